@@ -1,0 +1,42 @@
+# Thin wrapper over CMake and CTest. Each target sets up a fresh machine by
+# itself: packages, configure, build.
+BUILD       ?= build
+DEBUG_BUILD ?= build-debug
+JOBS        ?= $(shell nproc)
+WERROR      := $(if $(CI),ON,OFF)
+
+.PHONY: all setup build build-debug run test test-release test-debug bench format clean
+
+all: build
+
+setup:
+	@bash scripts/setup.sh
+
+build: setup
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVO_WERROR=$(WERROR)
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-debug: setup
+	cmake -S . -B $(DEBUG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKVO_SANITIZE=ON -DKVO_WERROR=$(WERROR)
+	cmake --build $(DEBUG_BUILD) -j $(JOBS)
+
+run: build
+	@bash scripts/run-sample.sh $(BUILD)
+
+test-release: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-debug: build-debug
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	ctest --test-dir $(DEBUG_BUILD) --output-on-failure -j $(JOBS)
+
+test: test-release test-debug
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+format:
+	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(DEBUG_BUILD)

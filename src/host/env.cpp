@@ -1,0 +1,180 @@
+#include "host/env.h"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "host/paths.h"
+#include "host/state.h"
+#include "host/testing.h"
+
+namespace {
+// getenv's storage changes with setenv; keep our own copy per key so a caller's
+// pointer stays valid until that key is set again.
+std::map<std::string, std::string>& Env_Cache() {
+    static std::map<std::string, std::string> cache;
+    return cache;
+}
+std::string privatePath;
+}  // namespace
+
+void* const* KVO_STDIO_FCT = nullptr;
+
+const char* KVOGetEnv(const char* key) {
+    if (!key) return nullptr;
+    const char* v = std::getenv(key);
+    if (!v) return nullptr;
+    auto& slot = Env_Cache()[key];
+    slot = v;
+    return slot.c_str();
+}
+
+int KVOSetEnv(const char* key, const char* value, int overwrite) {
+    if (!key || !*key || !value || std::strchr(key, '=')) return 0;
+    return setenv(key, value, overwrite ? 1 : 0) == 0 ? 1 : 0;
+}
+
+const char* CurOb_Privat_Datapath() {
+    const char* v = std::getenv("KVO_PRIVATE_DATAPATH");
+    if (!v) return nullptr;
+    privatePath = v;
+    return privatePath.c_str();
+}
+
+int CurOb_Application_Number() {
+    auto& s = kvo::host::detail::State();
+    if (s.applicationNumber) return s.applicationNumber;
+    if (const char* v = std::getenv("KVO_APPLICATION_NUMBER")) {
+        int n = std::atoi(v);
+        if (n > 0) return n;
+    }
+    return 127;
+}
+
+void KVOSetStdioFctPtr(void* const* table) { KVO_STDIO_FCT = table; }
+
+int Set_MouseWheel_Activity(int) { return 1; }
+
+int KVOGetUserString(const char*, char* buffer, int size) {
+    if (buffer && size > 0) buffer[0] = '\0';
+    return 0;
+}
+
+int KVOCopyFile(const char* from, const char* to, int) {
+    if (!from || !to) return 0;
+    std::FILE* in = Host_Fopen(from, "rb");
+    if (!in) return 0;
+    std::string target = Map_Host_Path(to);
+    std::string temp = target + ".kvotmp";
+    std::FILE* out = std::fopen(temp.c_str(), "wb");
+    if (!out) {
+        std::fclose(in);
+        return 0;
+    }
+    char buf[8192];
+    bool ok = true;
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+        if (std::fwrite(buf, 1, n, out) != n) ok = false;
+    if (std::ferror(in)) ok = false;
+    std::fclose(in);
+    if (std::fclose(out) != 0) ok = false;
+    if (ok && std::rename(temp.c_str(), target.c_str()) == 0) return 1;
+    std::remove(temp.c_str());
+    return 0;
+}
+
+std::int64_t KVOClockMs() {
+    auto& s = kvo::host::detail::State();
+    if (s.fixedClock) return s.fixedMs;
+    using namespace std::chrono;
+    static const auto start = steady_clock::now();
+    return duration_cast<milliseconds>(steady_clock::now() - start).count();
+}
+
+void KVOSleep(int milliseconds) {
+    auto& s = kvo::host::detail::State();
+    if (s.fixedClock) {
+        s.fixedMs += milliseconds > 0 ? milliseconds : 0;
+        return;
+    }
+    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+namespace {
+struct FindState {
+    std::string directory;
+    std::string pattern;
+    DIR* dir = nullptr;
+};
+
+int Find_Next_Match(DOSFindRecord* record) {
+    auto* fs = static_cast<FindState*>(record->internal);
+    if (!fs || !fs->dir) return 1;
+    while (dirent* e = readdir(fs->dir)) {
+        if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, "..")) continue;
+        if (fnmatch(fs->pattern.c_str(), e->d_name, FNM_CASEFOLD) != 0) continue;
+        std::snprintf(record->name, sizeof record->name, "%s", e->d_name);
+        std::string full = fs->directory + "/" + e->d_name;
+        struct stat st {};
+        if (stat(full.c_str(), &st) == 0) {
+            record->isDirectory = S_ISDIR(st.st_mode) ? 1 : 0;
+            record->size = st.st_size;
+        }
+        return 0;
+    }
+    return 1;
+}
+}  // namespace
+
+int DOSFindFirstFile(const char* pattern, DOSFindRecord* record) {
+    if (!pattern || !record) return 1;
+    *record = DOSFindRecord{};
+    std::string full = Map_Host_Path(pattern);
+    auto slash = full.rfind('/');
+    auto* fs = new FindState;
+    fs->directory = slash == std::string::npos ? "." : (slash == 0 ? "/" : full.substr(0, slash));
+    fs->pattern = slash == std::string::npos ? full : full.substr(slash + 1);
+    if (fs->pattern == "*.*") fs->pattern = "*";
+    fs->dir = opendir(fs->directory.c_str());
+    record->internal = fs;
+    if (!fs->dir) return 1;
+    return Find_Next_Match(record);
+}
+
+int DOSFindNext(DOSFindRecord* record) { return record ? Find_Next_Match(record) : 1; }
+
+void DOSFindClose(DOSFindRecord* record) {
+    if (!record || !record->internal) return;
+    auto* fs = static_cast<FindState*>(record->internal);
+    if (fs->dir) closedir(fs->dir);
+    delete fs;
+    record->internal = nullptr;
+}
+
+int Init_Helpview(const char*, const char*) { return 1; }
+
+int Helpview(const char* topic) {
+    kvo::host::Host_Log().helpTopics.emplace_back(topic ? topic : "");
+    return 1;
+}
+
+// The viewer and printer of print lists are replaced later by an HTML
+// renderer; until then the stand-in records what it was handed.
+int Quick_OLI_View(const char*, const char* path) {
+    kvo::host::Host_Log().viewedPrintLists.emplace_back(path ? path : "");
+    return 1;
+}
+
+int Quick_OLI_Print(const char*, const char* path) {
+    kvo::host::Host_Log().printedPrintLists.emplace_back(path ? path : "");
+    return 1;
+}

@@ -1,0 +1,63 @@
+#include "host/paths.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+bool Exists(const std::string& p) {
+    struct stat st {};
+    return stat(p.c_str(), &st) == 0;
+}
+
+// The entry of dir whose name equals name ignoring case, or name itself.
+std::string Match_Case(const std::string& dir, const std::string& name) {
+    if (Exists((dir.empty() ? std::string(".") : dir) + "/" + name)) return name;
+    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return name;
+    std::string found = name;
+    while (dirent* e = readdir(d))
+        if (strcasecmp(e->d_name, name.c_str()) == 0) {
+            found = e->d_name;
+            break;
+        }
+    closedir(d);
+    return found;
+}
+}  // namespace
+
+std::string Map_Host_Path(const char* name) {
+    if (!name) return {};
+    std::string p(name);
+    for (auto& c : p)
+        if (c == '\\') c = '/';
+    if (p.empty() || Exists(p)) return p;
+
+    // Walk the components and match each one's case where it exists.
+    bool absolute = p[0] == '/';
+    std::string built = absolute ? "/" : "";
+    size_t pos = absolute ? 1 : 0;
+    while (pos <= p.size()) {
+        size_t next = p.find('/', pos);
+        if (next == std::string::npos) next = p.size();
+        std::string part = p.substr(pos, next - pos);
+        if (!part.empty()) {
+            std::string dir = built;
+            if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+            std::string matched = (part == "." || part == "..") ? part : Match_Case(dir, part);
+            if (!built.empty() && built.back() != '/') built += '/';
+            built += matched;
+        }
+        pos = next + 1;
+    }
+    if (!p.empty() && p.back() == '/' && (built.empty() || built.back() != '/')) built += '/';
+    return built;
+}
+
+std::FILE* Host_Fopen(const char* name, const char* mode) {
+    if (!name || !mode) return nullptr;
+    return std::fopen(Map_Host_Path(name).c_str(), mode);
+}

@@ -1,0 +1,82 @@
+#include "host/testing.h"
+
+#include "host/state.h"
+
+namespace kvo::host {
+
+namespace detail {
+HostState& State() {
+    static HostState state;
+    return state;
+}
+}  // namespace detail
+
+namespace {
+std::function<void(const std::string&)>& Failure_Handler() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+}  // namespace
+
+HostLog& Host_Log() {
+    static HostLog log;
+    return log;
+}
+
+void Script_Begin() {
+    auto& s = detail::State();
+    s.scriptActive = true;
+    s.answers.clear();
+    s.nextAnswer = 0;
+}
+
+void Script_Answer(int yes) { detail::State().answers.push_back(yes); }
+
+void Script_End() {
+    auto& s = detail::State();
+    s.scriptActive = false;
+    s.answers.clear();
+    s.nextAnswer = 0;
+}
+
+bool Script_Active() { return detail::State().scriptActive; }
+
+void Set_Script_Failure_Handler(std::function<void(const std::string&)> handler) {
+    Failure_Handler() = std::move(handler);
+}
+
+void Report_Script_Failure(const std::string& what) {
+    if (Failure_Handler()) Failure_Handler()(what);
+}
+
+void Use_Fixed_Clock(std::int64_t milliseconds) {
+    detail::State().fixedClock = true;
+    detail::State().fixedMs = milliseconds;
+}
+
+void Use_Real_Clock() { detail::State().fixedClock = false; }
+
+void Set_Application_Number(int number) { detail::State().applicationNumber = number; }
+
+void Open_Window(const std::string& title) { detail::State().windows.push_back(title); }
+
+void Close_Window(const std::string& title) {
+    auto& w = detail::State().windows;
+    for (auto it = w.begin(); it != w.end(); ++it)
+        if (*it == title) {
+            w.erase(it);
+            return;
+        }
+}
+
+void Set_Message_Echo(bool on) { detail::State().messageEcho = on; }
+
+void Reset_Host() {
+    auto handler = Failure_Handler();
+    detail::State() = detail::HostState{};
+    Host_Log() = HostLog{};
+    detail::Reset_Pixels();
+    Failure_Handler() = handler;
+}
+
+}  // namespace kvo::host
