@@ -1,0 +1,223 @@
+// EC2 annex record: defaults, copy, compare and the check of method choices.
+#include "nad/nad_ec2.h"
+
+#include "host/cp850.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+template <std::size_t N> void Fill(double (&target)[N], std::initializer_list<double> values) {
+    std::copy(values.begin(), values.end(), target);
+}
+
+void Set_Name(char *field, std::size_t size, const char *text) {
+    std::memset(field, 0, size);
+    std::strncpy(field, text, size - 1);
+}
+
+void Set_EC2_Annex_Names(AnnexRecordEC2 *r) {
+    static const char *const exposure[12] = {"---", "X0 ", "XC1", "XC2", "XC3", "XC4",
+                                             "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
+    static const char *const roughness[4] = {"verzahnt", "rau", "glatt", "sehr glatt"};
+    static const char *const situations[4] = {"ständig/veränderlich"_cp, "Ermüdung"_cp, "Erdbeben",
+                                              "außergewöhnlich"_cp};
+    for (int i = 0; i < 12; ++i)
+        Set_Name(r->exposureClassNames[i], sizeof r->exposureClassNames[i], exposure[i]);
+    for (int i = 0; i < 4; ++i)
+        Set_Name(r->roughnessNames[i], sizeof r->roughnessNames[i], roughness[i]);
+    for (int i = 0; i < 4; ++i)
+        Set_Name(r->situationNames[i], sizeof r->situationNames[i], situations[i]);
+}
+
+} // namespace
+
+void Set_EC2_Annex_Defaults(AnnexRecordEC2 *r) {
+    if (r == nullptr) return;
+    std::memset(r, 0, sizeof *r);
+    r->naDeSwitch = 0;
+    r->subVersion = kEC2SectionVersion;
+    Set_EC2_Annex_Names(r);
+    // EN 1992-1-1 Table 4.4N (structural class S4) [cm]
+    Fill(r->cMinDur, {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5});
+    Fill(r->deltaCDurGamma, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    // EN 1992-1-1 2.4.2.4(1), Table 2.1N
+    Fill(r->gammaC, {1.5, 1.5, 1.5, 1.2});
+    Fill(r->gammaS, {1.15, 1.15, 1.15, 1.0});
+    r->gammaCSls = 1.0;
+    r->gammaSSls = 1.0;
+    r->deltaCDev = 1.0;
+    r->deltaCDurSt = 0;
+    r->deltaCDurAdd = 0;
+    r->alphaCc = 1.0;
+    r->alphaCt = 1.0;
+    r->alphaCcPl = 0.8;
+    r->alphaCtPl = 0.8;
+    r->alphaLcc = 0.85;
+    r->alphaLct = 0.85;
+    r->gammaCE = 1.2;
+    r->asMinBeam = 0.26;
+    r->asMinColumn = 0.1;
+    r->asVMinWall = 0.002;
+    r->asMinBeamLowerBound = 0.0013;
+    r->asMinColumnLowerBound = 0.002;
+    Fill(r->redistributionK, {0.44, 1.25, 0.54, 1.25, 0.7, 0.8});
+    r->reservedFactor1 = 0.7;
+    r->cRdC = 0.18;
+    r->vMin = 0.0525; // 0.035 * 1.5, stored per gamma_c
+    r->k1Shear = 0.15;
+    r->nuShear = 0.6;
+    r->nuTorsion = 0.6;
+    r->cLRdC = 0.15;
+    r->vLMin = 0.042;
+    r->kL1 = 0.15;
+    r->nuL = 0.5;
+    r->nuLTorsion = 0.5;
+    r->cotThetaMin = 1.0;
+    r->cotThetaMax = 2.5;
+    r->nu1 = 0.6;
+    r->nu1L = 0.5;
+    r->alphaCw = 1.0;
+    r->kFlangeJoint = 0.4;
+    Fill(r->jointC, {0.5, 0.4, 0.2, 0.05});
+    Fill(r->jointMu, {0.9, 0.7, 0.6, 0.5});
+    Fill(r->jointNu, {0.6, 0.6, 0.6, 0.6});
+    r->rhoWMin = 0.08;
+    r->cotThetaFlangeTension = 1.0;
+    r->cotThetaFlangeCompression = 1.2;
+    r->kP = 1.5;
+    r->k3Crack = 3.4;
+    r->k4Crack = 0.425;
+    r->k1Fatigue = 0.85;
+    r->gammaFFat = 1.0;
+    Fill(r->slendernessK, {1.0, 1.3, 1.5, 1.2, 0.4});
+    r->k1BarSpacing = 1.0;
+    r->beta1 = 0.15;
+    r->beta2 = 0.25;
+    r->theta0Denominator = 200;
+    r->gammaMFi = 1.0;
+    r->lambdaCFactor = 0.5;
+    r->kHscSection = 1.1;
+    r->kmHsc = 0.95;
+    r->lambdaLim = 10.78;
+    Fill(r->gammaCBridge, {1.5, 1.5, 1.5, 1.2});
+    Fill(r->gammaSBridge, {1.15, 1.15, 1.15, 1.0});
+    r->alphaCcBridge = 0.85;
+    r->alphaCtBridge = 1.0;
+    r->cRdCBridge = 0.18;
+    r->vMinBridge = 0.0525;
+    r->k1ShearBridge = 0.15;
+    r->cotThetaMinBridge = 1.0;
+    r->cotThetaMaxBridge = 2.5;
+    r->alphaCwBridge = 1.0;
+    r->nu1Bridge = 0.6;
+    r->k1FatigueBridge = 0.85;
+    Fill(r->stressLimitK, {0.6, 0.45, 0.8, 1.0, 0.65});
+    r->asMinColumnBridge = 0.1;
+    r->asMinColumnLowerBoundBridge = 0.002;
+    r->rSupImmediate = 1.05;
+    r->rSupBonded = 1.10;
+    r->rInfImmediate = 0.95;
+    r->rInfBonded = 0.90;
+    r->asMinBeamMethod = 2;
+    r->asMinColumnMethod = 2;
+    r->asVMinWallMethod = 2;
+    r->k2Method = 2;
+    r->k4Method = 2;
+    r->vMinMethod = 2;
+    r->nuShearMethod = 2;
+    r->vLMinMethod = 2;
+    r->nuLMethod = 2;
+    r->nu1Method = 2;
+    r->nu1LMethod = 2;
+    r->rhoWMinMethod = 2;
+    r->lambdaCMethod = 1;
+    r->fireSteelClass = 0;
+    r->hscClass = 1;
+    r->lambdaLimMethod = 2;
+    r->asMinColumnBridgeMethod = 2;
+    r->vMinBridgeMethod = 2;
+    r->nu1BridgeMethod = 2;
+    r->reservedFactor2 = 0;
+    r->reservedFactor3 = 0;
+    r->reservedSwitch = 0;
+}
+
+void Copy_EC2_Annex_Record(AnnexRecordEC2 *dest, const AnnexRecordEC2 *source) {
+    const int kept = dest->subVersion;
+    std::memcpy(dest, source, sizeof *dest);
+    dest->subVersion = kept;
+}
+
+void Copy_EC2_Annex(AnnexRecordEC2 *dest, const AnnexRecordEC2 *source) {
+    if (dest != nullptr && source != nullptr && dest != source) Copy_EC2_Annex_Record(dest, source);
+}
+
+void Set_EC2_Annex_Switch(AnnexRecordEC2 *record, int value) { record->naDeSwitch = value; }
+
+namespace {
+
+// The method ints checked for 1 or 2, in record order.
+int *const *Method_Fields(AnnexRecordEC2 *r, int *count) {
+    static int *fields[16];
+    int n = 0;
+    for (int *p = &r->asMinBeamMethod; p <= &r->rhoWMinMethod; ++p)
+        fields[n++] = p;
+    fields[n++] = &r->lambdaLimMethod;
+    fields[n++] = &r->asMinColumnBridgeMethod;
+    fields[n++] = &r->vMinBridgeMethod;
+    fields[n++] = &r->nu1BridgeMethod;
+    *count = n;
+    return fields;
+}
+
+bool Differ(double a, double b) { return std::fabs(a - b) > 0.0001; }
+
+} // namespace
+
+int Compare_EC2_Annex(const AnnexRecordEC2 *a, const AnnexRecordEC2 *b) {
+    if (a == nullptr || b == nullptr) return 1;
+    if (a->subVersion <= 0 || b->subVersion <= 0) return 0;
+    if (a->naDeSwitch != b->naDeSwitch) return 1;
+    for (const int *p = &a->asMinBeamMethod, *q = &b->asMinBeamMethod; p <= &a->nu1BridgeMethod; ++p, ++q)
+        if (*p != *q) return 1;
+    if (a->reservedSwitch != b->reservedSwitch) return 1;
+    // The whole run of doubles from cMinDur to rInfBonded.
+    for (const double *p = &a->cMinDur[0], *q = &b->cMinDur[0]; p <= &a->rInfBonded; ++p, ++q)
+        if (Differ(*p, *q)) return 1;
+    return 0;
+}
+
+int Check_EC2_Annex_Methods(AnnexRecordEC2 *r, int repair) {
+    if (r == nullptr) return 0;
+    r->gammaMFi = 1.0;
+    if (r->naDeSwitch != 0) {
+        r->kHscSection = 1.0;
+        r->kmHsc = 1.0;
+    }
+    int count = 0;
+    int n = 0;
+    int *const *methods = Method_Fields(r, &n);
+    for (int i = 0; i < n; ++i) {
+        if (*methods[i] != 1 && *methods[i] != 2) {
+            ++count;
+            if (repair) *methods[i] = 2;
+        }
+    }
+    if (r->fireSteelClass != 0 && r->fireSteelClass != 1) {
+        ++count;
+        if (repair) r->fireSteelClass = 0;
+    }
+    if (r->hscClass < 1 || r->hscClass > 3) {
+        ++count;
+        if (repair) r->hscClass = 1;
+    }
+    if (r->reservedSwitch < 0 || r->reservedSwitch > 2) {
+        ++count;
+        if (repair) r->reservedSwitch = 1;
+    }
+    return count;
+}
