@@ -1,0 +1,55 @@
+// section_forces: the resultants of a section under a strain plane (concrete,
+// own bar layers, given bars), the common area of a set of design bars, the
+// two layer areas that balance N and M, the step of an ultimate strain plane
+// along the strain domains and the moment residual along that path.
+// Reads the design working copies of design_state; changes nothing but its
+// outputs and a scratch table of steel laws.
+#pragma once
+
+#include "section/section_model.h"
+
+struct DomainResidualContext {
+    double compressedEdgeStrain;
+    double oppositeEdgeStrain;
+    CrossSection *section;
+    SteelLaw *barLaws;
+    int barCount;
+    double *barDepths;
+    double gamma; // below 1e-5 in magnitude: the strain-dependent factor
+    double N;
+    double M;
+    int topCompressed;
+};
+
+// N, M (about referenceDepth) of concrete, own layers and n given bars
+// (n <= 64). lawFlag 0 with two bars: the upper bar takes steel[0], the lower
+// steel[1]; otherwise every bar takes steel[2]. Returns 1.
+int Get_Section_Forces(const CrossSection *section, const double *area, const double *depth, int n,
+                       double epsTop, double epsBottom, int lawFlag, double *N, double *M);
+void Get_Section_Forces_Two_Layers(const CrossSection *section, double areaTop, double areaBottom,
+                                   double epsTop, double epsBottom, int lawFlag, double *N, double *M);
+void Solve_Equal_Bar_Area(const CrossSection *section, const SteelLaw *laws, const double *depth, int n,
+                          double N, double epsTop, double epsBottom, double *S, double *Sz, double *Sabs,
+                          double *Nc, double *Mc, double *Mtot, double *A);
+// On designSection with designBarDepth; returns the force residual.
+double Solve_Equal_Bar_Area_Design(const SteelLaw *laws, int n, double *S, double N, double epsTop,
+                                   double epsBottom, double *Sz, double *Sabs, double *Nc, double *Mc,
+                                   double *Mtot, double *A);
+// On designSection: eps1 at topLayerDepth, eps2 at bottomLayerDepth.
+void Get_Required_Layer_Areas(double *Nc, double *Mc, double *A1, double M, double N, double eps1,
+                              double eps2, double *A2);
+// The same on flippedDesignSection.
+void Get_Required_Layer_Areas_Flipped(double *Nc, double *Mc, double *A1, double M, double N, double eps1,
+                                      double eps2, double *A2);
+void Get_Required_Layer_Areas_Of(const CrossSection *section, double *Nc, double *Mc, double *A1, double M,
+                                 double N, double eps1, double eps2, double *A2);
+double Get_Layer_Area_Ratio(const CrossSection *section, double M, double N, double eps1, double eps2,
+                            double *Nc, double *Mc, double *A1, double *A2);
+// 0 moved, -1 beyond pure tension, -2 beyond pure compression, 1 on no pivot.
+int Advance_Failure_Plane(double *ea, double *eb, double z1, double zs, double z3, double zC, double es,
+                          double ec2, double ecu, double step);
+double Get_Domain_Moment_Residual(double x, void *context);
+
+// The global safety factor of the old German design rules for the strain e
+// of the tension reinforcement (1.75 .. 2.1).
+double Get_Strain_Dependent_Factor(double e);

@@ -1,0 +1,34 @@
+// strain_plane: the linear strain plane of a section for a given axial force
+// and moment (the fatigue check's question), solved with the Powell hybrid
+// method of cminpack with staged restarts and a bracketing fallback that ends
+// in the ultimate strain plane. The other searches and the residual dump are
+// debug aids. Module state: the problem of the current solve (not reentrant).
+#pragma once
+
+#include "section/section_model.h"
+
+// 0 found within the strain limits; 1 no solution (the ultimate plane of the
+// load ray is returned); 2 the plane exceeds a strain limit by more than 0.1 %.
+int Get_Strain_Plane_For_Forces(const CrossSection *section, const double *area, const double *depth, int n,
+                                double N, double M, int lawFlag, double *epsTop, double *epsBottom);
+// The solver's callback (cminpack's fcn signature); reads the current problem.
+int Compute_Strain_Plane_Residual(void *data, int n, const double *x, double *fvec, int iflag);
+int Search_Strain_Plane_By_Scans(const CrossSection *section, const double *area, const double *depth, int n,
+                                 double N, double M, int lawFlag, double *epsTop, double *epsBottom);
+int Search_Strain_Plane_Compass(const CrossSection *section, const double *area, const double *depth, int n,
+                                double N, double M, int lawFlag, double *epsTop, double *epsBottom);
+int Search_Strain_Plane_Secant(const CrossSection *section, const double *area, const double *depth, int n,
+                               double N, double M, int lawFlag, double *epsTop, double *epsBottom);
+void GetEps1A(const CrossSection *section, const double *area, const double *depth, int n, double N, double M,
+              int lawFlag, double *epsTop, double *epsBottom);
+// Writes f2.dat and f2b.dat into the given folder; nothing without a folder.
+void Dump_Strain_Plane_Residuals(const char *folder, const CrossSection *section, const double *area,
+                                 const double *depth, int n, double N, double M, int lawFlag);
+
+// Counters of the last Get_Strain_Plane_For_Forces (for benchmarks).
+struct StrainPlaneSolveStats {
+    int solverRuns;
+    int iterations;
+    int evaluations;
+};
+StrainPlaneSolveStats Get_Last_Strain_Plane_Stats();
