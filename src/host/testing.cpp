@@ -5,47 +5,53 @@
 namespace kvo::host {
 
 namespace detail {
-HostState& State() {
+// Kept by the sheet module (host/sheets.cpp).
+void Clear_Sheet_Script();
+void Reset_Sheets();
+
+HostState &State() {
     static HostState state;
     return state;
 }
-}  // namespace detail
+} // namespace detail
 
 namespace {
-std::function<void(const std::string&)>& Failure_Handler() {
-    static std::function<void(const std::string&)> handler;
+std::function<void(const std::string &)> &Failure_Handler() {
+    static std::function<void(const std::string &)> handler;
     return handler;
 }
-}  // namespace
+} // namespace
 
-HostLog& Host_Log() {
+HostLog &Host_Log() {
     static HostLog log;
     return log;
 }
 
 void Script_Begin() {
-    auto& s = detail::State();
+    auto &s = detail::State();
     s.scriptActive = true;
     s.answers.clear();
     s.nextAnswer = 0;
+    detail::Clear_Sheet_Script();
 }
 
 void Script_Answer(int yes) { detail::State().answers.push_back(yes); }
 
 void Script_End() {
-    auto& s = detail::State();
+    auto &s = detail::State();
     s.scriptActive = false;
     s.answers.clear();
     s.nextAnswer = 0;
+    detail::Clear_Sheet_Script();
 }
 
 bool Script_Active() { return detail::State().scriptActive; }
 
-void Set_Script_Failure_Handler(std::function<void(const std::string&)> handler) {
+void Set_Script_Failure_Handler(std::function<void(const std::string &)> handler) {
     Failure_Handler() = std::move(handler);
 }
 
-void Report_Script_Failure(const std::string& what) {
+void Report_Script_Failure(const std::string &what) {
     if (Failure_Handler()) Failure_Handler()(what);
 }
 
@@ -58,10 +64,10 @@ void Use_Real_Clock() { detail::State().fixedClock = false; }
 
 void Set_Application_Number(int number) { detail::State().applicationNumber = number; }
 
-void Open_Window(const std::string& title) { detail::State().windows.push_back(title); }
+void Open_Window(const std::string &title) { detail::State().windows.push_back(title); }
 
-void Close_Window(const std::string& title) {
-    auto& w = detail::State().windows;
+void Close_Window(const std::string &title) {
+    auto &w = detail::State().windows;
     for (auto it = w.begin(); it != w.end(); ++it)
         if (*it == title) {
             w.erase(it);
@@ -76,7 +82,8 @@ void Reset_Host() {
     detail::State() = detail::HostState{};
     Host_Log() = HostLog{};
     detail::Reset_Pixels();
+    detail::Reset_Sheets();
     Failure_Handler() = handler;
 }
 
-}  // namespace kvo::host
+} // namespace kvo::host

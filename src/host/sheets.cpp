@@ -1,0 +1,700 @@
+#include "host/sheets.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/cp850.h"
+#include "host/env.h"
+#include "host/pixels.h"
+#include "host/state.h"
+#include "host/testing.h"
+
+const unsigned char SYMBOLIC_BREAK_RASTER[] = {'b', 'r', 'e', 'a', 'k', 0};
+const unsigned char SYMBOLIC_OK_RASTER[] = {'o', 'k', 0};
+const unsigned char SYMBOLIC_MORE_RASTER[] = {'m', 'o', 'r', 'e', 0};
+
+int LAST_SHEET_EDIT_KEY = 0;
+
+namespace {
+
+using kvo::host::Host_Log;
+using kvo::host::SheetItem;
+using kvo::host::SheetItemKind;
+using kvo::host::SheetRecord;
+
+enum class EventKind { Press, TypeText, TypeFloat, Move, Help, EditFloat, EditText, File };
+
+struct SheetEvent {
+    EventKind kind = EventKind::Press;
+    int id = 0;
+    int dx = 0, dy = 0;
+    int key = 0;
+    double value = 0;
+    std::optional<std::string> text;
+};
+
+struct Location {
+    std::size_t sheet;
+    std::size_t item;
+};
+
+struct SheetsState {
+    std::vector<std::size_t> open; // indices into Host_Log().sheets, top last
+    std::unordered_map<int, Location> handles;
+    std::unordered_map<std::size_t, std::pair<int *, int *>> displacementTargets;
+    int nextHandle = 1;
+    std::vector<SheetEvent> events;
+    std::size_t nextEvent = 0;
+    int shortEditScrollLength = 0;
+    int bufferMode = 0;
+    int fileDialogKind = 0;
+    long unscriptedInARow = 0;
+};
+
+SheetsState &S() {
+    static SheetsState state;
+    return state;
+}
+
+// A headless loop that never ends is a fault of the caller's loop; stop it
+// loudly instead of hanging the test run.
+constexpr long kMaxUnscriptedAnswers = 100000;
+
+SheetRecord *Top() {
+    auto &s = S();
+    if (s.open.empty()) return nullptr;
+    return &Host_Log().sheets[s.open.back()];
+}
+
+SheetItem *Item(int handle) {
+    auto it = S().handles.find(handle);
+    if (it == S().handles.end()) return nullptr;
+    auto &sheets = Host_Log().sheets;
+    if (it->second.sheet >= sheets.size() || !sheets[it->second.sheet].open) return nullptr;
+    return &sheets[it->second.sheet].items[it->second.item];
+}
+
+// Appends an element to the top sheet; returns its handle (0 without a sheet).
+int Add_Item(SheetItem item) {
+    auto &s = S();
+    if (s.open.empty()) return 0;
+    auto &sheet = Host_Log().sheets[s.open.back()];
+    item.handle = s.nextHandle++;
+    sheet.items.push_back(std::move(item));
+    s.handles[sheet.items.back().handle] = Location{s.open.back(), sheet.items.size() - 1};
+    return sheet.items.back().handle;
+}
+
+std::string Raster_Name(const unsigned char *raster) {
+    if (!raster) return "";
+    if (raster == SYMBOLIC_BREAK_RASTER) return "break";
+    if (raster == SYMBOLIC_OK_RASTER) return "ok";
+    if (raster == SYMBOLIC_MORE_RASTER) return "more";
+    return "custom";
+}
+
+std::string Describe(const SheetRecord *sheet) {
+    return sheet ? "sheet \"" + kvo::cp850::To_Utf8(sheet->title) + "\"" : "no sheet";
+}
+
+// What a user who closes the sheet gets: break button, window break, OK.
+int Cancel_Answer(const SheetRecord &sheet) {
+    for (const auto &item : sheet.items)
+        if (item.kind == SheetItemKind::Button && item.raster == "break" && item.activity > 0) return item.id;
+    if (sheet.windowsBreakId != 0) return sheet.windowsBreakId;
+    for (const auto &item : sheet.items)
+        if (item.kind == SheetItemKind::Button && item.raster == "ok" && item.activity > 0) return item.id;
+    return 0;
+}
+
+// The next scripted event, or null (a failure is reported when a script runs).
+const SheetEvent *Next_Event(const char *caller) {
+    auto &s = S();
+    if (!kvo::host::Script_Active()) return nullptr;
+    if (s.nextEvent >= s.events.size()) {
+        kvo::host::Report_Script_Failure(std::string("unscripted ") + caller + " on " + Describe(Top()));
+        return nullptr;
+    }
+    return &s.events[s.nextEvent];
+}
+
+void Count_Unscripted() {
+    if (++S().unscriptedInARow > kMaxUnscriptedAnswers) {
+        std::fprintf(stderr, "host stand-in: a sheet loop does not end without script events\n");
+        std::abort();
+    }
+}
+
+void Repaint(int handle) {
+    SheetItem *item = Item(handle);
+    if (!item || item->kind != SheetItemKind::ScrollableArea || !item->draw || item->activity <= 0) return;
+    const auto &sheet = Host_Log().sheets[S().handles[handle].sheet];
+    if (!sheet.activated) return;
+    ++item->repaints;
+    // Copies: the callback may add to the sheet and move its records.
+    auto draw = item->draw;
+    const int dx = sheet.displacementX, dy = sheet.displacementY;
+    const int sx = item->scrollX, sy = item->scrollY;
+    const int x0 = item->x0 + dx, y0 = item->y0 + dy, x1 = item->x1 + dx, y1 = item->y1 + dy;
+    const std::intptr_t user = item->userData;
+    draw(sx, sy, x0, y0, x1, y1, user);
+}
+
+void Repaint_Top() {
+    SheetRecord *sheet = Top();
+    if (!sheet) return;
+    std::vector<int> areas;
+    for (const auto &item : sheet->items)
+        if (item.kind == SheetItemKind::ScrollableArea) areas.push_back(item.handle);
+    for (int h : areas)
+        Repaint(h);
+}
+
+void Clamp_Scroll(SheetItem &area) {
+    const int rangeX = std::max(0, area.contentWidth - (area.x1 - area.x0));
+    const int rangeY = std::max(0, area.contentHeight - (area.y1 - area.y0));
+    area.scrollX = std::clamp(area.scrollX, 0, rangeX);
+    area.scrollY = std::clamp(area.scrollY, 0, rangeY);
+}
+
+void Move_Top(int dx, int dy) {
+    SheetRecord *sheet = Top();
+    if (!sheet) return;
+    sheet->displacementX += dx;
+    sheet->displacementY += dy;
+    auto it = S().displacementTargets.find(S().open.back());
+    if (it != S().displacementTargets.end()) {
+        if (it->second.first) *it->second.first = sheet->displacementX;
+        if (it->second.second) *it->second.second = sheet->displacementY;
+    }
+}
+
+bool Answers_Press(const SheetItem &item) {
+    switch (item.kind) {
+    case SheetItemKind::Button:
+    case SheetItemKind::TextField:
+    case SheetItemKind::FloatField:
+    case SheetItemKind::EscapeArea:
+    case SheetItemKind::RegisterMember:
+        return item.activity > 0;
+    default:
+        return false;
+    }
+}
+
+SheetItem *Find_On_Top(int id, bool (*accept)(const SheetItem &)) {
+    SheetRecord *sheet = Top();
+    if (!sheet) return nullptr;
+    for (auto &item : sheet->items)
+        if (item.id == id && accept(item)) return &item;
+    return nullptr;
+}
+
+void Copy_Bounded(char *destination, const std::string &text, int maxLength) {
+    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(0, maxLength)));
+    std::memcpy(destination, text.data(), n);
+    destination[n] = '\0';
+}
+
+} // namespace
+
+namespace kvo::host::detail {
+void Clear_Sheet_Script() {
+    S().events.clear();
+    S().nextEvent = 0;
+}
+void Reset_Sheets() {
+    S() = SheetsState{};
+    LAST_SHEET_EDIT_KEY = 0;
+}
+} // namespace kvo::host::detail
+
+namespace kvo::host {
+
+namespace {
+void Push_Event(SheetEvent e) { S().events.push_back(std::move(e)); }
+} // namespace
+
+void Script_Sheet_Press(int id) { Push_Event({EventKind::Press, id, 0, 0, 0, 0, std::nullopt}); }
+void Script_Sheet_Type_Text(int id, const std::string &text) {
+    Push_Event({EventKind::TypeText, id, 0, 0, 0, 0, text});
+}
+void Script_Sheet_Type_Float(int id, double value) {
+    Push_Event({EventKind::TypeFloat, id, 0, 0, 0, value, std::nullopt});
+}
+void Script_Sheet_Move(int dx, int dy) { Push_Event({EventKind::Move, 0, dx, dy, 0, 0, std::nullopt}); }
+void Script_Sheet_Help() { Push_Event({EventKind::Help, 0, 0, 0, 0, 0, std::nullopt}); }
+void Script_Short_Edit_Float(double value, int key) {
+    Push_Event({EventKind::EditFloat, 0, 0, 0, key, value, std::nullopt});
+}
+void Script_Short_Edit_Text(const std::string &text, int key) {
+    Push_Event({EventKind::EditText, 0, 0, 0, key, 0, text});
+}
+void Script_File_Dialog(std::optional<std::string> name) {
+    Push_Event({EventKind::File, 0, 0, 0, 0, 0, std::move(name)});
+}
+
+std::size_t Script_Sheet_Events_Left() { return S().events.size() - S().nextEvent; }
+
+SheetRecord *Top_Sheet() { return Top(); }
+
+SheetRecord *Last_Sheet(const std::string &title) {
+    auto &sheets = Host_Log().sheets;
+    for (auto it = sheets.rbegin(); it != sheets.rend(); ++it)
+        if (it->title == title) return &*it;
+    return nullptr;
+}
+
+const SheetItem *Find_Sheet_Item(const SheetRecord &sheet, int id, SheetItemKind kind) {
+    for (const auto &item : sheet.items)
+        if (item.id == id && item.kind == kind) return &item;
+    return nullptr;
+}
+
+void Repaint_Sheet() { Repaint_Top(); }
+
+} // namespace kvo::host
+
+int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int frame, int titleBar, const char *title,
+                      int sheetNumber, int modal) {
+    SheetRecord sheet;
+    sheet.x0 = x0;
+    sheet.y0 = y0;
+    sheet.x1 = x1;
+    sheet.y1 = y1;
+    sheet.title = title ? title : "";
+    sheet.sheetNumber = sheetNumber;
+    sheet.frame = frame;
+    sheet.titleBar = titleBar;
+    sheet.modal = modal;
+    Host_Log().sheets.push_back(std::move(sheet));
+    S().open.push_back(Host_Log().sheets.size() - 1);
+    return 1;
+}
+
+int Activate_Prop_Sheet() {
+    SheetRecord *sheet = Top();
+    if (!sheet) return 0;
+    sheet->activated = true;
+    Repaint_Top();
+    return 1;
+}
+
+int Undefine_Prop_Sheet() {
+    auto &s = S();
+    if (s.open.empty()) return 0;
+    const std::size_t index = s.open.back();
+    auto &sheet = Host_Log().sheets[index];
+    for (const auto &item : sheet.items)
+        s.handles.erase(item.handle);
+    sheet.open = false;
+    s.displacementTargets.erase(index);
+    s.open.pop_back();
+    return 1;
+}
+
+void Check_Prop_Sheet_Frames(int *x0, int *y0, int *x1, int *y1) {
+    if (!x0 || !y0 || !x1 || !y1) return;
+    auto fit = [](int *lo, int *hi, int screen) {
+        if (*hi > screen - 1) {
+            const int shift = *hi - (screen - 1);
+            *lo -= shift;
+            *hi -= shift;
+        }
+        if (*lo < 0) {
+            const int shift = -*lo;
+            *lo += shift;
+            *hi += shift;
+        }
+    };
+    fit(x0, x1, NPIXEL_X);
+    fit(y0, y1, NPIXEL_Y);
+}
+
+void Prop_Sheet_Displacement(int *dx, int *dy) {
+    SheetRecord *sheet = Top();
+    if (dx) *dx = sheet ? sheet->displacementX : 0;
+    if (dy) *dy = sheet ? sheet->displacementY : 0;
+    if (sheet) S().displacementTargets[S().open.back()] = {dx, dy};
+}
+
+void Inquire_Prop_Sheet_Displacement(int *dx, int *dy) {
+    SheetRecord *sheet = Top();
+    if (dx) *dx = sheet ? sheet->displacementX : 0;
+    if (dy) *dy = sheet ? sheet->displacementY : 0;
+}
+
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on) {
+    if (SheetRecord *sheet = Top()) sheet->editFloatAuto = on != 0;
+}
+
+void Set_Windows_Break_Button(int id) {
+    if (SheetRecord *sheet = Top()) sheet->windowsBreakId = id;
+}
+
+int Edit_Prop_Sheet() {
+    SheetRecord *sheet = Top();
+    if (!sheet) {
+        kvo::host::Report_Script_Failure("Edit_Prop_Sheet without a sheet");
+        return 0;
+    }
+    ++sheet->edits;
+    for (;;) {
+        const SheetEvent *e = Next_Event("Edit_Prop_Sheet");
+        if (!e) break;
+        sheet = Top();
+        if (e->kind == EventKind::Move) {
+            ++S().nextEvent;
+            Move_Top(e->dx, e->dy);
+            continue;
+        }
+        if (e->kind == EventKind::Help) {
+            ++S().nextEvent;
+            const SheetItem *help = nullptr;
+            for (const auto &item : sheet->items)
+                if (item.kind == SheetItemKind::Help) help = &item;
+            if (!help) {
+                kvo::host::Report_Script_Failure("help key pressed on " + Describe(sheet) + " without one");
+                continue;
+            }
+            Helpview(help->helpTopic.c_str());
+            continue;
+        }
+        if (e->kind == EventKind::Press) {
+            ++S().nextEvent;
+            if ((sheet->windowsBreakId != 0 && e->id == sheet->windowsBreakId) ||
+                Find_On_Top(e->id, Answers_Press)) {
+                S().unscriptedInARow = 0;
+                if (SheetItem *member = Find_On_Top(
+                        e->id, [](const SheetItem &i) { return i.kind == SheetItemKind::RegisterMember; }))
+                    if (SheetItem *reg = Item(member->parent)) reg->selectedMember = member->handle;
+                return e->id;
+            }
+            kvo::host::Report_Script_Failure("scripted id " + std::to_string(e->id) +
+                                             " is no active element of " + Describe(sheet));
+            break;
+        }
+        if (e->kind == EventKind::TypeText) {
+            ++S().nextEvent;
+            SheetItem *field = Find_On_Top(e->id, [](const SheetItem &i) {
+                return i.kind == SheetItemKind::TextField && i.activity > 0 && i.text != nullptr;
+            });
+            if (!field) {
+                kvo::host::Report_Script_Failure("scripted text for id " + std::to_string(e->id) +
+                                                 ", no active text field of " + Describe(sheet));
+                break;
+            }
+            Copy_Bounded(field->text, *e->text, field->maxLength);
+            S().unscriptedInARow = 0;
+            return e->id;
+        }
+        if (e->kind == EventKind::TypeFloat) {
+            ++S().nextEvent;
+            SheetItem *field = Find_On_Top(e->id, [](const SheetItem &i) {
+                return i.kind == SheetItemKind::FloatField && i.activity > 0 && i.value != nullptr;
+            });
+            if (!field) {
+                kvo::host::Report_Script_Failure("scripted value for id " + std::to_string(e->id) +
+                                                 ", no active number field of " + Describe(sheet));
+                break;
+            }
+            *field->value = e->value;
+            S().unscriptedInARow = 0;
+            return e->id;
+        }
+        // An editor's or the file dialog's event where the sheet loop runs:
+        // dropped, so that the script moves on.
+        ++S().nextEvent;
+        kvo::host::Report_Script_Failure("Edit_Prop_Sheet on " + Describe(sheet) +
+                                         " found an event for another call");
+        break;
+    }
+    Count_Unscripted();
+    return Cancel_Answer(*Top());
+}
+
+int Add_Single_Button_to_PS(int x, int y, int activity, int id, const char *caption,
+                            const unsigned char *raster, int rasterFlag) {
+    SheetItem item;
+    item.kind = SheetItemKind::Button;
+    item.x0 = item.x1 = x;
+    item.y0 = item.y1 = y;
+    item.activity = activity;
+    item.id = id;
+    item.caption = caption ? caption : "";
+    item.raster = Raster_Name(raster);
+    item.actionState = rasterFlag;
+    return Add_Item(std::move(item));
+}
+
+int Add_Help_to_PS(int x, int y, int activity, int, int, const char *topic) {
+    SheetItem item;
+    item.kind = SheetItemKind::Help;
+    item.x0 = item.x1 = x;
+    item.y0 = item.y1 = y;
+    item.activity = activity;
+    item.helpTopic = topic ? topic : "";
+    return Add_Item(std::move(item));
+}
+
+void Set_Comment_to_Button_PS(int button, const char *comment) {
+    if (SheetItem *item = Item(button)) item->comment = comment ? comment : "";
+}
+
+void Reset_Button_Frame(int button) {
+    if (SheetItem *item = Item(button)) item->frameReset = true;
+}
+
+void Snap_Colored_Layout_of_Single_Button(int button) {
+    if (SheetItem *item = Item(button)) item->layoutSnapped = true;
+}
+
+void Move_Mouse_Cursor_to_Button_of_PS(int button) {
+    if (SheetRecord *sheet = Top()) sheet->mouseOnButton = button;
+}
+
+void Change_Action_State_PS(int handle, int state) {
+    if (SheetItem *item = Item(handle)) item->actionState = state;
+}
+
+int ActivState_of_Button_PS(int handle) {
+    SheetItem *item = Item(handle);
+    return item ? item->actionState : 0;
+}
+
+void Change_Activity_PS(int handle, int activity) {
+    SheetItem *item = Item(handle);
+    if (!item) return;
+    item->activity = activity;
+    if (item->kind == SheetItemKind::ScrollableArea && activity > 0) Repaint(handle);
+}
+
+int Add_Text_to_PS(int x, int y, int width, char *text, int maxLength, int activity, int id) {
+    SheetItem item;
+    item.kind = SheetItemKind::TextField;
+    item.x0 = item.x1 = x;
+    item.y0 = item.y1 = y;
+    item.width = width;
+    item.text = text;
+    item.maxLength = maxLength;
+    item.activity = activity;
+    item.id = id;
+    return Add_Item(std::move(item));
+}
+
+int Add_Float_to_PS(int x, int y, int width, const char *format, double *value, int activity, int id) {
+    SheetItem item;
+    item.kind = SheetItemKind::FloatField;
+    item.x0 = item.x1 = x;
+    item.y0 = item.y1 = y;
+    item.width = width;
+    item.format = format ? format : "";
+    item.value = value;
+    item.activity = activity;
+    item.id = id;
+    return Add_Item(std::move(item));
+}
+
+int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int activity, int id) {
+    SheetItem item;
+    item.kind = SheetItemKind::EscapeArea;
+    item.x0 = x0;
+    item.y0 = y0;
+    item.x1 = x1;
+    item.y1 = y1;
+    item.activity = activity;
+    item.id = id;
+    return Add_Item(std::move(item));
+}
+
+void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
+    if (SheetItem *item = Item(area)) item->mouseMove = on != 0;
+}
+
+int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int frame, int, int, int,
+                              ScrollableAreaDraw draw, std::intptr_t userData, int) {
+    SheetItem item;
+    item.kind = SheetItemKind::ScrollableArea;
+    item.x0 = x0;
+    item.y0 = y0;
+    item.x1 = x1;
+    item.y1 = y1;
+    item.frameFlag = frame;
+    item.draw = draw;
+    item.userData = userData;
+    return Add_Item(std::move(item));
+}
+
+namespace {
+int Add_Slider(SheetItemKind kind, int area) {
+    SheetItem *owner = Item(area);
+    if (!owner || owner->kind != SheetItemKind::ScrollableArea) return 0;
+    SheetItem item;
+    item.kind = kind;
+    item.parent = area;
+    return Add_Item(std::move(item));
+}
+void Set_Speed(int slider, double speed) {
+    if (SheetItem *item = Item(slider)) item->speed = speed;
+}
+SheetItem *Area(int handle) {
+    SheetItem *item = Item(handle);
+    return item && item->kind == SheetItemKind::ScrollableArea ? item : nullptr;
+}
+} // namespace
+
+int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int) {
+    return Add_Slider(SheetItemKind::VSlider, area);
+}
+int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int) {
+    return Add_Slider(SheetItemKind::HSlider, area);
+}
+void Set_VSlider_Speed(int slider, double speed) { Set_Speed(slider, speed); }
+void Set_HSlider_Speed(int slider, double speed) { Set_Speed(slider, speed); }
+
+void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height) {
+    if (SheetItem *item = Area(area)) {
+        item->contentWidth = width;
+        item->contentHeight = height;
+        Clamp_Scroll(*item);
+    }
+}
+
+void Set_Scrollable_Area_PS(int area, int x, int y) {
+    SheetItem *item = Area(area);
+    if (!item) return;
+    item->scrollX = x;
+    item->scrollY = y;
+    Clamp_Scroll(*item);
+    Repaint(area);
+}
+
+void Inquire_Scrollable_Area_PS(int area, int *x, int *y) {
+    SheetItem *item = Area(area);
+    if (x) *x = item ? item->scrollX : 0;
+    if (y) *y = item ? item->scrollY : 0;
+}
+
+void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1, int, int, int, int) {
+    SheetItem *item = Area(area);
+    if (!item) return;
+    // The rectangle comes in screen coordinates; the record keeps sheet ones.
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    item->x0 = x0 - dx;
+    item->y0 = y0 - dy;
+    item->x1 = x1 - dx;
+    item->y1 = y1 - dy;
+    Clamp_Scroll(*item);
+    Repaint(area);
+}
+
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
+    if (SheetItem *item = Area(area)) item->frameFlag = flag;
+}
+
+int Add_Register_to_PS(int x0, int y0, int x1, int y1, int tabHeight) {
+    SheetItem item;
+    item.kind = SheetItemKind::Register;
+    item.x0 = x0;
+    item.y0 = y0;
+    item.x1 = x1;
+    item.y1 = y1;
+    item.width = tabHeight;
+    return Add_Item(std::move(item));
+}
+
+int Add_Member_to_Register(int reg, int x0, int x1, int activity, int id) {
+    SheetItem *owner = Item(reg);
+    if (!owner || owner->kind != SheetItemKind::Register) return 0;
+    SheetItem item;
+    item.kind = SheetItemKind::RegisterMember;
+    item.parent = reg;
+    item.x0 = x0;
+    item.x1 = x1;
+    item.activity = activity;
+    item.id = id;
+    return Add_Item(std::move(item));
+}
+
+void Set_Selected_Register_Member(int reg, int member) {
+    SheetItem *owner = Item(reg);
+    if (owner && owner->kind == SheetItemKind::Register) owner->selectedMember = member;
+}
+
+void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int mode) {
+    if (SheetRecord *sheet = Top()) sheet->texts.push_back({x, y, text ? text : "", font, mode});
+}
+
+void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int flag) {
+    char line[96];
+    std::snprintf(line, sizeof line, "Draw_Funny_Area_to_PS %d %d %d %d %d %d", style, x0, y0, x1, y1, flag);
+    kvo::host::detail::Log_Pixel(line);
+}
+
+int Short_Edit_Float(int, int, const char *, double *value) {
+    int key = kSheetKeyEscape;
+    const SheetEvent *e = Next_Event("Short_Edit_Float");
+    if (e && e->kind == EventKind::EditFloat) {
+        ++S().nextEvent;
+        if (value) *value = e->value;
+        key = e->key;
+    } else if (e) {
+        ++S().nextEvent;
+        kvo::host::Report_Script_Failure("Short_Edit_Float found an event for another call");
+    }
+    LAST_SHEET_EDIT_KEY = key;
+    return key;
+}
+
+int Short_Edit_Text(int, int, char *text, int width, int) {
+    const int maxLength = S().shortEditScrollLength > 0 ? S().shortEditScrollLength : width;
+    S().shortEditScrollLength = 0;
+    int key = kSheetKeyEscape;
+    const SheetEvent *e = Next_Event("Short_Edit_Text");
+    if (e && e->kind == EventKind::EditText) {
+        ++S().nextEvent;
+        if (text) Copy_Bounded(text, *e->text, maxLength);
+        key = e->key;
+    } else if (e) {
+        ++S().nextEvent;
+        kvo::host::Report_Script_Failure("Short_Edit_Text found an event for another call");
+    }
+    LAST_SHEET_EDIT_KEY = key;
+    return key;
+}
+
+void Set_Short_Edit_Text_Scrollmode(int maxLength) { S().shortEditScrollLength = maxLength; }
+
+int pxBuff(int mode) {
+    const int previous = S().bufferMode;
+    S().bufferMode = mode;
+    kvo::host::detail::Log_Pixel("pxBuff " + std::to_string(mode));
+    return previous;
+}
+
+int InitKVOGetFileNameEx(int kind, const char *, const char *, const char *, int) {
+    S().fileDialogKind = kind;
+    return 1;
+}
+
+int KVOGetFileNameEx(char *name, int size) {
+    const SheetEvent *e = Next_Event("file dialog");
+    if (!e) return 0;
+    if (e->kind != EventKind::File) {
+        ++S().nextEvent;
+        kvo::host::Report_Script_Failure("file dialog found an event for another call");
+        return 0;
+    }
+    ++S().nextEvent;
+    if (!e->text || !name || size < 1) return 0;
+    Copy_Bounded(name, *e->text, size - 1);
+    return 1;
+}

@@ -1,0 +1,117 @@
+// Property sheets of the stand-in: sheets with buttons, help keys, text and
+// number fields, escape areas, scrollable areas with sliders, registers, the
+// in-place editors and the host's file dialog.
+//
+// Nothing is shown. Every sheet and element is kept as a record that tests
+// read (host/testing.h: Host_Log().sheets); Edit_Prop_Sheet, the in-place
+// editors and the file dialog take their events from the test script. With
+// no script a sheet answers its cancel result (the break button, else the
+// window's break id, else the OK button) and an editor its escape key.
+// Sheets nest: a sheet defined while another is open goes on top of it, and
+// every call below works on the top sheet.
+//
+// Handles are positive and unique until Reset_Host; 0 means "no element".
+#pragma once
+
+#include <cstdint>
+
+// Rasters of the host's standard buttons (passed to Add_Single_Button_to_PS).
+extern const unsigned char SYMBOLIC_BREAK_RASTER[];
+extern const unsigned char SYMBOLIC_OK_RASTER[];
+extern const unsigned char SYMBOLIC_MORE_RASTER[];
+
+// The key that ended the last in-place edit (0 when editing simply ended).
+extern int LAST_SHEET_EDIT_KEY;
+// Key codes the stand-in reports from in-place editors.
+constexpr int kSheetKeyEscape = 27;
+constexpr int kSheetKeyReturn = 13;
+
+// Draw callback of a scrollable area: the scroll position, the area's screen
+// window and the user data given at registration.
+using ScrollableAreaDraw = void (*)(int scrollX, int scrollY, int x0, int y0, int x1, int y1,
+                                    std::intptr_t userData);
+
+// Sheets. Coordinates are screen pixels.
+int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int frame, int titleBar, const char *title,
+                      int sheetNumber, int modal);
+// Shows the top sheet; its scrollable areas are painted.
+int Activate_Prop_Sheet();
+// Removes the top sheet and everything on it.
+int Undefine_Prop_Sheet();
+// Moves the rectangle onto the screen (NPIXEL_X × NPIXEL_Y), keeping its size.
+void Check_Prop_Sheet_Frames(int *x0, int *y0, int *x1, int *y1);
+// Stores the distance by which the user moved the top sheet into the two ints
+// and keeps them up to date while the sheet is open.
+void Prop_Sheet_Displacement(int *dx, int *dy);
+// The top sheet's displacement (0, 0 without a sheet).
+void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
+// Number fields of the top sheet are committed without a Return key.
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on);
+// The id Edit_Prop_Sheet answers when the user closes the window.
+void Set_Windows_Break_Button(int id);
+// Runs the top sheet until the user presses a button, edits a field or enters
+// an escape area; returns that element's id.
+int Edit_Prop_Sheet();
+
+// Buttons. A caption or a raster (either may be null).
+int Add_Single_Button_to_PS(int x, int y, int activity, int id, const char *caption,
+                            const unsigned char *raster, int rasterFlag);
+// The help key: pressing it opens the help viewer at the topic.
+int Add_Help_to_PS(int x, int y, int activity, int a, int b, const char *topic);
+void Set_Comment_to_Button_PS(int button, const char *comment);
+void Reset_Button_Frame(int button);
+void Snap_Colored_Layout_of_Single_Button(int button);
+void Move_Mouse_Cursor_to_Button_of_PS(int button);
+void Change_Action_State_PS(int handle, int state);
+int ActivState_of_Button_PS(int handle);
+// Activity of any element: 1 active, -1 inactive (greyed), 0 hidden.
+void Change_Activity_PS(int handle, int activity);
+
+// Fields. A text field edits text in place (at most maxLength characters, the
+// buffer holds maxLength + 1 bytes) and shows width characters of it.
+int Add_Text_to_PS(int x, int y, int width, char *text, int maxLength, int activity, int id);
+int Add_Float_to_PS(int x, int y, int width, const char *format, double *value, int activity, int id);
+
+// Escape areas: Edit_Prop_Sheet answers the id on a click into the area, or
+// on mouse entry after Set_Escape_Area_to_MouseMoveEvent.
+int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int activity, int id);
+void Set_Escape_Area_to_MouseMoveEvent(int area, int on);
+
+// Scrollable areas. The draw callback runs on every repaint: when the sheet
+// is activated, when the area is activated and when it is scrolled.
+int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int frame, int a, int stepX, int stepY,
+                              ScrollableAreaDraw draw, std::intptr_t userData, int b);
+int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+void Set_VSlider_Speed(int slider, double speed);
+void Set_HSlider_Speed(int slider, double speed);
+// The content size; the scroll position is clamped to it.
+void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height);
+void Set_Scrollable_Area_PS(int area, int x, int y);
+void Inquire_Scrollable_Area_PS(int area, int *x, int *y);
+void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1, int a, int b, int c, int d);
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
+
+// Registers (tab rows): members answer their id and become selected.
+int Add_Register_to_PS(int x0, int y0, int x1, int y1, int tabHeight);
+int Add_Member_to_Register(int reg, int x0, int x1, int activity, int id);
+void Set_Selected_Register_Member(int reg, int member);
+
+// Texts and frames drawn onto the sheet (recorded).
+void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int mode);
+void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int flag);
+
+// In-place editors: return the key that ended the edit, also kept in
+// LAST_SHEET_EDIT_KEY. Short_Edit_Text edits at most width characters, or the
+// length set by Set_Short_Edit_Text_Scrollmode for the next edit.
+int Short_Edit_Float(int x, int y, const char *format, double *value);
+int Short_Edit_Text(int x, int y, char *text, int width, int flag);
+void Set_Short_Edit_Text_Scrollmode(int maxLength);
+
+// The host's drawing buffer switch: sets the mode, returns the previous one.
+int pxBuff(int mode);
+
+// The host's file dialog: kind 0 reads, 1 writes. KVOGetFileNameEx returns
+// 1 and the chosen name (cut to size - 1), or 0 when the user cancelled.
+int InitKVOGetFileNameEx(int kind, const char *title, const char *folder, const char *filter, int size);
+int KVOGetFileNameEx(char *name, int size);
