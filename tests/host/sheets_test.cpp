@@ -241,8 +241,11 @@ TEST_F(Sheets, FramesAreMovedOntoTheScreenAndSheetsNest) {
     EXPECT_EQ(Edit_Prop_Sheet(), 10002); // a tab answers its id and becomes selected
     kvo::host::Script_End();
     const auto &items = kvo::host::Top_Sheet()->items;
-    for (const auto &item : items)
-        if (item.kind == SheetItemKind::Register) EXPECT_EQ(item.selectedMember, second);
+    for (const auto &item : items) {
+        if (item.kind == SheetItemKind::Register) {
+            EXPECT_EQ(item.selectedMember, second);
+        }
+    }
     Define_Prop_Sheet(0, 0, 50, 50, 1, 1, "inner", 2, 1);
     Add_Single_Button_to_PS(5, 30, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
     EXPECT_EQ(Edit_Prop_Sheet(), 2); // the inner sheet runs
