@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 inline constexpr int kDataFileNameMax = 260;
 inline constexpr int kTempFileSlots = 5;
@@ -78,6 +79,22 @@ int Is_File_Larger_Than(const char *path, int n);
 int Check_File_Name(const char *name, int show);
 // Static copy (511 characters) with every apostrophe replaced by byte 180.
 const char *Replace_Apostrophes(const char *text);
+
+// ---- Replacing a file safely ----
+// A file is written to a fresh temporary file in its own folder and renamed
+// over the old one only when complete, so that a failed write leaves the old
+// file. Begin gives the stream (null when no temporary file can be made);
+// Commit closes it and renames (0, or 1 when a write, the close or the rename
+// failed: the temporary file is removed and the old file stays); Abandon
+// removes the temporary file.
+struct ReplacementFile {
+    std::FILE *stream = nullptr;
+    std::string target;    // the mapped path of the file to replace
+    std::string temporary; // the temporary file beside it
+};
+std::FILE *Begin_Replacement_File(ReplacementFile *file, const char *path, const char *mode);
+int Commit_Replacement_File(ReplacementFile *file);
+void Abandon_Replacement_File(ReplacementFile *file);
 
 // Back to the start state: empty prefix and folder, temporary slots closed (tests).
 void Reset_Data_Files();

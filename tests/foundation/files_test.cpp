@@ -1,0 +1,238 @@
+#include "foundation/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/cp850.h"
+#include "host/env.h"
+#include "host/testing.h"
+#include "support/support.h"
+
+namespace {
+
+using kvo::test::File_Exists;
+using kvo::test::Read_File;
+using kvo::test::TempDir;
+using kvo::test::Write_File;
+
+class Files : public kvo::test::HostTest {
+  protected:
+    void TearDown() override {
+        Reset_Data_Files();
+        unsetenv("TEMP");
+        HostTest::TearDown();
+    }
+};
+
+std::string Current_Directory() {
+    char cwd[4096];
+    return getcwd(cwd, sizeof cwd) ? cwd : "";
+}
+
+TEST_F(Files, PrefixSetsTheFolder) {
+    struct Case {
+        const char *id;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"D:\\P\\B1", "D:\\P"},
+        {"D:B1", "D:"},
+        {"B1", Current_Directory()},
+        {"/tmp/pos/B1", "/tmp/pos"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_NE(Set_Data_File_Prefix(c.id), nullptr) << c.id;
+        EXPECT_STREQ(Get_Data_File_Prefix(), c.id);
+        EXPECT_EQ(Get_Data_File_Folder(), c.folder) << c.id;
+    }
+    // The entry point's failure path: no usable id, the prefix stays.
+    const std::string tooLong(261, 'x');
+    EXPECT_EQ(Set_Data_File_Prefix(nullptr), nullptr);
+    EXPECT_EQ(Set_Data_File_Prefix(""), nullptr);
+    EXPECT_EQ(Set_Data_File_Prefix(tooLong.c_str()), nullptr);
+    EXPECT_STREQ(Get_Data_File_Prefix(), "/tmp/pos/B1");
+    EXPECT_NE(Set_Data_File_Prefix(std::string(260, 'x').c_str()), nullptr);
+}
+
+TEST_F(Files, NamesNeverExceed260Characters) {
+    TempDir dir;
+    // 258 + ".EXP" = 262 characters: too long for every data-file operation.
+    std::string prefix = dir.path() + "/";
+    prefix += std::string(258 - prefix.size(), 'p');
+    ASSERT_EQ(prefix.size(), 258u);
+    ASSERT_NE(Set_Data_File_Prefix(prefix.c_str()), nullptr);
+    EXPECT_EQ(Open_Data_File(".EXP", "w"), nullptr);
+    EXPECT_EQ(Get_Data_File_Name(".EXP"), nullptr);
+    EXPECT_EQ(Has_Data_File(".EXP"), 0);
+    EXPECT_EQ(Remove_Data_File(".EXP"), 1);
+    EXPECT_EQ(Rename_Data_File(".EXP", ".E"), 0);
+    EXPECT_EQ(Remove_Matching_Files(".E*"), -1);
+    char name[300];
+    EXPECT_EQ(Build_Data_File_Name(name, ".EXP", 300), name);
+    EXPECT_EQ(std::string(name), prefix + ".EXP");
+    EXPECT_EQ(Build_Data_File_Name(name, ".EXP", 260), nullptr);
+    EXPECT_EQ(std::strlen(name), 259u);                 // cut, but terminated
+    EXPECT_EQ(Get_Data_File_Name(".E"), prefix + ".E"); // 260 characters are fine
+}
+
+TEST_F(Files, DataFilesOfThePosition) {
+    TempDir dir;
+    ASSERT_NE(Set_Data_File_Prefix((dir.path() + "/B1").c_str()), nullptr);
+    std::FILE *f = Open_Data_File("_01.INP", "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("input\n", f);
+    std::fclose(f);
+    EXPECT_EQ(Has_Data_File("_01.INP"), 1);
+    EXPECT_EQ(Copy_Data_File("_01.INP", "_02.INP", 0), 1);
+    EXPECT_EQ(Read_File(dir.file("B1_02.INP")), "input\n");
+    EXPECT_EQ(Rename_Data_File("_02.INP", "_03.INP"), 1);
+    EXPECT_FALSE(File_Exists(dir.file("B1_02.INP")));
+    Write_File(dir.file("B1_01.BAK"), "x");
+    Write_File(dir.file("C1_01.INP"), "other position");
+    EXPECT_EQ(Remove_Matching_Files("_0?.INP"), 2);
+    EXPECT_TRUE(File_Exists(dir.file("B1_01.BAK")));
+    EXPECT_TRUE(File_Exists(dir.file("C1_01.INP")));
+    EXPECT_EQ(Has_Data_File("_01.INP"), 0);
+    EXPECT_EQ(Remove_Data_File("_01.BAK"), 0);
+    EXPECT_EQ(Remove_Data_File("_01.BAK"), 1);
+}
+
+TEST_F(Files, TemporaryFilesAreCreatedExclusivelyInTemp) {
+    TempDir dir;
+    setenv("TEMP", dir.path().c_str(), 1);
+    char a[261], b[261];
+    ASSERT_EQ(Make_Temp_File_Name(a), a);
+    ASSERT_EQ(Make_Temp_File_Name(b), b);
+    EXPECT_STRNE(a, b);
+    EXPECT_EQ(std::string(a).rfind(dir.path() + "/KVO", 0), 0u) << a;
+    EXPECT_EQ(Make_Temp_File_Name(nullptr), nullptr);
+
+    std::FILE *slots[kTempFileSlots];
+    for (auto &s : slots)
+        ASSERT_NE(s = Open_Temp_File("w+"), nullptr);
+    EXPECT_EQ(Open_Temp_File("w+"), nullptr); // all five in use
+    std::FILE *foreign = std::tmpfile();
+    ASSERT_NE(foreign, nullptr);
+    EXPECT_EQ(Close_Temp_File(foreign), 0);
+    EXPECT_GE(std::fputs("still open", foreign), 0); // not closed by the call
+    EXPECT_EQ(std::fflush(foreign), 0);
+    std::fclose(foreign);
+    for (auto *s : slots)
+        EXPECT_EQ(Close_Temp_File(s), 1);
+    // The slot files are gone; the two reserved names remain for their users.
+    int left = 0;
+    DOSFindRecord record{};
+    for (int r = DOSFindFirstFile((dir.path() + "/*").c_str(), &record); r == 0; r = DOSFindNext(&record))
+        ++left;
+    DOSFindClose(&record);
+    EXPECT_EQ(left, 2);
+}
+
+TEST_F(Files, NumberReaders) {
+    TempDir dir;
+    Write_File(dir.file("n.txt"), "1 0x10 010 x 5\n2.5 -1e2 abc 4\r\n7 8\n9\n");
+    std::FILE *f = std::fopen(dir.file("n.txt").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    int ints[5] = {9, 9, 9, 9, 9};
+    EXPECT_EQ(Read_Line_Ints(f, ints, 5), 1);
+    EXPECT_EQ(std::vector<int>(ints, ints + 5), (std::vector<int>{1, 16, 8, 0, 0}));
+    double d[4] = {9, 9, 9, 9};
+    EXPECT_EQ(Read_Line_Doubles(f, d, 4), 1);
+    EXPECT_EQ(std::vector<double>(d, d + 4), (std::vector<double>{2.5, -100, 0, 0}));
+    // Across line ends, up to the first failure.
+    double s[4];
+    EXPECT_EQ(Scan_Doubles(f, s, 4), 3);
+    EXPECT_EQ(std::vector<double>(s, s + 4), (std::vector<double>{7, 8, 9, 0}));
+    EXPECT_EQ(Read_Line_Doubles(f, d, 2), 0); // end of the stream
+    EXPECT_EQ(d[0], 0);
+    std::fclose(f);
+    EXPECT_EQ(Read_Line_Ints(nullptr, ints, 2), 0);
+    EXPECT_EQ(ints[0], 0);
+    EXPECT_EQ(Scan_Ints(nullptr, ints, 2), 0);
+}
+
+TEST_F(Files, CopyAndReplaceKeepTheOldFileOnFailure) {
+    TempDir dir;
+    const std::string text = "eins zwei\r\nzwei drei zwei\nohne Zeilenende";
+    Write_File(dir.file("a.txt"), text);
+    EXPECT_EQ(Copy_File(dir.file("a.txt").c_str(), dir.file("b.txt").c_str()), 0);
+    EXPECT_EQ(Read_File(dir.file("b.txt")), text);
+    EXPECT_EQ(Copy_File(dir.file("missing.txt").c_str(), dir.file("c.txt").c_str()), 1);
+    EXPECT_FALSE(File_Exists(dir.file("c.txt")));
+    EXPECT_EQ(Copy_File(dir.file("a.txt").c_str(), dir.file("no/such/dir.txt").c_str()), 1);
+
+    EXPECT_EQ(Replace_Text_In_File(dir.file("b.txt").c_str(), "zwei", "2"), 3);
+    EXPECT_EQ(Read_File(dir.file("b.txt")), "eins 2\r\n2 drei 2\nohne Zeilenende");
+    // A line longer than any fixed line buffer is replaced whole.
+    const std::string longLine(3000, 'a');
+    Write_File(dir.file("l.txt"), longLine + "\n");
+    EXPECT_EQ(Replace_Text_In_File(dir.file("l.txt").c_str(), "a", "bb"), 3000);
+    EXPECT_EQ(Read_File(dir.file("l.txt")), std::string(6000, 'b') + "\n");
+
+    EXPECT_EQ(Replace_Text_In_File(dir.file("b.txt").c_str(), "", "x"), -1);
+    EXPECT_EQ(Replace_Text_In_File(nullptr, "a", "x"), -1);
+    EXPECT_EQ(Replace_Text_In_File(dir.file("missing.txt").c_str(), "a", "x"), -1);
+    // Only the three files are left: no temporary files.
+    int files = 0;
+    DOSFindRecord record{};
+    for (int r = DOSFindFirstFile((dir.path() + "/*").c_str(), &record); r == 0; r = DOSFindNext(&record))
+        ++files;
+    DOSFindClose(&record);
+    EXPECT_EQ(files, 3);
+
+    // A write that cannot complete leaves the old file.
+    ReplacementFile out;
+    ASSERT_NE(Begin_Replacement_File(&out, dir.file("a.txt").c_str(), "w"), nullptr);
+    std::fputs("half", out.stream);
+    Abandon_Replacement_File(&out);
+    EXPECT_EQ(Read_File(dir.file("a.txt")), text);
+}
+
+TEST_F(Files, SizesNamesAndFolders) {
+    TempDir dir;
+    Write_File(dir.file("s.txt"), "12345");
+    EXPECT_EQ(Get_File_Size(dir.file("s.txt").c_str()), 5);
+    EXPECT_EQ(Get_File_Size(dir.file("none").c_str()), -1);
+    EXPECT_EQ(Is_File_Larger_Than(dir.file("s.txt").c_str(), 4), 1);
+    EXPECT_EQ(Is_File_Larger_Than(dir.file("s.txt").c_str(), 5), 0);
+    EXPECT_EQ(Is_File_Larger_Than(dir.file("none").c_str(), -5), 0);
+
+    const std::string badCharacters = "Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!"_cp;
+    const std::string dots = "Eine Datei darf weder '.' noch '..' heißen!"_cp;
+    struct Case {
+        const char *name;
+        int result;
+        const std::string *message;
+    };
+    const Case cases[] = {
+        {"a?b", 0, &badCharacters}, {"..", 0, &dots}, {".", 0, &dots},
+        {"a|b", 0, &badCharacters}, {"", 1, nullptr}, {"Lasten 1.txt", 1, nullptr},
+    };
+    for (const auto &c : cases) {
+        kvo::host::Host_Log().messages.clear();
+        EXPECT_EQ(Check_File_Name(c.name, 1), c.result) << c.name;
+        if (c.message) {
+            ASSERT_EQ(kvo::host::Host_Log().messages.size(), 1u) << c.name;
+            EXPECT_EQ(kvo::host::Host_Log().messages[0].lines, std::vector<std::string>{*c.message});
+        } else {
+            EXPECT_TRUE(kvo::host::Host_Log().messages.empty()) << c.name;
+        }
+    }
+    kvo::host::Host_Log().messages.clear();
+    EXPECT_EQ(Check_File_Name("a*b", 0), 0);
+    EXPECT_TRUE(kvo::host::Host_Log().messages.empty()); // no message without show
+
+    EXPECT_STREQ(Get_Path_Folder("D:\\P\\B1.INP"), "D:\\P\\");
+    EXPECT_EQ(std::string(Get_Path_Folder(dir.file("x/../s.txt").c_str())), dir.path() + "/");
+    EXPECT_EQ(std::string(Get_Path_Folder("s.txt")), Current_Directory() + "/");
+    EXPECT_STREQ(Get_Path_Folder(nullptr), "");
+    EXPECT_STREQ(Replace_Apostrophes("it's"), "it\xB4s");
+}
+
+} // namespace
