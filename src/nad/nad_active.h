@@ -32,6 +32,10 @@ int Activate_Annex_By_Name(const char *name);
 int Write_Active_Annex_File(const char *path);
 void Load_DIN_1055_Wind_Snow_Tables();
 
+// Names the active annex without loading it (the selection sheet).
+void Set_Active_Annex_Name(const char *name);
+// Sets the active name to "Deutschland" while no annex was ever named.
+void Ensure_Active_Annex_Name();
 // Makes sure an annex is active (getter prologue, steps 1 and 2).
 void Ensure_Active_Annex();
 // The active record itself, for the annex file writers and tests.

@@ -1,0 +1,184 @@
+// Application scan and parameter relevance.
+#include "nad/nad_apps.h"
+
+#include "foundation/memhooks.h"
+#include "foundation/quoted.h"
+#include "foundation/text.h"
+#include "host/env.h"
+#include "host/paths.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int ec2RowFlags[kEC2RowFlags];
+
+namespace {
+
+ApplicationEntry applicationTable[kApplicationCapacity];
+int applicationCount = 0;
+bool scanned = false;
+int currentApplicationNumber = -1;
+int selectedApplication = 0;
+int optimiseForApplication = 0;
+int currentEurocodeMask = kAllEurocodesMask;
+int showAllRules = 1;
+
+// A mask string sets its Eurocode's bit when it is longer than one character
+// or exactly "1".
+bool Mask_Sets_Bit(const char *mask) { return std::strlen(mask) > 1 || std::strcmp(mask, "1") == 0; }
+
+char *Read_Quoted_After(std::FILE *f, const char *keyword, int skipLines) {
+    if (!Seek_Keyword_Line_Value(keyword, f, nullptr)) return nullptr;
+    for (int i = 0; i < skipLines; ++i)
+        Skip_Rest_of_Line(f);
+    char text[100];
+    Read_Guillemet_String_100(f, text);
+    return KVO_STRDUP(text);
+}
+
+void Read_Description_File(const std::string &path, const char *directoryName, int number) {
+    if (applicationCount >= kApplicationCapacity) return;
+    std::FILE *f = Host_Fopen(path.c_str(), "r");
+    if (f == nullptr) return;
+    int n = 0;
+    if (!Seek_Keyword_Line_Value("#NADS", f, &n) || n == 0) {
+        std::fclose(f);
+        return;
+    }
+    ApplicationEntry &e = applicationTable[applicationCount];
+    e = ApplicationEntry{};
+    if (n > 0) {
+        e.eurocodeMask = n;
+        e.hasMasks = 0;
+    } else {
+        e.hasMasks = 1;
+        for (int code = 0; code < 10; ++code) {
+            char mask[128];
+            if (std::fscanf(f, "%127s", mask) != 1) break;
+            if (!Mask_Sets_Bit(mask)) continue;
+            e.eurocodeMask |= 1 << code;
+            e.masks[code] = KVO_STRDUP(mask);
+        }
+    }
+    e.applicationNumber = number;
+    e.programName = Read_Quoted_After(f, "#NAME", 0);
+    if (e.programName == nullptr) e.programName = KVO_STRDUP(directoryName);
+    Convert_to_Upper_Case(e.programName);
+    e.service = Read_Quoted_After(f, "#GROUP", 1);
+    if (e.service == nullptr) e.service = Read_Quoted_After(f, "#SERVICE", 0);
+    if (e.service == nullptr) e.service = KVO_STRDUP("Bauteil");
+    ++applicationCount;
+    std::fclose(f);
+}
+
+void Scan_Directory(const std::string &exec, const char *directoryName) {
+    DOSFindRecord file{};
+    const std::string pattern = exec + "\\" + directoryName + "\\APP*.DEF";
+    for (int found = DOSFindFirstFile(pattern.c_str(), &file); found == 0; found = DOSFindNext(&file)) {
+        int number = 0;
+        if (std::sscanf(file.name + 3, "%4d", &number) != 1 || number <= 0) continue;
+        Read_Description_File(exec + "\\" + directoryName + "\\" + file.name, directoryName, number);
+    }
+    DOSFindClose(&file);
+}
+
+} // namespace
+
+void Scan_Application_Annex_Masks() {
+    if (scanned) return;
+    const char *execKey = KVOGetEnv("EXEC");
+    if (execKey == nullptr) return;
+    const std::string exec = execKey;
+    DOSFindRecord dir{};
+    const std::string pattern = exec + "\\*.*";
+    int found = DOSFindFirstFile(pattern.c_str(), &dir);
+    if (found != 0) {
+        DOSFindClose(&dir);
+        return; // tried again at the next call
+    }
+    for (; found == 0; found = DOSFindNext(&dir))
+        if (dir.isDirectory) Scan_Directory(exec, dir.name);
+    DOSFindClose(&dir);
+    currentApplicationNumber = -1;
+    Find_Current_Application();
+    scanned = true;
+}
+
+int Find_Current_Application() {
+    if (currentApplicationNumber >= 0) return currentApplicationNumber;
+    const int number = CurOb_Application_Number();
+    for (int i = 0; number != 0 && i < applicationCount; ++i) {
+        if (applicationTable[i].applicationNumber != number) continue;
+        selectedApplication = i;
+        optimiseForApplication = 1;
+        currentEurocodeMask = applicationTable[i].eurocodeMask;
+        showAllRules = 0;
+        currentApplicationNumber = number;
+        return number;
+    }
+    optimiseForApplication = 0;
+    selectedApplication = 0;
+    currentApplicationNumber = 0;
+    currentEurocodeMask = kAllEurocodesMask;
+    showAllRules = 1;
+    return 0;
+}
+
+int Is_Annex_Param_Shown(int eurocode, int position) {
+    if (optimiseForApplication == 0) return 1;
+    if (eurocode > 9 || eurocode < 0) return 1;
+    const char *mask = applicationTable[selectedApplication].masks[eurocode];
+    if (mask == nullptr) return 1;
+    return position >= 0 && position < static_cast<int>(std::strlen(mask)) && mask[position] != '0' ? 1 : 0;
+}
+
+int Application_Has_Annex_Masks() {
+    if (optimiseForApplication == 0) return 1;
+    return applicationTable[selectedApplication].hasMasks;
+}
+
+void Set_EC2_Row_Flags() {
+    for (int &flag : ec2RowFlags)
+        flag = 0;
+    if (Application_Has_Annex_Masks() == 1) {
+        for (int p = 0; p < kEC2RowFlags; ++p)
+            ec2RowFlags[p] = Is_Annex_Param_Shown(2, p);
+        // The family's bridge programs are not part of this system's program
+        // list, so every program works with EN 1992-1-1 here.
+        if (!ec2RowFlags[30] && !ec2RowFlags[31]) ec2RowFlags[30] = 1;
+        return;
+    }
+    Find_Current_Application();
+    ec2RowFlags[30] = ec2RowFlags[0] = ec2RowFlags[2] = 1;
+    ec2RowFlags[31] = 0;
+    if (showAllRules == 1)
+        for (int &flag : ec2RowFlags)
+            flag = 1;
+}
+
+int Get_Application_Count() { return applicationCount; }
+
+const ApplicationEntry *Get_Application_Entry(int index) {
+    return index >= 0 && index < applicationCount ? &applicationTable[index] : nullptr;
+}
+
+void Reset_Application_Scan() {
+    for (int i = 0; i < applicationCount; ++i) {
+        ApplicationEntry &e = applicationTable[i];
+        if (e.programName) KVO_FREE(e.programName);
+        if (e.service) KVO_FREE(e.service);
+        for (char *m : e.masks)
+            if (m) KVO_FREE(m);
+        e = ApplicationEntry{};
+    }
+    applicationCount = 0;
+    scanned = false;
+    currentApplicationNumber = -1;
+    selectedApplication = 0;
+    optimiseForApplication = 0;
+    currentEurocodeMask = kAllEurocodesMask;
+    showAllRules = 1;
+    for (int &flag : ec2RowFlags)
+        flag = 0;
+}

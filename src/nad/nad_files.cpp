@@ -1,0 +1,151 @@
+// Annex files: writing, reading by section keyword, and loading into a record.
+#include "nad/nad_files.h"
+
+#include "foundation/quoted.h"
+#include "host/cp850.h"
+#include "host/env.h"
+#include "host/paths.h"
+#include "nad/nad_ec2_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+std::string loadProblem;
+
+AnnexRecord germanEC2Scratch;
+bool germanEC2ScratchLoaded = false;
+
+} // namespace
+
+std::string Annex_File_Path(int fileNumber, const char *fileName) {
+    char path[600];
+    if (fileNumber <= 0) {
+        const char *data = KVOGetEnv("DATA");
+        if (data == nullptr || fileName == nullptr) return {};
+        std::snprintf(path, sizeof path, "%s\\NAD\\%s.NAD", data, fileName);
+    } else {
+        const char *dram = KVOGetEnv("DRAM");
+        if (dram == nullptr) return {};
+        std::snprintf(path, sizeof path, "%s\\NADS\\%d.NAD", dram, fileNumber);
+    }
+    return path;
+}
+
+int Write_Annex_File(std::FILE *f, const AnnexRecord *a) {
+    if (f == nullptr || a == nullptr) return 1;
+    std::fprintf(f, "NAD/Version 1\n\n");
+    std::fprintf(f, " %d ", a->flagIndex);
+    Write_Guillemet_String(f, a->name);
+    std::fprintf(f, " %d\n", a->naDeSwitch);
+    std::fputs("\n\n#EC0\n", f);
+    Write_EC0_Annex_Section(f, &a->ec0);
+    std::fputs("\n\n#EC2\n", f);
+    Write_EC2_Annex_Section(f, &a->ec2);
+    std::fputs("\n\n#EC3\n", f);
+    Write_EC3_Annex_Section(f, &a->ec3);
+    std::fputs("\n\n#EC5\n", f);
+    Write_EC5_Annex_Section(f, &a->ec5);
+    std::fputs("\n\n#EC6\n", f);
+    Write_EC6_Annex_Section(f, &a->ec6);
+    std::fputs("\n\n#EC9\n", f);
+    Write_EC9_Annex_Section(f, &a->ec9);
+    return std::fflush(f) != 0 || std::ferror(f) != 0 ? 1 : 0;
+}
+
+int Read_Annex_File(std::FILE *f, AnnexRecord *a, int *ec2Status) {
+    if (ec2Status != nullptr) *ec2Status = -1;
+    if (f == nullptr || a == nullptr) return 0;
+    std::rewind(f);
+    int version = 0;
+    if (std::fscanf(f, "NAD/Version %d", &version) != 1) return 0;
+    int flag = a->flagIndex;
+    if (std::fscanf(f, " %d", &flag) == 1) a->flagIndex = flag;
+    char name[100];
+    Read_Guillemet_String_100(f, name);
+    // The name field holds 27 characters; a longer header name is cut.
+    std::memset(a->name, 0, sizeof a->name);
+    std::strncpy(a->name, name, sizeof a->name - 1);
+    int naDe = a->naDeSwitch;
+    if (std::fscanf(f, "%d", &naDe) == 1) a->naDeSwitch = naDe;
+
+    if (Seek_Keyword_Line_Value("#EC0", f, nullptr)) Read_EC0_Annex_Section(f, &a->ec0, 1);
+    if (Seek_Keyword_Line_Value("#EC2", f, nullptr)) {
+        const int status = Read_EC2_Annex_Section(f, &a->ec2);
+        if (ec2Status != nullptr) *ec2Status = status == 0 ? 0 : 1;
+    }
+    if (Seek_Keyword_Line_Value("#EC3", f, nullptr)) Read_EC3_Annex_Section(f, &a->ec3, 1);
+    if (Seek_Keyword_Line_Value("#EC5", f, nullptr)) Read_EC5_Annex_Section(f, &a->ec5, 1);
+    if (Seek_Keyword_Line_Value("#EC6", f, nullptr)) Read_EC6_Annex_Section(f, &a->ec6);
+    if (Seek_Keyword_Line_Value("#EC9", f, nullptr)) Read_EC9_Annex_Section(f, &a->ec9);
+    return 1;
+}
+
+const char *Get_Annex_Load_Problem() { return loadProblem.c_str(); }
+
+int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *a) {
+    loadProblem.clear();
+    if (a == nullptr) return 0;
+    const std::string path = Annex_File_Path(fileNumber, fileName);
+    if (path.empty()) {
+        loadProblem = fileNumber > 0 ? "DRAM ist nicht gesetzt" : "DATA ist nicht gesetzt";
+        return 0;
+    }
+    std::FILE *f = Host_Fopen(path.c_str(), "r");
+    if (f == nullptr) {
+        loadProblem = "Datei fehlt: " + path;
+        return 0;
+    }
+    int ec2Status = -1;
+    if (Read_Annex_File(f, a, &ec2Status) == 0) {
+        std::fclose(f);
+        loadProblem = "keine NAD-Datei: " + path;
+        return 0;
+    }
+    a->userDefined = fileNumber > 0 ? 1 : 0;
+    Load_EC1_Annex_Tables(fileNumber, a->name, &a->ec1);
+    Apply_EC1_Variant(&a->ec1, a->naDeSwitch);
+    // The switch of the header overrides whatever a section body carries.
+    Set_EC2_Annex_Switch(&a->ec2, a->naDeSwitch);
+    Set_EC3_Annex_Switch(&a->ec3, a->naDeSwitch);
+    Set_EC5_Annex_Switch(&a->ec5, a->naDeSwitch);
+    Set_EC6_Annex_Switch(&a->ec6, a->naDeSwitch);
+    Set_EC9_Annex_Switch(&a->ec9, a->naDeSwitch);
+    std::fclose(f);
+    if (ec2Status == -1) loadProblem = "kein Abschnitt #EC2: " + path;
+    if (ec2Status == 1) loadProblem = std::string("Abschnitt #EC2 unvollständig: "_cp) + path;
+    return ec2Status == 0 ? 1 : 0;
+}
+
+int Save_User_Annex(int fileNumber, const AnnexRecord *annex) {
+    const std::string path = Annex_File_Path(fileNumber < 1 ? 1 : fileNumber, nullptr);
+    if (fileNumber < 1 || path.empty()) return annex == nullptr ? -1 : 1;
+    const std::string target = Map_Host_Path(path.c_str());
+    if (annex == nullptr) return std::remove(target.c_str()) == 0 ? 0 : -1;
+    const std::string temporary = target + ".tmp";
+    std::FILE *f = std::fopen(temporary.c_str(), "w");
+    if (f == nullptr) return 1;
+    const int written = Write_Annex_File(f, annex);
+    const int closed = std::fclose(f);
+    if (written != 0 || closed != 0 || std::rename(temporary.c_str(), target.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+void Get_German_EC2_Annex(AnnexRecordEC2 *record) {
+    if (record == nullptr) return;
+    if (!germanEC2ScratchLoaded) {
+        Set_EC2_Annex_Defaults(&germanEC2Scratch.ec2);
+        Load_Annex(0, "Deutschland", &germanEC2Scratch);
+        germanEC2ScratchLoaded = true; // never tried again in this run
+    }
+    Copy_EC2_Annex_Record(record, &germanEC2Scratch.ec2);
+}
+
+void Reset_German_EC2_Scratch() {
+    germanEC2ScratchLoaded = false;
+    germanEC2Scratch = AnnexRecord{};
+}

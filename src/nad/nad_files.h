@@ -1,0 +1,37 @@
+// Annex files: one text file per national annex with a header and one
+// section per Eurocode. Built-in annexes lie in DATA\NAD\<name>.NAD, user
+// annexes in DRAM\NADS\<n>.NAD (addressed by number only, never by name).
+#pragma once
+
+#include "nad/nad_record.h"
+
+#include <cstdio>
+#include <string>
+
+// Path of a built-in (fileNumber 0, fileName "Standard" or "Deutschland") or
+// user annex file; empty when the environment key is not set.
+std::string Annex_File_Path(int fileNumber, const char *fileName);
+
+// Version line, header and the six sections. 0 on success, 1 on a write error.
+int Write_Annex_File(std::FILE *file, const AnnexRecord *annex);
+// 1 when the version line was read, else 0 (annex unchanged). Sections are
+// found by keyword in any order; a missing one leaves its record as it was.
+// ec2Status (may be null) gets 0 for a complete EC2 section, 1 for a broken
+// one and -1 when there is none.
+int Read_Annex_File(std::FILE *file, AnnexRecord *annex, int *ec2Status = nullptr);
+// Reads and completes the record (user flag, wind and snow tables, the
+// header's NA-DE switch in every Eurocode record). 1 when the file was read
+// with a complete EC2 section; 0 otherwise, with the reason kept for
+// Get_Annex_Load_Problem. The caller resets the record first.
+int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *annex);
+// Why the last Load_Annex returned 0 (empty after a success).
+const char *Get_Annex_Load_Problem();
+// A null annex deletes user file n (0, or -1 when that failed); otherwise
+// writes it through a temporary file: 0 on success, 1 when it could not be
+// written (the old file is then kept).
+int Save_User_Annex(int fileNumber, const AnnexRecord *annex);
+// The EC2 record of the built-in German annex (the EC values when that file
+// cannot be read), loaded once per run; every field but subVersion.
+void Get_German_EC2_Annex(AnnexRecordEC2 *record);
+// Forget the loaded German record (tests).
+void Reset_German_EC2_Scratch();
