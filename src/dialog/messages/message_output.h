@@ -82,11 +82,16 @@ const char *Skip_Message_Prefixes(const char *text);
 // Where the next hint-page line goes; mode 4 starts at (15, 20).
 void Get_Hint_Page_Position(int *x, int *y);
 void Set_Hint_Page_Position(int x, int y);
-// Draws one message line (prefixes and marks still in it, no line feed) at
-// the hint-page position and moves the position down. Until a drawer is
+// Draws one message line (its prefixes, marks and any trailing line feed
+// still in it) at the hint-page position and moves the position down. Until a drawer is
 // installed, hint-page messages go to the host message box.
 using HintPageLineDrawer = void (*)(const char *line);
 void Set_Hint_Page_Line_Drawer(HintPageLineDrawer drawer);
+
+// The host's message-symbol call (Set_Message_Symbol(symbol, a, b, c)),
+// which the host stand-in does not offer yet: the questions use it when set.
+using MessageSymbolCall = void (*)(int symbol, int a, int b, int c);
+void Set_Message_Symbol_Call(MessageSymbolCall call);
 
 // Makes the foundation (the counted allocation's stop) post through this
 // library. Done on loading the library; callable again after a reset.
