@@ -139,6 +139,12 @@ int Send_Text_in_Mode(int mode, const char *text) {
     return result;
 }
 
+__attribute__((format(printf, 2, 0))) int Send_Formatted_in_Mode(int mode, const char *format, va_list args) {
+    char text[kMessageTextMax + 1] = {};
+    if (format) std::vsnprintf(text, sizeof text, format, args);
+    return Send_Text_in_Mode(mode, text);
+}
+
 void Post_From_Foundation(const char *text) { Send_Text(text); }
 
 void Post_From_Foundation_Without_Allocating(const char *text) {
@@ -198,25 +204,19 @@ int Output_Message(const char *format, ...) {
 }
 
 int Output_Message_in_Mode(int mode, const char *format, ...) {
-    char text[kMessageTextMax + 1] = {};
-    if (format) {
-        va_list args;
-        va_start(args, format);
-        std::vsnprintf(text, sizeof text, format, args);
-        va_end(args);
-    }
-    return Send_Text_in_Mode(mode, text);
+    va_list args;
+    va_start(args, format);
+    const int result = Send_Formatted_in_Mode(mode, format, args);
+    va_end(args);
+    return result;
 }
 
 int Collect_Message(const char *format, ...) {
-    char text[kMessageTextMax + 1] = {};
-    if (format) {
-        va_list args;
-        va_start(args, format);
-        std::vsnprintf(text, sizeof text, format, args);
-        va_end(args);
-    }
-    return Send_Text_in_Mode(kMessageToList, text);
+    va_list args;
+    va_start(args, format);
+    const int result = Send_Formatted_in_Mode(kMessageToList, format, args);
+    va_end(args);
+    return result;
 }
 
 void Set_Message_Output_Mode(int mode) { Enter_Mode(mode); }
