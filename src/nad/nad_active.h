@@ -42,3 +42,8 @@ void Ensure_Active_Annex();
 AnnexRecord *Get_Active_Annex_Record();
 // Back to "never activated", for tests.
 void Reset_Active_Annex();
+
+// Every state of the annex library back to the start of a process: active
+// annex, annex list, old list, application scan, German EC2 record and the
+// selection sheet (tests of any library that reads the annex).
+void Reset_National_Annex_State();

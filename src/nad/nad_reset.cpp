@@ -1,0 +1,16 @@
+// Reset of the whole annex library state, for tests.
+#include "nad/nad_active.h"
+#include "nad/nad_apps.h"
+#include "nad/nad_files.h"
+#include "nad/nad_legacy.h"
+#include "nad/nad_list.h"
+#include "nad/nad_selection.h"
+
+void Reset_National_Annex_State() {
+    Reset_Active_Annex();
+    Reset_Annex_List();
+    Reset_Legacy_Annex_List();
+    Reset_Application_Scan();
+    Reset_German_EC2_Scratch();
+    Reset_Annex_Selection_Sheet();
+}
