@@ -44,11 +44,12 @@ int Import_Control_Word_Section(double *values, int *rows, int n, int stride, in
 std::FILE *Open_File_Name_Sheet(int mode);
 
 // Section letter with k numbers a row (1..3) dealt out to x, y, z (x only for
-// k = 1, ...). The reader's result; *rows the row count.
+// k = 1, ...). The reader's result; *rows the row count. At most
+// kControlWordStaging numbers are read (kSectionRowsCut when more follow).
 int Read_Control_Word_Columns(std::FILE *stream, double *x, double *y, double *z, int k, int *rows,
                               int maxRows, int letter);
 // "#name", one line " %f" × k per row, an empty line. 1, or 0 for a null
-// stream, k outside 1..3, more than the staging numbers, or a write error.
+// stream, k outside 1..3, a missing column or a write error.
 int Write_Control_Word_Section(std::FILE *stream, const double *x, const double *y, const double *z, int k,
                                int rows, const char *name);
 // A commented template of a ring-shaped cross-section (coordinates in cm)
