@@ -25,6 +25,8 @@ void Init_Message() { pending = kvo::host::RecordedMessage{}; }
 
 void Set_Message_Title(const char* title) { pending.title = title ? title : ""; }
 
+void Set_Message_Symbol(int symbol, int, int, int) { pending.symbol = symbol; }
+
 void Fill_Message(const char* line) { pending.lines.emplace_back(line ? line : ""); }
 
 int Draw_Message() {

@@ -7,6 +7,8 @@ void Init_Message();
 void Set_Message_Title(const char* title);
 void Fill_Message(const char* line);
 int Draw_Message();
+// The symbol (icon) of the message being filled; recorded with it.
+void Set_Message_Symbol(int symbol, int a, int b, int c);
 // Shows the filled message as a question; non-zero for yes.
 int Answer_is_Yes(int defaultAnswer);
 // One formatted box; the finished text is shown as text, never re-formatted.

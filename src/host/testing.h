@@ -14,6 +14,7 @@ struct RecordedMessage {
     std::string title;
     std::vector<std::string> lines; // CP850 bytes as the program passed them
     bool question = false;
+    int symbol = 0;
     int answer = 0;
 };
 

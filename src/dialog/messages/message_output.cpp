@@ -30,7 +30,7 @@ int currentMessageList = 0;
 int hintPageX = kHintPageStartX;
 int hintPageY = kHintPageStartY;
 HintPageLineDrawer hintPageDrawer = nullptr;
-MessageSymbolCall messageSymbolCall = nullptr;
+MessageSymbolCall messageSymbolCall = Set_Message_Symbol;
 
 bool Valid_Index(int index) { return index >= 0 && index < kMessageListSlots; }
 

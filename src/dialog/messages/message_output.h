@@ -88,8 +88,8 @@ void Set_Hint_Page_Position(int x, int y);
 using HintPageLineDrawer = void (*)(const char *line);
 void Set_Hint_Page_Line_Drawer(HintPageLineDrawer drawer);
 
-// The host's message-symbol call (Set_Message_Symbol(symbol, a, b, c)),
-// which the host stand-in does not offer yet: the questions use it when set.
+// The host's message-symbol call, Set_Message_Symbol by default; tests may
+// put another in its place.
 using MessageSymbolCall = void (*)(int symbol, int a, int b, int c);
 void Set_Message_Symbol_Call(MessageSymbolCall call);
 
