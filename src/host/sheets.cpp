@@ -92,6 +92,19 @@ int Add_Item(SheetItem item) {
     return sheet.items.back().handle;
 }
 
+// An element at the rectangle (a point for buttons and fields).
+SheetItem Make_Item(SheetItemKind kind, int x0, int y0, int x1, int y1, int activity, int id) {
+    SheetItem item;
+    item.kind = kind;
+    item.x0 = x0;
+    item.y0 = y0;
+    item.x1 = x1;
+    item.y1 = y1;
+    item.activity = activity;
+    item.id = id;
+    return item;
+}
+
 std::string Raster_Name(const unsigned char *raster) {
     if (!raster) return "";
     if (raster == SYMBOLIC_BREAK_RASTER) return "break";
@@ -422,12 +435,7 @@ int Edit_Prop_Sheet() {
 
 int Add_Single_Button_to_PS(int x, int y, int activity, int id, const char *caption,
                             const unsigned char *raster, int rasterFlag) {
-    SheetItem item;
-    item.kind = SheetItemKind::Button;
-    item.x0 = item.x1 = x;
-    item.y0 = item.y1 = y;
-    item.activity = activity;
-    item.id = id;
+    SheetItem item = Make_Item(SheetItemKind::Button, x, y, x, y, activity, id);
     item.caption = caption ? caption : "";
     item.raster = Raster_Name(raster);
     item.actionState = rasterFlag;
@@ -435,11 +443,7 @@ int Add_Single_Button_to_PS(int x, int y, int activity, int id, const char *capt
 }
 
 int Add_Help_to_PS(int x, int y, int activity, int, int, const char *topic) {
-    SheetItem item;
-    item.kind = SheetItemKind::Help;
-    item.x0 = item.x1 = x;
-    item.y0 = item.y1 = y;
-    item.activity = activity;
+    SheetItem item = Make_Item(SheetItemKind::Help, x, y, x, y, activity, 0);
     item.helpTopic = topic ? topic : "";
     return Add_Item(std::move(item));
 }
@@ -477,41 +481,23 @@ void Change_Activity_PS(int handle, int activity) {
 }
 
 int Add_Text_to_PS(int x, int y, int width, char *text, int maxLength, int activity, int id) {
-    SheetItem item;
-    item.kind = SheetItemKind::TextField;
-    item.x0 = item.x1 = x;
-    item.y0 = item.y1 = y;
+    SheetItem item = Make_Item(SheetItemKind::TextField, x, y, x, y, activity, id);
     item.width = width;
     item.text = text;
     item.maxLength = maxLength;
-    item.activity = activity;
-    item.id = id;
     return Add_Item(std::move(item));
 }
 
 int Add_Float_to_PS(int x, int y, int width, const char *format, double *value, int activity, int id) {
-    SheetItem item;
-    item.kind = SheetItemKind::FloatField;
-    item.x0 = item.x1 = x;
-    item.y0 = item.y1 = y;
+    SheetItem item = Make_Item(SheetItemKind::FloatField, x, y, x, y, activity, id);
     item.width = width;
     item.format = format ? format : "";
     item.value = value;
-    item.activity = activity;
-    item.id = id;
     return Add_Item(std::move(item));
 }
 
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int activity, int id) {
-    SheetItem item;
-    item.kind = SheetItemKind::EscapeArea;
-    item.x0 = x0;
-    item.y0 = y0;
-    item.x1 = x1;
-    item.y1 = y1;
-    item.activity = activity;
-    item.id = id;
-    return Add_Item(std::move(item));
+    return Add_Item(Make_Item(SheetItemKind::EscapeArea, x0, y0, x1, y1, activity, id));
 }
 
 void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
@@ -520,12 +506,7 @@ void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
 
 int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int frame, int, int, int,
                               ScrollableAreaDraw draw, std::intptr_t userData, int) {
-    SheetItem item;
-    item.kind = SheetItemKind::ScrollableArea;
-    item.x0 = x0;
-    item.y0 = y0;
-    item.x1 = x1;
-    item.y1 = y1;
+    SheetItem item = Make_Item(SheetItemKind::ScrollableArea, x0, y0, x1, y1, 1, 0);
     item.frameFlag = frame;
     item.draw = draw;
     item.userData = userData;
@@ -536,8 +517,7 @@ namespace {
 int Add_Slider(SheetItemKind kind, int area) {
     SheetItem *owner = Item(area);
     if (!owner || owner->kind != SheetItemKind::ScrollableArea) return 0;
-    SheetItem item;
-    item.kind = kind;
+    SheetItem item = Make_Item(kind, 0, 0, 0, 0, 1, 0);
     item.parent = area;
     return Add_Item(std::move(item));
 }
@@ -601,12 +581,7 @@ void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
 }
 
 int Add_Register_to_PS(int x0, int y0, int x1, int y1, int tabHeight) {
-    SheetItem item;
-    item.kind = SheetItemKind::Register;
-    item.x0 = x0;
-    item.y0 = y0;
-    item.x1 = x1;
-    item.y1 = y1;
+    SheetItem item = Make_Item(SheetItemKind::Register, x0, y0, x1, y1, 1, 0);
     item.width = tabHeight;
     return Add_Item(std::move(item));
 }
@@ -614,13 +589,8 @@ int Add_Register_to_PS(int x0, int y0, int x1, int y1, int tabHeight) {
 int Add_Member_to_Register(int reg, int x0, int x1, int activity, int id) {
     SheetItem *owner = Item(reg);
     if (!owner || owner->kind != SheetItemKind::Register) return 0;
-    SheetItem item;
-    item.kind = SheetItemKind::RegisterMember;
+    SheetItem item = Make_Item(SheetItemKind::RegisterMember, x0, 0, x1, 0, activity, id);
     item.parent = reg;
-    item.x0 = x0;
-    item.x1 = x1;
-    item.activity = activity;
-    item.id = id;
     return Add_Item(std::move(item));
 }
 

@@ -30,6 +30,15 @@ class Files : public kvo::test::HostTest {
     }
 };
 
+int Count_Files(const TempDir &dir) {
+    int n = 0;
+    DOSFindRecord record{};
+    for (int r = DOSFindFirstFile((dir.path() + "/*").c_str(), &record); r == 0; r = DOSFindNext(&record))
+        ++n;
+    DOSFindClose(&record);
+    return n;
+}
+
 std::string Current_Directory() {
     char cwd[4096];
     return getcwd(cwd, sizeof cwd) ? cwd : "";
@@ -126,12 +135,7 @@ TEST_F(Files, TemporaryFilesAreCreatedExclusivelyInTemp) {
     for (auto *s : slots)
         EXPECT_EQ(Close_Temp_File(s), 1);
     // The slot files are gone; the two reserved names remain for their users.
-    int left = 0;
-    DOSFindRecord record{};
-    for (int r = DOSFindFirstFile((dir.path() + "/*").c_str(), &record); r == 0; r = DOSFindNext(&record))
-        ++left;
-    DOSFindClose(&record);
-    EXPECT_EQ(left, 2);
+    EXPECT_EQ(Count_Files(dir), 2);
 }
 
 TEST_F(Files, NumberReaders) {
@@ -179,12 +183,7 @@ TEST_F(Files, CopyAndReplaceKeepTheOldFileOnFailure) {
     EXPECT_EQ(Replace_Text_In_File(nullptr, "a", "x"), -1);
     EXPECT_EQ(Replace_Text_In_File(dir.file("missing.txt").c_str(), "a", "x"), -1);
     // Only the three files are left: no temporary files.
-    int files = 0;
-    DOSFindRecord record{};
-    for (int r = DOSFindFirstFile((dir.path() + "/*").c_str(), &record); r == 0; r = DOSFindNext(&record))
-        ++files;
-    DOSFindClose(&record);
-    EXPECT_EQ(files, 3);
+    EXPECT_EQ(Count_Files(dir), 3);
 
     // A write that cannot complete leaves the old file.
     ReplacementFile out;
