@@ -146,7 +146,10 @@ char lineBuffers[kLineCount][kLineSize];
 
 int Get_Norm_Literature(unsigned int code, const char **lines) {
     const char *name = Get_Active_Annex_Name();
-    const bool german = name != nullptr && std::strcmp(name, "Deutschland") == 0;
+    // German lines only for a German annex that really loaded: a report that
+    // cites the national annex must have computed with it.
+    const bool german =
+        name != nullptr && std::strcmp(name, "Deutschland") == 0 && Get_Active_Annex_Loaded() == 1;
     std::memset(lineBuffers, 0, sizeof lineBuffers);
     int n = 0;
     auto add = [&n](const char *text) {
