@@ -109,7 +109,8 @@ void Set_Script_Failure_Handler(std::function<void(const std::string &)> handler
 void Report_Script_Failure(const std::string &what);
 
 // Scripted sheet events, taken in order by Edit_Prop_Sheet, the in-place
-// editors and the file dialog (question answers have their own queue). A
+// editors and the file dialog (question answers have their own queue) while
+// a script runs (Script_Begin .. Script_End, which both empty it). A
 // call that finds no event left, or an event of another kind, reports a
 // script failure (an event of another kind is dropped) and answers as without
 // a script.
