@@ -1,0 +1,23 @@
+// The data check of the corbel position and its material design values:
+// derives the materials from the class indices, fills the safety factors of
+// the design situation, forces what the chosen system implies, clamps the
+// strut angle, applies the bridge rules, checks the geometry and turns the
+// chosen reinforcement into provided areas, covers and axis distances.
+// Reads the active annex; changes only the model.
+#pragma once
+
+#include <cstdio>
+
+#include "kaldo_ec2/konsole/model_127.h"
+
+// cot theta = 3 and cot theta = 2.5, in degrees.
+inline constexpr double kStrutAngleCot3 = 18.43494882292201;
+inline constexpr double kStrutAngleCot25 = 21.80140948635181;
+
+// 1 when an error was found, else 0. Error lines go into the print list when
+// one is given, the bridge errors also into message boxes when showMessages
+// is set. The third argument is not read.
+int Check_Position_Data(PositionModel *model, std::FILE *printList, int unused, int showMessages);
+void Derive_Material_Design_Values(PositionModel *model);
+// The first-run flag back to "not run" (tests).
+void Reset_Data_Check_State();

@@ -1,0 +1,221 @@
+// The corbel position: the one global PositionModel with its sub-records
+// (safety factors, print control, chosen reinforcement), its two load lists
+// and the per-combination results, their clearing, defaults and result
+// reset, and the position's input file (writer and reader of every version).
+// The data check and the material design values are in calc_127, the load
+// lists' own operations in lasten_127.
+//
+// Units in the model: forces N, lengths cm, strengths and moduli N/mm2,
+// strains per mille, angles degrees.
+#pragma once
+
+#include <cstdio>
+
+#include "kaldo_ec2/ec2_oliprops.h"
+#include "kaldo_ec2/ec2_safety.h"
+
+inline constexpr int kMainTieLayersMax = 10;
+inline constexpr int kLoadNameSize = 48;
+// Characters of a load name kept in the input file.
+inline constexpr int kLoadNameStored = 40;
+// Version of the input file this program writes and the newest it reads.
+inline constexpr int kPositionFileVersion = 4;
+
+inline constexpr int kNormBuildings = 4; // EN 1992-1-1
+inline constexpr int kNormBridges = 21;  // EN 1992-2
+
+// One design load combination.
+struct LoadEntry {
+    char name[kLoadNameSize]; // a new row holds " "
+    double verticalForce;     // A_Ed [N], positive downwards
+    double horizontalForce;   // H_Ed [N]
+};
+
+// The design of one combination (15 doubles, in this order).
+struct LoadCaseResult {
+    double designA;           // N
+    double designH;           // N
+    double reqMainTie;        // cm2 A_s,h
+    double reqSuspension;     // cm2 A_s,v
+    double reqInclined;       // cm2 A_s,s
+    double reqStirrupsHoriz;  // cm2 A_sb,h
+    double reqStirrupsVert;   // cm2 A_sb,v
+    double reqTieAnchorage;   // cm2 A_s,v1 (support-corbel engine)
+    double reqStirrupsT3;     // cm2 (support-corbel engine, K.-H. Reineck)
+    double reqFieldAnchorage; // cm2 A_s,h1 (support-corbel engine)
+    double leverZ3;           // cm (support-corbel engine)
+    double supportStrutAngle; // degrees (support-corbel engine)
+    double nodeShift;         // cm, shift of the load line caused by H
+    double bearingPressure;   // N/mm2
+    double reqTotal;          // cm2 A_s,h + A_s,v + A_s,s, -1 when one failed
+};
+
+// The reinforcement the engineer has chosen. Diameter indices select the bar
+// table (0..11 = 6 .. 32 mm); legs: 1 single bar, 2 two-legged stirrup or loop.
+struct ReinforcementChoice {
+    int computeAnchorage;
+    int bondCondition; // 0 computed, 1 good, 2 moderate
+    double coverVertical;
+    double coverHorizontal;
+    int mainTieLayerCount; // 0..10
+    int mainTieLoops;
+    int mainTieLegs; // beam corbel only
+    int inclinedLoops;
+    int mainTieBars[kMainTieLayersMax];
+    int mainTieDiameter[kMainTieLayersMax];
+    int splitVertCount, splitVertDiameter, splitVertLegs;
+    int splitHorCount, splitHorDiameter, splitHorLegs;
+    int suspensionCount, suspensionDiameter, suspensionLegs;
+    int inclinedCount, inclinedDiameter, inclinedLegs;
+    int anchorVertCount, anchorVertDiameter, anchorVertLegs;
+    int anchorHorCount, anchorHorDiameter, anchorHorLegs;
+    int longTopCount, longBottomCount;
+    int longTopDiameter, longBottomDiameter;
+    int corbelLongTopCount, corbelLongBottomCount;
+    int corbelLongTopDiameter, corbelLongBottomDiameter;
+    double mainTieSpacing;       // beam corbel: s_h
+    double suspensionSpacing;    // beam corbel: s_v
+    double layerSpacing;         // d_v of the main-tie layers; below 0.01 the minimum
+    double suspensionBarSpacing; // d_h of the suspension stirrups; below 0.01 the minimum
+    double chosenAnchorageMainTie;
+    double chosenLapLength;
+    double chosenAnchorageSplitHor;
+    double chosenAnchorageInclined;
+    double chosenRollerMainTieK;
+    double chosenRollerMainTie;
+    double chosenRollerInclinedK;
+    double chosenRollerInclined;
+    double chosenRollerSuspension;
+    // Derived by the data check, not stored.
+    double providedMainTie, providedSuspension, providedInclined, providedSplitVert, providedSplitHor,
+        providedAnchorVert, providedAnchorHor, providedLongTop, providedLongBottom, providedCorbelLongTop,
+        providedCorbelLongBottom;
+    double requiredCoverVertical, requiredCoverHorizontal;
+    double axisDistanceMainTie;
+    double modelAxisDistanceMainTie;
+    double axisDistanceSuspension;
+    double modelAxisDistanceSuspension;
+    double axisDistanceInclined;
+};
+
+struct PositionModel {
+    int normCode; // 4 buildings, 21 bridges
+    int onlineCalculation;
+    int designSituation; // 0 basic, 1 earthquake, 2 accidental, 3 free
+    int reinforcementChoiceOn;
+    SafetyFactorSet safetyFactors;
+    int exposureClassesOn;
+    int corrosionClass; // 0..11
+    int corrosionClassCopy;
+    int attackClass; // 0..10
+    int attackClassCopy;
+    int exposureReserve1, exposureReserve2;
+    int corbelSystem;  // 0 load corbel, 1 support corbel
+    int concreteClass; // list index: 0-19 normal, 20-32 lightweight, freeConcreteClass user values
+    double fck;
+    double epsC2, epsCu2;
+    double parabolaExponent;
+    double ecm;
+    double density;
+    double fcm;
+    double fctm;
+    double epsC1, epsCu1;
+    double epsC3, epsCu3;
+    int steelClass[2]; // list index 0-10, freeSteelClass user values
+    double fyk[2];
+    double ftk[2];
+    double epsUk[2];
+    double es[2];
+    double steelValue5[2];
+    int materialSituation;
+    int lightweightConcrete;
+    double fcd;
+    double gammaCUsed, gammaSUsed;
+    double fyd[2];
+    double ftd[2];
+    int corbelExecution;  // 0 single corbel, 1 beam corbel (per metre)
+    int corbelConnection; // 0 at a beam, 1 at a column
+    int atSlab;
+    double corbelWidth;        // b
+    double memberHeight;       // h
+    double memberAxisDistance; // d_1
+    double edgeDistance;       // e_1
+    double memberWidth;        // width of the supporting member
+    double corbelLength;       // l_k
+    double corbelHeight;       // h_k
+    double tieAxisDistance;    // d_1k
+    double chamferHeight;      // h'_k
+    double bearingLength;      // l_p
+    double bearingWidth;       // b_p
+    int loadTransfer;          // 0 direct, 1 indirect
+    int designMethod;          // 0 Leonhardt, 1 Heft 399, 2 Heft 600, 3 EC 2-1-1 6.5, 4 Heft 430, 5 Reineck
+    double loadShare;          // distribution factor of an indirect load
+    double loadDistance;       // delta a
+    double loadHeight;         // delta h
+    double inclinedBarAngle;   // degrees
+    int fatigueCheck;
+    double fatigueStressDifference; // N/mm2
+    double fatigueReserve;
+    double firstLoadingAge; // days
+    int dryBearingJoint;
+    int strutAngleGiven;
+    double strutAngle; // theta, degrees
+    ReinforcementChoice reinforcement;
+    PrintControlOptions printControl;
+    int designLoadCount;  // at least 1
+    int fatigueLoadCount; // 0 or more
+    int forceUnit;        // 0 "kN / kNm ", 1 "kN / kNcm", 2 "N / Nm   "
+    LoadEntry *designLoads;
+    LoadEntry *fatigueLoads; // null when empty
+    LoadCaseResult *results; // designLoadCount rows
+    double envMainTie, envSuspension, envInclined, envStirrupsVert, envStirrupsHoriz, envFieldAnchorage,
+        envTieAnchorage, envStirrupsT3, envLeverZ3, envStrutAngle, envNodeShift, envBearingPressure;
+    double envTotal;
+    double fatigueStressRangeResult, fatigueExtraAsh, fatigueExtraAsbv, fatigueExtraAsbh,
+        fatigueConcreteUtilization;
+    double finalMainTie, finalStirrupsVert, finalStirrupsHoriz;
+    double reqAnchorMainTieCorbel, reqAnchorMainTie, reqLapLength, reqAnchorBeamTie, reqAnchorLongitudinal,
+        reqAnchorSplitHor, reqAnchorInclinedCorbel, reqAnchorInclined, reqRollerMainTieCorbel,
+        reqRollerMainTie, reqRollerInclinedCorbel, reqRollerInclined, reqRollerSuspension,
+        availAnchorMainTieCorbel, availAnchorInclinedCorbel, availAnchorLongitudinal, availAnchorBeamTie;
+    int anchorPlateMainTie, anchorPlateInclined, anchorBodiesBeamTie;
+    int durabilityError;
+    int designFailed;
+    int choiceError;
+    int governingCase; // 1-based, -1 none
+};
+
+// The one position of the process.
+extern PositionModel positionModel;
+// List index of user-defined concrete values: 31 until the first data check, then 33.
+extern int freeConcreteClass;
+// List index of user-defined steel values.
+extern int freeSteelClass;
+
+// The empty position: normCode 4, every other field up to the reinforcement
+// block 0, print-control defaults, force unit 0, one design row " ", no
+// fatigue rows, results reset. No data check.
+void Clear_Position_Model(PositionModel *model);
+// Clear_Position_Model, then the defaults of a new position and a silent data check.
+void Set_Position_Defaults(PositionModel *model);
+// Fresh zero results for designLoadCount rows, every summary field 0 and
+// governingCase -1; stops the program when the memory cannot be had.
+void Alloc_Load_Case_Results(PositionModel *model);
+// 1 when |a| > 1.0 or |b| > 1.0 (in the caller's unit).
+int Is_Load_Present(double a, double b);
+// Loaded rows of the design list (list 0) or the rows of the fatigue list (1).
+int Count_Loaded_Cases(const PositionModel *model, int list);
+// Frees the lists, the results and the remarks and zeroes the model (tests,
+// end of the process).
+void Free_Position_Model(PositionModel *model);
+// The global model, the two list bounds and the first-run flag of the data
+// check back to the start of a process (tests).
+void Reset_Position_State();
+
+// ---- the input file ----
+// The position record in version 4, without the annex block; 0 or 1.
+int Write_Position_File(std::FILE *file, const PositionModel *model);
+// 0 read, 1 read error or a version newer than 4, 2 negative version (the
+// model then holds the defaults). import 1 while a transfer file is read.
+// Reads no annex block.
+int Read_Position_File(std::FILE *file, PositionModel *model, int import = 0);
