@@ -4,12 +4,16 @@
 #include "foundation/memhooks.h"
 #include "foundation/quoted.h"
 #include "foundation/text.h"
+#include "host/cp850.h"
 #include "host/env.h"
 #include "host/paths.h"
+#include "host/pixels.h"
+#include "host/sheets.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 int ec2RowFlags[kEC2RowFlags];
 
@@ -155,6 +159,75 @@ void Set_EC2_Row_Flags() {
     if (showAllRules == 1)
         for (int &flag : ec2RowFlags)
             flag = 1;
+}
+
+namespace {
+
+bool optionsCentreSet = false;
+int optionsCentreX = 0, optionsCentreY = 0;
+
+// Ids of the options sheet: the two rule choices, the program rows from
+// kProgramIdBase, the two buttons and the break key.
+constexpr int kAllRulesId = 20, kOptimiseId = 21, kProgramIdBase = 100;
+constexpr int kCancelId = 1, kOkId = 2, kBreakId = 9;
+
+} // namespace
+
+int Run_Annex_Display_Options_Sheet() {
+    Scan_Application_Annex_Masks();
+    int optimise = applicationCount > 0 ? optimiseForApplication : 0;
+    int selected = selectedApplication;
+    const int width = 320;
+    int height = 18 * applicationCount + 130;
+    if (height >= NPIXEL_Y - 59) height = NPIXEL_Y;
+    if (!optionsCentreSet) {
+        optionsCentreX = NPIXEL_X / 2, optionsCentreY = NPIXEL_Y / 2;
+        optionsCentreSet = true;
+    }
+    int x0 = optionsCentreX - width / 2, y0 = optionsCentreY - height / 2, x1 = x0 + width, y1 = y0 + height;
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    const int buffering = pxBuff(-1);
+    Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Darstellungsoptionen", 1, 1);
+    Set_Windows_Break_Button(kBreakId);
+    Add_Single_Button_to_PS(x0 + 30, y0 + 20, 1, kAllRulesId, "alle Regeln darstellen", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 30, y0 + 38, applicationCount > 0 ? 1 : -1, kOptimiseId,
+                            "Darstellung optimieren für"_cp, nullptr, 0);
+    std::vector<int> rows;
+    for (int i = 0; i < applicationCount; ++i) {
+        const ApplicationEntry &e = applicationTable[i];
+        rows.push_back(Add_Single_Button_to_PS(x0 + 50, y0 + 58 + 18 * i, optimise ? 1 : -1,
+                                               kProgramIdBase + i, e.programName, nullptr, 0));
+        char service[120];
+        std::snprintf(service, sizeof service, "(%s)", e.service);
+        Draw_Funny_Text_to_PS(x0 + 120, y0 + 58 + 18 * i, service, 0, 0);
+    }
+    Add_Single_Button_to_PS(x0 + 240, y1 - 30, 1, kCancelId, "abbrechen", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 262, y1 - 30, 1, kOkId, "ok", nullptr, 0);
+    Activate_Prop_Sheet();
+    pxBuff(buffering);
+    int answer = 0;
+    for (;;) {
+        answer = Edit_Prop_Sheet();
+        if (answer == kOkId || answer == kCancelId || answer == kBreakId) break;
+        if (answer == kAllRulesId || (answer == kOptimiseId && applicationCount > 0)) {
+            optimise = answer == kOptimiseId ? 1 : 0;
+            for (int handle : rows)
+                Change_Activity_PS(handle, optimise ? 1 : -1);
+        } else if (optimise && answer >= kProgramIdBase && answer < kProgramIdBase + applicationCount) {
+            selected = answer - kProgramIdBase;
+        }
+    }
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    optionsCentreX += dx, optionsCentreY += dy;
+    Undefine_Prop_Sheet();
+    if (answer != kOkId) return 0;
+    optimiseForApplication = optimise;
+    selectedApplication = selected;
+    currentEurocodeMask = optimise ? applicationTable[selected].eurocodeMask : kAllEurocodesMask;
+    currentApplicationNumber = optimise ? applicationTable[selected].applicationNumber : 0;
+    showAllRules = optimise ? 0 : 1;
+    return 1;
 }
 
 int Get_Application_Count() { return applicationCount; }

@@ -1,0 +1,111 @@
+// Application scan, parameter relevance, the EC2 row flags and the display
+// options sheet.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "annex_tree.h"
+#include "host/testing.h"
+#include "nad/nad_apps.h"
+#include "support/support.h"
+
+namespace {
+
+using kvo::nadtest::AnnexTree;
+
+class ApplicationScan : public AnnexTree {
+  protected:
+    void Describe(const std::string &directory, int number, const std::string &text) {
+        std::filesystem::create_directories(exec() + "/" + directory);
+        char name[32];
+        std::snprintf(name, sizeof name, "/APP%04d.DEF", number);
+        kvo::test::Write_File(exec() + "/" + directory + name, text);
+    }
+    // "#NADS -1" with the EC2 mask string and "0" for every other Eurocode.
+    std::string Masks(const std::string &ec2) { return "#NADS -1\n0 0 " + ec2 + " 0 0 0 0 0 0 0\n"; }
+    int Flag_Count() {
+        Set_EC2_Row_Flags();
+        int n = 0;
+        for (int f : ec2RowFlags)
+            n += f;
+        return n;
+    }
+};
+
+TEST_F(ApplicationScan, WithoutDescriptionEveryParameterCounts) {
+    Scan_Application_Annex_Masks();
+    EXPECT_EQ(Get_Application_Count(), 0);
+    EXPECT_EQ(Is_Annex_Param_Shown(2, 17), 1);
+    EXPECT_EQ(Flag_Count(), 33);
+}
+
+TEST_F(ApplicationScan, BitMaskAloneKeepsTheBasicRows) {
+    Describe("KALD", 127,
+             "#NADS 4\n#NAME\n\xAEkald\xAF\n#SERVICE\n\xAE"
+             "Konsole\xAF\n");
+    Scan_Application_Annex_Masks();
+    ASSERT_EQ(Get_Application_Count(), 1);
+    const ApplicationEntry *e = Get_Application_Entry(0);
+    EXPECT_STREQ(e->programName, "KALD");
+    EXPECT_STREQ(e->service, "Konsole");
+    EXPECT_EQ(e->eurocodeMask, 4);
+    EXPECT_EQ(e->hasMasks, 0);
+    EXPECT_EQ(Find_Current_Application(), 127);
+    // An entry without mask strings: positions 0, 2 and 30 only.
+    EXPECT_EQ(Flag_Count(), 3);
+    EXPECT_EQ(ec2RowFlags[0] + ec2RowFlags[2] + ec2RowFlags[30], 3);
+}
+
+TEST_F(ApplicationScan, MaskStringsDecideEachPosition) {
+    struct Case {
+        std::string ec2;
+        int shown[5]; // positions 0 to 4
+        int flags;    // number of EC2 row flags
+    } cases[] = {
+        {"1110", {1, 1, 1, 0, 0}, 4}, // 0, 1, 2 and 30 added
+        {"0", {1, 1, 1, 1, 1}, 33},   // no EC2 mask: every position counts
+        {"1", {1, 0, 0, 0, 0}, 2},    // mask "1": position 0, and 30
+        {"00", {0, 0, 0, 0, 0}, 1},   // hides every position: 30 only
+    };
+    for (const auto &c : cases) {
+        Reset_National_Annex_State();
+        Describe("KALD", 127, Masks(c.ec2));
+        Scan_Application_Annex_Masks();
+        for (int p = 0; p < 5; ++p)
+            EXPECT_EQ(Is_Annex_Param_Shown(2, p), c.shown[p]) << c.ec2 << " " << p;
+        EXPECT_EQ(Is_Annex_Param_Shown(12, 3), 1);
+        EXPECT_EQ(Flag_Count(), c.flags) << c.ec2;
+        EXPECT_EQ(ec2RowFlags[30], 1) << c.ec2;
+    }
+}
+
+TEST_F(ApplicationScan, GroupTextReplacesTheServiceAndNamesDefaultToTheFolder) {
+    Describe("stahl", 200, "#NADS 8\n#GROUP\nskipped line\n\xAEStahlbau\xAF\n");
+    Describe("junk", 0, "#NADS 4\n");   // number 0: not taken
+    Describe("none", 201, "#NADS 0\n"); // no Eurocode: not taken
+    Scan_Application_Annex_Masks();
+    ASSERT_EQ(Get_Application_Count(), 1);
+    EXPECT_STREQ(Get_Application_Entry(0)->programName, "STAHL");
+    EXPECT_STREQ(Get_Application_Entry(0)->service, "Stahlbau");
+}
+
+TEST_F(ApplicationScan, OptionsSheetSwitchesBetweenAllRulesAndOneProgram) {
+    Describe("KALD", 127, Masks("1"));
+    Scan_Application_Annex_Masks();
+    EXPECT_EQ(Is_Annex_Param_Shown(2, 1), 0);
+    kvo::host::Script_Begin();
+    kvo::host::Script_Sheet_Press(20); // all rules
+    kvo::host::Script_Sheet_Press(2);  // ok
+    EXPECT_EQ(Run_Annex_Display_Options_Sheet(), 1);
+    EXPECT_EQ(Is_Annex_Param_Shown(2, 1), 1);
+    kvo::host::Script_Sheet_Press(21);  // optimise for ...
+    kvo::host::Script_Sheet_Press(100); // ... the first program
+    kvo::host::Script_Sheet_Press(1);   // abbrechen: nothing changes
+    EXPECT_EQ(Run_Annex_Display_Options_Sheet(), 0);
+    EXPECT_EQ(Is_Annex_Param_Shown(2, 1), 1);
+    kvo::host::Script_End();
+    EXPECT_EQ(kvo::host::Host_Log().sheets.back().title, "Darstellungsoptionen");
+}
+
+} // namespace
