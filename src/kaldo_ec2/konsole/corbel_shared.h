@@ -15,5 +15,9 @@ extern const char *const reportLinePrefix;
 // print font.
 extern const char *const multiplicationDot;
 
+// Index -1..4 of the old concrete grade B15, B25, B35, B45, B55 whose
+// strength f_ck (N/mm2) reaches: 30 gives 1 (B25), 55 gives 4, 14 gives -1.
+int Get_Old_Concrete_Grade(double fck);
+
 // The note counter back to 0 (tests).
 void Reset_Corbel_Shared_State();
