@@ -25,13 +25,14 @@ constexpr double kOldBondStress[3][5] = {
 
 bool Is_En_Norm(int norm) { return norm == kNormEn1992_1_1 || norm == kNormEn1992_2; }
 
-// Stirrups and loops, and bars outside the German rules: 4 phi or 7 phi.
-double Plain_Roller_Factor(double phi, double limit) { return phi < limit - 0.001 ? 4.0 : 7.0; }
-
-void Print_Plain_Roller(FILE *printList, const char *format, double factor, double d, double phi,
-                        double limit) {
-    if (!printList) return;
-    Write_Oli_Text(printList, format, factor, Dot(), d, phi, phi < limit - 0.001 ? "<" : "‗"_cp);
+// Stirrups and loops, and bars outside the German rules: 4 phi below the
+// limit, else 7 phi (phi in mm); the result in the caller's unit u.
+double Plain_Roller(double phi, double limit, double u, const char *format, FILE *printList) {
+    const double factor = phi < limit - 0.001 ? 4.0 : 7.0;
+    const double d = factor * phi;
+    if (printList)
+        Write_Oli_Text(printList, format, factor, Dot(), d / u, phi, phi < limit - 0.001 ? "<" : "‗"_cp);
+    return d;
 }
 
 // DIN EN 1992-1-1/NA, Table 8.1DE, bent bars by the concrete cover perpendicular to the bend.
@@ -131,29 +132,23 @@ double Get_Bending_Roller_Diameter(int norm, int lightweight, int barKind, doubl
     const double c = cover * u;
     double d;
     if (barKind != 1) {
-        const double factor = Plain_Roller_Factor(phi, 20.0);
-        d = factor * phi;
-        Print_Plain_Roller(
-            printList,
+        d = Plain_Roller(
+            phi, 20.0, u,
             "Biegerollendurchmesser für Bügel/Schlaufen: D = %.0lf%sî╬\\s╬r = %.1lf cm für î╬\\s╬r = %.0lf mm %s 20 mm\n"_cp,
-            factor, d / u, phi, 20.0);
+            printList);
     } else if (Is_En_Norm(norm) && !Get_Active_Annex_NA_DE_Switch()) {
         // Kept at 4 phi below 16 mm and 7 phi from 16 mm on.
-        const double factor = Plain_Roller_Factor(phi, 16.0);
-        d = factor * phi;
-        Print_Plain_Roller(
-            printList,
+        d = Plain_Roller(
+            phi, 16.0, u,
             "Biegerollendurchmesser für Stäbe: D = %.0lf%sî╬\\s╬r = %.1lf cm für î╬\\s╬r = %.0lf mm %s 16 mm\n"_cp,
-            factor, d / u, phi, 16.0);
+            printList);
     } else if (Is_En_Norm(norm) || norm < 0) {
         d = German_Roller(phi, c, u, printList);
     } else {
-        const double factor = Plain_Roller_Factor(phi, 20.0);
-        d = factor * phi;
-        Print_Plain_Roller(
-            printList,
+        d = Plain_Roller(
+            phi, 20.0, u,
             "Biegerollendurchmesser: D = %.0lf%sî╬\\s╬r = %.1lf cm für î╬\\s╬r = %.0lf mm %s 20 mm\n"_cp,
-            factor, d / u, phi, 20.0);
+            printList);
     }
     if (lightweight) {
         // EN 1992-1-1, 11.8.1 (1): mandrel diameters of lightweight concrete times 1.5.

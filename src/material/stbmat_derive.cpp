@@ -127,32 +127,29 @@ double Lightweight_Eta1(const MaterialSet *set, ConcreteEntry &c) {
     return Eta1(c.density);
 }
 
+// The parabola-rectangle values shared by the old B grades under every standard.
+void Set_Old_Grade_Values(ConcreteEntry &c, int k, double fck) {
+    Set_Name(c.name, Get_Concrete_Class_Name(k));
+    c.fck = fck;
+    c.epsC2 = -2.0;
+    c.epsCu2 = -3.5;
+    c.exponent = 2.0;
+    c.density = kNormalDensity;
+    c.eta1 = 1.0;
+    c.lightweight = 0;
+    c.ecm = kOldEcm[k];
+}
+
 void Derive_Concrete(const MaterialSet *set, int type, ConcreteEntry &c) {
     const int k = c.classIndex;
     if (set->newStandards == 0 && k >= 0 && k <= 4) {
-        Set_Name(c.name, Get_Concrete_Class_Name(k));
-        c.fck = kOldNominalFck[k];
+        Set_Old_Grade_Values(c, k, kOldNominalFck[k]);
         c.fcd = kOldDesignStrength[k];
-        c.epsC2 = -2.0;
-        c.epsCu2 = -3.5;
-        c.exponent = 2.0;
-        c.density = kNormalDensity;
-        c.eta1 = 1.0;
-        c.lightweight = 0;
-        c.ecm = kOldEcm[k];
         c.fcm = c.fck + 5.0;
         c.fctm = c.fctk005 = 0.25 * std::pow(c.fck, 2.0 / 3.0);
     } else if (k >= 0 && k <= 4) {
-        Set_Name(c.name, Get_Concrete_Class_Name(k));
-        c.fck = kOldSecondFck[k];
+        Set_Old_Grade_Values(c, k, kOldSecondFck[k]);
         c.fcd = c.alphaCc * c.fck / set->gammaC;
-        c.epsC2 = -2.0;
-        c.epsCu2 = -3.5;
-        c.exponent = 2.0;
-        c.density = kNormalDensity;
-        c.eta1 = 1.0;
-        c.lightweight = 0;
-        c.ecm = kOldEcm[k];
         c.fcm = c.fck + 8.0;
         c.fctm = Get_Concrete_Fctm(type, k, c.fck, kNormalDensity, 0.0);
         c.fctk005 = 0.7 * c.fctm;
