@@ -5,6 +5,7 @@
 // branch to k*f_yd = 525/1.15 at eps_ud = 25 per mille, E_s = 200000 N/mm2.
 #pragma once
 
+#include "material/stbmat.h"
 #include "section/section_model.h"
 
 #include <cmath>
@@ -68,5 +69,63 @@ inline void Stress_Block(double ec, double *alphaR, double *ka) {
         *ka = (ec * (3.0 * ec - 4.0) + 2.0) / (2.0 * ec * (3.0 * ec - 2.0));
     }
 }
+
+// Moment resistance of a b x h rectangle with As at depth d in pure bending,
+// by hand with the parabola-rectangle block (Stress_Block). Domain 3: the
+// edge at -3.5 per mille, alpha_R = 17/21, k_a = 99/238, the steel force
+// As*sigma_s(eps_s), eps_s = 3.5 (1 - xi)/xi on the rising B500 branch;
+// alpha_R b xi d fcd = As sigma_s by fixed-point iteration on xi. When that
+// gives eps_s > 25 per mille, domain 2: the steel at eps_ud (f_td) and the
+// edge strain ec by bisection on alpha_R(ec) b xi d fcd = As f_td with
+// xi = ec/(ec + 25). M_Rd = As sigma_s d (1 - k_a xi).
+inline double Moment_Resistance(double b, double d, double As) {
+    double alphaR = 17.0 / 21.0, ka = 99.0 / 238.0;
+    double xi = 0.2;
+    for (int i = 0; i < 200; ++i)
+        xi = As * B500_Stress(0.0035 * (1.0 - xi) / xi) / (alphaR * b * d * kFcd);
+    double epsS = 0.0035 * (1.0 - xi) / xi;
+    if (epsS > kEpsUd) {
+        double lo = 0.0, hi = 3.5;
+        for (int i = 0; i < 200; ++i) {
+            const double ec = (lo + hi) / 2.0;
+            Stress_Block(ec, &alphaR, &ka);
+            xi = ec / (ec + 25.0);
+            (alphaR * xi * b * d * kFcd < As * kFtd ? lo : hi) = ec;
+        }
+        epsS = kEpsUd;
+    }
+    return As * B500_Stress(epsS) * d * (1.0 - ka * xi);
+}
+
+// A material set filled by hand for the builder: C30/37 and B500 in the
+// set's units (N/mm2, per mille), the compression steel with f_yd 400.
+struct ComponentSet {
+    MaterialSet set{};
+    ComponentSet() {
+        Init_Material_Set(&set);
+        Alloc_Material_Set(&set, 1, 2);
+        ConcreteEntry &c = set.concretes[0];
+        c.fcd = 17.0;
+        c.epsCu2 = -3.5;
+        c.epsC2 = -2.0;
+        c.exponent = 2.0;
+        c.initialStrain = 0.1;
+        c.fctm = 2.9;
+        c.tensionLimitStrain = 0.2;
+        c.fctStrain = 0.1;
+        c.lawKind = 0;
+        SteelEntry *steel = set.steels;
+        steel[0].fyd = 500.0 / 1.15;
+        steel[0].ftd = 525.0 / 1.15;
+        steel[0].epsUk = 25.0;
+        steel[0].es = 200000.0;
+        steel[0].epsLimit = 2.174;
+        steel[1] = steel[0];
+        steel[1].fyd = 400.0; // the compression steel differs
+        steel[1].ftd = 400.0;
+        set.netSection = 1;
+    }
+    ~ComponentSet() { Free_Material_Set(&set); }
+};
 
 } // namespace kvo::test

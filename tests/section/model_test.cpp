@@ -1,7 +1,7 @@
 // The cross-section model: builders, circles, T sections and the centroid.
 #include "section/section_model.h"
 
-#include "material/stbmat.h"
+#include "bending_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,37 +68,8 @@ TEST(SectionModel, TSectionCentroid) {
     EXPECT_NEAR(Get_Strip_Centroid_Depth(&s), 0.225, 1e-12);
 }
 
-struct ComponentSet {
-    MaterialSet set{};
-    ComponentSet() {
-        Init_Material_Set(&set);
-        Alloc_Material_Set(&set, 1, 2);
-        ConcreteEntry &c = set.concretes[0];
-        c.fcd = 17.0;
-        c.epsCu2 = -3.5;
-        c.epsC2 = -2.0;
-        c.exponent = 2.0;
-        c.initialStrain = 0.1;
-        c.fctm = 2.9;
-        c.tensionLimitStrain = 0.2;
-        c.fctStrain = 0.1;
-        c.lawKind = 0;
-        SteelEntry *steel = set.steels;
-        steel[0].fyd = 500.0 / 1.15;
-        steel[0].ftd = 525.0 / 1.15;
-        steel[0].epsUk = 25.0;
-        steel[0].es = 200000.0;
-        steel[0].epsLimit = 2.174;
-        steel[1] = steel[0];
-        steel[1].fyd = 400.0; // the compression steel differs
-        steel[1].ftd = 400.0;
-        set.netSection = 1;
-    }
-    ~ComponentSet() { Free_Material_Set(&set); }
-};
-
 TEST(SectionModel, RectangleFromComponentAndMaterialSet) {
-    ComponentSet m;
+    kvo::test::ComponentSet m;
     CrossSection s{};
     Init_Section_Defaults(&s);
     // 40 cm deep, 30 cm wide, edge distances 5 cm, reference axis h/2
@@ -132,7 +103,7 @@ TEST(SectionModel, RectangleFromComponentAndMaterialSet) {
 }
 
 TEST(SectionModel, ShapesAndRadiusIncrease) {
-    ComponentSet m;
+    kvo::test::ComponentSet m;
     CrossSection s{};
     Init_Section_Defaults(&s);
     // a circle leaves its radius increase on its own section only
