@@ -27,12 +27,17 @@ struct ShearTestSet {
         c.fctm = fctm;
         c.eta1 = 1.0;
         c.fcd = 1.0 * fck / 1.5; // alpha_cc 1.0
+        c.epsC2 = -2.0;          // parabola-rectangle law, per mille
+        c.epsCu2 = -3.5;
+        c.exponent = 2.0;
         for (int i = 0; i < 2; ++i) {
             set.steels[i].classIndex = kSteelB500B;
             set.steels[i].fyk = 500;
             set.steels[i].fyd = 500 / 1.15;
             set.steels[i].es = 200000;
+            set.steels[i].ftd = 500 / 1.15; // no hardening
             set.steels[i].epsUk = 25;
+            set.steels[i].epsLimit = 2.17;
         }
         if (family != ShearFamily::Din1045_1) set.en1992Part1 = 1;
         if (family == ShearFamily::GermanAnnex) {
