@@ -5,9 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include <unistd.h>
-
 #include "foundation/stdio_table.h"
+#include "graphics_support.h"
 #include "host/env.h"
 #include "host/printlayout.h"
 #include "host/testing.h"
@@ -22,43 +21,31 @@
 
 namespace kvo::test {
 
-class OliTest : public HostTest {
+// On top of the graphics fixture (clean drawing and plot state, the stream
+// list_ and Take), the text writers' state is reset as well.
+class OliTest : public GraphicsTest {
   protected:
     void SetUp() override {
-        HostTest::SetUp();
-        Reset_All();
-        list_ = std::tmpfile();
-        ASSERT_NE(list_, nullptr);
+        GraphicsTest::SetUp();
+        Reset_Text_Writers();
     }
     void TearDown() override {
-        if (list_) std::fclose(list_);
-        Reset_All();
-        HostTest::TearDown();
+        Reset_Text_Writers();
+        GraphicsTest::TearDown();
     }
-    static void Reset_All() {
+    static void Reset_Text_Writers() {
         Reset_Oli_Paragraph_Layer();
         Reset_Oli_Markup_State();
         Reset_Oli_Headings();
         Reset_Oli_Text_Lines();
         Reset_Error_List_State();
-        Reset_Graphic_State();
         kvo::host::Reset_Print_Layout();
         KVOSetStdioFctPtr(nullptr);
         wrapWidth = 600;
     }
-    // The bytes written so far; the stream is emptied.
-    std::string Take() { return Take(list_); }
-    static std::string Take(std::FILE *f) {
-        std::fflush(f);
-        const long size = std::ftell(f);
-        std::string bytes(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-        std::rewind(f);
-        if (size > 0 && std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
-        std::rewind(f);
-        if (ftruncate(fileno(f), 0) != 0) bytes = "<truncate failed>";
-        return bytes;
-    }
-    std::FILE *list_ = nullptr;
+    // The bytes written to list_ so far; the stream is emptied.
+    std::string Take() { return Take_List(); }
+    using GraphicsTest::Take;
 };
 
 // The colour marks as the print font reads them.
