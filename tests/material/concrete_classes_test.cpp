@@ -49,6 +49,10 @@ TEST(ConcreteClassesEn, MatchEveryRowOfTable31) {
         EXPECT_NEAR(fctm, r.fctm, kHalfUnitOneDecimal);
         // Table 3.1 forms fctk,0.05 = 0.7 fctm from its rounded fctm (C60/75: 0.7 * 4.4 = 3.08 -> 3.1).
         EXPECT_NEAR(0.7 * fctm, 0.7 * r.fctm, kHalfUnitOneDecimal);
+        // Its fctk,0.05 column directly, except C60/75 (0.7 * 4.355 = 3.048 against 3.1).
+        if (r.fck != 60) {
+            EXPECT_NEAR(0.7 * fctm, r.fctk005, kHalfUnitOneDecimal);
+        }
         EXPECT_NEAR(Get_Concrete_Ecm(kEn, r.classIndex, r.fck, kNormal, nullptr) / 1000.0, r.ecmGPa, 0.5);
         double cu1 = 0, cu2 = 0, cu3 = 0;
         EXPECT_NEAR(-Get_Concrete_Eps_C1(kEn, r.classIndex, r.fck, kNormal, &cu1), r.epsC1,
@@ -61,9 +65,9 @@ TEST(ConcreteClassesEn, MatchEveryRowOfTable31) {
         EXPECT_NEAR(-Get_Concrete_Eps_C3(kEn, r.classIndex, r.fck, kNormal, &cu3), r.epsC3,
                     kHalfUnitOneDecimal);
         // eps_cu3 is held at 2.6 above C50/60: on the safe side of the table's 3.1, 2.9, 2.7.
-        if (r.fck <= 50)
+        if (r.fck <= 50) {
             EXPECT_DOUBLE_EQ(-cu3, r.epsCu3);
-        else {
+        } else {
             EXPECT_DOUBLE_EQ(-cu3, 2.6);
             EXPECT_LE(-cu3, r.epsCu3 + 1e-12);
         }
