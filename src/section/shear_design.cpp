@@ -119,6 +119,19 @@ int Check_Shear_Stresses_Only(ShearDesignRecord *r) {
     return 0;
 }
 
+double Get_Uncracked_Principal_Tension(const ShearDesignRecord *r) {
+    double maxTension, minCompression, maxShear, maxSum;
+    if (r->shape == kSectionShapeRing)
+        Get_State_I_Stresses(kSectionShapeRing, r->height, 2.0 * r->bottomFlangeThickness, 0, 0, 0, 0,
+                             r->axialForce, r->bendingMoment, r->shearForce, &maxTension, &minCompression,
+                             &maxShear, &maxSum);
+    else
+        Get_State_I_Stresses(kSectionShapeRectangle, r->height, r->webWidth, 0, 0, 0, 0, r->axialForce,
+                             r->bendingMoment, r->shearForce, &maxTension, &minCompression, &maxShear,
+                             &maxSum);
+    return maxTension;
+}
+
 int Design_Shear_DIN1045(ShearDesignRecord *) { return kShearNotAvailable | kShearFailed; }
 
 int Get_Plain_Concrete_Shear_Resistance(ShearDesignRecord *r) {
@@ -150,15 +163,7 @@ int Get_Plain_Concrete_Shear_Resistance(ShearDesignRecord *r) {
         fctd = 0.85 * fctk / gammaC; // EN 1992-1-1, 12.3.1(1) with alpha_ct,pl = 0.85
         tensionLimit = fctk / gammaC + 0.001;
     }
-    double maxTension, minCompression, maxShear, maxSum;
-    if (ring)
-        Get_State_I_Stresses(kSectionShapeRing, r->height, 2.0 * innerRadius, 0, 0, 0, 0, r->axialForce,
-                             r->bendingMoment, r->shearForce, &maxTension, &minCompression, &maxShear,
-                             &maxSum);
-    else
-        Get_State_I_Stresses(kSectionShapeRectangle, r->height, r->webWidth, 0, 0, 0, 0, r->axialForce,
-                             r->bendingMoment, r->shearForce, &maxTension, &minCompression, &maxShear,
-                             &maxSum);
+    const double maxTension = Get_Uncracked_Principal_Tension(r);
     if (maxTension > tensionLimit) return kShearFailed | kShearCapacityExceeded;
     int status = 0;
     double x = r->compressionZoneRatio * r->effectiveDepth;

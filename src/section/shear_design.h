@@ -27,6 +27,11 @@ int Design_Shear_Truss_Model(ShearDesignRecord *record);
 // concreteResistance, leverArm and designTensileStrength; 0, 0x2000 or 9.
 int Get_Plain_Concrete_Shear_Resistance(ShearDesignRecord *record);
 
+// The largest principal tensile stress (N/mm2) of the uncracked rectangle
+// height x webWidth (ring: outer diameter height, inner radius
+// bottomFlangeThickness) under the record's N, M and V.
+double Get_Uncracked_Principal_Tension(const ShearDesignRecord *record);
+
 // Resistance (kN) of the reinforcement area (cm2/m): mode 0 stirrups, mode 1
 // joint reinforcement; -1 for old-standard and Austrian sets or an
 // inadmissible steel class.

@@ -237,15 +237,7 @@ int Design_Shear_Truss_Model(ShearDesignRecord *r) {
     bool cracked = true;
     double ringRadius = rOut;
     if (r->stateICheck != 0) {
-        double maxTension, minCompression, maxShear, maxSum;
-        if (ring)
-            Get_State_I_Stresses(kSectionShapeRing, r->height, 2.0 * rIn, 0, 0, 0, 0, r->axialForce,
-                                 r->bendingMoment, r->shearForce, &maxTension, &minCompression, &maxShear,
-                                 &maxSum);
-        else
-            Get_State_I_Stresses(kSectionShapeRectangle, r->height, r->webWidth, 0, 0, 0, 0, r->axialForce,
-                                 r->bendingMoment, r->shearForce, &maxTension, &minCompression, &maxShear,
-                                 &maxSum);
+        const double maxTension = Get_Uncracked_Principal_Tension(r);
         if (maxTension < tensionLimit + 0.001) {
             cracked = false;
             status |= kShearUncracked;

@@ -235,3 +235,47 @@ TEST(FatigueSection, MemberWithoutShearReinforcement) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FatigueSection, CircleUnderTension) {
+    // Circle r = 30 cm with one ring of 32 bars (10 cm2 in all) 5 cm inside the face, pure tension:
+    // the plane is uniform, every bar carries N/A_s = 200 and 100 N/mm2.
+    FatigueCase c({200, 100}, {0, 0});
+    c.in.shape = 3;
+    c.in.height = 30;
+    c.in.bottomArea = 10;
+    EXPECT_EQ(Check_Fatigue_Section(1, &c.in), 0);
+    EXPECT_NEAR(c.in.bottomStressMax, 200, 1e-6);
+    EXPECT_NEAR(c.in.bottomStressMin, 100, 1e-6);
+    EXPECT_EQ(c.in.topStressMax, 0.0) << "no inner ring";
+    // Range 100 against 80: raised in steps of 1 cm2 at least (circles), to A_s >= 1000/80 = 12.5 cm2.
+    FatigueCase r({200, 100}, {0, 0});
+    r.in.shape = 3;
+    r.in.height = 30;
+    r.in.bottomArea = 10;
+    r.in.steelStressRangeLimit = 80;
+    EXPECT_EQ(Check_Fatigue_Section(1, &r.in), 0);
+    EXPECT_GE(r.in.bottomArea, 12.5);
+    EXPECT_LE(r.in.bottomStressMax - r.in.bottomStressMin, 80 * 1.0000001192092896);
+}
+
+TEST(FatigueSection, CorbelSectionWithTheTieOnTop) {
+    // A corbel section 30 x 50, tie of 10 cm2 at 5 cm below the top, hogging moments -100 and -40 kNm.
+    // Cracked elastic section by hand (E_s/E_c0 = 200000/(2*20/0.002) = 10, rho = 1000/(300*450)):
+    // x/d = -alpha rho + sqrt((alpha rho)^2 + 2 alpha rho) = 0.3178, z = d - x/3 = 402.3 mm,
+    // sigma_s = 100e6/(1000*402.3) = 248.6 N/mm2; the parabola softens the concrete and shortens z a little,
+    // so 3 % are allowed. The range about 0.6*248.6 = 149 exceeds 100: the tie is raised until it holds.
+    FatigueCase c({0, 0}, {-100, -40});
+    c.in.height = 50;
+    c.in.topArea = 10;
+    c.in.steelStressRangeLimit = 100;
+    EXPECT_EQ(Check_Fatigue_Section(1, &c.in), 0);
+    EXPECT_NEAR(c.in.topStressMaxFirst, 248.6, 0.03 * 248.6);
+    EXPECT_GT(c.in.topStressMaxFirst - c.in.topStressMinFirst, 100.0);
+    EXPECT_GT(c.in.topArea, 10.0);
+    EXPECT_LE(c.in.topStressMax - c.in.topStressMin, 100 * 1.0000001192092896);
+    EXPECT_EQ(c.in.bottomArea, 0.0) << "the compression face needs no bars";
+}
+
+} // namespace
