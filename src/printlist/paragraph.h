@@ -91,9 +91,5 @@ int Write_Oli_Tab_List(std::FILE *stream, int defaultKind, const int *kinds, con
 int Write_Oli_Tab_Stops(std::FILE *stream, void *userData);
 int Write_Oli_Tab_Spacing(std::FILE *stream, int kind, double width);
 
-// Output of the layer and of the other ioliwrt writers: through the host's
-// stdio table. Returns the count written, negative on failure.
-int Oli_Print(std::FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
-
 // Back to "not started" (tests).
 void Reset_Oli_Paragraph_Layer();
