@@ -15,7 +15,7 @@
 namespace kvo::test {
 
 class GraphicsTest : public HostTest {
-  protected:
+  public:
     void SetUp() override {
         HostTest::SetUp();
         Reset_Graphic_State();
