@@ -26,40 +26,6 @@ double tabStopPositions[kOliMaxTabStops];
 
 constexpr unsigned int kContentBits = 0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x200 | 0x400 | 0x800;
 
-// Every write of the layer goes through the fprintf entry of the stdio table
-// the host publishes (plain fprintf while none is handed over). The text is
-// formatted here first, so the entry only ever sees "%s".
-__attribute__((format(printf, 2, 3))) int Oli_Print(std::FILE *stream, const char *format, ...) {
-    if (!stream || !format) return -1;
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    char small[512];
-    int n = std::vsnprintf(small, sizeof small, format, args);
-    va_end(args);
-    std::string big;
-    const char *text = small;
-    if (n < 0) {
-        va_end(copy);
-        return -1;
-    }
-    if (static_cast<std::size_t>(n) >= sizeof small) {
-        big.resize(static_cast<std::size_t>(n) + 1);
-        std::vsnprintf(big.data(), big.size(), format, copy);
-        text = big.c_str();
-    }
-    va_end(copy);
-    using Fprintf = int (*)(std::FILE *, const char *, ...);
-    Fprintf print = &std::fprintf;
-    if (KVO_STDIO_FCT && reinterpret_cast<std::intptr_t>(KVO_STDIO_FCT[0]) >= kStdioFprintf &&
-        KVO_STDIO_FCT[kStdioFprintf])
-        print = reinterpret_cast<Fprintf>(KVO_STDIO_FCT[kStdioFprintf]);
-    int written = print(stream, "%s", text);
-    if (written < 0 || std::ferror(stream)) return -1;
-    return written;
-}
-
 void Start_Layer() {
     currentParagraphFormat = defaultParagraphFormat;
     writtenParagraphFormat = defaultParagraphFormat;
@@ -121,6 +87,40 @@ unsigned int End_Flags(const ParagraphEnd *end) {
 }
 
 } // namespace
+
+// Every write of the layer goes through the fprintf entry of the stdio table
+// the host publishes (plain fprintf while none is handed over). The text is
+// formatted here first, so the entry only ever sees "%s".
+int Oli_Print(std::FILE *stream, const char *format, ...) {
+    if (!stream || !format) return -1;
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    char small[512];
+    int n = std::vsnprintf(small, sizeof small, format, args);
+    va_end(args);
+    std::string big;
+    const char *text = small;
+    if (n < 0) {
+        va_end(copy);
+        return -1;
+    }
+    if (static_cast<std::size_t>(n) >= sizeof small) {
+        big.resize(static_cast<std::size_t>(n) + 1);
+        std::vsnprintf(big.data(), big.size(), format, copy);
+        text = big.c_str();
+    }
+    va_end(copy);
+    using Fprintf = int (*)(std::FILE *, const char *, ...);
+    Fprintf print = &std::fprintf;
+    if (KVO_STDIO_FCT && reinterpret_cast<std::intptr_t>(KVO_STDIO_FCT[0]) >= kStdioFprintf &&
+        KVO_STDIO_FCT[kStdioFprintf])
+        print = reinterpret_cast<Fprintf>(KVO_STDIO_FCT[kStdioFprintf]);
+    int written = print(stream, "%s", text);
+    if (written < 0 || std::ferror(stream)) return -1;
+    return written;
+}
 
 // ---- record writers ----
 

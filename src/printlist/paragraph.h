@@ -91,5 +91,10 @@ int Write_Oli_Tab_List(std::FILE *stream, int defaultKind, const int *kinds, con
 int Write_Oli_Tab_Stops(std::FILE *stream, void *userData);
 int Write_Oli_Tab_Spacing(std::FILE *stream, int kind, double width);
 
+// Formatted output through the fprintf entry of the host's stdio table, as
+// the layer writes; for writers of other blocks too. The count written, or
+// -1 for a null stream or a failed write.
+int Oli_Print(std::FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
 // Back to "not started" (tests).
 void Reset_Oli_Paragraph_Layer();
