@@ -160,7 +160,7 @@ int Get_Plain_Concrete_Shear_Resistance(ShearDesignRecord *r) {
         cap = 2.7 / gammaC;
         tensionLimit = 1.001;
     } else {
-        fctd = 0.85 * fctk / gammaC; // EN 1992-1-1, 12.3.1(1) with alpha_ct,pl = 0.85
+        fctd = 0.85 * fctk / gammaC; // plain concrete, EN 1992-1-1 12.3.1(1)
         tensionLimit = fctk / gammaC + 0.001;
     }
     const double maxTension = Get_Uncracked_Principal_Tension(r);
