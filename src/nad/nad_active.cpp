@@ -160,16 +160,7 @@ int Write_Active_Annex_File(const char *path) {
     Ensure_Active_Annex();
     char name[300];
     if (std::snprintf(name, sizeof name, "%s_EC2.NAD", path) >= 268) return 1;
-    const std::string target = Map_Host_Path(name);
-    const std::string temporary = target + ".tmp";
-    std::FILE *f = std::fopen(temporary.c_str(), "w");
-    if (f == nullptr) return 1;
-    const int written = Write_Annex_File(f, &activeAnnex);
-    if (std::fclose(f) != 0 || written != 0 || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return 1;
-    }
-    return 0;
+    return Write_Annex_File_Replacing(name, &activeAnnex);
 }
 
 void Load_DIN_1055_Wind_Snow_Tables() { Load_EC1_Annex_Tables(0, "DIN 1055-(4+5)", &activeAnnex.ec1); }

@@ -1,6 +1,7 @@
 // Annex files: writing, reading by section keyword, and loading into a record.
 #include "nad/nad_files.h"
 
+#include "foundation/files.h"
 #include "foundation/quoted.h"
 #include "host/cp850.h"
 #include "host/env.h"
@@ -118,21 +119,22 @@ int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *a) {
     return ec2Status == 0 ? 1 : 0;
 }
 
-int Save_User_Annex(int fileNumber, const AnnexRecord *annex) {
-    const std::string path = Annex_File_Path(fileNumber < 1 ? 1 : fileNumber, nullptr);
-    if (fileNumber < 1 || path.empty()) return annex == nullptr ? -1 : 1;
-    const std::string target = Map_Host_Path(path.c_str());
-    if (annex == nullptr) return std::remove(target.c_str()) == 0 ? 0 : -1;
-    const std::string temporary = target + ".tmp";
-    std::FILE *f = std::fopen(temporary.c_str(), "w");
-    if (f == nullptr) return 1;
-    const int written = Write_Annex_File(f, annex);
-    const int closed = std::fclose(f);
-    if (written != 0 || closed != 0 || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
+int Write_Annex_File_Replacing(const char *path, const AnnexRecord *annex) {
+    if (path == nullptr || annex == nullptr) return 1;
+    ReplacementFile file;
+    if (Begin_Replacement_File(&file, path, "w") == nullptr) return 1;
+    if (Write_Annex_File(file.stream, annex) != 0) {
+        Abandon_Replacement_File(&file);
         return 1;
     }
-    return 0;
+    return Commit_Replacement_File(&file);
+}
+
+int Save_User_Annex(int fileNumber, const AnnexRecord *annex) {
+    const std::string path = fileNumber >= 1 ? Annex_File_Path(fileNumber, nullptr) : std::string();
+    if (path.empty()) return annex == nullptr ? -1 : 1;
+    if (annex == nullptr) return std::remove(Map_Host_Path(path.c_str()).c_str()) == 0 ? 0 : -1;
+    return Write_Annex_File_Replacing(path.c_str(), annex);
 }
 
 void Get_German_EC2_Annex(AnnexRecordEC2 *record) {

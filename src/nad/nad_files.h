@@ -26,6 +26,9 @@ int Read_Annex_File(std::FILE *file, AnnexRecord *annex, int *ec2Status = nullpt
 int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *annex);
 // Why the last Load_Annex returned 0 (empty after a success).
 const char *Get_Annex_Load_Problem();
+// Writes the annex file through a temporary file beside it; 0 on success, 1
+// when it could not be written (an old file of that name is then kept).
+int Write_Annex_File_Replacing(const char *path, const AnnexRecord *annex);
 // A null annex deletes user file n (0, or -1 when that failed); otherwise
 // writes it through a temporary file: 0 on success, 1 when it could not be
 // written (the old file is then kept).

@@ -72,13 +72,13 @@ int Annex_Flag_Row(int flagIndex) {
     return flagIndex > 19 ? kFlagLocal : flagIndex;
 }
 
+AnnexBitmapDrawer annexBitmapDrawer = nullptr;
+
 void Draw_Annex_Flag_Icon(int a, int b, int c, int d, int e, int flagIndex) {
-    // The host's partial bitmap call is not part of the stand-in; the flag is
-    // recorded as a line of the pixel log so that layouts stay testable.
-    char call[128];
-    std::snprintf(call, sizeof call, "NAD\\EuroFlags.bmp 0 %d 26 19", 19 * Annex_Flag_Row(flagIndex));
-    pxText(a, b, call, static_cast<int>(std::strlen(call)));
-    (void)c, (void)d, (void)e;
+    // Key colour (255, 251, 240) is transparent in the flag picture.
+    if (annexBitmapDrawer != nullptr)
+        annexBitmapDrawer("NAD\\EuroFlags.bmp", 0, 19 * Annex_Flag_Row(flagIndex), 26, 19, a, b, c, d, e,
+                          Nearest_RGB_Color(255, 251, 240));
 }
 
 void Draw_Active_Annex_Flag(int x, int y) {

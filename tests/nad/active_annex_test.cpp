@@ -123,6 +123,15 @@ TEST_F(AnnexTree, MissingGermanFileLeavesEcValuesAndIsReported) {
     EXPECT_NE(shown.find("Deutschland"), std::string::npos);
 }
 
+TEST_F(AnnexTree, ActiveAnnexFileIsWrittenOrTheFailureReported) {
+    EXPECT_EQ(Write_Active_Annex_File((dram() + "/pos1").c_str()), 0);
+    const std::string text = kvo::test::Read_File(dram() + "/pos1_EC2.NAD");
+    EXPECT_EQ(text.substr(0, 35), "NAD/Version 1\n\n 18 \xAE"
+                                  "Deutschland\xAF 1\n");
+    EXPECT_EQ(Write_Active_Annex_File((dram() + "/missing/pos1").c_str()), 1);
+    EXPECT_EQ(Write_Active_Annex_File(std::string(270, 'x').c_str()), 1);
+}
+
 TEST_F(AnnexTree, DisplayNameMarksUserAnnexes) {
     std::filesystem::create_directories(dram() + "/NADS");
     struct Case {

@@ -68,8 +68,21 @@ TEST_F(SelectionSheet, LongNamesAreCutToTheRowWidth) {
               "Ingenieurgemeinscha...");
     EXPECT_LE(Get_Text_Width_Px(Get_Annex_List_Display_Name(std::string(80, 'W').c_str())), 180);
     EXPECT_STREQ(Get_Annex_List_Display_Name("Deutschland"), "Deutschland");
-    EXPECT_EQ(Annex_Flag_Row(25), 17);
-    EXPECT_EQ(Annex_Flag_Row(-4), 0);
+}
+
+int flagRowDrawn = -1;
+
+TEST_F(SelectionSheet, FlagRowsComeFromTheFlagIndexClampedToThePicture) {
+    annexBitmapDrawer = [](const char *, int, int sy, int, int, int, int, int, int, int, int) {
+        flagRowDrawn = sy;
+    };
+    Draw_Active_Annex_Flag(0, 0);
+    EXPECT_EQ(flagRowDrawn, 19 * 18);        // "Deutschland": row 18, rows 19 px apart
+    Draw_Annex_Flag_Icon(0, 0, 0, 0, 0, 25); // beyond the picture: the row of "lokale Definitionen"
+    EXPECT_EQ(flagRowDrawn, 19 * 17);
+    Draw_Annex_Flag_Icon(0, 0, 0, 0, 0, -4);
+    EXPECT_EQ(flagRowDrawn, 0);
+    annexBitmapDrawer = nullptr;
 }
 
 TEST_F(SelectionSheet, EditorToolGetsItsArgumentVector) {
