@@ -7,8 +7,10 @@
 
 #include "foundation/files.h"
 #include "foundation/quoted.h"
+#include "foundation/session.h"
 #include "host/env.h"
 #include "host/paths.h"
+#include "host/pixels.h"
 #include "host/tools.h"
 
 namespace {
@@ -17,6 +19,9 @@ constexpr char kInfoKeyword[] = "OLI_GRAPHIC_Picture_Info";
 constexpr int kOpenQuote = 0xAE;
 constexpr int kCloseQuote = 0xAF;
 constexpr int kBytesPerLine = 64;
+
+PictureBitmapDrawer bitmapDrawer = nullptr;
+PictureRpcDrawer rpcDrawer = nullptr;
 
 PictureBlockHead Default_Head() {
     PictureBlockHead head{};
@@ -151,4 +156,32 @@ int Fetch_Picture_Info(const char *picturePath, PictureInfo *info) {
     }
     std::remove(Map_Host_Path(resultFile).c_str());
     return result;
+}
+
+void Set_Picture_Preview_Drawers(PictureBitmapDrawer bitmap, PictureRpcDrawer rpc) {
+    bitmapDrawer = bitmap;
+    rpcDrawer = rpc;
+}
+
+void Show_Picture_Preview(const char *name, int a, int b) {
+    if (!name) return;
+    const int colour = pxQFgc();
+    pxFgc(Nearest_RGB_Color(235, 245, 225));
+    pxFill(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
+    const std::string base = std::string(privateDataPath) + "\\" + name;
+    const std::string bitmap = base + ".BMP";
+    bool bitmapExists = false;
+    if (std::FILE *file = Host_Fopen(bitmap.c_str(), "rb")) {
+        bitmapExists = true;
+        std::fclose(file);
+    }
+    if (bitmapExists) {
+        if (bitmapDrawer)
+            bitmapDrawer(bitmap.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, -1, -1);
+    } else if (rpcDrawer) {
+        rpcDrawer((base + ".RPC").c_str(), a, b);
+    }
+    pxFgc(Nearest_RGB_Color(170, 170, 170));
+    pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name, static_cast<int>(std::strlen(name)));
+    pxFgc(colour);
 }

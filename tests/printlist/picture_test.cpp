@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/session.h"
+#include "host/pixels.h"
 #include "oli_support.h"
 #include "printlist/picture.h"
 
