@@ -54,10 +54,12 @@ void Report_Load_Problem(const char *requested) {
     Output_Warning_in_Mode(refreshMode ? kMessageToConsole : kMessageToHost, "%s", text);
 }
 
-// Steps 1 to 3 of every record getter.
+// Steps 1 to 3 of every record getter. A name that was set (by a list build)
+// but never loaded is loaded here, so that the record always belongs to the
+// name a report prints.
 void Prologue() {
     Ensure_Active_Annex();
-    if (!activeAnnexEverLoaded) Reset_Active_Record();
+    if (!activeAnnexEverLoaded) Load_Active_Annex();
 }
 
 } // namespace

@@ -58,6 +58,12 @@ TEST_F(AnnexTree, FirstGetterActivatesGermanyWithTheGermanAnnexValues) {
     EXPECT_EQ(r->nu1BridgeMethod, 1);
 }
 
+TEST_F(AnnexTree, ListBuiltBeforeAnyActivationStillYieldsTheGermanRecord) {
+    Build_Annex_List(); // names "Deutschland" without loading it
+    EXPECT_EQ(Get_Active_EC2_Annex()->alphaCc, 0.85);
+    EXPECT_EQ(Get_Active_Annex_NA_DE_Switch(), 1);
+}
+
 TEST_F(AnnexTree, EcStandardGivesTheRecommendedValues) {
     EXPECT_EQ(Activate_Annex_By_Name("EC-Standardparameter"), 0);
     const AnnexRecordEC2 *r = Get_Active_EC2_Annex();
