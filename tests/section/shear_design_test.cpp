@@ -351,3 +351,76 @@ TEST(ShearTrussModel, UncrackedSectionReducedToItsCompressionZone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShearTrussModel, StrutRulesOfTheSteelAndTheMember) {
+    ShearTestSet ec;
+    {
+        // Without a given angle, fixedStrutRule takes cot theta = 1.2 (theta = 39.806), a tension member 45.
+        ShearDesignRecord r = Beam_Record(&ec.set, 300);
+        r.fixedStrutRule = 1;
+        EXPECT_EQ(Design_Shear_Section(1, &r), 0);
+        EXPECT_NEAR(r.strutAngleResult, 39.8055710922652, 1e-12);
+        r = Beam_Record(&ec.set, 300);
+        r.fixedStrutRule = 1;
+        r.leverArmRatio = 0.9;
+        r.axialForce = 100;
+        EXPECT_EQ(Design_Shear_Section(1, &r), kShearTensionMember);
+        EXPECT_NEAR(r.strutAngleResult, 45.0, 1e-12);
+    }
+    {
+        // Lattice girders: f_ywd = 420/1.15; cot theta = 2.5: a_sw = 300000/(495*365.22*2.5)*10 = 6.6378
+        // cm2/m.
+        ShearDesignRecord r = Beam_Record(&ec.set, 300);
+        r.stirrupSteelClass = kSteelLatticeGirder;
+        r.interfaceNormalForce = 7;
+        EXPECT_EQ(Design_Shear_Section(1, &r), 0);
+        EXPECT_NEAR(r.requiredStirrups[0], 6.63781, 1e-4);
+        EXPECT_EQ(r.interfaceNormalForce, 0.0);
+    }
+    {
+        // A DIN 1045-1 set (no EN flag) takes the same strut rule as the German annex: z = 490 mm with
+        // c_v,l = 3 cm and cot theta <= 1.2/(1 - 109.623/300) = 1.89099.
+        ShearTestSet din(ShearFamily::Din1045_1);
+        Set_EC2_Annex_Defaults_By_Norm(1, din.set.annex);
+        ShearDesignRecord r = Beam_Record(&din.set, 300);
+        r.longitudinalCover = 3;
+        EXPECT_EQ(Design_Shear_Section(1, &r), 0);
+        EXPECT_NEAR(r.strutAngleResult, 27.87099, 1e-4);
+    }
+}
+
+TEST(ShearTrussModel, ProvidedStirrupsSlabsAndWideMembers) {
+    ShearTestSet t;
+    {
+        // Provided a_sw = 8 cm2/m above the required 5.5758: cot theta' = 5.5758*2.5/8 = 1.74242,
+        // V_Rd,max = 1568160/(1.74242 + 0.57391) = 677.000 kN (0x20000).
+        ShearDesignRecord r = Beam_Record(&t.set, 300);
+        r.providedStirrups = 8;
+        EXPECT_EQ(Design_Shear_Section(1, &r), kShearProvidedStrutAngle);
+        EXPECT_NEAR(r.maxResistance, 676.99985, 1e-4);
+        EXPECT_NEAR(r.requiredStirrups[0], 5.57576, 1e-4);
+    }
+    {
+        // A slab (member kind 1) with V = 100 > V_Rd,c = 90.07: rho_l raised to
+        // (100000/165000/(1.6030*0.12))^3*0.01/30 = 0.0104247 instead of stirrups (0x100).
+        ShearDesignRecord r = Beam_Record(&t.set, 100);
+        r.memberKind = 1;
+        EXPECT_EQ(Design_Shear_Section(1, &r), kShearLongitudinalRaised);
+        EXPECT_NEAR(r.longitudinalRatio, 1.0424714, 1e-6);
+        EXPECT_NEAR(r.concreteResistance, 100.0, 1e-6);
+        EXPECT_EQ(r.requiredStirrups[0], 0.0);
+    }
+    {
+        // Member kind 2 without need of stirrups: no minimum; narrower than 5 h it is marked (0x400).
+        ShearDesignRecord r = Beam_Record(&t.set, 50);
+        r.memberKind = 2;
+        r.minimumReinforcementRule = 1;
+        EXPECT_EQ(Design_Shear_Section(1, &r), kShearNarrowSlabNoStirrups);
+        EXPECT_EQ(r.requiredStirrups[0], 0.0);
+        EXPECT_EQ(r.minimumStirrups, 0.0);
+    }
+}
+
+} // namespace
