@@ -145,9 +145,31 @@ bool Equal_States(const FatigueInput *in, bool withShear) {
 }
 
 void Clear_Results(FatigueInput *in) {
-    double *first = &in->bottomStressMax;
-    double *last = &in->shearRhs;
-    std::fill(first, last + 1, 0.0);
+    for (double *v : {&in->bottomStressMax,
+                      &in->topStressMax,
+                      &in->bottomStressMin,
+                      &in->topStressMin,
+                      &in->bottomStressMaxFirst,
+                      &in->topStressMaxFirst,
+                      &in->bottomStressMinFirst,
+                      &in->topStressMinFirst,
+                      &in->concreteStressMin,
+                      &in->concreteStressMax,
+                      &in->concreteLeastCompressionFirst,
+                      &in->concreteMaxCompressionFirst,
+                      &in->concreteUtilization,
+                      &in->concreteLhs,
+                      &in->concreteRhs,
+                      &in->stirrupStressMax,
+                      &in->stirrupStressMin,
+                      &in->strutStressMin,
+                      &in->strutStressMax,
+                      &in->shearRefMin,
+                      &in->shearRefMax,
+                      &in->shearUtilization,
+                      &in->shearLhs,
+                      &in->shearRhs})
+        *v = 0;
 }
 
 void Mark_Cannot_Check(FatigueInput *in) {
