@@ -162,11 +162,19 @@ const char *Get_Steel_Class_Name(int index, int bendingFlag);
 // ---- derivation and design overrides ----
 // The standard type formed from the set's flags.
 int Get_Material_Standard_Type(const MaterialSet *set);
+// Fills every derived value. fetchAnnex: a set of EN 1992 first takes a copy
+// of the active EC2 annex. 0, or 1 when a limit strain had to be clamped to
+// eps_uk or a set of the newer standards lacks its concrete or steel entry 0.
 int Derive_Material_Set(MaterialSet *set, int fetchAnnex);
+// Normalises flags, factors and the entries' classes and densities; always 0.
 int Validate_Material_Set(MaterialSet *set);
 void Set_Material_Law_Values(MaterialSet *set, int kind, int index, double value1, double value2,
                              double value3, double value4, double value5, double value6, double value7);
+// Saves concrete entry 0, the steels and the factors (once until the restore)
+// and replaces them by the law of analysisLaw with the given factors, or with
+// mode 1 the serviceability factors and alpha_cc 1. 1 applied, 0 no memory.
 int Apply_Material_Design_Overrides(MaterialSet *set, double gammaC, double gammaS, int mode);
+// Puts the saved values back and derives the set again; 0 when nothing was saved.
 int Restore_Material_Design_Overrides(MaterialSet *set);
 // Drops a saved override state (for tests and a fresh run).
 void Reset_Material_Design_Overrides();
