@@ -11,6 +11,8 @@
 
 namespace {
 
+long layerDesignEvaluations = 0; // moment evaluations since the start (benchmarks)
+
 // Steel moment about the top face and area of the layers for the plane with
 // epsTop (per mille) at the top face and curvature kappa (per mille per m).
 double Distribute_Plane(const ReinforcementLayerSet *set, const ConcreteLaw *concrete, const SteelLaw *law,
@@ -72,6 +74,7 @@ struct SideProblem {
     // Moment about the top face of the plane (edge strain, layer strain); the
     // layer area and the concrete resultant on the side.
     double Moment(double epsEdge, double epsLayer, double *area, double *Nc, double *Mc) const {
+        ++layerDesignEvaluations;
         const double zLayer = tension->z[0];
         const double h = section->height;
         double epsTop, kappa;
@@ -206,6 +209,8 @@ bool Valid_Set(const ReinforcementLayerSet *set) {
 }
 
 } // namespace
+
+long Get_Layer_Design_Evaluation_Count() { return layerDesignEvaluations; }
 
 double Distribute_Layer_Force_From_Top(const ReinforcementLayerSet *set, const ConcreteLaw *concrete,
                                        const SteelLaw *law, double F, double epsEdge, double epsLayer,

@@ -63,3 +63,5 @@ double Distribute_Layer_Force_From_Bottom(const ReinforcementLayerSet *set, cons
                                           const SteelLaw *law, double F, double epsA, double epsB, double zA,
                                           double zB, double *area, int fixedCount, const double *fixedAreas,
                                           const double *fixedDepths);
+// Moment evaluations of all layered designs so far (for benchmarks).
+long Get_Layer_Design_Evaluation_Count();

@@ -522,20 +522,30 @@ int Search_Strain_Plane_Secant(const CrossSection *section, const double *area, 
     }
 }
 
+namespace {
+
+int getEps1ASelector = 2; // the search GetEps1A runs next
+
+} // namespace
+
+void Reset_Strain_Plane_State() {
+    getEps1ASelector = 2;
+    lastStats = StrainPlaneSolveStats{0, 0, 0};
+}
+
 void GetEps1A(const CrossSection *section, const double *area, const double *depth, int n, double N, double M,
               int lawFlag, double *epsTop, double *epsBottom) {
-    static int selector = 2;
-    std::printf("GetEps1A, v = %d\n", selector);
+    std::printf("GetEps1A, v = %d\n", getEps1ASelector);
     std::fflush(stdout);
-    if (selector == 3)
+    if (getEps1ASelector == 3)
         Search_Strain_Plane_Secant(section, area, depth, n, N, M, lawFlag, epsTop, epsBottom);
-    else if (selector == 4)
+    else if (getEps1ASelector == 4)
         Search_Strain_Plane_Compass(section, area, depth, n, N, M, lawFlag, epsTop, epsBottom);
-    else if (selector == 2)
+    else if (getEps1ASelector == 2)
         Search_Strain_Plane_By_Scans(section, area, depth, n, N, M, lawFlag, epsTop, epsBottom);
     else
         Get_Strain_Plane_For_Forces(section, area, depth, n, N, M, lawFlag, epsTop, epsBottom);
-    selector = selector >= 6 ? 2 : selector + 1;
+    getEps1ASelector = getEps1ASelector + 1 >= 6 ? 2 : getEps1ASelector + 1;
 }
 
 void Dump_Strain_Plane_Residuals(const char *folder, const CrossSection *section, const double *area,

@@ -32,3 +32,5 @@ struct StrainPlaneSolveStats {
     int evaluations;
 };
 StrainPlaneSolveStats Get_Last_Strain_Plane_Stats();
+// Back to the first debug search and zero counters (for tests).
+void Reset_Strain_Plane_State();

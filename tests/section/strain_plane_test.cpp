@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -99,6 +100,46 @@ TEST(StrainPlane, OtherSearchesFindThePlane) {
         EXPECT_EQ(Search_Strain_Plane_Secant(&s, sym, kDepths, 2, load[0], load[1], 0, &top, &bottom), 0);
         EXPECT_LE(Residual(s, sym, 2, load[0], load[1], top, bottom), 0.0025 * std::sqrt(2.0));
     }
+}
+
+TEST(StrainPlane, LimitCheckAllowsATenthOfAPerCent) {
+    // a plane whose compressed edge lies 0.05 % beyond eps_cu passes, 0.2 %
+    // beyond is flagged 2 (limit 1.001 eps_cu); the same for the steel
+    const CrossSection s = Rectangle_Section(0.3, 0.5, 0.05);
+    struct Case {
+        double top, bottom;
+        int result;
+    };
+    const Case cases[] = {
+        {-0.0035 * 1.0005, 0.008, 0},
+        {-0.0035 * 1.002, 0.008, 2},
+    };
+    for (const Case &c : cases) {
+        double N, M, top, bottom;
+        Get_Section_Forces(&s, kAreas, kDepths, 2, c.top, c.bottom, 0, &N, &M);
+        EXPECT_EQ(Get_Strain_Plane_For_Forces(&s, kAreas, kDepths, 2, N, M, 0, &top, &bottom), c.result)
+            << c.top;
+    }
+    // steel: 25 per mille at the bar, 0.05 % and 0.2 % beyond
+    for (const auto &[factor, result] : {std::pair{1.0005, 0}, std::pair{1.002, 2}}) {
+        const double top = -0.002;
+        const double atBar = 0.025 * factor;
+        const double bottom = top + (atBar - top) * 0.5 / 0.45;
+        double N, M, t, b;
+        Get_Section_Forces(&s, kAreas, kDepths, 2, top, bottom, 0, &N, &M);
+        EXPECT_EQ(Get_Strain_Plane_For_Forces(&s, kAreas, kDepths, 2, N, M, 0, &t, &b), result) << factor;
+    }
+}
+
+TEST(StrainPlane, DebugSelectorCyclesThroughTheSearches) {
+    const CrossSection s = Rectangle_Section(0.3, 0.5, 0.05);
+    double top, bottom;
+    Reset_Strain_Plane_State();
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 5; ++i)
+        GetEps1A(&s, kAreas, kDepths, 2, -500.0, 20.0, 0, &top, &bottom);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "GetEps1A, v = 2\nGetEps1A, v = 3\nGetEps1A, v = 4\nGetEps1A, v = 5\nGetEps1A, v = 2\n");
 }
 
 TEST(StrainPlane, DumpWritesOnlyIntoTheNamedFolder) {
