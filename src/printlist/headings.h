@@ -23,7 +23,8 @@ void Set_Oli_Heading_Layouts(const int *codes);
 int Get_Oli_Heading_Counter(int level);
 void Set_Oli_Heading_Counter(int level, int value);
 void Increment_Oli_Heading_Counter(int level);
-// "1.2." of the last heading; null while numbering is off.
+// "1.2." of the last heading (kept until the next heading); null while
+// numbering is off.
 const char *Get_Last_Oli_Heading_Number();
 void Set_Oli_Numbering_Off();
 void Set_Oli_Numbering_On();
