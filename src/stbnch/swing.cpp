@@ -11,10 +11,11 @@
 #include "section/strain_plane.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -57,6 +58,19 @@ struct MaterialCopy {
     ~MaterialCopy() { Free_Material_Set(&set); }
     MaterialCopy(const MaterialCopy &) = delete;
     MaterialCopy &operator=(const MaterialCopy &) = delete;
+};
+
+// n zero-filled doubles through the allocation hooks; data is null when they fail.
+struct TrackedArray {
+    double *data;
+    explicit TrackedArray(int n)
+        : data(static_cast<double *>(KVO_CALLOC(static_cast<std::size_t>(std::max(n, 1)), sizeof(double)))) {}
+    ~TrackedArray() {
+        if (data != nullptr) KVO_FREE(data);
+    }
+    TrackedArray(const TrackedArray &) = delete;
+    TrackedArray &operator=(const TrackedArray &) = delete;
+    double &operator[](int i) { return data[i]; }
 };
 
 // The bar layout of one pass: two layers, or the positions of one or two bar rings.
@@ -178,14 +192,15 @@ void Mark_Cannot_Check(FatigueInput *in) {
 }
 
 // EN 1992-1-1 6.8.7(1), Eq. (6.72) to (6.77), over the edge extremes.
-void Check_Concrete(FatigueInput *in, const std::vector<Extremes> &edges, double fck) {
+void Check_Concrete(FatigueInput *in, const Extremes *edges, int edgeCount, double fck) {
     const double fcdFat = in->concreteFatigueStrength;
     if (!(fcdFat > 0)) {
         in->concreteUtilization = -1;
         return;
     }
     double best = -DBL_MAX;
-    for (const Extremes &e : edges) {
+    for (int j = 0; j < edgeCount; ++j) {
+        const Extremes &e = edges[j];
         const double sMin = Compression_Of(e.max); // the least compression of the edge
         const double sMax = Compression_Of(e.min); // the largest compression
         const double eMax = sMax / fcdFat;
@@ -228,7 +243,11 @@ void Check_Shear(int mode, FatigueInput *in, double grossArea, double secondMome
     const int n = in->loadCount;
     const bool circle = Is_Circle(in);
     const double hE = circle ? in->height * 1.7724538509055159 : in->height;
-    std::vector<double> vRdc(n, 0.0), vRdMax(n, 0.0), kz(n, 0.0);
+    TrackedArray vRdc(n), vRdMax(n), kz(n);
+    if (vRdc.data == nullptr || vRdMax.data == nullptr || kz.data == nullptr) {
+        Fail_Shear(in);
+        return;
+    }
     MaterialCopy copy(in->materialSet);
     if (!copy.ok) {
         Fail_Shear(in);
@@ -473,7 +492,8 @@ int Check_Fatigue_Section(int mode, FatigueInput *in) {
         s->bottomLayerDepth = centre + s->outerRingRadius;
     }
 
-    std::vector<Extremes> bars(kSectionMaxBars), edges(2 * kSectionMaxStrips);
+    std::array<Extremes, kSectionMaxBars> bars;
+    std::array<Extremes, 2 * kSectionMaxStrips> edges;
     int passes = 0;
     bool firstPassDone = false;
     bool stop = false;
@@ -612,8 +632,7 @@ int Check_Fatigue_Section(int mode, FatigueInput *in) {
         }
     }
     if (mode != 0 && in->checkConcrete != 0 && in->bottomArea > -0.1) {
-        edges.resize(2 * s->stripCount);
-        Check_Concrete(in, edges, set->concretes[0].fck);
+        Check_Concrete(in, edges.data(), 2 * s->stripCount, set->concretes[0].fck);
     }
     if (in->shape != 6 && in->bottomArea > -0.1) {
         if (in->stirrupArea < -0.001)
