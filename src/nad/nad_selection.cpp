@@ -124,7 +124,8 @@ int Run_Annex_Selection_Sheet() {
         Add_Single_Button_to_PS(x0 + 16, y0 + 261, 1, 3, nullptr, SYMBOLIC_BREAK_RASTER, 1);
     Add_Help_to_PS(x0 + 133, y0 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
     Add_Single_Button_to_PS(x0 + 250, y0 + 261, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 1);
-    Add_Single_Button_to_PS(x0 + 237, y0 + 113, 1, 4, nullptr, SYMBOLIC_MORE_RASTER, 0);
+    const int editor = Add_Single_Button_to_PS(x0 + 237, y0 + 113, 1, 4, nullptr, SYMBOLIC_MORE_RASTER, 0);
+    Set_Comment_to_Button_PS(editor, "Anwendungs-\ndokumente\nbearbeiten");
     Move_Mouse_Cursor_to_Button_of_PS(breakButton);
     const int bottom = y1 - 37;
     Add_Escape_Area_to_PS(x0 + 12, y0 + 35, x0 + 275, y0 + 50, 1, 4);
