@@ -60,6 +60,19 @@ TEST_F(WrappedTest, LinesAreWrappedAtTheLastBlank) {
     EXPECT_EQ(Lines_Of(Take()), " " + std::string(83, 'x') + " \n yy\n");
 }
 
+TEST_F(WrappedTest, NoTextIsLostAtTheLineLimits) {
+    // A line holds at most 311 characters; the rest goes on the next line.
+    wrapWidth = 100000;
+    Write_Oli_Wrapped_Text(list_, std::string(400, 'z').c_str());
+    End_Oli_Text(list_);
+    EXPECT_EQ(Lines_Of(Take()), " " + std::string(311, 'z') + "\n " + std::string(89, 'z') + "\n");
+    // Where not even one character fits, each line still takes one.
+    wrapWidth = -1;
+    Write_Oli_Wrapped_Text(list_, "ab");
+    End_Oli_Text(list_);
+    EXPECT_EQ(Lines_Of(Take()), " a\n b\n");
+}
+
 TEST_F(WrappedTest, RemarksBlockWithLogo) {
     const std::string a70(70, 'a');
     Print_Remarks_With_Logo(list_, (a70 + " bbbbbbbbbb cc").c_str());
