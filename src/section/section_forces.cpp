@@ -6,6 +6,7 @@
 #include "section/design_state.h"
 #include "section/section_laws.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,9 +31,11 @@ double R8(double x) { return Round_to_Decimals(x, 8); }
 
 void Concrete_Resultant(const CrossSection *section, double epsTop, double epsBottom, double *Nc,
                         double *Mc0) {
-    Integrate_Concrete_Strips(&section->concrete, section->stripCount, section->stripTop,
-                              section->stripBottom, section->widthSlope, section->widthBase, epsTop,
-                              epsBottom, 0.0, section->height, Nc, Mc0);
+    // a strip count beyond the arrays integrates only what they hold
+    const int strips = std::clamp(section->stripCount, 0, kSectionMaxStrips);
+    Integrate_Concrete_Strips(&section->concrete, strips, section->stripTop, section->stripBottom,
+                              section->widthSlope, section->widthBase, epsTop, epsBottom, 0.0,
+                              section->height, Nc, Mc0);
 }
 
 // Own layers with steel[3]: force and moment about depth 0.
@@ -59,12 +62,15 @@ double Get_Strain_Dependent_Factor(double e) {
 
 int Get_Section_Forces(const CrossSection *section, const double *area, const double *depth, int n,
                        double epsTop, double epsBottom, int lawFlag, double *N, double *M) {
+    if (n > kSectionMaxBars) {
+        *N = *M = 0.0;
+        return 0;
+    }
     double nOwn, m0Own;
     Own_Layer_Forces(section, epsTop, epsBottom, &nOwn, &m0Own);
     double nc, mc0;
     Concrete_Resultant(section, epsTop, epsBottom, &nc, &mc0);
     double nBar = 0.0, m0Bar = 0.0;
-    if (n > kSectionMaxBars) n = kSectionMaxBars;
     for (int i = 0; i < n; ++i) {
         const SteelLaw *law = &section->steel[2];
         if (lawFlag == 0 && n == 2) {
@@ -173,9 +179,9 @@ void Get_Required_Layer_Areas_Of(const CrossSection *section, double *Nc, double
     if (s1 == 0.0) s1 = 1e-10;
     if (s2 == 0.0) s2 = 1e-10;
     double mc0;
-    Integrate_Concrete_Strips(&section->concrete, section->stripCount, section->stripTop,
-                              section->stripBottom, section->widthSlope, section->widthBase, eps1, eps2, zt,
-                              zb, Nc, &mc0);
+    Integrate_Concrete_Strips(&section->concrete, std::clamp(section->stripCount, 0, kSectionMaxStrips),
+                              section->stripTop, section->stripBottom, section->widthSlope,
+                              section->widthBase, eps1, eps2, zt, zb, Nc, &mc0);
     const double zc = *Nc == 0.0 ? 0.0 : mc0 / *Nc;
     const double d = zt - zb;
     // moment equilibrium about the bottom and about the top layer

@@ -23,7 +23,8 @@ struct DomainResidualContext {
 
 // N, M (about referenceDepth) of concrete, own layers and n given bars
 // (n <= 64). lawFlag 0 with two bars: the upper bar takes steel[0], the lower
-// steel[1]; otherwise every bar takes steel[2]. Returns 1.
+// steel[1]; otherwise every bar takes steel[2]. Returns 1; 0 with N = M = 0
+// for more than 64 bars.
 int Get_Section_Forces(const CrossSection *section, const double *area, const double *depth, int n,
                        double epsTop, double epsBottom, int lawFlag, double *N, double *M);
 void Get_Section_Forces_Two_Layers(const CrossSection *section, double areaTop, double areaBottom,

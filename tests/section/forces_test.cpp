@@ -4,6 +4,8 @@
 
 #include "bending_fixture.h"
 #include "section/design_state.h"
+#include "section/failure_plane.h"
+#include "section/strain_plane.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,27 @@ TEST(SectionForces, DomainResidualUsesTheStrainDependentFactor) {
     double S, Sz, Sabs, Nc, Mc, Mtot, A;
     Solve_Equal_Bar_Area(&s, laws, depth, 1, 0.0, ecu, bottom, &S, &Sz, &Sabs, &Nc, &Mc, &Mtot, &A);
     EXPECT_NEAR(Get_Domain_Moment_Residual(0.0, &c), Mtot - 1.925 * 100.0, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SectionForces, BarCountsBeyondTheTablesFail) {
+    // 65 bars exceed the scratch table of 64 laws: every entry refuses them
+    const CrossSection s = Rectangle_Section(0.3, 0.5, 0.05);
+    double area[65], depth[65];
+    for (int i = 0; i < 65; ++i)
+        area[i] = 1e-5, depth[i] = 0.45;
+    double N = 1, M = 1;
+    EXPECT_EQ(Get_Section_Forces(&s, area, depth, 65, 0.001, 0.001, 1, &N, &M), 0);
+    EXPECT_EQ(N, 0.0);
+    EXPECT_EQ(M, 0.0);
+    double f, top, bottom;
+    EXPECT_EQ(Get_Failure_Strain_Plane(&s, area, depth, 65, 0.0, 10.0, 1, &f, &top, &bottom), 1);
+    EXPECT_EQ(Get_Strain_Plane_For_Forces(&s, area, depth, 65, 0.0, 10.0, 1, &top, &bottom), 1);
+    EXPECT_EQ(Get_Section_Forces(&s, area, depth, 64, 0.001, 0.001, 1, &N, &M), 1);
+    EXPECT_NEAR(N, 64e-5 * 200000.0, 1e-9);
 }
 
 } // namespace
