@@ -1,11 +1,5 @@
 // The corbel program as the host starts it:
 //   kald_127 Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]
-#include <cstdio>
+#include "kaldo_ec2/konsole/frame_127.h"
 
-int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
-        return 0;
-    }
-    return 0;
-}
+int main(int argc, char **argv) { return Run_Corbel_Program(argc, argv); }

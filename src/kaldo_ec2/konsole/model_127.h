@@ -217,5 +217,11 @@ void Reset_Position_State();
 int Write_Position_File(std::FILE *file, const PositionModel *model);
 // 0 read, 1 read error or a version newer than 4, 2 negative version (the
 // model then holds the defaults). import 1 while a transfer file is read.
-// Reads no annex block.
+// After a complete record it activates the annex of the block that follows
+// (Activate_Position_File_Annex) and then runs the silent data check; after
+// a result of 1 or 2 the caller takes the annex block itself.
 int Read_Position_File(std::FILE *file, PositionModel *model, int import = 0);
+// Activates the annex named in the block after the record: an embedded annex
+// of the old form, else the name after "ACTIV_NADNAME" ("Deutschland"
+// without a block).
+void Activate_Position_File_Annex(std::FILE *file);

@@ -1,0 +1,334 @@
+#include "kaldo_ec2/konsole/calc_127.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "host/cp850.h"
+#include "host/messages.h"
+#include "kaldo_ec2/durability.h"
+#include "kaldo_ec2/konsole/spacing_127.h"
+#include "material/bars.h"
+#include "material/creep.h"
+#include "material/stbmat.h"
+#include "nad/nad_active.h"
+#include "printlist/markup.h"
+
+namespace {
+
+bool checkHasRun = false;
+
+constexpr double kPi = 3.14159265358979323846;
+
+double Diameter(int index) { return Get_Bar_Diameter_Cm(index, -1); }
+double Bar_Area(int index) { return Get_Circle_Area(Diameter(index)); }
+
+// f_cd = alpha_cc f_ck / gamma_c, EN 1992-1-1, Eq. (3.15); 11.3.5(1) for
+// lightweight concrete; EN 1992-2, 3.1.6(101)P for bridges.
+double Design_Concrete_Strength(double alpha, double fck, double gammaC) {
+    return gammaC <= 0.001 ? 0 : alpha * fck / gammaC;
+}
+// f_yd = f_yk / gamma_s, EN 1992-1-1, 3.2.7(2).
+double Design_Steel_Strength(double fk, double gammaS) { return gammaS <= 0.001 ? 0 : fk / gammaS; }
+
+double Degrees(double radians) { return radians * 180.0 / kPi; }
+double Radians(double degrees) { return degrees * kPi / 180.0; }
+
+struct ErrorSink {
+    std::FILE *printList;
+    bool found = false;
+    void Line(const char *message) {
+        found = true;
+        Write_Error_Line(printList, message);
+    }
+};
+
+void Derive_Steel(PositionModel *m, int s) {
+    if (m->steelClass[s] < freeSteelClass) {
+        const int mapped = Map_Steel_Class_Index(m->steelClass[s]);
+        m->fyk[s] = Get_Steel_Fyk(mapped);
+        m->ftk[s] = Get_Steel_Ftk(mapped, m->fyk[s], &m->epsUk[s]);
+        m->es[s] = Get_Steel_Es(mapped);
+    }
+    // A user-defined steel keeps its typed values; its design values follow them.
+    m->fyd[s] = Design_Steel_Strength(m->fyk[s], m->safetyFactors.gammaS);
+    m->ftd[s] = Design_Steel_Strength(m->ftk[s], m->safetyFactors.gammaS);
+}
+
+void Apply_System_Rules(PositionModel *m) {
+    auto raiseMemberHeight = [m]() {
+        if (m->memberHeight < m->corbelHeight + 0.01) m->memberHeight = 1.2 * m->corbelHeight;
+    };
+    const bool beamCorbel = m->corbelExecution == 1;
+    if (beamCorbel) {
+        m->corbelConnection = 1;
+        m->loadTransfer = 0;
+        m->designMethod = 3;
+        m->bearingWidth = 100;
+        m->corbelWidth = 100;
+        m->chamferHeight = 0;
+        if (m->atSlab && m->reinforcementChoiceOn) m->reinforcement.mainTieLegs = 1;
+        if (m->corbelSystem == 1) {
+            m->corbelConnection = 0;
+            raiseMemberHeight();
+        }
+    } else {
+        if (m->corbelSystem == 1 || m->corbelConnection == 0) {
+            m->corbelConnection = 0;
+            m->chamferHeight = 0;
+            raiseMemberHeight();
+        } else if (m->loadTransfer == 1) {
+            m->chamferHeight = 0;
+        }
+        if (m->loadTransfer == 1) m->inclinedBarAngle = std::clamp(m->inclinedBarAngle, 20.0, 70.0);
+    }
+    if (!(beamCorbel && m->corbelSystem != 1) && m->designMethod > 4) m->designMethod = 4;
+}
+
+void Clamp_Strut_Angle(PositionModel *m) {
+    if (m->strutAngleGiven == 0) {
+        m->strutAngle = kStrutAngleCot3;
+        return;
+    }
+    const double cot = 1.0 / std::tan(Radians(m->strutAngle));
+    // EN 1992-1-1, 6.2.3(2): 1 <= cot theta <= 2.5; DIN EN 1992-1-1/NA, NDP 6.2.3(2): up to 3.0.
+    if (Get_Active_Annex_NA_DE_Switch()) {
+        if (cot > 3.0) m->strutAngle = kStrutAngleCot3;
+    } else if (cot > 2.5) {
+        m->strutAngle = kStrutAngleCot25;
+    }
+    if (cot < 1.0) m->strutAngle = 45;
+}
+
+// DIN EN 1992-2/NA: no high-strength concrete and no normal-ductility steel in bridges.
+void Apply_Bridge_Rules(PositionModel *m, ErrorSink *errors, int showMessages) {
+    const int naDe = Get_Active_Annex_NA_DE_Switch();
+    if (naDe && m->fck > 54.999) {
+        errors->Line("Betonbrücken: hochfester Beton (‗ C55/67) nicht zugelassen"_cp);
+        if (showMessages) PrintMessage("%s", "Betonbrücken: Beton ‗ C55/67 nicht zugelassen"_cp);
+    }
+    if (naDe) {
+        bool normalDuctility = false;
+        for (int s = 0; s < 2; ++s)
+            if (m->steelClass[s] < freeSteelClass &&
+                !Is_Ductility_B_Steel(Map_Steel_Class_Index(m->steelClass[s])))
+                normalDuctility = true;
+        if (normalDuctility) {
+            errors->Line("Betonbrücken: normalduktiler Stahl (Klasse A) nicht zugelassen");
+            if (showMessages) PrintMessage("%s", "Betonbrücken: Betonstahl Klasse A nicht zugelassen");
+        }
+    }
+    bool remapped = false;
+    for (int s = 0; s < 2; ++s)
+        if (m->steelClass[s] < freeSteelClass && (m->steelClass[s] == 5 || m->steelClass[s] == 6)) {
+            m->steelClass[s] = kSteelB500B;
+            remapped = true;
+        }
+    // The values of the replaced steel must not stay with B500B.
+    if (remapped)
+        for (int s = 0; s < 2; ++s)
+            Derive_Steel(m, s);
+}
+
+void Apply_Bearing_Plate_Rule(PositionModel *m, ErrorSink *errors) {
+    if (m->bearingLength <= 0.01) return;
+    const double half = 0.5 * m->bearingLength;
+    if (m->loadDistance < half)
+        m->loadDistance = half;
+    else if (m->loadDistance > m->corbelLength - half)
+        m->loadDistance = m->corbelLength - half;
+    if (m->loadDistance < half - 0.001 || m->loadDistance > m->corbelLength + 0.001 - half)
+        errors->Line("Fehler l╬\\p╬r"_cp);
+    if (m->corbelExecution == 0 && m->bearingWidth > m->corbelWidth + 0.001) m->bearingWidth = m->corbelWidth;
+}
+
+void Check_Beam_Geometry(PositionModel *m, ErrorSink *errors) {
+    const double dk = m->corbelHeight - m->tieAxisDistance;
+    const double dm = m->memberHeight - m->memberAxisDistance;
+    auto heightError = [&]() {
+        if (m->memberHeight < m->corbelHeight + 0.01) errors->Line("Fehler h╬\\k╬r"_cp);
+    };
+    auto depthError = [&]() {
+        if (dm < dk - 0.01) errors->Line("Fehler h-d╬\\1╬r bzw. h╬\\k╬r-d╬\\1k╬r"_cp);
+    };
+    if (dk < 0.01) {
+        errors->Line("Fehler d╬\\1k╬r"_cp);
+        if (dm < 0.01) {
+            errors->Line("Fehler d╬\\1╬r"_cp);
+            depthError();
+        }
+        heightError();
+    } else if (dm < 0.01) {
+        errors->Line("Fehler d╬\\1╬r"_cp);
+        depthError();
+        heightError();
+    } else if (dm < dk - 0.01) {
+        depthError();
+        heightError();
+    } else {
+        heightError();
+    }
+    if (m->corbelExecution == 1 && m->atSlab && m->memberWidth < 2 * m->edgeDistance + 0.01)
+        errors->Line("Fehler b");
+    Apply_Bearing_Plate_Rule(m, errors);
+}
+
+void Check_Column_Geometry(PositionModel *m, ErrorSink *errors) {
+    const double dk = m->corbelHeight - m->tieAxisDistance;
+    if (dk < 0.01) errors->Line("Fehler d╬\\1k╬r"_cp);
+    if (m->loadDistance < 0.01 || m->loadDistance > m->corbelLength - 0.01) errors->Line("Fehler úa"_cp);
+    if (m->loadTransfer == 0) {
+        Apply_Bearing_Plate_Rule(m, errors);
+        // The chamfer may not reach into the strut below the load.
+        if (m->chamferHeight > 0.01 && m->corbelLength > 0.01 && m->loadDistance > 0.01 &&
+            dk * 0.5 < (m->loadDistance / m->corbelLength) * m->chamferHeight)
+            m->chamferHeight = m->corbelLength * 0.5 * dk / m->loadDistance;
+    } else if (m->loadDistance < 0.5 * m->corbelLength) {
+        m->loadDistance = 0.5 * m->corbelLength;
+    }
+}
+
+void Derive_Chosen_Reinforcement(PositionModel *m) {
+    ReinforcementChoice &r = m->reinforcement;
+    auto limit = [](int &index) {
+        if (index >= kBarTableCount) index = 0;
+    };
+    for (int &d : r.mainTieDiameter)
+        limit(d);
+    for (int *d : {&r.splitVertDiameter, &r.splitHorDiameter, &r.suspensionDiameter, &r.inclinedDiameter,
+                   &r.anchorVertDiameter, &r.anchorHorDiameter, &r.longTopDiameter, &r.longBottomDiameter,
+                   &r.corbelLongTopDiameter, &r.corbelLongBottomDiameter})
+        limit(*d);
+    r.modelAxisDistanceMainTie = m->tieAxisDistance;
+    r.inclinedLegs = r.inclinedLoops ? 2 : 1;
+    r.modelAxisDistanceSuspension = m->edgeDistance;
+    for (double *v : {&r.providedMainTie, &r.providedSuspension, &r.providedInclined, &r.providedSplitVert,
+                      &r.providedSplitHor, &r.providedAnchorVert, &r.providedAnchorHor, &r.providedLongTop,
+                      &r.providedLongBottom, &r.providedCorbelLongTop, &r.providedCorbelLongBottom,
+                      &r.requiredCoverVertical, &r.requiredCoverHorizontal, &r.axisDistanceMainTie,
+                      &r.axisDistanceSuspension, &r.axisDistanceInclined})
+        *v = 0;
+
+    auto group = [](int count, int legs, int diameter) { return count * legs * Bar_Area(diameter); };
+    // A_s per metre of bars at spacing s [cm]: legs 100 A / s.
+    auto perMetre = [](int legs, int diameter, double spacing) {
+        return spacing > 0.01 ? legs * 100.0 * Bar_Area(diameter) / spacing : 0.0;
+    };
+    const double governingDiameter = Diameter(r.mainTieDiameter[0]);
+    if (m->corbelExecution == 1) {
+        r.providedMainTie = perMetre(r.mainTieLegs, r.mainTieDiameter[0], r.mainTieSpacing);
+        r.providedSuspension = perMetre(r.suspensionLegs, r.suspensionDiameter, r.suspensionSpacing);
+        r.providedCorbelLongTop = r.corbelLongTopCount * Bar_Area(r.corbelLongTopDiameter);
+        r.providedCorbelLongBottom = r.corbelLongBottomCount * Bar_Area(r.corbelLongBottomDiameter);
+        r.mainTieLayerCount = 1;
+        r.suspensionCount = 1;
+        r.mainTieBars[0] = 1;
+        r.anchorVertCount = r.anchorHorCount = 0;
+        r.inclinedCount = 0;
+        r.splitVertCount = r.splitHorCount = 0;
+    } else {
+        r.providedSplitVert = group(r.splitVertCount, r.splitVertLegs, r.splitVertDiameter);
+        r.providedSplitHor = group(r.splitHorCount, r.splitHorLegs, r.splitHorDiameter);
+        r.providedInclined = group(r.inclinedCount, r.inclinedLegs, r.inclinedDiameter);
+        r.providedSuspension = group(r.suspensionCount, r.suspensionLegs, r.suspensionDiameter);
+        r.providedAnchorVert = group(r.anchorVertCount, r.anchorVertLegs, r.anchorVertDiameter);
+        r.providedAnchorHor = group(r.anchorHorCount, r.anchorHorLegs, r.anchorHorDiameter);
+        const int layers = std::clamp(r.mainTieLayerCount, 0, kMainTieLayersMax);
+        double mainTie = 0;
+        for (int j = 0; j < layers; ++j)
+            if (r.mainTieBars[j] >= 1) mainTie += r.mainTieBars[j] * Bar_Area(r.mainTieDiameter[j]);
+        r.providedMainTie = r.mainTieLoops ? 2 * mainTie : mainTie;
+        r.mainTieSpacing = 0;
+        r.suspensionSpacing = 0;
+    }
+    r.providedLongTop = r.longTopCount * Bar_Area(r.longTopDiameter);
+    r.providedLongBottom = r.longBottomCount * Bar_Area(r.longBottomDiameter);
+    if (m->exposureClassesOn) {
+        const double stirrup =
+            (r.splitVertLegs >= 2 && r.splitVertCount >= 1) ? Diameter(r.splitVertDiameter) : 0;
+        r.requiredCoverVertical = Check_Durability_Cover(
+            m->corrosionClass, m->attackClass, 0, governingDiameter, stirrup, 0, 0, 0, nullptr, nullptr, 0);
+        r.requiredCoverHorizontal = Check_Durability_Cover(
+            m->corrosionClass, m->attackClass, 0, governingDiameter, 0, 0, 0, 0, nullptr, nullptr, 0);
+    }
+    const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
+    r.axisDistanceMainTie = Get_Bar_Group_Axis_Distance(&r, &m->corbelExecution, 0, m->corbelSystem, annex);
+    if (m->corbelSystem == 1 || m->corbelConnection == 0 || m->corbelExecution == 1)
+        r.axisDistanceSuspension =
+            Get_Bar_Group_Axis_Distance(&r, &m->corbelExecution, 1, m->corbelSystem, annex);
+    if (m->loadTransfer == 1)
+        r.axisDistanceInclined =
+            Get_Bar_Group_Axis_Distance(&r, &m->corbelExecution, 2, m->corbelSystem, annex);
+}
+
+} // namespace
+
+void Reset_Data_Check_State() { checkHasRun = false; }
+
+void Derive_Material_Design_Values(PositionModel *model) {
+    if (!model) return;
+    PositionModel &m = *model;
+    m.materialSituation = 1;
+    const int mapped = Map_Concrete_Class_Index(m.concreteClass, &m.lightweightConcrete, m.density);
+    if (m.concreteClass < freeConcreteClass) {
+        m.density = m.lightweightConcrete ? std::clamp(m.density, 800.0, 2200.0) : 2200.0;
+        const int type = m.normCode;
+        m.fck = Get_Concrete_Fck(type, mapped);
+        m.epsC1 = Get_Concrete_Eps_C1(type, mapped, m.fck, m.density, &m.epsCu1);
+        m.epsC2 = Get_Concrete_Eps_C2(type, mapped, m.fck, m.density, &m.epsCu2);
+        m.epsC3 = Get_Concrete_Eps_C3(type, mapped, m.fck, m.density, &m.epsCu3);
+        m.parabolaExponent = Get_Concrete_Exponent(type, mapped, m.fck);
+        m.fctm = Get_Concrete_Fctm(type, mapped, m.fck, m.density, m.fctm);
+        m.ecm = Get_Concrete_Ecm(type, mapped, m.fck, m.density, nullptr);
+        m.fcm = Get_Concrete_Fcm(type, m.fck, m.density);
+    }
+    const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
+    const double alpha = m.normCode == kNormBridges ? annex->alphaCcBridge
+                         : m.lightweightConcrete    ? annex->alphaLcc
+                                                    : annex->alphaCc;
+    m.fcd = Design_Concrete_Strength(alpha, m.fck, m.safetyFactors.gammaC);
+    for (int s = 0; s < 2; ++s)
+        Derive_Steel(&m, s);
+}
+
+int Check_Position_Data(PositionModel *model, std::FILE *printList, int /*unused*/, int showMessages) {
+    if (!model) return 1;
+    PositionModel &m = *model;
+    if (!checkHasRun) {
+        checkHasRun = true;
+        freeConcreteClass = kFreeConcreteListIndex;
+        freeSteelClass = 11;
+        Set_Creep_Standard_Code(m.normCode);
+    }
+    Derive_Material_Design_Values(&m);
+
+    ErrorSink errors{printList};
+    m.safetyFactors.useAnnexFactors = m.designSituation < 3 ? 1 : 0;
+    m.safetyFactors.normCode = m.normCode;
+    Set_Safety_Factors_from_Annex(&m.safetyFactors, m.designSituation > 0 ? m.designSituation + 1 : 0);
+    // Typed factors of nought would let the design run on other values than the report prints.
+    if (m.designSituation == 3) {
+        if (m.safetyFactors.gammaC <= 0.001) errors.Line("Fehler Teilsicherheitsbeiwert └╬\\c╬r"_cp);
+        if (m.safetyFactors.gammaS <= 0.001) errors.Line("Fehler Teilsicherheitsbeiwert └╬\\s╬r"_cp);
+    }
+
+    m.steelClass[1] = m.steelClass[0];
+    m.fyk[1] = m.fyk[0];
+    m.ftk[1] = m.ftk[0];
+    m.epsUk[1] = m.epsUk[0];
+    m.es[1] = m.es[0];
+    m.steelValue5[1] = m.steelValue5[0];
+    m.fyd[1] = m.fyd[0];
+    m.ftd[1] = m.ftd[0];
+
+    Clamp_Strut_Angle(&m);
+    Apply_System_Rules(&m);
+    if (m.normCode == kNormBridges) Apply_Bridge_Rules(&m, &errors, showMessages);
+    if (m.corbelSystem == 1 || m.corbelConnection == 0)
+        Check_Beam_Geometry(&m, &errors);
+    else
+        Check_Column_Geometry(&m, &errors);
+    if (m.reinforcementChoiceOn) Derive_Chosen_Reinforcement(&m);
+    (void)Degrees;
+    return errors.found ? 1 : 0;
+}

@@ -1,0 +1,270 @@
+#include "kaldo_ec2/konsole/frame_127.h"
+
+#include <cstring>
+#include <string>
+
+#include "foundation/files.h"
+#include "foundation/session.h"
+#include "foundation/stdio_table.h"
+#include "host/cp850.h"
+#include "host/env.h"
+#include "host/messages.h"
+#include "host/paths.h"
+#include "host/pixels.h"
+#include "nad/nad_block.h"
+#include "printlist/print_list.h"
+
+char componentId[kFileNameSize] = "";
+int fileNumber = 0;
+int positionId = 0;
+char inputFileSuffix[kFileNameSize] = "";
+char headerFileSuffix[kFileNameSize] = "";
+char plotFileName[kFileNameSize] = "";
+PositionHeader positionHeader = {};
+char execDirectory[kFileNameSize] = "";
+CorbelReportWriter corbelReportWriter = nullptr;
+InteractiveRunner interactiveRunner = nullptr;
+
+namespace {
+
+char fileNumberSuffix[16] = "";
+const char *const kTransferFileName = "6W-EC2ZM#export.dat";
+
+// snprintf into a fixed buffer; false when the text did not fit.
+template <std::size_t N, class... Args>
+bool Format_Fits(char (&buffer)[N], const char *format, Args... args) {
+    const int n = std::snprintf(buffer, N, format, args...);
+    return n >= 0 && static_cast<std::size_t>(n) < N;
+}
+
+// One line without its line end; false at the end of the file.
+bool Read_Line(std::FILE *file, std::string *line) {
+    line->clear();
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(file)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        // A damaged header must not grow without bound.
+        if (line->size() < 4096) line->push_back(static_cast<char>(c));
+    }
+    if (!line->empty() && line->back() == '\r') line->pop_back();
+    return any;
+}
+
+void Copy_Cut(char *destination, std::size_t size, const std::string &text) {
+    std::snprintf(destination, size, "%.*s", static_cast<int>(size - 1), text.c_str());
+}
+
+// The folder of the id and the first four characters of its name.
+std::string Header_File_Base(const char *id) {
+    const std::string text = id ? id : "";
+    const std::size_t slash = text.find_last_of("\\/:");
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    return text.substr(0, nameStart) + text.substr(nameStart, 4);
+}
+
+int Write_Input_Record(std::FILE *file) {
+    if (Write_Position_File(file, &positionModel)) return 1;
+    Write_Annex_Block_Entry(file, 0);
+    return std::ferror(file) ? 1 : 0;
+}
+
+} // namespace
+
+int Build_Position_File_Names(const char *id, int number, int position) {
+    if (!id) return 1;
+    char printList[kFileNameSize];
+    if (!Format_Fits(componentId, "%s", id)) return 1;
+    if (!Format_Fits(fileNumberSuffix, "_%02d", number)) return 1;
+    if (!Format_Fits(inputFileSuffix, "_%02d.INP", number)) return 1;
+    if (!Format_Fits(printList, "_%02d.OLI", number)) return 1;
+    if (!Format_Fits(headerFileSuffix, "_%02d.TXT", number)) return 1;
+    if (!Format_Fits(plotFileName, "%s%04d.SPF", id, position)) return 1;
+    const std::size_t idLength = std::strlen(id);
+    if (idLength + std::strlen(inputFileSuffix) > kFileNameSize - 1) return 1;
+    if (idLength + std::strlen(printList) > kFileNameSize - 1) return 1;
+    if (idLength + std::strlen(fileNumberSuffix) + std::strlen("_TMP.EXP") > kFileNameSize - 1) return 1;
+    if (std::strlen(printList) >= static_cast<std::size_t>(kPrintListNameSize)) return 1;
+    Set_Print_List_Name(printList);
+    fileNumber = number;
+    positionId = position;
+    return 0;
+}
+
+const char *Get_File_Number_Suffix() { return fileNumberSuffix; }
+
+int Read_Position_Header_File(const char *path) {
+    positionHeader = PositionHeader{};
+    if (!path) return 1;
+    std::FILE *file = Host_Fopen(path, "r");
+    if (!file) return 1;
+    std::string first, second, third;
+    int result = 1;
+    if (Read_Line(file, &first)) {
+        if (Read_Line(file, &second)) {
+            // Line 1 is skipped, line 2 the number, line 3 the title.
+            Copy_Cut(positionHeader.number, sizeof positionHeader.number, second);
+            if (Read_Line(file, &third)) {
+                Copy_Cut(positionHeader.title, sizeof positionHeader.title, third);
+                result = 0;
+            }
+        } else {
+            const std::size_t colon = first.find(':');
+            if (colon != std::string::npos) {
+                Copy_Cut(positionHeader.number, sizeof positionHeader.number, first.substr(0, colon));
+                Copy_Cut(positionHeader.title, sizeof positionHeader.title, first.substr(colon + 1));
+                result = 0;
+            }
+        }
+    }
+    std::fclose(file);
+    return result;
+}
+
+int Load_Position_Header(const char *id) {
+    const std::string path = Header_File_Base(id) + headerFileSuffix;
+    return Read_Position_Header_File(path.c_str());
+}
+
+int Read_Position_at_Start() {
+    std::FILE *file = Open_Data_File(inputFileSuffix, "r");
+    if (!file) {
+        Clear_Position_Model(&positionModel);
+        return 0;
+    }
+    const int result = Read_Position_File(file, &positionModel, 0);
+    if (result != 2) {
+        const std::string log = std::string(Get_File_Number_Suffix()) + ".EXP";
+        const std::string copy = std::string(Get_File_Number_Suffix()) + "_TMP.EXP";
+        if (Has_Data_File(log.c_str())) {
+            char from[kFileNameSize], to[kFileNameSize];
+            if (Build_Data_File_Name(from, log.c_str(), sizeof from) &&
+                Build_Data_File_Name(to, copy.c_str(), sizeof to))
+                Copy_File(from, to);
+        }
+        if (result == 1) {
+            if (refreshMode) {
+                std::fclose(file);
+                return 1;
+            }
+            Init_Message();
+            Set_Message_Title("Lesefehler");
+            Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
+            Fill_Message("Der Datenzustand wird auf");
+            Fill_Message("voreingestellte Werte gesetzt!");
+            Draw_Message();
+            Set_Position_Defaults(&positionModel);
+        }
+    }
+    // After a complete record the reader has taken the annex block already.
+    if (result != 0) Activate_Position_File_Annex(file);
+    std::fclose(file);
+    return 0;
+}
+
+int Write_Print_List() {
+    const double headHeight = positionModel.printControl.printGraphic ? 16.0 : 6.0;
+    std::FILE *printList = Open_Print_List(positionHeader.number, positionHeader.title, 1, headHeight,
+                                           positionModel.printControl.suppressSectionNumbers);
+    if (!printList) return 1;
+    if (corbelReportWriter) corbelReportWriter(&positionModel, printList, 0);
+    const bool written = std::ferror(printList) == 0;
+    return (Close_Print_List(printList) == 0 && written) ? 0 : 1;
+}
+
+int Save_Position_Input_File() {
+    char path[kFileNameSize];
+    if (!Build_Data_File_Name(path, inputFileSuffix, sizeof path)) return 1;
+    ReplacementFile out;
+    if (!Begin_Replacement_File(&out, path, "w")) return 1;
+    if (Write_Input_Record(out.stream)) {
+        Abandon_Replacement_File(&out);
+        return 1;
+    }
+    return Commit_Replacement_File(&out);
+}
+
+int Export_Position_Data() {
+    const char *temp = KVOGetEnv("TEMP");
+    if (!temp || !*temp) {
+        PrintMessage("%s", "Die Daten können nicht exportiert werden!"_cp);
+        return 1;
+    }
+    const std::string path = std::string(temp) + "\\" + kTransferFileName;
+    // A new file renamed over the name: a link planted there is replaced, never followed.
+    ReplacementFile out;
+    if (!Begin_Replacement_File(&out, path.c_str(), "w")) {
+        PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
+        return 1;
+    }
+    if (Write_Input_Record(out.stream)) {
+        Abandon_Replacement_File(&out);
+        PrintMessage("%s", "Die Daten können nicht exportiert werden!"_cp);
+        return 1;
+    }
+    if (Commit_Replacement_File(&out)) {
+        PrintMessage("%s", "Die Daten können nicht exportiert werden!"_cp);
+        return 1;
+    }
+    PrintMessage("%s", "Die Daten wurden erfolgreich exportiert.");
+    return 0;
+}
+
+int Run_Corbel_Program(int argc, char **argv) {
+    if (argc < 5) {
+        std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n",
+                    argc > 0 && argv[0] ? argv[0] : "kald_127");
+        return 0;
+    }
+    int iconId = 0, number = 0, position = 0;
+    std::sscanf(argv[2], "%d", &iconId);
+    std::sscanf(argv[3], "%d", &number);
+    std::sscanf(argv[4], "%d", &position);
+    refreshMode = (argc > 5 && std::strcmp(argv[5], "-refresh") == 0) ? 1 : 0;
+    if (!Set_Data_File_Prefix(argv[1])) return 0;
+    // A name that would have to be cut ends the program rather than open the wrong file.
+    if (Build_Position_File_Names(argv[1], number, position)) {
+        std::fprintf(stderr, "kald_127: file names of the position are too long\n");
+        return 0;
+    }
+    Load_Position_Header(componentId);
+
+    const char *exec = KVOGetEnv("EXEC");
+    if (!exec || !Format_Fits(execDirectory, "%s", exec)) return 0;
+    const char *dataPath = CurOb_Privat_Datapath();
+    if (!dataPath || !Format_Fits(privateDataPath, "%s", dataPath)) return 0;
+
+    Register_Stdio_Table();
+    Init_RFont();
+    positionModel.designLoadCount = positionModel.fatigueLoadCount = 0;
+    positionModel.designLoads = positionModel.fatigueLoads = nullptr;
+    positionModel.results = nullptr;
+
+    if (refreshMode) {
+        if (Read_Position_at_Start()) {
+            std::fprintf(stderr, "kald_127: the input file %s%s cannot be read; nothing refreshed\n",
+                         componentId, inputFileSuffix);
+            return 0;
+        }
+        if (Write_Print_List()) {
+            std::fprintf(stderr, "kald_127: the print list %s%s cannot be written; nothing refreshed\n",
+                         componentId, printListName);
+            return 0;
+        }
+        return 1;
+    }
+    if (!interactiveRunner) {
+        std::fprintf(stderr, "kald_127: no interactive session in this build; start with -refresh\n");
+        return 0;
+    }
+    return interactiveRunner();
+}
+
+void Reset_Frame_State() {
+    componentId[0] = inputFileSuffix[0] = headerFileSuffix[0] = plotFileName[0] = execDirectory[0] = '\0';
+    fileNumberSuffix[0] = '\0';
+    fileNumber = positionId = 0;
+    positionHeader = PositionHeader{};
+    Set_Print_List_Name("");
+}
