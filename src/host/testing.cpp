@@ -1,5 +1,6 @@
 #include "host/testing.h"
 
+#include "host/printlayout.h"
 #include "host/state.h"
 
 namespace kvo::host {
@@ -82,6 +83,7 @@ void Reset_Host() {
     detail::State() = detail::HostState{};
     Host_Log() = HostLog{};
     detail::Reset_Pixels();
+    Reset_Print_Layout();
     detail::Reset_Sheets();
     Failure_Handler() = handler;
 }
