@@ -85,10 +85,11 @@ void Write_Coordinates_Layers(std::FILE *f, double x0, double y0) {
     Print_If_Open(f, "-coordinates 1\n");
     Print_If_Open(f, " 0 %s1:%.0lf%s %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", "«"_cp, denominator, "»"_cp,
                   denominator, x0 * plotState.plotScale, y0 * plotState.plotScale);
-    Print_If_Open(f, "%s",
-                  "-layers 5\n 0 «Folie 1» 1 1 «Schnitt»\n 1 «Folie 2» 1 1 «Bewehrung»\n"
-                  " 2 «Folie 3» 1 1 «Vermaßung»\n 3 «Folie 4» 1 1 «Schraffur»\n"
-                  " 4 «Folie 5» 1 1 «Texte»\n"_cp);
+    Print_If_Open(f, "-layers 5\n");
+    for (const char *row : {" 0 «Folie 1» 1 1 «Schnitt»\n"_cp, " 1 «Folie 2» 1 1 «Bewehrung»\n"_cp,
+                            " 2 «Folie 3» 1 1 «Vermaßung»\n"_cp, " 3 «Folie 4» 1 1 «Schraffur»\n"_cp,
+                            " 4 «Folie 5» 1 1 «Texte»\n"_cp})
+        Print_If_Open(f, "%s", row);
     Print_If_Open(f, "*EOT\n\n");
     plotState.entityNumber = 1;
     plotState.pointNumber = 1;
