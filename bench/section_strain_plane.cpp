@@ -3,37 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include "section/section_forces.h"
-#include "section/section_model.h"
 #include "section/strain_plane.h"
+#include "section_bench.h"
 
 namespace {
-
-CrossSection Corbel_Section() {
-    // 30 x 50 cm, C30/37 (f_cd 17), B500 with 5 and 10 cm2
-    CrossSection s{};
-    Init_Section_Defaults(&s);
-    s.height = 0.5;
-    s.stripBottom[0] = 0.5;
-    s.widthTop[0] = s.widthBottom[0] = s.widthBase[0] = 0.3;
-    s.referenceDepth = 0.25;
-    s.topLayerDepth = 0.05;
-    s.bottomLayerDepth = 0.45;
-    s.concrete.fc = 17000.0;
-    for (SteelLaw &law : s.steel) {
-        law.fy = law.fyC = 500000.0 / 1.15;
-        law.k = law.kC = 1.05;
-        law.epsU = law.epsUC = 0.025;
-        law.Es = law.EsC = 2e8;
-    }
-    return s;
-}
 
 const double kAreas[2] = {5e-4, 10e-4};
 const double kDepths[2] = {0.05, 0.45};
 
 // Arg: the planes' bottom strain in per mille (service, yielded)
 void BM_Strain_Plane_For_Forces(benchmark::State &state) {
-    const CrossSection s = Corbel_Section();
+    CrossSection s = Bench_Corbel_Section();
     const double bottom = state.range(0) * 0.001;
     double N, M;
     Get_Section_Forces(&s, kAreas, kDepths, 2, -0.0012, bottom, 0, &N, &M);

@@ -36,13 +36,8 @@ struct DomainGeometry {
     double z1, zs, z3, zC, epsS;
 };
 
-struct AngleContext {
-    double startTop;
-    double startBottom;
-    int side;
-    DomainGeometry g;
-    double epsC2;
-    double epsCu;
+// The section, its given bars and the load of one search.
+struct SearchInput {
     const CrossSection *section;
     const double *areas;
     const double *depths;
@@ -50,6 +45,16 @@ struct AngleContext {
     double N;
     double M;
     int lawFlag;
+};
+
+struct AngleContext {
+    double startTop;
+    double startBottom;
+    int side;
+    DomainGeometry g;
+    double epsC2;
+    double epsCu;
+    SearchInput in;
 };
 
 std::array<BracketSlot, 5> bracketTable;
@@ -167,23 +172,14 @@ double Failure_Plane_Angle(double t, void *context) {
     const AngleContext *c = static_cast<const AngleContext *>(context);
     double top = c->startTop;
     double bottom = c->startBottom;
-    Advance_Side(c->section, c->g, c->side, &top, &bottom, t);
+    const SearchInput &in = c->in;
+    Advance_Side(in.section, c->g, c->side, &top, &bottom, t);
     double nR, mR;
-    Get_Section_Forces(c->section, c->areas, c->depths, c->count, top, bottom, c->lawFlag, &nR, &mR);
-    return Load_Angle(c->N, c->M, nR, mR);
+    Get_Section_Forces(in.section, in.areas, in.depths, in.count, top, bottom, in.lawFlag, &nR, &mR);
+    return Load_Angle(in.N, in.M, nR, mR);
 }
 
 namespace {
-
-struct SearchInput {
-    const CrossSection *section;
-    const double *areas;
-    const double *depths;
-    int count;
-    double N;
-    double M;
-    int lawFlag;
-};
 
 // Finds the start plane of a walk without given bars: the plane through the
 // steel limit at the layer whose resultant is finite and whose angle has
@@ -255,13 +251,7 @@ void Refine_Brackets(const SearchInput &in, double tolA) {
         context.g = Side_Geometry(in.section, in.depths, in.count, side, in.lawFlag);
         context.epsC2 = in.section->concrete.epsC2;
         context.epsCu = in.section->concrete.epsCu;
-        context.section = in.section;
-        context.areas = in.areas;
-        context.depths = in.depths;
-        context.count = in.count;
-        context.N = in.N;
-        context.M = in.M;
-        context.lawFlag = in.lawFlag;
+        context.in = in;
         int status = 0;
         const double t =
             Find_Root_In_Interval(0.0, slot.step, Failure_Plane_Angle, 1000, 1e-15, tolA, &context, &status);
