@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "foundation/geometry/rounding.h"
-#include "foundation/geometry/sorting.h"
 #include "foundation/geometry/transform.h"
 #include "foundation/stdio_table.h"
 #include "host/pixels.h"
+#include "printlist/graphics/graphic_internal.h"
 #include "printlist/graphics/plot_file.h"
 
 namespace {
@@ -49,6 +49,12 @@ void Write_Colour_Record(int code, const GraphicColour &c) {
     if (graphicState.colourRecordsOn) Print_If_Open(Out(), "%d %d %d %d\n", code, r, g, b);
 }
 
+void Store_Rgb(GraphicColour &c, int r, int g, int b) {
+    c.r = r;
+    c.g = g;
+    c.b = b;
+}
+
 int Colour_Component(double c) { return std::clamp(static_cast<int>(std::lround(c * 255.0)), 0, 255); }
 
 } // namespace
@@ -72,13 +78,8 @@ void Begin_Oli_Graphic(std::FILE *stream, double x1, double y1, double x2, doubl
 
     if (Round_to_Decimals(std::fabs(rotation), 3) != 0.0) {
         // The window becomes the bounding box of the turned window, keeping both axis directions.
-        double cx[4] = {x1, x2, x2, x1};
-        double cy[4] = {y1, y1, y2, y2};
-        Transform_Points_to_Frame(cx, cy, 4, 0.0, 0.0, rotation, 1.0);
-        const double xLow = cx[Find_Extreme_Index(4, cx, 0)];
-        const double xHigh = cx[Find_Extreme_Index(4, cx, 1)];
-        const double yLow = cy[Find_Extreme_Index(4, cy, 0)];
-        const double yHigh = cy[Find_Extreme_Index(4, cy, 1)];
+        const ioliplot::WindowBox box = ioliplot::Turned_Window_Box(x1, y1, x2, y2, rotation);
+        const double xLow = box.xMin, xHigh = box.xMax, yLow = box.yMin, yHigh = box.yMax;
         const bool xUp = x1 < x2;
         const bool yDownward = y2 <= y1;
         x1 = xUp ? xLow : xHigh;
@@ -241,9 +242,7 @@ void Scale_Colour_Lightness(int r, int g, int b, double factor, int *outR, int *
 }
 
 void Set_Graphic_Line_Colour(int r, int g, int b) {
-    graphicState.lineColour.r = r;
-    graphicState.lineColour.g = g;
-    graphicState.lineColour.b = b;
+    Store_Rgb(graphicState.lineColour, r, g, b);
     Write_Colour_Record(50, graphicState.lineColour);
 }
 
@@ -259,9 +258,7 @@ void Set_Graphic_Line_Lightness(double percent) {
 }
 
 void Set_Graphic_Fill_Colour(int r, int g, int b) {
-    graphicState.fillColour.r = r;
-    graphicState.fillColour.g = g;
-    graphicState.fillColour.b = b;
+    Store_Rgb(graphicState.fillColour, r, g, b);
     Write_Colour_Record(51, graphicState.fillColour);
 }
 
@@ -274,9 +271,7 @@ void Set_Graphic_Fill_Colour_Packed(int rgb) {
 void Set_Graphic_Fill_Lightness(double percent) {
     GraphicState &s = graphicState;
     s.fillColour.lightness = percent;
-    s.lineColour.r = s.fillColour.r;
-    s.lineColour.g = s.fillColour.g;
-    s.lineColour.b = s.fillColour.b;
+    Store_Rgb(s.lineColour, s.fillColour.r, s.fillColour.g, s.fillColour.b);
     Write_Colour_Record(50, s.lineColour);
 }
 

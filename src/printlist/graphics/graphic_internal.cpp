@@ -1,5 +1,6 @@
 #include "printlist/graphics/graphic_internal.h"
 
+#include "foundation/geometry/sorting.h"
 #include "foundation/geometry/transform.h"
 #include "foundation/stdio_table.h"
 #include "printlist/graphics/graphic_block.h"
@@ -17,6 +18,14 @@ void Turn_Points(int n, double *x, double *y) {
 
 void Turn_Points_Back(int n, double *x, double *y) {
     Transform_Points_to_Frame(x, y, n, 0.0, 0.0, -graphicState.rotation, 1.0);
+}
+
+WindowBox Turned_Window_Box(double x1, double y1, double x2, double y2, double rotation) {
+    double cx[4] = {x1, x2, x2, x1};
+    double cy[4] = {y1, y1, y2, y2};
+    Transform_Points_to_Frame(cx, cy, 4, 0.0, 0.0, rotation, 1.0);
+    return {cx[Find_Extreme_Index(4, cx, 0)], cy[Find_Extreme_Index(4, cy, 0)],
+            cx[Find_Extreme_Index(4, cx, 1)], cy[Find_Extreme_Index(4, cy, 1)]};
 }
 
 double Plot_Y(double y) { return graphicState.yMirror == 2 ? graphicState.ySum - y : y; }

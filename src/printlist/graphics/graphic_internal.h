@@ -13,6 +13,11 @@ namespace ioliplot {
 void Turn_Point(double *x, double *y);
 void Turn_Points(int n, double *x, double *y);
 void Turn_Points_Back(int n, double *x, double *y);
+// The bounding box of the four corners of a window turned by the angle.
+struct WindowBox {
+    double xMin, yMin, xMax, yMax;
+};
+WindowBox Turned_Window_Box(double x1, double y1, double x2, double y2, double rotation);
 // ySum - y when the window's y runs downward.
 double Plot_Y(double y);
 // The text with » replaced by > and line breaks by blanks, so it cannot end its field early.

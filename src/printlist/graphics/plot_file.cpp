@@ -4,8 +4,6 @@
 #include <cstdarg>
 #include <string>
 
-#include "foundation/geometry/sorting.h"
-#include "foundation/geometry/transform.h"
 #include "foundation/stdio_table.h"
 #include "host/cp850.h"
 #include "printlist/graphics/graphic_internal.h"
@@ -154,13 +152,8 @@ void Open_Plot_File_With_Header(std::FILE *stream, double x1, double y1, double 
     plotState.plotScale = plotScale;
     if (stream == nullptr) return;
 
-    double cx[4] = {x1, x2, x1, x2};
-    double cy[4] = {y1, y1, y2, y2};
-    Transform_Points_to_Frame(cx, cy, 4, 0.0, 0.0, rotation, 1.0);
-    const double xMin = cx[Find_Extreme_Index(4, cx, 0)];
-    const double xMax = cx[Find_Extreme_Index(4, cx, 1)];
-    const double yMin = cy[Find_Extreme_Index(4, cy, 0)];
-    const double yMax = cy[Find_Extreme_Index(4, cy, 1)];
+    const ioliplot::WindowBox box = ioliplot::Turned_Window_Box(x1, y1, x2, y2, rotation);
+    const double xMin = box.xMin, xMax = box.xMax, yMin = box.yMin, yMax = box.yMax;
     if (writeHeader != nullptr)
         writeHeader(stream, title, -xMin, -yMin, (xMax - xMin) * plotScale, (yMax - yMin) * plotScale);
 
