@@ -160,17 +160,27 @@ int Design_By_Layers(BendingDesignResult *r, double N, double M, double gammaB, 
         const double zero[2] = {0.0, 0.0};
         const double depths[2] = {s->topLayerDepth, s->bottomLayerDepth};
         double f, top, bottom;
-        int check = Get_Failure_Strain_Plane(s, zero, depths, 0, N, M, 0, &f, &top, &bottom);
-        if (check != 0) {
+        // a check passes only when the section carries the load with the
+        // design's factor; a plane with a smaller factor is no design
+        auto carries = [&](const double *areas, int count) {
+            return Get_Failure_Strain_Plane(s, areas, depths, count, N, M, 0, &f, &top, &bottom) == 0 &&
+                   f >= gammaB - 0.005;
+        };
+        const double kept[2] = {std::fmax(aTop, 0.0), std::fmax(aBottom, 0.0)};
+        bool withKept = false;
+        if (!carries(zero, 0)) {
             const double minimal[2] = {std::fmax(aTop, 1e-6), std::fmax(aBottom, 1e-6)};
-            check = Get_Failure_Strain_Plane(s, minimal, depths, 2, N, M, 0, &f, &top, &bottom);
+            if (!carries(minimal, 2)) return 1;
+            withKept = true;
         }
-        if (check != 0) return 1;
         r->epsTop = top;
         r->epsBottom = bottom;
         Set_Layer_Strains(s, r);
-        r->areaTop = r->areaBottom = r->areaTotal = 0.0;
-        return scanRanFirst ? 1 : 0;
+        // the positive area that the second check relied on stays in the design
+        r->areaTop = withKept ? kept[0] : 0.0;
+        r->areaBottom = withKept ? kept[1] : 0.0;
+        r->areaTotal = r->areaTop + r->areaBottom;
+        return scanRanFirst && !withKept ? 1 : 0;
     }
     const double s1 = out.epsEdge * 0.001, s2 = out.epsLayer * 0.001;
     // the side the layered design worked on (a moment it treated as 0 takes

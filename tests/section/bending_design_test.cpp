@@ -254,6 +254,23 @@ TEST(BendingDesign, MinimumReinforcementDirect) {
     }
 }
 
+TEST(BendingDesign, NegativeAreaThatTheRepairCannotRemove) {
+    // N = -2600 kN, M = 250 kNm on 30 x 50: the layered design asks for a
+    // negative bottom area smaller than the top area; the repaired top layer
+    // (top - bottom) carries the load with a factor above 1, the redesign with
+    // that factor again needs a negative area: status 1 and the failure markers.
+    const CrossSection s = Rectangle_Section(0.3, 0.5, 0.05);
+    BendingDesignResult r;
+    EXPECT_EQ(Design_Section_Bending_Axial(&s, -2600.0, 250.0, 1.0, 0, &r), kBendingStatusRepairFailed);
+    EXPECT_EQ(r.areaTop, -1.0);
+    EXPECT_EQ(r.areaBottom, -1.0);
+    EXPECT_EQ(r.areaTotal, -1.0);
+    EXPECT_EQ(r.compressionDepth, -1.0);
+    EXPECT_EQ(r.tensionDepth, -1.0);
+    EXPECT_EQ(r.loadFactor, 0.0);
+    EXPECT_EQ(r.epsTop, 0.0);
+}
+
 TEST(BendingDesign, UnavailableModesAndBrokenSections) {
     CrossSection s = Rectangle_Section(0.3, 0.5, 0.05);
     BendingDesignResult r;
