@@ -114,8 +114,8 @@ void Apply_Bridge_Rules(PositionModel *m, ErrorSink *errors, int showMessages) {
                 !Is_Ductility_B_Steel(Map_Steel_Class_Index(m->steelClass[s])))
                 normalDuctility = true;
         if (normalDuctility) {
-            errors->Line("Betonbrücken: normalduktiler Stahl (Klasse A) nicht zugelassen");
-            if (showMessages) PrintMessage("%s", "Betonbrücken: Betonstahl Klasse A nicht zugelassen");
+            errors->Line("Betonbrücken: normalduktiler Stahl (Klasse A) nicht zugelassen"_cp);
+            if (showMessages) PrintMessage("%s", "Betonbrücken: Betonstahl Klasse A nicht zugelassen"_cp);
         }
     }
     bool remapped = false;
