@@ -9,6 +9,7 @@
 #include "nad/nad_ec2_file.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -67,7 +68,7 @@ int Read_Annex_File(std::FILE *f, AnnexRecord *a, int *ec2Status) {
     Read_Guillemet_String_100(f, name);
     // The name field holds 27 characters; a longer header name is cut.
     std::memset(a->name, 0, sizeof a->name);
-    std::strncpy(a->name, name, sizeof a->name - 1);
+    std::memcpy(a->name, name, std::min(std::strlen(name), sizeof a->name - 1));
     int naDe = a->naDeSwitch;
     if (std::fscanf(f, "%d", &naDe) == 1) a->naDeSwitch = naDe;
 

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -43,7 +44,8 @@ bool Is_Directory(const std::string &path) {
 
 void Copy_Name(char *field, std::size_t size, const char *text, std::size_t keep) {
     std::memset(field, 0, size);
-    std::strncpy(field, text, keep < size ? keep : size - 1);
+    const std::size_t n = std::min({std::strlen(text), keep, size - 1});
+    std::memcpy(field, text, n);
 }
 
 } // namespace
