@@ -1,0 +1,846 @@
+#include "kaldo_ec2/konsole/support_corbel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <numbers>
+
+#include "host/cp850.h"
+#include "kaldo_ec2/konsole/corbel_shared.h"
+#include "material/stbmat.h"
+#include "printlist/errorlist.h"
+#include "section/bending_design.h"
+#include "section/section_model.h"
+#include "section/shear_resistance.h"
+
+SupportCorbelEngineInput supportCorbelInput{};
+
+const char *const kStirrupsNominal = "A╬\\sb,h╬r und A╬\\sb,v╬r konstruktiv"_cp;
+const char *const kStirrupsHorizontal = "horizontale Bügelbewehrung (A╬\\sb,v╬r konstr.)"_cp;
+const char *const kStirrupsVertical = "vertikale Bügelbewehrung (A╬\\sb,h╬r konstr.)"_cp;
+const char *const kStirrupsHorizontalAbbr = "horizontale Bügelbew. (A╬\\sb,v╬r konstr.)"_cp;
+const char *const kStirrupsVerticalAbbr = "vertikale Bügelbew. (A╬\\sb,h╬r konstr.)"_cp;
+const char *const kStirrupsVerticalOnly = "vertikale Bügelbewehrung"_cp;
+const char *const kStirrupsShortNominal = " (A╬\\sb,v╬r konstr.)"_cp;
+const char *const kStirrupsBoth = " Bügelbewehrung"_cp;
+
+SupportCorbelEngineInput *Clear_Support_Corbel_Input(SupportCorbelEngineInput *record) {
+    if (record) *record = SupportCorbelEngineInput{};
+    return record;
+}
+
+namespace {
+
+// A message with numbers is formatted here and extended before it is written.
+std::array<char, 400> engineMessageBuffer;
+
+constexpr double kDegPerRad = 180.0 / std::numbers::pi;
+
+// Old concrete grades B15 .. B55 (N/mm2): tau_zul of the strut check and the
+// stirrup limits tau_012 (short corbels) and tau_011 (long corbels).
+constexpr double kTauZul[5] = {2.0, 3.0, 4.0, 4.5, 5.0};
+constexpr double kTau012[5] = {0.5, 0.75, 1.0, 1.1, 1.25};
+constexpr double kTau011[5] = {0.35, 0.5, 0.6, 0.7, 0.8};
+
+// ---- formulas ----
+
+// Steel area in cm2 for a force in kN and f_yd in N/mm2.
+double Steel_Area(double gammaZ, double force, double fyd) { return gammaZ * force / fyd * 10.0; }
+
+// DAfStb Heft 600 to EN 1992-1-1, 6.2.3: nu = 0.7 - f_ck/200 >= 0.5 for the strut of a corbel.
+double Strut_Efficiency(double fck) { return fck <= 39.99999999999999 ? 0.7 - 0.005 * fck : 0.5; }
+
+// V_Rd,max = nu (f_ck/gamma_c) z b / 2 in kN (f_ck N/mm2, z and b in m).
+double Strut_Resistance(double nu, double fck, double gammaC, double z, double b) {
+    return nu * (fck / gammaC) * z * b * 500.0;
+}
+
+// Depth x_c (m) of the rectangular stress block that balances the moment
+// F s about the tie at d' (EN 1992-1-1, 3.1.7(3)): x_c = d' - sqrt(d'^2 - 2 F s/(b f_cd eta)).
+// False when the block does not fit into the section (the strut capacity is
+// exceeded); x_c is then left alone.
+bool Compression_Block_Depth(double dPrime, double moment, double b, double fcd, double eta, double *xc) {
+    const double radicand = dPrime * dPrime - 2.0 * moment / (b * fcd * eta);
+    if (radicand < 0.0) return false;
+    *xc = dPrime - std::sqrt(radicand);
+    return true;
+}
+
+// Strut angle of the EC 2-1-1 6.5 method: the given angle within
+// 15..50 degrees, else cot theta = 3 respectively 1.
+void Ec2_Strut_Angle(double inputDeg, double *deg, double *tanTheta) {
+    if (inputDeg < 15.0) {
+        *deg = 18.43494882292201;
+        *tanTheta = 1.0 / 3.0;
+    } else if (inputDeg > 50.0) {
+        *deg = 45.0;
+        *tanTheta = 1.0;
+    } else {
+        *deg = inputDeg;
+        *tanTheta = std::tan(inputDeg / kDegPerRad);
+    }
+}
+
+// A height divided by the tangent of a strut angle; 0 for a strut that does
+// not rise (the node then lies on the tie).
+double Height_Over_Tangent(double height, double tanTheta) {
+    return std::fabs(tanTheta) > 1e-9 ? height / tanTheta : 0.0;
+}
+
+// ---- messages ----
+
+void Write_Row(std::FILE *file, const char *text) { Write_Error_List_Row(file, 1, text); }
+
+void Write_Note(std::FILE *file, const char *text) {
+    Write_Error_List_Row(file, 1, text);
+    ++corbelNoteCount;
+}
+
+__attribute__((format(printf, 1, 2))) void Format_Message(const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(engineMessageBuffer.data(), engineMessageBuffer.size(), format, args);
+    va_end(args);
+}
+
+// The _cp formats are not literals for the compiler; their arguments are
+// checked by hand.
+void Format_Message_Cp(const char *format, double a, double b, double c) {
+    std::snprintf(engineMessageBuffer.data(), engineMessageBuffer.size(), format, a, b, c);
+}
+
+void Append_Message(const char *text) {
+    const std::size_t used = std::strlen(engineMessageBuffer.data());
+    std::snprintf(engineMessageBuffer.data() + used, engineMessageBuffer.size() - used, "%s", text);
+}
+
+// ---- the design ----
+
+struct Engine {
+    SupportCorbelEngineInput *r;
+    std::FILE *file;
+    const MaterialSet *set;
+    int method;
+    bool variant2;
+    bool beam;
+    // factors of the mode
+    double gammaD, gammaZ, gammaSection, eta1, stressFactor;
+    // materials: f_cd in kN/m2, the others in N/mm2
+    double fck, fcd, fcdN, fyd, fctm, gammaC;
+    int classIndex;
+    int oldGrade;
+    // geometry in m
+    double b, h, hk, d1, d1k, da, dh, lp, bp, dk, e;
+    // forces in kN
+    double A, H, share, alpha;
+    // lever arms and intermediate values
+    double zk = 0.0;
+    double z = 0.0;    // the beam's lever arm (Heft 430, K.-H. Reineck)
+    double eRatio = 0; // e/z_k
+    double tau0 = 0.0, tauZul = 0.0, vRdMax = 0.0;
+    double Z = 0.0, Ash = 0.0;                       // tie from the section design (Heft 430)
+    double aw = 0.0, theta430 = 0.0, sigmaLim = 0.0; // Heft 430: m, rad, kN/m2
+    double thetaEcDeg = 0.0, tanThetaEc = 1.0;       // EC 2-1-1 6.5
+};
+
+void Clear_Results(SupportCorbelEngineInput *r) {
+    r->requiredTieArea = r->requiredSuspensionArea = r->requiredAnchorageArea = 0.0;
+    r->requiredFieldAnchorageArea = r->requiredInclinedArea = 0.0;
+    r->tieForce = r->suspensionForce = r->strutAction = r->strutLimit = r->anchorageForce = 0.0;
+    r->fieldAnchorageForce = r->verticalPart = r->inclinedPart = r->inclinedForce = 0.0;
+    r->minCorbelHeight = r->minStrutWidth = r->minCorbelDepth = 0.0;
+    r->leverArm = r->effectiveDepth = r->strutAngleDeg = r->strutStress = 0.0;
+    r->shearLeverArm = r->pressureLimit = 0.0;
+    r->anchorageHeight = 0.0;
+}
+
+int Fail(SupportCorbelEngineInput *r) {
+    corbelNoteCount = 0;
+    r->strutAction = -1.0;
+    r->requiredFieldAnchorageArea = -1.0;
+    r->requiredAnchorageArea = -1.0;
+    r->requiredInclinedArea = -1.0;
+    r->requiredSuspensionArea = -1.0;
+    r->requiredTieArea = -1.0;
+    return 1;
+}
+
+void Set_Up(Engine &g, int mode) {
+    SupportCorbelEngineInput *r = g.r;
+    const ConcreteEntry &c = g.set->concretes[0];
+    g.gammaD = mode == 1 ? 1.0 : 2.1;
+    g.gammaZ = mode == 1 ? 1.0 : 1.75;
+    g.gammaSection = mode == 1 ? 1.0 : 0.0;
+    g.eta1 = mode == 1 ? c.eta1 : 1.0;
+    g.stressFactor = mode == 1 ? 0.75 : 0.8;
+    g.fck = c.fck;
+    g.fcdN = c.fcd;
+    g.fcd = c.fcd * 1000.0;
+    g.fctm = c.fctm;
+    g.classIndex = c.classIndex;
+    g.fyd = g.set->steels[0].fyd;
+    g.gammaC = g.set->gammaC;
+    g.oldGrade = g.classIndex;
+
+    g.b = r->corbelWidth * 0.01;
+    g.h = r->memberHeight * 0.01;
+    g.hk = r->corbelHeight * 0.01;
+    g.d1 = r->memberAxisDistance * 0.01;
+    g.d1k = r->tieAxisDistance * 0.01;
+    g.da = r->loadDistance * 0.01;
+    g.dh = r->horizontalForceHeight * 0.01;
+    g.lp = r->bearingLength * 0.01;
+    g.bp = r->bearingWidth * 0.01;
+    g.dk = g.hk - g.d1k;
+    g.e = g.da + r->edgeDistance * 0.01;
+    g.A = r->verticalForce;
+    g.H = r->horizontalForce;
+    g.alpha = r->inclinedBarAngle;
+    g.method = r->methodType;
+    g.share = 1.0;
+    g.variant2 = false;
+    g.beam = false;
+    if (r->loadTransfer == kSupportVariant2) {
+        if (g.alpha >= 1.0 && g.alpha <= 89.0) {
+            g.variant2 = true;
+            g.share = r->loadShare;
+        }
+    } else if (r->loadTransfer == kSupportBeamCorbel) {
+        g.beam = true;
+        g.method = kSupportEc2Clause65;
+        g.b = 1.0;
+        g.bp = 1.0;
+        g.e = g.da;
+    }
+}
+
+// 1 when at least one input is unusable.
+int Check_Input(const Engine &g) {
+    const SupportCorbelEngineInput *r = g.r;
+    int errors = 0;
+    auto check = [&](bool failed, const char *text) {
+        if (failed) errors += Write_Error_List_Row(g.file, 1, text);
+    };
+    check(g.H < -0.001, " Horizontalkraft < 0 !");
+    check(g.A < -0.001, " Auflagerkraft < 0 !");
+    check(g.share > 1.001, " Verteilungszahl > 1 !");
+    check(g.b < 0.001, " Breite ¾ 0 !"_cp);
+    check(r->memberHeight < 0.1, " Höhe Träger ¾ 0 !"_cp);
+    check(r->corbelHeight < 0.1, " Höhe Konsole ¾ 0 !"_cp);
+    check(r->memberAxisDistance < 0.1, " Achsabstand Träger ¾ 0 !"_cp);
+    check(r->tieAxisDistance < 0.1, " Achsabstand Konsole ¾ 0 !"_cp);
+    check(g.e < 0.001, " e ¾ 0 !"_cp);
+    check(g.hk < g.d1k + 0.001, " Konsolhöhe zu klein !"_cp);
+    check(g.h < g.d1 + 0.001, " Trägerhöhe zu klein !"_cp);
+    return errors > 0 ? 1 : 0;
+}
+
+const char *const kMethodNotApplicable = " zk ¾ 0.0, Verfahren nicht anwendbar !"_cp;
+
+// Heft 399 and Heft 600: z_k from the strut utilisation, not above 2.5 e.
+int Limit_Lever_Arm_To_Load_Distance(Engine &g) {
+    if (g.zk < 0.001) {
+        Write_Row(g.file, kMethodNotApplicable);
+        return 1;
+    }
+    if (g.zk > 2.5 * g.e + 0.001) {
+        Format_Message(" e/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0, g.zk * 100.0, g.e / g.zk);
+        Append_Message(" < 0.4  ê  zk = 2.5 e"_cp);
+        Write_Note(g.file, engineMessageBuffer.data());
+        g.zk = 2.5 * g.e;
+    }
+    return 0;
+}
+
+int Lever_Arm_Leonhardt(Engine &g) {
+    const double z = 0.8 * g.dk;
+    g.zk = z;
+    const double minB = (g.gammaD / 0.95) * std::sqrt(g.e * g.e + z * z) *
+                        (g.share * g.e * g.A + (g.dh + g.d1k) * g.H) / (g.e * z) / (0.3 * g.dk * g.fcd);
+    if (minB > g.b) Write_Row(g.file, " Nachweis der Betondruckstrebe: min b > b !");
+    g.r->minStrutWidth = minB * 100.0;
+    g.r->shearLeverArm = z * 100.0;
+    return 0;
+}
+
+int Lever_Arm_Heft399(Engine &g) {
+    const double z = 0.9 * g.dk;
+    const int grade = std::clamp(g.oldGrade, 0, 4);
+    g.tau0 = g.A * 0.001 / (g.b * z);
+    g.tauZul = kTauZul[grade];
+    if (g.tau0 > g.tauZul) Write_Row(g.file, " Nachweis der Querkraft Í_0 > Í_zul !"_cp);
+    g.r->strutAction = g.tau0;
+    g.r->strutLimit = g.tauZul;
+    g.r->shearLeverArm = z * 100.0;
+    g.zk = g.dk * (1.0 - 0.4 * g.tau0 / g.tauZul);
+    return Limit_Lever_Arm_To_Load_Distance(g);
+}
+
+int Lever_Arm_Heft600(Engine &g) {
+    const double z = 0.9 * g.dk;
+    g.vRdMax = Strut_Resistance(Strut_Efficiency(g.fck), g.fck, g.gammaC, z, g.b);
+    g.r->strutLimit = g.vRdMax;
+    g.r->strutAction = g.A;
+    if (g.vRdMax < g.A) Write_Row(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
+    g.r->shearLeverArm = z * 100.0;
+    g.zk = g.dk * (1.0 - 0.4 * g.A / g.vRdMax);
+    return Limit_Lever_Arm_To_Load_Distance(g);
+}
+
+int Lever_Arm_Ec2(Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    const double shift = g.A > 0.001 ? (g.d1k + g.dh) * g.H / g.A : 0.0;
+    const double s = g.e + shift;
+    double lambda = 0.8, eta = 0.75;
+    if (g.fck > 50.001) {
+        lambda = 1.0 - 0.004 * g.fck;
+        eta = 0.75 * (1.1 - 0.002 * g.fck);
+    }
+    const double dPrime = g.dk - 0.03;
+    double xc = 0.0;
+    if (!Compression_Block_Depth(dPrime, s * g.share * g.A, g.b, g.fcd, eta, &xc)) {
+        // No stress block balances the moment: the strut cannot carry it.
+        Write_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
+        return 1;
+    }
+    if (xc < 0.001) {
+        xc = 0.0;
+        g.zk = dPrime;
+    } else {
+        g.zk = dPrime - xc / 2.0;
+    }
+    if (xc / lambda > 0.4 * dPrime + 0.001) {
+        Format_Message_Cp(" xc/(d-cnom-ds,bü) = %.1lf/%.1lf = %.2lf"_cp, xc * 100.0, lambda * dPrime * 100.0,
+                          xc / (lambda * dPrime));
+        Append_Message(" > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp);
+        Write_Row(g.file, engineMessageBuffer.data());
+    }
+    r->compressionDepthFull = xc / lambda * 100.0;
+    r->compressionDepthLimit = 0.4 * dPrime * 100.0;
+    r->compressionBlockDepth = xc * 100.0;
+    r->horizontalLeverShift = shift * 100.0;
+    if (g.zk < 0.001) {
+        Write_Row(g.file, kMethodNotApplicable);
+        return 1;
+    }
+    if (g.beam && g.zk > 0.85 * dPrime) {
+        Write_Note(g.file, " Trägerkonsole: zk > 0.85 d, wird zu 0.85 d gesetzt !"_cp);
+        g.zk = 0.85 * dPrime;
+    }
+    r->slendernessRatio = s / g.zk;
+    return 0;
+}
+
+int Lever_Arm_Reineck(Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    g.z = 0.9 * (g.h - g.d1);
+    g.zk = g.z + g.d1 + g.dk - g.h;
+    if (g.zk < 0.001) {
+        Write_Row(g.file, kMethodNotApplicable);
+        return 1;
+    }
+    if (g.zk > 0.9 * g.dk) {
+        Write_Note(g.file, " zk > 0.9 h, wird zu 0.9 hk gesetzt !");
+        g.zk = 0.9 * g.dk;
+    }
+    r->shearLeverArm = g.z * 100.0;
+    double shift = 0.0;
+    if (g.A > 0.001) {
+        shift = (g.dh + g.d1k) * (g.H / g.A) * 100.0;
+        g.e += shift / 100.0; // the load line moves for the rest of the method
+    }
+    r->horizontalLeverShift = shift;
+    return 0;
+}
+
+// The lever arm of a two-layer section design of the nib: z_k = h_k - a - d_1k.
+int Lever_Arm_Heft430(Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    const char *const notApplicable = " Bemessung nicht möglich, Verfahren nicht anwendbar !"_cp;
+    CrossSection section{};
+    if (Build_Section_From_Component(&section, 0, r->corbelHeight, r->corbelWidth, 0, 0, 0, 0,
+                                     r->tieAxisDistance, r->tieAxisDistance, r->corbelHeight / 2.0,
+                                     g.set) == 0) {
+        Write_Row(g.file, notApplicable);
+        return 1;
+    }
+    BendingDesignResult result{};
+    const double M = g.share * g.e * g.A + g.H * (g.hk / 2.0 + g.dh);
+    if (Design_Section_Bending_Axial(&section, g.H, M, g.gammaSection, 0, &result) != 0) {
+        Write_Row(g.file, notApplicable);
+        return 1;
+    }
+    // The compressed face is the one with the smaller strain; the tie is the
+    // layer at the other face, whatever the kernel calls the layers.
+    const bool topCompressed = result.epsTop <= result.epsBottom;
+    const double a = topCompressed ? result.compressionDepth : section.height - result.compressionDepth;
+    const double tieArea = topCompressed ? result.areaBottom : result.areaTop;
+    const double compressionArea = topCompressed ? result.areaTop : result.areaBottom;
+
+    const bool oldRules = g.set->newStandards == 0;
+    const double limit = oldRules ? 7.0 / 8.0 * g.dk : 0.9 * g.dk;
+    g.zk = g.hk - a - g.d1k;
+    const auto tieFromLeverArm = [&]() {
+        g.Z = g.share * g.e * g.A / g.zk + g.H + (g.dh + g.d1k) * g.H / g.zk;
+        g.Ash = Steel_Area(g.gammaZ, g.Z, g.fyd);
+    };
+    if (g.zk >= 0.001 && g.zk > limit) {
+        Write_Note(g.file, oldRules ? " aus Bemessung: zk > 7/8 hk, wird zu 7/8 hk gesetzt !"
+                                    : " aus Bemessung: zk > 0.9 hk, wird zu 0.9 hk gesetzt !");
+        g.zk = limit;
+        tieFromLeverArm();
+    } else if (g.zk >= 0.001) {
+        if (compressionArea > 1e-7) {
+            Format_Message_Cp(" Achtung: Druckbewehrung (%.2lf cm²) in der Nase erforderlich !"_cp,
+                              compressionArea * 10000.0, 0.0, 0.0);
+            Write_Row(g.file, engineMessageBuffer.data());
+        }
+        g.Ash = tieArea * 10000.0;
+        g.Z = g.Ash * 0.1 * g.fyd / g.gammaZ;
+    } else {
+        Write_Note(g.file, oldRules ? " aus Bemessung: zk ¾ 0.0, wird zu 7/8 hk gesetzt !"_cp
+                                    : " aus Bemessung: zk ¾ 0.0, wird zu 0.9 hk gesetzt !"_cp);
+        g.zk = limit;
+        tieFromLeverArm();
+    }
+
+    g.z = g.d1k + g.zk + (g.h - g.d1 - g.hk);
+    if (g.z < 0.001) {
+        Write_Row(g.file, " z ¾ 0.0, Verfahren nicht anwendbar !"_cp);
+        return 1;
+    }
+    const double zLimit = oldRules ? 7.0 / 8.0 * (g.h - g.d1) : 0.9 * (g.h - g.d1);
+    if (g.z > zLimit) {
+        Write_Note(g.file,
+                   oldRules ? " z > 7/8 h, wird zu 7/8 h gesetzt !" : " z > 0.9 h, wird zu 0.9 h gesetzt !");
+        g.z = zLimit;
+    }
+    r->shearLeverArm = g.z * 100.0;
+
+    const double a1 = g.da - g.lp / 2.0;
+    r->slendernessRatio = a1 / g.zk;
+    Format_Message(" a1/zk = %.1lf/%.1lf = %.2lf", a1 * 100.0, g.zk * 100.0, a1 / g.zk);
+    if (a1 / g.zk < 0.299) {
+        Append_Message(" < 0.3, Verfahren i.A. nicht zulässig !"_cp);
+        Write_Note(g.file, engineMessageBuffer.data());
+    } else if (a1 / g.zk > 2.001) {
+        Append_Message(" > 2.0, Kragarm !");
+        Write_Note(g.file, engineMessageBuffer.data());
+    }
+
+    // Width of the bearing node and the strut inclination with the concrete's
+    // tensile contribution T = 0.6 f_ctm b z_k.
+    g.sigmaLim = g.eta1 * g.fcd * g.stressFactor;
+    const double F = g.share * g.A;
+    if (F > 0.001) {
+        g.aw = F / (g.b * g.sigmaLim);
+        const double tanTheta = 2.0 / (g.aw / g.zk + 1.0 / (1.0 - 0.6 * g.fctm * 1000.0 * g.b * g.zk / F));
+        g.theta430 = std::max(std::atan(tanTheta), 0.001);
+    } else {
+        // Without a vertical force there is no inclined strut from A.
+        g.aw = 0.0;
+        g.theta430 = std::numbers::pi / 2.0;
+    }
+    return 0;
+}
+
+// Heft 430 node: anchorage of the tie over l = 1.5 sqrt((z - z_k) z_k) and
+// the strut pressure in the bearing node.
+void Node_Heft430(Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    const double l = 1.5 * std::sqrt(std::max(0.0, (g.z - g.zk) * g.zk));
+    r->anchorageForce = g.Z * (4.0 / 9.0) * l / g.z;
+    r->requiredAnchorageArea = Steel_Area(g.gammaZ, r->anchorageForce, g.fyd);
+    const double sinT = std::sin(g.theta430), cosT = std::cos(g.theta430);
+    const double denominator = sinT * g.b * (g.aw * sinT + 2.0 * g.d1k * cosT);
+    const double sigmaD = g.share * g.A > 0.001 && denominator > 1e-12 ? g.A / denominator : 0.0;
+    if (sigmaD > g.sigmaLim) Write_Row(g.file, " Strebenpressung überschritten !"_cp);
+    r->strutAngleDeg = g.theta430 * kDegPerRad;
+    r->strutStress = sigmaD * 0.001;
+    r->pressureLimit = g.sigmaLim * 0.001;
+    r->anchorageHeight = l * 100.0;
+}
+
+// K.-H. Reineck node: the tie is anchored by the hung-up force; a slender
+// corbel gets the shear check, a short one the T_3 stirrups.
+void Node_Reineck(Engine &g, double hungUp, bool slender) {
+    SupportCorbelEngineInput *r = g.r;
+    const double t = g.zk / g.e;
+    r->anchorageForce = hungUp;
+    r->requiredAnchorageArea = Steel_Area(g.gammaZ, hungUp, g.fyd);
+    r->anchorageHeight = ((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0) / t;
+    if (slender) {
+        const double vRdMax = Strut_Resistance(Strut_Efficiency(g.fck), g.fck, g.gammaC, 0.9 * g.dk, g.b);
+        r->strutLimit = vRdMax;
+        r->strutAction = g.A;
+        if (vRdMax < g.A) Write_Row(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
+    } else {
+        const double t3 = 0.2 * hungUp;
+        r->t3Force = t3;
+        r->requiredT3StirrupArea = Steel_Area(g.gammaZ, t3, g.fyd);
+        r->strutAngleDeg = std::atan(t) * kDegPerRad;
+    }
+}
+
+// Heft 399 and Heft 600: the tie is anchored over the beam height left
+// beside the nib, c = 1 - h_k/h.
+double Anchorage_Share(const Engine &g) { return 1.0 - g.hk / g.h; }
+
+void Tie_Variant2(Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    const double AV = g.share * g.A;
+    const double AS = g.A - AV;
+    const double ZH = g.H * (1.0 + (g.dh + g.d1k) / g.zk);
+    const double sinAlpha = std::sin(g.alpha / kDegPerRad);
+    const double tanAlpha = std::tan(g.alpha / kDegPerRad);
+    double Z = 0.0, Ash = 0.0, ZV = AV;
+    switch (g.method) {
+    case kSupportLeonhardt: {
+        const double minHk = 4.0 * g.gammaZ * AV / (g.b * g.fcd);
+        if (minHk > g.dk + 0.001) Write_Row(g.file, " lotrechte Aufhängung: min hk > hk !"_cp);
+        r->minCorbelHeight = minHk * 100.0;
+        const double minDk = 4.0 * g.gammaZ * AS / (g.b * g.fcd * tanAlpha);
+        if (minDk > g.hk + 0.001) Write_Row(g.file, " Schrägaufhängung: min dk > dk !"_cp);
+        r->minCorbelDepth = minDk * 100.0;
+        Z = (std::min(1.0, 0.25 * g.h / g.hk) * AS + AV) * g.eRatio + ZH;
+        Ash = Steel_Area(g.gammaZ, Z, g.fyd);
+        ZV = std::min(1.0, 0.35 * g.h / g.hk) * AV;
+        break;
+    }
+    case kSupportHeft430:
+        Z = g.Z;
+        Ash = g.Ash;
+        Node_Heft430(g);
+        break;
+    case kSupportReineck:
+        Z = g.eRatio * AV + g.H;
+        Ash = Steel_Area(g.gammaZ, Z, g.fyd);
+        Node_Reineck(g, AV, g.eRatio > 0.5);
+        break;
+    default: // Heft 399, Heft 600, EC 2-1-1 6.5
+        Z = g.eRatio * AV + ZH;
+        Ash = Steel_Area(g.gammaZ, Z, g.fyd);
+        if (g.method == kSupportEc2Clause65) {
+            r->strutAngleDeg = g.thetaEcDeg;
+            r->anchorageHeight =
+                Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0, g.tanThetaEc);
+        } else {
+            const double c = Anchorage_Share(g);
+            const double theta1 = std::asin(std::clamp(c, -1.0, 1.0));
+            r->anchorageForce = c * Z;
+            r->requiredAnchorageArea = Steel_Area(g.gammaZ, c * Z, g.fyd);
+            r->strutAngleDeg = theta1 * kDegPerRad;
+            r->anchorageHeight = Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0,
+                                                     std::tan(theta1));
+        }
+        break;
+    }
+    r->verticalPart = AV;
+    r->inclinedPart = AS;
+    r->inclinedForce = AS / sinAlpha;
+    r->requiredInclinedArea = Steel_Area(g.gammaZ, AS / sinAlpha, g.fyd);
+    r->tieForce = Z;
+    r->requiredTieArea = Ash;
+    r->suspensionForce = ZV;
+    r->requiredSuspensionArea = Steel_Area(g.gammaZ, ZV, g.fyd);
+    g.Z = Z;
+    g.Ash = Ash;
+}
+
+void Tie_Variant1(Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    double Z = 0.0, Ash = 0.0, ZV = g.A;
+    switch (g.method) {
+    case kSupportReineck:
+        Z = g.H + g.eRatio * g.A;
+        Ash = Steel_Area(g.gammaZ, Z, g.fyd);
+        break;
+    case kSupportHeft430:
+        Z = g.Z;
+        Ash = g.Ash;
+        ZV = g.A + (1.0 - g.zk / g.z) * Z;
+        break;
+    default:
+        Z = g.eRatio * g.A + ((g.dh + g.d1k) / g.zk + 1.0) * g.H;
+        Ash = Steel_Area(g.gammaZ, Z, g.fyd);
+        if (g.method == kSupportLeonhardt) {
+            ZV = std::min(0.35 * g.h / g.hk, 1.0) * g.A;
+        } else if (g.method == kSupportHeft399) {
+            const double ratio = 4.0 * g.hk / g.h;
+            const double k = ratio > 2.0 ? g.hk : ratio >= 1.0 ? g.hk * (ratio - 1.0) : 0.0;
+            ZV = g.A * (1.0 + k / g.h);
+        }
+        break;
+    }
+    g.Z = Z;
+    g.Ash = Ash;
+    if (g.beam) {
+        ZV = 2.0 * g.A * (0.625 + 0.75 * (1.0 - g.zk / g.dk));
+    } else {
+        switch (g.method) {
+        case kSupportLeonhardt: {
+            const double minHk = 4.0 * g.A * g.gammaZ / (g.b * g.fcd);
+            if (g.dk < minHk) Write_Row(g.file, " min hk > hk !");
+            r->minCorbelHeight = minHk * 100.0;
+            break;
+        }
+        case kSupportHeft399:
+        case kSupportHeft600: {
+            const double c = Anchorage_Share(g);
+            r->anchorageForce = c * Z;
+            r->requiredAnchorageArea = Steel_Area(g.gammaZ, c * Z, g.fyd);
+            r->strutAngleDeg = std::atan(c) * kDegPerRad;
+            r->anchorageHeight =
+                Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0, c);
+            break;
+        }
+        case kSupportHeft430:
+            Node_Heft430(g);
+            break;
+        case kSupportReineck:
+            Node_Reineck(g, g.A, g.eRatio >= 0.5);
+            break;
+        default: // EC 2-1-1 6.5
+            r->strutAngleDeg = g.thetaEcDeg;
+            r->anchorageHeight =
+                Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0, g.tanThetaEc);
+            break;
+        }
+    }
+    r->tieForce = Z;
+    r->suspensionForce = ZV;
+    r->requiredTieArea = Ash;
+    r->requiredSuspensionArea = Steel_Area(g.gammaZ, ZV, g.fyd);
+}
+
+// The limit of the bearing pressure in N/mm2 by method.
+double Bearing_Pressure_Limit(const Engine &g) {
+    switch (g.method) {
+    case kSupportLeonhardt:
+    case kSupportHeft399:
+        return 0.8 * g.fcdN;
+    case kSupportHeft430:
+        return g.sigmaLim * 0.001;
+    case kSupportReineck:
+        return 0.75 * g.eta1 * g.fcdN;
+    default: // Heft 600, EC 2-1-1 6.5 (EN 1992-1-1, 6.5.4(4)a and 10.9.5.2)
+        return (g.r->dryBearingJoint ? 0.4 : 0.85) * g.eta1 * g.fcdN;
+    }
+}
+
+const char *const kHighBearingPressureHint =
+    "   bei hochbeanspruchten Trägerkonsole ist auf eine gute Ausbildung der Zuggurtbewehrung zu achten !"_cp;
+
+void Check_Bearing_Pressure(Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    if (g.bp * g.lp <= 0.001) return;
+    const double sigmaP = g.A / (g.bp * g.lp) * 0.001;
+    r->bearingPressure = sigmaP;
+    const double limit = Bearing_Pressure_Limit(g);
+    r->pressureLimit = limit;
+    if (limit < sigmaP) {
+        Write_Row(g.file, " Lagerpressung überschritten !"_cp);
+    } else if (g.beam && sigmaP > 0.1 * g.fcdN + 0.001) {
+        Write_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);
+        Write_Note(g.file, kHighBearingPressureHint);
+    }
+}
+
+void Set_Stirrups(SupportCorbelEngineInput *r, const char *label, double area) {
+    r->stirrupLabel = label;
+    r->requiredStirrupArea = area;
+}
+
+void Design_Stirrups(Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    const double F = g.share * g.A;
+    const double T = 0.6 * g.fctm * 1000.0 * g.b * g.zk;
+    switch (g.method) {
+    case kSupportLeonhardt:
+        Set_Stirrups(r, kStirrupsNominal, 0.0);
+        break;
+    case kSupportHeft399: {
+        const int grade = std::clamp(g.oldGrade, 0, 4);
+        const double acting = g.share * g.tau0;
+        if (g.da > 0.5 * g.dk + 0.001 && acting > kTau011[grade] + 0.001)
+            Set_Stirrups(r, kStirrupsVertical, Steel_Area(g.gammaZ, 0.7 * g.share * g.A, g.fyd));
+        else if (g.da >= 0.5 * g.dk + 0.001)
+            Set_Stirrups(r, kStirrupsNominal, 0.0);
+        else if (acting > kTau012[grade] - 0.001)
+            Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
+        else
+            Set_Stirrups(r, kStirrupsNominal, 0.0);
+        r->stirrupForce = g.da >= 0.5 * g.dk + 0.001 ? kTau011[grade] : kTau012[grade];
+        break;
+    }
+    case kSupportHeft430: {
+        double Fb = 0.0;
+        const bool slender = g.da >= 0.5 * g.dk + 0.001;
+        if (F > 0.001) {
+            if (slender) {
+                const double k = (1.0 - T / F) * g.eRatio;
+                Fb = k * k * F;
+            } else {
+                const double u = std::tan(0.5 * std::atan(3.0 * g.eRatio));
+                Fb = (1.0 - u * T / F) * (F / g.zk) * (g.eRatio * (g.da - g.e) + g.zk - g.d1k) * u;
+                Fb = std::max(Fb, 0.0); // the concrete's tension carries it: no stirrups
+            }
+        }
+        Set_Stirrups(r, slender ? kStirrupsVerticalAbbr : kStirrupsHorizontalAbbr,
+                     Steel_Area(g.gammaZ, Fb, g.fyd));
+        r->stirrupForce = Fb;
+        break;
+    }
+    case kSupportHeft600: {
+        const double vRdc = Get_Shear_Resistance_VRdc(g.set, 1, g.dk * 1000.0, g.b * 1000.0, g.Ash * 100.0,
+                                                      g.H / (g.h * g.b) * 0.001, 1.0, nullptr);
+        const double vLimit = std::min(g.vRdMax, vRdc);
+        if (g.da > 0.5 * g.hk + 0.001 && g.A > vLimit - 0.001)
+            Set_Stirrups(r, kStirrupsVertical, Steel_Area(g.gammaZ, 0.7 * g.A, g.fyd));
+        else if (g.da >= 0.5 * g.hk + 0.001)
+            Set_Stirrups(r, kStirrupsNominal, 0.0);
+        else if (g.A > 0.3 * g.vRdMax + 0.001)
+            Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
+        else
+            Set_Stirrups(r, kStirrupsNominal, 0.0);
+        r->stirrupForce = g.da >= 0.5 * g.hk + 0.001 ? vLimit : 0.3 * g.vRdMax;
+        break;
+    }
+    case kSupportReineck:
+        if (g.eRatio >= 0.499) {
+            // Just below 0.5 the formula turns negative: no stirrups then.
+            const double Fb = std::max(0.0, g.A * (2.0 / 3.0) * (g.eRatio - 0.5) * g.share);
+            Set_Stirrups(r, kStirrupsVerticalOnly, Steel_Area(g.gammaZ, Fb, g.fyd));
+            r->stirrupForce = Fb;
+        } else {
+            r->stirrupLabel = kStirrupsShortNominal;
+        }
+        r->strutAngleDeg = std::atan(g.zk / g.e) * kDegPerRad;
+        r->slendernessRatio = g.eRatio;
+        break;
+    default: { // EC 2-1-1 6.5, EN 1992-1-1, J.3
+        const double ratio = 2.0 * g.da / g.h;
+        const double zeta = std::clamp(ratio - 1.0, 0.0, 1.0);
+        if (g.da < 0.5 * g.h + 0.001) {
+            Set_Stirrups(r, kStirrupsHorizontal, 0.3 * g.Ash);
+        } else if (g.da < g.h + 0.001) {
+            Set_Stirrups(r, kStirrupsBoth, 0.3 * (1.0 - zeta) * g.Ash);
+            r->stirrupForce = Steel_Area(g.gammaZ, g.A * zeta, g.fyd);
+        } else if (g.da < 1.5 * g.h + 0.001) {
+            Set_Stirrups(r, kStirrupsVertical, Steel_Area(g.gammaZ, g.A * zeta, g.fyd));
+        } else {
+            Set_Stirrups(r, kStirrupsNominal, 0.0);
+        }
+        break;
+    }
+    }
+    if (g.method != kSupportReineck && g.method != kSupportHeft430) r->slendernessRatio = g.da / g.dk;
+    if (g.method == kSupportEc2Clause65) {
+        r->fieldAnchorageForce = 0.5 * g.A / g.tanThetaEc;
+        r->requiredFieldAnchorageArea = Steel_Area(g.gammaZ, 0.5 * g.A / g.tanThetaEc, g.fyd);
+    } else if (g.method != kSupportLeonhardt) {
+        r->fieldAnchorageForce = g.Z;
+        r->requiredFieldAnchorageArea = g.Ash;
+    }
+}
+
+void Write_Slenderness_Rows(Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    if (g.beam) {
+        r->slendernessRatio = g.eRatio;
+        if (g.eRatio > 1.001) {
+            Format_Message(" ac/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0, g.zk * 100.0, g.eRatio);
+            Append_Message(" > 1.0, i.A. nicht zulässig !"_cp);
+            Write_Note(g.file, engineMessageBuffer.data());
+        }
+        return;
+    }
+    switch (g.method) {
+    case kSupportHeft430:
+        return;
+    case kSupportReineck:
+        if (g.eRatio < 0.249)
+            Write_Note(g.file, " cot ░A < 0.25, i.A. nicht zulässig !"_cp);
+        else if (g.eRatio > 2.001)
+            Write_Note(g.file, " cot ░A > 2.0, Kragarm !"_cp);
+        return;
+    default: {
+        const double ratio = g.da / g.dk;
+        const char *format = g.method == kSupportLeonhardt || g.method == kSupportHeft399
+                                 ? " úa/hk = %.1lf/%.1lf = %.2lf"_cp
+                                 : " úa/dk = %.1lf/%.1lf = %.2lf"_cp;
+        Format_Message_Cp(format, g.da * 100.0, g.dk * 100.0, ratio);
+        if (ratio < 0.299) {
+            Append_Message(" < 0.3, i.A. nicht zulässig !"_cp);
+            Write_Note(g.file, engineMessageBuffer.data());
+        } else if (ratio > 1.001) {
+            Append_Message(" > 1.0, Kragarm !");
+            Write_Note(g.file, engineMessageBuffer.data());
+        }
+        return;
+    }
+    }
+}
+
+int Find_Lever_Arm(Engine &g) {
+    switch (g.method) {
+    case kSupportLeonhardt:
+        return Lever_Arm_Leonhardt(g);
+    case kSupportHeft399:
+        return Lever_Arm_Heft399(g);
+    case kSupportHeft430:
+        return Lever_Arm_Heft430(g);
+    case kSupportHeft600:
+        return Lever_Arm_Heft600(g);
+    case kSupportReineck:
+        return Lever_Arm_Reineck(g);
+    case kSupportEc2Clause65:
+        return Lever_Arm_Ec2(g);
+    default:
+        Write_Row(g.file, " Verfahren unbekannt !");
+        return 1;
+    }
+}
+
+} // namespace
+
+int Design_Support_Corbel(int mode, SupportCorbelEngineInput *record, std::FILE *file) {
+    if (!record) return 1;
+    Clear_Results(record);
+    const MaterialSet *set = record->materialSet;
+    if (!set || set->concreteCount < 1 || set->steelCount < 1 || !set->concretes || !set->steels ||
+        set->steels[0].fyd < 0.001 || set->concretes[0].fcd < 0.001) {
+        Write_Row(file, " Fehler bei den Materialdaten !");
+        return Fail(record);
+    }
+    Engine g{};
+    g.r = record;
+    g.file = file;
+    g.set = set;
+    Set_Up(g, mode);
+    if (Check_Input(g)) return Fail(record);
+
+    if (g.method == kSupportHeft399 && g.classIndex > 4) {
+        g.oldGrade = Get_Old_Concrete_Grade(g.fck);
+        Write_Note(file, " Betongüte geändert !"_cp);
+    }
+    if (record->dryBearingJoint && g.H < 0.2 * g.A - 0.001) Write_Note(file, " Hinweis: H < 0.2 A !");
+
+    if (Find_Lever_Arm(g)) return Fail(record);
+    record->leverArm = g.zk * 100.0;
+    record->effectiveDepth = g.dk * 100.0;
+    g.eRatio = g.e / g.zk;
+    if (g.method == kSupportEc2Clause65)
+        Ec2_Strut_Angle(record->strutAngleInput, &g.thetaEcDeg, &g.tanThetaEc);
+
+    if (g.variant2)
+        Tie_Variant2(g);
+    else
+        Tie_Variant1(g);
+    Check_Bearing_Pressure(g);
+    if (!g.beam) Design_Stirrups(g);
+    Write_Slenderness_Rows(g);
+    return 0;
+}

@@ -1,0 +1,108 @@
+// The strut-and-tie engine of a support corbel (the nib at the end of a beam
+// resting on a support) and of a load corbel attached to a beam: the lever
+// arm of the corbel tie by one of six methods, the main tie, the suspension
+// (vertical or partly by inclined bars), the anchorage of the tie and of the
+// beam's field reinforcement, the strut, bearing-pressure and slenderness
+// checks and the stirrups. Owns the engine record and its one global
+// instance; reads the material set, calls the section kernel and writes its
+// messages as rows of a table the caller has opened. Works in kN, m, kN/m2.
+#pragma once
+
+#include <cstdio>
+
+struct MaterialSet;
+
+// loadTransfer
+inline constexpr int kSupportVariant1 = 0;   // the whole load hung up vertically
+inline constexpr int kSupportVariant2 = 1;   // a share vertically, the rest by inclined bars
+inline constexpr int kSupportBeamCorbel = 2; // beam corbel, designed per metre
+
+// methodType
+inline constexpr int kSupportLeonhardt = 0;
+inline constexpr int kSupportHeft399 = 1;
+inline constexpr int kSupportHeft430 = 2;
+inline constexpr int kSupportHeft600 = 3;
+inline constexpr int kSupportReineck = 4;
+inline constexpr int kSupportEc2Clause65 = 5;
+
+struct SupportCorbelEngineInput {
+    // Inputs (lengths cm, forces kN or kN/m, angles degrees).
+    int loadTransfer;
+    int methodType;
+    int dryBearingJoint;
+    MaterialSet *materialSet;
+    double corbelWidth;           // b
+    double memberHeight;          // h, height of the beam
+    double memberAxisDistance;    // d_1 of the beam's bottom reinforcement
+    double corbelHeight;          // h_k
+    double tieAxisDistance;       // d_1k of the corbel tie
+    double inclinedBarAngle;      // alpha of the inclined suspension bars
+    double loadShare;             // share of A hung up vertically (Variante 2)
+    double verticalForce;         // A
+    double loadDistance;          // delta a, distance of the load from the face
+    double edgeDistance;          // e_1
+    double horizontalForce;       // H
+    double horizontalForceHeight; // delta h, height of H above the corbel top
+    double bearingLength;         // l_p, 0 = no plate
+    double bearingWidth;          // b_p
+    double strutAngleInput;       // theta of the position (EC 2-1-1 6.5 only)
+
+    // Results (areas cm2, forces kN, lengths cm, stresses N/mm2).
+    double requiredTieArea;            // A_s,h
+    double requiredSuspensionArea;     // A_s,v
+    double requiredAnchorageArea;      // A_s,v1
+    double requiredT3StirrupArea;      // horizontal stirrups for T_3
+    double requiredFieldAnchorageArea; // A_s,h1
+    double requiredInclinedArea;       // A_s,s
+    double tieForce;                   // Z_A+H
+    double suspensionForce;            // Z_V
+    double strutAction;                // tau_0 (Heft 399) or V_Ed (Heft 600, K.-H. Reineck)
+    double strutLimit;                 // tau_zul or V_Rd,max
+    double anchorageForce;             // Z_V,1
+    double t3Force;                    // T_3 = 0.2 A_V
+    double fieldAnchorageForce;
+    double verticalPart;  // A_V
+    double inclinedPart;  // A_S = A - A_V
+    double inclinedForce; // Z_S = A_S / sin alpha
+    double minCorbelHeight;
+    double minStrutWidth;
+    double minCorbelDepth;
+    double leverArm;       // z_k
+    double effectiveDepth; // d_k = h_k - d_1k
+    double strutAngleDeg;
+    double strutStress;     // sigma_d (Heft 430)
+    double shearLeverArm;   // z_Q, or the beam's lever arm z
+    double pressureLimit;   // strut limit (Heft 430), then the bearing-pressure limit
+    double bearingPressure; // sigma_p
+    double requiredStirrupArea;
+    double stirrupForce; // what the stirrup rule used; the vertical area when the label starts with a blank
+    double slendernessRatio;
+    double anchorageHeight;       // z_3
+    double compressionDepthFull;  // x = x_c / lambda
+    double compressionDepthLimit; // 0.4 d'
+    double compressionBlockDepth; // x_c
+    double horizontalLeverShift;  // delta a_c = (H/A)(delta h + d_1k)
+    // Names the stirrup kind; its first character ('h', 'v' or a blank) says
+    // where the area goes.
+    const char *stirrupLabel;
+};
+
+extern SupportCorbelEngineInput supportCorbelInput;
+
+// Every field 0 or null; returns the record.
+SupportCorbelEngineInput *Clear_Support_Corbel_Input(SupportCorbelEngineInput *record);
+
+// Designs one load combination into the record. mode 1 design values, 0 the
+// global safety factors. Messages go to file as table rows (none for null).
+// 0 designed (notes may have been written), 1 failed: the areas are -1.
+int Design_Support_Corbel(int mode, SupportCorbelEngineInput *record, std::FILE *file);
+
+// The stirrup labels.
+extern const char *const kStirrupsNominal;        // no stirrups required
+extern const char *const kStirrupsHorizontal;     // horizontal stirrups, A_sb,v nominal
+extern const char *const kStirrupsVertical;       // vertical stirrups, A_sb,h nominal
+extern const char *const kStirrupsHorizontalAbbr; // the same, abbreviated (Heft 430)
+extern const char *const kStirrupsVerticalAbbr;
+extern const char *const kStirrupsVerticalOnly; // vertical stirrups (K.-H. Reineck)
+extern const char *const kStirrupsShortNominal; // " (A_sb,v konstr.)"
+extern const char *const kStirrupsBoth;         // horizontal and vertical (EC 2-1-1 6.5)

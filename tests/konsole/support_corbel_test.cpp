@@ -1,0 +1,640 @@
+// The support-corbel strut-and-tie engine: every method against hand
+// calculations of its strut-and-tie model, the variants, the beam corbel,
+// the notes and the failures.
+//
+// Unless a case says otherwise the corbel is the nib at a beam end:
+//   b = 30 cm, beam h = 80 cm, d_1 = 5 cm, nib h_k = 40 cm, d_1k = 5 cm,
+//   da = 15 cm, e_1 = 5 cm -> e = 0.20 m, d_k = 0.35 m, A = 300 kN, H = 0,
+//   bearing plate 15 x 20 cm -> sigma_p = 300/(0.15*0.20)/1000 = 10 N/mm2.
+// Materials: C30/37, B500B, gamma_c 1.5, gamma_s 1.15, f_yd = 434.7826 N/mm2,
+// f_ctm = 0.3*30^(2/3) = 2.896468 N/mm2; f_cd = 0.85*30/1.5 = 17.0 N/mm2
+// under the German annex (alpha_cc 0.85), 1.0*30/1.5 = 20.0 N/mm2 under the
+// recommended values.
+#include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/support_corbel.h"
+
+#include "host/cp850.h"
+#include "material/stbmat.h"
+#include "nad/nad_ec2.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr double kFyd = 500.0 / 1.15;
+
+// Steel area in cm2 of a force in kN at f_yd.
+double Area(double force) { return force / kFyd * 10.0; }
+
+struct CorbelMaterial {
+    MaterialSet set{};
+    explicit CorbelMaterial(bool germanAnnex, int concreteClass = 9 /* C30/37 */) {
+        Init_Material_Set(&set);
+        Alloc_Material_Set(&set, 1, 2);
+        Clear_Material_Set_Values(&set);
+        Set_EC2_Annex_Defaults(set.annex);
+        if (germanAnnex) {
+            set.annex->naDeSwitch = 1;
+            set.annex->alphaCc = 0.85;
+        }
+        set.newStandards = 1;
+        set.en1992Part1 = 1;
+        set.factorKind = 2;
+        set.gammaC = 1.5;
+        set.gammaS = 1.15;
+        set.concretes[0].classIndex = concreteClass;
+        set.concretes[0].density = 2200;
+        set.steels[0].classIndex = kSteelB500B;
+        set.steels[1].classIndex = kSteelB500B;
+        derived = Derive_Material_Set(&set, 0);
+    }
+    ~CorbelMaterial() { Free_Material_Set(&set); }
+    CorbelMaterial(const CorbelMaterial &) = delete;
+    CorbelMaterial &operator=(const CorbelMaterial &) = delete;
+    int derived = 1;
+};
+
+SupportCorbelEngineInput Base_Corbel(MaterialSet *set, int method) {
+    SupportCorbelEngineInput r{};
+    r.loadTransfer = kSupportVariant1;
+    r.methodType = method;
+    r.materialSet = set;
+    r.corbelWidth = 30;
+    r.memberHeight = 80;
+    r.memberAxisDistance = 5;
+    r.corbelHeight = 40;
+    r.tieAxisDistance = 5;
+    r.loadDistance = 15;
+    r.edgeDistance = 5;
+    r.verticalForce = 300;
+    r.bearingLength = 15;
+    r.bearingWidth = 20;
+    r.strutAngleInput = 60;
+    return r;
+}
+
+// One engine run with a table stream; the rows it wrote come back.
+struct EngineRun {
+    int result;
+    std::string rows;
+};
+
+EngineRun Design(SupportCorbelEngineInput &r, int mode = 1) {
+    std::FILE *f = std::tmpfile();
+    corbelNoteCount = 0;
+    const int result = Design_Support_Corbel(mode, &r, f);
+    std::string text;
+    std::rewind(f);
+    for (int ch; (ch = std::fgetc(f)) != EOF;)
+        text.push_back(static_cast<char>(ch));
+    std::fclose(f);
+    return {result, text};
+}
+
+// The table writer puts a blank before every message text.
+std::string Row(const char *text) { return " " + std::string(text) + "\n"; }
+
+void Expect_Failed_Areas(const SupportCorbelEngineInput &r) {
+    EXPECT_EQ(r.strutAction, -1.0);
+    EXPECT_EQ(r.requiredFieldAnchorageArea, -1.0);
+    EXPECT_EQ(r.requiredAnchorageArea, -1.0);
+    EXPECT_EQ(r.requiredInclinedArea, -1.0);
+    EXPECT_EQ(r.requiredSuspensionArea, -1.0);
+    EXPECT_EQ(r.requiredTieArea, -1.0);
+}
+
+class SupportCorbelTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Reset_Corbel_Shared_State();
+        ASSERT_EQ(german.derived, 0);
+        ASSERT_EQ(standard.derived, 0);
+        // Premises of every hand calculation below.
+        ASSERT_NEAR(german.set.concretes[0].fcd, 17.0, 1e-9);
+        ASSERT_NEAR(standard.set.concretes[0].fcd, 20.0, 1e-9);
+        ASSERT_NEAR(german.set.steels[0].fyd, kFyd, 1e-9);
+        ASSERT_NEAR(german.set.concretes[0].fctm, 2.896468, 1e-6);
+    }
+    CorbelMaterial german{true};
+    CorbelMaterial standard{false};
+};
+
+TEST(CorbelSharedTest, OldConcreteGradeOfAStrength) {
+    struct Case {
+        double fck;
+        int grade;
+    } cases[] = {{12.0, -1}, {14.0, -1}, {15.0, 0}, {24.99, 0}, {25.0, 1}, {30.0, 1},
+                 {35.0, 2},  {45.0, 3},  {50.0, 3}, {55.0, 4},  {90.0, 4}};
+    for (const Case &c : cases)
+        EXPECT_EQ(Get_Old_Concrete_Grade(c.fck), c.grade) << c.fck;
+}
+
+// EN 1992-1-1 6.5 with a dry bearing joint (H = 0.2 A = 60 kN, raised by the
+// combination's design before the engine runs), theta given as 60 degrees.
+//   da_c = (d_1k + dh) H/A = 0.05*60/300 = 0.01 m, s = e + da_c = 0.21 m
+//   d' = d_k - 0.03 = 0.32 m, lambda 0.8, eta 0.75
+//   x_c = d' - sqrt(d'^2 - 2 s A/(b f_cd eta))
+//     German:   0.32 - sqrt(0.1024 - 126/3825) = 0.32 - sqrt(0.0694588) = 0.0564496 m
+//     standard: 0.32 - sqrt(0.1024 - 126/4500) = 0.32 - sqrt(0.0744)    = 0.0472364 m
+//   z_k = d' - x_c/2 = 0.2917752 m, resp. 0.2963818 m
+//   Z = (e/z_k) A + ((dh + d_1k)/z_k + 1) H = 275.9196 kN, resp. 272.5636 kN
+//   A_s,h = Z/f_yd*10 = 6.3462 cm2, resp. 6.2690 cm2; A_s,v = A/f_yd*10 = 6.90 cm2
+//   x = x_c/0.8 = 7.056 cm, resp. 5.905 cm, <= 0.4 d' = 12.8 cm
+//   theta 60 > 50 -> 45 degrees: z_3 = ((h - d_1) - d_k)/tan = (75 - 35)/1 = 40 cm,
+//   Z_h1 = 0.5 A/tan = 150 kN -> A_s,h1 = 3.45 cm2
+//   da = 0.15 m < 0.5 h = 0.40 m: horizontal links 0.3 A_s,h (EN 1992-1-1, J.3(2))
+//   bearing, dry joint: limit 0.4 eta_1 f_cd = 6.8 resp. 8.0 N/mm2 < 10: exceeded
+//   total A_s,h + A_s,v = 13.2462 cm2, resp. 13.1690 cm2
+TEST_F(SupportCorbelTest, Ec2ClauseSixFiveWithADryBearingJoint) {
+    struct Case {
+        MaterialSet *set;
+        double xc, zk, Z, limit;
+    } cases[] = {{&german.set, 0.0564496, 0.2917752, 275.9196, 6.8},
+                 {&standard.set, 0.0472364, 0.2963818, 272.5636, 8.0}};
+    for (const Case &c : cases) {
+        SupportCorbelEngineInput r = Base_Corbel(c.set, kSupportEc2Clause65);
+        r.dryBearingJoint = 1;
+        r.horizontalForce = 60;
+        const EngineRun run = Design(r);
+        ASSERT_EQ(run.result, 0);
+        EXPECT_NEAR(r.horizontalLeverShift, 1.0, 1e-9);
+        EXPECT_NEAR(r.compressionBlockDepth, c.xc * 100, 1e-4);
+        EXPECT_NEAR(r.compressionDepthFull, c.xc / 0.8 * 100, 1e-4);
+        EXPECT_NEAR(r.compressionDepthLimit, 12.8, 1e-9);
+        EXPECT_NEAR(r.leverArm, c.zk * 100, 1e-4);
+        EXPECT_NEAR(r.effectiveDepth, 35.0, 1e-9);
+        EXPECT_NEAR(r.tieForce, c.Z, 1e-3);
+        EXPECT_NEAR(r.requiredTieArea, Area(c.Z), 1e-4);
+        EXPECT_NEAR(r.requiredSuspensionArea, 6.90, 1e-9);
+        EXPECT_NEAR(r.requiredTieArea + r.requiredSuspensionArea + r.requiredInclinedArea, Area(c.Z) + 6.90,
+                    1e-4);
+        EXPECT_EQ(r.requiredInclinedArea, 0.0);
+        EXPECT_NEAR(r.strutAngleDeg, 45.0, 1e-12);
+        EXPECT_NEAR(r.anchorageHeight, 40.0, 1e-9);
+        EXPECT_NEAR(r.fieldAnchorageForce, 150.0, 1e-9);
+        EXPECT_NEAR(r.requiredFieldAnchorageArea, 3.45, 1e-9);
+        EXPECT_STREQ(r.stirrupLabel, kStirrupsHorizontal);
+        EXPECT_NEAR(r.requiredStirrupArea, 0.3 * Area(c.Z), 1e-4);
+        EXPECT_NEAR(r.slendernessRatio, 0.15 / 0.35, 1e-12);
+        EXPECT_NEAR(r.bearingPressure, 10.0, 1e-9);
+        EXPECT_NEAR(r.pressureLimit, c.limit, 1e-9);
+        EXPECT_EQ(run.rows, Row(" Lagerpressung überschritten !"_cp));
+        EXPECT_EQ(corbelNoteCount, 0);
+    }
+}
+
+// The strut angle of EN 1992-1-1 6.5 within 15..50 degrees, else cot 3 or 1
+// (German annex, H = 0): z_3 = 40 cm/tan theta, Z_h1 = 0.5 A/tan theta.
+TEST_F(SupportCorbelTest, Ec2StrutAngleIsClampedToItsRange) {
+    struct Case {
+        double input, deg, tanTheta;
+    } cases[] = {{10.0, 18.43494882292201, 1.0 / 3.0}, {30.0, 30.0, 0.5773502691896257}, {60.0, 45.0, 1.0}};
+    for (const Case &c : cases) {
+        SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportEc2Clause65);
+        r.strutAngleInput = c.input;
+        ASSERT_EQ(Design(r).result, 0);
+        EXPECT_NEAR(r.strutAngleDeg, c.deg, 1e-12);
+        EXPECT_NEAR(r.anchorageHeight, 40.0 / c.tanTheta, 1e-9);
+        EXPECT_NEAR(r.fieldAnchorageForce, 150.0 / c.tanTheta, 1e-9);
+        EXPECT_NEAR(r.requiredFieldAnchorageArea, Area(150.0 / c.tanTheta), 1e-9);
+    }
+}
+
+// The classical methods, Variante 1, German annex (f_cd = 17 N/mm2).
+//
+// F. Leonhardt, H = 30 kN: z = z_k = 0.8 d_k = 0.28 m
+//   min b = 1/0.95 sqrt(e^2 + z^2)(e A + d_1k H)/(e z)/(0.3 d_k f_cd)
+//         = 1/0.95*0.344093*61.5/0.056/1785 = 0.222844 m
+//   Z = (0.2/0.28) 300 + (0.05/0.28 + 1) 30 = 249.6429 kN
+//   Z_V = min(0.35 h/h_k, 1) A = 0.7*300 = 210 kN
+//   min h_k = 4 A/(b f_cd) = 0.235294 m; bearing limit 0.8 f_cd = 13.6
+// Heft 399 (C30/37 taken as B25: tau_zul 3.0, tau_012 0.75, one note):
+//   z = 0.9 d_k = 0.315 m, tau_0 = 0.3/(0.3*0.315) = 3.174603 N/mm2 > 3.0 (row)
+//   z_k = d_k (1 - 0.4 tau_0/tau_zul) = 0.2018519 m, Z = e A/z_k = 297.2477 kN
+//   r = 4 h_k/h = 2 -> k = h_k (r - 1) = 0.4 m, Z_V = A (1 + k/h) = 450 kN
+//   c = 1 - h_k/h = 0.5: Z_V,1 = c Z = 148.6239 kN, theta = atan 0.5 = 26.565 deg,
+//   z_3 = (75 - 35)/c = 80 cm; da = 0.15 < 0.5 d_k: A_sb,h = 0.5 A_s,h
+// Heft 600: nu = 0.7 - 30/200 = 0.55, V_Rd,max = nu f_ck/gamma_c 0.9 d_k b/2
+//   = 0.55*20000*0.315*0.3/2 = 519.75 kN; z_k = d_k (1 - 0.4 A/V_Rd,max)
+//   = 0.2691919 m, Z = 222.8893 kN; c = 0.5 as above; da = 0.15 < 0.5 h_k:
+//   A > 0.3 V_Rd,max = 155.925 kN -> A_sb,h = 0.5 A_s,h; limit 0.85 f_cd = 14.45
+// K.-H. Reineck, H = 30 kN: z = 0.9 (h - d_1) = 0.675 m, z_k = z + d_1 + d_k - h
+//   = 0.275 m; da_c = d_1k H/A = 0.5 cm -> e = 0.205 m, e/z_k = 0.7454545
+//   Z = H + (e/z_k) A = 253.6364 kN, Z_V = Z_V,1 = A = 300 kN,
+//   z_3 = 40 cm/(z_k/e) = 29.81818 cm, V_Rd,max = 0.55*20000*0.9*0.35*0.3/2 = 519.75 kN,
+//   F_b = A 2/3 (e/z_k - 0.5) = 49.09091 kN, theta = atan(0.275/0.205) = 53.2971 deg,
+//   bearing limit 0.75 eta_1 f_cd = 12.75
+TEST_F(SupportCorbelTest, ClassicalMethodsAgainstHandCalculations) {
+    struct Case {
+        const char *name;
+        int method;
+        double H;
+        double zk, Z, ZV, anchorageForce, anchorageHeight, strutAngle, limit;
+        const char *label;
+        double stirrups;
+        int notes;
+        std::string rows;
+    } cases[] = {
+        {"Leonhardt", kSupportLeonhardt, 30, 0.28, 249.6428571, 210, 0, 0, 0, 13.6, kStirrupsNominal, 0, 0,
+         ""},
+        {"Heft 399", kSupportHeft399, 0, 0.2018519, 297.2477064, 450, 148.6238532, 80, 26.56505118, 13.6,
+         kStirrupsHorizontal, 0.5 * Area(297.2477064), 1,
+         Row(" Betongüte geändert !"_cp) + Row(" Nachweis der Querkraft Í_0 > Í_zul !"_cp)},
+        {"Heft 600", kSupportHeft600, 0, 0.2691919, 222.8893058, 300, 111.4446529, 80, 26.56505118, 14.45,
+         kStirrupsHorizontal, 0.5 * Area(222.8893058), 0, ""},
+        {"Reineck", kSupportReineck, 30, 0.275, 253.6363636, 300, 300, 29.8181818, 53.29714497, 12.75,
+         kStirrupsVerticalOnly, Area(49.0909091), 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SupportCorbelEngineInput r = Base_Corbel(&german.set, c.method);
+        r.horizontalForce = c.H;
+        const EngineRun run = Design(r);
+        ASSERT_EQ(run.result, 0);
+        EXPECT_NEAR(r.leverArm, c.zk * 100, 1e-4);
+        EXPECT_NEAR(r.tieForce, c.Z, 1e-5);
+        EXPECT_NEAR(r.requiredTieArea, Area(c.Z), 1e-6);
+        EXPECT_NEAR(r.suspensionForce, c.ZV, 1e-9);
+        EXPECT_NEAR(r.requiredSuspensionArea, Area(c.ZV), 1e-9);
+        EXPECT_NEAR(r.anchorageForce, c.anchorageForce, 1e-5);
+        EXPECT_NEAR(r.requiredAnchorageArea, Area(c.anchorageForce), 1e-6);
+        EXPECT_NEAR(r.anchorageHeight, c.anchorageHeight, 1e-5);
+        EXPECT_NEAR(r.strutAngleDeg, c.strutAngle, 1e-6);
+        EXPECT_NEAR(r.bearingPressure, 10.0, 1e-9);
+        EXPECT_NEAR(r.pressureLimit, c.limit, 1e-9);
+        EXPECT_STREQ(r.stirrupLabel, c.label);
+        EXPECT_NEAR(r.requiredStirrupArea, c.stirrups, 1e-6);
+        EXPECT_EQ(corbelNoteCount, c.notes);
+        EXPECT_EQ(run.rows, c.rows);
+        EXPECT_EQ(r.requiredInclinedArea, 0.0);
+    }
+}
+
+// The method-specific values of the table above.
+TEST_F(SupportCorbelTest, MethodSpecificChecks) {
+    SupportCorbelEngineInput leonhardt = Base_Corbel(&german.set, kSupportLeonhardt);
+    leonhardt.horizontalForce = 30;
+    ASSERT_EQ(Design(leonhardt).result, 0);
+    EXPECT_NEAR(leonhardt.minStrutWidth, 22.2844087, 1e-5);
+    EXPECT_NEAR(leonhardt.minCorbelHeight, 23.5294118, 1e-5);
+    EXPECT_NEAR(leonhardt.shearLeverArm, 28.0, 1e-9);
+    EXPECT_EQ(leonhardt.requiredFieldAnchorageArea, 0.0); // no field anchorage in this method
+
+    SupportCorbelEngineInput heft399 = Base_Corbel(&german.set, kSupportHeft399);
+    ASSERT_EQ(Design(heft399).result, 0);
+    EXPECT_NEAR(heft399.strutAction, 3.1746032, 1e-6);
+    EXPECT_EQ(heft399.strutLimit, 3.0);
+    EXPECT_EQ(heft399.stirrupForce, 0.75); // tau_012 of B25
+    EXPECT_NEAR(heft399.requiredFieldAnchorageArea, heft399.requiredTieArea, 1e-12);
+
+    SupportCorbelEngineInput heft600 = Base_Corbel(&german.set, kSupportHeft600);
+    ASSERT_EQ(Design(heft600).result, 0);
+    EXPECT_NEAR(heft600.strutLimit, 519.75, 1e-9);
+    EXPECT_EQ(heft600.strutAction, 300.0);
+    EXPECT_NEAR(heft600.stirrupForce, 155.925, 1e-9); // 0.3 V_Rd,max
+
+    SupportCorbelEngineInput reineck = Base_Corbel(&german.set, kSupportReineck);
+    reineck.horizontalForce = 30;
+    ASSERT_EQ(Design(reineck).result, 0);
+    EXPECT_NEAR(reineck.horizontalLeverShift, 0.5, 1e-12);
+    EXPECT_NEAR(reineck.shearLeverArm, 67.5, 1e-9);
+    EXPECT_NEAR(reineck.strutLimit, 519.75, 1e-9);
+    EXPECT_NEAR(reineck.stirrupForce, 49.0909091, 1e-6);
+    EXPECT_NEAR(reineck.slendernessRatio, 0.7454545, 1e-6);
+    EXPECT_EQ(reineck.requiredT3StirrupArea, 0.0);
+}
+
+// A slender Heft 600 corbel (da = 25 cm, e = 0.30 m), recommended values:
+//   z_k = 0.2691919 m as before, Z = 0.30/z_k*300 = 334.3340 kN, A_s,h = 7.68968 cm2
+//   V_Rd,c (EN 1992-1-1, Eq. (6.2a)): k = 1 + sqrt(200/350) = 1.755929,
+//   rho_l = 768.968/(300*350) = 0.0073235, v = 0.18/1.5 k (100 rho_l 30)^(1/3) = 0.590158,
+//   v_min = 0.035 k^1.5 30^0.5 = 0.446056 -> V_Rd,c = 0.590158*300*350/1000 = 61.9666 kN
+//   da > 0.5 h_k and A > min(V_Rd,max, V_Rd,c): vertical links 0.7 A/f_yd = 4.83 cm2
+TEST_F(SupportCorbelTest, SlenderHeft600CorbelGetsVerticalLinks) {
+    SupportCorbelEngineInput r = Base_Corbel(&standard.set, kSupportHeft600);
+    r.loadDistance = 25;
+    ASSERT_EQ(Design(r).result, 0);
+    EXPECT_NEAR(r.requiredTieArea, 7.68968, 1e-5);
+    EXPECT_NEAR(r.stirrupForce, 61.9666, 1e-3);
+    EXPECT_STREQ(r.stirrupLabel, kStirrupsVertical);
+    EXPECT_NEAR(r.requiredStirrupArea, 4.83, 1e-9);
+}
+
+// Heft 430 where the section design's lever arm is above 0.9 d_k (a small
+// moment M = e A = 60 kNm on the 30 x 40 cm nib puts the compression
+// resultant about 2 cm below the face, so z_k = 0.35 - a > 0.315 m):
+//   z_k := 0.9 d_k = 0.315 m (note), Z = e A/z_k = 190.4762 kN
+//   z = d_1k + z_k + (h - d_1 - h_k) = 0.715 m > 0.9 (h - d_1) = 0.675 m (note)
+//   a_1 = da - l_p/2 = 0.075 m, a_1/z_k = 0.238 < 0.3 (note)
+//   sigma_lim = eta_1 f_cd 0.75 = 12750 kN/m2, a_w = A/(b sigma_lim) = 0.0784314 m
+//   T = 0.6 f_ctm b z_k = 0.6*2896.468*0.3*0.315 = 164.2297 kN
+//   tan theta = 2/(a_w/z_k + 1/(1 - T/A)) = 2/(0.248989 + 2.209611) = 0.813470 -> 39.1273 deg
+//   Z_V = A + (1 - z_k/z) Z = 401.5873 kN
+//   l = 1.5 sqrt((z - z_k) z_k) = 0.5051237 m, Z_V,1 = Z 4/9 l/z = 63.35081 kN
+//   sigma_d = A/(sin theta b (a_w sin theta + 2 d_1k cos theta)) = 12.47101 N/mm2
+//   short (da < 0.5 d_k): u = tan(atan(3 e/z_k)/2) = 0.6044357,
+//   F_b = (1 - u T/A)(A/z_k)((e/z_k)(da - e) + z_k - d_1k) u = 89.84395 kN
+TEST_F(SupportCorbelTest, Heft430WithLimitedLeverArms) {
+    SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft430);
+    const EngineRun run = Design(r);
+    ASSERT_EQ(run.result, 0);
+    EXPECT_NEAR(r.leverArm, 31.5, 1e-9);
+    EXPECT_NEAR(r.shearLeverArm, 67.5, 1e-9);
+    EXPECT_NEAR(r.tieForce, 190.4761905, 1e-6);
+    EXPECT_NEAR(r.requiredTieArea, Area(190.4761905), 1e-6);
+    EXPECT_NEAR(r.suspensionForce, 401.5873016, 1e-6);
+    EXPECT_NEAR(r.anchorageForce, 63.3508129, 1e-6);
+    EXPECT_NEAR(r.anchorageHeight, 50.5123747, 1e-6);
+    EXPECT_NEAR(r.strutAngleDeg, 39.1273169, 1e-6);
+    EXPECT_NEAR(r.strutStress, 12.4710147, 1e-6);
+    EXPECT_NEAR(r.pressureLimit, 12.75, 1e-9);
+    EXPECT_NEAR(r.slendernessRatio, 0.075 / 0.315, 1e-12);
+    EXPECT_STREQ(r.stirrupLabel, kStirrupsHorizontalAbbr);
+    EXPECT_NEAR(r.stirrupForce, 89.8439505, 1e-6);
+    EXPECT_NEAR(r.requiredStirrupArea, Area(89.8439505), 1e-6);
+    EXPECT_NEAR(r.requiredFieldAnchorageArea, r.requiredTieArea, 1e-12);
+    EXPECT_EQ(corbelNoteCount, 3);
+    EXPECT_EQ(run.rows, Row(" aus Bemessung: zk > 0.9 hk, wird zu 0.9 hk gesetzt !") +
+                            Row(" z > 0.9 h, wird zu 0.9 h gesetzt !") +
+                            Row(" a1/zk = 7.5/31.5 = 0.24 < 0.3, Verfahren i.A. nicht zulässig !"_cp));
+}
+
+// Heft 430 with the tie of the section design itself (e = 0.60 m, M = 180 kNm):
+// the tie balances the moment about the compression resultant,
+// A_s,h sigma_s z_k = M, with sigma_s between f_yd and f_td = 1.08 f_yd of B500B.
+TEST_F(SupportCorbelTest, Heft430TakesTheTieOfTheSectionDesign) {
+    SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft430);
+    r.loadDistance = 55;
+    const EngineRun run = Design(r);
+    ASSERT_EQ(run.result, 0);
+    ASSERT_LT(r.leverArm, 31.5);
+    ASSERT_GT(r.leverArm, 20.0);
+    const double atYield = r.requiredTieArea * 0.1 * kFyd * r.leverArm * 0.01;
+    EXPECT_LE(atYield, 180.0 * 1.001);
+    EXPECT_GE(atYield, 180.0 / 1.08);
+    EXPECT_NEAR(r.tieForce, r.requiredTieArea * 0.1 * kFyd, 1e-9);
+    EXPECT_EQ(run.rows.find("Druckbewehrung"), std::string::npos);
+}
+
+// Heft 430 without a vertical force on the strut (only H, or Variante 2 with
+// every part of A on the inclined bars): no strut or stirrup term from A,
+// and nothing undefined in the record.
+TEST_F(SupportCorbelTest, Heft430WithoutVerticalStrutForce) {
+    SupportCorbelEngineInput onlyH = Base_Corbel(&german.set, kSupportHeft430);
+    onlyH.verticalForce = 0;
+    onlyH.horizontalForce = 50;
+    SupportCorbelEngineInput allInclined = Base_Corbel(&german.set, kSupportHeft430);
+    allInclined.loadTransfer = kSupportVariant2;
+    allInclined.loadShare = 0;
+    allInclined.inclinedBarAngle = 45;
+    for (SupportCorbelEngineInput *r : {&onlyH, &allInclined}) {
+        ASSERT_EQ(Design(*r).result, 0);
+        EXPECT_EQ(r->strutStress, 0.0);
+        EXPECT_EQ(r->requiredStirrupArea, 0.0);
+        EXPECT_EQ(r->stirrupForce, 0.0);
+        EXPECT_NEAR(r->strutAngleDeg, 90.0, 1e-12);
+        for (double v : {r->requiredTieArea, r->requiredSuspensionArea, r->requiredAnchorageArea,
+                         r->requiredInclinedArea, r->tieForce, r->anchorageHeight, r->slendernessRatio})
+            EXPECT_TRUE(std::isfinite(v));
+    }
+    // Variante 2: the whole A on inclined bars, Z_S = 300/sin 45 = 424.2641 kN.
+    EXPECT_NEAR(allInclined.inclinedForce, 424.2640687, 1e-6);
+    EXPECT_NEAR(allInclined.requiredSuspensionArea, 0.0, 1e-12);
+}
+
+// Variante 2 by EN 1992-1-1 6.5, share 0.6, alpha 45 degrees, German annex:
+//   A_V = 180 kN, A_S = 120 kN; x_c = 0.32 - sqrt(0.1024 - 2*0.2*180/3825) = 0.0309040 m
+//   z_k = 0.3045480 m, Z = (e/z_k) A_V = 118.2080 kN, Z_V = A_V = 180 kN,
+//   Z_S = 120/sin 45 = 169.7056 kN -> A_s,s = 3.90323 cm2
+// With alpha = 0.5 degrees the inclined bars do not count: Variante 1, share 1.
+TEST_F(SupportCorbelTest, Variant2HangsUpItsShare) {
+    SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportEc2Clause65);
+    r.loadTransfer = kSupportVariant2;
+    r.loadShare = 0.6;
+    r.inclinedBarAngle = 45;
+    ASSERT_EQ(Design(r).result, 0);
+    EXPECT_NEAR(r.compressionBlockDepth, 3.09040, 1e-4);
+    EXPECT_NEAR(r.verticalPart, 180.0, 1e-9);
+    EXPECT_NEAR(r.inclinedPart, 120.0, 1e-9);
+    EXPECT_NEAR(r.tieForce, 118.2080, 1e-3);
+    EXPECT_NEAR(r.suspensionForce, 180.0, 1e-9);
+    EXPECT_NEAR(r.requiredSuspensionArea, 4.14, 1e-9);
+    EXPECT_NEAR(r.inclinedForce, 169.7056275, 1e-6);
+    EXPECT_NEAR(r.requiredInclinedArea, 3.9032294, 1e-6);
+    EXPECT_NEAR(r.strutAngleDeg, 45.0, 1e-12);
+
+    SupportCorbelEngineInput flat = r;
+    flat.inclinedBarAngle = 0.5;
+    SupportCorbelEngineInput direct = Base_Corbel(&german.set, kSupportEc2Clause65);
+    ASSERT_EQ(Design(flat).result, 0);
+    ASSERT_EQ(Design(direct).result, 0);
+    EXPECT_EQ(flat.requiredInclinedArea, 0.0);
+    EXPECT_EQ(flat.requiredTieArea, direct.requiredTieArea);
+    EXPECT_EQ(flat.requiredSuspensionArea, direct.requiredSuspensionArea);
+}
+
+// A beam corbel per metre (EN 1992-1-1 6.5 whatever the method): b = b_p = 1 m,
+// h_k = 30, d_1k = 4, h = 60, d_1 = 4, da = 10 cm (e = da), l_p = 10 cm, A = 200 kN/m.
+//   d' = 0.26 - 0.03 = 0.23 m, x_c = 0.23 - sqrt(0.0529 - 2*0.1*200/12750) = 0.0069244 m
+//   z_k = 0.2265378 m > 0.85 d' = 0.1955 m (note) -> z_k = 0.1955 m
+//   Z = (e/z_k) A = 102.3018 kN, Z_V = 2 A (0.625 + 0.75 (1 - z_k/d_k)) = 324.4231 kN
+//   sigma_p = 200/(1*0.1)/1000 = 2.0 N/mm2 > 0.1 f_cd = 1.7 (two rows, one note)
+//   e/z_k = 0.5115 <= 1: no slenderness row
+TEST_F(SupportCorbelTest, BeamCorbelPerMetre) {
+    SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportLeonhardt);
+    r.loadTransfer = kSupportBeamCorbel;
+    r.corbelWidth = 25; // replaced by 1 m
+    r.corbelHeight = 30;
+    r.tieAxisDistance = 4;
+    r.memberHeight = 60;
+    r.memberAxisDistance = 4;
+    r.loadDistance = 10;
+    r.bearingLength = 10;
+    r.bearingWidth = 0; // replaced by 1 m
+    r.verticalForce = 200;
+    const EngineRun run = Design(r);
+    ASSERT_EQ(run.result, 0);
+    EXPECT_NEAR(r.leverArm, 19.55, 1e-9);
+    EXPECT_NEAR(r.tieForce, 102.3017903, 1e-6);
+    EXPECT_NEAR(r.suspensionForce, 324.4230769, 1e-6);
+    EXPECT_NEAR(r.requiredSuspensionArea, Area(324.4230769), 1e-6);
+    EXPECT_NEAR(r.bearingPressure, 2.0, 1e-9);
+    EXPECT_NEAR(r.pressureLimit, 14.45, 1e-9);
+    EXPECT_NEAR(r.slendernessRatio, 0.1 / 0.1955, 1e-12);
+    EXPECT_EQ(r.stirrupLabel, nullptr); // no stirrup rule for a beam corbel
+    EXPECT_EQ(r.requiredFieldAnchorageArea, 0.0);
+    EXPECT_EQ(corbelNoteCount, 2);
+    EXPECT_EQ(run.rows, Row(" Trägerkonsole: zk > 0.85 d, wird zu 0.85 d gesetzt !"_cp) +
+                            Row(" Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp) +
+                            Row("   bei hochbeanspruchten Trägerkonsole ist auf eine gute Ausbildung der "
+                                "Zuggurtbewehrung zu achten !"_cp));
+}
+
+// Notes on the load distance: each is one row and one note, and the design
+// goes on.
+//   Heft 600 with e = da = 2 cm: z_k = 26.9 cm > 2.5 e = 5 cm -> z_k = 5 cm, and
+//   da/d_k = 2/35 = 0.06 < 0.3
+//   F. Leonhardt with da/d_k = 7/35 = 0.2
+//   Heft 399 with da = 40 cm: da/d_k = 1.14 > 1.0 (and the changed grade)
+TEST_F(SupportCorbelTest, LoadDistanceNotes) {
+    struct Case {
+        int method;
+        double da, e1;
+        std::string rows;
+        int notes;
+        double zk;
+    } cases[] = {
+        {kSupportHeft600, 2, 0,
+         Row(" e/zk = 2.0/26.9 = 0.07 < 0.4  ê  zk = 2.5 e"_cp) +
+             Row(" úa/dk = 2.0/35.0 = 0.06 < 0.3, i.A. nicht zulässig !"_cp),
+         2, 5.0},
+        {kSupportLeonhardt, 7, 5, Row(" úa/hk = 7.0/35.0 = 0.20 < 0.3, i.A. nicht zulässig !"_cp), 1, 28.0},
+        {kSupportHeft399, 40, 5,
+         Row(" Betongüte geändert !"_cp) + Row(" Nachweis der Querkraft Í_0 > Í_zul !"_cp) +
+             Row(" úa/hk = 40.0/35.0 = 1.14 > 1.0, Kragarm !"_cp),
+         2, 20.1851852},
+    };
+    for (const Case &c : cases) {
+        SupportCorbelEngineInput r = Base_Corbel(&german.set, c.method);
+        r.loadDistance = c.da;
+        r.edgeDistance = c.e1;
+        const EngineRun run = Design(r);
+        ASSERT_EQ(run.result, 0);
+        EXPECT_EQ(run.rows, c.rows);
+        EXPECT_EQ(corbelNoteCount, c.notes);
+        EXPECT_NEAR(r.leverArm, c.zk, 1e-6);
+    }
+}
+
+// K.-H. Reineck with a short corbel (da = 5, e_1 = 0: e/z_k = 0.05/0.275 = 0.18):
+// T_3 = 0.2 A = 60 kN in horizontal stirrups, theta = atan(z_k/e) = 79.695 deg,
+// and the note cot theta < 0.25.
+TEST_F(SupportCorbelTest, ShortReineckCorbelGetsT3Stirrups) {
+    SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportReineck);
+    r.loadDistance = 5;
+    r.edgeDistance = 0;
+    const EngineRun run = Design(r);
+    ASSERT_EQ(run.result, 0);
+    EXPECT_NEAR(r.t3Force, 60.0, 1e-9);
+    EXPECT_NEAR(r.requiredT3StirrupArea, Area(60.0), 1e-9);
+    EXPECT_STREQ(r.stirrupLabel, kStirrupsShortNominal);
+    EXPECT_EQ(r.requiredStirrupArea, 0.0);
+    EXPECT_EQ(r.strutAction, 0.0); // no shear check for a short corbel
+    EXPECT_NEAR(r.strutAngleDeg, std::atan(0.275 / 0.05) * 180 / std::numbers::pi, 1e-9);
+    EXPECT_EQ(run.rows, Row(" cot ░A < 0.25, i.A. nicht zulässig !"_cp));
+    EXPECT_EQ(corbelNoteCount, 1);
+}
+
+// Global safety factors (mode 0): every steel area carries gamma_Z = 1.75,
+// the strut of F. Leonhardt gamma_D = 2.1.
+TEST_F(SupportCorbelTest, GlobalSafetyFactors) {
+    SupportCorbelEngineInput design = Base_Corbel(&german.set, kSupportLeonhardt);
+    SupportCorbelEngineInput global = design;
+    ASSERT_EQ(Design(design, 1).result, 0);
+    ASSERT_EQ(Design(global, 0).result, 0);
+    EXPECT_NEAR(global.requiredTieArea, 1.75 * design.requiredTieArea, 1e-9);
+    EXPECT_NEAR(global.requiredSuspensionArea, 1.75 * design.requiredSuspensionArea, 1e-9);
+    EXPECT_NEAR(global.minStrutWidth, 2.1 * design.minStrutWidth, 1e-9);
+}
+
+// Failures: the rows written so far stay, the areas are -1, no note counts.
+TEST_F(SupportCorbelTest, FailuresMarkTheAreas) {
+    struct Case {
+        const char *name;
+        void (*change)(SupportCorbelEngineInput &);
+        std::string rows;
+    } cases[] = {
+        {"nib as high as its tie",
+         [](SupportCorbelEngineInput &r) { r.corbelHeight = r.tieAxisDistance = 5; },
+         Row(" Konsolhöhe zu klein !"_cp)},
+        {"negative forces, no width",
+         [](SupportCorbelEngineInput &r) {
+             r.horizontalForce = -1;
+             r.verticalForce = -1;
+             r.corbelWidth = 0;
+         },
+         Row(" Horizontalkraft < 0 !") + Row(" Auflagerkraft < 0 !") + Row(" Breite ¾ 0 !"_cp)},
+        {"no load distance",
+         [](SupportCorbelEngineInput &r) {
+             r.loadDistance = 0;
+             r.edgeDistance = 0;
+         },
+         Row(" e ¾ 0 !"_cp)},
+        {"share above 1",
+         [](SupportCorbelEngineInput &r) {
+             r.loadTransfer = kSupportVariant2;
+             r.inclinedBarAngle = 45;
+             r.loadShare = 1.2;
+         },
+         Row(" Verteilungszahl > 1 !")},
+        // 2 e A/(b f_cd eta) = 2*0.2*1000/3825 = 0.1046 > d'^2 = 0.1024: no
+        // stress block fits; the strut capacity is exceeded.
+        {"strut exceeded", [](SupportCorbelEngineInput &r) { r.verticalForce = 1000; },
+         Row(" Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp)},
+        // K.-H. Reineck: z_k = d_k - 0.1 (h - d_1) = 0.35 - 0.395 < 0.
+        {"no lever arm",
+         [](SupportCorbelEngineInput &r) {
+             r.methodType = kSupportReineck;
+             r.memberHeight = 400;
+         },
+         Row(" zk ¾ 0.0, Verfahren nicht anwendbar !"_cp)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportEc2Clause65);
+        c.change(r);
+        const EngineRun run = Design(r);
+        EXPECT_EQ(run.result, 1);
+        Expect_Failed_Areas(r);
+        EXPECT_EQ(corbelNoteCount, 0);
+        EXPECT_EQ(run.rows, c.rows);
+    }
+    // Heft 399 counts the changed grade before its lever arm fails.
+    SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft399);
+    r.verticalForce = 1000; // tau_0 = 10.58 > tau_zul/0.4: z_k < 0
+    const EngineRun run = Design(r);
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(corbelNoteCount, 0);
+    EXPECT_NE(run.rows.find(" zk ¾ 0.0, Verfahren nicht anwendbar !"_cp), std::string::npos);
+}
+
+// The combination's design runs the engine twice on the same record: the
+// second run with the table stream gives the same results and writes the
+// rows the first one only counted.
+TEST_F(SupportCorbelTest, SecondRunOnTheSameRecordRepeatsTheFirst) {
+    for (int method = kSupportLeonhardt; method <= kSupportEc2Clause65; ++method) {
+        SupportCorbelEngineInput r = Base_Corbel(&german.set, method);
+        r.horizontalForce = 10;
+        r.dryBearingJoint = 1; // H < 0.2 A: one note each run
+        corbelNoteCount = 0;
+        ASSERT_EQ(Design_Support_Corbel(1, &r, nullptr), 0);
+        const int notes = corbelNoteCount;
+        const SupportCorbelEngineInput first = r;
+        const EngineRun second = Design(r);
+        ASSERT_EQ(second.result, 0);
+        EXPECT_EQ(corbelNoteCount, notes) << method;
+        EXPECT_NE(second.rows.find(" Hinweis: H < 0.2 A !"), std::string::npos);
+        EXPECT_EQ(r.requiredTieArea, first.requiredTieArea);
+        EXPECT_EQ(r.requiredSuspensionArea, first.requiredSuspensionArea);
+        EXPECT_EQ(r.requiredStirrupArea, first.requiredStirrupArea);
+        EXPECT_EQ(r.anchorageHeight, first.anchorageHeight);
+        EXPECT_EQ(r.stirrupLabel, first.stirrupLabel);
+    }
+}
+
+TEST_F(SupportCorbelTest, ClearEmptiesTheRecord) {
+    supportCorbelInput = Base_Corbel(&german.set, kSupportHeft600);
+    ASSERT_EQ(Design(supportCorbelInput).result, 0);
+    EXPECT_EQ(Clear_Support_Corbel_Input(&supportCorbelInput), &supportCorbelInput);
+    EXPECT_EQ(supportCorbelInput.materialSet, nullptr);
+    EXPECT_EQ(supportCorbelInput.requiredTieArea, 0.0);
+    EXPECT_EQ(supportCorbelInput.stirrupLabel, nullptr);
+    EXPECT_EQ(supportCorbelInput.bearingLength, 0.0);
+}
+
+} // namespace
