@@ -1,0 +1,374 @@
+#include "kaldo_ec2/konsole/support_corbel_print.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "host/cp850.h"
+#include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/support_corbel.h"
+#include "material/stbmat.h"
+#include "printlist/markup.h"
+#include "printlist/paragraph.h"
+
+// The formats below are CP850 literals, which the compiler cannot check
+// against their arguments: every argument list was checked by hand.
+
+namespace {
+
+const char *Method_Name(int methodType) {
+    switch (methodType) {
+    case kSupportLeonhardt:
+        return "F. Leonhardt";
+    case kSupportHeft399:
+        return "Heft 399, DAfStb";
+    case kSupportHeft430:
+        return "Heft 430, DAfStb";
+    case kSupportHeft600:
+        return "Heft 600, DAfStb";
+    case kSupportReineck:
+        return "K.-H. Reineck";
+    case kSupportEc2Clause65:
+        return "EC 2-1-1, 6.5";
+    default:
+        return "???";
+    }
+}
+
+const char *Verdict(bool ok) { return ok ? Get_Ok_Verdict() : Get_Not_Ok_Verdict(); }
+
+const char *Sign(double a, double b) {
+    return Get_Comparison_Sign(static_cast<float>(a), static_cast<float>(b));
+}
+
+const char *const kArrow = "ê"_cp;
+const char *const kDelta = "ú"_cp;
+const char *const kTau = "Í"_cp;
+const char *const kSigma = "╠"_cp;
+const char *const kTheta = "╩"_cp;
+const char *const kAlpha = "║"_cp;
+const char *const kLessEqual = "¾"_cp;
+
+struct PrintContext {
+    std::FILE *file;
+    const SupportCorbelEngineInput &r;
+    const char *P; // line prefix
+    const char *dot;
+    bool detailed;
+    bool beam;
+    bool variant2;
+    int method;
+    double share;
+    double fck;
+};
+
+void Print_Geometry(const PrintContext &c) {
+    std::FILE *f = c.file;
+    const SupportCorbelEngineInput &r = c.r;
+    if (c.beam)
+        Write_Oli_Text(f, "%s╬H╬_Trägerkonsole (Variante 1)\n"_cp, c.P);
+    else if (c.variant2)
+        Write_Oli_Text(f, "%s╬H╬_Variante 2\n"_cp, c.P);
+    else
+        Write_Oli_Text(f, "%s╬H╬_Variante 1\n"_cp, c.P);
+    Write_Oli_Text(f, "%s╬HTrägerquerschnitt\n"_cp, c.P);
+    Write_Oli_Text(f, "%sBreite b = %.1f cm, Höhe h = %.1f cm\n"_cp, c.P, r.corbelWidth, r.memberHeight);
+    Write_Oli_Text(f, "%s╬HKonsolquerschnitt\n"_cp, c.P);
+    Write_Oli_Text(f, "%s", c.P);
+    Write_Oli_Text(f, "Höhe h╬\\k╬r = %.1f cm\n"_cp, r.corbelHeight);
+    if (r.bearingLength <= 0.01 || r.bearingWidth <= 0.01) {
+        Write_Oli_Text(f, "%sohne Lagerplatte (l╬\\1╬r = b╬\\1╬r = 0)\n"_cp, c.P);
+    } else {
+        Write_Oli_Text(f, "%s╬HLagerplatte\n"_cp, c.P);
+        Write_Oli_Text(f, "%sLänge l╬\\p╬r = %.1lf cm, Breite b╬\\p╬r = %.1lf cm\n"_cp, c.P, r.bearingLength,
+                       r.bearingWidth);
+    }
+    Write_Oli_Text(f, "%s╬HAchsabstände\n"_cp, c.P);
+    Write_Oli_Text(f, "%sd╬\\1╬r = %.1f cm, d╬\\1k╬r = %.1f cm ("_cp, c.P, r.memberAxisDistance,
+                   r.tieAxisDistance);
+    if (c.method == kSupportHeft430 || c.method == kSupportReineck)
+        Write_Oli_Text(f, "z = %.1f cm  %s  z╬\\k╬r = %.1f cm)\n"_cp, r.shearLeverArm, kArrow, r.leverArm);
+    else if (c.method == kSupportEc2Clause65 || std::fabs(r.leverArm - r.shearLeverArm) <= 0.001)
+        Write_Oli_Text(f, "z╬\\k╬r = %.1f cm, d╬\\k╬r = %.1f cm)\n"_cp, r.leverArm, r.effectiveDepth);
+    else
+        Write_Oli_Text(f, "z╬\\k╬r = %.1f cm, z╬\\Q╬r = %.1f cm)\n"_cp, r.leverArm, r.shearLeverArm);
+    Write_Oli_Text(f, "%se╬\\1╬r = %.1f cm  %s  e = %sa + e╬\\1╬r = %.1f cm\n"_cp, c.P, r.edgeDistance,
+                   kArrow, kDelta, r.loadDistance + r.edgeDistance);
+    Write_Oli_Text(f, "%s╬HBemessung nach %s╬r\n"_cp, c.P, Method_Name(c.method));
+}
+
+void Print_Bearing_And_Strut(const PrintContext &c) {
+    std::FILE *f = c.file;
+    const SupportCorbelEngineInput &r = c.r;
+    if (r.bearingPressure > 0.01) {
+        Write_Oli_Text(f, "%sLagerpressung (%s): %s╬\\p╬r = %.2f N/mm╬/2╬r %s %s╬\\Rd,max╬r "_cp, c.P,
+                       r.dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager", kSigma,
+                       r.bearingPressure, Sign(r.bearingPressure, r.pressureLimit), kSigma);
+        Write_Oli_Text(f, "= %.2f N/mm╬/2╬r  %s\n"_cp, r.pressureLimit,
+                       Verdict(!(r.pressureLimit + 0.01 <= r.bearingPressure)));
+    }
+    if (r.strutAngleDeg > 0.01) Write_Oli_Text(f, "Druckstrebenwinkel ░ = %.1lf°\n"_cp, r.strutAngleDeg);
+    if (c.method == kSupportHeft399) {
+        Write_Oli_Text(f, "%sNachweis der Druckstrebe:", c.P);
+        Write_Oli_Text(f, " %s╬\\0╬r = %.2f N/mm╬/2╬r %s %s╬\\03╬r = %.2f N/mm╬/2╬r  %s\n"_cp, kTau,
+                       r.strutAction, Sign(r.strutAction, r.strutLimit), kTau, r.strutLimit,
+                       Verdict(!(r.strutLimit + 0.01 <= r.strutAction)));
+    } else if (c.method == kSupportHeft600) {
+        Write_Oli_Text(f, "%sNachweis der Druckstrebe:", c.P);
+        Write_Oli_Text(f, " V╬\\Ed╬r = %.1f kN %s V╬\\Rd,max╬r = %.1f kN  %s\n"_cp, r.strutAction,
+                       Sign(r.strutAction, r.strutLimit), r.strutLimit,
+                       Verdict(r.strutAction < r.strutLimit + 0.01));
+    }
+}
+
+void Print_Method_Checks(const PrintContext &c) {
+    std::FILE *f = c.file;
+    const SupportCorbelEngineInput &r = c.r;
+    switch (c.method) {
+    case kSupportLeonhardt: {
+        const char *minHkLine = " min h╬\\k╬r = %.1f cm %s h╬\\k╬r  %s\n"_cp;
+        const bool hkOk = !(r.effectiveDepth + 0.01 <= r.minCorbelHeight);
+        Write_Oli_Text(f, "%sAbmessungen der Trägernase:"_cp, c.P);
+        if (c.variant2) {
+            Write_Oli_Text(f, "\n%s%.0f%%ige lotrechte Aufhängung:"_cp, c.P, c.share * 100.0);
+            Write_Oli_Text(f, minHkLine, r.minCorbelHeight, Sign(r.minCorbelHeight, r.effectiveDepth),
+                           Verdict(hkOk));
+            Write_Oli_Text(f, "%s%.0f%%ige Schrägaufhängung:"_cp, c.P, (1.0 - c.share) * 100.0);
+            Write_Oli_Text(f, " min d╬\\k╬r = %.1f cm %s d╬\\k╬r  %s\n"_cp, r.minCorbelDepth,
+                           Sign(r.minCorbelDepth, r.corbelHeight),
+                           Verdict(!(r.corbelHeight + 0.01 <= r.minCorbelDepth)));
+        } else {
+            Write_Oli_Text(f, minHkLine, r.minCorbelHeight, Sign(r.minCorbelHeight, r.effectiveDepth),
+                           Verdict(hkOk));
+        }
+        Write_Oli_Text(f, "%sNachweis der Druckstrebe:", c.P);
+        Write_Oli_Text(f, " min b = %.1f cm %s b  %s\n", r.minStrutWidth,
+                       Sign(r.minStrutWidth, r.corbelWidth),
+                       Verdict(!(r.corbelWidth + 0.01 <= r.minStrutWidth)));
+        break;
+    }
+    case kSupportEc2Clause65:
+        if (!c.beam) {
+            Write_Oli_Text(f, "%sVerankerung von A╬\\s,h╬r"_cp, c.P);
+            Write_Oli_Text(f, " bei z╬\\3╬r = %.1f cm für ░ = %.1lf°\n"_cp, r.anchorageHeight,
+                           r.strutAngleDeg);
+        }
+        Write_Oli_Text(f, "%sNachweis der Druckstrebe: x", c.P);
+        if (c.detailed) {
+            if (c.fck >= 50.001)
+                Write_Oli_Text(f, " = x╬\\c╬r/(1-f╬\\ck╬r/250)"_cp);
+            else
+                Write_Oli_Text(f, " = x╬\\c╬r/0.8"_cp);
+        }
+        Write_Oli_Text(f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp, r.compressionDepthFull,
+                       Sign(r.compressionDepthFull, r.compressionDepthLimit), c.dot, r.compressionDepthLimit,
+                       Verdict(!(r.compressionDepthLimit + 0.001 <= r.compressionDepthFull)));
+        if (c.detailed)
+            Write_Oli_Text(f, "%s  mit x╬\\c╬r = %.2lf cm, úa╬\\c╬r = %.1lf cm\n"_cp, c.P,
+                           r.compressionBlockDepth, r.horizontalLeverShift);
+        break;
+    default: // Heft 399, Heft 430, Heft 600, K.-H. Reineck
+        Write_Oli_Text(f, "%sVerankerung von A╬\\s,h╬r: Z╬\\V,1╬r = %.2f kN  ê  erf A╬\\s,v1╬r = %.2f cm²"_cp,
+                       c.P, r.anchorageForce, r.requiredAnchorageArea);
+        Write_Oli_Text(f, " bei z╬\\3╬r = %.1f cm"_cp, r.anchorageHeight);
+        if (c.detailed && r.horizontalLeverShift > 0.01)
+            Write_Oli_Text(f, " mit úa╬\\c╬r = %.1lf cm"_cp, r.horizontalLeverShift);
+        Write_Oli_Text(f, "\n");
+        if (c.method == kSupportHeft430) {
+            Write_Oli_Text(f, "%sNachweis der Druckstrebe im Auflagerknoten:\n", c.P);
+            Write_Oli_Text(
+                f, "%s%s╬\\d╬r = %.2f N/mm╬/2╬r (%s╬\\A╬r = %.1f°) %s zul %s╬\\d╬r = %.2f N/mm╬/2╬r  %s\n"_cp,
+                c.P, kSigma, r.strutStress, kTheta, r.strutAngleDeg, Sign(r.strutStress, r.pressureLimit),
+                kSigma, r.pressureLimit, Verdict(r.strutStress < r.pressureLimit + 0.01));
+        } else if (c.method == kSupportReineck) {
+            // The method has no compression depth: a short corbel is checked
+            // through its T_3 stirrups, a slender one through V_Rd,max.
+            Write_Oli_Text(f, "%sNachweis der Druckstrebe: ", c.P);
+            if (r.requiredT3StirrupArea > 0.001) {
+                Write_Oli_Text(f, "%shorizontale Bügelbewehrung für "_cp, c.P);
+                Write_Oli_Text(f, "T╬\\3╬r = 0.2%sA╬\\V╬r = %.2f kN  %s  erf A╬\\sb,h╬r = %.2f cm╬/2\n"_cp,
+                               c.dot, r.t3Force, kArrow, r.requiredT3StirrupArea);
+                if (r.strutAction > 0.001) Write_Oli_Text(f, "%s", c.P);
+            }
+            if (r.strutAction > 0.001) {
+                Write_Oli_Text(f, "Querkraft ");
+                Write_Oli_Text(f, "V╬\\Ed╬r = %.2f kN %s V╬\\Rd,max╬r = %.2f kN  %s\n"_cp, r.strutAction,
+                               Sign(r.strutAction, r.strutLimit), r.strutLimit,
+                               Verdict(!(r.strutLimit + 0.01 <= r.strutAction)));
+            }
+        }
+        break;
+    }
+}
+
+// "  ê  erf A_sb,c = ..." when the area counts, then the line end.
+void Print_Stirrup_Area_Line(const PrintContext &c, char kind) {
+    if (c.r.requiredStirrupArea > 0.01)
+        Write_Oli_Text(c.file, "  %s  erf A╬\\sb,%c╬r = %.2f cm╬/2"_cp, kArrow, kind,
+                       c.r.requiredStirrupArea);
+    Write_Oli_Text(c.file, "\n");
+}
+
+void Print_Label_Lead(const PrintContext &c, const char *label) {
+    Write_Oli_Text(c.file, " %s", label);
+    if (c.r.requiredStirrupArea >= 0.01)
+        Write_Oli_Text(c.file, "\n%s", c.P);
+    else
+        Write_Oli_Text(c.file, " für "_cp);
+}
+
+void Print_Ec2_Stirrups(const PrintContext &c, const char *label, char kind) {
+    std::FILE *f = c.file;
+    const SupportCorbelEngineInput &r = c.r;
+    // Compared in m, as the engine chose the rule.
+    const double da = r.loadDistance * 0.01, h = r.memberHeight * 0.01;
+    const double ratio = 2.0 * da / h;
+    const double zeta = ratio < 1.0 ? 0.0 : ratio > 2.0 ? 1.0 : ratio - 1.0;
+    if (da < 0.5 * h + 0.001) {
+        Write_Oli_Text(f, " %s", label);
+        Write_Oli_Text(f, " für úa/h = %.2f ¾ 0.5 (gedrungene Konsole)\n"_cp, da / h);
+        if (r.requiredStirrupArea > 0.01)
+            Write_Oli_Text(f, "%s  %s  erf A╬\\sb,%c╬r = 0.3%sA╬\\s,h╬r = %.2f cm²\n"_cp, c.P, kArrow, kind,
+                           c.dot, r.requiredStirrupArea);
+    } else if (da >= 1.5 * h + 0.001) {
+        Write_Oli_Text(f, " %s\n", label);
+    } else if (da >= h + 0.001) {
+        Write_Oli_Text(f, " %s", label);
+        Write_Oli_Text(f, " für 1.0 < úa/h = %.2f ¾ 1.5 (sehr schlanke Konsole)\n"_cp, da / h);
+        if (r.requiredStirrupArea > 0.01) {
+            Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = ╗%sA/f╬\\yd╬r = %.2f cm²"_cp, kArrow, kind, c.dot,
+                           r.requiredStirrupArea);
+            Write_Oli_Text(f, " (╗ = %.2lf)\n"_cp, zeta);
+        }
+    } else {
+        Write_Oli_Text(f, " %s", label);
+        Write_Oli_Text(f, " für 0.5 < úa/h = %.2f ¾ 1.0 (schlanke Konsole)\n"_cp, da / h);
+        Write_Oli_Text(f, "%s", c.P);
+        if (r.requiredStirrupArea > 0.01)
+            Write_Oli_Text(f, "horizontal: erf A╬\\sb,h╬r = 0.3%s(1-╗)%sA╬\\s,h╬r = %.2f cm²"_cp, c.dot,
+                           c.dot, r.requiredStirrupArea);
+        if (r.requiredStirrupArea > 0.01 && r.stirrupForce > 0.01) Write_Oli_Text(f, ", ");
+        if (r.stirrupForce > 0.01)
+            Write_Oli_Text(f, "vertikal: erf A╬\\sb,v╬r = ╗%sA/f╬\\yd╬r = %.2f cm²"_cp, c.dot,
+                           r.stirrupForce);
+        Write_Oli_Text(f, " (╗ = %.2lf)\n"_cp, zeta);
+    }
+}
+
+void Print_Stirrups(const PrintContext &c) {
+    std::FILE *f = c.file;
+    const SupportCorbelEngineInput &r = c.r;
+    const char *label = r.stirrupLabel ? r.stirrupLabel : "";
+    const char kind = label[0];
+    Write_Oli_Text(f, "%sSpaltzugbewehrung:", c.P);
+    switch (c.method) {
+    case kSupportLeonhardt:
+        Write_Oli_Text(f, " %s\n", label);
+        break;
+    case kSupportHeft399: {
+        Print_Label_Lead(c, label);
+        char acting[64] = "";
+        if (c.variant2) std::snprintf(acting, sizeof acting, " = %.2f N/mm╬/2╬r"_cp, c.share * r.strutAction);
+        const double value = c.variant2 ? c.share * r.strutAction : r.strutAction;
+        if (r.slendernessRatio >= 0.501)
+            Write_Oli_Text(f, "%sa/h╬\\k╬r > 0.5 und %s╬\\0╬r%s %s %s╬\\011╬r = %.2f N/mm╬/2╬r"_cp, kDelta,
+                           kTau, acting, Sign(value, r.stirrupForce), kTau, r.stirrupForce);
+        else
+            Write_Oli_Text(f, "%sa/h╬\\k╬r %s 0.5 und %s╬\\0╬r%s %s %s╬\\012╬r = %.2f N/mm╬/2╬r"_cp, kDelta,
+                           kLessEqual, kTau, acting, Sign(value, r.stirrupForce), kTau, r.stirrupForce);
+        Print_Stirrup_Area_Line(c, kind);
+        break;
+    }
+    case kSupportHeft430:
+        Print_Label_Lead(c, label);
+        Write_Oli_Text(f, "Z' = %.2f kN (%s╬\\A╬r = %.1f°)"_cp, r.stirrupForce, kTheta, r.strutAngleDeg);
+        Print_Stirrup_Area_Line(c, kind);
+        break;
+    case kSupportHeft600:
+        Print_Label_Lead(c, label);
+        if (r.slendernessRatio >= 0.501)
+            Write_Oli_Text(f, "%sa/d╬\\k╬r > 0.5 und V╬\\Ed╬r%s %s V╬\\Rd,c╬r = %.2f kN"_cp, kDelta, "",
+                           Sign(r.strutAction, r.stirrupForce), r.stirrupForce);
+        else
+            Write_Oli_Text(f, "%sa/d╬\\k╬r %s 0.5 und V╬\\Ed╬r%s %s 0.3%sV╬\\Rd,max╬r = %.2f kN"_cp, kDelta,
+                           kLessEqual, "", Sign(r.strutAction, r.stirrupForce), c.dot, r.stirrupForce);
+        Print_Stirrup_Area_Line(c, kind);
+        break;
+    case kSupportReineck:
+        if (r.slendernessRatio <= 0.501) {
+            Write_Oli_Text(f, " nicht erforderlich (cot %s╬\\A╬r = %.2f < 0.5)\n"_cp, kTheta,
+                           r.slendernessRatio);
+        } else {
+            Write_Oli_Text(f, " %s\n", label);
+            Write_Oli_Text(f, "%sF╬\\1╬r = %.2f kN (cot %s╬\\A╬r = %.2f > 0.5)"_cp, c.P, r.stirrupForce,
+                           kTheta, r.slendernessRatio);
+            Print_Stirrup_Area_Line(c, kind);
+        }
+        break;
+    default:
+        Print_Ec2_Stirrups(c, label, kind);
+        break;
+    }
+}
+
+} // namespace
+
+void Print_Support_Corbel_Design(int outputMode, std::FILE *file, int perMetre) {
+    if (!file) return;
+    const SupportCorbelEngineInput &r = supportCorbelInput;
+    const bool beam = r.loadTransfer == kSupportBeamCorbel;
+    const bool variant2 =
+        r.loadTransfer == kSupportVariant2 && r.inclinedBarAngle >= 1.0 && r.inclinedBarAngle <= 89.0;
+    const MaterialSet *set = r.materialSet;
+    const double fck = set && set->concreteCount > 0 && set->concretes ? set->concretes[0].fck : 0.0;
+    const PrintContext c{file,
+                         r,
+                         reportLinePrefix,
+                         multiplicationDot,
+                         outputMode > 1,
+                         beam,
+                         variant2,
+                         beam ? kSupportEc2Clause65 : r.methodType,
+                         variant2 ? r.loadShare : 1.0,
+                         fck};
+    const char *unit = perMetre ? "/m" : "";
+
+    const double stops[2] = {11.0, 19.0};
+    Set_Oli_Tab_Stops(2, nullptr, stops, 2);
+    if (c.detailed) Print_Geometry(c);
+
+    Write_Oli_Text(file, "%sBemessungsgrößen: A = A╬\\v╬r = %.2lf kN%s (úa = %.1f cm)"_cp, c.P,
+                   r.verticalForce, unit, r.loadDistance);
+    if (std::fabs(r.horizontalForce) > 0.01)
+        Write_Oli_Text(file, ", H = A╬\\h╬r = %.2lf kN%s (úh = %.1f cm)"_cp, r.horizontalForce, unit,
+                       r.horizontalForceHeight);
+    Write_Oli_Text(file, "\n");
+    if (r.requiredTieArea < -0.1) return;
+
+    Print_Bearing_And_Strut(c);
+    if (variant2)
+        Write_Oli_Text(file, "%sLastanteil der vertikalen Bewehrung A╬\\V╬r = %.2lf%sA = %.2f kN\n"_cp, c.P,
+                       c.share, c.dot, r.verticalPart);
+    Write_Oli_Text(file,
+                   "%sZugbewehrung ╬thorizontal: ╬tZ╬\\A+H╬r = %.2f kN  ê  erf A╬\\s,h╬r = %.2f cm╬/2\n"_cp,
+                   c.P, r.tieForce, r.requiredTieArea);
+    Write_Oli_Text(file, "%s ╬tvertikal: ╬tZ╬\\V╬r = %.2f kN  ê  erf A╬\\s,v╬r = %.2f cm╬/2\n"_cp, c.P,
+                   r.suspensionForce, r.requiredSuspensionArea);
+    Print_Method_Checks(c);
+    if (beam) return;
+
+    Print_Stirrups(c);
+    if (variant2) {
+        Write_Oli_Text(file, "%sLastanteil der schrägen Bewehrung A╬\\S╬r = %.2f kN bei %s = %.1f°\n"_cp, c.P,
+                       r.inclinedPart, kAlpha, r.inclinedBarAngle);
+        Write_Oli_Text(file, "%sZugbewehrung schräg: Z╬\\S╬r = %.2f kN  ê  erf A╬\\s,s╬r = %.2f cm╬/2\n"_cp,
+                       c.P, r.inclinedForce, r.requiredInclinedArea);
+    }
+    if (c.method == kSupportEc2Clause65)
+        Write_Oli_Text(
+            file, "%sVerankerung der Feldbewehrung: Z╬\\h1╬r = %.2lf kN  ê  erf A╬\\s,h1╬r = %.2f cm╬/2\n"_cp,
+            c.P, r.fieldAnchorageForce, r.requiredFieldAnchorageArea);
+    else if (c.method != kSupportLeonhardt)
+        Write_Oli_Text(file,
+                       "%sVerankerung der Feldbewehrung erf A╬\\s,h1╬r = erf A╬\\s,h╬r = %.2f cm╬/2\n"_cp,
+                       c.P, r.requiredFieldAnchorageArea);
+}
