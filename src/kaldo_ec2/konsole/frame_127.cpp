@@ -237,9 +237,8 @@ int Run_Corbel_Program(int argc, char **argv) {
 
     Register_Stdio_Table();
     Init_RFont();
-    positionModel.designLoadCount = positionModel.fatigueLoadCount = 0;
-    positionModel.designLoads = positionModel.fatigueLoads = nullptr;
-    positionModel.results = nullptr;
+    // Empty list counts and pointers (what a previous run in this process held is freed).
+    Free_Position_Model(&positionModel);
 
     if (refreshMode) {
         if (Read_Position_at_Start()) {

@@ -1,0 +1,278 @@
+// The data check: strut angle limits with and without the German annex,
+// the system rules, the bridge rules, the geometry errors in their order,
+// the bearing plate, the free design situation, and the provided areas of
+// the chosen reinforcement (hand calculations in the comments).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/cp850.h"
+#include "host/testing.h"
+#include "konsole_fixture.h"
+
+namespace {
+
+using kvo::konsoletest::PositionTest;
+
+class DataCheckTest : public PositionTest {
+  protected:
+    void SetUp() override {
+        PositionTest::SetUp();
+        Use_German_Annex();
+        Set_Position_Defaults(&model);
+    }
+    // Runs the check into a print list; its result and the error messages in order.
+    int Check(std::vector<std::string> *errors = nullptr, int showMessages = 0) {
+        int result = 0;
+        const std::string text =
+            Printed([&](std::FILE *f) { result = Check_Position_Data(&model, f, 0, showMessages); });
+        if (errors) {
+            errors->clear();
+            for (std::size_t at = text.find("Fehler"); at != std::string::npos;
+                 at = text.find("Fehler", at + 1)) {
+                const std::size_t end = text.find("\xCE{C 768}", at);
+                errors->push_back(text.substr(at, end - at));
+            }
+        }
+        return result;
+    }
+};
+
+TEST_F(DataCheckTest, StrutAngleIsKeptWithinTheCotangentLimits) {
+    struct Case {
+        bool german;
+        int given;
+        double angle, expected;
+    };
+    const Case cases[] = {
+        {false, 0, 35.0, 18.43494882292201}, // not given: cot 3
+        {true, 0, 35.0, 18.43494882292201},
+        {false, 1, 20.0, 21.80140948635181}, // cot 2.75 > 2.5: cot 2.5
+        {true, 1, 20.0, 20.0},               // cot 2.75 <= 3 under NA-DE
+        {true, 1, 15.0, 18.43494882292201},  // cot 3.73 > 3
+        {false, 1, 50.0, 45.0},              // cot 0.84 < 1
+        {true, 1, 50.0, 45.0},
+        {false, 1, 30.0, 30.0},
+    };
+    for (const Case &c : cases) {
+        c.german ? Use_German_Annex() : Use_Ec_Standard();
+        model.strutAngleGiven = c.given;
+        model.strutAngle = c.angle;
+        Check();
+        EXPECT_DOUBLE_EQ(model.strutAngle, c.expected) << c.german << " " << c.angle;
+    }
+}
+
+TEST_F(DataCheckTest, BeamCorbelIsDesignedPerMetreWithTheEcMethod) {
+    model.corbelExecution = 1;
+    model.corbelConnection = 0;
+    model.designMethod = 5;
+    model.atSlab = 1;
+    model.memberWidth = 200;
+    Check();
+    EXPECT_EQ(model.designMethod, 3);
+    EXPECT_DOUBLE_EQ(model.corbelWidth, 100);
+    EXPECT_DOUBLE_EQ(model.bearingWidth, 100);
+    EXPECT_EQ(model.corbelConnection, 1);
+    EXPECT_EQ(model.reinforcement.mainTieLegs, 1);
+    // A support corbel: at a beam, and the beam higher than the corbel.
+    model.corbelSystem = 1;
+    model.memberHeight = 30;
+    model.corbelHeight = 40;
+    Check();
+    EXPECT_EQ(model.corbelConnection, 0);
+    EXPECT_DOUBLE_EQ(model.memberHeight, 48);
+}
+
+TEST_F(DataCheckTest, CorbelAtABeamGetsAHigherBeamAndNoChamfer) {
+    model.corbelConnection = 0;
+    model.memberHeight = 30;
+    model.corbelHeight = 40;
+    model.chamferHeight = 10;
+    model.designMethod = 5;
+    std::vector<std::string> errors;
+    EXPECT_EQ(Check(&errors), 0) << (errors.empty() ? "" : errors[0]);
+    // 30 < 40 + 0.01: 1.2 * 40 = 48, so the height test passes.
+    EXPECT_DOUBLE_EQ(model.memberHeight, 48);
+    EXPECT_DOUBLE_EQ(model.chamferHeight, 0);
+    EXPECT_EQ(model.designMethod, 4);
+    // Indirect load: the inclined bars within 20 .. 70 degrees.
+    model.loadTransfer = 1;
+    model.inclinedBarAngle = 80;
+    Check();
+    EXPECT_DOUBLE_EQ(model.inclinedBarAngle, 70);
+    model.inclinedBarAngle = 10;
+    Check();
+    EXPECT_DOUBLE_EQ(model.inclinedBarAngle, 20);
+}
+
+TEST_F(DataCheckTest, GeometryErrorsOfACorbelAtABeamComeInTheirOrder) {
+    struct Case {
+        double corbelHeight, tieAxis, memberHeight, memberAxis;
+        std::vector<std::string> expected;
+    };
+    const std::string dk = "Fehler d╬\\1k╬r"_cp, dm = "Fehler d╬\\1╬r"_cp;
+    const std::string depth = "Fehler h-d╬\\1╬r bzw. h╬\\k╬r-d╬\\1k╬r"_cp;
+    const Case cases[] = {
+        // d_k = 0, d_m = 0 (d_m < d_k - 0.01 does not hold).
+        {40, 40, 50, 50, {dk, dm}},
+        // d_k = 30, d_m = -10: both depth lines.
+        {40, 10, 50, 60, {dm, depth}},
+        // d_k = 35, d_m = 20.
+        {40, 5, 50, 30, {depth}},
+        {40, 5, 50, 5, {}},
+    };
+    model.corbelConnection = 0;
+    for (const Case &c : cases) {
+        model.corbelHeight = c.corbelHeight;
+        model.tieAxisDistance = c.tieAxis;
+        model.memberHeight = c.memberHeight;
+        model.memberAxisDistance = c.memberAxis;
+        std::vector<std::string> errors;
+        EXPECT_EQ(Check(&errors), c.expected.empty() ? 0 : 1);
+        EXPECT_EQ(errors, c.expected) << c.corbelHeight << " " << c.tieAxis;
+    }
+}
+
+TEST_F(DataCheckTest, ColumnCorbelChecksDepthLoadDistanceAndThePlate) {
+    std::vector<std::string> errors;
+    model.tieAxisDistance = 40; // d_k = 0
+    model.loadDistance = 0;
+    model.bearingLength = 0;
+    EXPECT_EQ(Check(&errors), 1);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Fehler d╬\\1k╬r"_cp, "Fehler úa"_cp}));
+    // A plate of 15 cm and a load at 5 cm: the load moves to 7.5 cm, no error.
+    Set_Position_Defaults(&model);
+    model.loadDistance = 5;
+    EXPECT_EQ(Check(&errors), 0);
+    EXPECT_DOUBLE_EQ(model.loadDistance, 7.5);
+    // A plate longer than the corbel.
+    model.bearingLength = 40;
+    model.loadDistance = 20;
+    EXPECT_EQ(Check(&errors), 1);
+    EXPECT_EQ(errors, std::vector<std::string>{"Fehler l╬\\p╬r"_cp});
+    // A plate wider than the corbel becomes as wide.
+    Set_Position_Defaults(&model);
+    model.bearingWidth = 45;
+    Check();
+    EXPECT_DOUBLE_EQ(model.bearingWidth, 30);
+    // Chamfer limited to l_k 0.5 d_k / a: 30 * 0.5 * 34 / 16.5 = 30.909.
+    model.chamferHeight = 35;
+    Check();
+    EXPECT_NEAR(model.chamferHeight, 30 * 0.5 * 34 / 16.5, 1e-9);
+    // Indirect load: the load at least at half the corbel length.
+    model.loadTransfer = 1;
+    model.loadDistance = 10;
+    Check();
+    EXPECT_DOUBLE_EQ(model.loadDistance, 15);
+    EXPECT_DOUBLE_EQ(model.chamferHeight, 0);
+}
+
+TEST_F(DataCheckTest, BridgesUnderTheGermanAnnexRefuseHighStrengthAndClassASteel) {
+    model.normCode = 21;
+    model.concreteClass = 14; // C55/67
+    model.steelClass[0] = 3;  // B500A
+    std::vector<std::string> errors;
+    const std::size_t before = kvo::host::Host_Log().messages.size();
+    EXPECT_EQ(Check(&errors, 1), 1);
+    EXPECT_EQ(kvo::host::Host_Log().messages.size(), before + 2);
+    // The bridge lines are the only ones.
+    const std::string text = Printed([&](std::FILE *f) { Check_Position_Data(&model, f, 0, 0); });
+    EXPECT_NE(text.find("Betonbrücken: hochfester Beton (‗ C55/67) nicht zugelassen"_cp), std::string::npos);
+    EXPECT_NE(text.find("Betonbrücken: normalduktiler Stahl (Klasse A) nicht zugelassen"_cp),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(kvo::host::Host_Log().messages.size(), before + 2);
+    // B500B and C50/60 pass.
+    model.concreteClass = 13;
+    model.steelClass[0] = 4;
+    EXPECT_EQ(Check(), 0);
+    // Without the German annex neither is an error.
+    Use_Ec_Standard();
+    model.concreteClass = 14;
+    model.steelClass[0] = 3;
+    EXPECT_EQ(Check(), 0);
+}
+
+TEST_F(DataCheckTest, BridgeSteelsFiveAndSixBecomeB500B) {
+    Use_Ec_Standard();
+    model.normCode = 21;
+    model.steelClass[0] = 5;
+    Check();
+    EXPECT_EQ(model.steelClass[0], 4);
+    EXPECT_EQ(model.steelClass[1], 4);
+    EXPECT_DOUBLE_EQ(model.fyk[0], 500);
+    EXPECT_DOUBLE_EQ(model.fyk[1], 500);
+    model.normCode = 4;
+    model.steelClass[0] = 6;
+    Check();
+    EXPECT_EQ(model.steelClass[0], 6);
+}
+
+TEST_F(DataCheckTest, FreeSituationKeepsTypedFactorsAndRefusesNoughts) {
+    model.designSituation = 3;
+    model.safetyFactors.gammaC = 1.4;
+    model.safetyFactors.gammaS = 1.1;
+    EXPECT_EQ(Check(), 0);
+    Check();
+    EXPECT_EQ(model.safetyFactors.useAnnexFactors, 0);
+    EXPECT_DOUBLE_EQ(model.safetyFactors.gammaC, 1.4);
+    // f_cd with the typed factor: 0.85 * 40 / 1.4.
+    EXPECT_NEAR(model.fcd, 0.85 * 40 / 1.4, 1e-9);
+    model.safetyFactors.gammaS = 0.0005;
+    std::vector<std::string> errors;
+    EXPECT_EQ(Check(&errors), 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("└╬\\s╬r"_cp), std::string::npos);
+    // Earthquake and accidental situations take the annex pairs 2 and 3.
+    model.designSituation = 2;
+    Check();
+    EXPECT_EQ(model.safetyFactors.useAnnexFactors, 1);
+    EXPECT_DOUBLE_EQ(model.safetyFactors.gammaC, 1.3); // Table 2.1DE accidental
+}
+
+TEST_F(DataCheckTest, ProvidedAreasOfTheChosenReinforcement) {
+    ReinforcementChoice &r = model.reinforcement;
+    r.mainTieLayerCount = 2;
+    r.mainTieBars[0] = 3;
+    r.mainTieBars[1] = 2;
+    r.mainTieDiameter[0] = r.mainTieDiameter[1] = 7; // 16 mm
+    r.mainTieLoops = 1;
+    r.inclinedLoops = 0;
+    r.suspensionDiameter = 14; // beyond the table: 6 mm
+    Check();
+    // 2 * (3 + 2) * pi/4 * 1.6^2 = 2 * 5 * 2.0106 = 20.11 cm2.
+    EXPECT_NEAR(r.providedMainTie, 20.106, 0.001);
+    EXPECT_EQ(r.suspensionDiameter, 0);
+    EXPECT_EQ(r.inclinedLegs, 1);
+    // 3 stirrups of 8 mm, two legs: 3 * 2 * 0.5027 = 3.016.
+    EXPECT_NEAR(r.providedSplitVert, 3.016, 0.001);
+    EXPECT_DOUBLE_EQ(r.mainTieSpacing, 0);
+    // Beam corbel: 2 legs of 14 mm every 15 cm: 2 * 100 * 1.5394 / 15 = 20.53 cm2/m.
+    // (The check of the single corbel cleared the spacings: they are typed again.)
+    Set_Position_Defaults(&model);
+    model.corbelExecution = 1;
+    r.mainTieSpacing = 15;
+    Check();
+    EXPECT_NEAR(r.providedMainTie, 20.525, 0.001);
+    EXPECT_EQ(r.mainTieLayerCount, 1);
+    EXPECT_EQ(r.mainTieBars[0], 1);
+    EXPECT_EQ(r.splitVertCount, 0);
+    r.mainTieSpacing = 0.005;
+    Check();
+    EXPECT_EQ(r.providedMainTie, 0);
+}
+
+TEST_F(DataCheckTest, RequiredCoversFollowTheExposureClass) {
+    model.exposureClassesOn = 1;
+    model.corrosionClass = 5; // XC4, DE: 25 + 15 = 40 mm
+    Check();
+    EXPECT_NEAR(model.reinforcement.requiredCoverVertical, 4.0, 1e-9);
+    EXPECT_NEAR(model.reinforcement.requiredCoverHorizontal, 4.0, 1e-9);
+    model.exposureClassesOn = 0;
+    Check();
+    EXPECT_EQ(model.reinforcement.requiredCoverVertical, 0);
+}
+
+} // namespace
