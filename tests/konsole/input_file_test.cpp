@@ -10,6 +10,7 @@
 
 #include "host/testing.h"
 #include "konsole_fixture.h"
+#include "nad/nad_block.h"
 
 namespace {
 
@@ -209,6 +210,30 @@ TEST_F(PositionTest, WrittenPositionReadsBackFieldForField) {
     EXPECT_DOUBLE_EQ(model.designLoads[1].horizontalForce, -4321.5);
     EXPECT_EQ(model.fatigueLoadCount, 2);
     Free_Position_Model(&a);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PositionTest, SampleInputFileIsInTheCurrentVersion) {
+    const std::string path = kvo::test::Source_Dir() + "/examples/KONS0001_01.INP";
+    const std::string bytes = kvo::test::Read_File(path);
+    ASSERT_EQ(Read(bytes), 0);
+    EXPECT_STREQ(Get_Active_Annex_Name(), "Deutschland");
+    // C30/37, B500B, a load corbel at a column, three combinations.
+    EXPECT_DOUBLE_EQ(model.fck, 30);
+    EXPECT_EQ(model.steelClass[0], 4);
+    EXPECT_EQ(model.corbelConnection, 1);
+    ASSERT_EQ(model.designLoadCount, 3);
+    EXPECT_DOUBLE_EQ(model.designLoads[0].verticalForce, 400000);
+    EXPECT_DOUBLE_EQ(model.designLoads[0].horizontalForce, 80000);
+    // Written again by the program's writer, the file is the same byte for byte.
+    const std::string again = kvo::nadtest::Text_Written_By([&](std::FILE *f) {
+        EXPECT_EQ(Write_Position_File(f, &model), 0);
+        Write_Annex_Block_Entry(f, 0);
+    });
+    EXPECT_EQ(again, bytes);
 }
 
 } // namespace
