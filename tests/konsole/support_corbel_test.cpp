@@ -381,6 +381,40 @@ TEST_F(SupportCorbelTest, Heft430TakesTheTieOfTheSectionDesign) {
     EXPECT_EQ(run.rows.find("Druckbewehrung"), std::string::npos);
 }
 
+// Heft 430 with a moment beyond the plain section: M = e A = 0.2*1500 = 300 kNm
+// needs compression bars in the nib (a warning row that counts no note). Equilibrium
+// with N = H = 0 and both layers at f_yd, d - d_2 = h_k - 2 d_1k = 0.30 m:
+//   C_s = A_s2 f_yd, C_c = Z - C_s, M = C_c z_k + C_s (d - d_2).
+TEST_F(SupportCorbelTest, Heft430NibNeedsCompressionBars) {
+    SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft430);
+    r.verticalForce = 1500;
+    const EngineRun run = Design(r);
+    ASSERT_EQ(run.result, 0);
+    double compressionArea = 0.0;
+    const std::string head = Row(" Achtung: Druckbewehrung (").substr(0, 27);
+    ASSERT_EQ(run.rows.rfind(head, 0), 0u) << run.rows;
+    ASSERT_EQ(std::sscanf(run.rows.c_str() + head.size(), "%lf", &compressionArea), 1);
+    EXPECT_NE(run.rows.find(" cm²) in der Nase erforderlich !\n"_cp), std::string::npos);
+    EXPECT_GT(compressionArea, 1.0);
+    const double Z = r.requiredTieArea * 0.1 * kFyd;
+    const double Cs = compressionArea * 0.1 * kFyd;
+    EXPECT_NEAR((Z - Cs) * r.leverArm * 0.01 + Cs * 0.30, 300.0, 300.0 * 0.005);
+    EXPECT_EQ(corbelNoteCount, 1); // a_1/z_k = 7.5/26.0 < 0.3 only
+    EXPECT_NE(run.rows.find(" < 0.3, Verfahren i.A. nicht zulässig !"_cp), std::string::npos);
+}
+
+// Heft 430, short corbel with a small load: the concrete's tension T = 164.2 kN
+// exceeds F/u = 50/0.6044 = 82.7 kN, so 1 - u T/F < 0: no stirrups are needed.
+TEST_F(SupportCorbelTest, Heft430NegativeStirrupDemandMeansNone) {
+    SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft430);
+    r.verticalForce = 50;
+    ASSERT_EQ(Design(r).result, 0);
+    EXPECT_NEAR(r.leverArm, 31.5, 1e-9);
+    EXPECT_STREQ(r.stirrupLabel, kStirrupsHorizontalAbbr);
+    EXPECT_EQ(r.stirrupForce, 0.0);
+    EXPECT_EQ(r.requiredStirrupArea, 0.0);
+}
+
 // Heft 430 without a vertical force on the strut (only H, or Variante 2 with
 // every part of A on the inclined bars): no strut or stirrup term from A,
 // and nothing undefined in the record.

@@ -15,4 +15,12 @@ int Get_Old_Concrete_Grade(double fck) {
     return 4;
 }
 
+double Get_Corbel_Steel_Area(double gamma, double force, double fyd) { return gamma * force / fyd * 10.0; }
+
+double Get_Heft600_Strut_Efficiency(double fck) { return fck <= 39.99999999999999 ? 0.7 - 0.005 * fck : 0.5; }
+
+double Get_Heft600_Strut_Resistance(double nu, double fck, double gammaC, double b, double z) {
+    return nu * (fck / gammaC) * z * b * 500.0;
+}
+
 void Reset_Corbel_Shared_State() { corbelNoteCount = 0; }

@@ -1,7 +1,11 @@
 // State shared by the two corbel engines and the design of one load
-// combination: the note counter of the current combination and the two
-// fixed texts every report line is built with. Owns nothing else.
+// combination: the note counter of the current combination, the two fixed
+// texts every report line is built with, the print-font signs of the engine
+// prints, and the formulas and old-grade tables both strut-and-tie engines
+// use. Owns nothing else.
 #pragma once
+
+#include "host/cp850.h"
 
 // Notes the engine wrote for the current combination; the combination's
 // design sets it to 0 before each engine call, the engines count it up and
@@ -18,6 +22,31 @@ extern const char *const multiplicationDot;
 // Index -1..4 of the old concrete grade B15, B25, B35, B45, B55 whose
 // strength f_ck (N/mm2) reaches: 30 gives 1 (B25), 55 gives 4, 14 gives -1.
 int Get_Old_Concrete_Grade(double fck);
+
+// Old concrete grades B15 .. B55 (N/mm2, by Get_Old_Concrete_Grade): the
+// admissible shear stress tau_03 of the strut check and the stirrup limits
+// tau_012 (short corbels) and tau_011 (long corbels).
+inline constexpr double kOldGradeTau03[5] = {2.0, 3.0, 4.0, 4.5, 5.0};
+inline constexpr double kOldGradeTau012[5] = {0.5, 0.75, 1.0, 1.1, 1.25};
+inline constexpr double kOldGradeTau011[5] = {0.35, 0.5, 0.6, 0.7, 0.8};
+
+// Steel area in cm2 of a tie force in kN at f_yd in N/mm2, with the factor
+// gamma of the steel (1 for design values): A = gamma F/f_yd 10.
+double Get_Corbel_Steel_Area(double gamma, double force, double fyd);
+// DAfStb Heft 600 to EN 1992-1-1, 6.2.3(3): nu = 0.7 - f_ck/200, 0.5 from C40/50 on.
+double Get_Heft600_Strut_Efficiency(double fck);
+// DAfStb Heft 600 to EN 1992-1-1, Eq. (6.9) with theta = 45 degrees:
+// V_Rd,max = nu (f_ck/gamma_c) b z/2 in kN (f_ck N/mm2, b and z m).
+double Get_Heft600_Strut_Resistance(double nu, double fck, double gammaC, double b, double z);
+
+// Signs of the print font in the engine prints.
+inline constexpr const char *kPrintArrow = "ê"_cp;     // cause to consequence
+inline constexpr const char *kPrintDelta = "ú"_cp;     // Delta
+inline constexpr const char *kPrintTau = "Í"_cp;       // tau
+inline constexpr const char *kPrintSigma = "╠"_cp;     // sigma
+inline constexpr const char *kPrintTheta = "╩"_cp;     // theta
+inline constexpr const char *kPrintAlpha = "║"_cp;     // alpha
+inline constexpr const char *kPrintLessEqual = "¾"_cp; // less or equal
 
 // The note counter back to 0 (tests).
 void Reset_Corbel_Shared_State();

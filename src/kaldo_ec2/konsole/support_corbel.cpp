@@ -38,24 +38,7 @@ std::array<char, 400> engineMessageBuffer;
 
 constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
-// Old concrete grades B15 .. B55 (N/mm2): tau_zul of the strut check and the
-// stirrup limits tau_012 (short corbels) and tau_011 (long corbels).
-constexpr double kTauZul[5] = {2.0, 3.0, 4.0, 4.5, 5.0};
-constexpr double kTau012[5] = {0.5, 0.75, 1.0, 1.1, 1.25};
-constexpr double kTau011[5] = {0.35, 0.5, 0.6, 0.7, 0.8};
-
 // ---- formulas ----
-
-// Steel area in cm2 for a force in kN and f_yd in N/mm2.
-double Steel_Area(double gammaZ, double force, double fyd) { return gammaZ * force / fyd * 10.0; }
-
-// DAfStb Heft 600 to EN 1992-1-1, 6.2.3: nu = 0.7 - f_ck/200 >= 0.5 for the strut of a corbel.
-double Strut_Efficiency(double fck) { return fck <= 39.99999999999999 ? 0.7 - 0.005 * fck : 0.5; }
-
-// V_Rd,max = nu (f_ck/gamma_c) z b / 2 in kN (f_ck N/mm2, z and b in m).
-double Strut_Resistance(double nu, double fck, double gammaC, double z, double b) {
-    return nu * (fck / gammaC) * z * b * 500.0;
-}
 
 // Depth x_c (m) of the rectangular stress block that balances the moment
 // F s about the tie at d' (EN 1992-1-1, 3.1.7(3)): x_c = d' - sqrt(d'^2 - 2 F s/(b f_cd eta)).
@@ -267,9 +250,10 @@ int Lever_Arm_Leonhardt(Engine &g) {
 
 int Lever_Arm_Heft399(Engine &g) {
     const double z = 0.9 * g.dk;
+    // Below B15 (C12/15 has the cube strength of B15) the B15 values apply.
     const int grade = std::clamp(g.oldGrade, 0, 4);
     g.tau0 = g.A * 0.001 / (g.b * z);
-    g.tauZul = kTauZul[grade];
+    g.tauZul = kOldGradeTau03[grade];
     if (g.tau0 > g.tauZul) Write_Row(g.file, " Nachweis der Querkraft Í_0 > Í_zul !"_cp);
     g.r->strutAction = g.tau0;
     g.r->strutLimit = g.tauZul;
@@ -280,7 +264,7 @@ int Lever_Arm_Heft399(Engine &g) {
 
 int Lever_Arm_Heft600(Engine &g) {
     const double z = 0.9 * g.dk;
-    g.vRdMax = Strut_Resistance(Strut_Efficiency(g.fck), g.fck, g.gammaC, z, g.b);
+    g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fck, g.gammaC, g.b, z);
     g.r->strutLimit = g.vRdMax;
     g.r->strutAction = g.A;
     if (g.vRdMax < g.A) Write_Row(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
@@ -384,7 +368,7 @@ int Lever_Arm_Heft430(Engine &g) {
     g.zk = g.hk - a - g.d1k;
     const auto tieFromLeverArm = [&]() {
         g.Z = g.share * g.e * g.A / g.zk + g.H + (g.dh + g.d1k) * g.H / g.zk;
-        g.Ash = Steel_Area(g.gammaZ, g.Z, g.fyd);
+        g.Ash = Get_Corbel_Steel_Area(g.gammaZ, g.Z, g.fyd);
     };
     if (g.zk >= 0.001 && g.zk > limit) {
         Write_Note(g.file, oldRules ? " aus Bemessung: zk > 7/8 hk, wird zu 7/8 hk gesetzt !"
@@ -452,7 +436,7 @@ void Node_Heft430(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     const double l = 1.5 * std::sqrt(std::max(0.0, (g.z - g.zk) * g.zk));
     r->anchorageForce = g.Z * (4.0 / 9.0) * l / g.z;
-    r->requiredAnchorageArea = Steel_Area(g.gammaZ, r->anchorageForce, g.fyd);
+    r->requiredAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, r->anchorageForce, g.fyd);
     const double sinT = std::sin(g.theta430), cosT = std::cos(g.theta430);
     const double denominator = sinT * g.b * (g.aw * sinT + 2.0 * g.d1k * cosT);
     const double sigmaD = g.share * g.A > 0.001 && denominator > 1e-12 ? g.A / denominator : 0.0;
@@ -469,17 +453,18 @@ void Node_Reineck(Engine &g, double hungUp, bool slender) {
     SupportCorbelEngineInput *r = g.r;
     const double t = g.zk / g.e;
     r->anchorageForce = hungUp;
-    r->requiredAnchorageArea = Steel_Area(g.gammaZ, hungUp, g.fyd);
+    r->requiredAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, hungUp, g.fyd);
     r->anchorageHeight = ((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0) / t;
     if (slender) {
-        const double vRdMax = Strut_Resistance(Strut_Efficiency(g.fck), g.fck, g.gammaC, 0.9 * g.dk, g.b);
+        const double vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fck,
+                                                           g.gammaC, g.b, 0.9 * g.dk);
         r->strutLimit = vRdMax;
         r->strutAction = g.A;
         if (vRdMax < g.A) Write_Row(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     } else {
         const double t3 = 0.2 * hungUp;
         r->t3Force = t3;
-        r->requiredT3StirrupArea = Steel_Area(g.gammaZ, t3, g.fyd);
+        r->requiredT3StirrupArea = Get_Corbel_Steel_Area(g.gammaZ, t3, g.fyd);
         r->strutAngleDeg = std::atan(t) * kDegPerRad;
     }
 }
@@ -505,7 +490,7 @@ void Tie_Variant2(Engine &g) {
         if (minDk > g.hk + 0.001) Write_Row(g.file, " Schrägaufhängung: min dk > dk !"_cp);
         r->minCorbelDepth = minDk * 100.0;
         Z = (std::min(1.0, 0.25 * g.h / g.hk) * AS + AV) * g.eRatio + ZH;
-        Ash = Steel_Area(g.gammaZ, Z, g.fyd);
+        Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
         ZV = std::min(1.0, 0.35 * g.h / g.hk) * AV;
         break;
     }
@@ -516,12 +501,12 @@ void Tie_Variant2(Engine &g) {
         break;
     case kSupportReineck:
         Z = g.eRatio * AV + g.H;
-        Ash = Steel_Area(g.gammaZ, Z, g.fyd);
+        Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
         Node_Reineck(g, AV, g.eRatio > 0.5);
         break;
     default: // Heft 399, Heft 600, EC 2-1-1 6.5
         Z = g.eRatio * AV + ZH;
-        Ash = Steel_Area(g.gammaZ, Z, g.fyd);
+        Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
         if (g.method == kSupportEc2Clause65) {
             r->strutAngleDeg = g.thetaEcDeg;
             r->anchorageHeight =
@@ -530,7 +515,7 @@ void Tie_Variant2(Engine &g) {
             const double c = Anchorage_Share(g);
             const double theta1 = std::asin(std::clamp(c, -1.0, 1.0));
             r->anchorageForce = c * Z;
-            r->requiredAnchorageArea = Steel_Area(g.gammaZ, c * Z, g.fyd);
+            r->requiredAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, c * Z, g.fyd);
             r->strutAngleDeg = theta1 * kDegPerRad;
             r->anchorageHeight = Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0,
                                                      std::tan(theta1));
@@ -540,11 +525,11 @@ void Tie_Variant2(Engine &g) {
     r->verticalPart = AV;
     r->inclinedPart = AS;
     r->inclinedForce = AS / sinAlpha;
-    r->requiredInclinedArea = Steel_Area(g.gammaZ, AS / sinAlpha, g.fyd);
+    r->requiredInclinedArea = Get_Corbel_Steel_Area(g.gammaZ, AS / sinAlpha, g.fyd);
     r->tieForce = Z;
     r->requiredTieArea = Ash;
     r->suspensionForce = ZV;
-    r->requiredSuspensionArea = Steel_Area(g.gammaZ, ZV, g.fyd);
+    r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.gammaZ, ZV, g.fyd);
     g.Z = Z;
     g.Ash = Ash;
 }
@@ -555,7 +540,7 @@ void Tie_Variant1(Engine &g) {
     switch (g.method) {
     case kSupportReineck:
         Z = g.H + g.eRatio * g.A;
-        Ash = Steel_Area(g.gammaZ, Z, g.fyd);
+        Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
         break;
     case kSupportHeft430:
         Z = g.Z;
@@ -564,7 +549,7 @@ void Tie_Variant1(Engine &g) {
         break;
     default:
         Z = g.eRatio * g.A + ((g.dh + g.d1k) / g.zk + 1.0) * g.H;
-        Ash = Steel_Area(g.gammaZ, Z, g.fyd);
+        Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
         if (g.method == kSupportLeonhardt) {
             ZV = std::min(0.35 * g.h / g.hk, 1.0) * g.A;
         } else if (g.method == kSupportHeft399) {
@@ -590,7 +575,7 @@ void Tie_Variant1(Engine &g) {
         case kSupportHeft600: {
             const double c = Anchorage_Share(g);
             r->anchorageForce = c * Z;
-            r->requiredAnchorageArea = Steel_Area(g.gammaZ, c * Z, g.fyd);
+            r->requiredAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, c * Z, g.fyd);
             r->strutAngleDeg = std::atan(c) * kDegPerRad;
             r->anchorageHeight =
                 Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0, c);
@@ -612,7 +597,7 @@ void Tie_Variant1(Engine &g) {
     r->tieForce = Z;
     r->suspensionForce = ZV;
     r->requiredTieArea = Ash;
-    r->requiredSuspensionArea = Steel_Area(g.gammaZ, ZV, g.fyd);
+    r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.gammaZ, ZV, g.fyd);
 }
 
 // The limit of the bearing pressure in N/mm2 by method.
@@ -664,15 +649,15 @@ void Design_Stirrups(Engine &g) {
     case kSupportHeft399: {
         const int grade = std::clamp(g.oldGrade, 0, 4);
         const double acting = g.share * g.tau0;
-        if (g.da > 0.5 * g.dk + 0.001 && acting > kTau011[grade] + 0.001)
-            Set_Stirrups(r, kStirrupsVertical, Steel_Area(g.gammaZ, 0.7 * g.share * g.A, g.fyd));
+        if (g.da > 0.5 * g.dk + 0.001 && acting > kOldGradeTau011[grade] + 0.001)
+            Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.gammaZ, 0.7 * g.share * g.A, g.fyd));
         else if (g.da >= 0.5 * g.dk + 0.001)
             Set_Stirrups(r, kStirrupsNominal, 0.0);
-        else if (acting > kTau012[grade] - 0.001)
+        else if (acting > kOldGradeTau012[grade] - 0.001)
             Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
         else
             Set_Stirrups(r, kStirrupsNominal, 0.0);
-        r->stirrupForce = g.da >= 0.5 * g.dk + 0.001 ? kTau011[grade] : kTau012[grade];
+        r->stirrupForce = g.da >= 0.5 * g.dk + 0.001 ? kOldGradeTau011[grade] : kOldGradeTau012[grade];
         break;
     }
     case kSupportHeft430: {
@@ -689,7 +674,7 @@ void Design_Stirrups(Engine &g) {
             }
         }
         Set_Stirrups(r, slender ? kStirrupsVerticalAbbr : kStirrupsHorizontalAbbr,
-                     Steel_Area(g.gammaZ, Fb, g.fyd));
+                     Get_Corbel_Steel_Area(g.gammaZ, Fb, g.fyd));
         r->stirrupForce = Fb;
         break;
     }
@@ -698,7 +683,7 @@ void Design_Stirrups(Engine &g) {
                                                       g.H / (g.h * g.b) * 0.001, 1.0, nullptr);
         const double vLimit = std::min(g.vRdMax, vRdc);
         if (g.da > 0.5 * g.hk + 0.001 && g.A > vLimit - 0.001)
-            Set_Stirrups(r, kStirrupsVertical, Steel_Area(g.gammaZ, 0.7 * g.A, g.fyd));
+            Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.gammaZ, 0.7 * g.A, g.fyd));
         else if (g.da >= 0.5 * g.hk + 0.001)
             Set_Stirrups(r, kStirrupsNominal, 0.0);
         else if (g.A > 0.3 * g.vRdMax + 0.001)
@@ -712,7 +697,7 @@ void Design_Stirrups(Engine &g) {
         if (g.eRatio >= 0.499) {
             // Just below 0.5 the formula turns negative: no stirrups then.
             const double Fb = std::max(0.0, g.A * (2.0 / 3.0) * (g.eRatio - 0.5) * g.share);
-            Set_Stirrups(r, kStirrupsVerticalOnly, Steel_Area(g.gammaZ, Fb, g.fyd));
+            Set_Stirrups(r, kStirrupsVerticalOnly, Get_Corbel_Steel_Area(g.gammaZ, Fb, g.fyd));
             r->stirrupForce = Fb;
         } else {
             r->stirrupLabel = kStirrupsShortNominal;
@@ -727,9 +712,9 @@ void Design_Stirrups(Engine &g) {
             Set_Stirrups(r, kStirrupsHorizontal, 0.3 * g.Ash);
         } else if (g.da < g.h + 0.001) {
             Set_Stirrups(r, kStirrupsBoth, 0.3 * (1.0 - zeta) * g.Ash);
-            r->stirrupForce = Steel_Area(g.gammaZ, g.A * zeta, g.fyd);
+            r->stirrupForce = Get_Corbel_Steel_Area(g.gammaZ, g.A * zeta, g.fyd);
         } else if (g.da < 1.5 * g.h + 0.001) {
-            Set_Stirrups(r, kStirrupsVertical, Steel_Area(g.gammaZ, g.A * zeta, g.fyd));
+            Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.gammaZ, g.A * zeta, g.fyd));
         } else {
             Set_Stirrups(r, kStirrupsNominal, 0.0);
         }
@@ -739,7 +724,7 @@ void Design_Stirrups(Engine &g) {
     if (g.method != kSupportReineck && g.method != kSupportHeft430) r->slendernessRatio = g.da / g.dk;
     if (g.method == kSupportEc2Clause65) {
         r->fieldAnchorageForce = 0.5 * g.A / g.tanThetaEc;
-        r->requiredFieldAnchorageArea = Steel_Area(g.gammaZ, 0.5 * g.A / g.tanThetaEc, g.fyd);
+        r->requiredFieldAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, 0.5 * g.A / g.tanThetaEc, g.fyd);
     } else if (g.method != kSupportLeonhardt) {
         r->fieldAnchorageForce = g.Z;
         r->requiredFieldAnchorageArea = g.Ash;

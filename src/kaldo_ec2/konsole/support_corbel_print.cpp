@@ -40,14 +40,6 @@ const char *Sign(double a, double b) {
     return Get_Comparison_Sign(static_cast<float>(a), static_cast<float>(b));
 }
 
-const char *const kArrow = "ê"_cp;
-const char *const kDelta = "ú"_cp;
-const char *const kTau = "Í"_cp;
-const char *const kSigma = "╠"_cp;
-const char *const kTheta = "╩"_cp;
-const char *const kAlpha = "║"_cp;
-const char *const kLessEqual = "¾"_cp;
-
 struct PrintContext {
     std::FILE *file;
     const SupportCorbelEngineInput &r;
@@ -86,13 +78,14 @@ void Print_Geometry(const PrintContext &c) {
     Write_Oli_Text(f, "%sd╬\\1╬r = %.1f cm, d╬\\1k╬r = %.1f cm ("_cp, c.P, r.memberAxisDistance,
                    r.tieAxisDistance);
     if (c.method == kSupportHeft430 || c.method == kSupportReineck)
-        Write_Oli_Text(f, "z = %.1f cm  %s  z╬\\k╬r = %.1f cm)\n"_cp, r.shearLeverArm, kArrow, r.leverArm);
+        Write_Oli_Text(f, "z = %.1f cm  %s  z╬\\k╬r = %.1f cm)\n"_cp, r.shearLeverArm, kPrintArrow,
+                       r.leverArm);
     else if (c.method == kSupportEc2Clause65 || std::fabs(r.leverArm - r.shearLeverArm) <= 0.001)
         Write_Oli_Text(f, "z╬\\k╬r = %.1f cm, d╬\\k╬r = %.1f cm)\n"_cp, r.leverArm, r.effectiveDepth);
     else
         Write_Oli_Text(f, "z╬\\k╬r = %.1f cm, z╬\\Q╬r = %.1f cm)\n"_cp, r.leverArm, r.shearLeverArm);
     Write_Oli_Text(f, "%se╬\\1╬r = %.1f cm  %s  e = %sa + e╬\\1╬r = %.1f cm\n"_cp, c.P, r.edgeDistance,
-                   kArrow, kDelta, r.loadDistance + r.edgeDistance);
+                   kPrintArrow, kPrintDelta, r.loadDistance + r.edgeDistance);
     Write_Oli_Text(f, "%s╬HBemessung nach %s╬r\n"_cp, c.P, Method_Name(c.method));
 }
 
@@ -101,16 +94,16 @@ void Print_Bearing_And_Strut(const PrintContext &c) {
     const SupportCorbelEngineInput &r = c.r;
     if (r.bearingPressure > 0.01) {
         Write_Oli_Text(f, "%sLagerpressung (%s): %s╬\\p╬r = %.2f N/mm╬/2╬r %s %s╬\\Rd,max╬r "_cp, c.P,
-                       r.dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager", kSigma,
-                       r.bearingPressure, Sign(r.bearingPressure, r.pressureLimit), kSigma);
+                       r.dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager", kPrintSigma,
+                       r.bearingPressure, Sign(r.bearingPressure, r.pressureLimit), kPrintSigma);
         Write_Oli_Text(f, "= %.2f N/mm╬/2╬r  %s\n"_cp, r.pressureLimit,
                        Verdict(!(r.pressureLimit + 0.01 <= r.bearingPressure)));
     }
     if (r.strutAngleDeg > 0.01) Write_Oli_Text(f, "Druckstrebenwinkel ░ = %.1lf°\n"_cp, r.strutAngleDeg);
     if (c.method == kSupportHeft399) {
         Write_Oli_Text(f, "%sNachweis der Druckstrebe:", c.P);
-        Write_Oli_Text(f, " %s╬\\0╬r = %.2f N/mm╬/2╬r %s %s╬\\03╬r = %.2f N/mm╬/2╬r  %s\n"_cp, kTau,
-                       r.strutAction, Sign(r.strutAction, r.strutLimit), kTau, r.strutLimit,
+        Write_Oli_Text(f, " %s╬\\0╬r = %.2f N/mm╬/2╬r %s %s╬\\03╬r = %.2f N/mm╬/2╬r  %s\n"_cp, kPrintTau,
+                       r.strutAction, Sign(r.strutAction, r.strutLimit), kPrintTau, r.strutLimit,
                        Verdict(!(r.strutLimit + 0.01 <= r.strutAction)));
     } else if (c.method == kSupportHeft600) {
         Write_Oli_Text(f, "%sNachweis der Druckstrebe:", c.P);
@@ -177,8 +170,9 @@ void Print_Method_Checks(const PrintContext &c) {
             Write_Oli_Text(f, "%sNachweis der Druckstrebe im Auflagerknoten:\n", c.P);
             Write_Oli_Text(
                 f, "%s%s╬\\d╬r = %.2f N/mm╬/2╬r (%s╬\\A╬r = %.1f°) %s zul %s╬\\d╬r = %.2f N/mm╬/2╬r  %s\n"_cp,
-                c.P, kSigma, r.strutStress, kTheta, r.strutAngleDeg, Sign(r.strutStress, r.pressureLimit),
-                kSigma, r.pressureLimit, Verdict(r.strutStress < r.pressureLimit + 0.01));
+                c.P, kPrintSigma, r.strutStress, kPrintTheta, r.strutAngleDeg,
+                Sign(r.strutStress, r.pressureLimit), kPrintSigma, r.pressureLimit,
+                Verdict(r.strutStress < r.pressureLimit + 0.01));
         } else if (c.method == kSupportReineck) {
             // The method has no compression depth: a short corbel is checked
             // through its T_3 stirrups, a slender one through V_Rd,max.
@@ -186,7 +180,7 @@ void Print_Method_Checks(const PrintContext &c) {
             if (r.requiredT3StirrupArea > 0.001) {
                 Write_Oli_Text(f, "%shorizontale Bügelbewehrung für "_cp, c.P);
                 Write_Oli_Text(f, "T╬\\3╬r = 0.2%sA╬\\V╬r = %.2f kN  %s  erf A╬\\sb,h╬r = %.2f cm╬/2\n"_cp,
-                               c.dot, r.t3Force, kArrow, r.requiredT3StirrupArea);
+                               c.dot, r.t3Force, kPrintArrow, r.requiredT3StirrupArea);
                 if (r.strutAction > 0.001) Write_Oli_Text(f, "%s", c.P);
             }
             if (r.strutAction > 0.001) {
@@ -203,7 +197,7 @@ void Print_Method_Checks(const PrintContext &c) {
 // "  ê  erf A_sb,c = ..." when the area counts, then the line end.
 void Print_Stirrup_Area_Line(const PrintContext &c, char kind) {
     if (c.r.requiredStirrupArea > 0.01)
-        Write_Oli_Text(c.file, "  %s  erf A╬\\sb,%c╬r = %.2f cm╬/2"_cp, kArrow, kind,
+        Write_Oli_Text(c.file, "  %s  erf A╬\\sb,%c╬r = %.2f cm╬/2"_cp, kPrintArrow, kind,
                        c.r.requiredStirrupArea);
     Write_Oli_Text(c.file, "\n");
 }
@@ -227,15 +221,15 @@ void Print_Ec2_Stirrups(const PrintContext &c, const char *label, char kind) {
         Write_Oli_Text(f, " %s", label);
         Write_Oli_Text(f, " für úa/h = %.2f ¾ 0.5 (gedrungene Konsole)\n"_cp, da / h);
         if (r.requiredStirrupArea > 0.01)
-            Write_Oli_Text(f, "%s  %s  erf A╬\\sb,%c╬r = 0.3%sA╬\\s,h╬r = %.2f cm²\n"_cp, c.P, kArrow, kind,
-                           c.dot, r.requiredStirrupArea);
+            Write_Oli_Text(f, "%s  %s  erf A╬\\sb,%c╬r = 0.3%sA╬\\s,h╬r = %.2f cm²\n"_cp, c.P, kPrintArrow,
+                           kind, c.dot, r.requiredStirrupArea);
     } else if (da >= 1.5 * h + 0.001) {
         Write_Oli_Text(f, " %s\n", label);
     } else if (da >= h + 0.001) {
         Write_Oli_Text(f, " %s", label);
         Write_Oli_Text(f, " für 1.0 < úa/h = %.2f ¾ 1.5 (sehr schlanke Konsole)\n"_cp, da / h);
         if (r.requiredStirrupArea > 0.01) {
-            Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = ╗%sA/f╬\\yd╬r = %.2f cm²"_cp, kArrow, kind, c.dot,
+            Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = ╗%sA/f╬\\yd╬r = %.2f cm²"_cp, kPrintArrow, kind, c.dot,
                            r.requiredStirrupArea);
             Write_Oli_Text(f, " (╗ = %.2lf)\n"_cp, zeta);
         }
@@ -270,37 +264,40 @@ void Print_Stirrups(const PrintContext &c) {
         if (c.variant2) std::snprintf(acting, sizeof acting, " = %.2f N/mm╬/2╬r"_cp, c.share * r.strutAction);
         const double value = c.variant2 ? c.share * r.strutAction : r.strutAction;
         if (r.slendernessRatio >= 0.501)
-            Write_Oli_Text(f, "%sa/h╬\\k╬r > 0.5 und %s╬\\0╬r%s %s %s╬\\011╬r = %.2f N/mm╬/2╬r"_cp, kDelta,
-                           kTau, acting, Sign(value, r.stirrupForce), kTau, r.stirrupForce);
+            Write_Oli_Text(f, "%sa/h╬\\k╬r > 0.5 und %s╬\\0╬r%s %s %s╬\\011╬r = %.2f N/mm╬/2╬r"_cp,
+                           kPrintDelta, kPrintTau, acting, Sign(value, r.stirrupForce), kPrintTau,
+                           r.stirrupForce);
         else
-            Write_Oli_Text(f, "%sa/h╬\\k╬r %s 0.5 und %s╬\\0╬r%s %s %s╬\\012╬r = %.2f N/mm╬/2╬r"_cp, kDelta,
-                           kLessEqual, kTau, acting, Sign(value, r.stirrupForce), kTau, r.stirrupForce);
+            Write_Oli_Text(f, "%sa/h╬\\k╬r %s 0.5 und %s╬\\0╬r%s %s %s╬\\012╬r = %.2f N/mm╬/2╬r"_cp,
+                           kPrintDelta, kPrintLessEqual, kPrintTau, acting, Sign(value, r.stirrupForce),
+                           kPrintTau, r.stirrupForce);
         Print_Stirrup_Area_Line(c, kind);
         break;
     }
     case kSupportHeft430:
         Print_Label_Lead(c, label);
-        Write_Oli_Text(f, "Z' = %.2f kN (%s╬\\A╬r = %.1f°)"_cp, r.stirrupForce, kTheta, r.strutAngleDeg);
+        Write_Oli_Text(f, "Z' = %.2f kN (%s╬\\A╬r = %.1f°)"_cp, r.stirrupForce, kPrintTheta, r.strutAngleDeg);
         Print_Stirrup_Area_Line(c, kind);
         break;
     case kSupportHeft600:
         Print_Label_Lead(c, label);
         if (r.slendernessRatio >= 0.501)
-            Write_Oli_Text(f, "%sa/d╬\\k╬r > 0.5 und V╬\\Ed╬r%s %s V╬\\Rd,c╬r = %.2f kN"_cp, kDelta, "",
+            Write_Oli_Text(f, "%sa/d╬\\k╬r > 0.5 und V╬\\Ed╬r%s %s V╬\\Rd,c╬r = %.2f kN"_cp, kPrintDelta, "",
                            Sign(r.strutAction, r.stirrupForce), r.stirrupForce);
         else
-            Write_Oli_Text(f, "%sa/d╬\\k╬r %s 0.5 und V╬\\Ed╬r%s %s 0.3%sV╬\\Rd,max╬r = %.2f kN"_cp, kDelta,
-                           kLessEqual, "", Sign(r.strutAction, r.stirrupForce), c.dot, r.stirrupForce);
+            Write_Oli_Text(f, "%sa/d╬\\k╬r %s 0.5 und V╬\\Ed╬r%s %s 0.3%sV╬\\Rd,max╬r = %.2f kN"_cp,
+                           kPrintDelta, kPrintLessEqual, "", Sign(r.strutAction, r.stirrupForce), c.dot,
+                           r.stirrupForce);
         Print_Stirrup_Area_Line(c, kind);
         break;
     case kSupportReineck:
         if (r.slendernessRatio <= 0.501) {
-            Write_Oli_Text(f, " nicht erforderlich (cot %s╬\\A╬r = %.2f < 0.5)\n"_cp, kTheta,
+            Write_Oli_Text(f, " nicht erforderlich (cot %s╬\\A╬r = %.2f < 0.5)\n"_cp, kPrintTheta,
                            r.slendernessRatio);
         } else {
             Write_Oli_Text(f, " %s\n", label);
             Write_Oli_Text(f, "%sF╬\\1╬r = %.2f kN (cot %s╬\\A╬r = %.2f > 0.5)"_cp, c.P, r.stirrupForce,
-                           kTheta, r.slendernessRatio);
+                           kPrintTheta, r.slendernessRatio);
             Print_Stirrup_Area_Line(c, kind);
         }
         break;
@@ -359,7 +356,7 @@ void Print_Support_Corbel_Design(int outputMode, std::FILE *file, int perMetre) 
     Print_Stirrups(c);
     if (variant2) {
         Write_Oli_Text(file, "%sLastanteil der schrägen Bewehrung A╬\\S╬r = %.2f kN bei %s = %.1f°\n"_cp, c.P,
-                       r.inclinedPart, kAlpha, r.inclinedBarAngle);
+                       r.inclinedPart, kPrintAlpha, r.inclinedBarAngle);
         Write_Oli_Text(file, "%sZugbewehrung schräg: Z╬\\S╬r = %.2f kN  ê  erf A╬\\s,s╬r = %.2f cm╬/2\n"_cp,
                        c.P, r.inclinedForce, r.requiredInclinedArea);
     }
