@@ -8,6 +8,7 @@
 #include "foundation/version.h"
 #include "kaldo_ec2/konsole/calc_127.h"
 #include "kaldo_ec2/konsole/lasten_127.h"
+#include "kaldo_ec2/konsole/support_corbel.h"
 #include "nad/nad_active.h"
 #include "nad/nad_block.h"
 #include "nad/nad_legacy.h"
@@ -321,6 +322,24 @@ int Count_Loaded_Cases(const PositionModel *model, int list) {
     for (int i = 0; i < count; ++i)
         if (Is_Load_Present(rows[i].verticalForce, rows[i].horizontalForce)) ++loaded;
     return loaded;
+}
+
+int Compare_Support_Corbel_Inputs(const SupportCorbelEngineInput *a, const SupportCorbelEngineInput *b) {
+    if (!a || !b) return 0;
+    if (a->loadTransfer != b->loadTransfer || a->methodType != b->methodType) return 0;
+    const double pairs[][2] = {{a->corbelWidth, b->corbelWidth},
+                               {a->memberHeight, b->memberHeight},
+                               {a->memberAxisDistance, b->memberAxisDistance},
+                               {a->corbelHeight, b->corbelHeight},
+                               {a->inclinedBarAngle, b->inclinedBarAngle},
+                               {a->loadShare, b->loadShare},
+                               {a->verticalForce, b->verticalForce},
+                               {a->loadDistance, b->loadDistance},
+                               {a->edgeDistance, b->edgeDistance},
+                               {a->horizontalForce, b->horizontalForce}};
+    for (const auto &p : pairs)
+        if (std::fabs(p[0] - p[1]) > 0.01) return 0;
+    return 1;
 }
 
 void Free_Position_Model(PositionModel *model) {

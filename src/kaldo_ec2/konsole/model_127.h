@@ -205,6 +205,11 @@ void Alloc_Load_Case_Results(PositionModel *model);
 int Is_Load_Present(double a, double b);
 // Loaded rows of the design list (list 0) or the rows of the fatigue list (1).
 int Count_Loaded_Cases(const PositionModel *model, int list);
+struct SupportCorbelEngineInput;
+// 1 when load transfer and method type are equal and beam width and height,
+// beam axis distance, corbel height, inclination, suspension share, A, load
+// distance, edge distance and H differ by at most 0.01; else 0.
+int Compare_Support_Corbel_Inputs(const SupportCorbelEngineInput *a, const SupportCorbelEngineInput *b);
 // Frees the lists, the results and the remarks and zeroes the model (tests,
 // end of the process).
 void Free_Position_Model(PositionModel *model);
