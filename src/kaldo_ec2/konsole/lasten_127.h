@@ -10,8 +10,6 @@
 
 inline constexpr int kDesignLoadList = 0;
 inline constexpr int kFatigueLoadList = 1;
-// A count in the input file above this is taken for a damaged file.
-inline constexpr int kLoadRowsMax = 100000;
 
 // n fresh rows named " " (the design list gets at least 1; the fatigue list
 // with n <= 0 becomes null); stops the program without memory.
