@@ -1,0 +1,32 @@
+// The corbel drawing of the report: one "#SHOWGRAFIC" block of the print
+// list, reserved as a whole on the page, scaled to a 16 cm x 16 cm area or
+// drawn at the scale of the print settings, and on request the same drawing
+// as the position's plot file. Drawing mode 0 is the system drawing (outline,
+// plate, loads, dimensions and the lines of the strut-and-tie model), mode 1
+// the reinforcement drawing with the chosen bars (drawing_127_bars).
+// Owns the two drawing sizes; the geometry is drawing_127_geometry's.
+#pragma once
+
+#include <cstdio>
+
+#include "kaldo_ec2/konsole/model_127.h"
+
+// The size in cm the drawing takes on the page; 16.0 before every drawing,
+// which is also the area available to it.
+extern double drawingWidthCm;
+extern double drawingHeightCm;
+
+// Reserves the page space, draws the corbel and returns the scale
+// denominator s, or 0 when nothing was drawn. scale <= 0.001 chooses the
+// scale; plotRequested 1 writes the plot file as well.
+double Place_Corbel_Drawing(PositionModel *model, double scale, std::FILE *printList, int plotRequested,
+                            int drawingMode);
+// The height Place_Corbel_Drawing would reserve; writes nothing anywhere.
+double Get_Corbel_Drawing_Height(PositionModel *model, double scale, int drawingMode);
+// The drawing itself; s, or 0 for a degenerate extent. A null print list
+// only sets the two sizes.
+double Draw_Corbel_Section_Plot(PositionModel *model, std::FILE *printList, int plotRequested, double scale,
+                                int drawingMode);
+
+// Both sizes back to 16.0 (tests).
+void Reset_Corbel_Drawing_State();

@@ -1,0 +1,324 @@
+// The corbel drawing in the print list and the plot file: scale, reserved
+// size, the sequence of graphic records, the plot file's sections and title,
+// and the placement of the chosen bars. Page values are the drawing's world
+// coordinates (cm of the structure, worked out by hand in each comment)
+// divided by the scale denominator.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/cp850.h"
+#include "kaldo_ec2/konsole/drawing_127.h"
+#include "kaldo_ec2/konsole/frame_127.h"
+#include "kaldo_ec2/konsole/model_127.h"
+#include "printlist/graphics/ioliplot.h"
+#include "printlist/paragraph.h"
+#include "support/support.h"
+
+namespace kvo::test {
+namespace {
+
+std::vector<std::string> Lines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+int Index_Of(const std::vector<std::string> &lines, const std::string &line, int from = 0) {
+    for (int i = from; i < static_cast<int>(lines.size()); ++i)
+        if (lines[i] == line) return i;
+    return -1;
+}
+
+int Count(const std::vector<std::string> &lines, const std::string &line) {
+    int n = 0;
+    for (const std::string &l : lines)
+        n += l == line;
+    return n;
+}
+
+bool Contains(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A load corbel at a column with direct load: h = 36, lk = 30, hk = 40, dh = 3, so
+// W = 66, H = 83, the face at x = 36 and the upper edge at y = 23.
+PositionModel Column_Corbel() {
+    PositionModel m{};
+    m.corbelConnection = 1;
+    m.memberHeight = 36;
+    m.corbelLength = 30;
+    m.corbelHeight = 40;
+    m.loadHeight = 3;
+    m.tieAxisDistance = 5;
+    m.memberAxisDistance = 5;
+    m.bearingLength = 10;
+    m.loadDistance = 12;
+    m.inclinedBarAngle = 45;
+    m.reinforcementChoiceOn = 1;
+    m.reinforcement.coverVertical = 3;
+    m.reinforcement.coverHorizontal = 3;
+    return m;
+}
+
+// A load corbel projecting from a beam end: h = 60, lk = 30, hk = 40, so W = 120, H = 60,
+// face at x = 90, upper edge at y = 20, the beam's upper edge at y = 0.
+PositionModel Beam_End_Corbel() {
+    PositionModel m = Column_Corbel();
+    m.corbelConnection = 0;
+    m.memberHeight = 60;
+    m.loadHeight = 0;
+    m.edgeDistance = 10;
+    return m;
+}
+
+class CorbelDrawingTest : public HostTest {
+  protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        Reset_Graphic_State();
+        Reset_Plot_State();
+        Reset_Plot_Colour_Table();
+        Reset_Dimension_State();
+        Reset_Oli_Paragraph_Layer();
+        Reset_Corbel_Drawing_State();
+        Reset_Frame_State();
+        std::snprintf(plotFileName, sizeof plotFileName, "%s", dir_.file("ABCD00010012.SPF").c_str());
+        std::snprintf(positionHeader.number, sizeof positionHeader.number, "%s", "12");
+        std::snprintf(positionHeader.title, sizeof positionHeader.title, "%s", "50% Schnee");
+    }
+    void TearDown() override {
+        Reset_Graphic_State();
+        Reset_Plot_State();
+        Reset_Frame_State();
+        HostTest::TearDown();
+    }
+    // Draws into a fresh print list and returns its bytes.
+    std::string Draw(PositionModel &m, double scale, int plot, int mode, double *s = nullptr) {
+        const std::string path = dir_.file("list.oli");
+        std::FILE *list = std::fopen(path.c_str(), "w");
+        EXPECT_NE(list, nullptr);
+        const double result = Place_Corbel_Drawing(&m, scale, list, plot, mode);
+        if (s != nullptr) *s = result;
+        std::fclose(list);
+        return Read_File(path);
+    }
+    std::string Plot() const { return Read_File(dir_.file("ABCD00010012.SPF")); }
+    bool Plot_Exists() const { return File_Exists(dir_.file("ABCD00010012.SPF")); }
+    TempDir dir_;
+};
+
+TEST_F(CorbelDrawingTest, AutomaticScaleFitsTheDrawingIntoSixteenCentimetres) {
+    // n = trunc(max(100 W/14, 100 H/(15.2 - e)) + 0.999), s = n/100; height H/s + 0.8 + e.
+    struct Case {
+        const char *what;
+        PositionModel model;
+        double s, height;
+    };
+    PositionModel beamCorbel = Column_Corbel();
+    beamCorbel.corbelExecution = 1;
+    beamCorbel.corbelLength = 25;
+    beamCorbel.corbelHeight = 20;
+    beamCorbel.memberHeight = 30;
+    beamCorbel.memberWidth = 50;
+    const Case cases[] = {
+        // max(6600/14 = 471.43, 8300/14.6 = 568.49) -> 569; 83/5.69 + 1.4.
+        {"column, 66 x 83", Column_Corbel(), 5.69, 83 / 5.69 + 1.4},
+        // e = 1.2: max(12000/14 = 857.14, 6000/14 = 428.57) -> 858; 60/8.58 + 2.0.
+        {"beam end, 120 x 60", Beam_End_Corbel(), 8.58, 60 / 8.58 + 2.0},
+        // 55 x 50: max(392.86, 342.47) -> 393; 50/3.93 + 1.4.
+        {"beam corbel, 55 x 50", beamCorbel, 3.93, 50 / 3.93 + 1.4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PositionModel m = c.model;
+        EXPECT_NEAR(Get_Corbel_Drawing_Height(&m, 0.0, 0), c.height, 1e-9);
+        double s = 0;
+        const std::string list = Draw(m, 0.0, 0, 0, &s);
+        EXPECT_NEAR(s, c.s, 1e-12);
+        EXPECT_LE(drawingWidthCm, 16.0);
+        EXPECT_LE(drawingHeightCm, 16.0);
+        EXPECT_NEAR(drawingHeightCm, c.height, 1e-9);
+        // No scale text with the automatic scale.
+        EXPECT_FALSE(Contains(list, "Maßstab"_cp));
+    }
+    // 15.987 cm for the column corbel, reserved as a whole.
+    PositionModel m = Column_Corbel();
+    EXPECT_NEAR(Get_Corbel_Drawing_Height(&m, 0.0, 0), 15.99, 0.005);
+}
+
+TEST_F(CorbelDrawingTest, GivenScaleSetsSizeAndWritesTheScaleText) {
+    PositionModel m = Column_Corbel();
+    double s = 0;
+    const std::vector<std::string> lines = Lines(Draw(m, 10.0, 0, 0, &s));
+    EXPECT_DOUBLE_EQ(s, 10.0);
+    // 66/10 + 2 = 8.6 wide, 83/10 + 0.8 + 0.6 = 9.7 high.
+    EXPECT_NEAR(drawingWidthCm, 8.6, 1e-12);
+    EXPECT_NEAR(drawingHeightCm, 9.7, 1e-12);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "#OLI reserveSpaceCM 9.7");
+    // Above the upper left corner: (-0.6 s, 0) anchored at its bottom left (225), in green.
+    const int text = Index_Of(lines, " 9 -0.600000 0.000000 -0.600000 0.000000 225 «Maßstab 1:10.0»"_cp);
+    ASSERT_GT(text, 0);
+    EXPECT_EQ(lines[text - 1], "50 30 150 30");
+    EXPECT_EQ(lines[text + 1], "50 0 0 0");
+}
+
+TEST_F(CorbelDrawingTest, RecordSequenceOfTheSystemDrawing) {
+    PositionModel m = Column_Corbel();
+    const std::string path = dir_.file("list.oli");
+    std::FILE *list = std::fopen(path.c_str(), "w");
+    ASSERT_NE(list, nullptr);
+    Write_Oli_Text(list, "%s\n", "Eingabe");
+    EXPECT_DOUBLE_EQ(Place_Corbel_Drawing(&m, 10.0, list, 0, 0), 10.0);
+    std::fclose(list);
+    const std::vector<std::string> lines = Lines(Read_File(path));
+
+    // The open text is closed before the page space is reserved and the block begins.
+    const int end = Index_Of(lines, "#END_OF_TEXT");
+    const int reserve = Index_Of(lines, "#OLI reserveSpaceCM 9.7");
+    ASSERT_GE(end, 0);
+    ASSERT_GT(reserve, end);
+    const std::vector<std::string> head = {
+        "#OLI storeYPosition 2", "#SHOWGRAFIC", " 0 0 0", " 0 0 0", "-1",
+        // x from -s to W + s, y from H + (e + 0.4) s down to -0.4 s, in page cm.
+        "-1.000000 7.600000 9.300000 -0.400000", " 30", " 52", " 8 6", " 7 9", " 4 1", " 38 0   0",
+        "50 0 0 0"};
+    for (std::size_t i = 0; i < head.size(); ++i)
+        EXPECT_EQ(lines[reserve + 1 + i], head[i]) << i;
+    const std::vector<std::string> tail = {" 31", " 53", " -1", "#OLI setMarginsCM 1 0 0"};
+    ASSERT_GE(lines.size(), tail.size());
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        EXPECT_EQ(lines[lines.size() - tail.size() + i], tail[i]) << i;
+    EXPECT_EQ(Count(lines, " 30"), Count(lines, " 31"));
+
+    // The concrete: the outline (36,23) (66,23) (66,63) (36,63) (36,83) (0,83) (0,0) (36,0) filled in
+    // light grey with the concrete pattern, then its edges (the column's cut ends stay open).
+    const int fill =
+        Index_Of(lines, " 18 8 3.600000 2.300000 6.600000 2.300000 6.600000 6.300000 3.600000 6.300000 "
+                        "3.600000 8.300000 0.000000 8.300000 0.000000 0.000000 3.600000 0.000000 ");
+    ASSERT_GT(fill, 1);
+    EXPECT_EQ(lines[fill - 2], "50 224 224 224");
+    EXPECT_EQ(lines[fill - 1], " 20  34");
+    const std::vector<std::string> edges = {
+        "50 0 0 0", " 4 2", " 1  3.600000 2.300000 6.600000 2.300000",
+        " 1  6.600000 2.300000 6.600000 6.300000", " 1  6.600000 6.300000 3.600000 6.300000",
+        " 1  3.600000 6.300000 3.600000 8.300000", " 1  0.000000 8.300000 0.000000 0.000000",
+        " 1  3.600000 0.000000 3.600000 2.300000",
+        // The joint at the face, grey and finely dashed.
+        "50 110 110 110", " 38 2 0.03 0.05 0", " 1  3.600000 2.300000 3.600000 6.300000", " 38 0   0"};
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        EXPECT_EQ(lines[fill + 1 + i], edges[i]) << i;
+
+    // The plate 43 .. 53 x 20 .. 23 in grey with the plate pattern.
+    const int plate = Index_Of(lines, " 24  4.300000 2.300000 5.300000 2.000000");
+    ASSERT_GT(plate, 1);
+    EXPECT_EQ(lines[plate - 2], "50 110 110 110");
+    EXPECT_EQ(lines[plate - 1], " 20  43");
+    // The load in red at (48, 20): the shaft of A up to y = 20 - 6, of H back to x = 48 - 6.
+    const int load = Index_Of(lines, "50 171 12 36");
+    ASSERT_GT(load, plate);
+    EXPECT_GT(Index_Of(lines, " 1  4.800000 2.000000 4.800000 1.400000", load), load);
+    EXPECT_GT(Index_Of(lines, " 1  4.800000 2.000000 4.200000 2.000000", load), load);
+    // The tie of the strut-and-tie model at y = Y0 + a = 28 from x = X0 + lk - a = 61 to X0 + a - h = 5.
+    const int tie = Index_Of(lines, " 1  6.100000 2.800000 0.500000 2.800000");
+    ASSERT_GT(tie, 0);
+    EXPECT_EQ(lines[tie - 2], "50 30 30 150");
+}
+
+TEST_F(CorbelDrawingTest, StrutOfTheMemberModelIsCutAtTheBeamEnd) {
+    // Beam end corbel, EC 2-1-1 6.5 model with theta = 30 degrees: from (X0 - e1, top + d1) = (80, 5)
+    // down to the left by (h - d1 - a)/tan 30 = 86.6 > 80, so it is cut at x = 0, y = 5 + 80 tan 30 = 51.188.
+    PositionModel m = Beam_End_Corbel();
+    m.designMethod = 3;
+    m.strutAngle = 30;
+    const std::vector<std::string> lines = Lines(Draw(m, 10.0, 0, 0));
+    const int dashes = Index_Of(lines, " 38 2 0.1 0.1 0");
+    ASSERT_GT(dashes, 2);
+    EXPECT_EQ(lines[dashes - 2], "50 110 110 110");
+    EXPECT_EQ(lines[dashes - 1], " 4 1");
+    char strut[96];
+    std::snprintf(strut, sizeof strut, " 1  %f %f %f %f", 8.0, 0.5, 0.0,
+                  (5 + 80 * std::tan(30 * 3.14159265358979323846 / 180)) / 10);
+    EXPECT_EQ(lines[dashes + 1], strut);
+    // The angle's text at the end of the horizontal mark, 0.4 cm to the left, anchored top right.
+    EXPECT_GE(Index_Of(lines, " 9 7.600000 0.500000 7.600000 0.500000 204 «30.0°»"_cp), 0);
+
+    // Without the 6.5 model no strut.
+    m.designMethod = 2;
+    EXPECT_LT(Index_Of(Lines(Draw(m, 10.0, 0, 0)), " 38 2 0.1 0.1 0"), 0);
+}
+
+TEST_F(CorbelDrawingTest, PlotFileSectionsAndATitleWithAPercentSign) {
+    PositionModel m = Column_Corbel();
+    const std::string list = Draw(m, 10.0, 1, 0);
+    ASSERT_TRUE(Plot_Exists());
+    const std::vector<std::string> plot = Lines(Plot());
+    ASSERT_GE(plot.size(), 4u);
+    EXPECT_EQ(plot[0], "ravo-Skitsora (1.0)A");
+    // Written as it is: the '%' of the position's title is no format.
+    EXPECT_EQ(plot[1], "12: 50% Schnee, Längsschnitt"_cp);
+    // The page size of the drawing: 8.6 x 9.7 cm.
+    EXPECT_EQ(plot[2], "8.600000 9.700000");
+    const int tables = Index_Of(plot, "*TABLES");
+    const int entities = Index_Of(plot, "*ENTITIES");
+    const int eoi = Index_Of(plot, "*EOI");
+    ASSERT_GT(tables, 2);
+    ASSERT_GT(entities, tables);
+    ASSERT_GT(eoi, entities);
+    EXPECT_EQ(Count(plot, "*EOI"), 1);
+    EXPECT_EQ(plot[entities + 1], "-setcoorsys 0");
+    // The concrete's first edge from (36, 23) to (66, 23), y mirrored inside the window: 89 - 23 = 66.
+    EXPECT_GE(Index_Of(plot, "-line @1 ( @1 36.000000 66.000000 ) #2 1 0 1 0.0"), entities);
+    // Closed after the drawing; the print list holds the drawing as well.
+    EXPECT_EQ(plotState.plotFile, nullptr);
+    EXPECT_TRUE(Contains(list, "#SHOWGRAFIC"));
+}
+
+TEST_F(CorbelDrawingTest, PlotFileOnlyOnRequestAndNotNeededForTheDrawing) {
+    PositionModel m = Column_Corbel();
+    const std::string without = Draw(m, 10.0, 0, 0);
+    EXPECT_FALSE(Plot_Exists());
+    // A plot file that cannot be created is skipped; the print list gets the same drawing.
+    std::snprintf(plotFileName, sizeof plotFileName, "%s", dir_.file("missing/P.SPF").c_str());
+    double s = 0;
+    EXPECT_EQ(Draw(m, 10.0, 1, 0, &s), without);
+    EXPECT_DOUBLE_EQ(s, 10.0);
+}
+
+TEST_F(CorbelDrawingTest, NothingDrawnGivesZeroAndSixteenCentimetres) {
+    // The reinforcement drawing without chosen reinforcement writes nothing.
+    PositionModel m = Column_Corbel();
+    m.reinforcementChoiceOn = 0;
+    double s = -1;
+    EXPECT_EQ(Draw(m, 10.0, 1, 1, &s), "");
+    EXPECT_EQ(s, 0.0);
+    EXPECT_DOUBLE_EQ(Get_Corbel_Drawing_Height(&m, 10.0, 1), 16.0);
+    EXPECT_FALSE(Plot_Exists());
+
+    // A degenerate extent (W = 0.5) reserves 16 cm and draws no block.
+    PositionModel flat = Column_Corbel();
+    flat.memberHeight = 0.2;
+    flat.corbelLength = 0.3;
+    EXPECT_DOUBLE_EQ(Get_Corbel_Drawing_Height(&flat, 0.0, 0), 16.0);
+    const std::string list = Draw(flat, 0.0, 1, 0, &s);
+    EXPECT_EQ(s, 0.0);
+    EXPECT_TRUE(Contains(list, "#OLI reserveSpaceCM 16\n"));
+    EXPECT_FALSE(Contains(list, "#SHOWGRAFIC"));
+    EXPECT_FALSE(Plot_Exists());
+
+    // The height query of a real drawing writes no plot file either.
+    PositionModel column = Column_Corbel();
+    EXPECT_NEAR(Get_Corbel_Drawing_Height(&column, 10.0, 0), 9.7, 1e-12);
+    EXPECT_FALSE(Plot_Exists());
+}
+
+} // namespace
+} // namespace kvo::test
