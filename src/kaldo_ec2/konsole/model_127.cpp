@@ -131,7 +131,7 @@ template <class Io, class Model> bool Walk_Position_Fields(Io &io, Model *m, int
     line();
     if (!io.ok) return false;
     if (writing ? Write_Safety_Factors(io.file, &m->safetyFactors) != 0
-                : Read_Safety_Factors(io.file, const_cast<SafetyFactorSet *>(&m->safetyFactors)) != 0)
+                : Read_Safety_Factors(io.file, &m->safetyFactors) != 0)
         return false;
     i(m->exposureClassesOn);
     i(m->corrosionClass), i(m->attackClass), i(m->exposureReserve1);
@@ -358,15 +358,14 @@ void Reset_Position_State() {
     Reset_Data_Check_State();
 }
 
-int Write_Position_File(std::FILE *file, const PositionModel *model) {
+int Write_Position_File(std::FILE *file, PositionModel *model) {
     if (!file || !model) return 1;
     Writer writer{file};
     writer.Int(kPositionFileVersion);
     writer.Line();
     if (!Walk_Position_Fields(writer, model, kPositionFileVersion, true)) return 1;
     if (Write_Print_Control(file, &model->printControl)) return 1;
-    // The writer leaves every name trimmed, as it stands in the file.
-    return Write_Load_Lists(file, const_cast<PositionModel *>(model));
+    return Write_Load_Lists(file, model);
 }
 
 int Read_Position_File(std::FILE *file, PositionModel *model, int import) {

@@ -218,8 +218,9 @@ void Free_Position_Model(PositionModel *model);
 void Reset_Position_State();
 
 // ---- the input file ----
-// The position record in version 4, without the annex block; 0 or 1.
-int Write_Position_File(std::FILE *file, const PositionModel *model);
+// The position record in version 4, without the annex block; 0 or 1. The
+// load names are left as the file holds them (cut to 40 characters, trimmed).
+int Write_Position_File(std::FILE *file, PositionModel *model);
 // 0 read, 1 read error or a version newer than 4, 2 negative version (the
 // model then holds the defaults). import 1 while a transfer file is read.
 // After a complete record it activates the annex of the block that follows
