@@ -1,0 +1,641 @@
+#include "kaldo_ec2/konsole/report_127.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/text.h"
+#include "host/cp850.h"
+#include "host/printlayout.h"
+#include "kaldo_ec2/konsole/anchorage_127.h"
+#include "kaldo_ec2/konsole/calc_127.h"
+#include "kaldo_ec2/konsole/calc_127_combination.h"
+#include "kaldo_ec2/konsole/calc_127_envelope.h"
+#include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/drawing_127.h"
+#include "kaldo_ec2/konsole/fatigue_127.h"
+#include "kaldo_ec2/konsole/protocol_127.h"
+#include "kaldo_ec2/konsole/report_lines_127.h"
+#include "nad/nad_active.h"
+#include "nad/nad_ec2_print.h"
+#include "nad/norm_literature.h"
+#include "nad/norm_titles.h"
+#include "printlist/cells.h"
+#include "printlist/graphics/colour_table.h"
+#include "printlist/headings.h"
+#include "printlist/markup.h"
+#include "printlist/paragraph.h"
+#include "stahl_ec3/oliprops.h"
+
+namespace {
+const CorbelReportSteps kProgramSteps = {
+    Design_Load_Combination, Check_Corbel_Fatigue,      Compute_Anchorage_Lengths, nullptr,
+    Place_Corbel_Drawing,    Get_Corbel_Drawing_Height,
+};
+} // namespace
+
+CorbelReportSteps corbelReportSteps = kProgramSteps;
+
+namespace {
+
+constexpr int kNodeOpen = 16;
+constexpr int kNodeClose = 17;
+constexpr int kBackToTop = 20;
+constexpr int kPlainEntry = 0;
+constexpr unsigned kReportFlags = 896;
+constexpr unsigned kTableTitleFlags = 640;
+constexpr double kSpace = 0.3;     // cm before the next paragraph
+constexpr double kReserve = 3.0;   // cm kept together with a heading
+constexpr int kLongTableRows = 20; // more rows than this ask the viewer for room
+
+int headingLevel = 1;
+std::vector<char> failedRows;
+
+void Space() { Add_Oli_Space_Before(kSpace); }
+
+// reserve <= 0: nothing kept together.
+void Heading(std::FILE *f, int type, double reserve, const char *text) {
+    End_Oli_Text(f);
+    if (reserve > 0) OLI_reserveSpaceCM(f, reserve);
+    Write_Oli_Heading_Bookmark(f, headingLevel, type, "%s", text);
+    if (type == kNodeOpen) ++headingLevel;
+}
+
+void Close_Node(std::FILE *f) {
+    End_Oli_Text(f);
+    OLI_setBookmark(f, kNodeClose, nullptr);
+    --headingLevel;
+}
+
+// "Lk n" and, for a named row, ": " and the name in grey. The name is text
+// of the user: it is always an argument, never a format.
+std::string Combination_Heading(const PositionModel &m, int row, bool governing) {
+    char number[32];
+    std::snprintf(number, sizeof number, "Lk %d", row + 1);
+    std::string text = number;
+    if (governing) text += " (maßgebend bzgl. ▓A╬\\st╬r)"_cp;
+    char name[kLoadNameSize + 1];
+    std::snprintf(name, sizeof name, "%.*s", kLoadNameSize - 1, m.designLoads[row].name);
+    if (Trim_Blanks(name)) text += std::string(": ") + Get_Grey_Text(name);
+    return text;
+}
+
+bool Is_Row_Loaded(const PositionModel &m, int row) {
+    return Is_Load_Present(m.designLoads[row].verticalForce, m.designLoads[row].horizontalForce) != 0;
+}
+
+bool Row_Exists(const PositionModel &m, int row) {
+    return m.designLoads && row >= 0 && row < m.designLoadCount;
+}
+
+// One pass of the report; print list null in the calculation pass.
+struct Pass {
+    PositionModel *m;
+    std::FILE *file;
+    int level;     // detail level
+    int savedMode; // resultMode as the engineer set it
+    bool comboFailed = false;
+};
+
+int Design_Row(Pass &p, int row, std::FILE *file, int level) {
+    if (!corbelReportSteps.designCombination) return 0;
+    const int failed = corbelReportSteps.designCombination(p.m, row, file, level);
+    if (failed) {
+        p.comboFailed = true;
+        failedRows[row] = 1;
+    }
+    return failed;
+}
+
+// The envelope clears designFailed; a failed combination of this pass must stay visible.
+int Envelope(Pass &p) {
+    const int result = Build_Result_Envelope(p.m);
+    if (p.comboFailed) p.m->designFailed = 1;
+    return result;
+}
+
+// false when no design row carries load (nothing designed).
+bool Run_Design_Loop(Pass &p) {
+    PositionModel &m = *p.m;
+    if (!m.designLoads || m.designLoadCount < 1 || Count_Loaded_Cases(&m, 0) == 0) return false;
+    const int mode = m.printControl.resultMode;
+    std::FILE *file = (mode >= kResultModeMinimal && mode <= kResultModeDetailed) ? p.file : nullptr;
+    for (int row = 0; row < m.designLoadCount; ++row) {
+        if (row > 0 && !Is_Row_Loaded(m, row)) continue;
+        if (file) Heading(file, kNodeOpen, 0, Combination_Heading(m, row, false).c_str());
+        if (Design_Row(p, row, file, p.level)) {
+            m.designFailed = 1;
+            if (file) {
+                Space();
+                Write_Error_Line(file, "Fehler bei der Bemessung");
+            }
+        }
+        if (file) Close_Node(file);
+    }
+    Envelope(p);
+    return true;
+}
+
+// A combination printed after the silent design of the rows (modes 3 to 5).
+void Print_Single_Combination(Pass &p, int row) {
+    PositionModel &m = *p.m;
+    std::FILE *f = p.file;
+    Heading(f, kNodeOpen, kReserve, Combination_Heading(m, row, m.printControl.detailSelector > 0).c_str());
+    Space();
+    const int rowLevel = p.savedMode == kResultModeTabular ? 1 : 2;
+    m.printControl.resultMode = rowLevel;
+    Design_Row(p, row, f, rowLevel);
+    Close_Node(f);
+    Envelope(p);
+}
+
+void Print_Results_By_Mode(Pass &p) {
+    const PositionModel &m = *p.m;
+    const int selector = m.printControl.detailSelector;
+    switch (p.savedMode) {
+    case kResultModeTabular:
+        Print_Result_Table(p.m, p.file);
+        if (selector > 0 && m.governingCase >= 1)
+            Print_Single_Combination(p, m.governingCase - 1);
+        else if (selector < 0 && Row_Exists(m, -selector - 1))
+            Print_Single_Combination(p, -selector - 1);
+        break;
+    case kResultModeGoverning:
+        if (m.governingCase >= 1 && Row_Exists(m, m.governingCase - 1))
+            Print_Single_Combination(p, m.governingCase - 1);
+        break;
+    case kResultModeOneCombination:
+        if (selector < 0 && Row_Exists(m, -selector - 1)) Print_Single_Combination(p, -selector - 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void Print_Final_Result(Pass &p) {
+    Heading(p.file, kPlainEntry, kReserve, "Endergebnis");
+    Space();
+    if (p.m->designFailed)
+        Write_Error_Line(p.file, "Bewehrung nicht ermittelbar");
+    else
+        Print_Required_Reinforcement(p.m, -1, p.file, "maximale Bewehrung", 1);
+}
+
+// true when the fatigue check passed (the final result follows).
+bool Print_Fatigue_Section(Pass &p) {
+    std::FILE *f = p.file;
+    Heading(f, kPlainEntry, 0, "Ermüdungsnachweis╬r (EC 2-1-1, 6.8.6 + 6.8.7(2))"_cp);
+    if (p.level > 0) {
+        if (p.m->designFailed)
+            Write_Error_Line(f, "aus Konsolbemessung: Bewehrung nicht ermittelbar");
+        else
+            Print_Required_Reinforcement(p.m, -1, f, "aus Konsolbemessung: maximale Bewehrung", 1);
+    }
+    const int passed = corbelReportSteps.checkFatigue ? corbelReportSteps.checkFatigue(p.m, f, p.level) : 1;
+    Close_Node(f);
+    return passed != 0;
+}
+
+const char *Bond_Condition_Text(int bondCondition) {
+    switch (bondCondition) {
+    case 0:
+        return "berechnen";
+    case 1:
+        return "immer gut";
+    default:
+        return "immer mäßig"_cp;
+    }
+}
+
+void Compute_Anchorage(PositionModel *m, std::FILE *f, int level) {
+    if (corbelReportSteps.computeAnchorage) corbelReportSteps.computeAnchorage(m, f, level);
+}
+
+void Print_Chosen_Reinforcement(Pass &p) {
+    PositionModel &m = *p.m;
+    const PrintControlOptions &pc = m.printControl;
+    std::FILE *f = p.file;
+    Compute_Anchorage(&m, nullptr, 0);
+    End_Oli_Text(f);
+    const double scale = pc.printGraphic ? pc.drawingScale : 0.0;
+    double reserve = kReserve;
+    if (pc.printSketches && corbelReportSteps.drawingHeight)
+        reserve += corbelReportSteps.drawingHeight(&m, scale, 1);
+    OLI_reserveSpaceCM(f, reserve);
+    Write_Oli_Heading_Bookmark(f, headingLevel, kPlainEntry, "%s", "Gewählte Bewehrung"_cp);
+    ++headingLevel;
+    Space();
+    if (pc.printSketches && corbelReportSteps.placeDrawing) {
+        corbelReportSteps.placeDrawing(&m, scale, f, 1, 1);
+        OLI_setYPositionCM(f, 4, 0);
+        OLI_setYPositionCM(f, 1, -0.5);
+    }
+    if (m.corbelExecution == 0 && m.reinforcement.computeAnchorage)
+        Write_Oli_Text(f, "%sBerechnung der erforderlichen Verankerungslängen: Verbundbedingungen %s\n"_cp,
+                       reportLinePrefix, Bond_Condition_Text(m.reinforcement.bondCondition));
+    if (p.level <= 1) {
+        Compute_Anchorage(&m, f, p.level);
+        if (p.level == 1) Write_Oli_Text(f, "%s", "╬HNachweis der Bewehrung\n"_cp);
+    } else {
+        if (pc.printIntermediateResults) Space();
+        Compute_Anchorage(&m, f, 2);
+        if (pc.printIntermediateResults) Space();
+        Write_Oli_Text(f, "%s", "╬HNachweis der Bewehrung\n"_cp);
+    }
+    if (corbelReportSteps.printReinforcementCheck) corbelReportSteps.printReinforcementCheck(&m, f, p.level);
+    --headingLevel;
+    if (headingLevel != 1) {
+        End_Oli_Text(f);
+        OLI_setBookmark(f, kBackToTop, nullptr);
+    }
+    headingLevel = 1;
+}
+
+void Print_Closing_Status(const PositionModel &m, std::FILE *f) {
+    Space();
+    if (m.choiceError || m.designFailed || m.durabilityError) {
+        Write_Oli_Text(f, "%s╬B%s\n"_cp, reportLinePrefix, Get_Design_Failed_Text());
+        if (m.durabilityError) Write_Oli_Text(f, "%ss. Dauerhaftigkeit und Betondeckung\n", reportLinePrefix);
+        if (m.designFailed)
+            Write_Oli_Text(f, "%ss. Ermittlung der erforderlichen Bewehrung\n", reportLinePrefix);
+        if (m.choiceError) Write_Oli_Text(f, "%ss. gewählte Bewehrung\n"_cp, reportLinePrefix);
+    } else {
+        Write_Oli_Text(f, "%s╬B%s\n"_cp, reportLinePrefix, Get_Design_Ok_Text());
+    }
+}
+
+void Print_Literature_Group(std::FILE *f, unsigned code) {
+    const char *lines[16] = {};
+    const int n = Get_Norm_Literature(code, lines);
+    for (int i = 0; i < n && i < 16; ++i)
+        if (lines[i]) Write_Oli_Text(f, "%s%s\n", reportLinePrefix, lines[i]);
+    if (n > 0) Space();
+}
+
+void Print_Regulations(const PositionModel &m, std::FILE *f) {
+    Heading(f, kPlainEntry, kReserve, "Vorschriften");
+    Space();
+    Print_Literature_Group(f, 11); // EN 1990
+    Print_Literature_Group(f, 4);  // EN 1992-1-1
+    Print_Method_Literature(&m, f);
+    Space();
+}
+
+void Print_Title(const PositionModel &m, std::FILE *f) {
+    Write_Oli_Text(f, "%sBemessung einer %skonsole", reportLinePrefix,
+                   m.corbelSystem == 1 ? "Auflager" : "Last");
+    Write_Oli_Text(f, "  ╬S%s, NA: %s"_cp, Get_Norm_Title(static_cast<unsigned>(m.normCode), 1, 1),
+                   Get_Active_Annex_Display_Name());
+    Write_Oli_Text(f, "\n");
+    Space();
+    // The values of the standard stand in for an annex that could not be read.
+    if (!Get_Active_Annex_Loaded()) {
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "Das NAD %s konnte nicht geladen werden, es wird mit den "
+                      "EC-Standardparametern gerechnet",
+                      Get_Active_Annex_Name());
+        Write_Error_Line(f, text);
+        Space();
+    }
+}
+
+void Run_Calculation_Pass(Pass &p, int showMessages) {
+    PositionModel &m = *p.m;
+    if (Check_Position_Data(&m, nullptr, 0, 0)) {
+        Check_Position_Data(&m, nullptr, p.level, showMessages);
+        m.designFailed = 1;
+        return;
+    }
+    Compute_Corbel_Design_Values(&m);
+    const bool loaded = Run_Design_Loop(p);
+    m.printControl.resultMode = p.savedMode;
+    if (loaded) {
+        if (Envelope(p) && Is_Corbel_Fatigue_Case(&m) && m.fatigueLoadCount >= 2 &&
+            corbelReportSteps.checkFatigue)
+            corbelReportSteps.checkFatigue(&m, nullptr, p.level);
+    }
+    if (m.reinforcementChoiceOn) Compute_Anchorage(&m, nullptr, 0);
+}
+
+void Run_Print_Pass(Pass &p, int showMessages) {
+    PositionModel &m = *p.m;
+    const PrintControlOptions &pc = m.printControl;
+    std::FILE *f = p.file;
+    headingLevel = 1;
+    OLI_setFlags(f, kReportFlags);
+    Init_Plot_Colour_Table();
+    Print_Title(m, f);
+    Print_Preliminary_Remarks(f, pc.preliminaryRemarks);
+
+    const int checkFailed = Check_Position_Data(&m, nullptr, 0, 0);
+    // The protocol prints the design strengths the combinations will use.
+    if (!checkFailed) Compute_Corbel_Design_Values(&m);
+    if (pc.printInputParameters || pc.printGraphic) {
+        Heading(f, kNodeOpen, kReserve, "Eingabeprotokoll");
+        Space();
+        Print_Input_Protocol(&m, f, p.level);
+        Close_Node(f);
+    }
+
+    bool statusDue = false;
+    if (checkFailed) {
+        Heading(f, kPlainEntry, kReserve, "Datencheck");
+        Space();
+        Check_Position_Data(&m, f, p.level, showMessages);
+        Space();
+        Write_Error_Line(f, "Fehler in den Eingabedaten");
+        Space();
+        m.designFailed = 1;
+        statusDue = true;
+    } else {
+        const int notes = Print_General_Notes(&m, nullptr);
+        if (notes > 0) {
+            Heading(f, kPlainEntry, kReserve, notes == 1 ? "Hinweis" : "Hinweise");
+            Space();
+            Print_General_Notes(&m, f);
+        }
+        Heading(f, kNodeOpen, 0, "Bemessung");
+        Space();
+        if (!Run_Design_Loop(p)) {
+            Write_Oli_Text(f, "%skeine Belastung vorhanden  ê  Nachweis wird nicht geführt %s\n"_cp,
+                           reportLinePrefix, Get_Warning_Mark());
+            Space();
+            m.printControl.resultMode = p.savedMode;
+            Close_Node(f);
+        } else {
+            Print_Results_By_Mode(p);
+            m.printControl.resultMode = p.savedMode;
+            if (!Envelope(p)) {
+                Close_Node(f);
+            } else if (Is_Corbel_Fatigue_Case(&m) && m.fatigueLoadCount > 1) {
+                if (Print_Fatigue_Section(p)) {
+                    Print_Final_Result(p);
+                    statusDue = true;
+                }
+            } else {
+                Close_Node(f);
+                Print_Final_Result(p);
+                statusDue = true;
+            }
+        }
+        if (m.reinforcementChoiceOn) {
+            Print_Chosen_Reinforcement(p);
+        } else if (headingLevel != 1) {
+            End_Oli_Text(f);
+            OLI_setBookmark(f, kBackToTop, nullptr);
+            headingLevel = 1;
+        }
+    }
+    // A design that failed anywhere (a combination, the envelope, the
+    // fatigue check) always ends with the failed status, also where the
+    // final result was left out.
+    if (statusDue || m.designFailed) Print_Closing_Status(m, f);
+
+    if (pc.printAnnexParameters) {
+        Heading(f, kPlainEntry, kReserve, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
+        Print_EC2_Annex_Table(f);
+    }
+    if (pc.printRegulations) Print_Regulations(m, f);
+    End_Oli_Text(f);
+    Begin_Oli_Paragraph();
+}
+
+struct TableColumn {
+    const char *header;
+    const char *symbol; // in the legend
+    int group;          // 0 forces, 1 ties, 2 anchorage, 3 stirrups, 4 total
+    double reference;   // the governing value, underlined
+    double LoadCaseResult::*field;
+    bool force;
+    bool shown = false;
+};
+
+} // namespace
+
+void Reset_Corbel_Report_Steps() { corbelReportSteps = kProgramSteps; }
+
+int Get_Report_Detail_Level(int resultMode) {
+    return (resultMode == kResultModeTabular || resultMode == kResultModeGoverning ||
+            resultMode == kResultModeOneCombination)
+               ? 1
+               : resultMode;
+}
+
+int Get_Report_Heading_Level() { return headingLevel; }
+
+int Is_Combination_Failed(int row) {
+    return row >= 0 && row < static_cast<int>(failedRows.size()) && failedRows[row] ? 1 : 0;
+}
+
+bool Is_Corbel_Fatigue_Case(const PositionModel *model) {
+    return model && model->corbelSystem == 0 && model->corbelConnection == 1 && model->loadTransfer == 0 &&
+           model->corbelExecution == 0 && model->fatigueCheck;
+}
+
+namespace {
+// f_cd = alpha_cc f_ck / gamma_c, EN 1992-1-1, Eq. (3.15); 0 without a factor.
+double Design_Strength(double alpha, double characteristic, double gamma) {
+    return gamma <= 0.001 ? 0.0 : alpha * characteristic / gamma;
+}
+} // namespace
+
+void Compute_Corbel_Design_Values(PositionModel *model) {
+    if (!model) return;
+    PositionModel &m = *model;
+    const SafetyFactorSet &sf = m.safetyFactors;
+    if (Is_Corbel_Fatigue_Case(&m)) {
+        // The tie of a corbel under cyclic load is designed with the fatigue factors.
+        m.gammaCUsed = sf.gammaCFat;
+        m.gammaSUsed = sf.gammaSFat;
+        m.fcd = Design_Strength(1.0, m.fck, sf.gammaCFat);
+        return;
+    }
+    const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
+    // EN 1992-2, 3.1.6(101)P for bridges; EN 1992-1-1, 11.3.5(1) for lightweight concrete.
+    const double alpha = m.normCode == kNormBridges ? annex->alphaCcBridge
+                         : m.lightweightConcrete    ? annex->alphaLcc
+                                                    : annex->alphaCc;
+    m.gammaCUsed = sf.gammaC;
+    m.gammaSUsed = sf.gammaS;
+    m.fcd = Design_Strength(alpha, m.fck, sf.gammaC);
+    for (int s = 0; s < 2; ++s) {
+        m.fyd[s] = Design_Strength(1.0, m.fyk[s], sf.gammaS);
+        m.ftd[s] = Design_Strength(1.0, m.ftk[s], sf.gammaS);
+    }
+}
+
+void Run_Corbel_Report(PositionModel *model, std::FILE *printList, int showMessages) {
+    if (!model) return;
+    Pass p{model, printList, Get_Report_Detail_Level(model->printControl.resultMode),
+           model->printControl.resultMode};
+    Alloc_Load_Case_Results(model);
+    failedRows.assign(static_cast<std::size_t>(model->designLoadCount > 0 ? model->designLoadCount : 0), 0);
+    if (printList)
+        Run_Print_Pass(p, showMessages);
+    else
+        Run_Calculation_Pass(p, showMessages);
+    model->printControl.resultMode = p.savedMode;
+}
+
+void Print_Result_Table(const PositionModel *model, std::FILE *f) {
+    if (!model || !f) return;
+    const PositionModel &m = *model;
+    End_Oli_Text(f);
+    OLI_reserveSpaceCM(f, kReserve);
+    Write_Oli_Heading_Bookmark(f, headingLevel, kPlainEntry, "%s", "Ergebnistabelle");
+    OLI_setYPositionCM(f, 1, 0.3);
+
+    const char *unit = "     ";
+    double factor = 1.0;
+    if (m.forceUnit == 0 || m.forceUnit == 1) {
+        unit = " kN  ";
+        factor = 0.001;
+    } else if (m.forceUnit == 2) {
+        unit = " N   ";
+    }
+    if (!m.results || m.designLoadCount < 1) return;
+
+    TableColumn columns[] = {
+        {"      A╬\\Ed╬r "_cp, "A╬\\Ed╬r"_cp, 0, 0.0, &LoadCaseResult::designA, true},
+        {"      H╬\\Ed╬r "_cp, "H╬\\Ed╬r"_cp, 0, 0.0, &LoadCaseResult::designH, true},
+        {"   A╬\\s,h╬r "_cp, "A╬\\s,h╬r"_cp, 1, m.envMainTie, &LoadCaseResult::reqMainTie, false},
+        {"   A╬\\s,v╬r "_cp, "A╬\\s,v╬r"_cp, 1, m.envSuspension, &LoadCaseResult::reqSuspension, false},
+        {"   A╬\\s,s╬r "_cp, "A╬\\s,s╬r"_cp, 1, m.envInclined, &LoadCaseResult::reqInclined, false},
+        {"   A╬\\s,h1╬r"_cp, "A╬\\s,h1╬r"_cp, 2, m.envFieldAnchorage, &LoadCaseResult::reqFieldAnchorage,
+         false},
+        {"   A╬\\s,v1╬r"_cp, "A╬\\s,v1╬r"_cp, 2, m.envTieAnchorage, &LoadCaseResult::reqTieAnchorage, false},
+        {"   A╬\\sb,v╬r"_cp, "A╬\\sb,v╬r"_cp, 3, m.envStirrupsVert, &LoadCaseResult::reqStirrupsVert, false},
+        {"   A╬\\sb,h╬r"_cp, "A╬\\sb,h╬r"_cp, 3, m.envStirrupsHoriz, &LoadCaseResult::reqStirrupsHoriz,
+         false},
+        {"   ▓A╬\\st╬r "_cp, "▓A╬\\st╬r"_cp, 4, m.envTotal, &LoadCaseResult::reqTotal, false},
+    };
+    constexpr int kTotal = 9;
+    bool anyFailed = false;
+    for (int row = 0; row < m.designLoadCount; ++row) {
+        if (Is_Combination_Failed(row)) anyFailed = true;
+        for (TableColumn &c : columns) {
+            const double value = m.results[row].*c.field * (c.force ? factor : 1.0);
+            if (std::fabs(value) > 0.01) c.shown = true;
+        }
+    }
+    // A failed row must show its failure in at least one cell.
+    if (anyFailed) columns[kTotal].shown = true;
+    if (!columns[0].shown && !columns[1].shown) return;
+
+    int forceCount = 0, areaCount = 0;
+    for (int i = 0; i < kTotal; ++i)
+        if (columns[i].shown) ++(columns[i].force ? forceCount : areaCount);
+    const double a = 10.0 * forceCount + 4.5;
+    const double b = a + 8.0 * areaCount;
+    const double c = b + 8.0 * (columns[kTotal].shown ? 1 : 0);
+
+    End_Oli_Text(f);
+    OLI_setFlags(f, kTableTitleFlags);
+    Write_Oli_Text(f, "%s╬H%s%s\n"_cp, reportLinePrefix, "Bemessungsgrößen und "_cp,
+                   "erforderliche Bewehrung");
+    End_Oli_Text(f);
+
+    Oli_Print(f, "%s", "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
+    if (m.designLoadCount > kLongTableRows) Oli_Print(f, " 0 0 0 0 0 0 0 %d", 2);
+    Oli_Print(f, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", a, b, c);
+    Oli_Print(f, "%s", " Lk  ");
+    for (const TableColumn &col : columns)
+        if (col.shown) Oli_Print(f, "%s", col.header);
+    Oli_Print(f, "%s", "\n     ");
+    for (const TableColumn &col : columns)
+        if (col.shown) {
+            if (col.force)
+                Oli_Print(f, "     %5s", unit);
+            else
+                Oli_Print(f, "%s", "    cm² "_cp);
+        }
+    Oli_Print(f, "%s", "\n");
+    for (int row = 0; row < m.designLoadCount; ++row) {
+        Oli_Print(f, " %-4d", row + 1);
+        const bool failed = Is_Combination_Failed(row) != 0;
+        for (const TableColumn &col : columns) {
+            if (!col.shown) continue;
+            const double value = m.results[row].*col.field;
+            if (col.force)
+                Write_Oli_Number_9_2(f, value * factor);
+            else
+                Write_Oli_Value_Cell(f, col.reference, failed ? -1.0 : value);
+        }
+        Oli_Print(f, "%s", "\n");
+    }
+    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    OLI_setYPositionCM(f, 1, -0.5);
+    OLI_setFlags(f, kReportFlags);
+    Set_Oli_Paragraph_Type(3);
+    Write_Oli_Text(f, "%s", reportLinePrefix);
+
+    static const char *const groupTexts[] = {": Bemessungsgrößen"_cp, ": Zugbewehrung", ": Verankerung",
+                                             ": Spaltzugbewehrung"};
+    bool firstGroup = true;
+    for (int g = 0; g < 4; ++g) {
+        std::string text;
+        for (int i = 0; i < kTotal; ++i) {
+            if (columns[i].group != g || !columns[i].shown) continue;
+            if (!text.empty()) text += ", ";
+            text += columns[i].symbol;
+        }
+        if (text.empty()) continue;
+        text = (firstGroup ? "" : ", ") + text + groupTexts[g];
+        firstGroup = false;
+        Write_Oli_List_Separator(f, 0, 2, text.c_str());
+    }
+    if (columns[kTotal].shown) Write_Oli_List_Separator(f, 1, 2, "▓A╬\\st╬r: Summe der Zugbewehrung"_cp);
+    Write_Oli_Text(f, "\n");
+    Set_Oli_Paragraph_Type(4);
+}
+
+void Print_Method_Literature(const PositionModel *model, std::FILE *f) {
+    if (!model || !f) return;
+    const PositionModel &m = *model;
+    auto reference = [f](const char *title, const char *publication) {
+        Write_Oli_Text(f, "%s%s\n", reportLinePrefix, title);
+        Write_Oli_Text(f, "%s  %s\n", reportLinePrefix, publication);
+    };
+    switch (m.designMethod) {
+    case 0:
+        if (m.corbelSystem == 1 || m.corbelConnection == 0) {
+            reference("Leonhardt, F.; Mönnig, E.: Vorlesungen über Massivbau, Zweiter Teil,"_cp,
+                      "Sonderfälle der Bemessung im Stahlbetonbau, Dritte Auflage, Springer-Verlag, 1986"_cp);
+            Space();
+        }
+        reference("Leonhardt, F.; Mönnig, E.: Vorlesungen über Massivbau, Dritter Teil,"_cp,
+                  "Grundlagen zum Bewehren im Stahlbetonbau, Dritte Auflage, Springer-Verlag, 1977");
+        break;
+    case 1:
+        reference("Eligehausen, R.; Gerster, R.: Das Bewehren von Stahlbetonbauteilen,",
+                  "Deutscher Ausschuss für Stahlbeton, Heft 399, Beuth Verlag GmbH, 1993"_cp);
+        break;
+    case 2:
+        reference("Erläuterungen zu DIN EN 1992-1-1 und DIN EN 1992-1-1/NA, Teil 1"_cp,
+                  "Deutscher Ausschuss für Stahlbeton, Heft 600, Beuth Verlag GmbH, 2020"_cp);
+        reference("Erläuterungen zu DIN 1045-1"_cp,
+                  "Deutscher Ausschuss für Stahlbeton, Heft 525, Beuth Verlag GmbH, 2003"_cp);
+        break;
+    case 3:
+        reference("Fingerloos, F.; Stenzel, G.: Konstruktion und Bemessung von Details nach DIN 1045,",
+                  "Betonkalender 2007 T.2, Verlag Ernst & Sohn, 2007");
+        break;
+    case 4:
+        reference("Schlaich, J.; Schäfer, K.: Standardisierte Nachweise von häufigen D-Bereichen,"_cp,
+                  "Deutscher Ausschuss für Stahlbeton, Heft 430, Beuth Verlag GmbH, 1992"_cp);
+        break;
+    case 5:
+        reference("Reineck, K.-H.: Modellierung der D-Bereiche von Fertigteilen,",
+                  "Betonkalender 2005 T.2, Verlag Ernst & Sohn, 2005");
+        break;
+    default:
+        break;
+    }
+}
+
+void Reset_Corbel_Report_State() {
+    headingLevel = 1;
+    failedRows.clear();
+}
