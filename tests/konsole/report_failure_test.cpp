@@ -1,0 +1,189 @@
+// The failure roads of the report driver: a combination that cannot be
+// designed, an envelope with a failed area, a failed fatigue check, an annex
+// that could not be loaded, and the calculation pass without a print list.
+// Single steps are replaced where the real engines offer no input that
+// fails them alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fixtures/report_run.h"
+
+namespace {
+
+using kvo::reporttest::Count_Of;
+using kvo::reporttest::In_Order;
+using kvo::reporttest::ReportRun;
+
+const std::string kOk = "Bemessung erfolgreich";
+const std::string kFailed = "Fehler bei der Bemessung !!";
+const std::string kFailedReference = "s. Ermittlung der erforderlichen Bewehrung";
+
+// Combination 2 (row 1) cannot be designed: like an engine failure, its
+// result row holds the designed forces and no areas.
+int Fail_Second_Row(PositionModel *model, int row, std::FILE *printList, int level) {
+    if (row == 1) {
+        model->results[row].designA = model->designLoads[row].verticalForce;
+        model->results[row].designH = model->designLoads[row].horizontalForce;
+        return 1;
+    }
+    return Design_Load_Combination(model, row, printList, level);
+}
+
+// Combination 2 designs, but one of its checks failed (-1 area).
+int Mark_Second_Row_Failed(PositionModel *model, int row, std::FILE *printList, int level) {
+    const int result = Design_Load_Combination(model, row, printList, level);
+    if (row == 1) model->results[row].reqMainTie = -1.0;
+    return result;
+}
+
+// The fatigue check fails as the real one does: designFailed and 0.
+int Fail_Fatigue(PositionModel *model, std::FILE *, int) {
+    model->designFailed = 1;
+    return 0;
+}
+
+class ReportFailure : public ReportRun {
+  protected:
+    // The sample position with its three rows in the given output mode.
+    void Load_Sample(int mode) {
+        const std::string source = kvo::test::Source_Dir() + "/examples/KONS0001_01.INP";
+        std::FILE *in = kvo::nadtest::Stream_Of(kvo::test::Read_File(source));
+        ASSERT_EQ(Read_Position_File(in, &model, 0), 0);
+        std::fclose(in);
+        model.printControl.resultMode = mode;
+        model.printControl.detailSelector = 0;
+    }
+};
+
+TEST_F(ReportFailure, CombinationThatCannotBeDesignedFailsTheFinalResult) {
+    corbelReportSteps.designCombination = Fail_Second_Row;
+    Load_Sample(1);
+    const std::string list = Refresh_Model();
+    EXPECT_TRUE(In_Order(list, {"Bemessung\n", "Lk 1: ", "Lk 2: ", "Fehler bei der Bemessung╬{C 768} "_cp,
+                                "Lk 3: ", "Endergebnis", "Bewehrung nicht ermittelbar",
+                                "Gewählte Bewehrung"_cp, kFailed, kFailedReference}));
+    EXPECT_EQ(list.find("maximale Bewehrung"), std::string::npos);
+    EXPECT_EQ(list.find(kOk), std::string::npos);
+    EXPECT_EQ(positionModel.designFailed, 1);
+}
+
+TEST_F(ReportFailure, TableShowsAFailedCombinationAsFehlerAndKeepsItOutOfTheEnvelope) {
+    corbelReportSteps.designCombination = Fail_Second_Row;
+    Load_Sample(3);
+    const std::string list = Refresh_Model();
+    const std::size_t table = list.find("#SHOWTABLE", list.find("Ergebnistabelle"));
+    ASSERT_NE(table, std::string::npos);
+    const std::string body = list.substr(table, list.find("#END_OF_TEXT", table) - table);
+    const std::size_t row1 = body.find("\n 1       400.00");
+    const std::size_t row2 = body.find("\n 2       400.00");
+    const std::size_t row3 = body.find("\n 3       310.00");
+    ASSERT_TRUE(row1 != std::string::npos && row2 != std::string::npos && row3 != std::string::npos);
+    // Every area cell of row 2 (A_s,h, A_sb,h and the total) says so; its forces stand.
+    EXPECT_EQ(Count_Of(body.substr(row2, row3 - row2), "  Fehler"), 3);
+    EXPECT_EQ(body.substr(row2, row3 - row2).find("---"), std::string::npos);
+    EXPECT_EQ(Count_Of(body, "Fehler"), 3);
+    // The envelope is that of rows 1 and 3: row 1 governs, underlined.
+    EXPECT_EQ(Count_Of(body.substr(row1, row2 - row1), "╬u"_cp), 3);
+    EXPECT_DOUBLE_EQ(positionModel.envMainTie, positionModel.results[0].reqMainTie);
+    EXPECT_EQ(positionModel.governingCase, 1);
+    EXPECT_TRUE(In_Order(
+        list, {"Ergebnistabelle", "Endergebnis", "Bewehrung nicht ermittelbar", kFailed, kFailedReference}));
+}
+
+TEST_F(ReportFailure, FailedEnvelopeOrFatigueStillEndsWithTheFailedStatus) {
+    struct Case {
+        const char *what;
+        bool fatigue;
+    };
+    for (const Case c : {Case{"envelope", false}, Case{"fatigue", true}}) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        Reset_Corbel_Report_Steps();
+        Load_Sample(1);
+        if (c.fatigue) {
+            corbelReportSteps.checkFatigue = Fail_Fatigue;
+            model.fatigueCheck = 1;
+            model.loadTransfer = 0;
+            Set_Fatigue_Loads({{250.0, 50.0}, {100.0, 20.0}});
+        } else {
+            corbelReportSteps.designCombination = Mark_Second_Row_Failed;
+        }
+        const std::string list = Refresh_Model();
+        // No final result, but the closing status, the chosen bars and the regulations follow.
+        EXPECT_EQ(list.find("Endergebnis"), std::string::npos);
+        std::vector<std::string> order = {"Bemessung\n", "Lk 3: "};
+        if (c.fatigue) order.push_back("Ermüdungsnachweis╬r"_cp);
+        for (const std::string &t :
+             {std::string("Gewählte Bewehrung"_cp), kFailed, kFailedReference, std::string("Vorschriften")})
+            order.push_back(t);
+        EXPECT_TRUE(In_Order(list, order));
+        EXPECT_EQ(list.find(kOk), std::string::npos);
+        EXPECT_EQ(Count_Of(list, "#OLI setBookmark 16 "), Count_Of(list, "#OLI setBookmark 17 -"));
+    }
+}
+
+TEST_F(ReportFailure, AnnexThatCouldNotBeLoadedIsNamedInRed) {
+    New_Position();
+    Set_Design_Loads({{300.0, 60.0}});
+    model.printControl.resultMode = 1;
+    // The position names the German annex, whose file is gone.
+    const std::string path = data() + "/NAD/Deutschland.NAD";
+    std::FILE *f = std::fopen(Folder().file("KONS0001_01.INP").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    Write_Position_File(f, &model);
+    Write_Annex_Block_Entry(f, 0);
+    std::fclose(f);
+    std::filesystem::remove(path);
+    Reset_National_Annex_State();
+    const std::string list = Refresh_Written();
+    EXPECT_TRUE(
+        In_Order(list, {"Bemessung einer Lastkonsole", "NA: Deutschland",
+                        "╬{C 1 230 0 0}Das NAD Deutschland konnte nicht geladen werden, es wird mit den "
+                        "EC-Standardparametern gerechnet╬{C 768} "_cp,
+                        "Eingabeprotokoll"}));
+}
+
+TEST_F(ReportFailure, LoadedAnnexWritesNoAnnexLine) {
+    const std::string list = Refresh_Sample(1);
+    EXPECT_EQ(list.find("konnte nicht geladen werden"), std::string::npos);
+}
+
+TEST_F(ReportFailure, CalculationPassFillsTheResultsAndWritesNothing) {
+    struct Case {
+        const char *what;
+        int (*design)(PositionModel *, int, std::FILE *, int);
+        bool badInput;
+        int designFailed;
+    };
+    const Case cases[] = {
+        {"sound", Design_Load_Combination, false, 0},
+        {"combination 2 fails", Fail_Second_Row, false, 1},
+        {"data check fails", Design_Load_Combination, true, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        corbelReportSteps.designCombination = c.design;
+        Load_Sample(1);
+        if (c.badInput) {
+            model.tieAxisDistance = model.corbelHeight + 1.0;
+        }
+        Run_Corbel_Report(&model, nullptr, 0);
+        EXPECT_EQ(model.designFailed, c.designFailed);
+        EXPECT_EQ(model.printControl.resultMode, 1);
+        if (c.badInput) {
+            EXPECT_EQ(model.results[0].reqMainTie, 0.0);
+            EXPECT_EQ(model.governingCase, -1);
+            continue;
+        }
+        // Row 1 (400/80 kN) needs more tie than row 3 (310/62 kN) and governs.
+        EXPECT_GT(model.results[0].reqMainTie, model.results[2].reqMainTie);
+        EXPECT_GT(model.results[2].reqMainTie, 0.0);
+        EXPECT_EQ(model.governingCase, 1);
+        EXPECT_DOUBLE_EQ(model.envMainTie, model.results[0].reqMainTie);
+        EXPECT_EQ(Is_Combination_Failed(1), c.designFailed);
+    }
+}
+
+} // namespace
