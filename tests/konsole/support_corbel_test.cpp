@@ -309,6 +309,41 @@ TEST_F(SupportCorbelTest, MethodSpecificChecks) {
     EXPECT_EQ(reineck.requiredT3StirrupArea, 0.0);
 }
 
+// The same corbels with the recommended values (f_cd = 20 N/mm2): the ties do
+// not depend on f_cd, the concrete limits do.
+//   bearing: F. Leonhardt, Heft 399 0.8 f_cd = 16; Heft 600 0.85 f_cd = 17;
+//   K.-H. Reineck 0.75 f_cd = 15; Heft 430 sigma_lim = 0.75 f_cd = 15 N/mm2
+//   F. Leonhardt (H = 0): min b = 1/0.95*0.344093*(0.2*300)/0.056/(0.3*0.35*20000)
+//   = 0.184798 m, min h_k = 4*300/(0.3*20000) = 0.2 m
+//   Heft 430: a_w = 300/(0.3*15000) = 0.0666667 m, tan theta = 2/(0.211640 + 2.209611)
+//   = 0.826018 -> 39.5573 deg, sigma_d = 13.13390 N/mm2 (Z as before: z_k stays 0.9 d_k)
+TEST_F(SupportCorbelTest, RecommendedValuesChangeTheConcreteLimitsOnly) {
+    struct Case {
+        int method;
+        double limit;
+    } cases[] = {{kSupportLeonhardt, 16.0},
+                 {kSupportHeft399, 16.0},
+                 {kSupportHeft430, 15.0},
+                 {kSupportHeft600, 17.0},
+                 {kSupportReineck, 15.0}};
+    for (const Case &c : cases) {
+        SupportCorbelEngineInput g = Base_Corbel(&german.set, c.method);
+        SupportCorbelEngineInput s = Base_Corbel(&standard.set, c.method);
+        ASSERT_EQ(Design(g).result, 0);
+        ASSERT_EQ(Design(s).result, 0);
+        EXPECT_NEAR(s.requiredTieArea, g.requiredTieArea, 1e-9) << c.method;
+        EXPECT_NEAR(s.pressureLimit, c.limit, 1e-9) << c.method;
+        if (c.method == kSupportLeonhardt) {
+            EXPECT_NEAR(s.minStrutWidth, 18.4798, 1e-4);
+            EXPECT_NEAR(s.minCorbelHeight, 20.0, 1e-9);
+        }
+        if (c.method == kSupportHeft430) {
+            EXPECT_NEAR(s.strutAngleDeg, 39.5573135, 1e-6);
+            EXPECT_NEAR(s.strutStress, 13.1338984, 1e-6);
+        }
+    }
+}
+
 // A slender Heft 600 corbel (da = 25 cm, e = 0.30 m), recommended values:
 //   z_k = 0.2691919 m as before, Z = 0.30/z_k*300 = 334.3340 kN, A_s,h = 7.68968 cm2
 //   V_Rd,c (EN 1992-1-1, Eq. (6.2a)): k = 1 + sqrt(200/350) = 1.755929,
