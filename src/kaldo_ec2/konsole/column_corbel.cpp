@@ -1,0 +1,825 @@
+#include "kaldo_ec2/konsole/column_corbel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <numbers>
+
+#include "host/cp850.h"
+#include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/support_corbel.h"
+#include "material/detailing.h"
+#include "material/stbmat.h"
+#include "printlist/errorlist.h"
+#include "section/bending_design.h"
+#include "section/section_model.h"
+#include "section/shear_resistance.h"
+
+ColumnCorbelEngineInput columnCorbelInput{};
+
+ColumnCorbelEngineInput *Clear_Column_Corbel_Input(ColumnCorbelEngineInput *record) {
+    if (record) *record = ColumnCorbelEngineInput{};
+    return record;
+}
+
+const char *Get_Column_Corbel_Method_Name(int methodType) {
+    static const char *const names[7] = {"F. Leonhardt",     "E. Grasser",       "Heft 399, DAfStb",
+                                         "Heft 430, DAfStb", "Heft 600, DAfStb", "K.-H. Reineck",
+                                         "EC 2-1-1, 6.5"};
+    return methodType >= 0 && methodType < 7 ? names[methodType] : "???";
+}
+
+namespace {
+
+constexpr double kDegPerRad = 180.0 / std::numbers::pi;
+
+// Old concrete grades B 15 .. B 55 (N/mm2): the shear limits tau_03 and
+// tau_02 and the stirrup limits tau_012 (short) and tau_011 (long corbels).
+constexpr double kTau03[5] = {2.0, 3.0, 4.0, 4.5, 5.0};
+constexpr double kTau02[5] = {1.2, 1.8, 2.4, 2.7, 3.0};
+constexpr double kTau012[5] = {0.5, 0.75, 1.0, 1.1, 1.25};
+constexpr double kTau011[5] = {0.35, 0.5, 0.6, 0.7, 0.8};
+
+// ---- formulas (lengths m, forces kN, f_cd kN/m2, f_yd N/mm2) ----
+
+// Steel area in cm2 of a tie force in kN.
+double Tie_Area(double ks, double force, double fyd) { return ks * force / fyd * 10.0; }
+
+// DAfStb Heft 600 to EN 1992-1-1, 6.2.3(3): nu = 0.7 - f_ck/200 >= 0.5.
+double Heft600_Strut_Efficiency(double fck) { return fck < 40.0 ? 0.7 - 0.005 * fck : 0.5; }
+
+// DAfStb Heft 600 to EN 1992-1-1, Eq. (6.9) with theta = 45 deg and z = 0.9 d:
+// V_Rd,max = 0.5 nu (f_ck/gamma_c) b 0.9 d, in kN.
+double Heft600_Strut_Resistance(double nu, double fck, double gammaC, double b, double d) {
+    return 0.5 * nu * (fck / gammaC) * 1000.0 * b * 0.9 * d;
+}
+
+// Reduced lever arm of the tie, z_0 = (1 - 0.4 utilisation) d (DAfStb Heft 399 and 600).
+double Reduced_Lever_Arm(double utilisation, double d) { return (1.0 - 0.4 * utilisation) * d; }
+
+// EN 1992-1-1, 6.5.2(2): nu' = 1 - f_ck/250 is replaced for corbels by the
+// strut factor of the load position, 0.55 + 0.4 a/h_k within 0.65 .. 0.95.
+double Ec2_Corbel_Strut_Factor(double a, double hk) {
+    const double term = 0.4 * a / hk;
+    if (term < 0.1) return 0.65;
+    if (term > 0.4) return 0.95;
+    return 0.55 + term;
+}
+
+// Depth x_c (m) of the rectangular stress block balancing the moment
+// x_0 a' about the tie at depth d, x_c = d - sqrt(d^2 - 2 x_0 a')
+// (EN 1992-1-1, 3.1.7(3)); false when no block fits: the strut is overloaded.
+bool Stress_Block_Depth(double d, double x0, double lever, double *xc) {
+    const double radicand = d * d - 2.0 * x0 * lever;
+    if (!(radicand >= 0.0)) return false;
+    *xc = d - std::sqrt(radicand);
+    return true;
+}
+
+// Shift of the load line by H acting (delta h + d_1) above the tie: (H/F)(dh + d_1).
+double Horizontal_Lever_Shift(double H, double F, double dh, double d1) {
+    return F > 0.001 ? H / F * (dh + d1) : 0.0;
+}
+
+// ---- messages ----
+
+std::array<char, 400> messageBuffer;
+
+void Write_Row(std::FILE *file, const char *text) { Write_Error_List_Row(file, 1, text); }
+
+void Write_Note(std::FILE *file, const char *text) {
+    Write_Error_List_Row(file, 1, text);
+    ++corbelNoteCount;
+}
+
+// The ratio rows " name = %.1lf/%.1lf = %.2lf" with a suffix; the format is a
+// fixed text of this module.
+const char *Format_Ratio(const char *format, double numeratorCm, double denominatorCm, double ratio,
+                         const char *suffix) {
+    int n =
+        std::snprintf(messageBuffer.data(), messageBuffer.size(), format, numeratorCm, denominatorCm, ratio);
+    if (n < 0) n = 0;
+    const std::size_t used = std::min<std::size_t>(static_cast<std::size_t>(n), messageBuffer.size() - 1);
+    std::snprintf(messageBuffer.data() + used, messageBuffer.size() - used, "%s", suffix);
+    return messageBuffer.data();
+}
+
+// ---- the design ----
+
+struct Engine {
+    ColumnCorbelEngineInput *r;
+    std::FILE *file;
+    MaterialSet *set;
+    int method;
+    bool indirect, beam;
+    // factors of the standard family
+    double ks, kc, eta, gammaSection, kStrut;
+    // materials: f_cd in kN/m2 and N/mm2, the others N/mm2
+    double fck, fcd, fcdN, fctm, fyd, gammaC;
+    int classIndex;
+    int oldGrade;
+    // geometry (m) and forces (kN)
+    double lk, hk, b, d1, e1, lp, bp, a, dh, d;
+    double A, H, F, alpha;
+    // the tie
+    double z = 0.0;      // lever arm of the tie
+    double ratio = 0.0;  // lever ratio of the inclined bars and of the stirrup rules
+    double x0 = 0.0;     // width of the compression node
+    double shift = 0.0;  // delta a_H
+    double lever = 0.0;  // a' or a_c
+    double tau0 = 0.0;   // Heft 399, E. Grasser
+    double vRdMax = 0.0; // Heft 600
+    double ZA = 0.0, ZH = 0.0, Ash = 0.0;
+};
+
+void Clear_Results(ColumnCorbelEngineInput *r) {
+    r->requiredTieArea = r->requiredSuspensionArea = r->requiredInclinedArea = r->requiredStirrupArea = 0.0;
+    r->strutLimit = r->leverArm = r->effectiveDepth = r->strutAction = r->minStrutWidth = 0.0;
+    r->tieForceFromA = r->tieForceFromH = r->strutAngleDeg = r->strutStress = r->bearingPressure = 0.0;
+    r->inclinedForce = r->stirrupForce = r->inclinedAngleDeg = r->strutAngle2Deg = 0.0;
+    r->strutStressLimit = r->slendernessRatio = r->ratioLeverArm = 0.0;
+}
+
+int Fail(ColumnCorbelEngineInput *r) {
+    corbelNoteCount = 0;
+    r->requiredTieArea = r->requiredSuspensionArea = r->requiredInclinedArea = r->requiredStirrupArea = -1.0;
+    return 1;
+}
+
+bool Usable_Material(const MaterialSet *set) {
+    return set && set->concretes && set->steels && set->concreteCount >= 1 && set->steelCount >= 1 &&
+           set->concretes[0].fcd > 0.001 && set->steels[0].fyd > 0.001;
+}
+
+void Set_Up(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    const ConcreteEntry &c = g.set->concretes[0];
+    const bool newStandards = g.set->newStandards != 0;
+    g.ks = newStandards ? 1.0 : 1.75;
+    g.kc = newStandards ? 1.0 : 2.1;
+    g.eta = newStandards ? c.eta1 : 1.0;
+    g.gammaSection = newStandards ? 1.0 : 0.0;
+    g.kStrut = newStandards ? 0.75 : 0.8;
+    g.fck = c.fck;
+    g.fcdN = c.fcd;
+    g.fcd = c.fcd * 1000.0;
+    g.fctm = c.fctm;
+    g.classIndex = c.classIndex;
+    g.oldGrade = c.classIndex;
+    g.fyd = g.set->steels[0].fyd;
+    g.gammaC = g.set->gammaC;
+
+    g.lk = r->corbelLength * 0.01;
+    g.hk = r->corbelHeight * 0.01;
+    g.b = r->corbelWidth * 0.01;
+    g.d1 = r->tieAxisDistance * 0.01;
+    g.e1 = r->edgeDistance * 0.01;
+    g.lp = r->bearingLength * 0.01;
+    g.bp = r->bearingWidth * 0.01;
+    g.a = r->loadDistance * 0.01;
+    g.dh = r->horizontalForceHeight * 0.01;
+    g.A = r->verticalForce;
+    g.H = r->horizontalForce;
+    g.method = r->methodType;
+    g.indirect = r->loadTransfer == kColumnIndirectLoad;
+    g.beam = r->loadTransfer == kColumnBeamCorbel;
+    if (g.indirect) {
+        // A hung-up load has neither H nor a bearing plate of its own.
+        g.alpha = r->loadShare;
+        g.H = g.dh = g.lp = g.bp = 0.0;
+    } else {
+        g.alpha = 1.0;
+    }
+    if (g.beam) {
+        // A beam corbel is designed per metre run by EN 1992-1-1 6.5 only.
+        g.method = kColumnEc2Clause65;
+        r->methodType = kColumnEc2Clause65;
+        r->methodName = Get_Column_Corbel_Method_Name(kColumnEc2Clause65);
+        g.b = g.bp = 1.0;
+    }
+    g.F = g.alpha * g.A;
+    g.d = g.hk - g.d1;
+}
+
+// 1 when an input is unusable; every fault gets its row.
+int Check_Input(const Engine &g) {
+    const ColumnCorbelEngineInput *r = g.r;
+    int errors = 0;
+    auto check = [&](bool failed, const char *text) {
+        if (failed) errors += Write_Error_List_Row(g.file, 1, text);
+    };
+    if (g.indirect) {
+        check(g.A < -0.001, " Vertikalkraft < 0 !");
+        check(g.alpha > 1.001, " Verteilungszahl > 1 !");
+    } else {
+        check(g.H < -0.001, " Horizontalkraft < 0 !");
+        check(g.A < -0.001, " Vertikalkraft < 0 !");
+    }
+    check(r->corbelLength < 0.1, " Konsollänge ¾ 0 !"_cp);
+    check(g.b < 0.001, " Konsolbreite ¾ 0 !"_cp);
+    check(r->corbelHeight < 0.1, " Konsolhöhe ¾ 0 !"_cp);
+    // Without a depth below the tie no strut-and-tie model exists.
+    if (r->corbelHeight >= 0.1) check(g.d < 0.001, " Konsolhöhe zu klein !"_cp);
+    return errors > 0 ? 1 : 0;
+}
+
+// The old grade of the shear tables. A C12/15 reaches the cube strength of
+// B 15; a weaker concrete has no grade and the method cannot be used.
+bool Find_Old_Grade(Engine &g) {
+    if (g.method != kColumnGrasser && g.method != kColumnHeft399) return true;
+    if (g.classIndex >= 0 && g.classIndex <= 4) return true;
+    g.oldGrade = Get_Old_Concrete_Grade(g.fck);
+    if (g.oldGrade < 0) {
+        if (g.fck < 12.0 - 0.001) {
+            Write_Row(g.file, " Betongüte zu gering, Verfahren nicht anwendbar !"_cp);
+            return false;
+        }
+        g.oldGrade = 0;
+    }
+    Write_Note(g.file, " Betongüte geändert !"_cp);
+    return true;
+}
+
+// The ratio row of F. Leonhardt, E. Grasser and Heft 399 (a/d) or Heft 600
+// (a/h_k): too short below the lower limit, a cantilever above 1.
+void Write_Ratio_Note(const Engine &g, const char *format, double length, double lowerLimit) {
+    const double ratio = g.a / length;
+    const char *suffix = nullptr;
+    if (lowerLimit > 0.4 && ratio < 0.499)
+        suffix = " < 0.5, Verfahren i.A. nicht zulässig !"_cp;
+    else if (lowerLimit < 0.4 && ratio < 0.299)
+        suffix = " < 0.3, Verfahren i.A. nicht zulässig !"_cp;
+    else if (ratio > 1.001)
+        suffix = " > 1.0, Kragarm !";
+    if (suffix) Write_Note(g.file, Format_Ratio(format, g.a * 100.0, length * 100.0, ratio, suffix));
+}
+
+// Heft 399 and Heft 600: z_0 is capped at 2.5 a (a/z_0 >= 0.4). Returns
+// false when the overloaded strut leaves no lever arm.
+bool Cap_Reduced_Lever_Arm(Engine &g, double *z0, bool *capped) {
+    *capped = false;
+    if (*z0 < 0.001) {
+        Write_Row(g.file, " z0 ¾ 0.0, Verfahren nicht anwendbar !"_cp);
+        return false;
+    }
+    if (g.a / *z0 < 0.399) {
+        Write_Note(g.file, Format_Ratio(" a/z0 = %.1lf/%.1lf = %.2lf", g.a * 100.0, *z0 * 100.0, g.a / *z0,
+                                        " < 0.4  ê  z0 = 2.5 a"_cp));
+        *z0 = 2.5 * g.a;
+        *capped = true;
+    }
+    return true;
+}
+
+int Tie_Leonhardt(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    Write_Ratio_Note(g, " úa/dk = %.1lf/%.1lf = %.2lf"_cp, g.d, 0.5);
+    g.z = 0.8 * g.d;
+    // Strut force from the moment about the node over the strut's lever s.
+    const double s = g.a * g.z / std::hypot(g.a, g.z);
+    const double D = (g.H * (g.dh + g.d1) + g.a * g.F) / s;
+    const double minB = g.kc * D / (0.95 * 0.3 * g.d * g.fcd);
+    if (minB > g.b + 0.001) Write_Row(g.file, " Nachweis der Betondruckstrebe: min b > b !");
+    r->minStrutWidth = minB * 100.0;
+    g.ZA = g.F * g.a / g.z;
+    g.ratio = g.a / g.z;
+    r->slendernessRatio = g.a / g.d;
+    r->ratioLeverArm = g.z * 100.0;
+    return 0;
+}
+
+int Tie_Grasser(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    const double ad = g.a / g.d;
+    Write_Ratio_Note(g, " úa/dk = %.1lf/%.1lf = %.2lf"_cp, g.d, 0.3);
+    g.z = ad >= 0.5 ? 0.85 * g.d : 1.7 * g.a;
+    const int grade = g.oldGrade;
+    const double tauZul = kTau03[grade] + 0.5 * (kTau02[grade] - kTau03[grade]) * ad;
+    g.tau0 = 0.001 * g.F / (g.b * g.z);
+    if (g.tau0 > tauZul + 0.001) Write_Row(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
+    r->strutAction = g.tau0;
+    r->strutLimit = tauZul;
+    g.ZA = g.F * g.a / g.z;
+    g.ratio = g.a / g.z;
+    r->slendernessRatio = ad;
+    r->ratioLeverArm = g.z * 100.0;
+    return 0;
+}
+
+int Tie_Heft399(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    const double ad = g.a / g.d;
+    Write_Ratio_Note(g, " úa/dk = %.1lf/%.1lf = %.2lf"_cp, g.d, 0.3);
+    const double zV = ad >= 0.5 ? 0.9 * g.d : 1.8 * g.a;
+    const double tau03 = kTau03[g.oldGrade];
+    g.tau0 = 0.001 * g.F / (g.b * zV);
+    if (g.tau0 > tau03 + 0.001) Write_Row(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
+    r->strutAction = g.tau0;
+    r->strutLimit = tau03;
+    r->slendernessRatio = ad;
+    r->ratioLeverArm = zV * 100.0;
+    double z0 = Reduced_Lever_Arm(g.tau0 / tau03, g.d);
+    bool capped = false;
+    if (!Cap_Reduced_Lever_Arm(g, &z0, &capped)) return 1;
+    g.z = z0;
+    // F a/(2.5 a) = 0.4 F, also for a load at the face
+    g.ZA = capped ? 0.4 * g.F : g.F * g.a / z0;
+    g.ratio = g.a / z0;
+    return 0;
+}
+
+int Tie_Heft600(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    Write_Ratio_Note(g, " úa/hk = %.1lf/%.1lf = %.2lf"_cp, g.hk, 0.3);
+    g.vRdMax = Heft600_Strut_Resistance(Heft600_Strut_Efficiency(g.fck), g.fck, g.gammaC, g.b, g.d);
+    const double vEd = g.F;
+    if (vEd > g.vRdMax + 0.001) Write_Row(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
+    r->strutAction = vEd;
+    r->strutLimit = g.vRdMax;
+    r->slendernessRatio = g.a / g.hk;
+    r->ratioLeverArm = 0.9 * g.d * 100.0;
+    double z0 = Reduced_Lever_Arm(vEd / g.vRdMax, g.d);
+    bool capped = false;
+    if (!Cap_Reduced_Lever_Arm(g, &z0, &capped)) return 1;
+    g.z = z0;
+    g.ZA = capped ? 0.4 * vEd : vEd * g.a / z0;
+    g.ratio = g.a / z0;
+    return 0;
+}
+
+// A rectangle h_k x b with a bar layer d_1 from either face and the
+// reference axis at mid-height (dimensions in cm).
+int Build_Corbel_Section(const Engine &g, CrossSection *section) {
+    const ColumnCorbelEngineInput *r = g.r;
+    return Build_Section_From_Component(section, 0, r->corbelHeight, g.b * 100.0, 0, 0, 0, 0,
+                                        r->tieAxisDistance, r->tieAxisDistance, r->corbelHeight / 2.0, g.set);
+}
+
+// The tie (the layer on the tensile face) and the compression
+// reinforcement (on the compressed face) of a two-layer design, and the depth
+// of the concrete resultant below the top face; whichever way the kernel
+// names its layers, the strains tell the faces apart.
+struct SectionTie {
+    double tieArea;         // m2
+    double compressionArea; // m2
+    double resultantDepth;  // m below the top face
+};
+
+SectionTie Read_Section_Tie(const BendingDesignResult &result) {
+    const bool topInTension = result.epsTop >= result.epsBottom;
+    return SectionTie{topInTension ? result.areaTop : result.areaBottom,
+                      topInTension ? result.areaBottom : result.areaTop, result.compressionDepth};
+}
+
+int Tie_Heft430(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    const char *const notApplicable = " Bemessung nicht möglich, Verfahren nicht anwendbar !"_cp;
+    g.x0 = g.kc * g.F / (g.fcd * g.b);
+    const double MF = (g.a + g.x0 / 2.0) * g.F;
+    CrossSection section{};
+    if (Build_Corbel_Section(g, &section) == 0) {
+        Write_Row(g.file, notApplicable);
+        return 1;
+    }
+    BendingDesignResult result{};
+    const double M = -((g.hk / 2.0 + g.dh) * g.H + MF);
+    if (Design_Section_Bending_Axial(&section, g.H, M, g.gammaSection, 0, &result) != 0) {
+        Write_Row(g.file, notApplicable);
+        return 1;
+    }
+    const SectionTie tie = Read_Section_Tie(result);
+    if (tie.compressionArea > 1e-7) {
+        std::snprintf(messageBuffer.data(), messageBuffer.size(),
+                      " Achtung: Druckbewehrung (%.2lf cm²) in der Nase erforderlich !"_cp,
+                      tie.compressionArea * 10000.0);
+        Write_Note(g.file, messageBuffer.data());
+    }
+    g.z = tie.resultantDepth - g.d1;
+    const bool tooSmall = g.z < 0.001;
+    if (tooSmall || g.z > 0.9 * g.d) {
+        Write_Note(g.file, tooSmall ? " aus Bemessung: z ¾ 0.0, wird zu 0.9 h gesetzt !"_cp
+                                    : " aus Bemessung: z > 0.9 h, wird zu 0.9 h gesetzt !");
+        g.z = 0.9 * g.d;
+        g.ZA = MF / g.z;
+        g.Ash = Tie_Area(g.ks, g.H + g.H * (g.dh + g.d1) / g.z + g.ZA, g.fyd);
+    } else {
+        g.Ash = tie.tieArea * 10000.0;
+        g.ZA = g.Ash * 0.1 * g.fyd / g.ks;
+    }
+    g.ZH = 0.0;
+    const double al = g.a - g.lp / 2.0;
+    const double ratio = al / g.z;
+    if (ratio < 0.299)
+        Write_Note(g.file, Format_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0, ratio,
+                                        " < 0.3, Verfahren i.A. nicht zulässig !"_cp));
+    else if (ratio > 2.001)
+        Write_Note(g.file, Format_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0, ratio,
+                                        " > 2.0, Kragarm !"));
+    r->slendernessRatio = ratio;
+    r->ratioLeverArm = g.z * 100.0;
+    g.ratio = g.a / g.z;
+    return 0;
+}
+
+// K.-H. Reineck and EN 1992-1-1 6.5: the stress block x_c under the node.
+// False when the block does not fit (the strut capacity is exceeded).
+bool Fit_Stress_Block(Engine &g, double *xc) {
+    if (Stress_Block_Depth(g.d, g.x0, g.lever, xc)) return true;
+    Write_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
+    return false;
+}
+
+void Store_Compression_Depth(Engine &g, double xc, double lambda, double limit) {
+    ColumnCorbelEngineInput *r = g.r;
+    r->compressionDepthFull = xc / lambda * 100.0;
+    r->compressionDepthLimit = limit * 100.0;
+    r->compressionBlockDepth = xc * 100.0;
+    r->horizontalLeverShift = g.shift * 100.0;
+}
+
+int Tie_Reineck(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    double k = 0.95, lambda = 0.8;
+    if (g.fck > 50.0) {
+        k = 1.05 - 0.002 * g.fck;
+        lambda = 1.0 - 0.004 * g.fck;
+    }
+    g.x0 = g.F / (g.fcd * g.b * k);
+    g.shift = Horizontal_Lever_Shift(g.H, g.F, g.dh, g.d1);
+    g.lever = g.a + g.x0 / 2.0 + g.shift;
+    double xc = 0.0;
+    if (!Fit_Stress_Block(g, &xc)) return 1;
+    if (xc / (lambda * g.d) > 0.401)
+        Write_Row(g.file, Format_Ratio(" x/d = %.1lf/%.1lf = %.2lf", xc * 100.0, lambda * g.d * 100.0,
+                                       xc / (lambda * g.d),
+                                       " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
+    Store_Compression_Depth(g, xc, lambda, 0.5 * g.d);
+    g.z = g.d - xc / 2.0;
+    if (g.z < 0.001) {
+        Write_Row(g.file, " z ¾ 0.0, Verfahren nicht anwendbar !"_cp);
+        return 1;
+    }
+    g.ratio = g.lever / g.z;
+    if (g.ratio > 2.001)
+        Write_Note(g.file, Format_Ratio(" a'/z = %.1lf/%.1lf = %.2lf", g.lever * 100.0, g.z * 100.0, g.ratio,
+                                        " > 2.0, Kragarm !"));
+    r->slendernessRatio = g.ratio;
+    r->ratioLeverArm = g.z * 100.0;
+    g.ZA = g.F * g.lever / g.z;
+    g.ZH = g.H;
+    return 0;
+}
+
+int Tie_Ec2(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    const double lambda = g.fck <= 50.001 ? 0.8 : 1.0 - 0.004 * g.fck;
+    const double nu = Ec2_Corbel_Strut_Factor(g.a, g.hk);
+    g.x0 = g.F / (g.fcd * g.b * nu);
+    g.shift = Horizontal_Lever_Shift(g.H, g.F, g.dh, g.d1);
+    g.lever = g.a + g.shift + (g.beam ? g.e1 : g.x0 / 2.0);
+    double xc = 0.0;
+    if (!Fit_Stress_Block(g, &xc)) return 1;
+    if (xc / (lambda * g.d) > 0.401)
+        Write_Row(g.file, Format_Ratio(" x/dk = %.1lf/%.1lf = %.2lf", xc * 100.0, lambda * g.d * 100.0,
+                                       xc / (lambda * g.d),
+                                       " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
+    Store_Compression_Depth(g, xc, lambda, 0.4 * g.d);
+    g.z = g.d - xc / 2.0;
+    if (g.z < 0.001) {
+        Write_Row(g.file, " zk ¾ 0.0, Verfahren nicht anwendbar !"_cp);
+        return 1;
+    }
+    if (g.beam) {
+        if (g.z > 0.85 * g.d) {
+            Write_Note(g.file, " Trägerkonsole: z > 0.85 dk, wird zu 0.85 dk gesetzt !"_cp);
+            g.z = 0.85 * g.d;
+        }
+        g.ratio = g.lever / g.z;
+        if (g.ratio > 1.001)
+            Write_Note(g.file, Format_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0, g.z * 100.0,
+                                            g.ratio, " > 1.0, i.A. nicht zulässig !"_cp));
+    } else {
+        g.ratio = g.lever / g.z;
+        if (g.ratio > 2.001)
+            Write_Note(g.file, Format_Ratio(" av/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0, g.z * 100.0,
+                                            g.ratio, " > 2.0, Kragarm !"));
+    }
+    r->slendernessRatio = g.ratio;
+    r->ratioLeverArm = g.z * 100.0;
+    g.ZA = g.F * g.lever / g.z;
+    g.ZH = g.H;
+    return 0;
+}
+
+int Design_Tie(Engine &g) {
+    int failed = 0;
+    switch (g.method) {
+    case kColumnLeonhardt:
+        failed = Tie_Leonhardt(g);
+        break;
+    case kColumnGrasser:
+        failed = Tie_Grasser(g);
+        break;
+    case kColumnHeft399:
+        failed = Tie_Heft399(g);
+        break;
+    case kColumnHeft430:
+        return Tie_Heft430(g);
+    case kColumnHeft600:
+        failed = Tie_Heft600(g);
+        break;
+    case kColumnReineck:
+        failed = Tie_Reineck(g);
+        break;
+    case kColumnEc2Clause65:
+        failed = Tie_Ec2(g);
+        break;
+    default:
+        Write_Row(g.file, " Verfahren unbekannt !");
+        return 1;
+    }
+    if (failed) return 1;
+    if (g.method <= kColumnHeft399 || g.method == kColumnHeft600) {
+        // H acts (delta h + d_1) above the tie; the strut node takes no shift.
+        g.ZH = g.H + g.H * (g.dh + g.d1) / g.z;
+        if (g.method != kColumnHeft600 && g.ZA + g.ZH < 0.4 * g.F - 0.001)
+            Write_Note(g.file, " Hinweis: Z < 0.4 A !");
+        g.x0 = g.shift = 0.0;
+    }
+    g.Ash = Tie_Area(g.ks, g.ZA + g.ZH, g.fyd);
+    return 0;
+}
+
+// The tie at least the area for the cracking moment f_ctm b h_k^2/6, with the
+// characteristic steel strength.
+int Apply_Minimum_Tie(Engine &g) {
+    MaterialSet *set = g.set;
+    const double gammaS = set->gammaS;
+    const int steels = std::min(set->steelCount, 2);
+    double fyd[2] = {}, ftd[2] = {};
+    for (int i = 0; i < steels; ++i) {
+        fyd[i] = set->steels[i].fyd;
+        ftd[i] = set->steels[i].ftd;
+        set->steels[i].fyd = fyd[i] * gammaS;
+        set->steels[i].ftd = ftd[i] * gammaS;
+    }
+    set->gammaS = 1.0;
+    CrossSection section{};
+    BendingDesignResult result{};
+    const double M = -g.fctm * (g.b * 100.0) * g.r->corbelHeight * g.r->corbelHeight / 6000.0;
+    const bool designed = Build_Corbel_Section(g, &section) != 0 &&
+                          Design_Section_Bending_Axial(&section, 0.0, M, g.gammaSection, 0, &result) == 0;
+    set->gammaS = gammaS;
+    for (int i = 0; i < steels; ++i) {
+        set->steels[i].fyd = fyd[i];
+        set->steels[i].ftd = ftd[i];
+    }
+    if (!designed) {
+        Write_Row(g.file, " Bemessung nicht möglich !"_cp);
+        return 1;
+    }
+    g.Ash = std::max(g.Ash, Read_Section_Tie(result).tieArea * 10000.0);
+    return 0;
+}
+
+void Set_Stirrups(ColumnCorbelEngineInput *r, const char *label, double area) {
+    r->stirrupLabel = label;
+    r->requiredStirrupArea = area;
+}
+
+// Heft 430: the splitting force of the strut, reduced by the concrete's
+// tensile share V_c, and the strut stress in the node.
+void Stirrups_Heft430(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    const double F = g.F;
+    const double Vc = 0.6 * g.fctm * 1000.0 * g.b * g.z;
+    const double az = g.a / g.z;
+    const bool slender = az >= 0.499;
+    double Fw = 0.0, theta = 0.0, sigmaD = 0.0, angle = 0.0;
+    if (F > 0.001) {
+        if (slender) {
+            // V_c above F carries the splitting alone: no stirrups.
+            const double u = std::max(0.0, 1.0 - Vc / F);
+            const double t = az * az * u * u;
+            Fw = t * F;
+            const double ZA = std::max(0.001, g.ZA * (1.0 - t / 2.0));
+            theta = std::max(0.001, std::atan(F / ZA));
+            sigmaD = F / (std::sin(theta) * g.b * (2.0 * g.d1 * std::cos(theta) + g.x0 * std::sin(theta)));
+            angle = std::atan(u);
+        } else {
+            const double ax = g.a + g.x0 / 2.0;
+            const double e = g.z - g.d1 - g.x0 * ax / (2.0 * g.z);
+            const double t = std::tan(std::atan(3.0 * ax / g.z) / 2.0);
+            // A negative t' means the concrete carries the splitting: no stirrups.
+            const double tr = std::max(0.0, t * (1.0 - Vc * t / F));
+            Fw = std::max(0.0, e * tr * F / g.z);
+            if (tr > 0.0 && ax / tr <= e)
+                theta = std::atan(2.0 / (2.0 * g.d1 / ax + 1.0 / tr));
+            else
+                theta = std::atan(ax / ((1.0 - 0.5 * e * tr / ax) * g.z));
+            sigmaD = g.ZA / (g.b * std::sin(theta) * (2.0 * g.d1 * std::sin(theta) + g.x0 * std::cos(theta)));
+            angle = std::atan(tr);
+        }
+    }
+    Set_Stirrups(r, slender ? kStirrupsVerticalAbbr : kStirrupsHorizontalAbbr, Tie_Area(g.ks, Fw, g.fyd));
+    r->stirrupForce = Fw;
+    r->strutAngleDeg = angle * kDegPerRad;
+    const double limit = g.kStrut * g.eta * g.fcdN;
+    if (sigmaD * 0.001 > limit) Write_Row(g.file, " Strebenpressung überschritten !"_cp);
+    r->strutAngle2Deg = theta * kDegPerRad;
+    r->strutStress = sigmaD * 0.001;
+    r->strutStressLimit = limit;
+}
+
+void Stirrups_Heft600(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    const double vEd = g.F;
+    const double sigmaCp = 0.001 * g.H / (g.hk * g.b);
+    const double vRdc =
+        Get_Shear_Resistance_VRdc(g.set, 1, g.d * 1000.0, g.b * 1000.0, g.Ash * 100.0, sigmaCp, 1.0, nullptr);
+    const double vLimit = std::min(vRdc, g.vRdMax);
+    const double halfHk = 0.5 * g.hk;
+    if (g.a < halfHk + 0.001 && vEd > 0.3 * g.vRdMax + 0.001) {
+        Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
+        r->stirrupForce = 0.3 * g.vRdMax;
+    } else if (g.a <= halfHk - 0.001 || vEd <= vLimit - 0.001) {
+        Set_Stirrups(r, kStirrupsNominal, 0.0);
+        r->stirrupForce = g.a <= halfHk ? 0.3 * g.vRdMax : vLimit;
+    } else {
+        Set_Stirrups(r, kStirrupsVertical, Tie_Area(g.ks, 0.7 * vEd, g.fyd));
+        r->stirrupForce = vLimit;
+    }
+}
+
+void Design_Stirrups(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    switch (g.method) {
+    case kColumnLeonhardt:
+        Set_Stirrups(r, kStirrupsNominal, 0.0);
+        break;
+    case kColumnGrasser:
+        Set_Stirrups(r, "", Tie_Area(g.ks, g.ZA / 3.0, g.fyd));
+        break;
+    case kColumnHeft399: {
+        const double tau = g.alpha * g.tau0;
+        if (g.a >= 0.5 * g.d) {
+            r->stirrupForce = kTau011[g.oldGrade];
+            if (g.a > 0.5 * g.d && tau > kTau011[g.oldGrade])
+                Set_Stirrups(r, kStirrupsVertical, Tie_Area(g.ks, 0.7 * g.alpha * g.A, g.fyd));
+            else
+                Set_Stirrups(r, kStirrupsNominal, 0.0);
+        } else {
+            r->stirrupForce = kTau012[g.oldGrade];
+            if (tau > kTau012[g.oldGrade])
+                Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
+            else
+                Set_Stirrups(r, kStirrupsNominal, 0.0);
+        }
+        break;
+    }
+    case kColumnHeft430:
+        Stirrups_Heft430(g);
+        break;
+    case kColumnHeft600:
+        Stirrups_Heft600(g);
+        break;
+    case kColumnReineck: {
+        double Fw;
+        if (g.ratio >= 0.499) {
+            // Just below 0.5 the formula turns negative: no stirrups then.
+            Fw = std::max(0.0, (2.0 / 3.0) * (g.ratio - 0.5) * g.alpha * g.A);
+            Set_Stirrups(r, kStirrupsVertical, Tie_Area(g.ks, Fw, g.fyd));
+        } else {
+            Fw = 0.2 * g.alpha * g.A;
+            Set_Stirrups(r, kStirrupsHorizontal, Tie_Area(g.ks, Fw, g.fyd));
+        }
+        r->stirrupForce = Fw;
+        r->strutAngleDeg = std::atan(g.z / g.lever) * kDegPerRad;
+        break;
+    }
+    default: { // EN 1992-1-1, J.3
+        if (g.a < 0.5 * g.hk + 0.001) {
+            Set_Stirrups(r, kStirrupsHorizontal, 0.3 * g.Ash);
+        } else if (g.a < g.hk + 0.001) {
+            const double kappa = std::clamp(2.0 * g.a / g.hk - 1.0, 0.0, 1.0);
+            Set_Stirrups(r, kStirrupsBoth, 0.3 * (1.0 - kappa) * g.Ash);
+            r->stirrupForce = kappa * Tie_Area(g.ks, g.alpha * g.A, g.fyd);
+        } else if (g.a < 1.5 * g.hk + 0.001) {
+            Set_Stirrups(r, kStirrupsVertical, Tie_Area(g.ks, g.alpha * g.A, g.fyd));
+        } else {
+            Set_Stirrups(r, kStirrupsNominal, 0.0);
+        }
+        break;
+    }
+    }
+}
+
+// The hung-up share alpha A and the inclined bars for the rest, at the
+// lever ratio of the tie.
+void Design_Suspension(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    const double ZV = g.alpha * g.A;
+    r->suspensionForce = ZV;
+    r->requiredSuspensionArea = Tie_Area(g.ks, ZV, g.fyd);
+    const double ZS = std::sqrt(g.ratio * g.ratio + 1.0) * (1.0 - g.alpha) * g.A;
+    r->inclinedForce = ZS;
+    r->requiredInclinedArea = Tie_Area(g.ks, ZS, g.fyd);
+    r->inclinedAngleDeg = std::atan2(g.d - g.d1, g.lk - g.d1) * kDegPerRad;
+}
+
+double Bearing_Pressure_Limit(const Engine &g) {
+    switch (g.method) {
+    case kColumnLeonhardt:
+    case kColumnGrasser:
+    case kColumnHeft399:
+        return 0.8 * g.fcdN;
+    case kColumnHeft430:
+        return g.r->strutStressLimit;
+    case kColumnReineck:
+        return 0.75 * g.eta * g.fcdN;
+    default: // Heft 600, EN 1992-1-1 6.5 (6.5.4(4)a and 10.9.5.2)
+        return (g.r->dryBearingJoint ? 0.4 : 0.85) * g.eta * g.fcdN;
+    }
+}
+
+void Check_Bearing(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    if (g.lp * g.bp > 0.001) {
+        const double sigmaP = 0.001 * g.A / (g.lp * g.bp);
+        const double limit = Bearing_Pressure_Limit(g);
+        r->bearingPressure = sigmaP;
+        r->strutStressLimit = limit;
+        if (sigmaP > limit) {
+            Write_Row(g.file, " Betonpressung überschritten !");
+        } else if (g.beam && sigmaP > 0.1 * g.fcdN + 0.001) {
+            Write_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);
+            Write_Note(g.file, "   bei hochbeanspruchten Trägerkonsolen ist auf eine gute Ausbildung der "
+                               "Zuggurtbewehrung zu achten !"_cp);
+        }
+    }
+    if (g.beam) {
+        const double ZV = 2.0 * g.A * (0.625 + 0.75 * (1.0 - g.z / g.d));
+        r->suspensionForce = ZV;
+        r->requiredSuspensionArea = Tie_Area(g.ks, ZV, g.fyd);
+    }
+}
+
+int Standard_Kind(const MaterialSet *set) {
+    if (set->newStandards == 0) return 0;
+    if (set->en1992Part1 || set->en1992Part2) return 4;
+    if (set->onormB4700) return 3;
+    return 1;
+}
+
+void Find_Anchorage(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    if (r->tieBarDiameter <= 0.001) return;
+    const ConcreteEntry &c = g.set->concretes[0];
+    const SteelEntry &s = g.set->steels[0];
+    const double geometry[2] = {r->corbelHeight - r->tieAxisDistance, r->tieAxisDistance};
+    const double length =
+        Get_Anchorage_Length(Standard_Kind(g.set), s.classIndex, s.fyk, g.set->gammaS, c.classIndex, c.fck,
+                             c.density, c.fctm, g.set->gammaC, geometry, r->tieBarDiameter, g.Ash, g.Ash, 1.0,
+                             10.0, nullptr, nullptr, 0, g.set->annex, nullptr, nullptr);
+    r->anchorageLength = length * 0.1;
+    r->anchorageAvailable = r->corbelLength - r->loadDistance;
+}
+
+} // namespace
+
+int Design_Column_Corbel(int designValues, ColumnCorbelEngineInput *record, std::FILE *file) {
+    if (!record) return 1;
+    Clear_Results(record);
+    if (!Usable_Material(record->materialSet)) {
+        Write_Row(file, " Fehler bei den Materialdaten !");
+        return Fail(record);
+    }
+    Engine g{};
+    g.r = record;
+    g.file = file;
+    g.set = record->materialSet;
+    Set_Up(g);
+    if (Check_Input(g)) return Fail(record);
+    if (!Find_Old_Grade(g)) return Fail(record);
+    if (record->dryBearingJoint && !g.indirect && g.H < 0.2 * g.A - 0.001)
+        Write_Note(file, " Hinweis (trockene Lagerfuge): H < 0.2 A !");
+
+    if (Design_Tie(g)) return Fail(record);
+    if (designValues == 1 && record->checkMinReinforcement && Apply_Minimum_Tie(g)) return Fail(record);
+    record->leverArm = g.z * 100.0;
+    record->effectiveDepth = g.d * 100.0;
+    record->tieForceFromA = g.ZA;
+    record->tieForceFromH = g.ZH;
+    record->requiredTieArea = g.Ash;
+
+    if (!g.beam) Design_Stirrups(g);
+    if (g.indirect) {
+        Design_Suspension(g);
+        return 0;
+    }
+    Check_Bearing(g);
+    Find_Anchorage(g);
+    return 0;
+}

@@ -1,0 +1,108 @@
+// The strut-and-tie engine of a load corbel on a column (and of a beam
+// corbel, designed per metre run): the main tie by one of seven methods, the
+// stirrups, for an indirect (hanging) load the suspension and inclined bars,
+// the strut or shear check, the bearing pressure and, for the section-design
+// method, the compression reinforcement in the nib. Owns the engine record,
+// its one global instance and the design print of one combination. Reads the
+// material set (only the minimum-tie step changes it, for two calls), calls
+// the section kernel and writes its messages as rows of a table the caller
+// has opened. Works in kN, m and kN/m2; the record holds cm, kN and N/mm2.
+#pragma once
+
+#include <cstdio>
+
+struct MaterialSet;
+struct PositionModel;
+
+// loadTransfer
+inline constexpr int kColumnIndirectLoad = 0; // hung-up load
+inline constexpr int kColumnDirectLoad = 1;
+inline constexpr int kColumnBeamCorbel = 2; // Trägerkonsole, per metre run
+
+// methodType
+inline constexpr int kColumnLeonhardt = 0;
+inline constexpr int kColumnGrasser = 1;
+inline constexpr int kColumnHeft399 = 2;
+inline constexpr int kColumnHeft430 = 3;
+inline constexpr int kColumnHeft600 = 4;
+inline constexpr int kColumnReineck = 5;
+inline constexpr int kColumnEc2Clause65 = 6;
+
+struct ColumnCorbelEngineInput {
+    // Inputs (lengths cm, forces kN or kN/m).
+    int loadTransfer;
+    int methodType;
+    int checkMinReinforcement; // tie at least the area of the cracking moment
+    int dryBearingJoint;
+    double corbelLength;          // l_k
+    double corbelHeight;          // h_k at the column face
+    double corbelWidth;           // b
+    double tieAxisDistance;       // d_1 of the tie below the top face
+    double edgeDistance;          // e_1, lever term of a beam corbel
+    double bearingLength;         // l_p, 0 = no plate
+    double bearingWidth;          // b_p
+    double tieBarDiameter;        // 0 = no anchorage length
+    double verticalForce;         // A
+    double horizontalForce;       // H
+    double loadDistance;          // a, from the column face
+    double horizontalForceHeight; // delta h, height of H above the top face
+    double loadShare;             // alpha, share of an indirect load hung up
+    MaterialSet *materialSet;     // one concrete, two steels
+
+    // Results (areas cm2, forces kN, lengths cm, stresses N/mm2, degrees);
+    // -1 areas after a failed design.
+    double requiredTieArea;        // A_s,h
+    double requiredSuspensionArea; // A_s,v
+    double requiredInclinedArea;   // A_s,s
+    double requiredStirrupArea;    // A_sb of the kind stirrupLabel names
+    double strutLimit;             // tau_zul, tau_03 or V_Rd,max (kN)
+    double leverArm;               // z of the tie
+    double effectiveDepth;         // d = h_k - d_1
+    double strutAction;            // tau_0 or V_Ed (kN)
+    double minStrutWidth;          // min b (F. Leonhardt)
+    double tieForceFromA;          // Z_A
+    double tieForceFromH;          // Z_H with its lever
+    double strutAngleDeg;          // angle of the stirrup model
+    double strutStress;            // sigma_d (Heft 430)
+    double bearingPressure;        // sigma_p
+    double inclinedForce;          // Z_S
+    double suspensionForce;        // Z_V
+    double stirrupForce;           // second value of the stirrup rule; a vertical area (cm2)
+                                   // when the label begins with a blank
+    double inclinedAngleDeg;
+    double strutAngle2Deg;        // theta_2 of the strut (Heft 430)
+    double strutStressLimit;      // limit of sigma_d or of sigma_p
+    double slendernessRatio;      // a/d, a/h_k, a_l/z, a'/z or a_c/z_k
+    double ratioLeverArm;         // the lever arm of that ratio
+    double anchorageLength;       // of the tie
+    double anchorageAvailable;    // l_k - a
+    double compressionDepthFull;  // x = x_c/lambda
+    double compressionDepthLimit; // 0.5 d or 0.4 d
+    double compressionBlockDepth; // x_c
+    double horizontalLeverShift;  // delta a_H = (H/F)(delta h + d_1)
+    const char *methodName;       // for the print
+    // Names the stirrups; its first character ('h', 'v' or a blank) says
+    // where the area goes.
+    const char *stirrupLabel;
+};
+
+extern ColumnCorbelEngineInput columnCorbelInput;
+
+// Every field 0 or null; returns the record.
+ColumnCorbelEngineInput *Clear_Column_Corbel_Input(ColumnCorbelEngineInput *record);
+
+// The printed name of a method type: "F. Leonhardt" .. "EC 2-1-1, 6.5",
+// "???" outside 0..6.
+const char *Get_Column_Corbel_Method_Name(int methodType);
+
+// Designs one load combination into the record. designValues 1 (the only use
+// here) also enables the minimum-tie step. Messages go to file as table rows
+// (none for null); notes raise corbelNoteCount. 0 designed, 1 failed: the
+// four areas are -1 and corbelNoteCount is 0.
+int Design_Column_Corbel(int designValues, ColumnCorbelEngineInput *record, std::FILE *file);
+
+// Writes the design of the record into the print list: outputMode 0
+// minimal, 1 standard, 2 detailed. The model supplies the execution (a beam
+// corbel prints per metre). Nothing without a print list or record.
+void Print_Column_Corbel_Design(const PositionModel *model, const ColumnCorbelEngineInput *record,
+                                std::FILE *file, int outputMode);

@@ -1,0 +1,399 @@
+// The design print of one load combination of a corbel at a column, from the
+// record the column-corbel engine has just filled.
+#include <cmath>
+
+#include "host/cp850.h"
+#include "kaldo_ec2/konsole/column_corbel.h"
+#include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/model_127.h"
+#include "material/stbmat.h"
+#include "printlist/markup.h"
+#include "printlist/paragraph.h"
+
+namespace {
+
+// Symbols of the print font.
+const char *const kArrow = "ê"_cp;
+const char *const kDelta = "ú"_cp;
+const char *const kTau = "Í"_cp;
+const char *const kSigma = "╠"_cp;
+const char *const kTheta = "╩"_cp;
+const char *const kAlpha = "║"_cp;
+const char *const kLessEqual = "¾"_cp;
+// Written for a subscript after A or H.
+const char *const kNoSubscript = "";
+
+struct Print {
+    const ColumnCorbelEngineInput *r;
+    std::FILE *file;
+    int mode;
+    bool indirect, beam;
+    const char *unit;
+    double fck;
+};
+
+// Verdict of a check that fails when limit + tolerance <= value.
+const char *Verdict(double value, double limit, double tolerance) {
+    return limit + tolerance <= value ? Get_Not_Ok_Verdict() : Get_Ok_Verdict();
+}
+
+void Print_Detailed_Preface(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    std::FILE *f = p.file;
+    if (r->loadTransfer == kColumnDirectLoad)
+        Write_Oli_Text(f, "%s╬H╬_Direkte Lasteinleitung\n"_cp, reportLinePrefix);
+    else if (r->loadTransfer == kColumnIndirectLoad)
+        Write_Oli_Text(f, "%s╬H╬_Indirekte Lasteinleitung\n"_cp, reportLinePrefix);
+    else
+        Write_Oli_Text(f, "%s╬H╬_Trägerkonsole (direkte Lasteinleitung)\n"_cp, reportLinePrefix);
+    Write_Oli_Text(f, "%s╬HKonsolquerschnitt\n"_cp, reportLinePrefix);
+
+    if (p.beam) {
+        Write_Oli_Text(f, "%sLänge l╬\\k╬r = %.1f cm, Höhe h╬\\k╬r = %.1f cm\n"_cp, reportLinePrefix,
+                       r->corbelLength, r->corbelHeight);
+        if (r->bearingLength <= 0.001)
+            Write_Oli_Text(f, "%sohne Lagerplatte (l╬\\p╬r = 0)\n"_cp, reportLinePrefix);
+        else
+            Write_Oli_Text(f, "%sLagerplatte:  Länge l╬\\p╬r = %.1lf cm\n"_cp, reportLinePrefix,
+                           r->bearingLength);
+    } else {
+        Write_Oli_Text(f, "%sLänge l╬\\k╬r = %.1f cm, Breite b╬\\k╬r = %.1f cm, Höhe h╬\\k╬r = %.1f cm\n"_cp,
+                       reportLinePrefix, r->corbelLength, r->corbelWidth, r->corbelHeight);
+        if (r->loadTransfer == kColumnDirectLoad) {
+            if (r->bearingLength <= 0.001 || r->bearingWidth <= 0.001)
+                Write_Oli_Text(f, "%sohne Lagerplatte (l╬\\p╬r = b╬\\p╬r = 0)\n"_cp, reportLinePrefix);
+            else
+                Write_Oli_Text(f, "%sLagerplatte: Länge l╬\\p╬r = %.1lf cm, Breite b╬\\p╬r = %.1lf cm\n"_cp,
+                               reportLinePrefix, r->bearingLength, r->bearingWidth);
+        }
+    }
+
+    Write_Oli_Text(f, "%s╬HAchsabstand\n"_cp, reportLinePrefix);
+    Write_Oli_Text(f, "%sd╬\\1k╬r = %.1f cm  %s  d╬\\k╬r = %.1f cm"_cp, reportLinePrefix, r->tieAxisDistance,
+                   kArrow, r->effectiveDepth);
+    if (std::fabs(r->ratioLeverArm - r->leverArm) <= 0.001)
+        Write_Oli_Text(f, " (z╬\\k╬r = %.1f cm)\n"_cp, r->leverArm);
+    else
+        Write_Oli_Text(f, " (z╬\\V╬r = %.1f cm, z╬\\A+H╬r = %.1f cm)\n"_cp, r->ratioLeverArm, r->leverArm);
+
+    Write_Oli_Text(f, "%s╬HBelastung"_cp, reportLinePrefix);
+    Write_Oli_Text(f, "\n");
+    if (r->loadTransfer == kColumnBeamCorbel) {
+        Write_Oli_Text(f, "%sA╬\\%s╬r = %.1f kN/m bei %sa = %.1f cm"_cp, reportLinePrefix, kNoSubscript,
+                       r->verticalForce, kDelta, r->loadDistance);
+        if (std::fabs(r->horizontalForce) > 0.01)
+            Write_Oli_Text(f, ", H╬\\%s╬r = %.1f kN/m bei %sh = %.1f cm"_cp, kNoSubscript, r->horizontalForce,
+                           kDelta, r->horizontalForceHeight);
+    } else {
+        Write_Oli_Text(f, "%sA╬\\%s╬r = %.1f kN%s bei %sa = %.1f cm"_cp, reportLinePrefix, kNoSubscript,
+                       r->verticalForce, p.unit, kDelta, r->loadDistance);
+        if (!p.indirect && std::fabs(r->horizontalForce) > 0.01)
+            Write_Oli_Text(f, ", H╬\\%s╬r = %.1f kN%s bei %sh = %.1f cm"_cp, kNoSubscript, r->horizontalForce,
+                           p.unit, kDelta, r->horizontalForceHeight);
+        if (p.indirect)
+            Write_Oli_Text(
+                f, ", Aufteilung der Last A%s zu A╬\\oben╬r = %.2f%sP und A╬\\unten╬r = %.2f%sP"_cp,
+                kNoSubscript, r->loadShare, multiplicationDot, 1.0 - r->loadShare, multiplicationDot);
+    }
+    Write_Oli_Text(f, "\n");
+    Write_Oli_Text(f, "%s╬HVerfahren nach %s╬r\n"_cp, reportLinePrefix,
+                   r->methodName ? r->methodName : "???");
+}
+
+void Print_Strut_Check(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    std::FILE *f = p.file;
+    if (r->bearingPressure > 0.01) {
+        Write_Oli_Text(f, "%sLagerpressung (%s): %s╬\\p╬r = %.2f N/mm╬/2╬r %s "_cp, reportLinePrefix,
+                       r->dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager", kSigma,
+                       r->bearingPressure,
+                       Get_Comparison_Sign(static_cast<float>(r->bearingPressure),
+                                           static_cast<float>(r->strutStressLimit)));
+        Write_Oli_Text(f, "%s╬\\Rd,max╬r"_cp, kSigma);
+        Write_Oli_Text(f, " = %.2f N/mm╬/2╬r"_cp, r->strutStressLimit);
+        Write_Oli_Text(f, "  %s\n", Verdict(r->bearingPressure, r->strutStressLimit, 0.01));
+    }
+    const char *sign =
+        Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit));
+    switch (r->methodType) {
+    case kColumnHeft399:
+        Write_Oli_Text(
+            f, "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f MN/m╬/2╬r %s %s╬\\03╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
+            reportLinePrefix, kTau, r->strutAction, sign, kTau, r->strutLimit,
+            Verdict(r->strutAction, r->strutLimit, 0.01));
+        break;
+    case kColumnHeft600:
+        Write_Oli_Text(
+            f, "%sNachweis der Druckstrebe: V╬\\Ed╬r = %.1f kN%s %s V╬\\Rd,max╬r = %.1f kN%s  %s\n"_cp,
+            reportLinePrefix, r->strutAction, p.unit, sign, r->strutLimit, p.unit,
+            Verdict(r->strutAction, r->strutLimit, 0.01));
+        break;
+    case kColumnReineck:
+    case kColumnEc2Clause65: {
+        Write_Oli_Text(f, "%sNachweis der Druckstrebe: x", reportLinePrefix);
+        const char *xSign = Get_Comparison_Sign(static_cast<float>(r->compressionDepthFull),
+                                                static_cast<float>(r->compressionDepthLimit));
+        const char *verdict = Verdict(r->compressionDepthFull, r->compressionDepthLimit, 0.001);
+        if (r->methodType == kColumnReineck) {
+            Write_Oli_Text(f, " = %.2lf cm %s zul x = %.1lf cm  %s╬r\n"_cp, r->compressionDepthFull, xSign,
+                           r->compressionDepthLimit, verdict);
+        } else {
+            if (p.mode >= 2)
+                Write_Oli_Text(f, p.fck >= 50.001 ? " = x╬\\c╬r/(1-f╬\\ck╬r/250)"_cp : " = x╬\\c╬r/0.8"_cp);
+            Write_Oli_Text(f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp, r->compressionDepthFull,
+                           xSign, multiplicationDot, r->compressionDepthLimit, verdict);
+        }
+        if (p.mode >= 2)
+            Write_Oli_Text(f, "%s  mit x╬\\c╬r = %.2lf cm, úa╬\\c╬r = %.1lf cm\n"_cp, reportLinePrefix,
+                           r->compressionBlockDepth, r->horizontalLeverShift);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Print_Tie(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    if (p.beam)
+        Write_Oli_Text(
+            p.file, "%sAufhängebewehrung: Z╬\\V╬r = %.2lf kN%s  %s  erf A╬\\s,v╬r = %.2f cm²%s\n"_cp,
+            reportLinePrefix, r->suspensionForce, p.unit, kArrow, r->requiredSuspensionArea, p.unit);
+    Write_Oli_Text(p.file, "%sZuggurtbewehrung: Z╬\\A+H╬r = %.1lf kN%s  %s  erf A╬\\s,h╬r = %.2f cm²%s\n"_cp,
+                   reportLinePrefix, r->tieForceFromA + r->tieForceFromH, p.unit, kArrow, r->requiredTieArea,
+                   p.unit);
+}
+
+// The upper share of an indirect load; false when it carries nothing.
+bool Print_Upper_Share(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    std::FILE *f = p.file;
+    const double upper = r->loadShare * r->verticalForce;
+    if (upper <= 0.01) return false;
+    Write_Oli_Text(f, "%sNachweise für den Lastanteil A╬\\oben╬r = %.2lf kN%s:\n"_cp, reportLinePrefix, upper,
+                   p.unit);
+    if (r->methodType == kColumnHeft399)
+        Write_Oli_Text(
+            f, "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f N/mm╬/2╬r %s %s╬\\03╬r = %.2f N/mm╬/2╬r  %s\n"_cp,
+            reportLinePrefix, kTau, r->strutAction,
+            Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)), kTau,
+            r->strutLimit, Verdict(r->strutAction, r->strutLimit, 0.01));
+    Write_Oli_Text(f, "%sZuggurtbewehrung: Z╬\\A╬r = %.2lf kN%s  %s  erf A╬\\s,h╬r = %.2f cm╬/2\n"_cp,
+                   reportLinePrefix, r->tieForceFromA, p.unit, kArrow, r->requiredTieArea);
+    // The strut of a short corbel is tied back by the horizontal stirrups
+    // T_3 = 0.2 A_oben of the engine; a long corbel has none.
+    if (r->methodType == kColumnReineck && r->stirrupLabel && r->stirrupLabel[0] == 'h') {
+        Write_Oli_Text(f, "%sNachweis der Druckstrebe: horizontale Bügelbewehrung\n"_cp, reportLinePrefix);
+        Write_Oli_Text(f, "%sT╬\\3╬r = 0.2%sA╬\\oben╬r = %.2lf kN%s  %s  erf A╬\\sb,h╬r = %.2f cm╬/2\n"_cp,
+                       reportLinePrefix, multiplicationDot, r->stirrupForce, p.unit, kArrow,
+                       r->requiredStirrupArea);
+    }
+    return true;
+}
+
+void Print_Stirrup_Area_Line(const Print &p, char c) {
+    if (p.r->requiredStirrupArea > 0.01)
+        Write_Oli_Text(p.file, "  %s  erf A╬\\sb,%c╬r = %.2f cm²%s\n"_cp, kArrow, c, p.r->requiredStirrupArea,
+                       p.unit);
+    else
+        Write_Oli_Text(p.file, "\n");
+}
+
+void Print_Stirrups_Ec2(const Print &p, const char *label, char c) {
+    const ColumnCorbelEngineInput *r = p.r;
+    std::FILE *f = p.file;
+    const double a = r->loadDistance, hk = r->corbelHeight;
+    const double ratio = 2.0 * a / hk;
+    const double zeta = ratio < 1.0 ? 0.0 : ratio <= 2.0 ? ratio - 1.0 : 1.0;
+    const char *factor = p.indirect ? "╬\\oben╬r"_cp : "";
+    const double area = r->requiredStirrupArea;
+    if (a < 0.5 * hk + 0.001) {
+        Write_Oli_Text(f, " %s", label);
+        Write_Oli_Text(f, " für úa/h╬\\k╬r = %.2f ¾ 0.5 (gedrungene Konsole)\n"_cp, a / hk);
+        if (area > 0.01)
+            Write_Oli_Text(f, "%s  %s  erf A╬\\sb,%c╬r = 0.3%sA╬\\s,h╬r = %.2f cm²%s\n"_cp, reportLinePrefix,
+                           kArrow, c, multiplicationDot, area, p.unit);
+    } else if (a >= 1.5 * hk + 0.001) {
+        Write_Oli_Text(f, " %s\n", label);
+    } else if (a >= hk + 0.001) {
+        Write_Oli_Text(f, " %s", label);
+        Write_Oli_Text(f, " für 1.0 < úa/h╬\\k╬r = %.2f ¾ 1.5 (sehr schlanke Konsole)\n"_cp, a / hk);
+        if (area > 0.01) {
+            Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = ╗%sA%s/f╬\\yd╬r = %.2f cm²%s"_cp, kArrow, c,
+                           multiplicationDot, factor, area, p.unit);
+            Write_Oli_Text(f, " (╗ = %.3lf)\n"_cp, zeta);
+        }
+    } else {
+        Write_Oli_Text(f, " %s", label);
+        Write_Oli_Text(f, " für 0.5 < úa/h╬\\k╬r = %.2f ¾ 1.0 (schlanke Konsole)\n"_cp, a / hk);
+        Write_Oli_Text(f, "%s ", reportLinePrefix);
+        if (area > 0.01)
+            Write_Oli_Text(f, "horizontal: erf A╬\\sb,h╬r = 0.3%s(1-╗)%sA%s╬\\s,h╬r = %.2f cm²%s"_cp,
+                           multiplicationDot, multiplicationDot, factor, area, p.unit);
+        if (r->stirrupForce > 0.01) {
+            if (area > 0.01) Write_Oli_Text(f, ", ");
+            Write_Oli_Text(f, "vertikal: erf A╬\\sb,v╬r = ╗%sA/f╬\\yd╬r = %.2f cm²%s"_cp, multiplicationDot,
+                           r->stirrupForce, p.unit);
+        }
+        Write_Oli_Text(f, " (╗ = %.3lf)\n"_cp, zeta);
+    }
+}
+
+void Print_Stirrups(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    std::FILE *f = p.file;
+    const char *label = r->stirrupLabel ? r->stirrupLabel : "";
+    const char c = label[0];
+    Write_Oli_Text(f, "%sSpaltzugbewehrung:", reportLinePrefix);
+    switch (r->methodType) {
+    case kColumnLeonhardt:
+        Write_Oli_Text(f, " %s\n", label);
+        break;
+    case kColumnGrasser:
+        Write_Oli_Text(f, " Z╬\\b╬r = Z╬\\A╬r/3 %s erf A╬\\sb,h╬r = %.2f cm²%s\n"_cp, kArrow,
+                       r->requiredStirrupArea, p.unit);
+        break;
+    case kColumnHeft399: {
+        const double tau = p.indirect ? r->strutAction * r->loadShare : r->strutAction;
+        char acting[64] = "";
+        if (p.indirect) std::snprintf(acting, sizeof acting, " = %.2f N/mm╬/2╬r"_cp, tau);
+        const char *sign = Get_Comparison_Sign(static_cast<float>(tau), static_cast<float>(r->stirrupForce));
+        Write_Oli_Text(f, " %s\n", label);
+        if (r->slendernessRatio >= 0.501)
+            Write_Oli_Text(f, "%s úa>0.5%sh und %s╬\\0╬r%s %s %s╬\\011╬r = %.2f N/mm╬/2╬r"_cp,
+                           reportLinePrefix, multiplicationDot, kTau, acting, sign, kTau, r->stirrupForce);
+        else
+            Write_Oli_Text(f, "%s úa%s0.5%sh und %s╬\\0╬r%s %s %s╬\\012╬r = %.2f N/mm╬/2╬r"_cp,
+                           reportLinePrefix, kLessEqual, multiplicationDot, kTau, acting, sign, kTau,
+                           r->stirrupForce);
+        Print_Stirrup_Area_Line(p, c);
+        break;
+    }
+    case kColumnHeft430:
+        Write_Oli_Text(f, " %s\n", label);
+        Write_Oli_Text(f, "%s Z' = %.1f kN%s (%s = %.1f°)"_cp, reportLinePrefix, r->stirrupForce, p.unit,
+                       kTheta, r->strutAngleDeg);
+        Print_Stirrup_Area_Line(p, c);
+        break;
+    case kColumnHeft600: {
+        const char *sign =
+            Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->stirrupForce));
+        Write_Oli_Text(f, " %s\n", label);
+        if (r->slendernessRatio >= 0.501)
+            Write_Oli_Text(f,
+                           "%s für úa > 0.5%sh╬\\k╬r = %.1lf cm und V╬\\Ed╬r%s %s V╬\\Rd,ct╬r = %.1f kN%s"_cp,
+                           reportLinePrefix, multiplicationDot, 0.5 * r->corbelHeight, kNoSubscript, sign,
+                           r->stirrupForce, p.unit);
+        else
+            Write_Oli_Text(
+                f, "%s für úa %s 0.5%sh╬\\k╬r = %.1lf cm und V╬\\Ed╬r%s %s 0.3%sV╬\\Rd,max╬r = %.1f kN%s"_cp,
+                reportLinePrefix, kLessEqual, multiplicationDot, 0.5 * r->corbelHeight, kNoSubscript, sign,
+                multiplicationDot, r->stirrupForce, p.unit);
+        if (r->requiredStirrupArea > 0.01)
+            Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = %.2lf cm²%s\n"_cp, kArrow, c, r->requiredStirrupArea,
+                           p.unit);
+        else
+            Write_Oli_Text(f, "\n");
+        break;
+    }
+    case kColumnReineck:
+        Write_Oli_Text(f, " %s\n", label);
+        if (r->slendernessRatio < 0.501) {
+            Write_Oli_Text(f, "%sa/z = %.2lf ¾ 0.5 (kurze Konsole): "_cp, reportLinePrefix,
+                           r->slendernessRatio);
+            Write_Oli_Text(f, "T╬\\3╬r = 0.2%sA = %.2lf kN%s"_cp, multiplicationDot, r->stirrupForce, p.unit);
+        } else {
+            Write_Oli_Text(f, "%sa/z = %.2lf > 0.5 (lange Konsole): ", reportLinePrefix, r->slendernessRatio);
+            Write_Oli_Text(f, "F╬\\1╬r = %.2lf kN%s (%s = %.1f°)"_cp, r->stirrupForce, p.unit, kTheta,
+                           r->strutAngleDeg);
+        }
+        Print_Stirrup_Area_Line(p, c);
+        break;
+    default:
+        Print_Stirrups_Ec2(p, label, c);
+        break;
+    }
+}
+
+void Print_Strut_Width(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    std::FILE *f = p.file;
+    switch (r->methodType) {
+    case kColumnLeonhardt:
+        Write_Oli_Text(f, "%sDruckstrebe: min b = %.1f cm %c b  %s\n", reportLinePrefix, r->minStrutWidth,
+                       r->corbelWidth < r->minStrutWidth ? '>' : '\xF3',
+                       Verdict(r->minStrutWidth, r->corbelWidth, 0.01));
+        break;
+    case kColumnGrasser:
+        Write_Oli_Text(
+            f, "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f MN/m╬/2╬r %s %s╬\\03╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
+            reportLinePrefix, kTau, r->strutAction,
+            Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)), kTau,
+            r->strutLimit, Verdict(r->strutAction, r->strutLimit, 0.01));
+        break;
+    case kColumnHeft430:
+        Write_Oli_Text(f, "%sNachweis der Druckstrebe (a╬\\l╬r/z=%.2lf %s 0.5):\n"_cp, reportLinePrefix,
+                       r->slendernessRatio,
+                       Get_Comparison_Sign(static_cast<float>(r->slendernessRatio), 0.5f));
+        Write_Oli_Text(
+            f, "%s%s╬\\d╬r = %.2f MN/m╬/2╬r (%s╬\\2╬r=%.1f°) %s zul %s╬\\d╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
+            reportLinePrefix, kSigma, r->strutStress, kTheta, r->strutAngle2Deg,
+            Get_Comparison_Sign(static_cast<float>(r->strutStress), static_cast<float>(r->strutStressLimit)),
+            kSigma, r->strutStressLimit,
+            r->strutStress < r->strutStressLimit + 0.01 ? Get_Ok_Verdict() : Get_Not_Ok_Verdict());
+        break;
+    default:
+        break;
+    }
+}
+
+void Print_Lower_Share(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    std::FILE *f = p.file;
+    Write_Oli_Text(f, "%sNachweis für den Lastanteil A╬\\unten╬r"_cp, reportLinePrefix);
+    if (r->loadShare < 1.0) {
+        Write_Oli_Text(f, " = %.1f kN%s (%s = %.1f°):\n"_cp, (1.0 - r->loadShare) * r->verticalForce, p.unit,
+                       kAlpha, r->inclinedAngleDeg);
+        Write_Oli_Text(f, "%sSchrägbewehrung: Z╬\\S╬r = %.1f kN%s  %s  erf A╬\\s,s╬r = %.2f cm╬/2\n"_cp,
+                       reportLinePrefix, r->inclinedForce, p.unit, kArrow, r->requiredInclinedArea);
+    } else {
+        Write_Oli_Text(f, " nicht erforderlich\n");
+    }
+}
+
+} // namespace
+
+void Print_Column_Corbel_Design(const PositionModel *model, const ColumnCorbelEngineInput *record,
+                                std::FILE *file, int outputMode) {
+    if (!file || !record) return;
+    Print p{};
+    p.r = record;
+    p.file = file;
+    p.mode = outputMode;
+    p.indirect = record->loadTransfer == kColumnIndirectLoad;
+    p.beam = record->loadTransfer == kColumnBeamCorbel || (model && model->corbelExecution == 1);
+    p.unit = p.beam ? "/m" : "";
+    const MaterialSet *set = record->materialSet;
+    p.fck = set && set->concretes && set->concreteCount > 0 ? set->concretes[0].fck : 0.0;
+
+    const int kinds[1] = {2};
+    const double stops[1] = {2.0};
+    Set_Oli_Tab_Stops(2, kinds, stops, 1);
+    if (outputMode <= 1)
+        Write_Oli_Text(file, "%sBemessungsgrößen: A = %.2lf kN%s, H = %.2lf kN%s\n"_cp, reportLinePrefix,
+                       record->verticalForce, p.unit, record->horizontalForce, p.unit);
+    else
+        Print_Detailed_Preface(p);
+    if (record->requiredTieArea < -0.1) return;
+
+    if (!p.indirect) {
+        Print_Strut_Check(p);
+        Print_Tie(p);
+    } else if (!Print_Upper_Share(p)) {
+        Print_Lower_Share(p);
+        return;
+    }
+    if (!p.beam) Print_Stirrups(p);
+    Print_Strut_Width(p);
+    if (p.indirect) Print_Lower_Share(p);
+}

@@ -1,0 +1,176 @@
+// The design print of a corbel at a column: what each output mode writes
+// for the records the engine fills, read back from the print list.
+#include "column_corbel_fixture.h"
+
+#include "kaldo_ec2/konsole/model_127.h"
+#include "printlist/markup.h"
+#include "printlist/paragraph.h"
+
+#include <cstdio>
+
+namespace kvo::test {
+namespace {
+
+class ColumnCorbelPrintTest : public ColumnCorbelTest {
+  protected:
+    void SetUp() override {
+        ColumnCorbelTest::SetUp();
+        Reset_Oli_Paragraph_Layer();
+        Reset_Oli_Markup_State();
+        model = PositionModel{};
+    }
+    void TearDown() override {
+        Reset_Oli_Paragraph_Layer();
+        Reset_Oli_Markup_State();
+        ColumnCorbelTest::TearDown();
+    }
+
+    // Designs the record and prints it; returns the print list.
+    std::string Design_And_Print(int outputMode) {
+        Design_Column_Corbel(1, &r, nullptr);
+        return Print_Only(outputMode);
+    }
+    std::string Print_Only(int outputMode) {
+        TempDir dir;
+        const std::string path = dir.file("print.oli");
+        std::FILE *f = std::fopen(path.c_str(), "wb");
+        Print_Column_Corbel_Design(&model, &r, f, outputMode);
+        End_Oli_Text(f);
+        std::fclose(f);
+        Reset_Oli_Paragraph_Layer();
+        return Read_File(path);
+    }
+
+    PositionModel model{};
+};
+
+bool Contains(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
+
+TEST_F(ColumnCorbelPrintTest, StandardOutputOfAHeft600Design) {
+    // The Heft 600 case of the engine tests: A = 400 kN at 15 cm, A_s,h =
+    // 3.68, A_sb,h = 1.84 cm2, sigma_p = 13.33 against 0.85 f_cd = 22.67.
+    Fill_Direct(kColumnHeft600, 400, 15);
+    const std::string list = Design_And_Print(1);
+    EXPECT_TRUE(Contains(list, "Bemessungsgrößen: A = 400.00 kN, H = 0.00 kN\n"_cp));
+    EXPECT_TRUE(Contains(list, "Lagerpressung (Gleit-/Elastomerlager): ╠╬\\p╬r = 13.33 N/mm╬/2╬r < "
+                               "╠╬\\Rd,max╬r = 22.67 N/mm╬/2╬r  "_cp));
+    EXPECT_TRUE(
+        Contains(list, "Nachweis der Druckstrebe: V╬\\Ed╬r = 400.0 kN < V╬\\Rd,max╬r = 1080.0 kN  "_cp));
+    EXPECT_TRUE(Contains(list, "Zuggurtbewehrung: Z╬\\A+H╬r = 160.0 kN  ê  erf A╬\\s,h╬r = 3.68 cm²\n"_cp));
+    EXPECT_TRUE(Contains(list, "Spaltzugbewehrung: horizontale Bügelbewehrung (A╬\\sb,v╬r konstr.)\n"_cp));
+    EXPECT_TRUE(Contains(list, " für úa ¾ 0.5╬/.╬rh╬\\k╬r = 25.0 cm und V╬\\Ed╬r > 0.3╬/.╬rV╬\\Rd,max╬r = "
+                               "324.0 kN  ê  erf A╬\\sb,h╬r = 1.84 cm²\n"_cp));
+    EXPECT_FALSE(Contains(list, "nicht ok"));
+    EXPECT_FALSE(Contains(list, "Konsolquerschnitt"));
+}
+
+TEST_F(ColumnCorbelPrintTest, DetailedOutputOfADirectLoad) {
+    // EC 2-1-1 6.5, A = 300 at 20 cm, H = 0: no H in the loading line; the
+    // compression depth x = x_c/0.8 = 1.978/0.8 = 2.47 cm against 0.4 d = 18.
+    Fill_Direct(kColumnEc2Clause65, 300, 20);
+    const std::string list = Design_And_Print(2);
+    EXPECT_TRUE(Contains(list, "╬H╬_Direkte Lasteinleitung\n"_cp));
+    EXPECT_TRUE(
+        Contains(list, "Länge l╬\\k╬r = 40.0 cm, Breite b╬\\k╬r = 40.0 cm, Höhe h╬\\k╬r = 50.0 cm\n"_cp));
+    EXPECT_TRUE(Contains(list, "Lagerplatte: Länge l╬\\p╬r = 15.0 cm, Breite b╬\\p╬r = 20.0 cm\n"_cp));
+    EXPECT_TRUE(Contains(list, "d╬\\1k╬r = 5.0 cm  ê  d╬\\k╬r = 45.0 cm (z╬\\k╬r = 44.0 cm)\n"_cp));
+    EXPECT_TRUE(Contains(list, "A╬\\╬r = 300.0 kN bei úa = 20.0 cm\n"_cp));
+    EXPECT_FALSE(Contains(list, "H╬\\"_cp));
+    EXPECT_TRUE(Contains(list, "╬HVerfahren nach EC 2-1-1, 6.5╬r\n"_cp));
+    EXPECT_TRUE(Contains(
+        list, "Nachweis der Druckstrebe: x = x╬\\c╬r/0.8 = 2.47 cm < zul x = 0.4╬/.╬rd = 18.0 cm  "_cp));
+    EXPECT_TRUE(Contains(list, "  mit x╬\\c╬r = 1.98 cm, úa╬\\c╬r = 0.0 cm\n"_cp));
+    EXPECT_TRUE(Contains(list, " für úa/h╬\\k╬r = 0.40 ¾ 0.5 (gedrungene Konsole)\n"_cp));
+    EXPECT_TRUE(Contains(list, "  ê  erf A╬\\sb,h╬r = 0.3╬/.╬rA╬\\s,h╬r = 1.03 cm²\n"_cp));
+    EXPECT_FALSE(Contains(list, "Bemessungsgrößen"_cp));
+}
+
+TEST_F(ColumnCorbelPrintTest, IndirectLoadShares) {
+    // Share 1: the lower share needs no inclined bars.
+    Fill_Direct(kColumnEc2Clause65, 300, 20);
+    r.loadTransfer = kColumnIndirectLoad;
+    r.loadShare = 1.0;
+    std::string list = Design_And_Print(2);
+    EXPECT_TRUE(Contains(list, "╬H╬_Indirekte Lasteinleitung\n"_cp));
+    EXPECT_TRUE(Contains(
+        list, ", Aufteilung der Last A zu A╬\\oben╬r = 1.00╬/.╬rP und A╬\\unten╬r = 0.00╬/.╬rP\n"_cp));
+    EXPECT_TRUE(Contains(list, "Nachweise für den Lastanteil A╬\\oben╬r = 300.00 kN:\n"_cp));
+    EXPECT_TRUE(Contains(list, "Nachweis für den Lastanteil A╬\\unten╬r nicht erforderlich\n"_cp));
+    EXPECT_FALSE(Contains(list, "Lagerplatte"));
+
+    // Share 0.6: the inclined bars of the engine test, Z_S = 132.9 kN,
+    // A_s,s = 3.06 cm2 at 48.8 degrees.
+    r.loadShare = 0.6;
+    list = Design_And_Print(1);
+    EXPECT_TRUE(Contains(list, "Nachweise für den Lastanteil A╬\\oben╬r = 180.00 kN:\n"_cp));
+    EXPECT_TRUE(Contains(list, "Nachweis für den Lastanteil A╬\\unten╬r = 120.0 kN (║ = 48.8°):\n"_cp));
+    EXPECT_TRUE(Contains(list, "Schrägbewehrung: Z╬\\S╬r = 132.9 kN  ê  erf A╬\\s,s╬r = 3.06 cm╬/2\n"_cp));
+    EXPECT_TRUE(Contains(list, "Spaltzugbewehrung:"));
+
+    // Nothing hung up: the upper share and the splitting are skipped.
+    r.loadShare = 0.0;
+    list = Design_And_Print(1);
+    EXPECT_FALSE(Contains(list, "oben"));
+    EXPECT_FALSE(Contains(list, "Spaltzugbewehrung"));
+    EXPECT_TRUE(Contains(list, "Nachweis für den Lastanteil A╬\\unten╬r = 300.0 kN"_cp));
+}
+
+TEST_F(ColumnCorbelPrintTest, Heft600StirrupVariantAtTheSlendernessLimit) {
+    // The record as the engine leaves it; a ratio of exactly 0.501 takes the
+    // V_Rd,ct line.
+    Fill_Direct(kColumnHeft600, 300, 25.05);
+    ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
+    r.slendernessRatio = 0.501;
+    std::string list = Print_Only(1);
+    EXPECT_TRUE(Contains(list, " für úa > 0.5╬/.╬rh╬\\k╬r = 25.0 cm und V╬\\Ed╬r"_cp));
+    EXPECT_TRUE(Contains(list, "V╬\\Rd,ct╬r = "_cp));
+    r.slendernessRatio = 0.5009;
+    list = Print_Only(1);
+    EXPECT_TRUE(Contains(list, " für úa ¾ 0.5╬/.╬rh╬\\k╬r"_cp));
+}
+
+TEST_F(ColumnCorbelPrintTest, FailedDesignPrintsOnlyTheForces) {
+    Fill_Direct(kColumnEc2Clause65, 3000, 40);
+    r.corbelLength = 60;
+    ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 1);
+    const std::string list = Print_Only(0);
+    EXPECT_TRUE(Contains(list, "Bemessungsgrößen: A = 3000.00 kN, H = 0.00 kN\n"_cp));
+    EXPECT_FALSE(Contains(list, "Zuggurt"));
+    EXPECT_FALSE(Contains(list, "Nachweis"));
+}
+
+TEST_F(ColumnCorbelPrintTest, BeamCorbelPrintsPerMetre) {
+    Fill_Direct(kColumnHeft600, 300, 15);
+    r.loadTransfer = kColumnBeamCorbel;
+    r.corbelHeight = 40;
+    r.tieAxisDistance = 4;
+    r.edgeDistance = 5;
+    r.bearingLength = 10;
+    model.corbelExecution = 1;
+    const std::string list = Design_And_Print(2);
+    EXPECT_TRUE(Contains(list, "╬H╬_Trägerkonsole (direkte Lasteinleitung)\n"_cp));
+    EXPECT_TRUE(Contains(list, "Länge l╬\\k╬r = 40.0 cm, Höhe h╬\\k╬r = 40.0 cm\n"_cp));
+    EXPECT_TRUE(Contains(list, "Lagerplatte:  Länge l╬\\p╬r = 10.0 cm\n"_cp));
+    EXPECT_TRUE(Contains(list, "A╬\\╬r = 300.0 kN/m bei úa = 15.0 cm\n"_cp));
+    EXPECT_TRUE(Contains(list, "╬HVerfahren nach EC 2-1-1, 6.5╬r\n"_cp));
+    // Z_V = 442.5 kN/m, A_s,v = 10.18; Z_A = 196.1 kN/m, A_s,h = 4.51.
+    EXPECT_TRUE(
+        Contains(list, "Aufhängebewehrung: Z╬\\V╬r = 442.50 kN/m  ê  erf A╬\\s,v╬r = 10.18 cm²/m\n"_cp));
+    EXPECT_TRUE(
+        Contains(list, "Zuggurtbewehrung: Z╬\\A+H╬r = 196.1 kN/m  ê  erf A╬\\s,h╬r = 4.51 cm²/m\n"_cp));
+    EXPECT_FALSE(Contains(list, "Spaltzug"));
+}
+
+TEST_F(ColumnCorbelPrintTest, OverloadedChecksCarryTheRedVerdict) {
+    // Heft 430 with A = 2000 kN: the node stress exceeds 0.75 f_cd = 20 and
+    // sigma_p = 2/0.03 = 66.7 exceeds the same limit.
+    Fill_Direct(kColumnHeft430, 2000, 20);
+    const std::string list = Design_And_Print(1);
+    EXPECT_TRUE(Contains(list, "Lagerpressung (Gleit-/Elastomerlager): ╠╬\\p╬r = 66.67 N/mm╬/2╬r > "_cp));
+    EXPECT_TRUE(Contains(list, "zul ╠╬\\d╬r = 20.00 MN/m╬/2╬r  "_cp));
+    EXPECT_TRUE(Contains(list, "nicht ok"));
+    EXPECT_EQ(redVerdictWritten, 1);
+}
+
+} // namespace
+} // namespace kvo::test

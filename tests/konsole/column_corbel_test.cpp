@@ -1,0 +1,439 @@
+// The column-corbel engine: the tie, stirrups, strut and bearing checks of
+// every method against hand calculations of the strut-and-tie models, under
+// the EC-Standard and the German annex; indirect loads, the beam corbel and
+// the failures with their -1 areas.
+//
+// Unless a case says otherwise: C40/50 (f_ck 40, gamma_c 1.5), B500A
+// (f_yd = 500/1.15 = 434.78 N/mm2), b = 40 cm, h_k = 50 cm, d_1 = 5 cm so
+// d = 45 cm, l_k = 40 cm, bearing plate 15 x 20 cm, direct load A at a.
+// EC-Standard: f_cd = 1.0*40/1.5 = 26.667 N/mm2; German annex (NDP 3.1.6(1)P,
+// alpha_cc = 0.85): f_cd = 0.85*40/1.5 = 22.667 N/mm2.
+#include "column_corbel_fixture.h"
+
+#include "section/bending_design.h"
+#include "section/section_model.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace kvo::test {
+namespace {
+
+bool Contains(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
+
+int Row_Count(const std::string &rows) {
+    int n = 0;
+    for (char c : rows)
+        n += c == '\n';
+    return n;
+}
+
+struct TieCase {
+    const char *name;
+    const char *annex;
+    int method;
+    double A, a;      // kN, cm
+    double tieArea;   // A_s,h cm2
+    double stirrups;  // A_sb cm2
+    char stirrupKind; // first character of the label
+    double leverArm;  // cm
+    int notes;
+};
+
+// Hand calculations, kN and m:
+//  Heft 600 (EN 1992-1-1 6.2.3 with theta = 45 deg, as DAfStb Heft 600 gives
+//  for corbels), A = 400, a = 0.15: nu = 0.5 (f_ck = 40), V_Rd,max = 0.5*0.5*
+//  (40/1.5)*1000*0.4*0.9*0.45 = 1080 kN (both annexes: f_ck/gamma_c without
+//  alpha_cc); z_0 = (1 - 0.4*400/1080)*0.45 = 0.3833, a/z_0 = 0.391 < 0.4 so
+//  z_0 = 2.5 a (one note) and Z_A = 0.4*400 = 160 kN, A_s,h = 160/434.78*10 =
+//  3.68 cm2. a < h_k/2 and V_Ed = 400 > 0.3*1080 = 324: horizontal stirrups
+//  0.5*A_s,h = 1.84 cm2.
+//  EC 2-1-1 6.5, A = 300, a = 0.20: nu' = 0.55 + 0.4*0.2/0.5 = 0.71;
+//  EC: x_0 = 300/(26667*0.4*0.71) = 0.039613, a_c = 0.2 + x_0/2 = 0.219806,
+//  x_c = 0.45 - sqrt(0.45^2 - 2*0.039613*0.219806) = 0.019784, z_k = d -
+//  x_c/2 = 0.440108, Z_A = 300*0.219806/0.440108 = 149.831, A_s,h = 3.44612,
+//  a < h_k/2: A_sb,h = 0.3*A_s,h = 1.03384.
+//  German: x_0 = 0.046603, a_c = 0.223302, x_c = 0.023753, z_k = 0.438124,
+//  Z_A = 152.903, A_s,h = 3.51677, A_sb,h = 1.05503.
+//  K.-H. Reineck, A = 300, a = 0.20 (k = 0.95, lambda = 0.8):
+//  EC: x_0 = 300/(26667*0.4*0.95) = 0.029605, a' = 0.214803, x_c = 0.014361,
+//  z = 0.442820, Z_A = 145.524, A_s,h = 3.34705; a'/z = 0.485 < 0.5: T_3 =
+//  0.2*A = 60 kN, A_sb,h = 60/434.78*10 = 1.38.
+//  German: x_0 = 0.034830, a' = 0.217415, x_c = 0.017155, z = 0.441423,
+//  A_s,h = 3.39847, a'/z = 0.4925: A_sb,h = 1.38.
+//  F. Leonhardt, A = 300, a = 0.20: z = 0.8 d = 0.36, Z_A = 300*0.2/0.36 =
+//  166.667, A_s,h = 3.83333; a/d = 0.444 < 0.5 (one note); no stirrups.
+//  Heft 399, C30/37 (old grade B 25, tau_03 = 3.0, tau_012 = 0.75), A = 300,
+//  a = 0.20: a/d = 0.444 < 0.5 so z = 1.8 a = 0.36, tau_0 = 0.3/(0.4*0.36) =
+//  2.0833, z_0 = (1 - 0.4*2.0833/3)*0.45 = 0.325, Z_A = 300*0.2/0.325 =
+//  184.615, A_s,h = 4.24615; a < d/2 and tau_0 > 0.75: horizontal stirrups
+//  0.5*A_s,h = 2.12308; the concrete change is one note.
+const TieCase kTieCases[] = {
+    {"Heft600 EC", "EC-Standardparameter", kColumnHeft600, 400, 15, 3.68, 1.84, 'h', 37.5, 1},
+    {"Heft600 DE", "Deutschland", kColumnHeft600, 400, 15, 3.68, 1.84, 'h', 37.5, 1},
+    {"EC2 6.5 EC", "EC-Standardparameter", kColumnEc2Clause65, 300, 20, 3.4461174, 1.0338352, 'h', 44.010798,
+     0},
+    {"EC2 6.5 DE", "Deutschland", kColumnEc2Clause65, 300, 20, 3.5167711, 1.0550313, 'h', 43.812372, 0},
+    {"Reineck EC", "EC-Standardparameter", kColumnReineck, 300, 20, 3.3470477, 1.38, 'h', 44.281955, 0},
+    {"Reineck DE", "Deutschland", kColumnReineck, 300, 20, 3.3984723, 1.38, 'h', 44.142262, 0},
+    {"Leonhardt EC", "EC-Standardparameter", kColumnLeonhardt, 300, 20, 3.8333333, 0.0, 'A', 36.0, 1},
+};
+
+TEST_F(ColumnCorbelTest, TieAndStirrupsOfEachMethodUnderBothAnnexes) {
+    for (const TieCase &c : kTieCases) {
+        SCOPED_TRACE(c.name);
+        Use_Annex(c.annex, kC40);
+        Fill_Direct(c.method, c.A, c.a);
+        int result = -1;
+        Design_With_Rows(&result);
+        ASSERT_EQ(result, 0);
+        EXPECT_NEAR(r.requiredTieArea, c.tieArea, 1e-6);
+        EXPECT_NEAR(r.requiredStirrupArea, c.stirrups, 1e-6);
+        ASSERT_NE(r.stirrupLabel, nullptr);
+        EXPECT_EQ(r.stirrupLabel[0], c.stirrupKind);
+        EXPECT_NEAR(r.leverArm, c.leverArm, 1e-5);
+        EXPECT_NEAR(r.effectiveDepth, 45.0, 1e-12);
+        EXPECT_NEAR(r.tieForceFromA * 10.0 / kFyd, r.requiredTieArea, 1e-9); // H = 0
+        EXPECT_EQ(r.tieForceFromH, 0.0);
+        EXPECT_EQ(corbelNoteCount, c.notes);
+        EXPECT_EQ(r.requiredSuspensionArea, 0.0);
+        EXPECT_EQ(r.requiredInclinedArea, 0.0);
+    }
+}
+
+TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
+    // sigma_p = 0.4 MN/(0.15*0.20) = 13.33 MN/m2 against 0.85 f_cd = 22.67
+    // (EC) and 19.27 (German); a dry joint allows 0.4 f_cd = 10.67 / 9.07
+    // (EN 1992-1-1 6.5.4(4)a, 10.9.5.2): "Betonpressung" exceeded, no note.
+    struct Case {
+        const char *annex;
+        int dry;
+        double limit;
+        bool exceeded;
+    } cases[] = {{"EC-Standardparameter", 0, 0.85 * 40 / 1.5, false},
+                 {"Deutschland", 0, 0.85 * 0.85 * 40 / 1.5, false},
+                 {"EC-Standardparameter", 1, 0.4 * 40 / 1.5, true},
+                 {"Deutschland", 1, 0.4 * 0.85 * 40 / 1.5, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.annex) + (c.dry ? " dry" : ""));
+        Use_Annex(c.annex, kC40);
+        Fill_Direct(kColumnHeft600, 400, 15);
+        r.dryBearingJoint = c.dry;
+        r.horizontalForce = c.dry ? 80.0 : 0.0; // the raised 0.2 A: no hint
+        int result = -1;
+        const std::string rows = Design_With_Rows(&result);
+        ASSERT_EQ(result, 0);
+        EXPECT_NEAR(r.bearingPressure, 0.4 / 0.03, 1e-9);
+        EXPECT_NEAR(r.strutStressLimit, c.limit, 1e-9);
+        EXPECT_EQ(Contains(rows, " Betonpressung"), c.exceeded);
+        EXPECT_FALSE(Contains(rows, "trockene"));
+        EXPECT_NEAR(r.strutAction, 400.0, 1e-12);
+        EXPECT_NEAR(r.strutLimit, 1080.0, 1e-9);
+        EXPECT_NEAR(r.stirrupForce, 0.3 * 1080.0, 1e-9);
+        EXPECT_NEAR(r.ratioLeverArm, 0.9 * 45.0, 1e-12);
+        EXPECT_NEAR(r.slendernessRatio, 15.0 / 50.0, 1e-12);
+        EXPECT_TRUE(Contains(rows, " a/z0 = 15.0/38.3 = 0.39 < 0.4  ê  z0 = 2.5 a"_cp));
+        if (c.dry) {
+            // H = 80 acts at the top face, (0 + 0.05) above the tie on z_0 =
+            // 0.375: Z_H = 80 + 80*0.05/0.375 = 90.667, A_s,h = (160 +
+            // 90.667)/434.78*10 = 5.76533.
+            EXPECT_NEAR(r.tieForceFromH, 80.0 + 80.0 * 0.05 / 0.375, 1e-9);
+            EXPECT_NEAR(r.requiredTieArea, 5.7653333, 1e-6);
+        }
+    }
+    // Without the raise the engine only hints at the dry joint (one more note).
+    Use_Annex("EC-Standardparameter", kC40);
+    Fill_Direct(kColumnHeft600, 400, 15);
+    r.dryBearingJoint = 1;
+    int result = -1;
+    const std::string rows = Design_With_Rows(&result);
+    EXPECT_TRUE(Contains(rows, " Hinweis (trockene Lagerfuge): H < 0.2 A !"));
+    EXPECT_EQ(corbelNoteCount, 2);
+
+    // A long corbel (a = 0.30 > h_k/2): z_0 = (1 - 0.4*300/1080)*0.45 = 0.4,
+    // Z_A = 300*0.3/0.4 = 225, A_s,h = 5.175 cm2. V_Rd,c (EN 1992-1-1 6.2.2):
+    // k = 1 + sqrt(200/450) = 1.667, rho_l = 517.5/(400*450) = 0.002875,
+    // 0.12*k*(100*rho_l*40)^(1/3) = 0.4514 < v_min = 0.035 k^1.5 sqrt(40) =
+    // 0.4763 N/mm2, V_Rd,c = 0.4763*400*450 = 85.73 kN < V_Ed = 300: vertical
+    // stirrups 0.7*300/434.78*10 = 4.83 cm2.
+    Fill_Direct(kColumnHeft600, 300, 30);
+    ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
+    EXPECT_NEAR(r.requiredTieArea, 5.175, 1e-9);
+    EXPECT_EQ(r.stirrupLabel[0], 'v');
+    EXPECT_NEAR(r.requiredStirrupArea, 4.83, 1e-9);
+    EXPECT_NEAR(r.stirrupForce, 85.732141, 1e-4);
+}
+
+TEST_F(ColumnCorbelTest, EcClauseStirrupRangesByLoadDistance) {
+    // EN 1992-1-1 J.3 as the engine grades it by a/h_k, A = 300 kN.
+    // a = h_k = 0.5: kappa = 2a/h_k - 1 = 1, no horizontal part; the vertical
+    // area kappa*A/f_yd = 300/434.78*10 = 6.9 cm2 (label with a blank).
+    // a = 0.375: kappa = 0.5, horizontal 0.3*(1-0.5)*A_s,h, vertical 3.45.
+    // a = 0.60 (h_k < a < 1.5 h_k): vertical stirrups A/f_yd = 6.9.
+    // a = 0.80 >= 1.5 h_k: nominal only.
+    r.corbelLength = 100;
+    struct Case {
+        double a;
+        char kind;
+        double horizontalShare; // of A_s,h
+        double vertical;        // cm2 (stirrupForce or the area)
+    } cases[] = {{50, ' ', 0.0, 6.9}, {37.5, ' ', 0.15, 3.45}, {60, 'v', 0.0, 6.9}, {80, 'A', 0.0, 0.0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.a);
+        Fill_Direct(kColumnEc2Clause65, 300, c.a);
+        r.corbelLength = 100;
+        ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
+        EXPECT_EQ(r.stirrupLabel[0], c.kind);
+        if (c.kind == ' ') {
+            EXPECT_NEAR(r.requiredStirrupArea, c.horizontalShare * r.requiredTieArea, 1e-9);
+            EXPECT_NEAR(r.stirrupForce, c.vertical, 1e-9);
+        } else {
+            EXPECT_NEAR(r.requiredStirrupArea, c.vertical, 1e-9);
+        }
+    }
+    // a = h_k: nu' = 0.55 + 0.4 = 0.95, x_0 = 300/(26667*0.4*0.95) = 0.029605,
+    // a_c = 0.514803, z_k = 0.432375, A_s,h = 300*0.514803/0.432375/434.78*10.
+    Fill_Direct(kColumnEc2Clause65, 300, 50);
+    r.corbelLength = 100;
+    ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
+    EXPECT_NEAR(r.requiredTieArea, 8.2154026, 1e-6);
+}
+
+TEST_F(ColumnCorbelTest, Heft399ChangesTheConcreteToAnOldGrade) {
+    Use_Annex("EC-Standardparameter", kC30);
+    Fill_Direct(kColumnHeft399, 300, 20);
+    int result = -1;
+    const std::string rows = Design_With_Rows(&result);
+    ASSERT_EQ(result, 0);
+    EXPECT_TRUE(Contains(rows, " Betongüte geändert !"_cp));
+    EXPECT_EQ(corbelNoteCount, 1);
+    EXPECT_NEAR(r.strutAction, 0.3 / (0.4 * 0.36), 1e-12); // tau_0 on z = 1.8 a
+    EXPECT_DOUBLE_EQ(r.strutLimit, 3.0);                   // tau_03 of B 25
+    EXPECT_NEAR(r.ratioLeverArm, 36.0, 1e-12);
+    EXPECT_NEAR(r.leverArm, 32.5, 1e-9);
+    EXPECT_NEAR(r.requiredTieArea, 4.2461538, 1e-6);
+    EXPECT_EQ(r.stirrupLabel[0], 'h');
+    EXPECT_NEAR(r.requiredStirrupArea, 2.1230769, 1e-6);
+    EXPECT_DOUBLE_EQ(r.stirrupForce, 0.75); // tau_012 of B 25
+    // Bearing limit 0.8 f_cd = 0.8*30/1.5 = 16 N/mm2.
+    EXPECT_NEAR(r.strutStressLimit, 16.0, 1e-9);
+}
+
+TEST_F(ColumnCorbelTest, LeonhardtStrutWidthCheck) {
+    // s = a z/sqrt(a^2 + z^2) = 0.2*0.36/0.41183 = 0.174831, D = 300*0.2/s =
+    // 343.188 kN, min b = D/(0.95*0.3*0.45*26667) = 0.100347 m.
+    Fill_Direct(kColumnLeonhardt, 300, 20);
+    int result = -1;
+    std::string rows = Design_With_Rows(&result);
+    EXPECT_NEAR(r.minStrutWidth, 10.034727, 1e-5);
+    EXPECT_FALSE(Contains(rows, "min b > b"));
+    EXPECT_TRUE(Contains(rows, " úa/dk = 20.0/45.0 = 0.44 < 0.5, Verfahren i.A. nicht zulässig !"_cp));
+    // A width of 8 cm is too narrow: the check row, no note, the design goes
+    // on; min b does not depend on b.
+    Fill_Direct(kColumnLeonhardt, 300, 20);
+    r.corbelWidth = 8;
+    rows = Design_With_Rows(&result);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(Contains(rows, " Nachweis der Betondruckstrebe: min b > b !"));
+    EXPECT_EQ(corbelNoteCount, 1);
+    EXPECT_NEAR(r.minStrutWidth, 10.034727, 1e-5);
+}
+
+TEST_F(ColumnCorbelTest, Heft430TakesTheTopLayerAsTie) {
+    // A = 1500 kN at a = 0.20: x_0 = 1500/(26667*0.4) = 0.140625, M_F =
+    // (0.2 + x_0/2)*1500 = 405.47 kNm, designed for N = 0, M = -405.47
+    // (top in tension). From the design's strain plane the compression zone is
+    // x = |eps_bottom|/(eps_top - eps_bottom)*h at the bottom face; with
+    // eps_c = -3.5 per mille the parabola-rectangle resultant lies 0.416 x
+    // above it (EN 1992-1-1 3.1.7), so z = h - 0.416 x - d_1.
+    Fill_Direct(kColumnHeft430, 1500, 20);
+    int result = -1;
+    const std::string rows = Design_With_Rows(&result);
+    ASSERT_EQ(result, 0);
+    CrossSection section{};
+    ASSERT_EQ(Build_Section_From_Component(&section, 0, 50, 40, 0, 0, 0, 0, 5, 5, 25, &set), 1);
+    BendingDesignResult design{};
+    const double MF = (0.2 + 0.140625 / 2.0) * 1500.0;
+    ASSERT_EQ(Design_Section_Bending_Axial(&section, 0.0, -MF, 1.0, 0, &design), 0);
+    ASSERT_NEAR(design.epsBottom, -0.0035, 1e-9);
+    const double x = 0.0035 / (design.epsTop + 0.0035) * 0.5;
+    const double z = 0.5 - 0.416 * x - 0.05;
+    EXPECT_NEAR(r.leverArm, z * 100.0, 0.01);
+    EXPECT_LT(r.leverArm, 0.9 * 45.0);
+    EXPECT_GT(design.areaTop, 0.0);
+    EXPECT_EQ(design.areaBottom, 0.0);
+    EXPECT_NEAR(r.requiredTieArea, design.areaTop * 1e4, 1e-12);
+    EXPECT_NEAR(r.tieForceFromA, r.requiredTieArea * 0.1 * kFyd, 1e-9);
+    // Equilibrium about the compression resultant: T z = M_F within the
+    // hardening of the steel beyond f_yd (B500A: at most 5 %).
+    EXPECT_GT(r.tieForceFromA * z, 0.95 * MF);
+    EXPECT_LT(r.tieForceFromA * z, 1.0001 * MF);
+    EXPECT_FALSE(Contains(rows, "Druckbewehrung"));
+    EXPECT_FALSE(Contains(rows, "0.9 h"));
+    EXPECT_NEAR(r.slendernessRatio, (0.2 - 0.075) / z, 1e-3); // a_l = a - l_p/2
+}
+
+TEST_F(ColumnCorbelTest, Heft430LeverArmBeyondTheLimit) {
+    // A = 300 at a = 0.20: the design's lever arm exceeds 0.9 d, so z = 0.405,
+    // x_0 = 300/(26667*0.4) = 0.028125, M_F = (0.2 + 0.0140625)*300 = 64.219,
+    // Z_A = M_F/z = 158.565 kN, A_s,h = 3.64699 cm2 (one note).
+    Fill_Direct(kColumnHeft430, 300, 20);
+    int result = -1;
+    const std::string rows = Design_With_Rows(&result);
+    ASSERT_EQ(result, 0);
+    EXPECT_TRUE(Contains(rows, " aus Bemessung: z > 0.9 h, wird zu 0.9 h gesetzt !"));
+    EXPECT_NEAR(r.leverArm, 40.5, 1e-12);
+    EXPECT_NEAR(r.tieForceFromA, 64.21875 / 0.405, 1e-9);
+    EXPECT_NEAR(r.requiredTieArea, 64.21875 / 0.405 / kFyd * 10.0, 1e-9);
+    EXPECT_EQ(r.tieForceFromH, 0.0);
+    // Short corbel (a/z = 0.49 < 0.5): horizontal stirrups, no NaN in the node.
+    EXPECT_EQ(r.stirrupLabel[0], 'h');
+    EXPECT_TRUE(std::isfinite(r.strutStress));
+    EXPECT_NEAR(r.strutStressLimit, 0.75 * 40 / 1.5, 1e-9);
+
+    // Only a horizontal force: no stirrup or strut terms from A, no NaN.
+    Fill_Direct(kColumnHeft430, 0, 20);
+    r.horizontalForce = 50;
+    ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
+    EXPECT_EQ(r.requiredStirrupArea, 0.0);
+    EXPECT_EQ(r.strutStress, 0.0);
+    EXPECT_TRUE(std::isfinite(r.requiredTieArea));
+    EXPECT_GT(r.requiredTieArea, 50.0 / kFyd * 10.0);
+}
+
+TEST_F(ColumnCorbelTest, IndirectLoadHangsUpItsShare) {
+    // alpha = 0.6 of A = 300 (F = 180) by EC 2-1-1 6.5 at a = 0.20; H and the
+    // plate are ignored. x_0 = 180/(26667*0.4*0.71) = 0.023768, a_c =
+    // 0.211884, x_c = 0.011334, z_k = 0.444333, r = a_c/z_k = 0.476857;
+    // Z_A = 85.834, A_s,h = 1.97419; Z_V = 180, A_s,v = 4.14; Z_S =
+    // sqrt(r^2 + 1)*120 = 132.945, A_s,s = 3.05774; inclination
+    // atan((0.45 - 0.05)/(0.40 - 0.05)) = 48.814 deg.
+    Fill_Direct(kColumnEc2Clause65, 300, 20);
+    r.loadTransfer = kColumnIndirectLoad;
+    r.loadShare = 0.6;
+    r.horizontalForce = 50;
+    r.dryBearingJoint = 1;
+    r.tieBarDiameter = 1.6;
+    int result = -1;
+    const std::string rows = Design_With_Rows(&result);
+    ASSERT_EQ(result, 0);
+    EXPECT_TRUE(rows.empty());
+    EXPECT_NEAR(r.requiredTieArea, 1.9741921, 1e-6);
+    EXPECT_EQ(r.tieForceFromH, 0.0);
+    EXPECT_NEAR(r.suspensionForce, 180.0, 1e-12);
+    EXPECT_NEAR(r.requiredSuspensionArea, 4.14, 1e-9);
+    EXPECT_NEAR(r.inclinedForce, 132.94535, 1e-4);
+    EXPECT_NEAR(r.requiredInclinedArea, 3.0577432, 1e-6);
+    EXPECT_NEAR(r.inclinedAngleDeg, 48.814075, 1e-5);
+    EXPECT_EQ(r.stirrupLabel[0], 'h');
+    EXPECT_NEAR(r.requiredStirrupArea, 0.3 * r.requiredTieArea, 1e-12);
+    EXPECT_EQ(r.bearingPressure, 0.0);
+    EXPECT_EQ(r.anchorageLength, 0.0);
+    EXPECT_EQ(r.horizontalLeverShift, 0.0);
+    // A share of 0 hangs nothing up: the tie vanishes, everything goes inclined.
+    Fill_Direct(kColumnEc2Clause65, 300, 20);
+    r.loadTransfer = kColumnIndirectLoad;
+    r.loadShare = 0.0;
+    ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
+    EXPECT_EQ(r.requiredTieArea, 0.0);
+    EXPECT_EQ(r.requiredSuspensionArea, 0.0);
+    EXPECT_NEAR(r.inclinedForce, 300.0 * std::hypot(20.0 / 45.0, 1.0), 1e-9);
+}
+
+TEST_F(ColumnCorbelTest, BeamCorbelIsDesignedPerMetreByTheEcClause) {
+    // Heft 600 chosen, designed as EC 2-1-1 6.5 with b = b_p = 1 m: h_k = 40,
+    // d_1 = 4 (d = 0.36), a = 0.15, e_1 = 0.05, l_p = 0.10, A = 300 kN/m.
+    // nu' = 0.55 + 0.4*0.15/0.4 = 0.70, x_0 = 300/(26667*0.7) = 0.016071,
+    // a_c = a + e_1 = 0.20, x_c = 0.009042, z_k = 0.355479 > 0.85 d = 0.306:
+    // z_k = 0.306 (note); Z_A = 300*0.2/0.306 = 196.078, A_s,h = 4.50980;
+    // Z_V = 2*300*(0.625 + 0.75*(1 - 0.306/0.36)) = 442.5, A_s,v = 10.1775.
+    // sigma_p = 0.3/(0.1*1) = 3.0 > 0.1 f_cd = 2.67: the two rows, one note.
+    Fill_Direct(kColumnHeft600, 300, 15);
+    r.loadTransfer = kColumnBeamCorbel;
+    r.corbelHeight = 40;
+    r.tieAxisDistance = 4;
+    r.edgeDistance = 5;
+    r.bearingLength = 10;
+    r.bearingWidth = 0;
+    int result = -1;
+    const std::string rows = Design_With_Rows(&result);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(r.methodType, kColumnEc2Clause65);
+    EXPECT_STREQ(r.methodName, "EC 2-1-1, 6.5");
+    EXPECT_NEAR(r.leverArm, 30.6, 1e-9);
+    EXPECT_NEAR(r.requiredTieArea, 4.5098039, 1e-6);
+    EXPECT_NEAR(r.suspensionForce, 442.5, 1e-9);
+    EXPECT_NEAR(r.requiredSuspensionArea, 10.1775, 1e-9);
+    EXPECT_NEAR(r.bearingPressure, 3.0, 1e-12);
+    EXPECT_EQ(r.stirrupLabel, nullptr);
+    EXPECT_TRUE(Contains(rows, " Trägerkonsole: z > 0.85 dk, wird zu 0.85 dk gesetzt !"_cp));
+    EXPECT_TRUE(Contains(rows, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp));
+    EXPECT_EQ(corbelNoteCount, 2);
+}
+
+TEST_F(ColumnCorbelTest, FailuresLeaveMinusOneAreasAndNoNotes) {
+    struct Case {
+        const char *name;
+        int method;
+        double A, a, lk, b, hk;
+        int rows; // error rows written
+        const char *row;
+    } cases[] = {
+        // all three geometry errors: three rows, one failure
+        {"geometry", kColumnEc2Clause65, 300, 20, 0, 0, 0, 3, " Konsolhöhe ¾ 0 !"_cp},
+        // EC 2-1-1 6.5, A = 3000 at a = 0.40: x_0 = 3000/(26667*0.4*0.87) =
+        // 0.3233, 2 x_0 a_c = 0.363 > d^2 = 0.2025: no stress block
+        {"strut EC2", kColumnEc2Clause65, 3000, 40, 60, 40, 50, 1,
+         "Druckstrebentragfähigkeit überschritten"_cp},
+        {"strut Reineck", kColumnReineck, 3000, 40, 60, 40, 50, 1,
+         "Druckstrebentragfähigkeit überschritten"_cp},
+        // Heft 600: V_Ed = 3000 > 2.5 V_Rd,max = 2700 leaves no z_0
+        {"z0 Heft600", kColumnHeft600, 3000, 20, 40, 40, 50, 2, " z0 ¾ 0.0, Verfahren nicht anwendbar !"_cp},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill_Direct(c.method, c.A, c.a);
+        r.corbelLength = c.lk;
+        r.corbelWidth = c.b;
+        r.corbelHeight = c.hk;
+        corbelNoteCount = 5;
+        int result = -1;
+        const std::string rows = Design_With_Rows(&result);
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(Row_Count(rows), c.rows);
+        EXPECT_TRUE(Contains(rows, c.row));
+        EXPECT_EQ(corbelNoteCount, 0);
+        for (double v :
+             {r.requiredTieArea, r.requiredSuspensionArea, r.requiredInclinedArea, r.requiredStirrupArea})
+            EXPECT_EQ(v, -1.0);
+        for (double v : {r.leverArm, r.compressionDepthFull, r.compressionBlockDepth, r.tieForceFromA})
+            EXPECT_FALSE(std::isnan(v));
+    }
+}
+
+TEST_F(ColumnCorbelTest, InputErrorsOfTheForces) {
+    Fill_Direct(kColumnHeft600, -5, 20);
+    r.horizontalForce = -1;
+    int result = -1;
+    std::string rows = Design_With_Rows(&result);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Contains(rows, " Horizontalkraft < 0 !"));
+    EXPECT_TRUE(Contains(rows, " Vertikalkraft < 0 !"));
+    // An indirect load ignores H but refuses a share above 1.
+    Fill_Direct(kColumnHeft600, 300, 20);
+    r.loadTransfer = kColumnIndirectLoad;
+    r.horizontalForce = -1;
+    r.loadShare = 1.2;
+    rows = Design_With_Rows(&result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(rows, "  Verteilungszahl > 1 !\n");
+    // The tie axis at the bottom face leaves no depth.
+    Fill_Direct(kColumnHeft600, 300, 20);
+    r.tieAxisDistance = 50;
+    rows = Design_With_Rows(&result);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Contains(rows, " Konsolhöhe zu klein !"_cp));
+}
+
+} // namespace
+} // namespace kvo::test
