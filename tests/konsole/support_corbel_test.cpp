@@ -14,8 +14,11 @@
 #include "kaldo_ec2/konsole/support_corbel.h"
 
 #include "host/cp850.h"
+#include "host/env.h"
 #include "material/stbmat.h"
+#include "nad/nad_active.h"
 #include "nad/nad_ec2.h"
+#include "support/support.h"
 
 #include <gtest/gtest.h>
 
@@ -31,17 +34,15 @@ constexpr double kFyd = 500.0 / 1.15;
 // Steel area in cm2 of a force in kN at f_yd.
 double Area(double force) { return force / kFyd * 10.0; }
 
+// The corbel design's material set (one concrete, two steels) under one of
+// the shipped annexes, copied in by the derivation.
 struct CorbelMaterial {
     MaterialSet set{};
-    explicit CorbelMaterial(bool germanAnnex, int concreteClass = 9 /* C30/37 */) {
+    explicit CorbelMaterial(const char *annex, int concreteClass = 9 /* C30/37 */) {
         Init_Material_Set(&set);
         Alloc_Material_Set(&set, 1, 2);
+        Activate_Annex_By_Name(annex);
         Clear_Material_Set_Values(&set);
-        Set_EC2_Annex_Defaults(set.annex);
-        if (germanAnnex) {
-            set.annex->naDeSwitch = 1;
-            set.annex->alphaCc = 0.85;
-        }
         set.newStandards = 1;
         set.en1992Part1 = 1;
         set.factorKind = 2;
@@ -51,12 +52,31 @@ struct CorbelMaterial {
         set.concretes[0].density = 2200;
         set.steels[0].classIndex = kSteelB500B;
         set.steels[1].classIndex = kSteelB500B;
-        derived = Derive_Material_Set(&set, 0);
+        derived = Derive_Material_Set(&set, 1);
+        naDe = set.annex->naDeSwitch;
     }
     ~CorbelMaterial() { Free_Material_Set(&set); }
     CorbelMaterial(const CorbelMaterial &) = delete;
     CorbelMaterial &operator=(const CorbelMaterial &) = delete;
     int derived = 1;
+    int naDe = -1;
+};
+
+// The shipped annex files of the source tree, for the life of a test.
+struct ShippedAnnexes {
+    ShippedAnnexes() {
+        const char *data = KVOGetEnv("DATA");
+        hadData = data != nullptr;
+        if (data) keptData = data;
+        KVOSetEnv("DATA", (kvo::test::Source_Dir() + "/data").c_str(), 1);
+        Reset_Active_Annex();
+    }
+    ~ShippedAnnexes() {
+        Reset_Active_Annex();
+        KVOSetEnv("DATA", hadData ? keptData.c_str() : "", 1);
+    }
+    bool hadData = false;
+    std::string keptData;
 };
 
 SupportCorbelEngineInput Base_Corbel(MaterialSet *set, int method) {
@@ -114,14 +134,17 @@ class SupportCorbelTest : public ::testing::Test {
         Reset_Corbel_Shared_State();
         ASSERT_EQ(german.derived, 0);
         ASSERT_EQ(standard.derived, 0);
+        ASSERT_EQ(german.naDe, 1);
+        ASSERT_EQ(standard.naDe, 0);
         // Premises of every hand calculation below.
         ASSERT_NEAR(german.set.concretes[0].fcd, 17.0, 1e-9);
         ASSERT_NEAR(standard.set.concretes[0].fcd, 20.0, 1e-9);
         ASSERT_NEAR(german.set.steels[0].fyd, kFyd, 1e-9);
         ASSERT_NEAR(german.set.concretes[0].fctm, 2.896468, 1e-6);
     }
-    CorbelMaterial german{true};
-    CorbelMaterial standard{false};
+    ShippedAnnexes annexes;
+    CorbelMaterial german{"Deutschland"};
+    CorbelMaterial standard{"EC-Standardparameter"};
 };
 
 TEST(CorbelSharedTest, OldConcreteGradeOfAStrength) {
