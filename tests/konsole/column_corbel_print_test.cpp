@@ -52,13 +52,13 @@ TEST_F(ColumnCorbelPrintTest, StandardOutputOfAHeft600Design) {
     Fill_Direct(kColumnHeft600, 400, 15);
     const std::string list = Design_And_Print(1);
     EXPECT_TRUE(Contains(list, "Bemessungsgrößen: A = 400.00 kN, H = 0.00 kN\n"_cp));
-    EXPECT_TRUE(Contains(list, "Lagerpressung (Gleit-/Elastomerlager): ╠╬\\p╬r = 13.33 N/mm╬/2╬r < "
+    EXPECT_TRUE(Contains(list, "Lagerpressung (Gleit-/Elastomerlager): ╠╬\\p╬r = 13.33 N/mm╬/2╬r < "_cp
                                "╠╬\\Rd,max╬r = 22.67 N/mm╬/2╬r  "_cp));
     EXPECT_TRUE(
         Contains(list, "Nachweis der Druckstrebe: V╬\\Ed╬r = 400.0 kN < V╬\\Rd,max╬r = 1080.0 kN  "_cp));
     EXPECT_TRUE(Contains(list, "Zuggurtbewehrung: Z╬\\A+H╬r = 160.0 kN  ê  erf A╬\\s,h╬r = 3.68 cm²\n"_cp));
     EXPECT_TRUE(Contains(list, "Spaltzugbewehrung: horizontale Bügelbewehrung (A╬\\sb,v╬r konstr.)\n"_cp));
-    EXPECT_TRUE(Contains(list, " für úa ¾ 0.5╬/.╬rh╬\\k╬r = 25.0 cm und V╬\\Ed╬r > 0.3╬/.╬rV╬\\Rd,max╬r = "
+    EXPECT_TRUE(Contains(list, " für úa ¾ 0.5╬/.╬rh╬\\k╬r = 25.0 cm und V╬\\Ed╬r > 0.3╬/.╬rV╬\\Rd,max╬r = "_cp
                                "324.0 kN  ê  erf A╬\\sb,h╬r = 1.84 cm²\n"_cp));
     EXPECT_FALSE(Contains(list, "nicht ok"));
     EXPECT_FALSE(Contains(list, "Konsolquerschnitt"));

@@ -125,7 +125,7 @@ TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
         ASSERT_EQ(result, 0);
         EXPECT_NEAR(r.bearingPressure, 0.4 / 0.03, 1e-9);
         EXPECT_NEAR(r.strutStressLimit, c.limit, 1e-9);
-        EXPECT_EQ(Contains(rows, " Betonpressung"), c.exceeded);
+        EXPECT_EQ(Contains(rows, "  Betonpressung überschritten !\n"_cp), c.exceeded);
         EXPECT_FALSE(Contains(rows, "trockene"));
         EXPECT_NEAR(r.strutAction, 400.0, 1e-12);
         EXPECT_NEAR(r.strutLimit, 1080.0, 1e-9);
@@ -367,7 +367,9 @@ TEST_F(ColumnCorbelTest, BeamCorbelIsDesignedPerMetreByTheEcClause) {
     EXPECT_NEAR(r.bearingPressure, 3.0, 1e-12);
     EXPECT_EQ(r.stirrupLabel, nullptr);
     EXPECT_TRUE(Contains(rows, " Trägerkonsole: z > 0.85 dk, wird zu 0.85 dk gesetzt !"_cp));
-    EXPECT_TRUE(Contains(rows, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp));
+    EXPECT_TRUE(Contains(rows, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:\n"_cp
+                               "    bei hochbeanspruchten Trägerkonsolen ist auf eine gute Ausbildung der "_cp
+                               "Zuggurtbewehrung zu achten !\n"_cp));
     EXPECT_EQ(corbelNoteCount, 2);
 }
 

@@ -752,10 +752,10 @@ void Check_Bearing(Engine &g) {
         r->bearingPressure = sigmaP;
         r->strutStressLimit = limit;
         if (sigmaP > limit) {
-            Write_Row(g.file, " Betonpressung überschritten !");
+            Write_Row(g.file, " Betonpressung überschritten !"_cp);
         } else if (g.beam && sigmaP > 0.1 * g.fcdN + 0.001) {
             Write_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);
-            Write_Note(g.file, "   bei hochbeanspruchten Trägerkonsolen ist auf eine gute Ausbildung der "
+            Write_Note(g.file, "   bei hochbeanspruchten Trägerkonsolen ist auf eine gute Ausbildung der "_cp
                                "Zuggurtbewehrung zu achten !"_cp);
         }
     }
