@@ -1,0 +1,439 @@
+#include "kaldo_ec2/konsole/anchorage_127.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "host/cp850.h"
+#include "kaldo_ec2/konsole/corbel_shared.h"
+#include "material/bars.h"
+#include "material/detailing.h"
+#include "nad/nad_active.h"
+#include "printlist/paragraph.h"
+
+double Get_Loop_Factor(double phi, double c, double rollerDiameter, int naDe) {
+    if (c <= 3.0 * phi - 0.001) return 1.0;
+    if (naDe && rollerDiameter > 15.0 * phi - 0.001) return 0.5;
+    return 0.7;
+}
+
+double Get_Lap_Factor(double rho, double phiA, double phiB, int naDe) {
+    if (!naDe) {
+        // EN 1992-1-1, Table 8.3: alpha_6 = (rho_1 / 25)^0.5 between 1.0 and 1.5.
+        if (rho < 0.25) return 1.0;
+        if (rho <= 0.5625) return std::sqrt(4.0 * rho);
+        return 1.5;
+    }
+    // DIN EN 1992-1-1/NA, NCI 8.7.3 (1): 1.2 / 1.4 / 2.0 by diameter and lapped share.
+    auto f = [rho](double phi) {
+        if (phi < 1.599) return rho < 0.331 ? 1.2 : 1.4;
+        return rho < 0.331 ? 1.4 : 2.0;
+    };
+    return (1.0 - rho) * f(phiB) + rho * f(phiA);
+}
+
+namespace {
+
+struct AnchorageRun {
+    PositionModel &m;
+    ReinforcementChoice &c;
+    const AnnexRecordEC2 *annex;
+    int naDe;
+    std::FILE *print;
+
+    // The bond position pair; the choice "always good" or "always moderate"
+    // overrides the geometric one.
+    void Pair(double below, double above, double h, double pair[2]) const {
+        if (c.bondCondition == 1) {
+            pair[0] = 0.0;
+            pair[1] = h;
+        } else if (c.bondCondition == 2) {
+            pair[0] = h;
+            pair[1] = 0.0;
+        } else {
+            pair[0] = below;
+            pair[1] = above;
+        }
+    }
+
+    double Length(const double pair[2], double phi, double required, double provided, double alpha,
+                  double minFactor, int lap, double *minOut = nullptr) const {
+        int flags = 0;
+        double basic = 0.0, minimum = 0.0;
+        const double l =
+            Get_Anchorage_Length(m.normCode, m.steelClass[0], m.fyk[0], m.gammaSUsed, m.concreteClass, m.fck,
+                                 m.density, m.fctm, m.gammaCUsed, pair, phi, required, provided, alpha,
+                                 minFactor, &basic, &minimum, lap, annex, &flags, print);
+        if (minOut) *minOut = minimum;
+        return l;
+    }
+
+    double Roller(int kind, double phi, double cover, bool printed) const {
+        return Get_Bending_Roller_Diameter(4, m.lightweightConcrete, kind, phi, cover, 10.0,
+                                           printed ? print : nullptr);
+    }
+
+    // Every format is one of this module's literals, never text from a file.
+    void Text(const char *format, auto... args) const {
+        if (!print) return;
+        if constexpr (sizeof...(args) == 0)
+            Write_Oli_Text(print, "%s", format);
+        else
+            Write_Oli_Text(print, format, args...);
+    }
+
+    void Heading(const char *text) const { Text("%s", text); }
+
+    // The two comparison lines of a loop factor against 3 phi and, under the
+    // German annex, of the mandrel against 15 phi.
+    void Loop_Comparison(double phi, double c, double roller) const {
+        if (c <= 3.0 * phi - 0.001) {
+            Text("  mit min c < 3%sî╬\\s,h╬r = %.1lf cm"_cp, multiplicationDot, 3.0 * phi);
+        } else {
+            Text("  mit min c ‗ 3%sî╬\\s,h╬r = %.1lf cm"_cp, multiplicationDot, 3.0 * phi);
+            if (naDe) {
+                if (roller > 15.0 * phi - 0.001)
+                    Text(" und D ‗ 15%sî╬\\s,h╬r = %.1lf cm"_cp, multiplicationDot, 15.0 * phi);
+                else
+                    Text(" und D < 15%sî╬\\s,h╬r = %.1lf cm"_cp, multiplicationDot, 15.0 * phi);
+            }
+        }
+        Text("\n");
+    }
+
+    // alpha_6 with its ratio line; 1 without bars to lap with.
+    double Lap_Factor(double required, double provided, double phiA, double phiB, const char *ratioFormat,
+                      const char *suffix, const char *naDeFormat, const char *plainFormat) const {
+        if (provided <= 0.01) return 1.0;
+        const double rho = required / provided;
+        const double alpha6 = Get_Lap_Factor(rho, phiA, phiB, naDe);
+        if (suffix)
+            Text(ratioFormat, suffix, rho);
+        else
+            Text(ratioFormat, rho);
+        if (naDe) {
+            if (suffix)
+                Text(naDeFormat, 10.0 * phiA, suffix, 10.0 * phiB, multiplicationDot, alpha6, alpha6);
+            else
+                Text(naDeFormat, 10.0 * phiA, 10.0 * phiB, multiplicationDot, alpha6, alpha6);
+        } else {
+            Text(plainFormat, multiplicationDot, alpha6, alpha6);
+        }
+        Text("\n");
+        return alpha6;
+    }
+};
+
+double Diameter(int index) { return Get_Bar_Diameter_Cm(index, -1.0); }
+
+} // namespace
+
+void Compute_Anchorage_Lengths(PositionModel *model, std::FILE *printList, int detailLevel) {
+    if (!model) return;
+    PositionModel &m = *model;
+    ReinforcementChoice &c = m.reinforcement;
+    std::FILE *print =
+        (printList && detailLevel >= 1 && m.printControl.printIntermediateResults) ? printList : nullptr;
+    m.reqAnchorMainTieCorbel = m.reqAnchorMainTie = m.reqLapLength = m.reqAnchorBeamTie = 0.0;
+    m.reqAnchorLongitudinal = m.reqAnchorSplitHor = 0.0;
+    m.reqRollerMainTieCorbel = m.reqRollerMainTie = m.reqRollerInclinedCorbel = m.reqRollerInclined = 0.0;
+    m.reqRollerSuspension = 0.0;
+    m.availAnchorMainTieCorbel = m.availAnchorInclinedCorbel = m.availAnchorLongitudinal = 0.0;
+    m.availAnchorBeamTie = 0.0;
+    m.anchorPlateMainTie = m.anchorPlateInclined = m.anchorBodiesBeamTie = 0;
+    if (!m.reinforcementChoiceOn || !c.computeAnchorage) return;
+
+    const bool beam = m.corbelExecution == 1;
+    const bool support = m.corbelSystem == 1;
+    const bool loadCorbel = !support;
+    const bool atColumn = loadCorbel && m.corbelConnection == 1;
+    const bool indirect = m.loadTransfer == 1;
+
+    double phi = 0.0;
+    if (beam ? (c.mainTieSpacing > 0.01 && c.mainTieLegs > 0)
+             : (c.mainTieLayerCount > 0 && c.mainTieBars[0] > 0))
+        phi = Diameter(c.mainTieDiameter[0]);
+    const double phiLt = c.longTopCount > 0 ? Diameter(c.longTopDiameter) : 0.0;
+    const double phiLb = c.longBottomCount > 0 ? Diameter(c.longBottomDiameter) : 0.0;
+    const double phiSv = (c.splitVertCount > 0 && c.splitVertLegs > 0) ? Diameter(c.splitVertDiameter) : 0.0;
+    const double phiSh = (c.splitHorCount > 0 && c.splitHorLegs > 0) ? Diameter(c.splitHorDiameter) : 0.0;
+    double phiV = 0.0;
+    if (beam ? (c.suspensionSpacing > 0.01 && c.suspensionLegs > 0)
+             : (c.suspensionCount > 0 && c.suspensionLegs > 0))
+        phiV = Diameter(c.suspensionDiameter);
+    double phiS = (c.inclinedCount > 0 && c.inclinedLegs > 0) ? Diameter(c.inclinedDiameter) : 0.0;
+    double phiAh = (c.anchorHorCount > 0 && c.anchorHorLegs > 0) ? Diameter(c.anchorHorDiameter) : 0.0;
+    if (atColumn) phiAh = 0.0;
+    if (atColumn && !beam && !indirect) phiV = 0.0;
+    if (m.loadTransfer == 0) phiS = 0.0;
+    auto present = [](double d) { return d > 0.01; };
+
+    const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
+    const AnchorageRun run{m, c, annex, annex->naDeSwitch, print};
+    const int naDe = run.naDe;
+    const double cvv = c.coverVertical, cvh = c.coverHorizontal;
+    const double hk = m.corbelHeight, h = m.memberHeight;
+    // Cover perpendicular to the bend of a bar bent into the supporting member.
+    const double cCol =
+        beam ? m.corbelWidth : (present(phiSh) ? std::max(phiLb, phiSv) + cvh + phiSh : cvv + phiSv);
+    double pair[2];
+
+    run.Heading("╬HMinimale Verankerungs-, Übergreifungslängen und Biegerollendurchmesser\n"_cp);
+
+    // Main tie of a beam corbel: its mandrel and, at a slab, its anchorage in the beam.
+    double beamRoller = 0.0;
+    if (beam && present(phi)) {
+        run.Heading("╬_Biegerollendurchmesser der Hauptzugbewehrung in der Konsole\n"_cp);
+        beamRoller = run.Roller(0, phi, 0.0, true);
+        m.reqRollerMainTieCorbel = Round_to_Tenth(beamRoller);
+        if (m.atSlab) {
+            run.Heading("╬_Verankerungslänge der Hauptzugbewehrung im Träger\n"_cp);
+            run.Pair(0.0, h, h, pair);
+            m.reqAnchorMainTie =
+                Round_to_Tenth(run.Length(pair, phi, m.finalMainTie, c.providedMainTie, 1.0, 10.0, 0));
+        }
+    }
+
+    // Main tie in the corbel, anchored from the edge of the bearing plate.
+    if (present(phi)) {
+        run.Heading("╬_Verankerungslänge der Hauptzugbewehrung in der Konsole\n"_cp);
+        const double t = phi / 2.0 + phiSv + cvv;
+        if (loadCorbel)
+            run.Pair(hk - t, t, hk, pair);
+        else
+            run.Pair(t, hk - t, hk, pair);
+        double alpha = 1.0;
+        if (beam) {
+            alpha = Get_Loop_Factor(phi, 3.0 * phi, beamRoller, naDe);
+            run.Text(
+                "Abminderungsbeiwert (Schlaufen) für min c ‗ %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
+                3.0 * phi, beamRoller, alpha);
+            run.Loop_Comparison(phi, 3.0 * phi, beamRoller);
+        } else if (c.mainTieLoops) {
+            const double cover = phiSv + cvv;
+            const double roller = run.Roller(0, phi, cover, false);
+            alpha = Get_Loop_Factor(phi, cover, roller, naDe);
+            run.Text(
+                "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,v╬r+î╬\\sb,v╬r = %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
+                cover, roller, alpha);
+            run.Loop_Comparison(phi, cover, roller);
+        }
+        const bool directSupport = support || m.corbelConnection == 0 || m.loadTransfer != 1;
+        const bool twoThirds = naDe && directSupport;
+        double minimum = 0.0;
+        double l = run.Length(pair, phi, m.finalMainTie, c.providedMainTie, alpha,
+                              twoThirds ? 6.6666665 : 10.0, 0, &minimum);
+        // DIN EN 1992-1-1/NA, NCI 8.4.4 (1): alpha_5 = 2/3 at a direct support.
+        if (twoThirds && l > minimum) {
+            run.Text("direkte Lagerung: l╬\\b╬r%s║╬\\5╬r = l╬\\b╬r%s2/3 = %.2lf cm"_cp, multiplicationDot,
+                     multiplicationDot, l * 0.6666666666666666);
+            run.Text("\n");
+            l = std::max(minimum, l * 0.6666666666666666);
+        }
+        m.reqAnchorMainTieCorbel = Round_to_Tenth(l);
+        run.Text("erf. Verankerungslänge ab Lagerplattenrand: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
+                 m.reqAnchorMainTieCorbel);
+        double available = (m.corbelLength - cvh) + (m.bearingLength / 2.0 - m.loadDistance);
+        run.Text(
+            "vorh. Verankerungslänge ab Lagerplattenrand: vorh l╬\\v╬r = l╬\\k╬r-úa+l╬\\p╬r/2-c╬\\v,h╬r"_cp);
+        if (m.envNodeShift > 0.01) {
+            available -= m.envNodeShift;
+            run.Text("-ú╬\\c,max╬r"_cp);
+        }
+        m.availAnchorMainTieCorbel = Round_to_Tenth(available);
+        run.Text(" = %.1lf cm\n", m.availAnchorMainTieCorbel);
+        if (m.availAnchorMainTieCorbel >= m.reqAnchorMainTieCorbel - 0.001)
+            m.anchorPlateMainTie = 0;
+        else
+            m.anchorPlateMainTie = (beam || !c.mainTieLoops) ? 1 : 0;
+        if (!beam && c.mainTieLoops)
+            m.reqRollerMainTieCorbel = Round_to_Tenth(run.Roller(0, phi, phiSv + cvv, true));
+    }
+
+    // Main tie in the supporting member.
+    if (!beam && present(phi)) {
+        if (atColumn) {
+            run.Heading("╬_Übergreifungslänge der Hauptzugbewehrung in der Stütze\n"_cp);
+            const double alpha6 = run.Lap_Factor(
+                m.finalMainTie, c.providedLongTop, phi, phiLt,
+                "Abminderungsbeiwert für ╦╬\\1╬r = erf A╬\\s,h╬r / vorh A╬\\so╬r = %.3lf"_cp, nullptr,
+                ", î╬\\s,h╬r = %.0lf mm, î╬\\so╬r = %.0lf mm:\n  ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp,
+                ": ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp);
+            run.Pair(0.0, h, h, pair);
+            m.reqAnchorMainTie =
+                Round_to_Tenth(run.Length(pair, phi, m.finalMainTie, c.providedMainTie, alpha6, 15.0, 1));
+            run.Heading("╬_Biegerollendurchmesser der Hauptzugbewehrung in der Stütze\n"_cp);
+            m.reqRollerMainTie = Round_to_Tenth(run.Roller(1, phi, cCol, true));
+        } else {
+            run.Heading("╬_Verankerungslänge der Hauptzugbewehrung im Träger\n"_cp);
+            const double t = support ? phi / 2.0 + phiSv + hk - cvv : phi / 2.0 + cvv + h - hk + phiSv;
+            run.Pair(h - t, t, h, pair);
+            m.reqAnchorMainTie =
+                Round_to_Tenth(run.Length(pair, phi, m.finalMainTie, c.providedMainTie, 1.0, 10.0, 0));
+        }
+    }
+
+    // Inclined bars of an indirect load.
+    if (present(phiS)) {
+        run.Heading("╬_Verankerungslänge der Schrägbewehrung in der Konsole\n"_cp);
+        run.Pair(0.0, hk, hk, pair);
+        const double cover = phiSv + cvh;
+        const double roller = run.Roller(0, phiS, cover, false);
+        const double alpha = Get_Loop_Factor(phiS, cover, roller, naDe);
+        run.Text(
+            "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,h╬r+î╬\\sb,v╬r = %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
+            cover, roller, alpha);
+        run.Loop_Comparison(phiS, cover, roller);
+        m.reqAnchorInclinedCorbel =
+            Round_to_Tenth(run.Length(pair, phiS, m.envInclined, c.providedInclined, alpha, 10.0, 0));
+        const double cosAlpha = std::cos(m.inclinedBarAngle * std::numbers::pi / 180.0);
+        // An inclination of 90 degrees leaves no length along the corbel.
+        const double divisor = cosAlpha > 0.001 ? cosAlpha : 0.0;
+        double available;
+        if (atColumn) {
+            available = divisor > 0.0 ? (m.corbelLength - (m.loadDistance + cvh)) / divisor : 0.0;
+            m.availAnchorInclinedCorbel = Round_to_Tenth(available);
+            run.Text("erf. Verankerungslänge ab Lasteinleitung: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
+                     m.reqAnchorInclinedCorbel);
+            run.Text(
+                "vorh. Verankerungslänge ab Lasteinleitung: vorh l╬\\v╬r = (l╬\\k╬r-úa-c╬\\v,h╬r)/cos(║) = %.1lf cm\n"_cp,
+                m.availAnchorInclinedCorbel);
+        } else {
+            available = divisor > 0.0
+                            ? (m.corbelLength - m.loadDistance + m.bearingLength / 2.0 - cvh) / divisor
+                            : 0.0;
+            m.availAnchorInclinedCorbel = Round_to_Tenth(available);
+            run.Text("erf. Verankerungslänge ab Lagerplattenrand: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
+                     m.reqAnchorInclinedCorbel);
+            run.Text(
+                "vorh. Verankerungslänge ab Lagerplattenrand: vorh l╬\\v╬r = (l╬\\k╬r-úa+l╬\\p╬r/2-c╬\\v,h╬r)/cos(║) = %.1lf cm\n"_cp,
+                m.availAnchorInclinedCorbel);
+        }
+        m.anchorPlateInclined =
+            (m.availAnchorInclinedCorbel < m.reqAnchorInclinedCorbel - 0.001 && !c.inclinedLoops) ? 1 : 0;
+        if (c.inclinedLoops)
+            m.reqRollerInclinedCorbel = Round_to_Tenth(run.Roller(0, phiS, phiSv + cvv, true));
+
+        const char *place = atColumn ? "in der Stütze"_cp : "im Träger"_cp;
+        run.Text("╬_Übergreifungslänge der Schrägbewehrung %s\n"_cp, place);
+        const double phiB = loadCorbel ? phiLt : phiLb;
+        const double provided = loadCorbel ? c.providedLongTop : c.providedLongBottom;
+        const char *suffix = loadCorbel ? "o" : "u";
+        const double alpha6 = run.Lap_Factor(
+            m.envInclined, provided, phiS, phiB,
+            "Abminderungsbeiwert für ╦╬\\1╬r = erf A╬\\s,s╬r / vorh A╬\\s%s╬r = %.3lf"_cp, suffix,
+            ", î╬\\s,s╬r = %.0lf mm, î╬\\s%s╬r = %.0lf mm:\n  ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp,
+            ": ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp);
+        const double t = phiB / 2.0 + phiSv + cvv;
+        if (support)
+            run.Pair(t, h - t, h, pair);
+        else if (atColumn)
+            run.Pair(0.0, h, h, pair);
+        else
+            run.Pair(h - t, t, h, pair);
+        m.reqAnchorInclined =
+            Round_to_Tenth(run.Length(pair, phiB, m.envInclined, provided, alpha6, 15.0, 1));
+        run.Text("╬_Biegerollendurchmesser der Schrägbewehrung %s\n"_cp, place);
+        m.reqRollerInclined = Round_to_Tenth(run.Roller(1, phiS, cCol, true));
+    }
+
+    // Longitudinal bars of the beam and the anchorage loops towards the corbel edge.
+    if (!beam && !atColumn) {
+        if (support && present(phiLb)) {
+            run.Heading("╬_Verankerungslänge der Feldbewehrung im Träger unten\n"_cp);
+            const double t = phiLb / 2.0 + cvv + phiSv;
+            run.Pair(t, h - t, h, pair);
+            m.reqAnchorLongitudinal = Round_to_Tenth(
+                run.Length(pair, phiLb, m.envFieldAnchorage, c.providedLongBottom, 1.0, 10.0, 0));
+        } else if (loadCorbel && present(phiLt)) {
+            run.Heading("╬_Verankerungslänge der Feldbewehrung im Träger oben\n"_cp);
+            const double t = phiLt / 2.0 + cvv + phiSv;
+            run.Pair(hk - t, t, hk, pair);
+            m.reqAnchorLongitudinal =
+                Round_to_Tenth(run.Length(pair, phiLt, m.envFieldAnchorage, c.providedLongTop, 1.0, 10.0, 0));
+        }
+        run.Text("erf. Verankerungslänge ab e: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
+                 m.reqAnchorLongitudinal);
+        bool sufficient = true;
+        if (m.reqAnchorLongitudinal > 0.01) {
+            m.availAnchorLongitudinal = Round_to_Tenth(c.axisDistanceSuspension - cvh);
+            run.Text("vorh. Verankerungslänge ab e: vorh l╬\\v╬r = e╬\\1╬r-c╬\\v,h╬r = %.1lf cm\n"_cp,
+                     m.availAnchorLongitudinal);
+            sufficient = m.availAnchorLongitudinal >= m.reqAnchorLongitudinal - 0.001;
+        }
+        if (present(phiAh)) {
+            const double phiB = loadCorbel ? phiLt : phiLb;
+            const double provided = loadCorbel ? c.providedLongTop : c.providedLongBottom;
+            const char *suffix = loadCorbel ? "o" : "u";
+            if (!sufficient) {
+                run.Heading("╬_Verankerungslänge der Verankerungsbewehrung zum Konsolrand\n"_cp);
+                const double cover = phiB + cvv;
+                const double roller = run.Roller(1, phiAh, cover, false);
+                const double alpha = Get_Loop_Factor(phiAh, cover, roller, naDe);
+                run.Text(
+                    "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,v╬r+î╬\\s%s╬r = %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
+                    suffix, cover, roller, alpha);
+                run.Loop_Comparison(phiAh, cover, roller);
+                const double t = phiSv + cvv + std::max({2.0, phiAh, phiB}) + phiB / 2.0 + phiAh / 2.0;
+                run.Pair(t, h - t, h, pair);
+                m.reqAnchorBeamTie = Round_to_Tenth(
+                    run.Length(pair, phiAh, m.envFieldAnchorage, c.providedAnchorHor, alpha, 10.0, 0));
+                run.Text("erf. Verankerungslänge zum Konsolrand: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
+                         m.reqAnchorBeamTie);
+                if (m.reqAnchorBeamTie > 0.01) {
+                    double available = c.axisDistanceSuspension - cvh;
+                    run.Text("vorh. Verankerungslänge zum Konsolrand: vorh l╬\\v╬r = e╬\\1╬r-c╬\\v,h╬r"_cp);
+                    if (present(phiV)) {
+                        const double dv = c.suspensionBarSpacing >= 0.01
+                                              ? c.suspensionBarSpacing
+                                              : Get_Min_Bar_Axis_Spacing(phiV, phiV, annex);
+                        available += ((c.suspensionCount - 1) * dv + phiV) / 2.0;
+                        run.Text("+((n╬\\s,v╬r-1)%sd╬\\v╬r+î╬\\s,v╬r)/2"_cp, multiplicationDot);
+                    }
+                    m.availAnchorBeamTie = Round_to_Tenth(available);
+                    run.Text(" = %.1lf cm\n", m.availAnchorBeamTie);
+                    if (m.availAnchorBeamTie < m.reqAnchorBeamTie - 0.001) m.anchorBodiesBeamTie = 1;
+                }
+            }
+            if (!m.anchorBodiesBeamTie) {
+                run.Heading("╬_Übergreifungslänge der Verankerungsbewehrung im Träger\n"_cp);
+                const double alpha6 = run.Lap_Factor(
+                    m.envFieldAnchorage, provided, phiAh, phiB,
+                    "Abminderungsbeiwert für ╦╬\\1╬r = erf A╬\\s,h1╬r / vorh As╬\\%s╬r = %.3lf"_cp, suffix,
+                    ", î╬\\s,h1╬r = %.0lf mm, î╬\\s%s╬r = %.0lf mm:\n  ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp,
+                    ": ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp);
+                const double t = phiB / 2.0 + phiSv + cvv;
+                run.Pair(t, h - t, h, pair);
+                m.reqLapLength =
+                    Round_to_Tenth(run.Length(pair, phiB, m.envFieldAnchorage, provided, alpha6, 15.0, 1));
+            }
+        }
+    }
+
+    // Horizontal splitting bars of a support corbel or a load corbel at a beam.
+    if (present(phiSh) && (support || m.corbelConnection == 0)) {
+        run.Heading("╬_Verankerungslänge der horizontalen Spaltzugbewehrung\n"_cp);
+        run.Pair(0.0, hk, hk, pair);
+        m.reqAnchorSplitHor =
+            Round_to_Tenth(run.Length(pair, phiSh, m.finalStirrupsHoriz, c.providedSplitHor, 1.0, 10.0, 0));
+    }
+
+    if (beam && present(phiV)) {
+        run.Heading("╬_Biegerollendurchmesser der Vertikalbewehrung im Träger\n"_cp);
+        m.reqRollerSuspension = Round_to_Tenth(run.Roller(0, phiV, 0.0, true));
+    }
+
+    // An empty chosen length or diameter takes the requirement.
+    auto take = [](double *chosen, double required) {
+        if (*chosen < 0.01 && required >= 0.0) *chosen = required;
+    };
+    take(&c.chosenAnchorageMainTie, m.reqAnchorMainTie);
+    take(&c.chosenLapLength, m.reqLapLength);
+    take(&c.chosenAnchorageSplitHor, m.reqAnchorSplitHor);
+    take(&c.chosenAnchorageInclined, m.reqAnchorInclined);
+    take(&c.chosenRollerMainTieK, m.reqRollerMainTieCorbel);
+    take(&c.chosenRollerMainTie, m.reqRollerMainTie);
+    take(&c.chosenRollerInclinedK, m.reqRollerInclinedCorbel);
+    take(&c.chosenRollerInclined, m.reqRollerInclined);
+    take(&c.chosenRollerSuspension, m.reqRollerSuspension);
+}

@@ -1,0 +1,369 @@
+#include "kaldo_ec2/konsole/calc_127_combination.h"
+
+#include "host/cp850.h"
+#include "host/printlayout.h"
+#include "kaldo_ec2/konsole/column_corbel.h"
+#include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/report_lines_127.h"
+#include "kaldo_ec2/konsole/support_corbel.h"
+#include "kaldo_ec2/konsole/support_corbel_print.h"
+#include "nad/nad_active.h"
+#include "printlist/markup.h"
+#include "printlist/paragraph.h"
+
+MaterialSet corbelMaterialSet{};
+int corbelMaterialSetReady = 0;
+
+namespace {
+
+constexpr int kSupportMethodOfDesignMethod[6] = {kSupportLeonhardt,   kSupportHeft399, kSupportHeft600,
+                                                 kSupportEc2Clause65, kSupportHeft430, kSupportReineck};
+constexpr int kColumnMethodOfDesignMethod[6] = {kColumnLeonhardt,   kColumnHeft399, kColumnHeft600,
+                                                kColumnEc2Clause65, kColumnHeft430, kColumnReineck};
+
+bool Has_Bearing_Plate(const PositionModel &m) { return m.bearingLength > 0.01 && m.bearingWidth > 0.01; }
+
+void Fill_Support_Record(const PositionModel &m, SupportCorbelEngineInput &r) {
+    r.loadTransfer = Get_Support_Load_Transfer(m.corbelExecution, m.loadTransfer);
+    r.methodType = Get_Support_Method_Type(m.designMethod);
+    const bool plate = Has_Bearing_Plate(m);
+    r.dryBearingJoint = plate ? m.dryBearingJoint : 0;
+    r.bearingLength = plate ? m.bearingLength : 0.0;
+    r.bearingWidth = plate ? m.bearingWidth : 0.0;
+    r.corbelWidth = m.corbelWidth;
+    r.memberHeight = m.memberHeight;
+    r.memberAxisDistance = m.memberAxisDistance;
+    r.corbelHeight = m.corbelHeight;
+    r.tieAxisDistance = m.tieAxisDistance;
+    r.inclinedBarAngle = m.inclinedBarAngle;
+    r.loadShare = m.loadShare;
+    r.loadDistance = m.loadDistance;
+    r.edgeDistance = m.edgeDistance;
+    r.horizontalForceHeight = m.loadHeight;
+    r.strutAngleInput = m.strutAngle;
+}
+
+void Fill_Column_Record(const PositionModel &m, ColumnCorbelEngineInput &r) {
+    r.loadTransfer = Get_Column_Load_Transfer(m.corbelExecution, m.loadTransfer);
+    r.methodType = Get_Column_Method_Type(m.designMethod);
+    // A hung-up load has no bearing plate on the corbel.
+    const bool plate = m.loadTransfer == 0 && Has_Bearing_Plate(m);
+    r.dryBearingJoint = plate ? m.dryBearingJoint : 0;
+    r.bearingLength = plate ? m.bearingLength : 0.0;
+    r.bearingWidth = plate ? m.bearingWidth : 0.0;
+    r.corbelLength = m.corbelLength;
+    r.corbelHeight = m.corbelHeight;
+    r.corbelWidth = m.corbelWidth;
+    r.tieAxisDistance = m.tieAxisDistance;
+    r.edgeDistance = m.edgeDistance;
+    r.loadDistance = m.loadDistance;
+    r.loadShare = m.loadShare;
+    r.horizontalForceHeight = m.loadHeight;
+    r.tieBarDiameter = 0.0;
+    r.methodName = Get_Column_Corbel_Method_Name(r.methodType);
+}
+
+bool Support_Geometry_Fails(const SupportCorbelEngineInput &r) {
+    return r.loadDistance + r.edgeDistance < 0.001 || (r.loadTransfer == 1 && r.inclinedBarAngle < 0.001) ||
+           r.corbelHeight < r.tieAxisDistance + 0.001 || r.tieAxisDistance < 0.001 ||
+           r.memberAxisDistance < 0.001 || r.corbelHeight < 0.001 || r.memberHeight < 0.001 ||
+           r.corbelWidth < 0.001 || (r.loadTransfer == 1 && r.loadShare > 1.001);
+}
+
+bool Column_Geometry_Fails(const ColumnCorbelEngineInput &r) {
+    return r.corbelLength < 0.001 || r.corbelWidth < 0.001 || r.corbelHeight < 0.001 ||
+           (r.loadTransfer == 1 && r.loadShare > 1.001);
+}
+
+void Print_Preface(const PositionModel &m, std::FILE *file, int outputMode, bool supportEngine,
+                   int methodType) {
+    const char *p = reportLinePrefix;
+    const MaterialSet &set = corbelMaterialSet;
+    if (outputMode > 1 && m.printControl.printAdditionalInfo) {
+        const double fcd = set.concreteCount > 0 ? set.concretes[0].fcd : 0.0;
+        const double fyd = set.steelCount > 0 ? set.steels[0].fyd : 0.0;
+        const double ftd = set.steelCount > 0 ? set.steels[0].ftd : 0.0;
+        Set_Oli_Paragraph_Type(3);
+        Write_Oli_Text(
+            file, "%sNachweise im Grenzzustand der Tragfähigkeit mit den Spannungsdehnungslinien\n"_cp, p);
+        Write_Oli_Text(file, "%sfür den Beton: nach "_cp, p);
+        Write_Oli_Text(file, "%s mit f╬\\cd╬r = ║╬\\c╬r%sf╬\\ck╬r/%s╬\\c╬r = %.1lf N/mm²\n"_cp,
+                       "3.1.7 (Bild 3.3)", multiplicationDot, "└"_cp, fcd);
+        Write_Oli_Text(file, "%sfür die Bewehrung: nach "_cp, p);
+        Write_Oli_Text(file, "%s mit f╬\\yd╬r = f╬\\yk╬r/%s╬\\s╬r = %.1lf N/mm²"_cp, "3.2.7 (Bild 3.8)",
+                       "└"_cp, fyd);
+        Write_Oli_Text(file, " und f╬\\td╬r = f╬\\tk╬r/%s╬\\s╬r = %.1lf N/mm²"_cp, "└"_cp, ftd);
+        Write_Oli_Text(file, "\n");
+        Set_Oli_Paragraph_Type(4);
+    }
+    if (supportEngine ? methodType < kSupportHeft430 : methodType < kColumnHeft430)
+        Write_Warning_Line(file, "Verfahren nicht mehr Stand der Technik");
+    const bool oldGradeMethod = supportEngine
+                                    ? methodType == kSupportHeft399
+                                    : (methodType == kColumnGrasser || methodType == kColumnHeft399);
+    if (oldGradeMethod && set.concreteCount > 0 && set.concretes[0].classIndex > 4) {
+        static const char *const kGradeNames[5] = {" B15", " B25", " B35", " B45", " B55"};
+        const int g = Get_Old_Concrete_Grade(set.concretes[0].fck);
+        // Below B15 there is no old grade to name.
+        const char *grade = g >= 0 ? kGradeNames[g] : "";
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "%sHinweis: Schubbemessung nur mit alten Betongüten möglich ê %s  %s\n"_cp, p, grade,
+                      Get_Warning_Mark());
+        Write_Oli_Text(file, "%s", line);
+    }
+}
+
+void Open_Message_Table(std::FILE *file) {
+    End_Oli_Text(file);
+    Oli_Print(file, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+}
+
+void Close_Message_Table(std::FILE *file) { Oli_Print(file, "#END_OF_TEXT\n"); }
+
+// Fields 2..4 below -0.01 fail; small negative rounding residues count as nothing.
+void Mark_Failures(LoadCaseResult &row) {
+    double *areas[3] = {&row.reqMainTie, &row.reqSuspension, &row.reqInclined};
+    bool failed = false;
+    for (double *a : areas) {
+        if (*a < -0.01) {
+            *a = -1.0;
+            failed = true;
+        } else if (*a < 0.0) {
+            *a = 0.0;
+        }
+    }
+    row.reqTotal = failed ? -1.0 : row.reqMainTie + row.reqSuspension + row.reqInclined;
+}
+
+void Store_Stirrups(LoadCaseResult &row, const char *label, double area, double force) {
+    if (!label) return;
+    if (label[0] == 'h') {
+        row.reqStirrupsHoriz = area;
+    } else if (label[0] == 'v') {
+        row.reqStirrupsVert = area;
+    } else if (label[0] == ' ') {
+        row.reqStirrupsHoriz = area;
+        row.reqStirrupsVert = force;
+    }
+}
+
+} // namespace
+
+int Uses_Support_Corbel_Engine(const PositionModel *model) {
+    return model && (model->corbelSystem == 1 || model->corbelConnection == 0) ? 1 : 0;
+}
+
+int Get_Support_Method_Type(int designMethod) {
+    return designMethod >= 0 && designMethod < 6 ? kSupportMethodOfDesignMethod[designMethod] : -1;
+}
+
+int Get_Column_Method_Type(int designMethod) {
+    return designMethod >= 0 && designMethod < 6 ? kColumnMethodOfDesignMethod[designMethod] : -1;
+}
+
+int Get_Support_Load_Transfer(int corbelExecution, int loadTransfer) {
+    return corbelExecution == 1 ? kSupportBeamCorbel : loadTransfer;
+}
+
+int Get_Column_Load_Transfer(int corbelExecution, int loadTransfer) {
+    if (corbelExecution == 1) return kColumnBeamCorbel;
+    return loadTransfer == 0 ? kColumnDirectLoad : kColumnIndirectLoad;
+}
+
+int Setup_Corbel_Material(PositionModel *model) {
+    if (!model || !corbelMaterialSetReady) return 1;
+    PositionModel &m = *model;
+    MaterialSet &set = corbelMaterialSet;
+    const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
+    set.newStandards = 1;
+    set.dinFb102 = 0;
+    set.onormB4700 = 0;
+    set.en1992Part1 = m.normCode == kNormBuildings ? 1 : 0;
+    set.en1992Part2 = m.normCode == kNormBridges ? 1 : 0;
+    set.analysisLaw = m.materialSituation;
+    if (set.annex) Copy_EC2_Annex(set.annex, annex);
+
+    ConcreteEntry &c = set.concretes[0];
+    c = ConcreteEntry{};
+    const int cls = m.concreteClass;
+    if (cls < 20) {
+        c.classIndex = cls;
+        c.lightweight = 0;
+        c.density = 2200.0;
+    } else if (cls < 33) {
+        c.classIndex = cls - 15;
+        c.lightweight = 1;
+        c.density = m.density;
+    } else {
+        c.classIndex = kConcreteFreeClass;
+        c.lightweight = m.density < 2000.001 ? 1 : 0;
+        c.density = c.lightweight ? m.density : 2200.0;
+        c.fck = m.fck;
+        c.epsC2 = m.epsC2;
+        c.epsCu2 = m.epsCu2;
+        c.exponent = m.parabolaExponent;
+        c.ecm = m.ecm;
+        c.fctm = m.fctm;
+        c.fcm = m.fcm;
+        c.fcd = 0.0;
+    }
+    m.lightweightConcrete = c.lightweight;
+
+    for (int s = 0; s < 2 && s < set.steelCount; ++s) {
+        SteelEntry &e = set.steels[s];
+        e = SteelEntry{};
+        if (m.steelClass[s] < 11) {
+            e.classIndex = m.steelClass[s];
+        } else {
+            e.classIndex = kSteelFreeClass;
+            e.fyk = e.fykDesign = m.fyk[s];
+            e.ftk = m.ftk[s];
+            e.epsUk = m.epsUk[s];
+            e.es = m.es[s];
+        }
+    }
+    set.factorKind = 2;
+    set.uniformFactorMode = 0;
+    set.gammaC = m.gammaCUsed;
+    set.gammaS = m.gammaSUsed;
+    set.xiLimit = 0.0;
+    return Derive_Material_Set(&set, 1);
+}
+
+int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, int outputMode) {
+    if (!model || index < 0 || index >= model->designLoadCount || !model->designLoads || !model->results)
+        return 0;
+    PositionModel &m = *model;
+    corbelNoteCount = 0;
+    double a = m.designLoads[index].verticalForce * 0.001;
+    double h = m.designLoads[index].horizontalForce * 0.001;
+    if (a < 0.001) a = 0.0;
+    if (h < 0.001) h = 0.0;
+    if (!Is_Load_Present(a, h)) return 0;
+
+    const bool supportEngine = Uses_Support_Corbel_Engine(&m);
+    if (!corbelMaterialSetReady) {
+        if (Alloc_Material_Set(&corbelMaterialSet, 1, 2) != 0) {
+            Write_Error_Line(file, "Fehler bei den Materialdaten");
+            return 1;
+        }
+        corbelMaterialSetReady = 1;
+    } else {
+        Clear_Material_Set_Values(&corbelMaterialSet);
+    }
+
+    SupportCorbelEngineInput &sr = supportCorbelInput;
+    ColumnCorbelEngineInput &cr = columnCorbelInput;
+    if (supportEngine) {
+        Clear_Support_Corbel_Input(&sr);
+        Fill_Support_Record(m, sr);
+    } else {
+        Clear_Column_Corbel_Input(&cr);
+        Fill_Column_Record(m, cr);
+    }
+    Setup_Corbel_Material(&m);
+    if (supportEngine) {
+        sr.materialSet = &corbelMaterialSet;
+        sr.verticalForce = a;
+        sr.horizontalForce = h;
+    } else {
+        cr.materialSet = &corbelMaterialSet;
+        cr.verticalForce = a;
+        cr.horizontalForce = h;
+    }
+    const bool materialFailed = Derive_Material_Set(&corbelMaterialSet, 0) != 0;
+    if (materialFailed) Write_Error_Line(file, "Fehler bei den Materialdaten");
+    if (supportEngine ? Support_Geometry_Fails(sr) : Column_Geometry_Fails(cr)) {
+        Write_Error_Line(file, "Fehler in den Geometriedaten");
+        return 1;
+    }
+    if (materialFailed) return 1;
+
+    const int methodType = supportEngine ? sr.methodType : cr.methodType;
+    if (file) Print_Preface(m, file, outputMode, supportEngine, methodType);
+
+    // Dry bearing joint: at least 0.2 A acts horizontally.
+    const int dry = supportEngine ? sr.dryBearingJoint : cr.dryBearingJoint;
+    if (dry && h < 0.2 * a) {
+        if (file && outputMode > 0 && h < 0.2 * a - 0.1) {
+            if (supportEngine)
+                Write_Oli_Text(
+                    file, "%sHinweis (trockene Lagerfuge): H < 0.2%sA  ê  H = 0.2%sA = %.2lf kN %s\n"_cp,
+                    reportLinePrefix, multiplicationDot, multiplicationDot, 0.2 * a, Get_Warning_Mark());
+            else
+                Write_Oli_Text(
+                    file,
+                    "%sHinweis (trockene Lagerfuge): H = %.2lf kN < 0.2%sA  ê  H = 0.2%sA = %.2lf kN %s\n"_cp,
+                    reportLinePrefix, h, multiplicationDot, multiplicationDot, 0.2 * a, Get_Warning_Mark());
+        }
+        h = 0.2 * a;
+        if (supportEngine)
+            sr.horizontalForce = h;
+        else
+            cr.horizontalForce = h;
+    }
+
+    auto runEngine = [&](std::FILE *out) {
+        return supportEngine ? Design_Support_Corbel(1, &sr, out) : Design_Column_Corbel(1, &cr, out);
+    };
+    const int failed = runEngine(nullptr);
+    LoadCaseResult &row = m.results[index];
+    row.designA = (supportEngine ? sr.verticalForce : cr.verticalForce) * 1000.0;
+    row.designH = (supportEngine ? sr.horizontalForce : cr.horizontalForce) * 1000.0;
+    if (failed > 0) {
+        if (!file) return 1;
+        Write_Oli_Text(file, "%s╬_Meldungen zur Berechnung\n"_cp, reportLinePrefix);
+        Open_Message_Table(file);
+        runEngine(file);
+        Close_Message_Table(file);
+        return 1;
+    }
+
+    if (supportEngine) {
+        row.reqMainTie = sr.requiredTieArea;
+        row.reqSuspension = sr.requiredSuspensionArea;
+        row.reqInclined = sr.requiredInclinedArea;
+        Store_Stirrups(row, sr.stirrupLabel, sr.requiredStirrupArea, sr.stirrupForce);
+        row.reqTieAnchorage = sr.requiredAnchorageArea;
+        row.reqStirrupsT3 = sr.requiredT3StirrupArea;
+        row.reqFieldAnchorage = sr.requiredFieldAnchorageArea;
+        row.leverZ3 = sr.anchorageHeight;
+        row.supportStrutAngle = sr.strutAngleDeg;
+        row.nodeShift = sr.horizontalLeverShift;
+        row.bearingPressure = sr.bearingPressure;
+    } else {
+        row.reqMainTie = cr.requiredTieArea;
+        row.reqSuspension = cr.requiredSuspensionArea;
+        row.reqInclined = cr.requiredInclinedArea;
+        Store_Stirrups(row, cr.stirrupLabel, cr.requiredStirrupArea, cr.stirrupForce);
+        row.nodeShift = cr.horizontalLeverShift;
+        row.bearingPressure = cr.bearingPressure;
+    }
+    Mark_Failures(row);
+
+    if (supportEngine) {
+        Print_Support_Corbel_Design(outputMode, file, m.corbelExecution == 1 ? 1 : 0);
+    } else {
+        if (!file) return 0;
+        Print_Column_Corbel_Design(&m, &cr, file, outputMode);
+    }
+    if (!file || outputMode < 1) return 0;
+    Print_Required_Reinforcement(&m, index, file, "╬_Gesamt╬r"_cp, 0);
+
+    if (m.printControl.printIntermediateResults && corbelNoteCount > 0) {
+        Write_Oli_Text(file, outputMode == 1 ? "%s╬_"_cp : "%s╬H"_cp, reportLinePrefix);
+        Write_Oli_Text(file, "Meldungen zur Berechnung\n");
+        Open_Message_Table(file);
+        runEngine(file);
+        Close_Message_Table(file);
+        OLI_setYPositionCM(file, 1, -0.6);
+    }
+    return 0;
+}
+
+void Reset_Corbel_Combination_State() {
+    if (corbelMaterialSetReady) Free_Material_Set(&corbelMaterialSet);
+    corbelMaterialSet = MaterialSet{};
+    corbelMaterialSetReady = 0;
+}

@@ -1,0 +1,182 @@
+// Anchorage lengths, lap lengths and bending-roller diameters of the chosen
+// reinforcement, against EN 1992-1-1 8.4 worked by hand.
+//
+// The default position: a single load corbel at a column, direct load,
+// C40/50, B500A, h_k = 40, l_k = 30, a = 16.5, plate l_p = 15 cm. Chosen:
+// main tie 2 loops of 14 mm (A_s,h = 2 * 2 * 1.5394 = 6.1575 cm2), vertical
+// splitting stirrups 8 mm, horizontal splitting stirrups 8 mm, column bars
+// 2 x 20 mm top and bottom (6.2832 cm2 each). The required tie is set to
+// 4.0 cm2.
+//
+// Bond (EN 1992-1-1 8.4.2): f_ctm = 0.3 * 40^(2/3) = 3.50882, f_ctk,0.05 =
+// 0.7 f_ctm = 2.45618, f_ctd = 1.0 * 2.45618 / 1.5 = 1.63745 N/mm2. The tie
+// lies t = 0.7 + 0.8 + c_v,v below the top of the 40 cm corbel: poor bond
+// (h > 25 cm, and also > 30 cm of the German annex, bar not in the lower
+// zone), eta_1 = 0.7: f_bd = 2.25 * 0.7 * 1.63745 = 2.57898 N/mm2.
+// Eq. (8.3): l_b,rqd = (1.4/4) * 434.7826 / 2.57898 = 59.0053 cm.
+// A_s,req / A_s,prov = 4.0 / 6.1575 = 0.649612.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "host/cp850.h"
+#include "kaldo_ec2/konsole/anchorage_127.h"
+#include "konsole/konsole_fixture.h"
+
+namespace {
+
+using kvo::konsoletest::PositionTest;
+
+TEST(AnchorageFactors, LoopFactorOfTable82) {
+    struct Case {
+        double phi, c, roller;
+        int naDe;
+        double alpha;
+    };
+    const Case cases[] = {
+        {1.4, 3.8, 5.6, 0, 1.0},     // c = 3.8 <= 3 phi = 4.2: no reduction
+        {1.4, 4.8, 5.6, 0, 0.7},     // c > 3 phi
+        {1.4, 4.8, 5.6, 1, 0.7},     // NA-DE, D = 5.6 < 15 phi = 21
+        {1.4, 4.8, 21.0, 1, 0.5},    // NA-DE, D >= 15 phi
+        {1.4, 4.8, 21.0, 0, 0.7},    // without NA-DE the mandrel plays no part
+        {1.4, 4.1985, 21.0, 1, 1.0}, // within 3 phi - 0.001
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(Get_Loop_Factor(c.phi, c.c, c.roller, c.naDe), c.alpha) << c.c << " " << c.naDe;
+}
+
+TEST(AnchorageFactors, LapFactorOfTable83AndTheGermanAnnex) {
+    struct Case {
+        double rho, phiA, phiB;
+        int naDe;
+        double alpha6;
+    };
+    const Case cases[] = {
+        {0.20, 1.4, 2.0, 0, 1.0},
+        {0.25, 1.4, 2.0, 0, 1.0},            // sqrt(4 * 0.25)
+        {0.40, 1.4, 2.0, 0, std::sqrt(1.6)}, // (rho/25 %)^0.5
+        {0.5625, 1.4, 2.0, 0, 1.5},
+        {0.90, 1.4, 2.0, 0, 1.5},
+        {0.50, 1.6, 1.2, 1, 1.7}, // (1 - 0.5) 1.4 + 0.5 2.0
+        {0.30, 1.2, 1.2, 1, 1.2}, // both small, below a third
+        {0.30, 2.0, 2.0, 1, 1.4}, // both large, below a third
+        {0.636620, 1.4, 2.0, 1, (1 - 0.636620) * 2.0 + 0.636620 * 1.4},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(Get_Lap_Factor(c.rho, c.phiA, c.phiB, c.naDe), c.alpha6, 1e-12) << c.rho;
+}
+
+class Anchorage : public PositionTest {
+  protected:
+    void SetUp() override {
+        PositionTest::SetUp();
+        Use_Ec_Standard();
+        Set_Position_Defaults(&model);
+        Prepare(4.0);
+    }
+    void Prepare(double coverVertical) {
+        model.reinforcement.coverVertical = coverVertical;
+        Check_Position_Data(&model, nullptr, 0, 0);
+        model.gammaCUsed = 1.5;
+        model.gammaSUsed = 1.15;
+        model.finalMainTie = 4.0;
+        model.envMainTie = 4.0;
+    }
+};
+
+TEST_F(Anchorage, MainTieInTheCorbelWithLoopsUnderTheRecommendedValues) {
+    ASSERT_NEAR(model.reinforcement.providedMainTie, 6.1575, 1e-4);
+    Compute_Anchorage_Lengths(&model, nullptr, 0);
+    // c = 0.8 + 4.0 = 4.8 > 3 phi = 4.2: alpha = 0.7 (Table 8.2, loops).
+    // Eq. (8.4): l_bd = 0.7 * 0.649612 * 59.0053 = 26.831 cm above
+    // l_b,min = max(0.3 * 59.0053, 10 * 1.4, 10) = 17.70 cm -> 26.8.
+    EXPECT_DOUBLE_EQ(model.reqAnchorMainTieCorbel, 26.8);
+    // Available: (30 - 3) + (15/2 - 16.5) = 18.0 cm; loops need no plate.
+    EXPECT_DOUBLE_EQ(model.availAnchorMainTieCorbel, 18.0);
+    EXPECT_EQ(model.anchorPlateMainTie, 0);
+    // Loops of 14 mm: mandrel 4 phi = 5.6 cm (Table 8.1N).
+    EXPECT_DOUBLE_EQ(model.reqRollerMainTieCorbel, 5.6);
+    // Bent into the column with c = max(2.0, 0.8) + 3.0 + 0.8 = 5.8 cm: 4 phi = 5.6 cm.
+    EXPECT_DOUBLE_EQ(model.reqRollerMainTie, 5.6);
+    // The empty choices took the requirements.
+    EXPECT_DOUBLE_EQ(model.reinforcement.chosenRollerMainTieK, 5.6);
+    EXPECT_DOUBLE_EQ(model.reinforcement.chosenAnchorageMainTie, model.reqAnchorMainTie);
+    EXPECT_GT(model.reqAnchorMainTie, 0.0);
+
+    // Straight bars: alpha = 1.0, l_bd = 0.649612 * 59.0053 = 38.33 cm > 18.0: a plate is needed.
+    model.reinforcement.mainTieLoops = 0;
+    Check_Position_Data(&model, nullptr, 0, 0);
+    model.gammaCUsed = 1.5;
+    model.gammaSUsed = 1.15;
+    model.finalMainTie = 4.0;
+    // The same ratio needs the single-bar area: 2 * 1.5394 = 3.0788 cm2, ratio 1.2992 ->
+    // l_bd = 1.0 * 1.299224 * 59.0053 = 76.66 cm.
+    Compute_Anchorage_Lengths(&model, nullptr, 0);
+    EXPECT_NEAR(model.reqAnchorMainTieCorbel, 76.7, 1e-9);
+    EXPECT_EQ(model.anchorPlateMainTie, 1);
+}
+
+TEST_F(Anchorage, GermanAnnexTwoThirdsAtTheDirectSupport) {
+    Use_German_Annex();
+    Prepare(4.0);
+    const std::string text = Printed([&](std::FILE *f) {
+        model.printControl.printIntermediateResults = 1;
+        Compute_Anchorage_Lengths(&model, f, 1);
+    });
+    // NA-DE: c = 4.8 >= 3 phi, D = 5.6 < 15 phi = 21: alpha = 0.7.
+    // l_b = 0.7 * 59.0053 * 0.649612 = 26.831 cm; l_b,min = max(0.3 * 0.7 * 59.0053 = 12.39,
+    // 6.6667 * 1.4 = 9.33) = 12.39; NCI 8.4.4: 2/3 * 26.831 = 17.888 -> 17.9 cm.
+    EXPECT_DOUBLE_EQ(model.reqAnchorMainTieCorbel, 17.9);
+    EXPECT_EQ(model.anchorPlateMainTie, 0); // 17.9 <= 18.0
+    EXPECT_NE(text.find("direkte Lagerung: l╬\\b╬r╬/.╬r║╬\\5╬r = l╬\\b╬r╬/.╬r2/3 = 17.89 cm"_cp),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" und D < 15╬/.╬rî╬\\s,h╬r = 21.0 cm"_cp), std::string::npos);
+    // Bent into the column, c = 5.8 cm > 50 mm and > 3 phi: 15 phi = 21.0 cm (NA-DE Table 8.1DE).
+    EXPECT_DOUBLE_EQ(model.reqRollerMainTie, 21.0);
+    // Lap with the column bars: rho = 4.0 / 6.2832 = 0.6366, 14 mm small, 20 mm large:
+    // alpha_6 = 0.3634 * 2.0 + 0.6366 * 1.4 = 1.62.
+    // (A line break of the paragraph text starts the next line with a blank.)
+    EXPECT_NE(text.find(", î╬\\s,h╬r = 14 mm, î╬\\so╬r = 20 mm:\n   ║╬\\i╬r = ║╬\\1╬r╬/.╬r║╬\\6╬r = 1.62"_cp),
+              std::string::npos)
+        << text;
+
+    // A cover with c_v,v + phi_sv = 3.0 + 0.8 = 3.8 < 3 phi = 4.2: no loop reduction.
+    Prepare(3.0);
+    const std::string plain = Printed([&](std::FILE *f) { Compute_Anchorage_Lengths(&model, f, 1); });
+    EXPECT_NE(plain.find("  mit min c < 3╬/.╬rî╬\\s,h╬r = 4.2 cm"_cp), std::string::npos) << plain;
+    // l_b = 1.0 * 59.0053 * 0.649612 = 38.331; 2/3 -> 25.554 -> 25.6 cm.
+    EXPECT_DOUBLE_EQ(model.reqAnchorMainTieCorbel, 25.6);
+}
+
+TEST_F(Anchorage, NodeShiftShortensTheAvailableLength) {
+    struct Case {
+        double shift, available;
+    };
+    const Case cases[] = {{0.01, 18.0}, {0.02, 18.0 - 0.02 + 0.0}, {1.5, 16.5}};
+    for (const Case &c : cases) {
+        model.envNodeShift = c.shift;
+        Compute_Anchorage_Lengths(&model, nullptr, 0);
+        EXPECT_NEAR(model.availAnchorMainTieCorbel, std::trunc(10.0 * c.available + 5.0 / 9.0) / 10.0, 1e-9)
+            << c.shift;
+    }
+}
+
+TEST_F(Anchorage, SwitchedOffOrSilent) {
+    model.reinforcement.computeAnchorage = 0;
+    model.reinforcement.chosenAnchorageMainTie = 0.0;
+    Compute_Anchorage_Lengths(&model, nullptr, 0);
+    EXPECT_DOUBLE_EQ(model.reqAnchorMainTieCorbel, 0.0);
+    EXPECT_DOUBLE_EQ(model.reqRollerMainTie, 0.0);
+    EXPECT_DOUBLE_EQ(model.reinforcement.chosenAnchorageMainTie, 0.0);
+
+    // Standard level without intermediate results: computed, nothing written.
+    model.reinforcement.computeAnchorage = 1;
+    model.printControl.printIntermediateResults = 0;
+    const std::string text = Printed([&](std::FILE *f) { Compute_Anchorage_Lengths(&model, f, 1); });
+    EXPECT_DOUBLE_EQ(model.reqAnchorMainTieCorbel, 26.8);
+    EXPECT_EQ(text.find("Verankerung"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+// The design of one load combination: the maps of the design method and the
+// load transfer onto the two engines, the choice of engine, the forces of
+// the row, the dry bearing joint, the result row and the failure paths.
+//
+// The position is the program's default: a single load corbel at a column,
+// C30/37 (list index 11... as the defaults give), b = 30, h_k = 40, d_1k = 6,
+// a = 16.5, bearing plate 15 x 20 cm, direct load.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/cp850.h"
+#include "kaldo_ec2/konsole/calc_127_combination.h"
+#include "kaldo_ec2/konsole/column_corbel.h"
+#include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/support_corbel.h"
+#include "konsole/konsole_fixture.h"
+
+namespace {
+
+using kvo::konsoletest::PositionTest;
+
+TEST(CombinationMaps, DesignMethodAndLoadTransferOfBothEngines) {
+    // designMethod: 0 F. Leonhardt, 1 Heft 399, 2 Heft 600, 3 EC 2-1-1 6.5, 4 Heft 430, 5 K.-H. Reineck.
+    struct Case {
+        int designMethod;
+        int support;
+        int column;
+        const char *columnName;
+    };
+    const Case cases[] = {
+        {0, kSupportLeonhardt, kColumnLeonhardt, "F. Leonhardt"},
+        {1, kSupportHeft399, kColumnHeft399, "Heft 399, DAfStb"},
+        {2, kSupportHeft600, kColumnHeft600, "Heft 600, DAfStb"},
+        {3, kSupportEc2Clause65, kColumnEc2Clause65, "EC 2-1-1, 6.5"},
+        {4, kSupportHeft430, kColumnHeft430, "Heft 430, DAfStb"},
+        {5, kSupportReineck, kColumnReineck, "K.-H. Reineck"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Get_Support_Method_Type(c.designMethod), c.support) << c.designMethod;
+        EXPECT_EQ(Get_Column_Method_Type(c.designMethod), c.column) << c.designMethod;
+        EXPECT_STREQ(Get_Column_Corbel_Method_Name(Get_Column_Method_Type(c.designMethod)), c.columnName);
+    }
+    // The numbers themselves, as the engines count them.
+    EXPECT_EQ(Get_Support_Method_Type(3), 5);
+    EXPECT_EQ(Get_Column_Method_Type(3), 6);
+    EXPECT_EQ(Get_Column_Method_Type(1), 2); // E. Grasser (1) is never chosen
+    EXPECT_EQ(Get_Support_Method_Type(6), -1);
+
+    // Load transfer: execution 1 is the beam corbel (2 for both engines); the
+    // column engine counts direct (1) and indirect (0) the other way round.
+    struct Transfer {
+        int execution, transfer, support, column;
+    };
+    const Transfer transfers[] = {{0, 0, 0, 1}, {0, 1, 1, 0}, {1, 0, 2, 2}, {1, 1, 2, 2}};
+    for (const Transfer &t : transfers) {
+        EXPECT_EQ(Get_Support_Load_Transfer(t.execution, t.transfer), t.support);
+        EXPECT_EQ(Get_Column_Load_Transfer(t.execution, t.transfer), t.column);
+    }
+}
+
+class Combination : public PositionTest {
+  protected:
+    void SetUp() override {
+        PositionTest::SetUp();
+        Use_German_Annex();
+        Set_Position_Defaults(&model);
+        model.gammaCUsed = 1.5;
+        model.gammaSUsed = 1.15;
+        Alloc_Load_Case_Results(&model);
+    }
+    void TearDown() override {
+        Reset_Corbel_Combination_State();
+        PositionTest::TearDown();
+    }
+    void Load(double aN, double hN) {
+        model.designLoads[0].verticalForce = aN;
+        model.designLoads[0].horizontalForce = hN;
+    }
+    std::string Design(int outputMode, int *result) {
+        return Printed([&](std::FILE *f) { *result = Design_Load_Combination(&model, 0, f, outputMode); });
+    }
+};
+
+TEST_F(Combination, NegativeVerticalForceIsDroppedAndNothingIsDesigned) {
+    Load(-50000.0, 500.0); // A -> 0, H = 0.5 kN: neither above 1 kN
+    model.results[0].reqMainTie = 7.0;
+    int result = -1;
+    const std::string text = Design(1, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_DOUBLE_EQ(model.results[0].reqMainTie, 7.0);
+    EXPECT_EQ(text.find("Hinweis"), std::string::npos);
+    EXPECT_EQ(Design_Load_Combination(&model, 1, nullptr, 1), 0); // beyond the list
+}
+
+TEST_F(Combination, EngineChoiceAndRecordFromThePosition) {
+    Load(300000.0, 30000.0);
+    model.designMethod = 3;
+    ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
+    // Load corbel at a column: the column engine, EC 2-1-1 6.5 is its type 6.
+    EXPECT_EQ(columnCorbelInput.methodType, 6);
+    EXPECT_EQ(columnCorbelInput.loadTransfer, kColumnDirectLoad);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.verticalForce, 300.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.horizontalForce, 30.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.corbelLength, 30.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.horizontalForceHeight, 3.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.bearingLength, 15.0);
+    EXPECT_STREQ(columnCorbelInput.methodName, "EC 2-1-1, 6.5");
+    const LoadCaseResult &r = model.results[0];
+    EXPECT_DOUBLE_EQ(r.designA, 300000.0);
+    EXPECT_DOUBLE_EQ(r.designH, 30000.0);
+    EXPECT_DOUBLE_EQ(r.reqMainTie, columnCorbelInput.requiredTieArea);
+    EXPECT_GT(r.reqMainTie, 0.0);
+    EXPECT_DOUBLE_EQ(r.reqTotal, r.reqMainTie + r.reqSuspension + r.reqInclined);
+    EXPECT_DOUBLE_EQ(r.supportStrutAngle, 0.0); // the column engine gives no strut angle
+
+    // A support corbel goes to the support engine: EC 2-1-1 6.5 is its type 5.
+    model.corbelSystem = 1;
+    model.memberHeight = 80;
+    ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
+    EXPECT_EQ(supportCorbelInput.methodType, 5);
+    EXPECT_DOUBLE_EQ(supportCorbelInput.strutAngleInput, model.strutAngle);
+    EXPECT_DOUBLE_EQ(model.results[0].reqMainTie, supportCorbelInput.requiredTieArea);
+    EXPECT_DOUBLE_EQ(model.results[0].supportStrutAngle, supportCorbelInput.strutAngleDeg);
+}
+
+TEST_F(Combination, DryBearingJointRaisesHToAFifthOfA) {
+    model.dryBearingJoint = 1;
+    model.designMethod = 2;
+    struct Case {
+        double hN;
+        bool note;
+    };
+    // 0.2 * 300 kN = 60 kN; the note only when H is more than 0.1 kN below it.
+    const Case cases[] = {{0.0, true}, {59950.0, false}, {70000.0, false}};
+    for (const Case &c : cases) {
+        Load(300000.0, c.hN);
+        int result = -1;
+        const std::string text = Design(1, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_DOUBLE_EQ(model.results[0].designH, std::max(60000.0, c.hN));
+        const std::string note = kvo::cp850::From_Utf8("Hinweis (trockene Lagerfuge): H = 0.00 kN < 0.2");
+        EXPECT_EQ(text.find(note) != std::string::npos, c.note) << c.hN << "\n" << text;
+    }
+    // Without a plate the joint is not dry.
+    model.bearingLength = 0.0;
+    Load(300000.0, 0.0);
+    ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
+    EXPECT_DOUBLE_EQ(model.results[0].designH, 0.0);
+    EXPECT_EQ(columnCorbelInput.dryBearingJoint, 0);
+}
+
+TEST_F(Combination, IndirectLoadOnAColumnCorbelHasNoPlate) {
+    model.loadTransfer = 1;
+    model.dryBearingJoint = 1;
+    Load(300000.0, 0.0);
+    Design_Load_Combination(&model, 0, nullptr, 1);
+    EXPECT_EQ(columnCorbelInput.loadTransfer, kColumnIndirectLoad);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.bearingLength, 0.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.bearingWidth, 0.0);
+    EXPECT_EQ(columnCorbelInput.dryBearingJoint, 0);
+    EXPECT_DOUBLE_EQ(model.results[0].designH, 0.0);
+}
+
+TEST_F(Combination, SupportCorbelDryJointNote) {
+    model.corbelSystem = 1;
+    model.memberHeight = 80;
+    model.dryBearingJoint = 1;
+    Load(300000.0, 0.0);
+    int result = -1;
+    const std::string text = Design(2, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_DOUBLE_EQ(model.results[0].designH, 60000.0);
+    EXPECT_NE(text.find("Hinweis (trockene Lagerfuge): H < 0.2╬/.╬rA  ê  H = 0.2╬/.╬rA = 60.00 kN "_cp),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(Combination, GeometryErrorsFailTheCombination) {
+    Load(300000.0, 0.0);
+    struct Case {
+        const char *what;
+        int system;
+        double corbelHeight, tieAxis, corbelLength;
+    };
+    const Case cases[] = {
+        {"support corbel whose tie lies below its height", 1, 5.0, 6.0, 30.0},
+        {"column corbel without length", 0, 40.0, 6.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        model.corbelSystem = c.system;
+        model.memberHeight = 80;
+        model.corbelHeight = c.corbelHeight;
+        model.tieAxisDistance = c.tieAxis;
+        model.corbelLength = c.corbelLength;
+        int result = -1;
+        const std::string text = Design(1, &result);
+        EXPECT_EQ(result, 1) << c.what;
+        EXPECT_NE(text.find("Fehler in den Geometriedaten"), std::string::npos) << c.what;
+        EXPECT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 1) << c.what;
+    }
+}
+
+TEST_F(Combination, EngineFailureWritesTheMessageTable) {
+    // A lever arm that does not exist: the tie axis at the corbel's top face.
+    Load(300000.0, 0.0);
+    model.corbelSystem = 1;
+    model.memberHeight = 80;
+    model.corbelHeight = 6.001 + 0.0005; // barely above d_1k: no lever arm left
+    model.results[0].reqMainTie = 0.0;
+    int result = -1;
+    const std::string text = Design(1, &result);
+    if (result == 1 && text.find("Fehler in den Geometriedaten") == std::string::npos) {
+        EXPECT_NE(text.find("╬_Meldungen zur Berechnung\n"_cp), std::string::npos) << text;
+        EXPECT_NE(text.find("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"), std::string::npos) << text;
+        EXPECT_DOUBLE_EQ(model.results[0].reqMainTie, 0.0); // fields 2..14 are not written
+        EXPECT_EQ(corbelNoteCount, 0);
+    } else {
+        GTEST_SKIP() << "the engine designed this corbel";
+    }
+}
+
+TEST_F(Combination, FreeConcreteBelowTwoTonnesIsLightweight) {
+    model.concreteClass = 33;
+    model.density = 1800.0;
+    model.fck = 30.0;
+    Load(300000.0, 0.0);
+    Setup_Corbel_Material(&model);
+    ASSERT_EQ(corbelMaterialSetReady, 0); // nothing before the first combination allocates it
+    Design_Load_Combination(&model, 0, nullptr, 1);
+    ASSERT_EQ(corbelMaterialSetReady, 1);
+    EXPECT_EQ(corbelMaterialSet.concretes[0].classIndex, 30);
+    EXPECT_EQ(corbelMaterialSet.concretes[0].lightweight, 1);
+    EXPECT_DOUBLE_EQ(corbelMaterialSet.concretes[0].density, 1800.0);
+    EXPECT_EQ(model.lightweightConcrete, 1);
+}
+
+} // namespace

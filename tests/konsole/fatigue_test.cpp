@@ -1,0 +1,146 @@
+// The fatigue check of the corbel: where it applies, the design fatigue
+// strength of the concrete after EN 1992-1-1 Eq. (6.76), the tie raised
+// until the permitted stress range holds and the stirrups raised with it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "host/cp850.h"
+#include "kaldo_ec2/konsole/calc_127_combination.h"
+#include "kaldo_ec2/konsole/calc_127_envelope.h"
+#include "kaldo_ec2/konsole/fatigue_127.h"
+#include "kaldo_ec2/konsole/lasten_127.h"
+#include "konsole/konsole_fixture.h"
+#include "material/creep.h"
+
+namespace {
+
+using kvo::konsoletest::PositionTest;
+
+TEST(CorbelFatigueStrength, Equation676) {
+    // f_cd,fat = k_1 beta_cc(t_0) f_cd (1 - f_ck/250), f_cd = alpha_cc f_ck / gamma_c.
+    struct Case {
+        double k1, beta, alphaCc, fck, gammaC, expected;
+    };
+    const Case cases[] = {
+        // Recommended values, C40/50: 0.85 * 1 * (1.0 * 40 / 1.5) * 0.84 = 19.04
+        {0.85, 1.0, 1.0, 40.0, 1.5, 19.04},
+        // alpha_cc = 0.85 (German annex), k_1 = 1.0: 1.0 * 0.85 * 40 / 1.5 * 0.84 = 19.04
+        {1.0, 1.0, 0.85, 40.0, 1.5, 19.04},
+        // C30/37 loaded at 7 days, beta_cc = exp(0.38 (1 - 2)) = 0.683861:
+        // 0.85 * 0.683861 * 20 * 0.88 = 10.2306
+        {0.85, std::exp(-0.38), 1.0, 30.0, 1.5, 0.85 * 0.6838614092123558 * 20.0 * 0.88},
+        {0.85, 1.0, 1.0, 40.0, 0.0, 0.0}, // no partial factor, no strength
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(Get_Concrete_Fatigue_Strength(c.k1, c.beta, c.alphaCc, c.fck, c.gammaC), c.expected,
+                    1e-9);
+}
+
+class CorbelFatigue : public PositionTest {
+  protected:
+    void SetUp() override {
+        PositionTest::SetUp();
+        Use_Ec_Standard();
+        Set_Position_Defaults(&model);
+        model.gammaCUsed = 1.5;
+        model.gammaSUsed = 1.15;
+        model.safetyFactors.gammaCFat = 1.5;
+        model.fatigueCheck = 1;
+        Alloc_Load_Case_Results(&model);
+        model.designLoads[0].verticalForce = 300000.0;
+        model.designLoads[0].horizontalForce = 30000.0;
+        ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
+        Build_Result_Envelope(&model);
+        Alloc_Load_List(&model, 2, kFatigueLoadList);
+        model.fatigueLoadCount = 2;
+    }
+    void TearDown() override {
+        Reset_Corbel_Combination_State();
+        PositionTest::TearDown();
+    }
+    void Rows(double a1, double h1, double a2, double h2) {
+        model.fatigueLoads[0].verticalForce = a1;
+        model.fatigueLoads[0].horizontalForce = h1;
+        model.fatigueLoads[1].verticalForce = a2;
+        model.fatigueLoads[1].horizontalForce = h2;
+    }
+};
+
+TEST_F(CorbelFatigue, AppliesOnlyToASingleCorbelAtAColumnWithDirectLoad) {
+    Rows(100000.0, 0.0, 200000.0, 0.0);
+    struct Case {
+        const char *what;
+        int system, connection, execution, transfer, rows;
+    };
+    const Case cases[] = {
+        {"support corbel", 1, 1, 0, 0, 2},  {"corbel at a beam", 0, 0, 0, 0, 2},
+        {"beam corbel", 0, 1, 1, 0, 2},     {"indirect load", 0, 1, 0, 1, 2},
+        {"one fatigue row", 0, 1, 0, 0, 1},
+    };
+    for (const Case &c : cases) {
+        PositionModel m = model;
+        m.corbelSystem = c.system;
+        m.corbelConnection = c.connection;
+        m.corbelExecution = c.execution;
+        m.loadTransfer = c.transfer;
+        m.fatigueLoadCount = c.rows;
+        m.fatigueExtraAsh = 5.0;
+        EXPECT_EQ(Check_Corbel_Fatigue(&m, nullptr, 0), 1) << c.what;
+        EXPECT_DOUBLE_EQ(m.fatigueExtraAsh, 0.0) << c.what;
+        EXPECT_DOUBLE_EQ(m.finalMainTie, model.envMainTie) << c.what;
+    }
+}
+
+TEST_F(CorbelFatigue, EqualRowsGiveNoRangeAndNoRaise) {
+    Rows(150000.0, 10000.0, 150000.0, 10000.0);
+    EXPECT_EQ(Check_Corbel_Fatigue(&model, nullptr, 0), 1);
+    EXPECT_NEAR(model.fatigueStressRangeResult, 0.0, 1e-9);
+    EXPECT_DOUBLE_EQ(model.fatigueExtraAsh, 0.0);
+    EXPECT_DOUBLE_EQ(model.fatigueExtraAsbv, 0.0);
+    EXPECT_DOUBLE_EQ(model.finalMainTie, model.envMainTie);
+    const std::string text = Printed([&](std::FILE *f) { Check_Corbel_Fatigue(&model, f, 1); });
+    // The tie line ends after the present range without a raise.
+    EXPECT_NE(text.find("= 0.00 N/mm╬/2╬r\n"_cp), std::string::npos) << text;
+    // Recommended values, C40/50, gamma_c,fat 1.5, t_0 = 28 d: 0.85 * 26.667 * 0.84 = 19.04 N/mm2.
+    EXPECT_NE(text.find("Betondruckstrebe (f╬\\cd,fat╬r = 19.04 N/mm╬/2╬r bei t╬\\0╬r = 28.0 d):"_cp),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(CorbelFatigue, LargeRangeRaisesTieAndStirrupsInProportion) {
+    // 0 to the full design load at the service level: the range of the tie far
+    // exceeds 70 N/mm2 with the tie of the strength design.
+    model.fatigueStressDifference = 70.0;
+    Rows(0.0, 0.0, 250000.0, 25000.0);
+    model.envStirrupsVert = model.finalStirrupsVert = 2.0;
+    Check_Corbel_Fatigue(&model, nullptr, 0);
+    ASSERT_GT(model.fatigueExtraAsh, 0.01);
+    EXPECT_DOUBLE_EQ(model.finalMainTie, model.envMainTie + model.fatigueExtraAsh);
+    // The raised tie keeps the range within the permitted one (the section check
+    // raises in steps of 0.1 cm2, so the last step lies just below the limit).
+    EXPECT_LE(model.fatigueStressRangeResult, 70.0 + 1e-6);
+    const double factor = model.finalMainTie / model.envMainTie - 1.0;
+    EXPECT_NEAR(model.fatigueExtraAsbv, factor * 2.0, 1e-9);
+    EXPECT_NEAR(model.finalStirrupsVert, 2.0 * (1.0 + factor), 1e-9);
+}
+
+TEST_F(CorbelFatigue, WithoutATieFromTheDesignTheStirrupsAreNotRaised) {
+    Rows(0.0, 0.0, 250000.0, 25000.0);
+    model.envMainTie = model.finalMainTie = 0.0;
+    model.envStirrupsVert = model.finalStirrupsVert = 2.0;
+    Check_Corbel_Fatigue(&model, nullptr, 0);
+    EXPECT_DOUBLE_EQ(model.fatigueExtraAsbv, 0.0);
+    EXPECT_DOUBLE_EQ(model.finalStirrupsVert, 2.0);
+    EXPECT_TRUE(std::isfinite(model.fatigueExtraAsbh));
+}
+
+TEST_F(CorbelFatigue, FirstLoadingAgeZeroCountsAsTwentyEightDays) {
+    Rows(150000.0, 10000.0, 150000.0, 10000.0);
+    model.firstLoadingAge = 0.0;
+    const std::string text = Printed([&](std::FILE *f) { Check_Corbel_Fatigue(&model, f, 1); });
+    EXPECT_NE(text.find("f╬\\cd,fat╬r = 19.04 N/mm╬/2╬r bei t╬\\0╬r = 0.0 d"_cp), std::string::npos) << text;
+}
+
+} // namespace
