@@ -78,6 +78,11 @@ TEST_F(ReportRun, SampleInEveryOutputModeHasItsSectionsInOrder) {
             order.push_back(kvo::cp850::From_Utf8(t));
         EXPECT_TRUE(In_Order(list, order));
         EXPECT_EQ(Count_Of(list, kFailed), 0);
+        // The reinforcement drawing went into the plot file, closed once.
+        const std::string plot = Plot_File();
+        EXPECT_TRUE(In_Order(
+            plot, {"Konsole an Stütze B2, Achse 4, Längsschnitt"_cp, "*TABLES", "*ENTITIES", "*EOI"}));
+        EXPECT_EQ(Count_Of(plot, "*EOI"), 1);
         // Every node that was opened is closed again.
         EXPECT_EQ(Count_Of(list, "#OLI setBookmark 16 "), Count_Of(list, "#OLI setBookmark 17 -"));
         const int rowHeadings = Count_Row_Nodes(list);
