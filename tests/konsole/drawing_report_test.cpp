@@ -251,6 +251,7 @@ TEST_F(CorbelDrawingTest, StrutOfTheMemberModelIsCutAtTheBeamEnd) {
     // The angle's text at the end of the horizontal mark, 0.4 cm to the left, anchored top right.
     EXPECT_GE(Index_Of(lines, " 9 7.600000 0.500000 7.600000 0.500000 204 «30.0°»"_cp), 0);
 
+    EXPECT_FALSE(Contains(Read_File(dir_.file("list.oli")), "nan"));
     // Without the 6.5 model no strut.
     m.designMethod = 2;
     EXPECT_LT(Index_Of(Lines(Draw(m, 10.0, 0, 0)), " 38 2 0.1 0.1 0"), 0);
@@ -318,6 +319,241 @@ TEST_F(CorbelDrawingTest, NothingDrawnGivesZeroAndSixteenCentimetres) {
     PositionModel column = Column_Corbel();
     EXPECT_NEAR(Get_Corbel_Drawing_Height(&column, 10.0, 0), 9.7, 1e-12);
     EXPECT_FALSE(Plot_Exists());
+}
+
+// ---- the chosen reinforcement (drawing mode 1) ----
+
+// The column corbel with two layers of 3 bars of 14 mm as main tie, covers 3 cm.
+PositionModel Column_Corbel_With_Main_Tie() {
+    PositionModel m = Column_Corbel();
+    ReinforcementChoice &c = m.reinforcement;
+    c.mainTieLayerCount = 2;
+    c.mainTieBars[0] = c.mainTieBars[1] = 3;
+    c.mainTieDiameter[0] = c.mainTieDiameter[1] = 6; // 14 mm
+    return m;
+}
+
+TEST_F(CorbelDrawingTest, MainTieLayersOfAColumnCorbel) {
+    // With the plot file every bar is the line of its axis. Layer 0 at
+    // y = Y0 + cv + d/2 = 23 + 3 + 0.7 = 26.7 from the tip inside the cover (66 - 3 = 63) to
+    // x = X0 - h + ch + d/2 + 7.5 d = 0 + 3 + 0.7 + 10.5 = 14.2; each deeper layer i lies and
+    // bends i times its spacing further inside.
+    struct Case {
+        const char *what;
+        double layerSpacing;
+        const char *secondLayer;
+    };
+    const Case cases[] = {
+        // The minimum axis spacing of two 14 mm bars, EN 1992-1-1, 8.2(2): 1.4 + max(1.4, 2.0) = 3.4.
+        {"minimum spacing", 0.0, " 1  6.300000 3.010000 1.760000 3.010000"},
+        {"chosen spacing 5", 5.0, " 1  6.300000 3.170000 1.920000 3.170000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PositionModel m = Column_Corbel_With_Main_Tie();
+        m.reinforcement.layerSpacing = c.layerSpacing;
+        Draw(m, 10.0, 1, 1);
+        const std::vector<std::string> plot = Lines(Plot());
+        EXPECT_EQ(plot[1], "12: 50% Schnee, Längsschnitt"_cp);
+        const std::vector<std::string> lines = Lines(Read_File(dir_.file("list.oli")));
+        const int first = Index_Of(lines, " 1  6.300000 2.670000 1.420000 2.670000");
+        ASSERT_GT(first, 0);
+        EXPECT_EQ(lines[first - 1], "50 30 30 150");
+        EXPECT_GT(Index_Of(lines, c.secondLayer), first);
+    }
+
+    // In the print list alone the bar is a strip of its width: 26.7 -+ 0.7.
+    PositionModel m = Column_Corbel_With_Main_Tie();
+    const std::vector<std::string> strips = Lines(Draw(m, 10.0, 0, 1));
+    EXPECT_GE(
+        Index_Of(strips, " 18 4 6.300000 2.600000 1.420000 2.600000 1.420000 2.740000 6.300000 2.740000 "),
+        0);
+}
+
+TEST_F(CorbelDrawingTest, BendOfTheMainTieAtAColumn) {
+    // Without a chosen roller the bend radius is 7.5 d = 10.5 around (14.2, 26.7 + 10.5): from the top
+    // of the circle (14.2, 26.7) over (12.152, 26.902) to its left point (3.7, 37.2), and the leg goes down
+    // from there.
+    PositionModel m = Column_Corbel_With_Main_Tie();
+    m.reinforcement.mainTieLayerCount = 1;
+    m.reinforcement.chosenAnchorageMainTie = 30;
+    Draw(m, 10.0, 1, 1);
+    std::vector<std::string> lines = Lines(Read_File(dir_.file("list.oli")));
+    // Leg at x = 14.2 - 10.5 = 3.7 from 37.2 down by lbt = 30 to 67.2.
+    EXPECT_GE(Index_Of(lines, " 1  0.370000 3.720000 0.370000 6.720000"), 0);
+    const int bend = Index_Of(lines, " 1  1.420000 2.670000 1.215155 2.690175");
+    ASSERT_GT(bend, 0);
+    int last = bend;
+    while (lines[last + 1].rfind(" 1 ", 0) == 0)
+        ++last;
+    EXPECT_EQ(last - bend + 1, 8); // 90 degrees in steps of 11.25
+    EXPECT_TRUE(lines[last].find("0.370000 3.720000") != std::string::npos) << lines[last];
+    EXPECT_FALSE(Contains(Read_File(dir_.file("list.oli")), "«21»"_cp));
+
+    // A chosen roller of 21 cm: radius 10.5 as well, with its circle and its diameter written.
+    m.reinforcement.chosenRollerMainTie = 21;
+    const std::string list = Draw(m, 10.0, 1, 1);
+    lines = Lines(list);
+    EXPECT_GE(Index_Of(lines, " 1  1.420000 2.670000 1.215155 2.690175"), 0);
+    EXPECT_TRUE(Contains(list, "«21»"_cp));
+}
+
+TEST_F(CorbelDrawingTest, LabelsOnlyWithTheAdditionalInformation) {
+    PositionModel m = Column_Corbel_With_Main_Tie();
+    m.reinforcement.mainTieLayerCount = 1;
+    m.reinforcement.chosenRollerMainTie = 21;
+    // "3", the bar-diameter sign and 14 (mm) at the middle of the straight part.
+    const std::string label = "«3î14»"_cp;
+    m.printControl.printAdditionalInfo = 1;
+    EXPECT_TRUE(Contains(Draw(m, 10.0, 0, 1), label));
+    m.printControl.printAdditionalInfo = 0;
+    const std::string list = Draw(m, 10.0, 0, 1);
+    EXPECT_FALSE(Contains(list, label));
+    // The roller annotation stays.
+    EXPECT_TRUE(Contains(list, "«21»"_cp));
+}
+
+TEST_F(CorbelDrawingTest, VerticalSplitStirrupOfALoadCorbel) {
+    // One stirrup of 10 mm stands at half the load distance from the face, x = 36 + 12/2 = 42,
+    // from the upper edge + cv (26) to the lower edge - cv (60), in green.
+    PositionModel m = Column_Corbel();
+    ReinforcementChoice &c = m.reinforcement;
+    c.splitVertCount = 1;
+    c.splitVertDiameter = 4;
+    c.splitVertLegs = 2;
+    Draw(m, 10.0, 1, 1);
+    const std::vector<std::string> lines = Lines(Read_File(dir_.file("list.oli")));
+    const int leg = Index_Of(lines, " 1  4.200000 2.600000 4.200000 6.000000");
+    ASSERT_GT(leg, 0);
+    EXPECT_EQ(lines[leg - 1], "50 30 150 30");
+
+    // A group without count or legs draws nothing.
+    for (int variant = 0; variant < 2; ++variant) {
+        PositionModel none = m;
+        (variant == 0 ? none.reinforcement.splitVertCount : none.reinforcement.splitVertLegs) = 0;
+        Draw(none, 10.0, 1, 1);
+        EXPECT_LT(
+            Index_Of(Lines(Read_File(dir_.file("list.oli"))), " 1  4.200000 2.600000 4.200000 6.000000"), 0)
+            << variant;
+    }
+}
+
+TEST_F(CorbelDrawingTest, MainTieAndSuspensionOfASupportCorbel) {
+    // Support corbel h = 60, lk = 30, hk = 25, e1s = 10, lbt = 50, one layer of 14 mm: the tie at
+    // y = hk - cv - d/2 = 21.3 from x = ch = 3 to lk + e1s + lbt = 90 (W = 120); with z3 = 20 to
+    // lk + e1s + z3 + lbt/2 = 85. Two suspension stirrups 6 cm apart centred on lk + e1s = 40.
+    PositionModel m{};
+    m.corbelSystem = 1;
+    m.memberHeight = 60;
+    m.memberAxisDistance = 5;
+    m.corbelLength = 30;
+    m.corbelHeight = 25;
+    m.tieAxisDistance = 5;
+    m.reinforcementChoiceOn = 1;
+    ReinforcementChoice &c = m.reinforcement;
+    c.coverVertical = c.coverHorizontal = 3;
+    c.mainTieLayerCount = 1;
+    c.mainTieBars[0] = 2;
+    c.mainTieDiameter[0] = 6;
+    c.axisDistanceSuspension = 10;
+    c.chosenAnchorageMainTie = 50;
+    c.suspensionCount = 2;
+    c.suspensionDiameter = 4;
+    c.suspensionLegs = 2;
+    c.suspensionBarSpacing = 6;
+    struct Case {
+        double z3;
+        const char *tie;
+    };
+    const Case cases[] = {{0.0, " 1  0.300000 2.130000 9.000000 2.130000"},
+                          {20.0, " 1  0.300000 2.130000 8.500000 2.130000"}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.z3);
+        m.envLeverZ3 = k.z3;
+        Draw(m, 10.0, 1, 1);
+        const std::vector<std::string> lines = Lines(Read_File(dir_.file("list.oli")));
+        EXPECT_GE(Index_Of(lines, k.tie), 0);
+        // From h - cv = 57 up to cv = 3, in the colour of the tie lines.
+        const int first = Index_Of(lines, " 1  4.300000 5.700000 4.300000 0.300000");
+        ASSERT_GT(first, 0);
+        EXPECT_EQ(lines[first - 1], "50 30 30 150");
+        EXPECT_GE(Index_Of(lines, " 1  3.700000 5.700000 3.700000 0.300000"), first);
+    }
+}
+
+TEST_F(CorbelDrawingTest, AnchorPlateOfTheMainTie) {
+    // With an anchor plate the tie starts at the tip (x = 66) and the plate stands there, 2 d above
+    // and below the bar's axis: 26.7 -+ 2.8.
+    PositionModel m = Column_Corbel_With_Main_Tie();
+    m.reinforcement.mainTieLayerCount = 1;
+    m.anchorPlateMainTie = 1;
+    Draw(m, 10.0, 1, 1);
+    const std::vector<std::string> lines = Lines(Read_File(dir_.file("list.oli")));
+    EXPECT_GE(Index_Of(lines, " 1  6.600000 2.390000 6.600000 2.950000"), 0);
+    EXPECT_GE(Index_Of(lines, " 1  6.600000 2.670000 1.420000 2.670000"), 0);
+}
+
+TEST_F(CorbelDrawingTest, EveryConfigurationDrawsACompleteBlockWithEveryBarGroup) {
+    // Every group chosen, in each configuration the data check leaves (and with indirect load where
+    // it allows one): the block must stay well formed, without a number that is not finite.
+    struct Case {
+        const char *what;
+        int system, execution, connection, indirect, atSlab;
+    };
+    const Case cases[] = {
+        {"column, direct", 0, 0, 1, 0, 0},      {"column, hanging load", 0, 0, 1, 1, 0},
+        {"beam end, direct", 0, 0, 0, 0, 0},    {"beam end, indirect", 0, 0, 0, 1, 0},
+        {"beam corbel", 0, 1, 1, 0, 0},         {"beam corbel at a slab", 0, 1, 1, 0, 1},
+        {"support, direct", 1, 0, 0, 0, 0},     {"support, indirect", 1, 0, 0, 1, 0},
+        {"support beam corbel", 1, 1, 0, 0, 0}, {"support beam corbel at a slab", 1, 1, 0, 0, 1},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        PositionModel m = Column_Corbel_With_Main_Tie();
+        m.corbelSystem = k.system;
+        m.corbelExecution = k.execution;
+        m.corbelConnection = k.connection;
+        m.loadTransfer = k.indirect;
+        m.atSlab = k.atSlab;
+        m.memberHeight = 50;
+        m.memberWidth = 40;
+        m.corbelWidth = 100;
+        m.edgeDistance = 8;
+        m.designMethod = 3;
+        m.strutAngle = 40;
+        m.envLeverZ3 = 15;
+        m.anchorPlateInclined = 1;
+        m.printControl.printAdditionalInfo = 1;
+        ReinforcementChoice &c = m.reinforcement;
+        c.mainTieLegs = 4;
+        c.mainTieSpacing = 10;
+        c.suspensionSpacing = 10;
+        c.splitVertCount = c.splitHorCount = c.suspensionCount = c.inclinedCount = 3;
+        c.anchorVertCount = c.anchorHorCount = 2;
+        c.splitVertLegs = c.splitHorLegs = c.suspensionLegs = c.inclinedLegs = 2;
+        c.anchorVertLegs = c.anchorHorLegs = 3;
+        c.splitVertDiameter = c.splitHorDiameter = c.suspensionDiameter = c.inclinedDiameter = 4;
+        c.anchorVertDiameter = c.anchorHorDiameter = 5;
+        c.longTopCount = c.longBottomCount = c.corbelLongTopCount = c.corbelLongBottomCount = 3;
+        c.longTopDiameter = c.longBottomDiameter = c.corbelLongTopDiameter = c.corbelLongBottomDiameter = 6;
+        c.chosenAnchorageMainTie = c.chosenAnchorageInclined = c.chosenLapLength = 30;
+        c.chosenRollerMainTie = c.chosenRollerMainTieK = c.chosenRollerInclined = c.chosenRollerSuspension =
+            14;
+        c.axisDistanceMainTie = 5;
+        c.axisDistanceSuspension = 8;
+        c.axisDistanceInclined = 6;
+        for (int mode = 0; mode < 2; ++mode) {
+            double s = 0;
+            const std::string list = Draw(m, 0.0, 1, mode, &s);
+            EXPECT_GT(s, 0.0) << mode;
+            const std::vector<std::string> lines = Lines(list);
+            EXPECT_EQ(Count(lines, " 30"), Count(lines, " 31")) << mode;
+            EXPECT_FALSE(Contains(list, "nan")) << mode;
+            EXPECT_FALSE(Contains(list, "inf")) << mode;
+            EXPECT_EQ(Count(Lines(Plot()), "*EOI"), 1) << mode;
+            EXPECT_LE(drawingHeightCm, 16.0) << mode;
+        }
+    }
 }
 
 } // namespace

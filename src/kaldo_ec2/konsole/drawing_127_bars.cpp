@@ -472,6 +472,8 @@ void Draw_Split_Horizontal(Bars &b) {
         }
         return;
     }
+    // A support beam corbel has no horizontal split stirrups of its own.
+    if (conf == kSupportBeamCorbel) return;
     // At a column and in a beam corbel: from the lowest leg upward.
     const double m = std::max(d.SV, d.SU);
     double A = hk - m - g.hc - cv;
