@@ -29,6 +29,10 @@ class SupportCorbelPrintTest : public ::testing::Test {
         set.concretes[0].fck = 30.0;
         ok = Get_Ok_Verdict();
         notOk = Get_Not_Ok_Verdict();
+        Fill_Ec2_Record();
+    }
+    // The EN 1992-1-1 6.5 corbel with a dry bearing joint of the engine tests.
+    void Fill_Ec2_Record() {
         Clear_Support_Corbel_Input(&supportCorbelInput);
         SupportCorbelEngineInput &r = supportCorbelInput;
         r.loadTransfer = kSupportVariant1;
@@ -206,6 +210,81 @@ TEST_F(SupportCorbelPrintTest, Heft399Variant2ShowsTheSharedShearStress) {
         Contains(lines, "Zugbewehrung schräg: Z╬\\S╬r = 169.71 kN  ê  erf A╬\\s,s╬r = 3.90 cm╬/2"_cp));
     EXPECT_TRUE(
         Contains(lines, "Verankerung der Feldbewehrung erf A╬\\s,h1╬r = erf A╬\\s,h╬r = 3.45 cm╬/2"_cp));
+}
+
+// The node and stirrup lines of Heft 430, Heft 600 and F. Leonhardt
+// (Variante 2), with the values of the engine tests.
+TEST_F(SupportCorbelPrintTest, MethodLinesOfTheClassicalMethods) {
+    struct Case {
+        const char *name;
+        void (*fill)(SupportCorbelEngineInput &);
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Heft 430",
+         [](SupportCorbelEngineInput &r) {
+             r.methodType = kSupportHeft430;
+             r.shearLeverArm = 67.5;
+             r.leverArm = 31.5;
+             r.strutAngleDeg = 39.127;
+             r.strutStress = 12.471;
+             r.pressureLimit = 12.75;
+             r.bearingPressure = 10;
+             r.anchorageForce = 63.3508;
+             r.requiredAnchorageArea = 1.4571;
+             r.anchorageHeight = 50.512;
+             r.stirrupLabel = kStirrupsHorizontalAbbr;
+             r.stirrupForce = 89.844;
+             r.requiredStirrupArea = 2.0664;
+         },
+         {"d╬\\1╬r = 5.0 cm, d╬\\1k╬r = 5.0 cm (z = 67.5 cm  ê  z╬\\k╬r = 31.5 cm)"_cp,
+          "Druckstrebenwinkel ░ = 39.1°"_cp,
+          "Verankerung von A╬\\s,h╬r: Z╬\\V,1╬r = 63.35 kN  ê  erf A╬\\s,v1╬r = 1.46 cm² bei z╬\\3╬r = 50.5 cm"_cp,
+          "Nachweis der Druckstrebe im Auflagerknoten:",
+          "╠╬\\d╬r = 12.47 N/mm╬/2╬r (╩╬\\A╬r = 39.1°) < zul ╠╬\\d╬r = 12.75 N/mm╬/2╬r  "_cp,
+          "Spaltzugbewehrung: horizontale Bügelbew. (A╬\\sb,v╬r konstr.)"_cp,
+          "Z' = 89.84 kN (╩╬\\A╬r = 39.1°)  ê  erf A╬\\sb,h╬r = 2.07 cm╬/2"_cp}},
+        {"Heft 600",
+         [](SupportCorbelEngineInput &r) {
+             r.methodType = kSupportHeft600;
+             r.bearingPressure = 0;
+             r.loadDistance = 25;
+             r.strutAction = 300;
+             r.strutLimit = 519.74;
+             r.slendernessRatio = 25.0 / 35.0;
+             r.stirrupLabel = kStirrupsVertical;
+             r.stirrupForce = 61.9666;
+             r.requiredStirrupArea = 4.83;
+         },
+         {"Nachweis der Druckstrebe: V╬\\Ed╬r = 300.0 kN < V╬\\Rd,max╬r = 519.7 kN  "_cp,
+          "Spaltzugbewehrung: vertikale Bügelbewehrung (A╬\\sb,h╬r konstr.)"_cp,
+          "úa/d╬\\k╬r > 0.5 und V╬\\Ed╬r > V╬\\Rd,c╬r = 61.97 kN  ê  erf A╬\\sb,v╬r = 4.83 cm╬/2"_cp}},
+        {"F. Leonhardt, Variante 2",
+         [](SupportCorbelEngineInput &r) {
+             r.methodType = kSupportLeonhardt;
+             r.bearingPressure = 0;
+             r.loadTransfer = kSupportVariant2;
+             r.inclinedBarAngle = 45;
+             r.loadShare = 0.6;
+             r.minCorbelHeight = 14.1;
+             r.minCorbelDepth = 12.0;
+             r.minStrutWidth = 22.3;
+             r.stirrupLabel = kStirrupsNominal;
+             r.requiredStirrupArea = 0;
+         },
+         {"Abmessungen der Trägernase:"_cp,
+          "60%ige lotrechte Aufhängung: min h╬\\k╬r = 14.1 cm < h╬\\k╬r  "_cp,
+          "40%ige Schrägaufhängung: min d╬\\k╬r = 12.0 cm < d╬\\k╬r  "_cp,
+          "Nachweis der Druckstrebe: min b = 22.3 cm < b  ",
+          "Spaltzugbewehrung: A╬\\sb,h╬r und A╬\\sb,v╬r konstruktiv"_cp}},
+    };
+    for (const Case &c : cases) {
+        Fill_Ec2_Record();
+        c.fill(supportCorbelInput);
+        const std::vector<std::string> lines = Print(2);
+        for (const std::string &l : c.lines)
+            EXPECT_TRUE(Contains(lines, l)) << c.name << ": " << l;
+        EXPECT_FALSE(Contains(lines, "nicht ok")) << c.name;
+    }
 }
 
 // A beam corbel is printed per metre and ends after the strut check: no
