@@ -14,6 +14,7 @@ namespace {
 using kvo::reporttest::Count_Of;
 using kvo::reporttest::In_Order;
 using kvo::reporttest::ReportRun;
+using kvo::reporttest::Sound_Design_Status;
 
 // Contents nodes opened for a combination ("... Lk n").
 int Count_Row_Nodes(const std::string &list) {
@@ -74,10 +75,10 @@ TEST_F(ReportRun, SampleInEveryOutputModeHasItsSectionsInOrder) {
             order.push_back(kvo::cp850::From_Utf8(t));
         // The bold line before the check of the chosen bars from the standard level on.
         if (c.mode > 0) order.push_back("Nachweis der Bewehrung");
-        for (const char *t : {"Bemessung erfolgreich", "Vorschriften", "Heft 600, Beuth Verlag GmbH, 2020"})
+        for (const char *t : {"╬B╬{C 1 ", "Vorschriften", "Heft 600, Beuth Verlag GmbH, 2020"})
             order.push_back(kvo::cp850::From_Utf8(t));
         EXPECT_TRUE(In_Order(list, order));
-        EXPECT_EQ(Count_Of(list, kFailed), 0);
+        EXPECT_TRUE(Sound_Design_Status(list));
         // The reinforcement drawing went into the plot file, closed once.
         const std::string plot = Plot_File();
         EXPECT_TRUE(In_Order(
@@ -160,7 +161,8 @@ TEST_F(ReportRun, TableOfMoreThanTwentyCombinationsAsksForRoom) {
         model.printControl.detailSelector = 0;
         const std::string list = Refresh_Model();
         const std::string head = rows > 20 ? "1 1 -1 -1 5 0 0 0 0 0 0 0 2\n" : "1 1 -1 -1 5\n";
-        EXPECT_TRUE(In_Order(list, {"Ergebnistabelle", "#SHOWTABLE\n0 0 0\n" + head, "Endergebnis", kOk}));
+        EXPECT_TRUE(In_Order(list, {"Ergebnistabelle", "#SHOWTABLE\n0 0 0\n" + head, "Endergebnis"}));
+        EXPECT_TRUE(Sound_Design_Status(list));
         // The heaviest (last) combination governs: its row alone is underlined.
         const std::size_t table = list.find("#SHOWTABLE", list.find("Ergebnistabelle"));
         const std::string body = list.substr(table, list.find("#END_OF_TEXT", table) - table);
@@ -203,7 +205,8 @@ TEST_F(ReportRun, TabularModePrintsTheSelectedCombinationAfterTheTable) {
             EXPECT_EQ(Count_Row_Nodes(list), 0);
         } else {
             EXPECT_EQ(Count_Row_Nodes(list), 1);
-            EXPECT_TRUE(In_Order(list, {"Bemessung\n", c.heading, "Endergebnis", kOk}));
+            EXPECT_TRUE(In_Order(list, {"Bemessung\n", c.heading, "Endergebnis"}));
+            EXPECT_TRUE(Sound_Design_Status(list));
         }
         // The engineer's output mode is what the input file keeps.
         EXPECT_EQ(positionModel.printControl.resultMode, c.mode);
@@ -217,7 +220,7 @@ TEST_F(ReportRun, CombinationNameIsPrintedAsItIs) {
     model.printControl.resultMode = 1;
     const std::string list = Refresh_Model();
     EXPECT_NE(list.find("Lk 1: ╬{C 1 110 110 110}50% Schnee %s%n╬{C 768}"_cp), std::string::npos);
-    EXPECT_NE(list.find(kOk), std::string::npos);
+    EXPECT_TRUE(Sound_Design_Status(list));
 }
 
 TEST_F(ReportRun, SupportCorbelAndCorbelAtABeam) {
@@ -255,7 +258,7 @@ TEST_F(ReportRun, SupportCorbelAndCorbelAtABeam) {
         const double tie =
             std::atof(list.c_str() + line + std::strlen("maximale Bewehrung: ╬t╬tA╬\\s,h╬r = "_cp));
         EXPECT_GT(tie, 40.0 / 43.478);
-        EXPECT_TRUE(list.find(kOk) != std::string::npos || list.find(kFailed) != std::string::npos);
+        EXPECT_TRUE(Sound_Design_Status(list));
     }
 }
 
@@ -277,7 +280,7 @@ TEST_F(ReportRun, FatigueCaseChecksTheFinalTieBeforeTheFinalResult) {
                         "aus Konsolbemessung: maximale Bewehrung", "Zuggurtbewehrung", "Endergebnis"}));
     // Ultimate and serviceability factors (1.50 / 1.15 and 1.00 / 1.00).
     EXPECT_NE(list.find("Gebrauchstauglichkeit"), std::string::npos);
-    EXPECT_TRUE(list.find(kOk) != std::string::npos || list.find(kFailed) != std::string::npos);
+    EXPECT_TRUE(Sound_Design_Status(list));
 }
 
 } // namespace

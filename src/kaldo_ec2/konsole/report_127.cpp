@@ -12,6 +12,7 @@
 #include "kaldo_ec2/konsole/calc_127.h"
 #include "kaldo_ec2/konsole/calc_127_combination.h"
 #include "kaldo_ec2/konsole/calc_127_envelope.h"
+#include "kaldo_ec2/konsole/choice_check_127.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/drawing_127.h"
 #include "kaldo_ec2/konsole/fatigue_127.h"
@@ -30,8 +31,8 @@
 
 namespace {
 const CorbelReportSteps kProgramSteps = {
-    Design_Load_Combination, Check_Corbel_Fatigue,      Compute_Anchorage_Lengths, nullptr,
-    Place_Corbel_Drawing,    Get_Corbel_Drawing_Height,
+    Design_Load_Combination,   Check_Corbel_Fatigue, Compute_Anchorage_Lengths,
+    Print_Reinforcement_Check, Place_Corbel_Drawing, Get_Corbel_Drawing_Height,
 };
 } // namespace
 
