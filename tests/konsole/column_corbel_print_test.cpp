@@ -129,6 +129,49 @@ TEST_F(ColumnCorbelPrintTest, Heft600StirrupVariantAtTheSlendernessLimit) {
     EXPECT_TRUE(Contains(list, " für úa ¾ 0.5╬/.╬rh╬\\k╬r"_cp));
 }
 
+TEST_F(ColumnCorbelPrintTest, SplittingAndStrutLinesOfTheOlderMethods) {
+    // The cases of the engine tests, A = 300 kN at 20 cm: F. Leonhardt min b
+    // = 10.03 cm; Heft 399 on C30/37 (B 25) tau_0 = 2.08 against tau_03 = 3.0
+    // and tau_012 = 0.75, A_sb,h = 2.12; K.-H. Reineck x = 1.436/0.8 = 1.80 cm
+    // against 0.5 d = 22.5, T_3 = 60 kN, 1.38 cm2; Heft 430 a_l/z =
+    // 0.125/0.405 = 0.31, Z' = 53.0 kN at 11.6 deg, 1.22 cm2, sigma_d = 9.57
+    // at 32.4 deg against 20.00.
+    struct Case {
+        int method;
+        int concrete;
+        const char *lines[3];
+    } cases[] = {
+        {kColumnLeonhardt,
+         kC40,
+         {"Spaltzugbewehrung: A╬\\sb,h╬r und A╬\\sb,v╬r konstruktiv\n"_cp,
+          "Druckstrebe: min b = 10.0 cm ¾ b  "_cp, "Bemessungsgrößen"_cp}},
+        {kColumnHeft399,
+         kC30,
+         {"Nachweis der Druckstrebe: Í╬\\0╬r = 2.08 MN/m╬/2╬r < Í╬\\03╬r = 3.00 MN/m╬/2╬r  "_cp,
+          " úa¾0.5╬/.╬rh und Í╬\\0╬r > Í╬\\012╬r = 0.75 N/mm╬/2╬r  ê  erf A╬\\sb,h╬r = 2.12 cm²\n"_cp,
+          "Spaltzugbewehrung: horizontale Bügelbewehrung (A╬\\sb,v╬r konstr.)\n"_cp}},
+        {kColumnReineck,
+         kC40,
+         {"Nachweis der Druckstrebe: x = 1.80 cm < zul x = 22.5 cm  "_cp,
+          "a/z = 0.49 ¾ 0.5 (kurze Konsole): T╬\\3╬r = 0.2╬/.╬rA = 60.00 kN  ê  erf A╬\\sb,h╬r = 1.38 cm²\n"_cp,
+          "Spaltzugbewehrung: horizontale Bügelbewehrung (A╬\\sb,v╬r konstr.)\n"_cp}},
+        {kColumnHeft430,
+         kC40,
+         {"Z' = 53.0 kN (╩ = 11.6°)  ê  erf A╬\\sb,h╬r = 1.22 cm²\n"_cp,
+          "Nachweis der Druckstrebe (a╬\\l╬r/z=0.31 < 0.5):\n"_cp,
+          "╠╬\\d╬r = 9.57 MN/m╬/2╬r (╩╬\\2╬r=32.4°) < zul ╠╬\\d╬r = 20.00 MN/m╬/2╬r  "_cp}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.method);
+        Use_Annex("EC-Standardparameter", c.concrete);
+        Fill_Direct(c.method, 300, 20);
+        const std::string list = Design_And_Print(1);
+        for (const char *line : c.lines)
+            EXPECT_TRUE(Contains(list, line)) << line;
+        EXPECT_FALSE(Contains(list, "nicht ok"));
+    }
+}
+
 TEST_F(ColumnCorbelPrintTest, FailedDesignPrintsOnlyTheForces) {
     Fill_Direct(kColumnEc2Clause65, 3000, 40);
     r.corbelLength = 60;

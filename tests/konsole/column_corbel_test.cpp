@@ -286,9 +286,20 @@ TEST_F(ColumnCorbelTest, Heft430LeverArmBeyondTheLimit) {
     EXPECT_NEAR(r.tieForceFromA, 64.21875 / 0.405, 1e-9);
     EXPECT_NEAR(r.requiredTieArea, 64.21875 / 0.405 / kFyd * 10.0, 1e-9);
     EXPECT_EQ(r.tieForceFromH, 0.0);
-    // Short corbel (a/z = 0.49 < 0.5): horizontal stirrups, no NaN in the node.
+    // Short corbel, a/z = 0.494 < 0.5 (DAfStb Heft 430 node model):
+    // V_c = 0.6*3.5088*1000*0.4*0.405 = 341.06 kN, a_x = a + x_0/2 = 0.214063,
+    // e = z - d_1 - x_0 a_x/(2z) = 0.347567, theta_1 = atan(3 a_x/z) = 57.76,
+    // t = tan(theta_1/2) = 0.551599, t' = t (1 - V_c t/F) = 0.205697,
+    // F_w = e t' F/z = 52.958 kN, A_sb,h = 1.21804 cm2; a_x/t' > e so
+    // theta = atan(a_x/((1 - 0.5 e t'/a_x) z)) = 32.395 deg, sigma_d =
+    // Z_A/(b sin theta (2 d_1 sin theta + x_0 cos theta)) = 9.5689 MN/m2
+    // against 0.75 f_cd = 20.
     EXPECT_EQ(r.stirrupLabel[0], 'h');
-    EXPECT_TRUE(std::isfinite(r.strutStress));
+    EXPECT_NEAR(r.stirrupForce, 52.958182, 1e-5);
+    EXPECT_NEAR(r.requiredStirrupArea, 1.2180382, 1e-6);
+    EXPECT_NEAR(r.strutAngleDeg, 11.623445, 1e-5);
+    EXPECT_NEAR(r.strutAngle2Deg, 32.395419, 1e-5);
+    EXPECT_NEAR(r.strutStress, 9.5689355, 1e-6);
     EXPECT_NEAR(r.strutStressLimit, 0.75 * 40 / 1.5, 1e-9);
 
     // Only a horizontal force: no stirrup or strut terms from A, no NaN.
@@ -411,6 +422,38 @@ TEST_F(ColumnCorbelTest, FailuresLeaveMinusOneAreasAndNoNotes) {
         for (double v : {r.leverArm, r.compressionDepthFull, r.compressionBlockDepth, r.tieForceFromA})
             EXPECT_FALSE(std::isnan(v));
     }
+}
+
+TEST_F(ColumnCorbelTest, MinimumTieAndAnchorageLength) {
+    // A = 10 kN hardly needs a tie (0.10 cm2); the minimum for the cracking
+    // moment M_cr = f_ctm b h_k^2/6 = 3.5088*40*50^2/6000 = 58.48 kNm with the
+    // characteristic strength 500 (hardening to 525 for B500A) on a lever
+    // between 0.9 d and d gives 58.48/(0.45*525000) = 2.475 to
+    // 58.48/(0.405*500000) = 2.888 cm2.
+    Fill_Direct(kColumnHeft600, 10, 20);
+    ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
+    EXPECT_LT(r.requiredTieArea, 0.2);
+    r.checkMinReinforcement = 1;
+    ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
+    EXPECT_GT(r.requiredTieArea, 2.475);
+    EXPECT_LT(r.requiredTieArea, 2.888);
+    // the set is back to its design values
+    EXPECT_DOUBLE_EQ(set.gammaS, 1.15);
+    EXPECT_NEAR(set.steels[0].fyd, kFyd, 1e-12);
+    EXPECT_NEAR(set.steels[1].ftd, 525.0 / 1.15, 1e-12);
+    // Only the design-values run applies it.
+    ASSERT_EQ(Design_Column_Corbel(0, &r, nullptr), 0);
+    EXPECT_LT(r.requiredTieArea, 0.2);
+
+    // A tie of diameter 16 mm, 5 cm below the top of a 50 cm corbel, lies in
+    // moderate bond (EN 1992-1-1 8.4.2(2): h > 250 mm, upper 300 mm):
+    // f_bd = 0.7*2.25*0.7*3.5088/1.5 = 2.579 N/mm2, l_bd = 16/4*434.78/2.579
+    // = 674.3 mm with A_s,req = A_s,prov, above 10 phi; available l_k - a = 20.
+    Fill_Direct(kColumnHeft600, 300, 20);
+    r.tieBarDiameter = 1.6;
+    ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
+    EXPECT_NEAR(r.anchorageLength, 67.434721, 1e-5);
+    EXPECT_NEAR(r.anchorageAvailable, 20.0, 1e-12);
 }
 
 TEST_F(ColumnCorbelTest, InputErrorsOfTheForces) {

@@ -783,7 +783,8 @@ void Find_Anchorage(Engine &g) {
         Get_Anchorage_Length(Standard_Kind(g.set), s.classIndex, s.fyk, g.set->gammaS, c.classIndex, c.fck,
                              c.density, c.fctm, g.set->gammaC, geometry, r->tieBarDiameter, g.Ash, g.Ash, 1.0,
                              10.0, nullptr, nullptr, 0, g.set->annex, nullptr, nullptr);
-    r->anchorageLength = length * 0.1;
+    // The library answers in cm like every length of the record.
+    r->anchorageLength = length;
     r->anchorageAvailable = r->corbelLength - r->loadDistance;
 }
 
