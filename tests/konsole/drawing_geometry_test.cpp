@@ -182,39 +182,36 @@ TEST(CorbelDrawingGeometry, OutlinesOfTheBeamEndAndTheSupportCorbel) {
 }
 
 TEST(CorbelDrawingGeometry, PlateAndLoadPoint) {
-    PositionModel m = Make_Model({0, 0, 1, 0, 0, 36, 30, 5, 0, 30, 40, 5, 0, 3, 45});
-    m.bearingLength = 10;
-    m.loadDistance = 12;
-    CorbelDrawingGeometry g{};
-    Get_Corbel_Drawing_Geometry(&m, 0, 10.0, &g);
-    // Plate 36 + 12 -+ 5 on the upper edge 23, 3 thick; the load at its top.
-    EXPECT_EQ(g.hasPlate, 1);
-    EXPECT_DOUBLE_EQ(g.plateX1, 43);
-    EXPECT_DOUBLE_EQ(g.plateX2, 53);
-    EXPECT_DOUBLE_EQ(g.plateY1, 20);
-    EXPECT_DOUBLE_EQ(g.plateY2, 23);
-    EXPECT_DOUBLE_EQ(g.loadX, 48);
-    EXPECT_DOUBLE_EQ(g.loadY, 20);
-
-    // Without a plate thickness the plate is a tenth of its length thick, under a support corbel.
-    PositionModel s = Make_Model({1, 0, 0, 0, 0, 60, 30, 5, 0, 30, 25, 5, 0, 0, 45});
-    s.bearingLength = 10;
-    s.loadDistance = 12;
-    Get_Corbel_Drawing_Geometry(&s, 0, 10.0, &g);
-    EXPECT_DOUBLE_EQ(g.plateX1, 13);
-    EXPECT_DOUBLE_EQ(g.plateX2, 23);
-    EXPECT_DOUBLE_EQ(g.plateY1, 25);
-    EXPECT_DOUBLE_EQ(g.plateY2, 26);
-    EXPECT_DOUBLE_EQ(g.loadX, 18);
-    EXPECT_DOUBLE_EQ(g.loadY, 25);
-
-    // A hanging load has no plate; its point lies 0.3 cm of the page below the corbel.
-    PositionModel hanging = Make_Model({0, 0, 1, 1, 0, 36, 30, 5, 0, 30, 40, 5, 0, 3, 45});
-    hanging.bearingLength = 10;
-    hanging.loadDistance = 12;
-    Get_Corbel_Drawing_Geometry(&hanging, 0, 10.0, &g);
-    EXPECT_EQ(g.hasPlate, 0);
-    EXPECT_DOUBLE_EQ(g.loadY, 21 + 40 + 3);
+    struct Case {
+        const char *what;
+        Corbel corbel;
+        int hasPlate;
+        double x1, x2, y1, y2, loadX, loadY;
+    };
+    const Case cases[] = {
+        // Plate 36 + 12 -+ 5 on the upper edge 23, 3 thick; the load at its top.
+        {"load corbel", {0, 0, 1, 0, 0, 36, 30, 5, 0, 30, 40, 5, 0, 3, 45}, 1, 43, 53, 20, 23, 48, 20},
+        // Without a plate thickness the plate is a tenth of its length thick, under the support corbel
+        // at lk - 12 = 18; the load at hk + dh = 25.
+        {"support corbel", {1, 0, 0, 0, 0, 60, 30, 5, 0, 30, 25, 5, 0, 0, 45}, 1, 13, 23, 25, 26, 18, 25},
+        // A hanging load has no plate; its point lies 0.3 cm of the page below the corbel: 21 + 40 + 3.
+        {"hanging load", {0, 0, 1, 1, 0, 36, 30, 5, 0, 30, 40, 5, 0, 3, 45}, 0, 43, 53, 18, 21, 48, 64},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PositionModel m = Make_Model(c.corbel);
+        m.bearingLength = 10;
+        m.loadDistance = 12;
+        CorbelDrawingGeometry g{};
+        Get_Corbel_Drawing_Geometry(&m, 0, 10.0, &g);
+        EXPECT_EQ(g.hasPlate, c.hasPlate);
+        EXPECT_DOUBLE_EQ(g.plateX1, c.x1);
+        EXPECT_DOUBLE_EQ(g.plateX2, c.x2);
+        EXPECT_DOUBLE_EQ(g.plateY1, c.y1);
+        EXPECT_DOUBLE_EQ(g.plateY2, c.y2);
+        EXPECT_DOUBLE_EQ(g.loadX, c.loadX);
+        EXPECT_DOUBLE_EQ(g.loadY, c.loadY);
+    }
 }
 
 TEST(CorbelDrawingGeometry, ReinforcementExtentUsesCoversAndAnchorages) {

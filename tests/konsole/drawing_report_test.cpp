@@ -442,16 +442,12 @@ TEST_F(CorbelDrawingTest, MainTieAndSuspensionOfASupportCorbel) {
     // Support corbel h = 60, lk = 30, hk = 25, e1s = 10, lbt = 50, one layer of 14 mm: the tie at
     // y = hk - cv - d/2 = 21.3 from x = ch = 3 to lk + e1s + lbt = 90 (W = 120); with z3 = 20 to
     // lk + e1s + z3 + lbt/2 = 85. Two suspension stirrups 6 cm apart centred on lk + e1s = 40.
-    PositionModel m{};
+    PositionModel m = Column_Corbel();
     m.corbelSystem = 1;
+    m.corbelConnection = 0;
     m.memberHeight = 60;
-    m.memberAxisDistance = 5;
-    m.corbelLength = 30;
     m.corbelHeight = 25;
-    m.tieAxisDistance = 5;
-    m.reinforcementChoiceOn = 1;
     ReinforcementChoice &c = m.reinforcement;
-    c.coverVertical = c.coverHorizontal = 3;
     c.mainTieLayerCount = 1;
     c.mainTieBars[0] = 2;
     c.mainTieDiameter[0] = 6;

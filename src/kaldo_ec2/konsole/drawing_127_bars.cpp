@@ -262,6 +262,17 @@ void Corner(Bars &b, const StirrupFrame &f, bool right, bool top, double width) 
     b.Bend(cx, cy, f.r, start, width);
 }
 
+// The four legs between the bends and the four bent corners.
+void Draw_Closed_Stirrup(Bars &b, const StirrupFrame &f, double width) {
+    b.Bar(f.xl + f.r, f.yt, f.xr - f.r, f.yt, width);
+    b.Bar(f.xr, f.yt + f.r, f.xr, f.yb - f.r, width);
+    b.Bar(f.xr - f.r, f.yb, f.xl + f.r, f.yb, width);
+    b.Bar(f.xl, f.yb - f.r, f.xl, f.yt + f.r, width);
+    for (int right = 0; right < 2; ++right)
+        for (int top = 0; top < 2; ++top)
+            Corner(b, f, right != 0, top != 0, width);
+}
+
 void Corner_Centre(const StirrupFrame &f, bool right, bool top, double *cx, double *cy) {
     *cx = right ? f.xr - f.r : f.xl + f.r;
     *cy = top ? f.yt + f.r : f.yb - f.r;
@@ -283,13 +294,7 @@ void Draw_Beam_Corbel_Main_Tie(Bars &b) {
     double cx = 0, cy = 0;
     // Closed: the roller on the far side's upper corner (ledge) or the tip side's: the left one in both.
     if (!b.m->atSlab) {
-        b.Bar(f.xl + f.r, f.yt, f.xr - f.r, f.yt, d);
-        b.Bar(f.xr, f.yt + f.r, f.xr, f.yb - f.r, d);
-        b.Bar(f.xr - f.r, f.yb, f.xl + f.r, f.yb, d);
-        b.Bar(f.xl, f.yb - f.r, f.xl, f.yt + f.r, d);
-        for (int right = 0; right < 2; ++right)
-            for (int top = 0; top < 2; ++top)
-                Corner(b, f, right != 0, top != 0, d);
+        Draw_Closed_Stirrup(b, f, d);
         b.Label(xt, (f.yt + f.yb) / 2, 0, d, c.mainTieSpacing);
         for (int k = 1; k <= c.mainTieLegs - 2; ++k) {
             const double y = f.yt + k * (g.hk - 2 * cv - d) / (c.mainTieLegs - 1);
@@ -511,13 +516,7 @@ void Draw_Suspension(Bars &b) {
         const double Ds = c.chosenRollerSuspension;
         StirrupFrame f{std::min(xFace, xFar), std::max(xFace, xFar), top + cv + dSU / 2,
                        bottom - cv - dSU / 2, Ds >= 0.01 ? Ds / 2 : 2 * dSU};
-        b.Bar(f.xl + f.r, f.yt, f.xr - f.r, f.yt, dSU);
-        b.Bar(f.xr, f.yt + f.r, f.xr, f.yb - f.r, dSU);
-        b.Bar(f.xr - f.r, f.yb, f.xl + f.r, f.yb, dSU);
-        b.Bar(f.xl, f.yb - f.r, f.xl, f.yt + f.r, dSU);
-        for (int right = 0; right < 2; ++right)
-            for (int topCorner = 0; topCorner < 2; ++topCorner)
-                Corner(b, f, right != 0, topCorner != 0, dSU);
+        Draw_Closed_Stirrup(b, f, dSU);
         b.Label(xFace, (ledge ? 0.3 : 0.7) * (f.yt + f.yb), 0, dSU, c.suspensionSpacing);
         if (c.suspensionLegs > 2) {
             const double width = ledge ? h : g.bw;
