@@ -199,6 +199,25 @@ TEST_F(ColumnCorbelTest, EcClauseStirrupRangesByLoadDistance) {
     EXPECT_NEAR(r.requiredTieArea, 8.2154026, 1e-6);
 }
 
+TEST_F(ColumnCorbelTest, EcClauseCompressionZoneBeyondTheLimit) {
+    // A = 1500 at a = 0.20: x_0 = 1500/(26667*0.4*0.71) = 0.198063, a_c =
+    // 0.299032, x_c = 0.45 - sqrt(0.2025 - 2*0.198063*0.299032) = 0.160094;
+    // x_c/(0.8 d) = 0.445 > 0.4: the check row, no note, the design goes on
+    // with z_k = 0.369953 and x = x_c/0.8 = 20.01 cm against 0.4 d = 18 cm.
+    Fill_Direct(kColumnEc2Clause65, 1500, 20);
+    int result = -1;
+    const std::string rows = Design_With_Rows(&result);
+    ASSERT_EQ(result, 0);
+    EXPECT_TRUE(
+        Contains(rows, " x/dk = 16.0/36.0 = 0.44 > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
+    EXPECT_EQ(corbelNoteCount, 0);
+    EXPECT_NEAR(r.compressionBlockDepth, 16.009390, 1e-5);
+    EXPECT_NEAR(r.compressionDepthFull, 20.011738, 1e-5);
+    EXPECT_NEAR(r.compressionDepthLimit, 18.0, 1e-12);
+    EXPECT_NEAR(r.leverArm, 36.995305, 1e-5);
+    EXPECT_NEAR(r.tieForceFromA, 1500.0 * 0.2990317 / 0.3699530, 1e-3);
+}
+
 TEST_F(ColumnCorbelTest, Heft399ChangesTheConcreteToAnOldGrade) {
     Use_Annex("EC-Standardparameter", kC30);
     Fill_Direct(kColumnHeft399, 300, 20);
@@ -217,6 +236,22 @@ TEST_F(ColumnCorbelTest, Heft399ChangesTheConcreteToAnOldGrade) {
     EXPECT_DOUBLE_EQ(r.stirrupForce, 0.75); // tau_012 of B 25
     // Bearing limit 0.8 f_cd = 0.8*30/1.5 = 16 N/mm2.
     EXPECT_NEAR(r.strutStressLimit, 16.0, 1e-9);
+
+    // C12/15 reaches the cube strength of B 15 (tau_03 = 2.0); a weaker free
+    // concrete has no old grade and the method cannot be used.
+    Use_Annex("EC-Standardparameter", 5);
+    Fill_Direct(kColumnHeft399, 300, 20);
+    std::string weak = Design_With_Rows(&result);
+    ASSERT_EQ(result, 0);
+    EXPECT_DOUBLE_EQ(r.strutLimit, 2.0);
+    EXPECT_TRUE(Contains(weak, " Betongüte geändert !"_cp));
+    set.concretes[0].classIndex = kConcreteFreeClass;
+    set.concretes[0].fck = 10.0;
+    Fill_Direct(kColumnHeft399, 300, 20);
+    weak = Design_With_Rows(&result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(weak, "  Betongüte zu gering, Verfahren nicht anwendbar !\n"_cp);
+    EXPECT_EQ(r.requiredTieArea, -1.0);
 }
 
 TEST_F(ColumnCorbelTest, LeonhardtStrutWidthCheck) {

@@ -423,20 +423,30 @@ int Tie_Heft430(Engine &g) {
     return 0;
 }
 
-// K.-H. Reineck and EN 1992-1-1 6.5: the stress block x_c under the node.
-// False when the block does not fit (the strut capacity is exceeded).
-bool Fit_Stress_Block(Engine &g, double *xc) {
-    if (Stress_Block_Depth(g.d, g.x0, g.lever, xc)) return true;
-    Write_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
-    return false;
-}
-
-void Store_Compression_Depth(Engine &g, double xc, double lambda, double limit) {
+// K.-H. Reineck and EN 1992-1-1 6.5: the stress block x_c under the node
+// at g.lever and the lever arm z = d - x_c/2. False when the block does not
+// fit (the strut capacity is exceeded) or leaves no lever arm.
+bool Stress_Block_Lever_Arm(Engine &g, double lambda, double depthLimit, const char *ratioFormat,
+                            const char *noLeverArm) {
     ColumnCorbelEngineInput *r = g.r;
+    double xc = 0.0;
+    if (!Stress_Block_Depth(g.d, g.x0, g.lever, &xc)) {
+        Write_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
+        return false;
+    }
+    if (xc / (lambda * g.d) > 0.401)
+        Write_Row(g.file, Format_Ratio(ratioFormat, xc * 100.0, lambda * g.d * 100.0, xc / (lambda * g.d),
+                                       " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
     r->compressionDepthFull = xc / lambda * 100.0;
-    r->compressionDepthLimit = limit * 100.0;
+    r->compressionDepthLimit = depthLimit * 100.0;
     r->compressionBlockDepth = xc * 100.0;
     r->horizontalLeverShift = g.shift * 100.0;
+    g.z = g.d - xc / 2.0;
+    if (g.z < 0.001) {
+        Write_Row(g.file, noLeverArm);
+        return false;
+    }
+    return true;
 }
 
 int Tie_Reineck(Engine &g) {
@@ -449,18 +459,9 @@ int Tie_Reineck(Engine &g) {
     g.x0 = g.F / (g.fcd * g.b * k);
     g.shift = Horizontal_Lever_Shift(g.H, g.F, g.dh, g.d1);
     g.lever = g.a + g.x0 / 2.0 + g.shift;
-    double xc = 0.0;
-    if (!Fit_Stress_Block(g, &xc)) return 1;
-    if (xc / (lambda * g.d) > 0.401)
-        Write_Row(g.file, Format_Ratio(" x/d = %.1lf/%.1lf = %.2lf", xc * 100.0, lambda * g.d * 100.0,
-                                       xc / (lambda * g.d),
-                                       " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
-    Store_Compression_Depth(g, xc, lambda, 0.5 * g.d);
-    g.z = g.d - xc / 2.0;
-    if (g.z < 0.001) {
-        Write_Row(g.file, " z ¾ 0.0, Verfahren nicht anwendbar !"_cp);
+    if (!Stress_Block_Lever_Arm(g, lambda, 0.5 * g.d, " x/d = %.1lf/%.1lf = %.2lf",
+                                " z ¾ 0.0, Verfahren nicht anwendbar !"_cp))
         return 1;
-    }
     g.ratio = g.lever / g.z;
     if (g.ratio > 2.001)
         Write_Note(g.file, Format_Ratio(" a'/z = %.1lf/%.1lf = %.2lf", g.lever * 100.0, g.z * 100.0, g.ratio,
@@ -479,18 +480,9 @@ int Tie_Ec2(Engine &g) {
     g.x0 = g.F / (g.fcd * g.b * nu);
     g.shift = Horizontal_Lever_Shift(g.H, g.F, g.dh, g.d1);
     g.lever = g.a + g.shift + (g.beam ? g.e1 : g.x0 / 2.0);
-    double xc = 0.0;
-    if (!Fit_Stress_Block(g, &xc)) return 1;
-    if (xc / (lambda * g.d) > 0.401)
-        Write_Row(g.file, Format_Ratio(" x/dk = %.1lf/%.1lf = %.2lf", xc * 100.0, lambda * g.d * 100.0,
-                                       xc / (lambda * g.d),
-                                       " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
-    Store_Compression_Depth(g, xc, lambda, 0.4 * g.d);
-    g.z = g.d - xc / 2.0;
-    if (g.z < 0.001) {
-        Write_Row(g.file, " zk ¾ 0.0, Verfahren nicht anwendbar !"_cp);
+    if (!Stress_Block_Lever_Arm(g, lambda, 0.4 * g.d, " x/dk = %.1lf/%.1lf = %.2lf",
+                                " zk ¾ 0.0, Verfahren nicht anwendbar !"_cp))
         return 1;
-    }
     if (g.beam) {
         if (g.z > 0.85 * g.d) {
             Write_Note(g.file, " Trägerkonsole: z > 0.85 dk, wird zu 0.85 dk gesetzt !"_cp);
