@@ -92,6 +92,17 @@ void Print_Steel_Values(std::FILE *f, double epsUk, double fyd, double ftd, doub
         epsUk, fyd, ftd, es);
 }
 
+// The three values of the concrete law and a new line for the steel, or the
+// steel on the same line. format is one of this module's literals.
+void Print_Concrete_Values(std::FILE *f, bool values, const char *format, double a, double b, double c) {
+    if (!values) {
+        Write_Oli_Text(f, ", ");
+        return;
+    }
+    Write_Oli_Text(f, format, a, b, c);
+    Write_Oli_Text(f, "\n%s", P);
+}
+
 void Print_Materials(const PositionModel &m, std::FILE *f, int level, bool fatigueCase) {
     const bool detailed = level == 2 || (level == 1 && m.printControl.printIntermediateResults);
     int lightweight = 0;
@@ -107,13 +118,9 @@ void Print_Materials(const PositionModel &m, std::FILE *f, int level, bool fatig
 
     Write_Oli_Text(f, "%s╬HMaterialkennwerte\n"_cp, P);
     Write_Oli_Text(f, "Beton%s%s", detailed ? " n. EC 2, 3.1.7(1): ╬t"_cp : ": ", concrete.c_str());
-    if (concreteValues) {
-        Write_Oli_Text(f, ", ¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, f╬\\cd╬r = %.2lf N/mm²"_cp, m.epsC2,
-                       m.epsCu2, m.fcd);
-        Write_Oli_Text(f, "\n%s", P);
-    } else {
-        Write_Oli_Text(f, ", ");
-    }
+    Print_Concrete_Values(f, concreteValues,
+                          ", ¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, f╬\\cd╬r = %.2lf N/mm²"_cp, m.epsC2,
+                          m.epsCu2, m.fcd);
     Write_Oli_Text(f, "Bewehrung%s%s", detailed ? " n. EC 2, 3.2.7(2a): ╬t"_cp : ": ", steel.c_str());
     if (steelValues) Print_Steel_Values(f, m.epsUk[0], m.fyd[0], m.ftd[0], m.es[0]);
     Write_Oli_Text(f, "\n");
@@ -121,13 +128,9 @@ void Print_Materials(const PositionModel &m, std::FILE *f, int level, bool fatig
     if (fatigueCase && detailed) {
         Write_Oli_Text(f, "%s╬HErmüdung\n"_cp, P);
         Write_Oli_Text(f, "Beton n. EC 2, 3.1.5(1): ╬t%s"_cp, concrete.c_str());
-        if (concreteValues) {
-            Write_Oli_Text(f, ", ¥╬\\c1╬r = %.2lfë, ¥╬\\cu1╬r = %.2lfë, f╬\\cm╬r = %.2lf N/mm²"_cp, m.epsC1,
-                           m.epsCu1, m.fcm);
-            Write_Oli_Text(f, "\n%s", P);
-        } else {
-            Write_Oli_Text(f, ", ");
-        }
+        Print_Concrete_Values(f, concreteValues,
+                              ", ¥╬\\c1╬r = %.2lfë, ¥╬\\cu1╬r = %.2lfë, f╬\\cm╬r = %.2lf N/mm²"_cp, m.epsC1,
+                              m.epsCu1, m.fcm);
         Write_Oli_Text(f, "Bewehrung n. EC 2, 3.2.7(2a): ╬t%s"_cp, steel.c_str());
         if (steelValues) {
             // The stresses under cyclic load are serviceability values.
