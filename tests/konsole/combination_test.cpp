@@ -113,6 +113,8 @@ TEST_F(Combination, EngineChoiceAndRecordFromThePosition) {
     EXPECT_GT(r.reqMainTie, 0.0);
     EXPECT_DOUBLE_EQ(r.reqTotal, r.reqMainTie + r.reqSuspension + r.reqInclined);
     EXPECT_DOUBLE_EQ(r.supportStrutAngle, 0.0); // the column engine gives no strut angle
+    // sigma_p = A / (l_p b_p) = 0.300 MN / (0.15 m * 0.20 m) = 10.0 N/mm2.
+    EXPECT_NEAR(r.bearingPressure, 10.0, 1e-9);
 
     // A support corbel goes to the support engine: EC 2-1-1 6.5 is its type 5.
     model.corbelSystem = 1;
@@ -122,6 +124,65 @@ TEST_F(Combination, EngineChoiceAndRecordFromThePosition) {
     EXPECT_DOUBLE_EQ(supportCorbelInput.strutAngleInput, model.strutAngle);
     EXPECT_DOUBLE_EQ(model.results[0].reqMainTie, supportCorbelInput.requiredTieArea);
     EXPECT_DOUBLE_EQ(model.results[0].supportStrutAngle, supportCorbelInput.strutAngleDeg);
+    // The EC 2-1-1 6.5 stirrup rule names both directions for 0.5 h < a <= h of the beam:
+    // a label that starts with a blank puts the vertical area into the second field.
+    model.loadDistance = 60.0; // 0.5 h = 40 < a = 60 <= h = 80 cm
+    ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
+    ASSERT_NE(supportCorbelInput.stirrupLabel, nullptr);
+    ASSERT_EQ(supportCorbelInput.stirrupLabel[0], ' ');
+    EXPECT_DOUBLE_EQ(model.results[0].reqStirrupsHoriz, supportCorbelInput.requiredStirrupArea);
+    EXPECT_DOUBLE_EQ(model.results[0].reqStirrupsVert, supportCorbelInput.stirrupForce);
+}
+
+TEST(CombinationResult, FailureMarksAndTotal) {
+    struct Case {
+        double tie, suspension, inclined;
+        double tieAfter, total;
+    };
+    const Case cases[] = {
+        {-0.005, 1.0, 0.0, 0.0, 1.0},  // a residue counts as nothing
+        {-0.02, 1.0, 0.0, -1.0, -1.0}, // a failure
+        {3.2, 1.0, 0.5, 3.2, 4.7},
+        {2.0, -1.0, 0.0, 2.0, -1.0},
+    };
+    for (const Case &c : cases) {
+        LoadCaseResult r{};
+        r.reqMainTie = c.tie;
+        r.reqSuspension = c.suspension;
+        r.reqInclined = c.inclined;
+        Mark_Result_Failures(&r);
+        EXPECT_DOUBLE_EQ(r.reqMainTie, c.tieAfter) << c.tie;
+        EXPECT_DOUBLE_EQ(r.reqTotal, c.total) << c.tie;
+    }
+}
+
+TEST_F(Combination, PrefaceOfTheDetailedPrint) {
+    Load(300000.0, 0.0);
+    model.printControl.printAdditionalInfo = 1;
+    struct Case {
+        int designMethod;
+        bool outdated;
+        const char *grade; // the old grade below C40/50, or null when no hint
+    };
+    // f_ck = 40: the old grades B15..B55 reach 15, 25, 35 -> B35.
+    const Case cases[] = {{0, true, nullptr}, {1, true, " B35"}, {2, false, nullptr}, {4, false, nullptr}};
+    for (const Case &c : cases) {
+        model.designMethod = c.designMethod;
+        int result = -1;
+        const std::string text = Design(2, &result);
+        EXPECT_EQ(text.find("Verfahren nicht mehr Stand der Technik") != std::string::npos, c.outdated)
+            << c.designMethod;
+        const std::string hint = "Hinweis: Schubbemessung nur mit alten Betongüten möglich ê "_cp;
+        EXPECT_EQ(text.find(hint) != std::string::npos, c.grade != nullptr) << c.designMethod;
+        if (c.grade) {
+            EXPECT_NE(text.find(hint + c.grade + "  "), std::string::npos) << text;
+        }
+        // German annex: f_cd = 0.85 * 40 / 1.5 = 22.67, f_yd = 500 / 1.15 = 434.78,
+        // f_td = 1.05 * 500 / 1.15 = 456.52 N/mm2 (B500A, k = 1.05).
+        EXPECT_NE(text.find("= 22.7 N/mm²\n"_cp), std::string::npos) << text;
+        EXPECT_NE(text.find("f╬\\yd╬r = f╬\\yk╬r/└╬\\s╬r = 434.8 N/mm²"_cp), std::string::npos);
+        EXPECT_NE(text.find("f╬\\td╬r = f╬\\tk╬r/└╬\\s╬r = 456.5 N/mm²"_cp), std::string::npos);
+    }
 }
 
 TEST_F(Combination, DryBearingJointRaisesHToAFifthOfA) {

@@ -124,6 +124,20 @@ TEST_F(CorbelFatigue, LargeRangeRaisesTieAndStirrupsInProportion) {
     const double factor = model.finalMainTie / model.envMainTie - 1.0;
     EXPECT_NEAR(model.fatigueExtraAsbv, factor * 2.0, 1e-9);
     EXPECT_NEAR(model.finalStirrupsVert, 2.0 * (1.0 + factor), 1e-9);
+
+    // The report names the raise and closes with the raised totals.
+    model.finalMainTie = model.envMainTie;
+    model.finalStirrupsVert = 2.0;
+    const std::string text = Printed([&](std::FILE *f) { Check_Corbel_Fatigue(&model, f, 2); });
+    EXPECT_NE(text.find("Spaltzugbewehrung proportional zur Zuggurtbewehrung:\n"), std::string::npos) << text;
+    char value[32];
+    std::snprintf(value, sizeof value, " = %.2f cm", model.fatigueExtraAsbv);
+    const std::string raised =
+        std::string(" úA╬\\sb,v,fat╬r = A╬\\sb,v╬r╬/.╬r((A╬\\s,h╬r+úA╬\\s,h,fat╬r)/A╬\\s,h╬r-1)"_cp) + value;
+    EXPECT_NE(text.find(raised), std::string::npos) << text;
+    char total[64];
+    std::snprintf(total, sizeof total, "A╬\\s,h╬r = %.2lf cm"_cp, model.finalMainTie);
+    EXPECT_NE(text.find(std::string("╬_Gesamt╬r: ╬t╬t"_cp) + total), std::string::npos) << text;
 }
 
 TEST_F(CorbelFatigue, WithoutATieFromTheDesignTheStirrupsAreNotRaised) {

@@ -121,21 +121,6 @@ void Open_Message_Table(std::FILE *file) {
 
 void Close_Message_Table(std::FILE *file) { Oli_Print(file, "#END_OF_TEXT\n"); }
 
-// Fields 2..4 below -0.01 fail; small negative rounding residues count as nothing.
-void Mark_Failures(LoadCaseResult &row) {
-    double *areas[3] = {&row.reqMainTie, &row.reqSuspension, &row.reqInclined};
-    bool failed = false;
-    for (double *a : areas) {
-        if (*a < -0.01) {
-            *a = -1.0;
-            failed = true;
-        } else if (*a < 0.0) {
-            *a = 0.0;
-        }
-    }
-    row.reqTotal = failed ? -1.0 : row.reqMainTie + row.reqSuspension + row.reqInclined;
-}
-
 void Store_Stirrups(LoadCaseResult &row, const char *label, double area, double force) {
     if (!label) return;
     if (label[0] == 'h') {
@@ -149,6 +134,22 @@ void Store_Stirrups(LoadCaseResult &row, const char *label, double area, double 
 }
 
 } // namespace
+
+// Small negative rounding residues of an engine count as nothing.
+void Mark_Result_Failures(LoadCaseResult *row) {
+    if (!row) return;
+    double *areas[3] = {&row->reqMainTie, &row->reqSuspension, &row->reqInclined};
+    bool failed = false;
+    for (double *a : areas) {
+        if (*a < -0.01) {
+            *a = -1.0;
+            failed = true;
+        } else if (*a < 0.0) {
+            *a = 0.0;
+        }
+    }
+    row->reqTotal = failed ? -1.0 : row->reqMainTie + row->reqSuspension + row->reqInclined;
+}
 
 int Uses_Support_Corbel_Engine(const PositionModel *model) {
     return model && (model->corbelSystem == 1 || model->corbelConnection == 0) ? 1 : 0;
@@ -340,7 +341,7 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
         row.nodeShift = cr.horizontalLeverShift;
         row.bearingPressure = cr.bearingPressure;
     }
-    Mark_Failures(row);
+    Mark_Result_Failures(&row);
 
     if (supportEngine) {
         Print_Support_Corbel_Design(outputMode, file, m.corbelExecution == 1 ? 1 : 0);

@@ -34,5 +34,10 @@ int Get_Column_Method_Type(int designMethod);
 int Get_Support_Load_Transfer(int corbelExecution, int loadTransfer);
 int Get_Column_Load_Transfer(int corbelExecution, int loadTransfer);
 
+// The failure marks of a result row: an area of fields 2..4 below -0.01
+// fails (-1), a residue in [-0.01, 0) counts as 0; the total is their sum,
+// -1 when one failed.
+void Mark_Result_Failures(LoadCaseResult *row);
+
 // Frees the material set and clears the flag (tests, end of the process).
 void Reset_Corbel_Combination_State();

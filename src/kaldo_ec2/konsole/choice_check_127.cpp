@@ -136,40 +136,31 @@ void Print_Reinforcement_Check(PositionModel *model, std::FILE *printList, int d
     // Longitudinal bars of the field, column or beam and of a beam corbel.
     const double dTop = c.longTopCount > 0 ? Cm(c.longTopDiameter) : 0.0;
     const double dBottom = c.longBottomCount > 0 ? Cm(c.longBottomDiameter) : 0.0;
-    if (present(dTop)) {
-        run.Text(beam       ? "%sTrägerlängsbewehrung oben ╬t"_cp
-                 : atColumn ? "%sStützenbew. links ╬t"_cp
-                            : "%sFeldbewehrung oben ╬tStabstahl, "_cp,
-                 p);
-        run.Text("%d", c.longTopCount);
-        run.Text("î%d"_cp, Mm(c.longTopDiameter));
-        run.Text(", vorh A╬\\s%s╬r = %.2lf cm²"_cp, atColumn && !beam ? "l" : "o", c.providedLongTop);
+    // One line of longitudinal bars: title, count, diameter and provided area.
+    auto longitudinal = [&](const char *title, int count, int diameter, const char *suffix, double provided) {
+        run.Text(title, p);
+        run.Text("%d", count);
+        run.Text("î%d"_cp, Mm(diameter));
+        run.Text(", vorh A╬\\s%s╬r = %.2lf cm²"_cp, suffix, provided);
         run.Text("\n");
-    }
-    if (present(dBottom)) {
-        run.Text(beam       ? "%sTrägerlängsbewehrung unten ╬t"_cp
-                 : atColumn ? "%sStützenbew. rechts ╬t"_cp
-                            : "%sFeldbewehrung unten ╬tStabstahl, "_cp,
-                 p);
-        run.Text("%d", c.longBottomCount);
-        run.Text("î%d"_cp, Mm(c.longBottomDiameter));
-        run.Text(", vorh A╬\\s%s╬r = %.2lf cm²"_cp, atColumn && !beam ? "r" : "u", c.providedLongBottom);
-        run.Text("\n");
-    }
-    if (present(dCorbelTop)) {
-        run.Text("%sKonsollängsbewehrung oben ╬t"_cp, p);
-        run.Text("%d", c.corbelLongTopCount);
-        run.Text("î%d"_cp, Mm(c.corbelLongTopDiameter));
-        run.Text(", vorh A╬\\sk,o╬r = %.2lf cm²"_cp, c.providedCorbelLongTop);
-        run.Text("\n");
-    }
-    if (present(dCorbelBottom)) {
-        run.Text("%sKonsollängsbewehrung unten ╬t"_cp, p);
-        run.Text("%d", c.corbelLongBottomCount);
-        run.Text("î%d"_cp, Mm(c.corbelLongBottomDiameter));
-        run.Text(", vorh A╬\\sk,u╬r = %.2lf cm²"_cp, c.providedCorbelLongBottom);
-        run.Text("\n");
-    }
+    };
+    if (present(dTop))
+        longitudinal(beam       ? "%sTrägerlängsbewehrung oben ╬t"_cp
+                     : atColumn ? "%sStützenbew. links ╬t"_cp
+                                : "%sFeldbewehrung oben ╬tStabstahl, "_cp,
+                     c.longTopCount, c.longTopDiameter, atColumn && !beam ? "l" : "o", c.providedLongTop);
+    if (present(dBottom))
+        longitudinal(beam       ? "%sTrägerlängsbewehrung unten ╬t"_cp
+                     : atColumn ? "%sStützenbew. rechts ╬t"_cp
+                                : "%sFeldbewehrung unten ╬tStabstahl, "_cp,
+                     c.longBottomCount, c.longBottomDiameter, atColumn && !beam ? "r" : "u",
+                     c.providedLongBottom);
+    if (present(dCorbelTop))
+        longitudinal("%sKonsollängsbewehrung oben ╬t"_cp, c.corbelLongTopCount, c.corbelLongTopDiameter,
+                     "k,o", c.providedCorbelLongTop);
+    if (present(dCorbelBottom))
+        longitudinal("%sKonsollängsbewehrung unten ╬t"_cp, c.corbelLongBottomCount,
+                     c.corbelLongBottomDiameter, "k,u", c.providedCorbelLongBottom);
     bool beamTieNeedsLoops = false;
     if (((support && present(dBottom)) || (m.corbelConnection == 0 && present(dTop))) &&
         m.reqAnchorLongitudinal > 0.01) {

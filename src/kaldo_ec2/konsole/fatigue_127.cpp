@@ -124,19 +124,19 @@ void Print_Fatigue(const PositionModel &m, std::FILE *out, int detail, const Fat
     const bool horiz = std::fabs(m.fatigueExtraAsbh) > 0.01;
     if (vert || horiz) {
         Write_Oli_Text(out, "%sSpaltzugbewehrung proportional zur Zuggurtbewehrung:\n", p);
-        if (vert) {
-            Write_Oli_Text(out, "%s úA╬\\sb,v,fat╬r"_cp, p);
+        struct Raise {
+            bool shown;
+            const char *direction;
+            double value;
+        };
+        const Raise raises[2] = {{vert, "v", m.fatigueExtraAsbv}, {horiz, "h", m.fatigueExtraAsbh}};
+        for (const Raise &r : raises) {
+            if (!r.shown) continue;
+            Write_Oli_Text(out, "%s úA╬\\sb,%s,fat╬r"_cp, p, r.direction);
             if (detail >= 2)
-                Write_Oli_Text(out, " = A╬\\sb,v╬r%s((A╬\\s,h╬r+úA╬\\s,h,fat╬r)/A╬\\s,h╬r-1)"_cp,
-                               multiplicationDot);
-            Write_Oli_Text(out, " = %.2f cm²\n"_cp, m.fatigueExtraAsbv);
-        }
-        if (horiz) {
-            Write_Oli_Text(out, "%s úA╬\\sb,h,fat╬r"_cp, p);
-            if (detail >= 2)
-                Write_Oli_Text(out, " = A╬\\sb,h╬r%s((A╬\\s,h╬r+úA╬\\s,h,fat╬r)/A╬\\s,h╬r-1)"_cp,
-                               multiplicationDot);
-            Write_Oli_Text(out, " = %.2f cm²\n"_cp, m.fatigueExtraAsbh);
+                Write_Oli_Text(out, " = A╬\\sb,%s╬r%s((A╬\\s,h╬r+úA╬\\s,h,fat╬r)/A╬\\s,h╬r-1)"_cp,
+                               r.direction, multiplicationDot);
+            Write_Oli_Text(out, " = %.2f cm²\n"_cp, r.value);
         }
     }
     if (std::fabs(m.fatigueExtraAsh) > 0.01 || vert || horiz)
