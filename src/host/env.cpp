@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "host/oliview.h"
 #include "host/paths.h"
 #include "host/state.h"
 #include "host/testing.h"
@@ -167,14 +168,15 @@ int Helpview(const char* topic) {
     return 1;
 }
 
-// The viewer and printer of print lists are replaced later by an HTML
-// renderer; until then the stand-in records what it was handed.
-int Quick_OLI_View(const char*, const char* path) {
+// The viewer and printer of print lists write the list as a page beside
+// it (with the component's plot files) and say where it is; both record
+// what they were handed.
+int Quick_OLI_View(const char* prefix, const char* path) {
     kvo::host::Host_Log().viewedPrintLists.emplace_back(path ? path : "");
-    return 1;
+    return Show_Oli_Page(prefix, path, 0);
 }
 
-int Quick_OLI_Print(const char*, const char* path) {
+int Quick_OLI_Print(const char* prefix, const char* path) {
     kvo::host::Host_Log().printedPrintLists.emplace_back(path ? path : "");
-    return 1;
+    return Show_Oli_Page(prefix, path, 1);
 }

@@ -1,0 +1,459 @@
+// Graphic blocks as SVG in page centimetres. The window line maps the
+// block's coordinates onto its rectangle: x1 at the left edge, x2 at the
+// right, y1 at the bottom and y2 at the top, so a window with y1 > y2 runs
+// downward as the corbel drawing does. Text angles are as seen on the page,
+// counter-clockwise.
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/cp850.h"
+#include "host/oliview.h"
+#include "host/oliview_internal.h"
+
+using kvo::host::oliview::Num;
+
+namespace {
+
+std::string Rgb(int r, int g, int b) {
+    auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", clamp(r), clamp(g), clamp(b));
+    return buffer;
+}
+
+// Line weight of a pen number (the host's pens 1, 2, 4 ...), cm.
+double Pen_Width(int pen) {
+    static constexpr double kWidths[] = {0.013, 0.018, 0.035, 0.05, 0.07, 0.1};
+    if (pen < 0) return kWidths[0];
+    return pen < 6 ? kWidths[pen] : 0.1;
+}
+
+struct DrawState {
+    std::string stroke = "#000000";
+    std::string fill = "#000000";
+    bool fillFromRecord51 = false;
+    std::string fill51 = "#000000";
+    double width = 0.018;
+    std::string dash;
+    int pattern = 64;
+    double textHeight = 0.3;
+    double angle = 0; // degrees
+};
+
+class GraphicSvg {
+  public:
+    GraphicSvg(const OliViewGraphic &g, std::vector<std::string> *notes) : g_(g), notes_(notes) {
+        width_ = std::fabs(g.x2 - g.x1);
+        height_ = std::fabs(g.y2 - g.y1);
+        xSign_ = g.x2 >= g.x1 ? 1 : -1;
+        ySign_ = g.y2 >= g.y1 ? -1 : 1;
+    }
+
+    std::string Render() {
+        const double w = width_ > 1e-9 ? width_ : 1.0, h = height_ > 1e-9 ? height_ : 1.0;
+        std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"drawing\" width=\"" + Num(w) +
+                          "cm\" height=\"" + Num(h) + "cm\" viewBox=\"0 0 " + Num(w) + " " + Num(h) +
+                          "\" font-family=\"Liberation Sans, Arial, DejaVu Sans, sans-serif\">";
+        for (const OliViewRecord &r : g_.records)
+            Record(r, out);
+        while (depth_ > 0) {
+            out += "</g>";
+            --depth_;
+        }
+        out += "</svg>";
+        return out;
+    }
+
+  private:
+    const OliViewGraphic &g_;
+    std::vector<std::string> *notes_;
+    double width_, height_;
+    int xSign_, ySign_;
+    DrawState s_;
+    std::vector<DrawState> saved_;
+    int depth_ = 0;
+    std::set<int> unknown_;
+
+    std::string X(double x) const { return Num((x - g_.x1) * xSign_); }
+    std::string Y(double y) const { return Num((y - g_.y2) * ySign_); }
+    double Xd(double x) const { return (x - g_.x1) * xSign_; }
+    double Yd(double y) const { return (y - g_.y2) * ySign_; }
+
+    std::string Stroke() const {
+        std::string a = " stroke=\"" + s_.stroke + "\" stroke-width=\"" + Num(s_.width) + "\"";
+        if (!s_.dash.empty()) a += " stroke-dasharray=\"" + s_.dash + "\"";
+        return a;
+    }
+    std::string Fill() const {
+        if (s_.pattern == 0) return " fill=\"#ffffff\"";
+        return " fill=\"" + (s_.fillFromRecord51 ? s_.fill51 : s_.stroke) + "\"";
+    }
+
+    void Unknown(int code) {
+        if (!unknown_.insert(code).second || !notes_) return;
+        notes_->push_back("Grafik: Satzart " + std::to_string(code) + " nicht dargestellt"_cp);
+    }
+
+    void Text(const OliViewRecord &r, bool turned, int code, std::string &out) {
+        if (r.values.size() < 2) return;
+        double angle = turned ? s_.angle : 0;
+        int h = 1, v = 0;
+        if (code >= 200) {
+            int c = code - 200;
+            if (c >= 256) {
+                c -= 256;
+                angle += 90;
+            }
+            v = c >= 24 ? 24 : c >= 8 ? 8 : 0;
+            h = c - v;
+        }
+        const char *anchor = h == 2 ? "middle" : h == 4 ? "end" : "start";
+        const char *dy = v == 24 ? "0.8em" : v == 8 ? "0.35em" : "0";
+        const std::string x = X(r.values[0]), y = Y(r.values[1]);
+        out += "<text x=\"" + x + "\" y=\"" + y + "\" font-size=\"" + Num(s_.textHeight) + "\" fill=\"" +
+               s_.stroke + "\"";
+        if (h != 1) out += std::string(" text-anchor=\"") + anchor + "\"";
+        if (v != 0) out += std::string(" dy=\"") + dy + "\"";
+        if (std::fabs(angle) > 1e-9) out += " transform=\"rotate(" + Num(-angle) + " " + x + " " + y + ")\"";
+        out += ">" + Oli_View_Text(r.text) + "</text>";
+    }
+
+    void Picture(const OliViewRecord &r, std::string &out) {
+        if (r.values.size() < 3) return;
+        const int flags = static_cast<int>(r.values[0]);
+        std::string ext = r.text;
+        const std::size_t dot = ext.rfind('.');
+        ext = dot == std::string::npos ? "" : ext.substr(dot + 1);
+        for (char &c : ext)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const char *mime = ext == "png"                    ? "image/png"
+                           : ext == "jpg" || ext == "jpeg" ? "image/jpeg"
+                           : ext == "gif"                  ? "image/gif"
+                           : ext == "bmp"                  ? "image/bmp"
+                                                           : nullptr;
+        if ((flags & 0x1000) && mime && !r.embedded.empty()) {
+            static const char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+            std::string data;
+            const auto &b = r.embedded;
+            for (std::size_t i = 0; i < b.size(); i += 3) {
+                const unsigned n =
+                    (b[i] << 16) | (i + 1 < b.size() ? b[i + 1] << 8 : 0) | (i + 2 < b.size() ? b[i + 2] : 0);
+                data += kB64[(n >> 18) & 63];
+                data += kB64[(n >> 12) & 63];
+                data += i + 1 < b.size() ? kB64[(n >> 6) & 63] : '=';
+                data += i + 2 < b.size() ? kB64[n & 63] : '=';
+            }
+            out += "<image x=\"0\" y=\"0\" width=\"" + Num(width_) + "\" height=\"" + Num(height_) +
+                   "\" preserveAspectRatio=\"xMidYMid meet\" href=\"data:" + mime + ";base64," + data +
+                   "\"/>";
+            return;
+        }
+        out += "<text x=\"" + X(r.values[1]) + "\" y=\"" + Y(r.values[2]) +
+               "\" font-size=\"0.25\" fill=\"#808080\" dy=\"-0.1\">[" + Oli_View_Text("Bild "_cp + r.text) +
+               "]</text>";
+    }
+
+    void Record(const OliViewRecord &r, std::string &out) {
+        const std::vector<double> &v = r.values;
+        switch (r.code) {
+        case 1:
+            if (v.size() >= 4)
+                out += "<line x1=\"" + X(v[0]) + "\" y1=\"" + Y(v[1]) + "\" x2=\"" + X(v[2]) + "\" y2=\"" +
+                       Y(v[3]) + "\"" + Stroke() + " stroke-linecap=\"round\"/>";
+            break;
+        case 2:
+            Text(r, false, 0, out);
+            break;
+        case 3:
+            Text(r, true, 0, out);
+            break;
+        case 9:
+        case 10:
+            if (v.size() >= 5) {
+                OliViewRecord at = r;
+                at.values = {v[0], v[1]};
+                Text(at, r.code == 10, static_cast<int>(v[4]), out);
+            }
+            break;
+        case 4:
+            s_.width = Pen_Width(v.empty() ? 1 : static_cast<int>(v[0]));
+            break;
+        case 6:
+            if (!v.empty() && v[0] > 0) s_.width = v[0];
+            break;
+        case 13:
+            if (!v.empty() && v[0] > 0) s_.textHeight = v[0];
+            break;
+        case 14:
+            if (!v.empty()) s_.angle = v[0];
+            break;
+        case 18: {
+            const int n = v.empty() ? 0 : static_cast<int>(v[0]);
+            if (n < 1 || v.size() < 1 + 2 * static_cast<std::size_t>(n)) break;
+            std::string points;
+            for (int i = 0; i < n; ++i)
+                points += (i ? " " : "") + X(v[1 + 2 * i]) + "," + Y(v[2 + 2 * i]);
+            out += "<polygon points=\"" + points + "\"" + Fill() + " fill-rule=\"evenodd\" stroke=\"none\"/>";
+            break;
+        }
+        case 20:
+            if (!v.empty()) s_.pattern = static_cast<int>(v[0]);
+            break;
+        case 24:
+            if (v.size() >= 4) {
+                const double ax = Xd(v[0]), ay = Yd(v[1]), bx = Xd(v[2]), by = Yd(v[3]);
+                out += "<rect x=\"" + Num(std::fmin(ax, bx)) + "\" y=\"" + Num(std::fmin(ay, by)) +
+                       "\" width=\"" + Num(std::fabs(bx - ax)) + "\" height=\"" + Num(std::fabs(by - ay)) +
+                       "\"" + Fill() + " stroke=\"none\"/>";
+            }
+            break;
+        case 27:
+            if (v.size() >= 2) {
+                std::string name = r.text;
+                const std::size_t slash = name.find_last_of("\\/");
+                if (slash != std::string::npos) name = name.substr(slash + 1);
+                out += "<text x=\"" + X(v[0]) + "\" y=\"" + Y(v[1]) +
+                       "\" font-size=\"0.18\" fill=\"#808080\" dy=\"0.8em\">[" + Oli_View_Text(name) +
+                       "]</text>";
+            }
+            break;
+        case 30:
+            saved_.push_back(s_);
+            out += "<g>";
+            ++depth_;
+            break;
+        case 31:
+            if (depth_ > 0) {
+                out += "</g>";
+                --depth_;
+            }
+            if (!saved_.empty()) {
+                s_ = saved_.back();
+                saved_.pop_back();
+            }
+            break;
+        case 38: {
+            const int n = v.empty() ? 0 : static_cast<int>(v[0]);
+            s_.dash.clear();
+            bool positive = false;
+            for (int i = 0; i < n && 1 + static_cast<std::size_t>(i) < v.size(); ++i) {
+                s_.dash += (i ? " " : "") + Num(v[1 + i]);
+                positive = positive || v[1 + i] > 0;
+            }
+            if (!positive) s_.dash.clear();
+            break;
+        }
+        case 50:
+            if (v.size() >= 3) {
+                s_.stroke = Rgb(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
+                s_.fillFromRecord51 = false;
+            }
+            break;
+        case 51:
+            if (v.size() >= 3) {
+                s_.fill51 = Rgb(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
+                s_.fillFromRecord51 = true;
+            }
+            break;
+        case 75:
+            Picture(r, out);
+            break;
+        case 7:  // text style
+        case 8:  // text number style
+        case 16: // symbol length
+        case 23: // axis number switches
+        case 52: // colour group markers
+        case 53:
+        case 59: // pattern block markers
+        case 60:
+        case 61:
+        case 62:
+            break;
+        default:
+            Unknown(r.code);
+            break;
+        }
+    }
+};
+
+// ---- plot files -------------------------------------------------------------
+
+class PlotSvg {
+  public:
+    PlotSvg(const PlotViewDocument &p, const std::string &prefix, std::vector<std::string> *notes)
+        : p_(p), prefix_(prefix), notes_(notes) {}
+
+    std::string Render() {
+        Window();
+        // Paper mm in world units: 1:D with world cm (D = 100 / plot scale).
+        mm_ = p_.scaleDenominator > 0 ? p_.scaleDenominator / 1000.0
+                                      : std::fmax(xmax_ - xmin_, ymax_ - ymin_) / 150.0;
+        double wCm = p_.width > 0 ? p_.width : 16.0;
+        double hCm = p_.height > 0 ? p_.height : 16.0 * (ymax_ - ymin_) / std::fmax(xmax_ - xmin_, 1e-9);
+        if (wCm > 17.0) {
+            hCm *= 17.0 / wCm;
+            wCm = 17.0;
+        }
+        std::string body, defs;
+        int depth = 0;
+        for (const PlotViewEntity &e : p_.entities) {
+            switch (e.kind) {
+            case PlotViewEntity::Line:
+                body += "<line x1=\"" + Num(e.x1) + "\" y1=\"" + Num(-e.y1) + "\" x2=\"" + Num(e.x2) +
+                        "\" y2=\"" + Num(-e.y2) + "\"" + Stroke(e.pen, e.lineType) +
+                        " stroke-linecap=\"round\"/>";
+                break;
+            case PlotViewEntity::Area:
+                body += Area(e, defs);
+                break;
+            case PlotViewEntity::Text:
+                body += Text(e);
+                break;
+            case PlotViewEntity::OpenGroup:
+                body += "<g>";
+                ++depth;
+                break;
+            case PlotViewEntity::CloseGroup:
+                if (depth > 0) {
+                    body += "</g>";
+                    --depth;
+                }
+                break;
+            }
+        }
+        while (depth-- > 0)
+            body += "</g>";
+        std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"plot\" width=\"" + Num(wCm) +
+                          "cm\" height=\"" + Num(hCm) + "cm\" viewBox=\"" + Num(xmin_) + " " + Num(-ymax_) +
+                          " " + Num(xmax_ - xmin_) + " " + Num(ymax_ - ymin_) +
+                          "\" font-family=\"Liberation Sans, Arial, DejaVu Sans, sans-serif\">";
+        if (!defs.empty()) out += "<defs>" + defs + "</defs>";
+        return out + body + "</svg>";
+    }
+
+  private:
+    const PlotViewDocument &p_;
+    std::string prefix_;
+    std::vector<std::string> *notes_;
+    double xmin_ = 0, xmax_ = 1, ymin_ = 0, ymax_ = 1, mm_ = 0.01;
+    std::set<int> patterns_;
+
+    // The header's window, or the extents of the entities when it has none.
+    void Window() {
+        if (p_.scaleDenominator > 0 && p_.width > 0 && p_.height > 0) {
+            const double scale = 100.0 / p_.scaleDenominator;
+            xmin_ = -p_.originX / scale;
+            ymin_ = -p_.originY / scale;
+            xmax_ = xmin_ + p_.width / scale;
+            ymax_ = ymin_ + p_.height / scale;
+            return;
+        }
+        bool any = false;
+        auto add = [&](double x, double y) {
+            if (!any) xmin_ = xmax_ = x, ymin_ = ymax_ = y, any = true;
+            xmin_ = std::fmin(xmin_, x), xmax_ = std::fmax(xmax_, x);
+            ymin_ = std::fmin(ymin_, y), ymax_ = std::fmax(ymax_, y);
+        };
+        for (const PlotViewEntity &e : p_.entities) {
+            if (e.kind == PlotViewEntity::Line) add(e.x1, e.y1), add(e.x2, e.y2);
+            if (e.kind == PlotViewEntity::Text) add(e.x1, e.y1);
+            for (const auto &ring : e.rings)
+                for (const PlotViewEdge &edge : ring)
+                    add(edge.x, edge.y + edge.radius), add(edge.x, edge.y - edge.radius);
+        }
+        const double margin = 0.05 * std::fmax(xmax_ - xmin_, ymax_ - ymin_) + 1e-3;
+        xmin_ -= margin, xmax_ += margin, ymin_ -= margin, ymax_ += margin;
+    }
+
+    std::string Pen_Colour(int pen) const {
+        int colour = 0;
+        if (pen >= 0 && pen < static_cast<int>(p_.pens.size())) colour = p_.pens[pen].colour;
+        if (colour >= 1 && colour < static_cast<int>(p_.colours.size()) && p_.colours[colour].size() == 3)
+            return Rgb(p_.colours[colour][0], p_.colours[colour][1], p_.colours[colour][2]);
+        return "#000000";
+    }
+
+    std::string Stroke(int pen, int lineType) const {
+        const double w = pen >= 0 && pen < static_cast<int>(p_.pens.size()) ? p_.pens[pen].width : 0.18;
+        std::string a =
+            " stroke=\"" + Pen_Colour(pen) + "\" stroke-width=\"" + Num(std::fmax(w, 0.05) * mm_) + "\"";
+        if (lineType > 0 && lineType < static_cast<int>(p_.lineTypes.size()) &&
+            !p_.lineTypes[lineType].empty()) {
+            std::string dash;
+            for (double d : p_.lineTypes[lineType])
+                dash += (dash.empty() ? "" : " ") + Num(d * mm_);
+            a += " stroke-dasharray=\"" + dash + "\"";
+        }
+        return a;
+    }
+
+    std::string Fill_Of(int filling, std::string &defs) {
+        if (filling < 0 || filling >= static_cast<int>(p_.fillings.size())) return "#c0c0c0";
+        const PlotViewFilling &f = p_.fillings[filling];
+        const std::string colour = Pen_Colour(f.pen);
+        if (f.spacing < 0.05) return colour;
+        const std::string id = prefix_ + "f" + std::to_string(filling);
+        if (patterns_.insert(filling).second) {
+            const double s = f.spacing * mm_ * 2.0;
+            defs += "<pattern id=\"" + id + "\" patternUnits=\"userSpaceOnUse\" width=\"" + Num(s) +
+                    "\" height=\"" + Num(s) + "\" patternTransform=\"rotate(" + Num(-f.angle) + ")\">";
+            defs += "<line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"" + Num(s) + "\" stroke=\"" + colour +
+                    "\" stroke-width=\"" + Num(0.2 * mm_) + "\"/>";
+            if (f.hatchLines >= 2)
+                defs += "<line x1=\"0\" y1=\"0\" x2=\"" + Num(s) + "\" y2=\"0\" stroke=\"" + colour +
+                        "\" stroke-width=\"" + Num(0.2 * mm_) + "\"/>";
+            defs += "</pattern>";
+        }
+        return "url(#" + id + ")";
+    }
+
+    std::string Area(const PlotViewEntity &e, std::string &defs) {
+        std::string d;
+        for (const auto &ring : e.rings) {
+            if (ring.empty()) continue;
+            d += (d.empty() ? "M" : " M") + Num(ring[0].x) + " " + Num(-ring[0].y);
+            for (std::size_t k = 0; k < ring.size(); ++k) {
+                const PlotViewEdge &to = ring[(k + 1) % ring.size()];
+                const double r = ring[k].radius;
+                if (r > 0)
+                    d += " A" + Num(r) + " " + Num(r) + " 0 0 1 " + Num(to.x) + " " + Num(-to.y);
+                else
+                    d += " L" + Num(to.x) + " " + Num(-to.y);
+            }
+            d += " Z";
+        }
+        if (d.empty()) return "";
+        return "<path d=\"" + d + "\" fill=\"" + Fill_Of(e.filling, defs) + "\" fill-rule=\"evenodd\"/>";
+    }
+
+    std::string Text(const PlotViewEntity &e) const {
+        const int a = e.alignment >= 1 && e.alignment <= 9 ? e.alignment : 5;
+        const int column = (a - 1) % 3, row = (a - 1) / 3;
+        const double height =
+            (e.font >= 0 && e.font < static_cast<int>(p_.fontHeights.size()) ? p_.fontHeights[e.font] : 2.0) *
+            mm_;
+        const std::string x = Num(e.x1), y = Num(-e.y1);
+        std::string out = "<text x=\"" + x + "\" y=\"" + y + "\" font-size=\"" + Num(height) + "\"";
+        if (column == 1) out += " text-anchor=\"middle\"";
+        if (column == 2) out += " text-anchor=\"end\"";
+        if (row == 1) out += " dy=\"0.35em\"";
+        if (row == 2) out += " dy=\"0.8em\"";
+        if (std::fabs(e.angle) > 1e-9)
+            out += " transform=\"rotate(" + Num(-e.angle) + " " + x + " " + y + ")\"";
+        return out + ">" + Oli_View_Text(e.text) + "</text>";
+    }
+};
+
+} // namespace
+
+std::string Render_Oli_Graphic_Svg(const OliViewGraphic &graphic, std::vector<std::string> *notes) {
+    return GraphicSvg(graphic, notes).Render();
+}
+
+std::string Render_Plot_Svg(const PlotViewDocument &plot, const std::string &idPrefix,
+                            std::vector<std::string> *notes) {
+    return PlotSvg(plot, idPrefix, notes).Render();
+}

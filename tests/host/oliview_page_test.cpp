@@ -1,0 +1,285 @@
+// The stand-in's print-list viewer on print lists written by hand: mark-up,
+// technical signs, layout calls, faulty input, the strict well-formedness
+// check, the host calls, and (where Chromium is installed) a real rendering.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "host/cp850.h"
+#include "host/env.h"
+#include "host/oliview.h"
+#include "host/oliview_internal.h"
+#include "host/testing.h"
+#include "support/support.h"
+
+namespace {
+
+using kvo::host::oliview::Render_Markup_Line;
+using kvo::host::oliview::TabColumns;
+using kvo::test::Read_File;
+using kvo::test::TempDir;
+using kvo::test::Write_File;
+
+class OliView : public kvo::test::HostTest {
+  protected:
+    static std::string Page_Of(const std::string &list, int printStyles = 0) {
+        OliViewDocument doc;
+        Read_Oli_View_Document(list, doc);
+        return Render_Oli_Page(doc, {}, printStyles);
+    }
+    static std::string Well_Formed(const std::string &text) {
+        std::string reason;
+        return Check_Xml_Well_Formed(text, &reason) ? std::string("ok") : reason;
+    }
+};
+
+// A paragraph block of one text line in the default format.
+std::string Para(const std::string &line) {
+    return "\n#SHOWPARA\n0x0\n4\n-1\n " + line + "\n#END_OF_TEXT\n0x0\n-1\n";
+}
+
+TEST_F(OliView, MarkupOfOneLine) {
+    struct Case {
+        const char *name;
+        std::string line, xhtml;
+    };
+    const Case cases[] = {
+        {"subscript to r", "A\xCE\\s,h\xCEr = 5", "A<span class=\"sub\">s,h</span> = 5"},
+        {"superscript", "N/mm\xCE/2\xCEr", "N/mm<span class=\"sup\">2</span>"},
+        {"bold left open ends at the line end", "\xCEHok", "<span class=\"b\">ok</span>"},
+        {"underline", " \xCEu   2.50\xCEr", " <span class=\"u\">   2.50</span>"},
+        {"caption", "\xCE_Gesamt\xCEr", "<span class=\"cap\">Gesamt</span>"},
+        {"colour group and its end", "x\xCE{C 1 230 0 0}y\xCE{C 768}z",
+         "x<span style=\"color:rgb(230,0,0)\">y</span>z"},
+        {"colour components clamped", "\xCE{C 1 300 -5 128}a",
+         "<span style=\"color:rgb(255,0,128)\">a</span>"},
+        {"colour outlives r",
+         "\xCE{C 1 1 2 3}\xCE"
+         "ba\xCErb",
+         "<span class=\"b\" style=\"color:rgb(1,2,3)\">a</span><span style=\"color:rgb(1,2,3)\">b</span>"},
+        {"unknown code dropped with its byte", "a\xCEqb", "ab"},
+        {"lone mark-up byte at the end", "x\xCE", "x"},
+        {"group without its end", "a\xCE{C 1 2 3", "a"},
+        {"heading number mark", "\xCE@1. Baustoffe", "1. Baustoffe"},
+        {"text escaped", "a<b & \"c\"", "a&lt;b &amp; &quot;c&quot;"},
+        {"rule in the middle of the line", " \xCE{\xCEL 0 -1 -1 0.500000 0.500000 }",
+         " <span class=\"rule\" style=\"left:0%;width:100%;top:50%\"></span>"},
+        {"shaded frame", "\xCE{\xCER 3840 0.000000 0.000000 0.200000 0.800000 }",
+         "<span class=\"frame shaded\" style=\"left:20%;width:60%;top:0%;height:100%\"></span>"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Render_Markup_Line(c.line, TabColumns()), c.xhtml) << c.name;
+}
+
+TEST_F(OliView, TabsPadToTheNextStop) {
+    TabColumns stops;
+    stops.stops = {4, 10};
+    // Mark-up takes no column: "ab" in bold is two columns wide.
+    EXPECT_EQ(Render_Markup_Line("\xCE"
+                                 "bab\xCEr\xCEtc\xCEtd",
+                                 stops),
+              "<span class=\"b\">ab</span>  c     d");
+    EXPECT_EQ(Render_Markup_Line("abcdef\xCEtx", stops), "abcdef    x"); // past the first stop
+    EXPECT_EQ(Render_Markup_Line("a\xCEtb", TabColumns()), "a       b"); // every 8 without stops
+    TabColumns regular;
+    regular.spacing = 5;
+    EXPECT_EQ(Render_Markup_Line("abcdef\xCEtx", regular), "abcdef    x");
+}
+
+TEST_F(OliView, PrintFontSignsBecomeTheirCharacters) {
+    // The bytes of the print font's technical signs, then ordinary code page 850.
+    EXPECT_EQ(Oli_View_Text("\x8C\xF2\xF3\xA3\xBE\x89\xCB\xFA\xFD\xBA\xCC\xB0\xF8\xB2\x88|\x84\xE1\x94"),
+              "⌀≥≤Δε‰ρ³²ασθ°Σ→|äßö");
+    EXPECT_EQ(Oli_View_Text(std::string("a\x01\x1f"
+                                        "b\tc",
+                                        6)),
+              "ab\tc"); // no control characters in XML
+}
+
+TEST_F(OliView, ParagraphTabStopsInCentimetres) {
+    // Type 4: 17 cm / 96 characters; stops at 1.77 cm (10 columns) and 3.54 cm (20).
+    const std::string list =
+        "\n#SHOWPARA\n0x40\n4\n0x0 2\n2 1.77\n2 3.54\n-1\n a\xCEtb\xCEtc\n#END_OF_TEXT\n0x0\n-1\n";
+    const std::string page = Page_Of(list);
+    EXPECT_NE(page.find("<div class=\"l\">a         b         c </div>"), std::string::npos) << page;
+}
+
+TEST_F(OliView, LayoutCallsPlaceTheBlocks) {
+    const std::string list =
+        "#CONTENTS\n POS. 12: Konsole A\n"
+        "#OLI storeYPosition 1\n#OLI setMarginsCM 1 12 0\n"
+        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCESVersion\n#END_OF_TEXT\n"
+        "#OLI restoreYPosition 1\n#OLI setMarginsCM 1 0 0\n#OLI setYPositionCM 1 -0.5\n" +
+        Para("Text") + "#OLI reserveSpaceCM 3\n#NEWPAGE\n" + Para("Seite 2") +
+        "#OLI pushMargins\n#OLI setMarginsCM 1 1.4 0\n" +
+        Para("einger\x81"
+             "ckt") +
+        "#OLI popMargins 0x100000\n" + Para("wieder links");
+    const std::string page = Page_Of(list);
+    EXPECT_EQ(Well_Formed(page), "ok");
+    EXPECT_NE(page.find("<title>POS. 12: Konsole A</title>"), std::string::npos);
+    // The version line lies under the first block written from the restored position.
+    EXPECT_NE(page.find("<div class=\"ovl\"><div><div class=\"blk tab t7\" style=\"margin-left:12cm;\">"
+                        "<div class=\"l\"><span class=\"ver\">Version</span> </div></div></div>"
+                        "<div><div class=\"mv\" style=\"margin-top:-0.5cm\"></div>"
+                        "<div class=\"blk t4\"><div class=\"l\">Text </div></div></div></div>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<div class=\"np\"></div><div class=\"blk t4 keep\"><div class=\"l\">Seite 2"),
+              std::string::npos);
+    EXPECT_NE(page.find("<div class=\"blk t4\" style=\"margin-left:1.4cm;\"><div class=\"l\">eingerückt"),
+              std::string::npos);
+    EXPECT_NE(page.find("<div class=\"blk t4\"><div class=\"l\">wieder links"), std::string::npos);
+}
+
+TEST_F(OliView, UnknownBlocksRecordsAndCallsAreNotedNotFatal) {
+    const std::string list = "#FOO 1\n bar\n#END_OF_TEXT\n" + Para("danach") +
+                             "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 2 0 1\n 99 1 2\n 1  0 0 2 1\n -1\n"
+                             "#OLI frobnicate 3\nlose Zeile\n";
+    OliViewDocument doc;
+    Read_Oli_View_Document(list, doc);
+    const std::string page = Render_Oli_Page(doc, {}, 0);
+    EXPECT_EQ(Well_Formed(page), "ok");
+    EXPECT_NE(page.find("Zeile 1: unbekannter Block «#FOO 1» übersprungen (3 Zeilen)"), std::string::npos);
+    EXPECT_NE(page.find("Grafik: Satzart 99 nicht dargestellt"), std::string::npos);
+    EXPECT_NE(page.find("Layout-Aufruf «frobnicate» nicht ausgewertet"), std::string::npos);
+    EXPECT_NE(page.find("Zeile 22: Zeile außerhalb eines Blocks als Text gezeigt"), std::string::npos);
+    // What follows an unknown block or record is still shown.
+    EXPECT_NE(page.find(">danach <"), std::string::npos);
+    EXPECT_NE(page.find("<line x1=\"0\" y1=\"1\" x2=\"2\" y2=\"0\""), std::string::npos);
+    EXPECT_NE(page.find(">lose Zeile <"), std::string::npos);
+}
+
+TEST_F(OliView, EveryCutOfAPrintListGivesAWellFormedPage) {
+    // A writer that stops anywhere (a full disk, a crash) leaves a cut list:
+    // the page of each cut is still well formed.
+    const std::string list =
+        "#CONTENTS\n POS. 1: <A&B>\n#OLI setBookmark 16 \xAE\xCE@1. Erster & \"zweiter\"\xAF\n" +
+        Para("\xCEH\xCE@1. Titel\xCEr") +
+        "\n#SHOWPARA\n0xe70\n3\n2 0.5\n2 1 2 0.5\n0x0 1\n2 4\n0.9\n2 0.2\n1 2\n-1\n"
+        " a\xCEtb \xCE{C 1 1 2 3}c\n#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n7\n-1\n d\n#END_OF_TEXT\n0x0\n-1\n"
+        "#SHOWTABLE\n 1 1 1\n T1\n T2\n T3\n2 1 -1 -1 2\n 5 10\n a\xCEtb\n c\n d\n#END_OF_TEXT\n"
+        "#SHOWGRAFIC\n 1 0 0\n Titel\n 0 0 0\n-1\n0 10 5 0\n 30\n 50 1 2 3\n 4 2\n 38 2 0.1 0.1 0\n"
+        " 1  0 0 10 5\n 13 0.3\n 14 90 0\n 10 1 1 1 1 466 \xAEH\xAF\n 18 3 0 0 1 0 1 1 \n 20  0\n"
+        " 24  1 1 2 2\n 27 0 1 %FONT%\\X.ocm\n 31\n -1\n"
+        "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 65536 3\n1 2 3 4\n0 10 0 5\n50\n75 4096 1 2 "
+        "\xAE.png\xAF\n{\n89504e47\n}\n0\n";
+    for (std::size_t cut = 0; cut <= list.size(); ++cut) {
+        const std::string page = Page_Of(list.substr(0, cut));
+        ASSERT_EQ(Well_Formed(page), "ok") << "cut at " << cut;
+    }
+}
+
+TEST_F(OliView, StrictCheckRefusesWhatIsNotWellFormed) {
+    struct Case {
+        const char *name;
+        std::string text;
+        int ok;
+    };
+    const Case cases[] = {
+        {"page form", "<!DOCTYPE html>\n<a x=\"1\" y='2'><!-- c --><b/>t&amp;&#160;&#xA0; &gt;</a>\n", 1},
+        {"crossed elements", "<a><b></a></b>", 0},
+        {"unquoted attribute", "<a x=1/>", 0},
+        {"duplicate attribute", "<a x=\"1\" x=\"2\"/>", 0},
+        {"HTML-only entity", "<a>&nbsp;</a>", 0},
+        {"bare ampersand", "<a>&</a>", 0},
+        {"two roots", "<a/><b/>", 0},
+        {"unclosed element", "<a>", 0},
+        {"no element", "text", 0},
+        {"control character", "<a>\x01</a>", 0},
+        {"broken UTF-8", "<a>\xC3</a>", 0},
+        {"'<' in an attribute", "<a x=\"<\"/>", 0},
+        {"attributes not parted", "<a x=\"1\"y=\"2\"/>", 0},
+    };
+    for (const Case &c : cases) {
+        std::string reason;
+        EXPECT_EQ(Check_Xml_Well_Formed(c.text, &reason), c.ok) << c.name << ": " << reason;
+    }
+}
+
+TEST_F(OliView, HostViewerWritesThePageWithTheComponentsPlotFiles) {
+    TempDir dir;
+    const std::string list = dir.file("KALD_01.OLI");
+    Write_File(list, "#CONTENTS\n POS. 3\n" + Para("Bemessung erfolgreich"));
+    const std::string plot =
+        "ravo-Skitsora (1.0)A\nPlot\n10.000000 5.000000\n0\n\n*TABLES\n*EOT\n\n*ENTITIES\n"
+        "-line @1 ( @1 0.000000 0.000000 ) #2 0 0 1 0.0\n-point @2 10.000000 5.000000\n*EOI\n\n";
+    Write_File(dir.file("kald0003.spf"), plot);
+    Write_File(dir.file("KALDX003.SPF"), plot);
+    Write_File(dir.file("OTHER0003.SPF"), plot);
+    EXPECT_EQ(Find_Oli_Plot_Files(list.c_str(), "KALD"),
+              (std::vector<std::string>{dir.file("kald0003.spf")}));
+
+    Set_Last_Oli_Page_Path("");
+    EXPECT_EQ(Quick_OLI_View("KALD", list.c_str()), 1);
+    EXPECT_EQ(kvo::host::Host_Log().viewedPrintLists, (std::vector<std::string>{list}));
+    EXPECT_EQ(Last_Oli_Page_Path(), dir.file("KALD_01.html"));
+    const std::string page = Read_File(dir.file("KALD_01.html"));
+    EXPECT_EQ(Well_Formed(page), "ok");
+    EXPECT_NE(page.find("Bemessung erfolgreich"), std::string::npos);
+    EXPECT_NE(page.find("Plot-Datei kald0003.spf"), std::string::npos);
+    EXPECT_EQ(page.find("KALDX003"), std::string::npos);
+    EXPECT_NE(page.find("<line x1=\"0\" y1=\"0\" x2=\"10\" y2=\"-5\""), std::string::npos);
+    // No temporary file is left beside the page.
+    EXPECT_EQ(Find_Oli_Plot_Files(list.c_str(), "KALD").size(), 1u);
+    struct stat st {};
+    for (const char *name : {"KALD_01.html.tmp"})
+        EXPECT_NE(stat(dir.file(name).c_str(), &st), 0);
+}
+
+// The path of a Chromium on PATH, or "".
+std::string Find_Chromium() {
+    const char *path = std::getenv("PATH");
+    if (!path) return std::string();
+    const std::string all = path;
+    for (const char *name : {"chromium", "chromium-browser", "google-chrome", "chrome", "headless_shell"}) {
+        std::size_t at = 0;
+        while (at <= all.size()) {
+            const std::size_t end = std::min(all.find(':', at), all.size());
+            const std::string candidate = all.substr(at, end - at) + "/" + name;
+            if (access(candidate.c_str(), X_OK) == 0) return candidate;
+            at = end + 1;
+        }
+    }
+    return std::string();
+}
+
+// Renders the page headless into a PNG; its size in bytes, or 0.
+long Screenshot(const std::string &chromium, const std::string &page, const std::string &png) {
+    const std::string shot = "--screenshot=" + png, url = "file://" + page;
+    const char *argv[] = {chromium.c_str(), "--headless",        "--disable-gpu",
+                          "--no-sandbox",   "--hide-scrollbars", "--window-size=900,1300",
+                          shot.c_str(),     url.c_str(),         nullptr};
+    const pid_t child = fork();
+    if (child == 0) {
+        execv(argv[0], const_cast<char *const *>(argv));
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return 0;
+    struct stat st {};
+    return stat(png.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : 0;
+}
+
+TEST_F(OliView, ChromiumRendersThePageNotBlank) {
+    const std::string chromium = Find_Chromium();
+    if (chromium.empty()) GTEST_SKIP() << "no Chromium installed";
+    TempDir dir;
+    const std::string list = "#CONTENTS\n POS. 1\n" + Para("\xCEH\xCE@1. Bemessung\xCEr") +
+                             "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 5 0\n 6 0.2\n 1  0 0 10 5\n 1  0 5 10 0\n"
+                             " 20  64\n 24  1 1 9 4\n -1\n";
+    Write_File(dir.file("page.html"), Page_Of(list));
+    Write_File(dir.file("blank.html"), Page_Of(""));
+    const long blank = Screenshot(chromium, dir.file("blank.html"), dir.file("blank.png"));
+    const long page = Screenshot(chromium, dir.file("page.html"), dir.file("page.png"));
+    ASSERT_GT(blank, 0);
+    // A PNG compresses an empty sheet to little; the drawing and text add to it.
+    EXPECT_GT(page, blank + 1000);
+}
+
+} // namespace
