@@ -306,6 +306,24 @@ TEST_F(ColumnCorbelTest, Heft430TakesTheTopLayerAsTie) {
     EXPECT_FALSE(Contains(rows, "Druckbewehrung"));
     EXPECT_FALSE(Contains(rows, "0.9 h"));
     EXPECT_NEAR(r.slendernessRatio, (0.2 - 0.075) / z, 1e-3); // a_l = a - l_p/2
+
+    // A = 3000 kN needs compression bars in the bottom of the nib: the design
+    // stops at xi_lim = 3.5/(3.5 + 2.174) = 0.6169 (EN 1992-1-1 5.6.3 with
+    // eps_yd = 434.78/200000), so z = d - 0.416*0.6169*0.45 = 33.45 cm; the
+    // tie is still the top layer and the bottom one is reported (one note).
+    Fill_Direct(kColumnHeft430, 3000, 20);
+    const std::string heavy = Design_With_Rows(&result);
+    ASSERT_EQ(result, 0);
+    const double x0 = 3000.0 / (40.0 / 1.5 * 1000.0 * 0.4);
+    ASSERT_EQ(Design_Section_Bending_Axial(&section, 0.0, -(0.2 + x0 / 2.0) * 3000.0, 1.0, 0, &design), 0);
+    EXPECT_GT(design.areaBottom, 1e-7);
+    EXPECT_NEAR(r.requiredTieArea, design.areaTop * 1e4, 1e-12);
+    char note[120];
+    std::snprintf(note, sizeof note, " Achtung: Druckbewehrung (%.2lf cm²) in der Nase erforderlich !"_cp,
+                  design.areaBottom * 1e4);
+    EXPECT_TRUE(Contains(heavy, note));
+    EXPECT_EQ(corbelNoteCount, 1);
+    EXPECT_NEAR(r.leverArm, (0.45 - 0.416 * 3.5 / (3.5 + kFyd / 200.0) * 0.45) * 100.0, 0.01);
 }
 
 TEST_F(ColumnCorbelTest, Heft430LeverArmBeyondTheLimit) {
