@@ -123,6 +123,20 @@ TEST_F(ReportRun, ResultTableUnderlinesTheGoverningValuesAndNamesItsColumns) {
     EXPECT_EQ(list.find(": Verankerung"), std::string::npos);
 }
 
+TEST_F(ReportRun, ResultTableInNewtons) {
+    New_Position();
+    Set_Design_Loads({{300.0, 60.0}});
+    model.forceUnit = 2;
+    model.printControl.resultMode = 3;
+    model.printControl.detailSelector = 0;
+    const std::string list = Refresh_Model();
+    const std::size_t table = list.find("#SHOWTABLE", list.find("Ergebnistabelle"));
+    ASSERT_NE(table, std::string::npos);
+    const std::string body = list.substr(table, list.find("#END_OF_TEXT", table) - table);
+    EXPECT_NE(body.find("\n           N         N   "), std::string::npos);
+    EXPECT_NE(body.find("\n 1    300000.00  60000.00 "), std::string::npos);
+}
+
 TEST_F(ReportRun, PositionWithoutLoadSaysSoAndEndsWithoutStatus) {
     New_Position();
     Set_Design_Loads({{0.0, 0.0}});
@@ -252,6 +266,8 @@ TEST_F(ReportRun, SupportCorbelAndCorbelAtABeam) {
         const std::string list = Refresh_Model();
         EXPECT_TRUE(In_Order(list, c.order));
         EXPECT_EQ(list.find("Stütze: b"_cp), std::string::npos);
+        // An unnamed combination is headed by its number alone.
+        EXPECT_NE(list.find("#OLI setBookmark 16 «╬@3.1. Lk 1»\n"_cp), std::string::npos);
         // The tie: at least the horizontal force over f_yd, 40 kN / 43.48 kN/cm2 = 0.92 cm2.
         const std::size_t line = list.find("maximale Bewehrung: ╬t╬tA╬\\s,h╬r = "_cp);
         ASSERT_NE(line, std::string::npos);
