@@ -47,7 +47,7 @@ constexpr double kTau011[5] = {0.35, 0.5, 0.6, 0.7, 0.8};
 // Steel area in cm2 of a tie force in kN.
 double Tie_Area(double ks, double force, double fyd) { return ks * force / fyd * 10.0; }
 
-// DAfStb Heft 600 to EN 1992-1-1, 6.2.3(3): nu = 0.7 - f_ck/200 >= 0.5.
+// Strut efficiency of the Heft 600 corbel model: nu = 0.7 - f_ck/200, not below 0.5.
 double Heft600_Strut_Efficiency(double fck) { return fck < 40.0 ? 0.7 - 0.005 * fck : 0.5; }
 
 // DAfStb Heft 600 to EN 1992-1-1, Eq. (6.9) with theta = 45 deg and z = 0.9 d:
@@ -59,8 +59,8 @@ double Heft600_Strut_Resistance(double nu, double fck, double gammaC, double b, 
 // Reduced lever arm of the tie, z_0 = (1 - 0.4 utilisation) d (DAfStb Heft 399 and 600).
 double Reduced_Lever_Arm(double utilisation, double d) { return (1.0 - 0.4 * utilisation) * d; }
 
-// EN 1992-1-1, 6.5.2(2): nu' = 1 - f_ck/250 is replaced for corbels by the
-// strut factor of the load position, 0.55 + 0.4 a/h_k within 0.65 .. 0.95.
+// Strut factor of the node under the load for the EC 2-1-1 6.5 corbel model
+// (in place of nu' of EN 1992-1-1, 6.5.2(2)): 0.55 + 0.4 a/h_k within 0.65 .. 0.95.
 double Ec2_Corbel_Strut_Factor(double a, double hk) {
     const double term = 0.4 * a / hk;
     if (term < 0.1) return 0.65;
