@@ -37,6 +37,17 @@ void Free_Text(char *&text) {
     text = nullptr;
 }
 
+void Free_One_Table(WindSnowTable *&table) {
+    if (table == nullptr) return;
+    Free_Text(table->title);
+    Free_Text(table->subtitle);
+    Free_Text(table->description);
+    Free_Text(table->unit);
+    if (table->values != nullptr) KVO_FREE(table->values);
+    KVO_FREE(table);
+    table = nullptr; // no dangling table for a later read
+}
+
 void Empty_Table(WindSnowTable *table) {
     if (table == nullptr) return;
     Free_Text(table->description);
@@ -51,8 +62,7 @@ int Read_Wind_Snow_Table_Defs(AnnexRecordEC1 *ec1) {
     if (path.empty()) return 0;
     std::FILE *f = Host_Fopen(path.c_str(), "r");
     if (f == nullptr) return 0;
-    for (auto &t : ec1->tables)
-        t = nullptr;
+    Free_Wind_Snow_Tables(ec1);
     for (auto &v : ec1->tab99Values)
         v = 0;
     int defined = 0;
@@ -63,6 +73,8 @@ int Read_Wind_Snow_Table_Defs(AnnexRecordEC1 *ec1) {
             continue;
         auto *table = static_cast<WindSnowTable *>(KVO_CALLOC(1, sizeof(WindSnowTable)));
         if (table == nullptr) break;
+        // A table defined twice keeps its last definition.
+        Free_One_Table(ec1->tables[n - 1]);
         ec1->tables[n - 1] = table;
         if (!Read_Line(f, line, sizeof line)) break;
         table->title = Copy_Line(line);
@@ -73,18 +85,18 @@ int Read_Wind_Snow_Table_Defs(AnnexRecordEC1 *ec1) {
         if (std::fscanf(f, "%d%d%d%d", &l[4], &l[5], &l[6], &l[7]) != 4) break;
         l[4] -= l[0];
         l[5] -= l[1];
+        // The size counts only once the whole definition is read and its
+        // values exist: a broken one keeps 0 x 0, so no reader touches values.
+        int columns = 0, rows = 0;
         char unit[64];
-        if (std::fscanf(f, "%d%d%63s", &table->columns, &table->rows, unit) != 3) break;
+        if (std::fscanf(f, "%d%d%63s", &columns, &rows, unit) != 3) break;
         table->unit = KVO_STRDUP(unit);
-        if (table->columns < 0 || table->rows < 0 ||
-            table->columns * static_cast<long>(table->rows) > kMaxTableCells) {
-            table->columns = table->rows = 0;
-            break;
-        }
-        const std::size_t cells =
-            static_cast<std::size_t>(table->columns) * static_cast<std::size_t>(table->rows);
+        if (columns < 0 || rows < 0 || columns * static_cast<long>(rows) > kMaxTableCells) break;
+        const std::size_t cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
         table->values = static_cast<double *>(KVO_CALLOC(cells > 0 ? cells : 1, sizeof(double)));
         if (table->values == nullptr) break;
+        table->columns = columns;
+        table->rows = rows;
         ++defined;
     }
     std::fclose(f);
@@ -226,8 +238,9 @@ void Copy_EC1_Annex(AnnexRecordEC1 *dest, const AnnexRecordEC1 *src) {
         if (s != nullptr && s->loaded && s->rows * s->columns >= d->rows * d->columns) {
             Free_Text(d->description);
             d->description = KVO_STRDUP("benutzerdefiniert, editierbar");
-            std::memcpy(d->values, s->values,
-                        sizeof(double) * static_cast<std::size_t>(d->rows * d->columns));
+            if (d->rows * d->columns > 0)
+                std::memcpy(d->values, s->values,
+                            sizeof(double) * static_cast<std::size_t>(d->rows * d->columns));
             d->loaded = 1;
         } else {
             d->loaded = 0;
@@ -240,14 +253,6 @@ void Copy_EC1_Annex(AnnexRecordEC1 *dest, const AnnexRecordEC1 *src) {
 
 void Free_Wind_Snow_Tables(AnnexRecordEC1 *ec1) {
     if (ec1 == nullptr) return;
-    for (WindSnowTable *&t : ec1->tables) {
-        if (t == nullptr) continue;
-        Free_Text(t->title);
-        Free_Text(t->subtitle);
-        Free_Text(t->description);
-        Free_Text(t->unit);
-        if (t->values != nullptr) KVO_FREE(t->values);
-        KVO_FREE(t);
-        t = nullptr; // no dangling table for a later read
-    }
+    for (WindSnowTable *&t : ec1->tables)
+        Free_One_Table(t);
 }

@@ -8,8 +8,8 @@
 #include "host/paths.h"
 #include "nad/nad_ec2_file.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -39,7 +39,10 @@ int Write_Annex_File(std::FILE *f, const AnnexRecord *a) {
     if (f == nullptr || a == nullptr) return 1;
     std::fprintf(f, "NAD/Version 1\n\n");
     std::fprintf(f, " %d ", a->flagIndex);
-    Write_Guillemet_String(f, a->name);
+    // A line break in the name would put section lines into the header.
+    char name[kAnnexNameSize];
+    std::snprintf(name, sizeof name, "%.*s", static_cast<int>(std::strcspn(a->name, "\r\n")), a->name);
+    Write_Guillemet_String(f, name);
     std::fprintf(f, " %d\n", a->naDeSwitch);
     std::fputs("\n\n#EC0\n", f);
     Write_EC0_Annex_Section(f, &a->ec0);
@@ -66,7 +69,9 @@ int Read_Annex_File(std::FILE *f, AnnexRecord *a, int *ec2Status) {
     if (std::fscanf(f, " %d", &flag) == 1) a->flagIndex = flag;
     char name[100];
     Read_Guillemet_String_100(f, name);
-    // The name field holds 27 characters; a longer header name is cut.
+    // The name stands on the header line: a « left open does not take the
+    // lines below into it. The field holds 27 characters; a longer name is cut.
+    name[std::strcspn(name, "\r\n")] = '\0';
     std::memset(a->name, 0, sizeof a->name);
     std::memcpy(a->name, name, std::min(std::strlen(name), sizeof a->name - 1));
     int naDe = a->naDeSwitch;

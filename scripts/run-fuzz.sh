@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of fuzz/ with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) and runs each from its corpus for a bounded
+# time. Fails on any crash, leak, hang, memory blow-up or sanitizer report;
+# the input that caused it is left in the build folder (crash-*, leak-*,
+# timeout-*, oom-*).
+#
+#   scripts/run-fuzz.sh [build-dir]        every target, FUZZ_SECONDS each (60)
+#   FUZZ_TARGETS="quoted version" ...      only those targets
+#   FUZZ_JOBS=4 ...                        targets run side by side (default: cores, at most 8)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=${1:-build-fuzz}
+seconds=${FUZZ_SECONDS:-60}
+jobs=${FUZZ_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
+
+CC=${FUZZ_CC:-clang} CXX=${FUZZ_CXX:-clang++} \
+    cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVO_ROOT="$root" >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+targets=${FUZZ_TARGETS:-$(cat "$build/fuzz_targets.txt")}
+work="$build/runs"
+rm -rf "$work"
+mkdir -p "$work"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# One target: the corpus of the repository is read, new inputs go to a
+# scratch folder so that the repository stays as it is.
+run_one() {
+    local t=$1
+    local out="$work/$t"
+    mkdir -p "$out/new"
+    if "$build/${t}_fuzz" "$out/new" "fuzz/corpus/$t" \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=512 \
+        -max_len=8192 -print_final_stats=1 -artifact_prefix="$out/" >"$out/log" 2>&1; then
+        echo "fuzz: $t clean ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/log" | grep -o '[0-9]*$') runs)"
+    else
+        echo "fuzz: $t FAILED, its input is in $out/ and the report in $out/log:"
+        grep -E 'ERROR|SUMMARY|runtime error|Test unit written' "$out/log" | head -20
+        return 1
+    fi
+}
+
+status=0
+pids=()
+names=()
+for t in $targets; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
+    run_one "$t" &
+    pids+=($!)
+    names+=("$t")
+done
+for i in "${!pids[@]}"; do
+    wait "${pids[$i]}" || status=1
+done
+exit $status
