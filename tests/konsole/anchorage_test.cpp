@@ -163,6 +163,36 @@ TEST_F(Anchorage, NodeShiftShortensTheAvailableLength) {
     }
 }
 
+// A support corbel at a beam end (beam h = 80 cm), recommended values, covers 3.0 cm.
+// Bottom field bars 2 x 20 mm (6.2832 cm2) with t = 1.0 + 3.0 + 0.8 = 4.8 cm above the
+// bottom of the 80 cm beam: more than 30 cm below its top, good bond (Fig. 8.2 d),
+// f_bd = 2.25 * 1.63745 = 3.68426 N/mm2.
+TEST_F(Anchorage, SupportCorbelFieldBarsAndAnchorageLoops) {
+    model.corbelSystem = 1;
+    model.memberHeight = 80;
+    Prepare(3.0);
+    model.envFieldAnchorage = 3.0;
+    Compute_Anchorage_Lengths(&model, nullptr, 0);
+    // l_b,rqd = (2.0/4) * 434.7826 / 3.68426 = 59.005 cm; 3.0 / 6.2832 = 0.47747;
+    // l_bd = 0.47747 * 59.005 = 28.17 cm > l_b,min = max(20, 10, 17.70) -> 28.2 cm.
+    EXPECT_DOUBLE_EQ(model.reqAnchorLongitudinal, 28.2);
+    // e_1 of four stirrups of 14 mm behind loops of 10 mm: 3.0 + 1.0 + 0.7 + 3 * 3.4 / 2 = 9.8 cm
+    // (axis spacing (1.4 + 1.4)/2 + 2.0 = 3.4 cm); available e_1 - c_v,h = 6.8 cm: too short.
+    ASSERT_NEAR(model.reinforcement.axisDistanceSuspension, 9.8, 1e-9);
+    EXPECT_DOUBLE_EQ(model.availAnchorLongitudinal, 6.8);
+    // The loops of 10 mm take the tie to the corbel edge: c = 2.0 + 3.0 = 5.0 > 3 phi = 3.0,
+    // alpha = 0.7; t = 0.8 + 3.0 + 2.0 + 1.0 + 0.5 = 7.3 cm, good bond; l_b,rqd = 0.25 * 118.011
+    // = 29.503 cm; 3.0 / (2 * 2 * 0.7854) = 0.95493; l_bd = 0.7 * 0.95493 * 29.503 = 19.72 cm
+    // above l_b,min = max(10, 10, 8.85) -> 19.7 cm.
+    EXPECT_DOUBLE_EQ(model.reqAnchorBeamTie, 19.7);
+    // Available: 6.8 + ((4 - 1) * 3.4 + 1.4) / 2 = 12.6 cm < 19.7: anchor bodies, no lap.
+    EXPECT_DOUBLE_EQ(model.availAnchorBeamTie, 12.6);
+    EXPECT_EQ(model.anchorBodiesBeamTie, 1);
+    EXPECT_DOUBLE_EQ(model.reqLapLength, 0.0);
+    // No column: no bend into one.
+    EXPECT_DOUBLE_EQ(model.reqRollerMainTie, 0.0);
+}
+
 TEST_F(Anchorage, SwitchedOffOrSilent) {
     model.reinforcement.computeAnchorage = 0;
     model.reinforcement.chosenAnchorageMainTie = 0.0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/cp850.h"
+#include "kaldo_ec2/konsole/anchorage_127.h"
 #include "kaldo_ec2/konsole/choice_check_127.h"
 #include "konsole/konsole_fixture.h"
 
@@ -113,6 +114,27 @@ TEST_F(ChoiceCheck, AxisDistanceLargerThanTheModelWarnsOnce) {
     EXPECT_EQ(text.find(warning, at + 1), std::string::npos);
     EXPECT_LT(text.find("vorh e╬\\1╬r = 8.00 cm"_cp), at);
     EXPECT_EQ(model.choiceError, 0); // a warning is no not-ok verdict
+}
+
+TEST_F(ChoiceCheck, StraightTieTooShortInTheCorbelAsksForAnAnchorPlate) {
+    // Straight bars need 76.7 cm from the plate edge (see the anchorage tests) where 18.0 cm
+    // are available: a plate, which is a warning and no not-ok verdict.
+    model.reinforcement.mainTieLoops = 0;
+    model.reinforcement.coverVertical = 4.0;
+    Check_Position_Data(&model, nullptr, 0, 0);
+    model.gammaCUsed = 1.5;
+    model.gammaSUsed = 1.15;
+    Require_Tie(2.0, 2.0);
+    model.finalMainTie = 4.0;
+    Compute_Anchorage_Lengths(&model, nullptr, 0);
+    ASSERT_EQ(model.anchorPlateMainTie, 1);
+    const std::string text = Check();
+    EXPECT_NE(text.find("╬tKonsole erf l╬\\v╬r = 76.7 cm  >  vorh l╬\\v╬r = 18.0 cm  "_cp), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("ê  Ankerplatte erf."_cp), std::string::npos) << text;
+    EXPECT_NE(text.find("Ankerplatten sind gesondert zu bemessen"), std::string::npos) << text;
+    // 2 bars of 14 mm: 3.08 cm2 against 4.0 after the raise: not ok.
+    EXPECT_EQ(model.choiceError, 1);
 }
 
 } // namespace

@@ -336,8 +336,6 @@ TEST_F(Combination, FreeConcreteBelowTwoTonnesIsLightweight) {
     model.density = 1800.0;
     model.fck = 30.0;
     Load(300000.0, 0.0);
-    Setup_Corbel_Material(&model);
-    ASSERT_EQ(corbelMaterialSetReady, 0); // nothing before the first combination allocates it
     Design_Load_Combination(&model, 0, nullptr, 1);
     ASSERT_EQ(corbelMaterialSetReady, 1);
     EXPECT_EQ(corbelMaterialSet.concretes[0].classIndex, 30);

@@ -144,7 +144,10 @@ TEST_F(CorbelFatigue, WithoutATieFromTheDesignTheStirrupsAreNotRaised) {
     Rows(0.0, 0.0, 250000.0, 25000.0);
     model.envMainTie = model.finalMainTie = 0.0;
     model.envStirrupsVert = model.finalStirrupsVert = 2.0;
+    // Nor has any combination set up the material: the check does it itself.
+    Reset_Corbel_Combination_State();
     Check_Corbel_Fatigue(&model, nullptr, 0);
+    EXPECT_EQ(corbelMaterialSetReady, 1);
     EXPECT_DOUBLE_EQ(model.fatigueExtraAsbv, 0.0);
     EXPECT_DOUBLE_EQ(model.finalStirrupsVert, 2.0);
     EXPECT_TRUE(std::isfinite(model.fatigueExtraAsbh));

@@ -173,7 +173,13 @@ int Get_Column_Load_Transfer(int corbelExecution, int loadTransfer) {
 }
 
 int Setup_Corbel_Material(PositionModel *model) {
-    if (!model || !corbelMaterialSetReady) return 1;
+    if (!model) return 1;
+    // A caller before the first combination (the fatigue check of a position
+    // whose design list carries no load) gets the set allocated here.
+    if (!corbelMaterialSetReady) {
+        if (Alloc_Material_Set(&corbelMaterialSet, 1, 2) != 0) return 1;
+        corbelMaterialSetReady = 1;
+    }
     PositionModel &m = *model;
     MaterialSet &set = corbelMaterialSet;
     const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();

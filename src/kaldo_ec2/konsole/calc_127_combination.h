@@ -21,7 +21,8 @@ extern int corbelMaterialSetReady;
 // when the row is outside the list or carries no load). outputMode 0
 // minimal, 1 standard, 2 detailed; printList null designs without output.
 int Design_Load_Combination(PositionModel *model, int index, std::FILE *printList, int outputMode);
-// Fills corbelMaterialSet from the position; the result of its derivation.
+// Fills corbelMaterialSet from the position (allocating it when no
+// combination has yet); the result of its derivation, 1 without memory.
 int Setup_Corbel_Material(PositionModel *model);
 
 // 1 when the support-corbel engine designs the position (a support corbel

@@ -170,7 +170,8 @@ int Check_Corbel_Fatigue(PositionModel *model, std::FILE *printList, int detailL
         !m.fatigueCheck || m.fatigueLoadCount < 2 || !m.fatigueLoads)
         return 1;
     // A failed design has no tie to check; the design already stands as failed.
-    if (m.envMainTie < -0.001 || !corbelMaterialSetReady) return 0;
+    if (m.envMainTie < -0.001) return 0;
+    if (!corbelMaterialSetReady && Setup_Corbel_Material(&m) != 0) return 0;
 
     const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
     const bool bridge = m.normCode == kNormBridges;
