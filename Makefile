@@ -2,10 +2,11 @@
 # itself: packages, configure, build.
 BUILD       ?= build
 DEBUG_BUILD ?= build-debug
+FUZZ_BUILD  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 WERROR      := $(if $(CI),ON,OFF)
 
-.PHONY: all setup build build-debug run test test-release test-debug bench format clean
+.PHONY: all setup build build-debug run test test-release test-debug fuzz bench format clean
 
 all: build
 
@@ -30,7 +31,12 @@ test-debug: build-debug
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	ctest --test-dir $(DEBUG_BUILD) --output-on-failure -j $(JOBS)
 
+# Every reader of outside input under libFuzzer for a bounded time (clang).
+fuzz: setup
+	@bash scripts/run-fuzz.sh $(FUZZ_BUILD)
+
 test: test-release test-debug
+	$(MAKE) fuzz
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
@@ -39,4 +45,4 @@ format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(DEBUG_BUILD)
+	rm -rf $(BUILD) $(DEBUG_BUILD) $(FUZZ_BUILD)
