@@ -11,6 +11,9 @@ namespace kvo::host::oliview {
 // A number for CSS or SVG: at most four decimals, no trailing zeros, C locale.
 std::string Num(double value);
 
+// The lines of a file without their line ends (a "\r" before "\n" is dropped).
+std::vector<std::string> Split_Lines(const std::string &bytes);
+
 // Tab stops of a line in character columns (ascending); with none, a stop
 // every `spacing` columns (0: every 8).
 struct TabColumns {

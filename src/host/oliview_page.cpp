@@ -57,7 +57,7 @@ std::string Style_Sheet(int printStyles) {
     css += ".rule{position:absolute;height:0;border-top:0.02cm solid #000;}";
     css += ".frame{position:absolute;border:0.02cm solid #000;box-sizing:border-box;}"
            ".frame.shaded{background:rgba(0,0,0,0.08);}";
-    css += ".tab{padding-top:0.1cm;padding-bottom:0.4cm;}";
+    css += ".tab{padding-top:0.1cm;padding-bottom:0.5cm;}";
     css += ".tt1{font-weight:bold;}.tt2{font-weight:bold;}";
     css += ".th{font-weight:bold;}.tu{border-bottom:0.02cm solid #000;}";
     css += ".g{margin-top:0;margin-bottom:0;}.g svg{display:block;overflow:visible;}";

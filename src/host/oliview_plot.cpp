@@ -7,22 +7,9 @@
 
 #include "host/cp850.h"
 #include "host/oliview.h"
+#include "host/oliview_internal.h"
 
 namespace {
-
-std::vector<std::string> Lines_Of(const std::string &bytes) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        std::size_t end = bytes.find('\n', at);
-        if (end == std::string::npos) end = bytes.size();
-        std::string line = bytes.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        at = end + 1;
-    }
-    return lines;
-}
 
 std::vector<std::string> Tokens(const std::string &text) {
     std::vector<std::string> tokens;
@@ -48,7 +35,8 @@ std::string Quoted(const std::string &line) {
 
 class PlotReader {
   public:
-    PlotReader(const std::string &bytes, PlotViewDocument &doc) : lines_(Lines_Of(bytes)), doc_(doc) {}
+    PlotReader(const std::string &bytes, PlotViewDocument &doc)
+        : lines_(kvo::host::oliview::Split_Lines(bytes)), doc_(doc) {}
 
     void Run() {
         Header();

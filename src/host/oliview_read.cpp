@@ -8,25 +8,12 @@
 
 #include "host/cp850.h"
 #include "host/oliview.h"
+#include "host/oliview_internal.h"
 
 namespace {
 
 constexpr char kOpenQuote = '\xAE';
 constexpr char kCloseQuote = '\xAF';
-
-std::vector<std::string> Split_Lines(const std::string &bytes) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        std::size_t end = bytes.find('\n', at);
-        if (end == std::string::npos) end = bytes.size();
-        std::string line = bytes.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        at = end + 1;
-    }
-    return lines;
-}
 
 std::string Trim(const std::string &s) {
     std::size_t a = 0, b = s.size();
@@ -77,7 +64,8 @@ bool Starts(const std::string &line, const char *word) { return line.rfind(word,
 
 class Reader {
   public:
-    Reader(const std::string &bytes, OliViewDocument &doc) : lines_(Split_Lines(bytes)), doc_(doc) {}
+    Reader(const std::string &bytes, OliViewDocument &doc)
+        : lines_(kvo::host::oliview::Split_Lines(bytes)), doc_(doc) {}
 
     void Run() {
         while (at_ < lines_.size())

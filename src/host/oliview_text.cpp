@@ -24,6 +24,20 @@ std::string Num(double value) {
     return s;
 }
 
+std::vector<std::string> Split_Lines(const std::string &bytes) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        at = end + 1;
+    }
+    return lines;
+}
+
 namespace {
 
 constexpr char kMarkup = '\xCE';

@@ -84,7 +84,8 @@ int Write_Oli_Page(const char *printListPath, const std::vector<std::string> &pl
     const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash)
                                  ? listPath.substr(0, dot)
                                  : listPath;
-    const std::string out = stem + (printStyles ? "_print.html" : ".html");
+    std::string out = stem + (printStyles ? "_print.html" : ".html");
+    if (out == listPath) out = listPath + ".html"; // never over the print list itself
     if (!Write_Whole(out, page)) return 1;
     if (pagePath) *pagePath = out;
     return 0;

@@ -232,6 +232,17 @@ TEST_F(OliView, HostViewerWritesThePageWithTheComponentsPlotFiles) {
         EXPECT_NE(stat(dir.file(name).c_str(), &st), 0);
 }
 
+TEST_F(OliView, PageNeverReplacesThePrintList) {
+    TempDir dir;
+    const std::string list = dir.file("liste.html");
+    Write_File(list, Para("Text"));
+    std::string page;
+    ASSERT_EQ(Write_Oli_Page(list.c_str(), {}, 0, &page), 0);
+    EXPECT_EQ(page, list + ".html");
+    EXPECT_EQ(Read_File(list), Para("Text"));
+    EXPECT_EQ(Write_Oli_Page(dir.file("fehlt.OLI").c_str(), {}, 0, &page), 1);
+}
+
 // The path of a Chromium on PATH, or "".
 std::string Find_Chromium() {
     const char *path = std::getenv("PATH");
