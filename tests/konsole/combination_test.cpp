@@ -287,6 +287,36 @@ TEST_F(Combination, SupportCorbelDryJointNote) {
         << text;
 }
 
+TEST_F(Combination, NotesOfTheEngineBecomeATableWithIntermediateResults) {
+    // F. Leonhardt with a/d = 16.5 / 34 = 0.485 < 0.5: the engine writes a note.
+    Load(300000.0, 0.0);
+    model.designMethod = 0;
+    struct Case {
+        int intermediate, outputMode;
+        const char *heading; // null: no table
+    };
+    const Case cases[] = {
+        {1, 1, "╬_Meldungen zur Berechnung\n"}, {1, 2, "╬HMeldungen zur Berechnung\n"}, {0, 2, nullptr}};
+    for (const Case &c : cases) {
+        model.printControl.printIntermediateResults = c.intermediate;
+        int result = -1;
+        const std::string text = Design(c.outputMode, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_GT(corbelNoteCount, 0);
+        const std::string row =
+            kvo::cp850::From_Utf8(" úa/dk = 16.5/34.0 = 0.49 < 0.5, Verfahren i.A. nicht zulässig !");
+        if (c.heading) {
+            const size_t at = text.find(kvo::cp850::From_Utf8(c.heading));
+            ASSERT_NE(at, std::string::npos) << text;
+            const size_t table = text.find("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", at);
+            ASSERT_NE(table, std::string::npos) << text;
+            EXPECT_NE(text.find(row, table), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text.find("Meldungen zur Berechnung"), std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(Combination, GeometryErrorsFailTheCombination) {
     Load(300000.0, 0.0);
     struct Case {
