@@ -153,6 +153,23 @@ TEST_F(CorbelFatigue, WithoutATieFromTheDesignTheStirrupsAreNotRaised) {
     EXPECT_TRUE(std::isfinite(model.fatigueExtraAsbh));
 }
 
+TEST_F(CorbelFatigue, DetailedPrintNamesTheLawsAndTheRows) {
+    Rows(100000.0, 10000.0, 200000.0, 20000.0);
+    model.printControl.printAdditionalInfo = 1;
+    const std::string text = Printed([&](std::FILE *f) { Check_Corbel_Fatigue(&model, f, 2); });
+    // M = -(A a + (h_k/2 + delta h) H): -(100 kN * 0.165 m + 0.23 m * 10 kN) = -18.80 kNm,
+    // and twice that for the second row; N = H.
+    const std::string rows[] = {
+        "Lk 1: N╬\\Ed╬r = H = 10.00 kN, M╬\\Ed╬r = A╬/.╬rúa+H╬/.╬r(h╬\\k╬r/2+úh) = -18.80 kNm\n"_cp,
+        "Lk 2: N╬\\Ed╬r = H = 20.00 kN, M╬\\Ed╬r = A╬/.╬rúa+H╬/.╬r(h╬\\k╬r/2+úh) = -37.60 kNm\n"_cp,
+        // C40/50 by its mean strength f_cm = 48 N/mm2; B500A: f_t = 1.05 * 500, eps_uk = 25 per mille.
+        "für Beton: nach 3.1.5 (Bild 3.2) mit f╬\\c╬r = f╬\\cm╬r = 48.0 N/mm²"_cp,
+        "f╬\\t╬r = 525.0 N/mm² und ¥╬\\uk╬r = 25ë"_cp,
+    };
+    for (const std::string &row : rows)
+        EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
+}
+
 TEST_F(CorbelFatigue, FirstLoadingAgeZeroCountsAsTwentyEightDays) {
     Rows(150000.0, 10000.0, 150000.0, 10000.0);
     model.firstLoadingAge = 0.0;
