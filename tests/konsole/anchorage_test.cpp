@@ -193,6 +193,26 @@ TEST_F(Anchorage, SupportCorbelFieldBarsAndAnchorageLoops) {
     EXPECT_DOUBLE_EQ(model.reqRollerMainTie, 0.0);
 }
 
+// An indirect load on the column corbel: inclined loops of 16 mm (1 x 2 x 2.0106 = 4.0212 cm2),
+// required 2.0 cm2, recommended values, covers 3.0 cm, inclination 45 degrees.
+TEST_F(Anchorage, InclinedBarsOfAnIndirectLoad) {
+    model.loadTransfer = 1;
+    Prepare(3.0);
+    model.envInclined = 2.0;
+    ASSERT_NEAR(model.reinforcement.providedInclined, 4.0212, 1e-4);
+    Compute_Anchorage_Lengths(&model, nullptr, 0);
+    // Pair (0, h_k): good bond, f_bd = 3.68426 N/mm2, l_b,rqd = (1.6/4) * 118.011 = 47.204 cm;
+    // c = 0.8 + 3.0 = 3.8 <= 3 phi = 4.8: alpha = 1.0; l_bd = 2.0/4.0212 * 47.204 = 23.48 cm
+    // above l_b,min = max(16, 10, 14.16) -> 23.5 cm.
+    EXPECT_DOUBLE_EQ(model.reqAnchorInclinedCorbel, 23.5);
+    // From the load: (30 - (16.5 + 3.0)) / cos 45 = 14.849 cm, rounded with 5/9 to 14.9 cm.
+    EXPECT_DOUBLE_EQ(model.availAnchorInclinedCorbel, 14.9);
+    EXPECT_EQ(model.anchorPlateInclined, 0);              // loops need no plate
+    EXPECT_DOUBLE_EQ(model.reqRollerInclinedCorbel, 6.4); // loops of 16 mm: 4 phi
+    EXPECT_GT(model.reqAnchorInclined, 0.0);
+    EXPECT_DOUBLE_EQ(model.reinforcement.chosenAnchorageInclined, model.reqAnchorInclined);
+}
+
 TEST_F(Anchorage, SwitchedOffOrSilent) {
     model.reinforcement.computeAnchorage = 0;
     model.reinforcement.chosenAnchorageMainTie = 0.0;

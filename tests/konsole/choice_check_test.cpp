@@ -116,6 +116,26 @@ TEST_F(ChoiceCheck, AxisDistanceLargerThanTheModelWarnsOnce) {
     EXPECT_EQ(model.choiceError, 0); // a warning is no not-ok verdict
 }
 
+TEST_F(ChoiceCheck, InclinedBarsOfAnIndirectLoad) {
+    model.loadTransfer = 1;
+    Check_Position_Data(&model, nullptr, 0, 0);
+    Require_Tie(4.0, 4.0);
+    struct Case {
+        double required;
+        int error;
+    };
+    // One loop of 16 mm, two legs: 2 * 2.0106 = 4.02 cm2.
+    const Case cases[] = {{2.0, 0}, {4.5, 1}};
+    for (const Case &c : cases) {
+        model.envInclined = c.required;
+        const std::string text = Check();
+        EXPECT_NE(text.find("Schrägbewehrung ╬t1 î16 (Schlaufen, 2-schn.), vorh A╬\\s,s╬r = 4.02 cm²"_cp),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(model.choiceError, c.error) << c.required;
+    }
+}
+
 TEST_F(ChoiceCheck, StraightTieTooShortInTheCorbelAsksForAnAnchorPlate) {
     // Straight bars need 76.7 cm from the plate edge (see the anchorage tests) where 18.0 cm
     // are available: a plate, which is a warning and no not-ok verdict.

@@ -195,6 +195,19 @@ void Print_Reinforcement_Check(PositionModel *model, std::FILE *printList, int d
         if (chosen > 0.01) run.Chosen_Against("  %s  erf l╬\\v╬r = %.1lf cm  %s"_cp, chosen, req);
         run.Text("\n");
     };
+    // The anchorage lengths of a group: in the corbel against the available
+    // length, in the supporting member the chosen against the required one.
+    auto anchorageLines = [&](double reqCorbel, double availCorbel, int plate, const char *memberPlace,
+                              double chosen, double reqMember) {
+        const bool inCorbel = reqCorbel > 0.01, inMember = reqMember > 0.01;
+        if (!inCorbel && !inMember) return;
+        run.Text("╬tVerankerungslänge%s: "_cp, inCorbel && inMember ? "n" : "");
+        if (inCorbel) {
+            corbelAnchorage(reqCorbel, availCorbel, plate);
+            if (inMember) run.Text("╬t╬t"_cp);
+        }
+        if (inMember) memberAnchorage(memberPlace, chosen, reqMember);
+    };
     auto rollerLine = [&](const char *format, const char *place, double chosen, double req) {
         if (place)
             run.Text(format, place, chosen);
@@ -265,18 +278,9 @@ void Print_Reinforcement_Check(PositionModel *model, std::FILE *printList, int d
                     rollerLine(" ╬t%s gew D = %.1lf cm"_cp, member, c.chosenRollerMainTie,
                                m.reqRollerMainTie);
             }
-            const bool inCorbel = m.reqAnchorMainTieCorbel > 0.01, inMember = m.reqAnchorMainTie > 0.01;
-            if (inCorbel || inMember) {
-                run.Text("╬tVerankerungslänge%s: "_cp, inCorbel && inMember ? "n" : "");
-                if (inCorbel) {
-                    corbelAnchorage(m.reqAnchorMainTieCorbel, m.availAnchorMainTieCorbel,
-                                    m.anchorPlateMainTie);
-                    if (inMember) run.Text("╬t╬t"_cp);
-                }
-                if (inMember)
-                    memberAnchorage(beamSide ? "╬tTräger "_cp : "╬tStütze "_cp, c.chosenAnchorageMainTie,
-                                    m.reqAnchorMainTie);
-            }
+            anchorageLines(m.reqAnchorMainTieCorbel, m.availAnchorMainTieCorbel, m.anchorPlateMainTie,
+                           beamSide ? "╬tTräger "_cp : "╬tStütze "_cp, c.chosenAnchorageMainTie,
+                           m.reqAnchorMainTie);
             if (detailLevel == 2) {
                 if (beamSide) {
                     if (beam && m.atSlab) {
@@ -331,18 +335,9 @@ void Print_Reinforcement_Check(PositionModel *model, std::FILE *printList, int d
                 run.Text(m.reqRollerInclinedCorbel < 0.01 ? "Biegerollendurchmesser:" : " ╬t"_cp);
                 rollerLine(" ╬t%s gew D = %.1lf cm"_cp, member, c.chosenRollerInclined, m.reqRollerInclined);
             }
-            const bool inCorbel = m.reqAnchorInclinedCorbel > 0.01, inMember = m.reqAnchorInclined > 0.01;
-            if (inCorbel || inMember) {
-                run.Text("╬tVerankerungslänge%s: "_cp, inCorbel && inMember ? "n" : "");
-                if (inCorbel) {
-                    corbelAnchorage(m.reqAnchorInclinedCorbel, m.availAnchorInclinedCorbel,
-                                    m.anchorPlateInclined);
-                    if (inMember) run.Text("╬t╬t"_cp);
-                }
-                if (inMember)
-                    memberAnchorage(m.corbelConnection == 1 ? "╬tStütze "_cp : "╬tTräger "_cp,
-                                    c.chosenAnchorageInclined, m.reqAnchorInclined);
-            }
+            anchorageLines(m.reqAnchorInclinedCorbel, m.availAnchorInclinedCorbel, m.anchorPlateInclined,
+                           m.corbelConnection == 1 ? "╬tStütze "_cp : "╬tTräger "_cp,
+                           c.chosenAnchorageInclined, m.reqAnchorInclined);
         }
     }
 
