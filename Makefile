@@ -6,7 +6,7 @@ FUZZ_BUILD  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 WERROR      := $(if $(CI),ON,OFF)
 
-.PHONY: all setup build build-debug run test test-release test-debug fuzz bench format clean
+.PHONY: all setup build build-debug run test test-release test-debug fuzz valgrind bench format clean
 
 all: build
 
@@ -35,8 +35,12 @@ test-debug: build-debug
 fuzz: setup
 	@bash scripts/run-fuzz.sh $(FUZZ_BUILD)
 
+# The end-to-end refresh run under valgrind's memcheck (skipped without valgrind).
+valgrind: build
+	@bash scripts/valgrind-refresh.sh $(BUILD)
+
 test: test-release test-debug
-	$(MAKE) fuzz
+	$(MAKE) fuzz valgrind
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
