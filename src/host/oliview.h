@@ -21,7 +21,8 @@ struct OliViewParagraph {
     double spaceBefore = 0, leftIndent = 0, rightIndent = 0, firstLineIndent = 0; // cm
     double scale = 1.0;
     bool hasTabs = false, regularTabs = false;
-    std::vector<double> tabPositions; // cm; one entry, the spacing, for regular stops
+    std::vector<double> tabPositions; // one entry, the spacing, for regular stops
+    std::vector<int> tabCodes;        // measure code of each position
     std::vector<std::string> lines;   // without their leading blank
     unsigned endFlags = 0;            // the end record written after the text
     double spaceAfter = 0;            // cm, from an end record with 0x1000

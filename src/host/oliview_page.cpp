@@ -60,7 +60,9 @@ std::string Style_Sheet(int printStyles) {
     css += ".tab{padding-top:0.1cm;padding-bottom:0.5cm;}";
     css += ".tt1{font-weight:bold;}.tt2{font-weight:bold;}";
     css += ".th{font-weight:bold;}.tu{border-bottom:0.02cm solid #000;}";
-    css += ".g{margin-top:0;margin-bottom:0;}.g svg{display:block;overflow:visible;}";
+    // Graphic blocks, like table blocks, keep space after them that the
+    // writers take back with a move upward.
+    css += ".g{margin-top:0;padding-bottom:0.5cm;}.g svg{display:block;overflow:visible;}";
     css += ".gt{font-size:0.3cm;line-height:0.38cm;}";
     css += ".mv{height:0;flex:none;}";
     css += ".ovl{display:grid;}.ovl>div{grid-area:1/1;display:flex;flex-direction:column;min-width:0;}";
@@ -306,14 +308,23 @@ class PageWriter {
         }
     }
 
+    // A tab stop in cm. Stops of measure code 2 count in tenths of an inch:
+    // the writers' stops (16, 22 and 34 for one table of lines, every 5 for
+    // the load lines) fit the 17 cm line and line their columns up only so,
+    // while the headings' stops of code 1 are centimetres.
+    static double Tab_Cm(double value, int code) { return code == 2 ? value * 0.254 : value; }
+
     static TabColumns Paragraph_Tabs(const OliViewParagraph &p) {
         TabColumns tabs;
         const double cw = Char_Width(p.type);
+        auto code = [&](std::size_t i) { return i < p.tabCodes.size() ? p.tabCodes[i] : 2; };
         if (p.regularTabs && !p.tabPositions.empty() && p.tabPositions[0] > 0) {
-            tabs.spacing = std::max(1, static_cast<int>(std::lround(p.tabPositions[0] / cw)));
+            tabs.spacing =
+                std::max(1, static_cast<int>(std::lround(Tab_Cm(p.tabPositions[0], code(0)) / cw)));
         } else {
-            for (double pos : p.tabPositions)
-                tabs.stops.push_back(std::max(0, static_cast<int>(std::lround(pos / cw))));
+            for (std::size_t i = 0; i < p.tabPositions.size(); ++i)
+                tabs.stops.push_back(
+                    std::max(0, static_cast<int>(std::lround(Tab_Cm(p.tabPositions[i], code(i)) / cw))));
             std::sort(tabs.stops.begin(), tabs.stops.end());
         }
         return tabs;

@@ -183,9 +183,10 @@ class Reader {
         return false;
     }
 
-    static bool Measure(const std::string &line, double *value) {
+    static bool Measure(const std::string &line, double *value, int *code = nullptr) {
         std::vector<double> v;
         if (!All_Numbers(line, &v) || v.size() != 2) return false;
+        if (code) *code = static_cast<int>(v[0]);
         *value = v[1];
         return true;
     }
@@ -218,17 +219,21 @@ class Reader {
             p.hasTabs = true;
             if (tabFlags & 0x2) {
                 double width = 0;
-                if (!next(l) || !Measure(l, &width)) return false;
+                int code = 0;
+                if (!next(l) || !Measure(l, &width, &code)) return false;
                 p.regularTabs = true;
                 p.tabPositions.push_back(width);
+                p.tabCodes.push_back(code);
             } else {
                 if (blank == std::string::npos) return false;
                 const int count = std::atoi(t.c_str() + blank + 1);
                 if (count < 0 || count > 1000) return false;
                 for (int s = 0; s < count; ++s) {
                     double pos = 0;
-                    if (!next(l) || !Measure(l, &pos)) return false;
+                    int code = 0;
+                    if (!next(l) || !Measure(l, &pos, &code)) return false;
                     p.tabPositions.push_back(pos);
+                    p.tabCodes.push_back(code);
                 }
             }
         }

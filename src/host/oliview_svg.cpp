@@ -110,6 +110,11 @@ class GraphicSvg {
             v = c >= 24 ? 24 : c >= 8 ? 8 : 0;
             h = c - v;
         }
+        // The vertical anchor counts along the window's y: 0 puts the text on
+        // the side of larger y, 24 on the side of smaller y. So in a window
+        // whose y runs downward 24 stands on its anchor (the corbel drawing's
+        // "bottom left" 225) and 0 hangs from it.
+        if (code >= 200 && ySign_ > 0 && v != 8) v = 24 - v;
         const char *anchor = h == 2 ? "middle" : h == 4 ? "end" : "start";
         const char *dy = v == 24 ? "0.8em" : v == 8 ? "0.35em" : "0";
         const std::string x = X(r.values[0]), y = Y(r.values[1]);

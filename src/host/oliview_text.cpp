@@ -74,6 +74,24 @@ const char *Technical_Sign(unsigned char c) {
         return "\u03A3"; // Sigma
     case 0x88:
         return "\u2192"; // from a cause to its consequence
+    case 0xC0:
+        return "\u03B3"; // gamma
+    case 0xE0:
+        return "\u03B1"; // alpha (second form)
+    case 0xC5:
+        return "\u03BB"; // lambda
+    case 0xC6:
+        return "\u03BC"; // mu
+    case 0xC7:
+        return "\u03BD"; // nu
+    case 0xBB:
+        return "\u03B2"; // beta
+    case 0xC1:
+        return "\u03B7"; // eta
+    case 0xBC:
+        return "\u03C7"; // chi
+    case 0xB8:
+        return "\u03C8"; // psi
     default:
         return nullptr;
     }

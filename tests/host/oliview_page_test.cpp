@@ -95,18 +95,23 @@ TEST_F(OliView, PrintFontSignsBecomeTheirCharacters) {
     // The bytes of the print font's technical signs, then ordinary code page 850.
     EXPECT_EQ(Oli_View_Text("\x8C\xF2\xF3\xA3\xBE\x89\xCB\xFA\xFD\xBA\xCC\xB0\xF8\xB2\x88|\x84\xE1\x94"),
               "⌀≥≤Δε‰ρ³²ασθ°Σ→|äßö");
+    // The Greek letters of the host font in the annex prints.
+    EXPECT_EQ(Oli_View_Text("\xC0\xE0\xC5\xC6\xC7\xBB\xC1\xBC\xB8"), "γαλμνβηχψ");
     EXPECT_EQ(Oli_View_Text(std::string("a\x01\x1f"
                                         "b\tc",
                                         6)),
               "ab\tc"); // no control characters in XML
 }
 
-TEST_F(OliView, ParagraphTabStopsInCentimetres) {
-    // Type 4: 17 cm / 96 characters; stops at 1.77 cm (10 columns) and 3.54 cm (20).
+TEST_F(OliView, ParagraphTabStopsByTheirMeasureCode) {
+    // Type 4: 17 cm / 96 characters = 0.177 cm a column. Code 1 in cm: 1.77 cm is
+    // column 10; code 2 in tenths of an inch: 14 * 0.254 = 3.556 cm is column 20.
     const std::string list =
-        "\n#SHOWPARA\n0x40\n4\n0x0 2\n2 1.77\n2 3.54\n-1\n a\xCEtb\xCEtc\n#END_OF_TEXT\n0x0\n-1\n";
-    const std::string page = Page_Of(list);
-    EXPECT_NE(page.find("<div class=\"l\">a         b         c </div>"), std::string::npos) << page;
+        "\n#SHOWPARA\n0x40\n4\n0x0 2\n1 1.77\n2 14\n-1\n a\xCEtb\xCEtc\n#END_OF_TEXT\n0x0\n-1\n";
+    EXPECT_NE(Page_Of(list).find("<div class=\"l\">a         b         c </div>"), std::string::npos);
+    // Regular stops every 5 tenths of an inch (1.27 cm, 7 columns).
+    const std::string regular = "\n#SHOWPARA\n0x40\n4\n0x2\n2 5\n-1\n Lk 1:\xCEtx\n#END_OF_TEXT\n0x0\n-1\n";
+    EXPECT_NE(Page_Of(regular).find("<div class=\"l\">Lk 1:  x </div>"), std::string::npos);
 }
 
 TEST_F(OliView, LayoutCallsPlaceTheBlocks) {
@@ -230,6 +235,38 @@ TEST_F(OliView, HostViewerWritesThePageWithTheComponentsPlotFiles) {
     struct stat st {};
     for (const char *name : {"KALD_01.html.tmp"})
         EXPECT_NE(stat(dir.file(name).c_str(), &st), 0);
+}
+
+TEST_F(OliView, TextAnchorsFollowTheWindowsYDirection) {
+    struct Case {
+        const char *name;
+        const char *window;
+        int code;
+        const char *attributes; // after the fill
+    };
+    // Code 225 (left, vertical 2), 201 (left, vertical 0), 210 (centred), 228
+    // (right, vertical 2) and 466 (210 turned by 90 degrees) at (1, 1) of a 4 x 2 cm window.
+    const Case cases[] = {
+        {"225, y up: hangs from its anchor", "0 4 0 2", 225, " dy=\"0.8em\">"},
+        {"225, y down: stands on its anchor", "0 4 2 0", 225, ">"},
+        {"201, y up: stands on its anchor", "0 4 0 2", 201, ">"},
+        {"201, y down: hangs from its anchor", "0 4 2 0", 201, " dy=\"0.8em\">"},
+        {"210 centred either way", "0 4 2 0", 210, " text-anchor=\"middle\" dy=\"0.35em\">"},
+        {"228 right", "0 4 0 2", 228, " text-anchor=\"end\" dy=\"0.8em\">"},
+        {"466 turned", "0 4 0 2", 466,
+         " text-anchor=\"middle\" dy=\"0.35em\" transform=\"rotate(-90 1 1)\">"},
+    };
+    for (const Case &c : cases) {
+        const std::string list = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n") + c.window +
+                                 "\n 9 1 1 1 1 " + std::to_string(c.code) + " \xAEx\xAF\n -1\n";
+        OliViewDocument doc;
+        Read_Oli_View_Document(list, doc);
+        ASSERT_EQ(doc.items.size(), 1u);
+        const std::string svg = Render_Oli_Graphic_Svg(doc.items[0].graphic, nullptr);
+        EXPECT_NE(svg.find(std::string("font-size=\"0.3\" fill=\"#000000\"") + c.attributes + "x</text>"),
+                  std::string::npos)
+            << c.name << ": " << svg;
+    }
 }
 
 TEST_F(OliView, PageNeverReplacesThePrintList) {

@@ -49,6 +49,7 @@ TEST_F(ViewerRoundTrip, ParagraphFormatsTabStopsAndEndRecords) {
     EXPECT_TRUE(p[0].hasTabs);
     EXPECT_FALSE(p[0].regularTabs);
     EXPECT_EQ(p[0].tabPositions, (std::vector<double>{2.0, 5.5}));
+    EXPECT_EQ(p[0].tabCodes, (std::vector<int>{2, 2})); // kind 2
     EXPECT_EQ(p[0].lines, (std::vector<std::string>{"a\xCEtb\xCEtc", "zweite Zeile"}));
     EXPECT_TRUE(p[0].endFlags & 0x4); // another paragraph follows in the block
 
