@@ -1,0 +1,63 @@
+// Malformed annex files loaded as a user annex: cut, of a newer layout, of
+// another kind, with an over-long name or without an EC2 section. Each says
+// why it did not load, and the record holds what its Part keeps: the EC
+// values where the file broke off or said nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "annex_tree.h"
+#include "host/cp850.h"
+#include "nad/nad_files.h"
+
+namespace {
+
+class MalformedAnnex : public kvo::nadtest::AnnexTree {};
+
+TEST_F(MalformedAnnex, EveryDamagedAnnexFileSaysWhyAndKeepsTheEcValuesItLacks) {
+    const std::string german = kvo::test::Read_File(data() + "/NAD/Deutschland.NAD");
+    // Row 16 of the EC2 section holds the partial factors (German: 1.3 for accidental situations).
+    const std::size_t row16 = german.find(" 1.500000 1.150000 1.500000 1.150000 1.500000 1.150000 1.300000");
+    ASSERT_NE(row16, std::string::npos);
+    std::string newer = german;
+    newer.replace(0, 13, "NAD/Version 7");
+    std::string longName = german;
+    longName.replace(longName.find("Deutschland"), 11, std::string(60, 'N'));
+    std::string noEc2 = german;
+    noEc2.replace(noEc2.find("#EC2"), 4, "#EC7");
+    struct Case {
+        const char *what;
+        std::string text;
+        int loaded;
+        const char *problem; // the start of Get_Annex_Load_Problem
+        const char *name;
+        double cRdC;    // row 3: the file's 0.15, or the EC value 0.18
+        double gammaC3; // row 16: the file's 1.3, or the EC value 1.2 (EN 1992-1-1, Table 2.1N)
+    };
+    const Case cases[] = {
+        {"complete", german, 1, "", "Deutschland", 0.15, 1.3},
+        {"cut before the partial factors", german.substr(0, row16), 0, "Abschnitt #EC2 unvollständig: "_cp,
+         "Deutschland", 0.15, 1.2},
+        {"newer layout number", newer, 1, "", "Deutschland", 0.15, 1.3},
+        {"a position file", kvo::test::Read_File(kvo::test::Source_Dir() + "/examples/KONS0001_01.INP"), 0,
+         "keine NAD-Datei: ", "EC-Standard", 0.18, 1.2},
+        {"a name of 60 characters", longName, 1, "", "NNNNNNNNNNNNNNNNNNNNNNNNNNN", 0.15, 1.3},
+        {"no EC2 section", noEc2, 0, "kein Abschnitt #EC2: ", "Deutschland", 0.18, 1.2},
+    };
+    std::filesystem::create_directories(dram() + "/NADS");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        kvo::test::Write_File(user_annex(4), c.text);
+        static AnnexRecord annex;
+        Reset_Annex_Record(&annex);
+        EXPECT_EQ(Load_Annex(4, nullptr, &annex), c.loaded);
+        EXPECT_EQ(std::string(Get_Annex_Load_Problem()).rfind(c.problem, 0), 0u) << Get_Annex_Load_Problem();
+        EXPECT_STREQ(annex.name, c.name);
+        EXPECT_DOUBLE_EQ(annex.ec2.cRdC, c.cRdC);
+        EXPECT_DOUBLE_EQ(annex.ec2.gammaC[3], c.gammaC3);
+        Free_Wind_Snow_Tables(&annex.ec1);
+    }
+}
+
+} // namespace
