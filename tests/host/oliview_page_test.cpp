@@ -2,6 +2,7 @@
 // technical signs, layout calls, faulty input, the strict well-formedness
 // check, the host calls, and (where Chromium is installed) a real rendering.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -297,19 +298,37 @@ std::string Find_Chromium() {
     return std::string();
 }
 
-// Renders the page headless into a PNG; its size in bytes, or 0.
-long Screenshot(const std::string &chromium, const std::string &page, const std::string &png) {
-    const std::string shot = "--screenshot=" + png, url = "file://" + page;
-    const char *argv[] = {chromium.c_str(), "--headless",        "--disable-gpu",
-                          "--no-sandbox",   "--hide-scrollbars", "--window-size=900,1300",
-                          shot.c_str(),     url.c_str(),         nullptr};
+// Renders the page headless into a PNG; its size in bytes, or 0. A browser
+// that does not finish within a minute is stopped (and the size is 0).
+long Screenshot(const std::string &chromium, const std::string &page, const std::string &png,
+                const std::string &profile) {
+    const std::string shot = "--screenshot=" + png, url = "file://" + page,
+                      data = "--user-data-dir=" + profile;
+    const char *argv[] = {chromium.c_str(),
+                          "--headless",
+                          "--disable-gpu",
+                          "--no-sandbox",
+                          data.c_str(),
+                          "--hide-scrollbars",
+                          "--window-size=900,1300",
+                          shot.c_str(),
+                          url.c_str(),
+                          nullptr};
     const pid_t child = fork();
     if (child == 0) {
         execv(argv[0], const_cast<char *const *>(argv));
         _exit(127);
     }
+    if (child < 0) return 0;
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) return 0;
+    pid_t done = 0;
+    for (int i = 0; i < 600 && (done = waitpid(child, &status, WNOHANG)) == 0; ++i)
+        usleep(100000);
+    if (done != child) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return 0;
+    }
     struct stat st {};
     return stat(png.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : 0;
 }
@@ -323,8 +342,9 @@ TEST_F(OliView, ChromiumRendersThePageNotBlank) {
                              " 20  64\n 24  1 1 9 4\n -1\n";
     Write_File(dir.file("page.html"), Page_Of(list));
     Write_File(dir.file("blank.html"), Page_Of(""));
-    const long blank = Screenshot(chromium, dir.file("blank.html"), dir.file("blank.png"));
-    const long page = Screenshot(chromium, dir.file("page.html"), dir.file("page.png"));
+    const long blank =
+        Screenshot(chromium, dir.file("blank.html"), dir.file("blank.png"), dir.file("profile"));
+    const long page = Screenshot(chromium, dir.file("page.html"), dir.file("page.png"), dir.file("profile"));
     ASSERT_GT(blank, 0);
     // A PNG compresses an empty sheet to little; the drawing and text add to it.
     EXPECT_GT(page, blank + 1000);
