@@ -22,7 +22,7 @@ struct OliViewParagraph {
     double scale = 1.0;
     bool hasTabs = false, regularTabs = false;
     std::vector<double> tabPositions; // one entry, the spacing, for regular stops
-    std::vector<int> tabCodes;        // measure code of each position
+    std::vector<int> tabCodes;        // measure code of each: 1 cm, 2 tenths of an inch
     std::vector<std::string> lines;   // without their leading blank
     unsigned endFlags = 0;            // the end record written after the text
     double spaceAfter = 0;            // cm, from an end record with 0x1000

@@ -3,6 +3,7 @@
 // right, y1 at the bottom and y2 at the top, so a window with y1 > y2 runs
 // downward as the corbel drawing does. Text angles are as seen on the page,
 // counter-clockwise.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <set>
