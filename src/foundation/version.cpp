@@ -50,7 +50,14 @@ const char *Read_Version_Text(const char *directory) {
     std::FILE *file = Host_Fopen(path.c_str(), "r");
     if (!file) return nullptr;
     text[0] = '\0';
-    if (std::fgets(text, sizeof text, file)) Drop_Line_Break(text);
+    if (std::fgets(text, sizeof text, file)) {
+        // A first line longer than the text keeps its start; its rest is no
+        // following line (a '<' in it is no patch level).
+        const bool whole = std::strchr(text, '\n') != nullptr;
+        Drop_Line_Break(text);
+        for (int c = 0; !whole && (c = std::fgetc(file)) != EOF && c != '\n';) {
+        }
+    }
     // Each "<xy" of the following lines overrides the last two characters
     // (a patch level); the last one wins.
     char line[kVersionLineMax + 1];
