@@ -11,11 +11,17 @@
 
 namespace {
 
-// Records on the heap of their exact size, so that a write past one shows.
-template <class Record> struct Fresh {
+// One record on the heap of its exact size (so that a write past it shows),
+// set to its defaults and read.
+template <class Record, class Defaults, class Reader>
+void Read_Into_Fresh(std::FILE *f, Defaults defaults, Reader read) {
     Record *record = new Record{};
-    ~Fresh() { delete record; }
-};
+    defaults(record);
+    read(f, record);
+    delete record;
+}
+
+void No_Defaults(void *) {}
 
 } // namespace
 
@@ -24,58 +30,48 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     kvo::fuzz::Quiet_Host();
     std::FILE *f = kvo::fuzz::Stream_Of(data + 1, size - 1);
     if (f == nullptr) return 0;
+    const int annexForm = 1, listForm = 0;
     switch (data[0] % 12) {
     case 0:
-    case 1: {
-        Fresh<AnnexRecordEC0> r;
-        Set_EC0_Annex_Defaults(r.record);
-        Read_EC0_Annex_Section(f, r.record, data[0] % 2 == 0 ? 1 : 0);
+        Read_Into_Fresh<AnnexRecordEC0>(f, Set_EC0_Annex_Defaults, [&](std::FILE *s, AnnexRecordEC0 *r) {
+            Read_EC0_Annex_Section(s, r, annexForm);
+        });
         break;
-    }
-    case 2: {
-        Fresh<AnnexRecordEC2> r;
-        Read_EC2_Annex_Section(f, r.record);
-        Check_EC2_Annex_Methods(r.record, 1);
+    case 1:
+        Read_Into_Fresh<AnnexRecordEC0>(f, Set_EC0_Annex_Defaults, [&](std::FILE *s, AnnexRecordEC0 *r) {
+            Read_EC0_Annex_Section(s, r, listForm);
+        });
         break;
-    }
+    case 2:
+        Read_Into_Fresh<AnnexRecordEC2>(f, No_Defaults, [](std::FILE *s, AnnexRecordEC2 *r) {
+            Read_EC2_Annex_Section(s, r);
+            Check_EC2_Annex_Methods(r, 1);
+        });
+        break;
     case 3:
-    case 4: {
-        Fresh<AnnexRecordEC3> r;
-        Set_EC3_Annex_Defaults(r.record);
-        Read_EC3_Annex_Section(f, r.record, data[0] % 12 == 3 ? 1 : 0);
+    case 4:
+        Read_Into_Fresh<AnnexRecordEC3>(f, Set_EC3_Annex_Defaults, [&](std::FILE *s, AnnexRecordEC3 *r) {
+            Read_EC3_Annex_Section(s, r, data[0] % 12 == 3 ? annexForm : listForm);
+        });
         break;
-    }
-    case 5: {
-        Fresh<AnnexRecordEC3_1> r;
-        Set_EC3_1_Defaults(r.record);
-        Read_EC3_1_Section(f, r.record);
+    case 5:
+        Read_Into_Fresh<AnnexRecordEC3_1>(f, Set_EC3_1_Defaults, Read_EC3_1_Section);
         break;
-    }
-    case 6: {
-        Fresh<AnnexRecordEC3_8> r;
-        Set_EC3_8_Defaults(r.record);
-        Read_EC3_8_Section(f, r.record);
+    case 6:
+        Read_Into_Fresh<AnnexRecordEC3_8>(f, Set_EC3_8_Defaults, Read_EC3_8_Section);
         break;
-    }
     case 7:
-    case 8: {
-        Fresh<AnnexRecordEC5> r;
-        Set_EC5_Annex_Defaults(r.record);
-        Read_EC5_Annex_Section(f, r.record, data[0] % 12 == 7 ? 1 : 0);
+    case 8:
+        Read_Into_Fresh<AnnexRecordEC5>(f, Set_EC5_Annex_Defaults, [&](std::FILE *s, AnnexRecordEC5 *r) {
+            Read_EC5_Annex_Section(s, r, data[0] % 12 == 7 ? annexForm : listForm);
+        });
         break;
-    }
-    case 9: {
-        Fresh<AnnexRecordEC6> r;
-        Set_EC6_Annex_Defaults(r.record);
-        Read_EC6_Annex_Section(f, r.record);
+    case 9:
+        Read_Into_Fresh<AnnexRecordEC6>(f, Set_EC6_Annex_Defaults, Read_EC6_Annex_Section);
         break;
-    }
-    case 10: {
-        Fresh<AnnexRecordEC9> r;
-        Set_EC9_Annex_Defaults(r.record);
-        Read_EC9_Annex_Section(f, r.record);
+    case 10:
+        Read_Into_Fresh<AnnexRecordEC9>(f, Set_EC9_Annex_Defaults, Read_EC9_Annex_Section);
         break;
-    }
     case 11: {
         double *factors = new double[kLegacyLoadFactors]();
         Read_Legacy_Load_Factors(f, factors);
