@@ -32,3 +32,8 @@ if [ "$status" -ne 1 ] || [ ! -s "$run/POS/KONS0001_01.OLI" ]; then
     exit 1
 fi
 echo "print list: $run/POS/KONS0001_01.OLI"
+for plot in "$run"/POS/*.SPF; do
+    [ -e "$plot" ] && echo "plot file: $plot"
+done
+# The page a person reads, as the host's viewer would show it.
+"$build/oliview" "$run/POS/KONS0001_01.OLI"

@@ -1,5 +1,6 @@
 #include "host/testing.h"
 
+#include "host/oliview.h"
 #include "host/printlayout.h"
 #include "host/state.h"
 
@@ -84,6 +85,7 @@ void Reset_Host() {
     Host_Log() = HostLog{};
     detail::Reset_Pixels();
     Reset_Print_Layout();
+    Set_Last_Oli_Page_Path("");
     detail::Reset_Sheets();
     Failure_Handler() = handler;
 }
