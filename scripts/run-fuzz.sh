@@ -7,19 +7,28 @@
 #
 #   scripts/run-fuzz.sh [build-dir]        every target, FUZZ_SECONDS each (60)
 #   FUZZ_TARGETS="quoted version" ...      only those targets
-#   FUZZ_JOBS=4 ...                        targets run side by side (default: cores, at most 8)
+#   FUZZ_JOBS=4 ...                        targets run side by side (default: one per core)
+#   FUZZ_BUDGET=540 ...                    seconds all the runs may take together; with few
+#                                          cores each target gets less time to stay within it
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
-jobs=${FUZZ_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
+budget=${FUZZ_BUDGET:-540}
 
 CC=${FUZZ_CC:-clang} CXX=${FUZZ_CXX:-clang++} \
     cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVO_ROOT="$root" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 targets=${FUZZ_TARGETS:-$(cat "$build/fuzz_targets.txt")}
+count=$(echo $targets | wc -w)
+jobs=${FUZZ_JOBS:-$(( $(nproc) < count ? $(nproc) : count ))}
+rounds=$(( (count + jobs - 1) / jobs ))
+if [ -z "${FUZZ_SECONDS:-}" ] && [ $(( rounds * seconds )) -gt "$budget" ]; then
+    seconds=$(( budget / rounds ))
+fi
+echo "fuzz: $count targets, $seconds s each, $jobs side by side"
 work="$build/runs"
 rm -rf "$work"
 mkdir -p "$work"
@@ -46,12 +55,10 @@ run_one() {
 
 status=0
 pids=()
-names=()
 for t in $targets; do
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
     run_one "$t" &
     pids+=($!)
-    names+=("$t")
 done
 for i in "${!pids[@]}"; do
     wait "${pids[$i]}" || status=1
