@@ -35,26 +35,12 @@ namespace {
 
 constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
-// Old concrete grades B 15 .. B 55 (N/mm2): the shear limits tau_03 and
-// tau_02 and the stirrup limits tau_012 (short) and tau_011 (long corbels).
-constexpr double kTau03[5] = {2.0, 3.0, 4.0, 4.5, 5.0};
+// Old concrete grades B 15 .. B 55 (N/mm2): the shear limit tau_02 of
+// E. Grasser's rule (the other old-grade limits are shared with the
+// support-corbel engine).
 constexpr double kTau02[5] = {1.2, 1.8, 2.4, 2.7, 3.0};
-constexpr double kTau012[5] = {0.5, 0.75, 1.0, 1.1, 1.25};
-constexpr double kTau011[5] = {0.35, 0.5, 0.6, 0.7, 0.8};
 
 // ---- formulas (lengths m, forces kN, f_cd kN/m2, f_yd N/mm2) ----
-
-// Steel area in cm2 of a tie force in kN.
-double Tie_Area(double ks, double force, double fyd) { return ks * force / fyd * 10.0; }
-
-// Strut efficiency of the Heft 600 corbel model: nu = 0.7 - f_ck/200, not below 0.5.
-double Heft600_Strut_Efficiency(double fck) { return fck < 40.0 ? 0.7 - 0.005 * fck : 0.5; }
-
-// DAfStb Heft 600 to EN 1992-1-1, Eq. (6.9) with theta = 45 deg and z = 0.9 d:
-// V_Rd,max = 0.5 nu (f_ck/gamma_c) b 0.9 d, in kN.
-double Heft600_Strut_Resistance(double nu, double fck, double gammaC, double b, double d) {
-    return 0.5 * nu * (fck / gammaC) * 1000.0 * b * 0.9 * d;
-}
 
 // Reduced lever arm of the tie, z_0 = (1 - 0.4 utilisation) d (DAfStb Heft 399 and 600).
 double Reduced_Lever_Arm(double utilisation, double d) { return (1.0 - 0.4 * utilisation) * d; }
@@ -86,13 +72,6 @@ double Horizontal_Lever_Shift(double H, double F, double dh, double d1) {
 // ---- messages ----
 
 std::array<char, 400> messageBuffer;
-
-void Write_Row(std::FILE *file, const char *text) { Write_Error_List_Row(file, 1, text); }
-
-void Write_Note(std::FILE *file, const char *text) {
-    Write_Error_List_Row(file, 1, text);
-    ++corbelNoteCount;
-}
 
 // The ratio rows " name = %.1lf/%.1lf = %.2lf" with a suffix; the format is a
 // fixed text of this module.
@@ -233,12 +212,12 @@ bool Find_Old_Grade(Engine &g) {
     g.oldGrade = Get_Old_Concrete_Grade(g.fck);
     if (g.oldGrade < 0) {
         if (g.fck < 12.0 - 0.001) {
-            Write_Row(g.file, " Betongüte zu gering, Verfahren nicht anwendbar !"_cp);
+            Write_Corbel_Row(g.file, " Betongüte zu gering, Verfahren nicht anwendbar !"_cp);
             return false;
         }
         g.oldGrade = 0;
     }
-    Write_Note(g.file, " Betongüte geändert !"_cp);
+    Write_Corbel_Note(g.file, " Betongüte geändert !"_cp);
     return true;
 }
 
@@ -253,7 +232,7 @@ void Write_Ratio_Note(const Engine &g, const char *format, double length, double
         suffix = " < 0.3, Verfahren i.A. nicht zulässig !"_cp;
     else if (ratio > 1.001)
         suffix = " > 1.0, Kragarm !";
-    if (suffix) Write_Note(g.file, Format_Ratio(format, g.a * 100.0, length * 100.0, ratio, suffix));
+    if (suffix) Write_Corbel_Note(g.file, Format_Ratio(format, g.a * 100.0, length * 100.0, ratio, suffix));
 }
 
 // Heft 399 and Heft 600: z_0 is capped at 2.5 a (a/z_0 >= 0.4). Returns
@@ -261,12 +240,12 @@ void Write_Ratio_Note(const Engine &g, const char *format, double length, double
 bool Cap_Reduced_Lever_Arm(Engine &g, double *z0, bool *capped) {
     *capped = false;
     if (*z0 < 0.001) {
-        Write_Row(g.file, " z0 ¾ 0.0, Verfahren nicht anwendbar !"_cp);
+        Write_Corbel_Row(g.file, " z0 ¾ 0.0, Verfahren nicht anwendbar !"_cp);
         return false;
     }
     if (g.a / *z0 < 0.399) {
-        Write_Note(g.file, Format_Ratio(" a/z0 = %.1lf/%.1lf = %.2lf", g.a * 100.0, *z0 * 100.0, g.a / *z0,
-                                        " < 0.4  ê  z0 = 2.5 a"_cp));
+        Write_Corbel_Note(g.file, Format_Ratio(" a/z0 = %.1lf/%.1lf = %.2lf", g.a * 100.0, *z0 * 100.0,
+                                               g.a / *z0, " < 0.4  ê  z0 = 2.5 a"_cp));
         *z0 = 2.5 * g.a;
         *capped = true;
     }
@@ -281,7 +260,7 @@ int Tie_Leonhardt(Engine &g) {
     const double s = g.a * g.z / std::hypot(g.a, g.z);
     const double D = (g.H * (g.dh + g.d1) + g.a * g.F) / s;
     const double minB = g.kc * D / (0.95 * 0.3 * g.d * g.fcd);
-    if (minB > g.b + 0.001) Write_Row(g.file, " Nachweis der Betondruckstrebe: min b > b !");
+    if (minB > g.b + 0.001) Write_Corbel_Row(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     r->minStrutWidth = minB * 100.0;
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
@@ -296,9 +275,9 @@ int Tie_Grasser(Engine &g) {
     Write_Ratio_Note(g, " úa/dk = %.1lf/%.1lf = %.2lf"_cp, g.d, 0.3);
     g.z = ad >= 0.5 ? 0.85 * g.d : 1.7 * g.a;
     const int grade = g.oldGrade;
-    const double tauZul = kTau03[grade] + 0.5 * (kTau02[grade] - kTau03[grade]) * ad;
+    const double tauZul = kOldGradeTau03[grade] + 0.5 * (kTau02[grade] - kOldGradeTau03[grade]) * ad;
     g.tau0 = 0.001 * g.F / (g.b * g.z);
-    if (g.tau0 > tauZul + 0.001) Write_Row(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
+    if (g.tau0 > tauZul + 0.001) Write_Corbel_Row(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     r->strutAction = g.tau0;
     r->strutLimit = tauZul;
     g.ZA = g.F * g.a / g.z;
@@ -313,9 +292,9 @@ int Tie_Heft399(Engine &g) {
     const double ad = g.a / g.d;
     Write_Ratio_Note(g, " úa/dk = %.1lf/%.1lf = %.2lf"_cp, g.d, 0.3);
     const double zV = ad >= 0.5 ? 0.9 * g.d : 1.8 * g.a;
-    const double tau03 = kTau03[g.oldGrade];
+    const double tau03 = kOldGradeTau03[g.oldGrade];
     g.tau0 = 0.001 * g.F / (g.b * zV);
-    if (g.tau0 > tau03 + 0.001) Write_Row(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
+    if (g.tau0 > tau03 + 0.001) Write_Corbel_Row(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     r->strutAction = g.tau0;
     r->strutLimit = tau03;
     r->slendernessRatio = ad;
@@ -333,9 +312,11 @@ int Tie_Heft399(Engine &g) {
 int Tie_Heft600(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     Write_Ratio_Note(g, " úa/hk = %.1lf/%.1lf = %.2lf"_cp, g.hk, 0.3);
-    g.vRdMax = Heft600_Strut_Resistance(Heft600_Strut_Efficiency(g.fck), g.fck, g.gammaC, g.b, g.d);
+    // z = 0.9 d in the strut check.
+    g.vRdMax =
+        Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fck, g.gammaC, g.b, 0.9 * g.d);
     const double vEd = g.F;
-    if (vEd > g.vRdMax + 0.001) Write_Row(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
+    if (vEd > g.vRdMax + 0.001) Write_Corbel_Row(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     r->strutAction = vEd;
     r->strutLimit = g.vRdMax;
     r->slendernessRatio = g.a / g.hk;
@@ -380,13 +361,13 @@ int Tie_Heft430(Engine &g) {
     const double MF = (g.a + g.x0 / 2.0) * g.F;
     CrossSection section{};
     if (Build_Corbel_Section(g, &section) == 0) {
-        Write_Row(g.file, notApplicable);
+        Write_Corbel_Row(g.file, notApplicable);
         return 1;
     }
     BendingDesignResult result{};
     const double M = -((g.hk / 2.0 + g.dh) * g.H + MF);
     if (Design_Section_Bending_Axial(&section, g.H, M, g.gammaSection, 0, &result) != 0) {
-        Write_Row(g.file, notApplicable);
+        Write_Corbel_Row(g.file, notApplicable);
         return 1;
     }
     const SectionTie tie = Read_Section_Tie(result);
@@ -394,16 +375,16 @@ int Tie_Heft430(Engine &g) {
         std::snprintf(messageBuffer.data(), messageBuffer.size(),
                       " Achtung: Druckbewehrung (%.2lf cm²) in der Nase erforderlich !"_cp,
                       tie.compressionArea * 10000.0);
-        Write_Note(g.file, messageBuffer.data());
+        Write_Corbel_Note(g.file, messageBuffer.data());
     }
     g.z = tie.resultantDepth - g.d1;
     const bool tooSmall = g.z < 0.001;
     if (tooSmall || g.z > 0.9 * g.d) {
-        Write_Note(g.file, tooSmall ? " aus Bemessung: z ¾ 0.0, wird zu 0.9 h gesetzt !"_cp
-                                    : " aus Bemessung: z > 0.9 h, wird zu 0.9 h gesetzt !");
+        Write_Corbel_Note(g.file, tooSmall ? " aus Bemessung: z ¾ 0.0, wird zu 0.9 h gesetzt !"_cp
+                                           : " aus Bemessung: z > 0.9 h, wird zu 0.9 h gesetzt !");
         g.z = 0.9 * g.d;
         g.ZA = MF / g.z;
-        g.Ash = Tie_Area(g.ks, g.H + g.H * (g.dh + g.d1) / g.z + g.ZA, g.fyd);
+        g.Ash = Get_Corbel_Steel_Area(g.ks, g.H + g.H * (g.dh + g.d1) / g.z + g.ZA, g.fyd);
     } else {
         g.Ash = tie.tieArea * 10000.0;
         g.ZA = g.Ash * 0.1 * g.fyd / g.ks;
@@ -412,11 +393,11 @@ int Tie_Heft430(Engine &g) {
     const double al = g.a - g.lp / 2.0;
     const double ratio = al / g.z;
     if (ratio < 0.299)
-        Write_Note(g.file, Format_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0, ratio,
-                                        " < 0.3, Verfahren i.A. nicht zulässig !"_cp));
+        Write_Corbel_Note(g.file, Format_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0, ratio,
+                                               " < 0.3, Verfahren i.A. nicht zulässig !"_cp));
     else if (ratio > 2.001)
-        Write_Note(g.file, Format_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0, ratio,
-                                        " > 2.0, Kragarm !"));
+        Write_Corbel_Note(g.file, Format_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0, ratio,
+                                               " > 2.0, Kragarm !"));
     r->slendernessRatio = ratio;
     r->ratioLeverArm = g.z * 100.0;
     g.ratio = g.a / g.z;
@@ -431,19 +412,20 @@ bool Stress_Block_Lever_Arm(Engine &g, double lambda, double depthLimit, const c
     ColumnCorbelEngineInput *r = g.r;
     double xc = 0.0;
     if (!Stress_Block_Depth(g.d, g.x0, g.lever, &xc)) {
-        Write_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
+        Write_Corbel_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
         return false;
     }
     if (xc / (lambda * g.d) > 0.401)
-        Write_Row(g.file, Format_Ratio(ratioFormat, xc * 100.0, lambda * g.d * 100.0, xc / (lambda * g.d),
-                                       " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
+        Write_Corbel_Row(g.file,
+                         Format_Ratio(ratioFormat, xc * 100.0, lambda * g.d * 100.0, xc / (lambda * g.d),
+                                      " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
     r->compressionDepthFull = xc / lambda * 100.0;
     r->compressionDepthLimit = depthLimit * 100.0;
     r->compressionBlockDepth = xc * 100.0;
     r->horizontalLeverShift = g.shift * 100.0;
     g.z = g.d - xc / 2.0;
     if (g.z < 0.001) {
-        Write_Row(g.file, noLeverArm);
+        Write_Corbel_Row(g.file, noLeverArm);
         return false;
     }
     return true;
@@ -464,8 +446,8 @@ int Tie_Reineck(Engine &g) {
         return 1;
     g.ratio = g.lever / g.z;
     if (g.ratio > 2.001)
-        Write_Note(g.file, Format_Ratio(" a'/z = %.1lf/%.1lf = %.2lf", g.lever * 100.0, g.z * 100.0, g.ratio,
-                                        " > 2.0, Kragarm !"));
+        Write_Corbel_Note(g.file, Format_Ratio(" a'/z = %.1lf/%.1lf = %.2lf", g.lever * 100.0, g.z * 100.0,
+                                               g.ratio, " > 2.0, Kragarm !"));
     r->slendernessRatio = g.ratio;
     r->ratioLeverArm = g.z * 100.0;
     g.ZA = g.F * g.lever / g.z;
@@ -485,18 +467,18 @@ int Tie_Ec2(Engine &g) {
         return 1;
     if (g.beam) {
         if (g.z > 0.85 * g.d) {
-            Write_Note(g.file, " Trägerkonsole: z > 0.85 dk, wird zu 0.85 dk gesetzt !"_cp);
+            Write_Corbel_Note(g.file, " Trägerkonsole: z > 0.85 dk, wird zu 0.85 dk gesetzt !"_cp);
             g.z = 0.85 * g.d;
         }
         g.ratio = g.lever / g.z;
         if (g.ratio > 1.001)
-            Write_Note(g.file, Format_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0, g.z * 100.0,
-                                            g.ratio, " > 1.0, i.A. nicht zulässig !"_cp));
+            Write_Corbel_Note(g.file, Format_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
+                                                   g.z * 100.0, g.ratio, " > 1.0, i.A. nicht zulässig !"_cp));
     } else {
         g.ratio = g.lever / g.z;
         if (g.ratio > 2.001)
-            Write_Note(g.file, Format_Ratio(" av/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0, g.z * 100.0,
-                                            g.ratio, " > 2.0, Kragarm !"));
+            Write_Corbel_Note(g.file, Format_Ratio(" av/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
+                                                   g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
     }
     r->slendernessRatio = g.ratio;
     r->ratioLeverArm = g.z * 100.0;
@@ -529,7 +511,7 @@ int Design_Tie(Engine &g) {
         failed = Tie_Ec2(g);
         break;
     default:
-        Write_Row(g.file, " Verfahren unbekannt !");
+        Write_Corbel_Row(g.file, " Verfahren unbekannt !");
         return 1;
     }
     if (failed) return 1;
@@ -537,10 +519,10 @@ int Design_Tie(Engine &g) {
         // H acts (delta h + d_1) above the tie; the strut node takes no shift.
         g.ZH = g.H + g.H * (g.dh + g.d1) / g.z;
         if (g.method != kColumnHeft600 && g.ZA + g.ZH < 0.4 * g.F - 0.001)
-            Write_Note(g.file, " Hinweis: Z < 0.4 A !");
+            Write_Corbel_Note(g.file, " Hinweis: Z < 0.4 A !");
         g.x0 = g.shift = 0.0;
     }
-    g.Ash = Tie_Area(g.ks, g.ZA + g.ZH, g.fyd);
+    g.Ash = Get_Corbel_Steel_Area(g.ks, g.ZA + g.ZH, g.fyd);
     return 0;
 }
 
@@ -569,7 +551,7 @@ int Apply_Minimum_Tie(Engine &g) {
         set->steels[i].ftd = ftd[i];
     }
     if (!designed) {
-        Write_Row(g.file, " Bemessung nicht möglich !"_cp);
+        Write_Corbel_Row(g.file, " Bemessung nicht möglich !"_cp);
         return 1;
     }
     g.Ash = std::max(g.Ash, Read_Section_Tie(result).tieArea * 10000.0);
@@ -615,11 +597,12 @@ void Stirrups_Heft430(Engine &g) {
             angle = std::atan(tr);
         }
     }
-    Set_Stirrups(r, slender ? kStirrupsVerticalAbbr : kStirrupsHorizontalAbbr, Tie_Area(g.ks, Fw, g.fyd));
+    Set_Stirrups(r, slender ? kStirrupsVerticalAbbr : kStirrupsHorizontalAbbr,
+                 Get_Corbel_Steel_Area(g.ks, Fw, g.fyd));
     r->stirrupForce = Fw;
     r->strutAngleDeg = angle * kDegPerRad;
     const double limit = g.kStrut * g.eta * g.fcdN;
-    if (sigmaD * 0.001 > limit) Write_Row(g.file, " Strebenpressung überschritten !"_cp);
+    if (sigmaD * 0.001 > limit) Write_Corbel_Row(g.file, " Strebenpressung überschritten !"_cp);
     r->strutAngle2Deg = theta * kDegPerRad;
     r->strutStress = sigmaD * 0.001;
     r->strutStressLimit = limit;
@@ -640,7 +623,7 @@ void Stirrups_Heft600(Engine &g) {
         Set_Stirrups(r, kStirrupsNominal, 0.0);
         r->stirrupForce = g.a <= halfHk ? 0.3 * g.vRdMax : vLimit;
     } else {
-        Set_Stirrups(r, kStirrupsVertical, Tie_Area(g.ks, 0.7 * vEd, g.fyd));
+        Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.ks, 0.7 * vEd, g.fyd));
         r->stirrupForce = vLimit;
     }
 }
@@ -652,19 +635,19 @@ void Design_Stirrups(Engine &g) {
         Set_Stirrups(r, kStirrupsNominal, 0.0);
         break;
     case kColumnGrasser:
-        Set_Stirrups(r, "", Tie_Area(g.ks, g.ZA / 3.0, g.fyd));
+        Set_Stirrups(r, "", Get_Corbel_Steel_Area(g.ks, g.ZA / 3.0, g.fyd));
         break;
     case kColumnHeft399: {
         const double tau = g.alpha * g.tau0;
         if (g.a >= 0.5 * g.d) {
-            r->stirrupForce = kTau011[g.oldGrade];
-            if (g.a > 0.5 * g.d && tau > kTau011[g.oldGrade])
-                Set_Stirrups(r, kStirrupsVertical, Tie_Area(g.ks, 0.7 * g.alpha * g.A, g.fyd));
+            r->stirrupForce = kOldGradeTau011[g.oldGrade];
+            if (g.a > 0.5 * g.d && tau > kOldGradeTau011[g.oldGrade])
+                Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.ks, 0.7 * g.alpha * g.A, g.fyd));
             else
                 Set_Stirrups(r, kStirrupsNominal, 0.0);
         } else {
-            r->stirrupForce = kTau012[g.oldGrade];
-            if (tau > kTau012[g.oldGrade])
+            r->stirrupForce = kOldGradeTau012[g.oldGrade];
+            if (tau > kOldGradeTau012[g.oldGrade])
                 Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
             else
                 Set_Stirrups(r, kStirrupsNominal, 0.0);
@@ -682,10 +665,10 @@ void Design_Stirrups(Engine &g) {
         if (g.ratio >= 0.499) {
             // Just below 0.5 the formula turns negative: no stirrups then.
             Fw = std::max(0.0, (2.0 / 3.0) * (g.ratio - 0.5) * g.alpha * g.A);
-            Set_Stirrups(r, kStirrupsVertical, Tie_Area(g.ks, Fw, g.fyd));
+            Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.ks, Fw, g.fyd));
         } else {
             Fw = 0.2 * g.alpha * g.A;
-            Set_Stirrups(r, kStirrupsHorizontal, Tie_Area(g.ks, Fw, g.fyd));
+            Set_Stirrups(r, kStirrupsHorizontal, Get_Corbel_Steel_Area(g.ks, Fw, g.fyd));
         }
         r->stirrupForce = Fw;
         r->strutAngleDeg = std::atan(g.z / g.lever) * kDegPerRad;
@@ -697,9 +680,9 @@ void Design_Stirrups(Engine &g) {
         } else if (g.a < g.hk + 0.001) {
             const double kappa = std::clamp(2.0 * g.a / g.hk - 1.0, 0.0, 1.0);
             Set_Stirrups(r, kStirrupsBoth, 0.3 * (1.0 - kappa) * g.Ash);
-            r->stirrupForce = kappa * Tie_Area(g.ks, g.alpha * g.A, g.fyd);
+            r->stirrupForce = kappa * Get_Corbel_Steel_Area(g.ks, g.alpha * g.A, g.fyd);
         } else if (g.a < 1.5 * g.hk + 0.001) {
-            Set_Stirrups(r, kStirrupsVertical, Tie_Area(g.ks, g.alpha * g.A, g.fyd));
+            Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.ks, g.alpha * g.A, g.fyd));
         } else {
             Set_Stirrups(r, kStirrupsNominal, 0.0);
         }
@@ -714,10 +697,10 @@ void Design_Suspension(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     const double ZV = g.alpha * g.A;
     r->suspensionForce = ZV;
-    r->requiredSuspensionArea = Tie_Area(g.ks, ZV, g.fyd);
+    r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.ks, ZV, g.fyd);
     const double ZS = std::sqrt(g.ratio * g.ratio + 1.0) * (1.0 - g.alpha) * g.A;
     r->inclinedForce = ZS;
-    r->requiredInclinedArea = Tie_Area(g.ks, ZS, g.fyd);
+    r->requiredInclinedArea = Get_Corbel_Steel_Area(g.ks, ZS, g.fyd);
     r->inclinedAngleDeg = std::atan2(g.d - g.d1, g.lk - g.d1) * kDegPerRad;
 }
 
@@ -744,17 +727,18 @@ void Check_Bearing(Engine &g) {
         r->bearingPressure = sigmaP;
         r->strutStressLimit = limit;
         if (sigmaP > limit) {
-            Write_Row(g.file, " Betonpressung überschritten !"_cp);
+            Write_Corbel_Row(g.file, " Betonpressung überschritten !"_cp);
         } else if (g.beam && sigmaP > 0.1 * g.fcdN + 0.001) {
-            Write_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);
-            Write_Note(g.file, "   bei hochbeanspruchten Trägerkonsolen ist auf eine gute Ausbildung der "_cp
-                               "Zuggurtbewehrung zu achten !"_cp);
+            Write_Corbel_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);
+            Write_Corbel_Note(g.file,
+                              "   bei hochbeanspruchten Trägerkonsolen ist auf eine gute Ausbildung der "_cp
+                              "Zuggurtbewehrung zu achten !"_cp);
         }
     }
     if (g.beam) {
         const double ZV = 2.0 * g.A * (0.625 + 0.75 * (1.0 - g.z / g.d));
         r->suspensionForce = ZV;
-        r->requiredSuspensionArea = Tie_Area(g.ks, ZV, g.fyd);
+        r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.ks, ZV, g.fyd);
     }
 }
 
@@ -786,7 +770,7 @@ int Design_Column_Corbel(int designValues, ColumnCorbelEngineInput *record, std:
     if (!record) return 1;
     Clear_Results(record);
     if (!Usable_Material(record->materialSet)) {
-        Write_Row(file, " Fehler bei den Materialdaten !");
+        Write_Corbel_Row(file, " Fehler bei den Materialdaten !");
         return Fail(record);
     }
     Engine g{};
@@ -797,7 +781,7 @@ int Design_Column_Corbel(int designValues, ColumnCorbelEngineInput *record, std:
     if (Check_Input(g)) return Fail(record);
     if (!Find_Old_Grade(g)) return Fail(record);
     if (record->dryBearingJoint && !g.indirect && g.H < 0.2 * g.A - 0.001)
-        Write_Note(file, " Hinweis (trockene Lagerfuge): H < 0.2 A !");
+        Write_Corbel_Note(file, " Hinweis (trockene Lagerfuge): H < 0.2 A !");
 
     if (Design_Tie(g)) return Fail(record);
     if (designValues == 1 && record->checkMinReinforcement && Apply_Minimum_Tie(g)) return Fail(record);

@@ -12,14 +12,6 @@
 
 namespace {
 
-// Symbols of the print font.
-const char *const kArrow = "ê"_cp;
-const char *const kDelta = "ú"_cp;
-const char *const kTau = "Í"_cp;
-const char *const kSigma = "╠"_cp;
-const char *const kTheta = "╩"_cp;
-const char *const kAlpha = "║"_cp;
-const char *const kLessEqual = "¾"_cp;
 // Written for a subscript after A or H.
 const char *const kNoSubscript = "";
 
@@ -70,7 +62,7 @@ void Print_Detailed_Preface(const Print &p) {
 
     Write_Oli_Text(f, "%s╬HAchsabstand\n"_cp, reportLinePrefix);
     Write_Oli_Text(f, "%sd╬\\1k╬r = %.1f cm  %s  d╬\\k╬r = %.1f cm"_cp, reportLinePrefix, r->tieAxisDistance,
-                   kArrow, r->effectiveDepth);
+                   kPrintArrow, r->effectiveDepth);
     if (std::fabs(r->ratioLeverArm - r->leverArm) <= 0.001)
         Write_Oli_Text(f, " (z╬\\k╬r = %.1f cm)\n"_cp, r->leverArm);
     else
@@ -80,16 +72,16 @@ void Print_Detailed_Preface(const Print &p) {
     Write_Oli_Text(f, "\n");
     if (r->loadTransfer == kColumnBeamCorbel) {
         Write_Oli_Text(f, "%sA╬\\%s╬r = %.1f kN/m bei %sa = %.1f cm"_cp, reportLinePrefix, kNoSubscript,
-                       r->verticalForce, kDelta, r->loadDistance);
+                       r->verticalForce, kPrintDelta, r->loadDistance);
         if (std::fabs(r->horizontalForce) > 0.01)
             Write_Oli_Text(f, ", H╬\\%s╬r = %.1f kN/m bei %sh = %.1f cm"_cp, kNoSubscript, r->horizontalForce,
-                           kDelta, r->horizontalForceHeight);
+                           kPrintDelta, r->horizontalForceHeight);
     } else {
         Write_Oli_Text(f, "%sA╬\\%s╬r = %.1f kN%s bei %sa = %.1f cm"_cp, reportLinePrefix, kNoSubscript,
-                       r->verticalForce, p.unit, kDelta, r->loadDistance);
+                       r->verticalForce, p.unit, kPrintDelta, r->loadDistance);
         if (!p.indirect && std::fabs(r->horizontalForce) > 0.01)
             Write_Oli_Text(f, ", H╬\\%s╬r = %.1f kN%s bei %sh = %.1f cm"_cp, kNoSubscript, r->horizontalForce,
-                           p.unit, kDelta, r->horizontalForceHeight);
+                           p.unit, kPrintDelta, r->horizontalForceHeight);
         if (p.indirect)
             Write_Oli_Text(
                 f, ", Aufteilung der Last A%s zu A╬\\oben╬r = %.2f%sP und A╬\\unten╬r = %.2f%sP"_cp,
@@ -105,11 +97,11 @@ void Print_Strut_Check(const Print &p) {
     std::FILE *f = p.file;
     if (r->bearingPressure > 0.01) {
         Write_Oli_Text(f, "%sLagerpressung (%s): %s╬\\p╬r = %.2f N/mm╬/2╬r %s "_cp, reportLinePrefix,
-                       r->dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager", kSigma,
+                       r->dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager", kPrintSigma,
                        r->bearingPressure,
                        Get_Comparison_Sign(static_cast<float>(r->bearingPressure),
                                            static_cast<float>(r->strutStressLimit)));
-        Write_Oli_Text(f, "%s╬\\Rd,max╬r"_cp, kSigma);
+        Write_Oli_Text(f, "%s╬\\Rd,max╬r"_cp, kPrintSigma);
         Write_Oli_Text(f, " = %.2f N/mm╬/2╬r"_cp, r->strutStressLimit);
         Write_Oli_Text(f, "  %s\n", Verdict(r->bearingPressure, r->strutStressLimit, 0.01));
     }
@@ -119,7 +111,7 @@ void Print_Strut_Check(const Print &p) {
     case kColumnHeft399:
         Write_Oli_Text(
             f, "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f MN/m╬/2╬r %s %s╬\\03╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
-            reportLinePrefix, kTau, r->strutAction, sign, kTau, r->strutLimit,
+            reportLinePrefix, kPrintTau, r->strutAction, sign, kPrintTau, r->strutLimit,
             Verdict(r->strutAction, r->strutLimit, 0.01));
         break;
     case kColumnHeft600:
@@ -158,10 +150,10 @@ void Print_Tie(const Print &p) {
     if (p.beam)
         Write_Oli_Text(
             p.file, "%sAufhängebewehrung: Z╬\\V╬r = %.2lf kN%s  %s  erf A╬\\s,v╬r = %.2f cm²%s\n"_cp,
-            reportLinePrefix, r->suspensionForce, p.unit, kArrow, r->requiredSuspensionArea, p.unit);
+            reportLinePrefix, r->suspensionForce, p.unit, kPrintArrow, r->requiredSuspensionArea, p.unit);
     Write_Oli_Text(p.file, "%sZuggurtbewehrung: Z╬\\A+H╬r = %.1lf kN%s  %s  erf A╬\\s,h╬r = %.2f cm²%s\n"_cp,
-                   reportLinePrefix, r->tieForceFromA + r->tieForceFromH, p.unit, kArrow, r->requiredTieArea,
-                   p.unit);
+                   reportLinePrefix, r->tieForceFromA + r->tieForceFromH, p.unit, kPrintArrow,
+                   r->requiredTieArea, p.unit);
 }
 
 // The upper share of an indirect load; false when it carries nothing.
@@ -175,17 +167,17 @@ bool Print_Upper_Share(const Print &p) {
     if (r->methodType == kColumnHeft399)
         Write_Oli_Text(
             f, "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f N/mm╬/2╬r %s %s╬\\03╬r = %.2f N/mm╬/2╬r  %s\n"_cp,
-            reportLinePrefix, kTau, r->strutAction,
-            Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)), kTau,
-            r->strutLimit, Verdict(r->strutAction, r->strutLimit, 0.01));
+            reportLinePrefix, kPrintTau, r->strutAction,
+            Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)),
+            kPrintTau, r->strutLimit, Verdict(r->strutAction, r->strutLimit, 0.01));
     Write_Oli_Text(f, "%sZuggurtbewehrung: Z╬\\A╬r = %.2lf kN%s  %s  erf A╬\\s,h╬r = %.2f cm╬/2\n"_cp,
-                   reportLinePrefix, r->tieForceFromA, p.unit, kArrow, r->requiredTieArea);
+                   reportLinePrefix, r->tieForceFromA, p.unit, kPrintArrow, r->requiredTieArea);
     // The strut of a short corbel is tied back by the horizontal stirrups
     // T_3 = 0.2 A_oben of the engine; a long corbel has none.
     if (r->methodType == kColumnReineck && r->stirrupLabel && r->stirrupLabel[0] == 'h') {
         Write_Oli_Text(f, "%sNachweis der Druckstrebe: horizontale Bügelbewehrung\n"_cp, reportLinePrefix);
         Write_Oli_Text(f, "%sT╬\\3╬r = 0.2%sA╬\\oben╬r = %.2lf kN%s  %s  erf A╬\\sb,h╬r = %.2f cm╬/2\n"_cp,
-                       reportLinePrefix, multiplicationDot, r->stirrupForce, p.unit, kArrow,
+                       reportLinePrefix, multiplicationDot, r->stirrupForce, p.unit, kPrintArrow,
                        r->requiredStirrupArea);
     }
     return true;
@@ -193,8 +185,8 @@ bool Print_Upper_Share(const Print &p) {
 
 void Print_Stirrup_Area_Line(const Print &p, char c) {
     if (p.r->requiredStirrupArea > 0.01)
-        Write_Oli_Text(p.file, "  %s  erf A╬\\sb,%c╬r = %.2f cm²%s\n"_cp, kArrow, c, p.r->requiredStirrupArea,
-                       p.unit);
+        Write_Oli_Text(p.file, "  %s  erf A╬\\sb,%c╬r = %.2f cm²%s\n"_cp, kPrintArrow, c,
+                       p.r->requiredStirrupArea, p.unit);
     else
         Write_Oli_Text(p.file, "\n");
 }
@@ -212,14 +204,14 @@ void Print_Stirrups_Ec2(const Print &p, const char *label, char c) {
         Write_Oli_Text(f, " für úa/h╬\\k╬r = %.2f ¾ 0.5 (gedrungene Konsole)\n"_cp, a / hk);
         if (area > 0.01)
             Write_Oli_Text(f, "%s  %s  erf A╬\\sb,%c╬r = 0.3%sA╬\\s,h╬r = %.2f cm²%s\n"_cp, reportLinePrefix,
-                           kArrow, c, multiplicationDot, area, p.unit);
+                           kPrintArrow, c, multiplicationDot, area, p.unit);
     } else if (a >= 1.5 * hk + 0.001) {
         Write_Oli_Text(f, " %s\n", label);
     } else if (a >= hk + 0.001) {
         Write_Oli_Text(f, " %s", label);
         Write_Oli_Text(f, " für 1.0 < úa/h╬\\k╬r = %.2f ¾ 1.5 (sehr schlanke Konsole)\n"_cp, a / hk);
         if (area > 0.01) {
-            Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = ╗%sA%s/f╬\\yd╬r = %.2f cm²%s"_cp, kArrow, c,
+            Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = ╗%sA%s/f╬\\yd╬r = %.2f cm²%s"_cp, kPrintArrow, c,
                            multiplicationDot, factor, area, p.unit);
             Write_Oli_Text(f, " (╗ = %.3lf)\n"_cp, zeta);
         }
@@ -250,7 +242,7 @@ void Print_Stirrups(const Print &p) {
         Write_Oli_Text(f, " %s\n", label);
         break;
     case kColumnGrasser:
-        Write_Oli_Text(f, " Z╬\\b╬r = Z╬\\A╬r/3 %s erf A╬\\sb,h╬r = %.2f cm²%s\n"_cp, kArrow,
+        Write_Oli_Text(f, " Z╬\\b╬r = Z╬\\A╬r/3 %s erf A╬\\sb,h╬r = %.2f cm²%s\n"_cp, kPrintArrow,
                        r->requiredStirrupArea, p.unit);
         break;
     case kColumnHeft399: {
@@ -261,18 +253,19 @@ void Print_Stirrups(const Print &p) {
         Write_Oli_Text(f, " %s\n", label);
         if (r->slendernessRatio >= 0.501)
             Write_Oli_Text(f, "%s úa>0.5%sh und %s╬\\0╬r%s %s %s╬\\011╬r = %.2f N/mm╬/2╬r"_cp,
-                           reportLinePrefix, multiplicationDot, kTau, acting, sign, kTau, r->stirrupForce);
+                           reportLinePrefix, multiplicationDot, kPrintTau, acting, sign, kPrintTau,
+                           r->stirrupForce);
         else
             Write_Oli_Text(f, "%s úa%s0.5%sh und %s╬\\0╬r%s %s %s╬\\012╬r = %.2f N/mm╬/2╬r"_cp,
-                           reportLinePrefix, kLessEqual, multiplicationDot, kTau, acting, sign, kTau,
-                           r->stirrupForce);
+                           reportLinePrefix, kPrintLessEqual, multiplicationDot, kPrintTau, acting, sign,
+                           kPrintTau, r->stirrupForce);
         Print_Stirrup_Area_Line(p, c);
         break;
     }
     case kColumnHeft430:
         Write_Oli_Text(f, " %s\n", label);
         Write_Oli_Text(f, "%s Z' = %.1f kN%s (%s = %.1f°)"_cp, reportLinePrefix, r->stirrupForce, p.unit,
-                       kTheta, r->strutAngleDeg);
+                       kPrintTheta, r->strutAngleDeg);
         Print_Stirrup_Area_Line(p, c);
         break;
     case kColumnHeft600: {
@@ -287,11 +280,11 @@ void Print_Stirrups(const Print &p) {
         else
             Write_Oli_Text(
                 f, "%s für úa %s 0.5%sh╬\\k╬r = %.1lf cm und V╬\\Ed╬r%s %s 0.3%sV╬\\Rd,max╬r = %.1f kN%s"_cp,
-                reportLinePrefix, kLessEqual, multiplicationDot, 0.5 * r->corbelHeight, kNoSubscript, sign,
-                multiplicationDot, r->stirrupForce, p.unit);
+                reportLinePrefix, kPrintLessEqual, multiplicationDot, 0.5 * r->corbelHeight, kNoSubscript,
+                sign, multiplicationDot, r->stirrupForce, p.unit);
         if (r->requiredStirrupArea > 0.01)
-            Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = %.2lf cm²%s\n"_cp, kArrow, c, r->requiredStirrupArea,
-                           p.unit);
+            Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = %.2lf cm²%s\n"_cp, kPrintArrow, c,
+                           r->requiredStirrupArea, p.unit);
         else
             Write_Oli_Text(f, "\n");
         break;
@@ -304,7 +297,7 @@ void Print_Stirrups(const Print &p) {
             Write_Oli_Text(f, "T╬\\3╬r = 0.2%sA = %.2lf kN%s"_cp, multiplicationDot, r->stirrupForce, p.unit);
         } else {
             Write_Oli_Text(f, "%sa/z = %.2lf > 0.5 (lange Konsole): ", reportLinePrefix, r->slendernessRatio);
-            Write_Oli_Text(f, "F╬\\1╬r = %.2lf kN%s (%s = %.1f°)"_cp, r->stirrupForce, p.unit, kTheta,
+            Write_Oli_Text(f, "F╬\\1╬r = %.2lf kN%s (%s = %.1f°)"_cp, r->stirrupForce, p.unit, kPrintTheta,
                            r->strutAngleDeg);
         }
         Print_Stirrup_Area_Line(p, c);
@@ -327,9 +320,9 @@ void Print_Strut_Width(const Print &p) {
     case kColumnGrasser:
         Write_Oli_Text(
             f, "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f MN/m╬/2╬r %s %s╬\\03╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
-            reportLinePrefix, kTau, r->strutAction,
-            Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)), kTau,
-            r->strutLimit, Verdict(r->strutAction, r->strutLimit, 0.01));
+            reportLinePrefix, kPrintTau, r->strutAction,
+            Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)),
+            kPrintTau, r->strutLimit, Verdict(r->strutAction, r->strutLimit, 0.01));
         break;
     case kColumnHeft430:
         Write_Oli_Text(f, "%sNachweis der Druckstrebe (a╬\\l╬r/z=%.2lf %s 0.5):\n"_cp, reportLinePrefix,
@@ -337,9 +330,9 @@ void Print_Strut_Width(const Print &p) {
                        Get_Comparison_Sign(static_cast<float>(r->slendernessRatio), 0.5f));
         Write_Oli_Text(
             f, "%s%s╬\\d╬r = %.2f MN/m╬/2╬r (%s╬\\2╬r=%.1f°) %s zul %s╬\\d╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
-            reportLinePrefix, kSigma, r->strutStress, kTheta, r->strutAngle2Deg,
+            reportLinePrefix, kPrintSigma, r->strutStress, kPrintTheta, r->strutAngle2Deg,
             Get_Comparison_Sign(static_cast<float>(r->strutStress), static_cast<float>(r->strutStressLimit)),
-            kSigma, r->strutStressLimit,
+            kPrintSigma, r->strutStressLimit,
             r->strutStress < r->strutStressLimit + 0.01 ? Get_Ok_Verdict() : Get_Not_Ok_Verdict());
         break;
     default:
@@ -353,9 +346,9 @@ void Print_Lower_Share(const Print &p) {
     Write_Oli_Text(f, "%sNachweis für den Lastanteil A╬\\unten╬r"_cp, reportLinePrefix);
     if (r->loadShare < 1.0) {
         Write_Oli_Text(f, " = %.1f kN%s (%s = %.1f°):\n"_cp, (1.0 - r->loadShare) * r->verticalForce, p.unit,
-                       kAlpha, r->inclinedAngleDeg);
+                       kPrintAlpha, r->inclinedAngleDeg);
         Write_Oli_Text(f, "%sSchrägbewehrung: Z╬\\S╬r = %.1f kN%s  %s  erf A╬\\s,s╬r = %.2f cm╬/2\n"_cp,
-                       reportLinePrefix, r->inclinedForce, p.unit, kArrow, r->requiredInclinedArea);
+                       reportLinePrefix, r->inclinedForce, p.unit, kPrintArrow, r->requiredInclinedArea);
     } else {
         Write_Oli_Text(f, " nicht erforderlich\n");
     }

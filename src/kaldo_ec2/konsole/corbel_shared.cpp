@@ -1,6 +1,7 @@
 #include "kaldo_ec2/konsole/corbel_shared.h"
 
 #include "host/cp850.h"
+#include "printlist/errorlist.h"
 
 int corbelNoteCount = 0;
 
@@ -21,6 +22,13 @@ double Get_Heft600_Strut_Efficiency(double fck) { return fck <= 39.9999999999999
 
 double Get_Heft600_Strut_Resistance(double nu, double fck, double gammaC, double b, double z) {
     return nu * (fck / gammaC) * z * b * 500.0;
+}
+
+void Write_Corbel_Row(std::FILE *file, const char *text) { Write_Error_List_Row(file, 1, text); }
+
+void Write_Corbel_Note(std::FILE *file, const char *text) {
+    Write_Error_List_Row(file, 1, text);
+    ++corbelNoteCount;
 }
 
 void Reset_Corbel_Shared_State() { corbelNoteCount = 0; }

@@ -5,6 +5,8 @@
 // use. Owns nothing else.
 #pragma once
 
+#include <cstdio>
+
 #include "host/cp850.h"
 
 // Notes the engine wrote for the current combination; the combination's
@@ -47,6 +49,11 @@ inline constexpr const char *kPrintSigma = "╠"_cp;     // sigma
 inline constexpr const char *kPrintTheta = "╩"_cp;     // theta
 inline constexpr const char *kPrintAlpha = "║"_cp;     // alpha
 inline constexpr const char *kPrintLessEqual = "¾"_cp; // less or equal
+
+// A message row of an engine into the open error-list table (nothing
+// without a stream); a note also counts up corbelNoteCount.
+void Write_Corbel_Row(std::FILE *file, const char *text);
+void Write_Corbel_Note(std::FILE *file, const char *text);
 
 // The note counter back to 0 (tests).
 void Reset_Corbel_Shared_State();

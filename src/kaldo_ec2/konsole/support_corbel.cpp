@@ -74,13 +74,6 @@ double Height_Over_Tangent(double height, double tanTheta) {
 
 // ---- messages ----
 
-void Write_Row(std::FILE *file, const char *text) { Write_Error_List_Row(file, 1, text); }
-
-void Write_Note(std::FILE *file, const char *text) {
-    Write_Error_List_Row(file, 1, text);
-    ++corbelNoteCount;
-}
-
 __attribute__((format(printf, 1, 2))) void Format_Message(const char *format, ...) {
     va_list args;
     va_start(args, format);
@@ -225,13 +218,13 @@ const char *const kMethodNotApplicable = " zk ¾ 0.0, Verfahren nicht anwendbar 
 // Heft 399 and Heft 600: z_k from the strut utilisation, not above 2.5 e.
 int Limit_Lever_Arm_To_Load_Distance(Engine &g) {
     if (g.zk < 0.001) {
-        Write_Row(g.file, kMethodNotApplicable);
+        Write_Corbel_Row(g.file, kMethodNotApplicable);
         return 1;
     }
     if (g.zk > 2.5 * g.e + 0.001) {
         Format_Message(" e/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0, g.zk * 100.0, g.e / g.zk);
         Append_Message(" < 0.4  ê  zk = 2.5 e"_cp);
-        Write_Note(g.file, engineMessageBuffer.data());
+        Write_Corbel_Note(g.file, engineMessageBuffer.data());
         g.zk = 2.5 * g.e;
     }
     return 0;
@@ -242,7 +235,7 @@ int Lever_Arm_Leonhardt(Engine &g) {
     g.zk = z;
     const double minB = (g.gammaD / 0.95) * std::sqrt(g.e * g.e + z * z) *
                         (g.share * g.e * g.A + (g.dh + g.d1k) * g.H) / (g.e * z) / (0.3 * g.dk * g.fcd);
-    if (minB > g.b) Write_Row(g.file, " Nachweis der Betondruckstrebe: min b > b !");
+    if (minB > g.b) Write_Corbel_Row(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.r->minStrutWidth = minB * 100.0;
     g.r->shearLeverArm = z * 100.0;
     return 0;
@@ -254,7 +247,7 @@ int Lever_Arm_Heft399(Engine &g) {
     const int grade = std::clamp(g.oldGrade, 0, 4);
     g.tau0 = g.A * 0.001 / (g.b * z);
     g.tauZul = kOldGradeTau03[grade];
-    if (g.tau0 > g.tauZul) Write_Row(g.file, " Nachweis der Querkraft Í_0 > Í_zul !"_cp);
+    if (g.tau0 > g.tauZul) Write_Corbel_Row(g.file, " Nachweis der Querkraft Í_0 > Í_zul !"_cp);
     g.r->strutAction = g.tau0;
     g.r->strutLimit = g.tauZul;
     g.r->shearLeverArm = z * 100.0;
@@ -267,7 +260,7 @@ int Lever_Arm_Heft600(Engine &g) {
     g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fck, g.gammaC, g.b, z);
     g.r->strutLimit = g.vRdMax;
     g.r->strutAction = g.A;
-    if (g.vRdMax < g.A) Write_Row(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
+    if (g.vRdMax < g.A) Write_Corbel_Row(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     g.r->shearLeverArm = z * 100.0;
     g.zk = g.dk * (1.0 - 0.4 * g.A / g.vRdMax);
     return Limit_Lever_Arm_To_Load_Distance(g);
@@ -286,7 +279,7 @@ int Lever_Arm_Ec2(Engine &g) {
     double xc = 0.0;
     if (!Compression_Block_Depth(dPrime, s * g.share * g.A, g.b, g.fcd, eta, &xc)) {
         // No stress block balances the moment: the strut cannot carry it.
-        Write_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
+        Write_Corbel_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
         return 1;
     }
     if (xc < 0.001) {
@@ -299,18 +292,18 @@ int Lever_Arm_Ec2(Engine &g) {
         Format_Message_Cp(" xc/(d-cnom-ds,bü) = %.1lf/%.1lf = %.2lf"_cp, xc * 100.0, lambda * dPrime * 100.0,
                           xc / (lambda * dPrime));
         Append_Message(" > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp);
-        Write_Row(g.file, engineMessageBuffer.data());
+        Write_Corbel_Row(g.file, engineMessageBuffer.data());
     }
     r->compressionDepthFull = xc / lambda * 100.0;
     r->compressionDepthLimit = 0.4 * dPrime * 100.0;
     r->compressionBlockDepth = xc * 100.0;
     r->horizontalLeverShift = shift * 100.0;
     if (g.zk < 0.001) {
-        Write_Row(g.file, kMethodNotApplicable);
+        Write_Corbel_Row(g.file, kMethodNotApplicable);
         return 1;
     }
     if (g.beam && g.zk > 0.85 * dPrime) {
-        Write_Note(g.file, " Trägerkonsole: zk > 0.85 d, wird zu 0.85 d gesetzt !"_cp);
+        Write_Corbel_Note(g.file, " Trägerkonsole: zk > 0.85 d, wird zu 0.85 d gesetzt !"_cp);
         g.zk = 0.85 * dPrime;
     }
     r->slendernessRatio = s / g.zk;
@@ -322,11 +315,11 @@ int Lever_Arm_Reineck(Engine &g) {
     g.z = 0.9 * (g.h - g.d1);
     g.zk = g.z + g.d1 + g.dk - g.h;
     if (g.zk < 0.001) {
-        Write_Row(g.file, kMethodNotApplicable);
+        Write_Corbel_Row(g.file, kMethodNotApplicable);
         return 1;
     }
     if (g.zk > 0.9 * g.dk) {
-        Write_Note(g.file, " zk > 0.9 h, wird zu 0.9 hk gesetzt !");
+        Write_Corbel_Note(g.file, " zk > 0.9 h, wird zu 0.9 hk gesetzt !");
         g.zk = 0.9 * g.dk;
     }
     r->shearLeverArm = g.z * 100.0;
@@ -347,13 +340,13 @@ int Lever_Arm_Heft430(Engine &g) {
     if (Build_Section_From_Component(&section, 0, r->corbelHeight, r->corbelWidth, 0, 0, 0, 0,
                                      r->tieAxisDistance, r->tieAxisDistance, r->corbelHeight / 2.0,
                                      g.set) == 0) {
-        Write_Row(g.file, notApplicable);
+        Write_Corbel_Row(g.file, notApplicable);
         return 1;
     }
     BendingDesignResult result{};
     const double M = g.share * g.e * g.A + g.H * (g.hk / 2.0 + g.dh);
     if (Design_Section_Bending_Axial(&section, g.H, M, g.gammaSection, 0, &result) != 0) {
-        Write_Row(g.file, notApplicable);
+        Write_Corbel_Row(g.file, notApplicable);
         return 1;
     }
     // The compressed face is the one with the smaller strain; the tie is the
@@ -371,34 +364,34 @@ int Lever_Arm_Heft430(Engine &g) {
         g.Ash = Get_Corbel_Steel_Area(g.gammaZ, g.Z, g.fyd);
     };
     if (g.zk >= 0.001 && g.zk > limit) {
-        Write_Note(g.file, oldRules ? " aus Bemessung: zk > 7/8 hk, wird zu 7/8 hk gesetzt !"
-                                    : " aus Bemessung: zk > 0.9 hk, wird zu 0.9 hk gesetzt !");
+        Write_Corbel_Note(g.file, oldRules ? " aus Bemessung: zk > 7/8 hk, wird zu 7/8 hk gesetzt !"
+                                           : " aus Bemessung: zk > 0.9 hk, wird zu 0.9 hk gesetzt !");
         g.zk = limit;
         tieFromLeverArm();
     } else if (g.zk >= 0.001) {
         if (compressionArea > 1e-7) {
             Format_Message_Cp(" Achtung: Druckbewehrung (%.2lf cm²) in der Nase erforderlich !"_cp,
                               compressionArea * 10000.0, 0.0, 0.0);
-            Write_Row(g.file, engineMessageBuffer.data());
+            Write_Corbel_Row(g.file, engineMessageBuffer.data());
         }
         g.Ash = tieArea * 10000.0;
         g.Z = g.Ash * 0.1 * g.fyd / g.gammaZ;
     } else {
-        Write_Note(g.file, oldRules ? " aus Bemessung: zk ¾ 0.0, wird zu 7/8 hk gesetzt !"_cp
-                                    : " aus Bemessung: zk ¾ 0.0, wird zu 0.9 hk gesetzt !"_cp);
+        Write_Corbel_Note(g.file, oldRules ? " aus Bemessung: zk ¾ 0.0, wird zu 7/8 hk gesetzt !"_cp
+                                           : " aus Bemessung: zk ¾ 0.0, wird zu 0.9 hk gesetzt !"_cp);
         g.zk = limit;
         tieFromLeverArm();
     }
 
     g.z = g.d1k + g.zk + (g.h - g.d1 - g.hk);
     if (g.z < 0.001) {
-        Write_Row(g.file, " z ¾ 0.0, Verfahren nicht anwendbar !"_cp);
+        Write_Corbel_Row(g.file, " z ¾ 0.0, Verfahren nicht anwendbar !"_cp);
         return 1;
     }
     const double zLimit = oldRules ? 7.0 / 8.0 * (g.h - g.d1) : 0.9 * (g.h - g.d1);
     if (g.z > zLimit) {
-        Write_Note(g.file,
-                   oldRules ? " z > 7/8 h, wird zu 7/8 h gesetzt !" : " z > 0.9 h, wird zu 0.9 h gesetzt !");
+        Write_Corbel_Note(g.file, oldRules ? " z > 7/8 h, wird zu 7/8 h gesetzt !"
+                                           : " z > 0.9 h, wird zu 0.9 h gesetzt !");
         g.z = zLimit;
     }
     r->shearLeverArm = g.z * 100.0;
@@ -408,10 +401,10 @@ int Lever_Arm_Heft430(Engine &g) {
     Format_Message(" a1/zk = %.1lf/%.1lf = %.2lf", a1 * 100.0, g.zk * 100.0, a1 / g.zk);
     if (a1 / g.zk < 0.299) {
         Append_Message(" < 0.3, Verfahren i.A. nicht zulässig !"_cp);
-        Write_Note(g.file, engineMessageBuffer.data());
+        Write_Corbel_Note(g.file, engineMessageBuffer.data());
     } else if (a1 / g.zk > 2.001) {
         Append_Message(" > 2.0, Kragarm !");
-        Write_Note(g.file, engineMessageBuffer.data());
+        Write_Corbel_Note(g.file, engineMessageBuffer.data());
     }
 
     // Width of the bearing node and the strut inclination with the concrete's
@@ -440,7 +433,7 @@ void Node_Heft430(Engine &g) {
     const double sinT = std::sin(g.theta430), cosT = std::cos(g.theta430);
     const double denominator = sinT * g.b * (g.aw * sinT + 2.0 * g.d1k * cosT);
     const double sigmaD = g.share * g.A > 0.001 && denominator > 1e-12 ? g.A / denominator : 0.0;
-    if (sigmaD > g.sigmaLim) Write_Row(g.file, " Strebenpressung überschritten !"_cp);
+    if (sigmaD > g.sigmaLim) Write_Corbel_Row(g.file, " Strebenpressung überschritten !"_cp);
     r->strutAngleDeg = g.theta430 * kDegPerRad;
     r->strutStress = sigmaD * 0.001;
     r->pressureLimit = g.sigmaLim * 0.001;
@@ -460,7 +453,7 @@ void Node_Reineck(Engine &g, double hungUp, bool slender) {
                                                            g.gammaC, g.b, 0.9 * g.dk);
         r->strutLimit = vRdMax;
         r->strutAction = g.A;
-        if (vRdMax < g.A) Write_Row(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
+        if (vRdMax < g.A) Write_Corbel_Row(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     } else {
         const double t3 = 0.2 * hungUp;
         r->t3Force = t3;
@@ -484,10 +477,10 @@ void Tie_Variant2(Engine &g) {
     switch (g.method) {
     case kSupportLeonhardt: {
         const double minHk = 4.0 * g.gammaZ * AV / (g.b * g.fcd);
-        if (minHk > g.dk + 0.001) Write_Row(g.file, " lotrechte Aufhängung: min hk > hk !"_cp);
+        if (minHk > g.dk + 0.001) Write_Corbel_Row(g.file, " lotrechte Aufhängung: min hk > hk !"_cp);
         r->minCorbelHeight = minHk * 100.0;
         const double minDk = 4.0 * g.gammaZ * AS / (g.b * g.fcd * tanAlpha);
-        if (minDk > g.hk + 0.001) Write_Row(g.file, " Schrägaufhängung: min dk > dk !"_cp);
+        if (minDk > g.hk + 0.001) Write_Corbel_Row(g.file, " Schrägaufhängung: min dk > dk !"_cp);
         r->minCorbelDepth = minDk * 100.0;
         Z = (std::min(1.0, 0.25 * g.h / g.hk) * AS + AV) * g.eRatio + ZH;
         Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
@@ -567,7 +560,7 @@ void Tie_Variant1(Engine &g) {
         switch (g.method) {
         case kSupportLeonhardt: {
             const double minHk = 4.0 * g.A * g.gammaZ / (g.b * g.fcd);
-            if (g.dk < minHk) Write_Row(g.file, " min hk > hk !");
+            if (g.dk < minHk) Write_Corbel_Row(g.file, " min hk > hk !");
             r->minCorbelHeight = minHk * 100.0;
             break;
         }
@@ -626,10 +619,10 @@ void Check_Bearing_Pressure(Engine &g) {
     const double limit = Bearing_Pressure_Limit(g);
     r->pressureLimit = limit;
     if (limit < sigmaP) {
-        Write_Row(g.file, " Lagerpressung überschritten !"_cp);
+        Write_Corbel_Row(g.file, " Lagerpressung überschritten !"_cp);
     } else if (g.beam && sigmaP > 0.1 * g.fcdN + 0.001) {
-        Write_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);
-        Write_Note(g.file, kHighBearingPressureHint);
+        Write_Corbel_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);
+        Write_Corbel_Note(g.file, kHighBearingPressureHint);
     }
 }
 
@@ -738,7 +731,7 @@ void Write_Slenderness_Rows(Engine &g) {
         if (g.eRatio > 1.001) {
             Format_Message(" ac/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0, g.zk * 100.0, g.eRatio);
             Append_Message(" > 1.0, i.A. nicht zulässig !"_cp);
-            Write_Note(g.file, engineMessageBuffer.data());
+            Write_Corbel_Note(g.file, engineMessageBuffer.data());
         }
         return;
     }
@@ -747,9 +740,9 @@ void Write_Slenderness_Rows(Engine &g) {
         return;
     case kSupportReineck:
         if (g.eRatio < 0.249)
-            Write_Note(g.file, " cot ░A < 0.25, i.A. nicht zulässig !"_cp);
+            Write_Corbel_Note(g.file, " cot ░A < 0.25, i.A. nicht zulässig !"_cp);
         else if (g.eRatio > 2.001)
-            Write_Note(g.file, " cot ░A > 2.0, Kragarm !"_cp);
+            Write_Corbel_Note(g.file, " cot ░A > 2.0, Kragarm !"_cp);
         return;
     default: {
         const double ratio = g.da / g.dk;
@@ -759,10 +752,10 @@ void Write_Slenderness_Rows(Engine &g) {
         Format_Message_Cp(format, g.da * 100.0, g.dk * 100.0, ratio);
         if (ratio < 0.299) {
             Append_Message(" < 0.3, i.A. nicht zulässig !"_cp);
-            Write_Note(g.file, engineMessageBuffer.data());
+            Write_Corbel_Note(g.file, engineMessageBuffer.data());
         } else if (ratio > 1.001) {
             Append_Message(" > 1.0, Kragarm !");
-            Write_Note(g.file, engineMessageBuffer.data());
+            Write_Corbel_Note(g.file, engineMessageBuffer.data());
         }
         return;
     }
@@ -784,7 +777,7 @@ int Find_Lever_Arm(Engine &g) {
     case kSupportEc2Clause65:
         return Lever_Arm_Ec2(g);
     default:
-        Write_Row(g.file, " Verfahren unbekannt !");
+        Write_Corbel_Row(g.file, " Verfahren unbekannt !");
         return 1;
     }
 }
@@ -797,7 +790,7 @@ int Design_Support_Corbel(int mode, SupportCorbelEngineInput *record, std::FILE 
     const MaterialSet *set = record->materialSet;
     if (!set || set->concreteCount < 1 || set->steelCount < 1 || !set->concretes || !set->steels ||
         set->steels[0].fyd < 0.001 || set->concretes[0].fcd < 0.001) {
-        Write_Row(file, " Fehler bei den Materialdaten !");
+        Write_Corbel_Row(file, " Fehler bei den Materialdaten !");
         return Fail(record);
     }
     Engine g{};
@@ -809,9 +802,9 @@ int Design_Support_Corbel(int mode, SupportCorbelEngineInput *record, std::FILE 
 
     if (g.method == kSupportHeft399 && g.classIndex > 4) {
         g.oldGrade = Get_Old_Concrete_Grade(g.fck);
-        Write_Note(file, " Betongüte geändert !"_cp);
+        Write_Corbel_Note(file, " Betongüte geändert !"_cp);
     }
-    if (record->dryBearingJoint && g.H < 0.2 * g.A - 0.001) Write_Note(file, " Hinweis: H < 0.2 A !");
+    if (record->dryBearingJoint && g.H < 0.2 * g.A - 0.001) Write_Corbel_Note(file, " Hinweis: H < 0.2 A !");
 
     if (Find_Lever_Arm(g)) return Fail(record);
     record->leverArm = g.zk * 100.0;
