@@ -36,7 +36,7 @@ void Each_Reader_Alone(const std::uint8_t *data, std::size_t size) {
             case 5: {
                 char *text = Read_Text_Block(f);
                 if (text != nullptr) {
-                    std::strlen(text);
+                    if (std::strlen(text) > kTextBlockMaxLength) __builtin_trap();
                     Free_Text(text);
                 } else if (Skip_Rest_of_Line(f) == EOF) {
                     step = kSteps;
