@@ -170,6 +170,56 @@ TEST_F(CorbelFatigue, DetailedPrintNamesTheLawsAndTheRows) {
         EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
 }
 
+TEST_F(CorbelFatigue, FailedSteelOrConcreteFailsTheDesign) {
+    // Forces at the column face: M = A * 0.165 m + H * (0.40/2 + 0.03) m.
+    // With the first row unloaded sigma_c,min = 0 and Eq. (6.77) asks
+    // |sigma_c,max| <= 0.5 f_cd,fat. For A = 250 kN, H = 25 kN, M = 47.0 kNm,
+    // and even the uncracked section of 30/40 cm gives
+    // 47.0/0.008 - 25/0.12 = 5.67 N/mm2 at the edge, the cracked one more.
+    struct Case {
+        const char *what;
+        double a1, h1, a2, h2;   // kN
+        double stressDifference; // N/mm2
+        double gammaCFat;
+        bool fails;
+    };
+    const Case cases[] = {
+        // f_cd,fat = 0.85 * 40/1.5 * 0.84 = 19.04 N/mm2; M = 18.80 and 22.56 kNm.
+        // The design's tie of 5.08 cm2 in the cracked section (d = 34 cm,
+        // alpha_e rho = 5.68 * 0.00498 = 0.0283, x = 0.211 d = 7.2 cm, z = 31.6 cm)
+        // gives sigma_c = 2M/(b x z) = 5.5 and 6.6 N/mm2, within
+        // 0.5 * 19.04 + 0.45 * 5.5 = 12.0 N/mm2.
+        {"sound", 100.0, 10.0, 120.0, 12.0, 1000.0, 1.5, false},
+        // f_cd,fat = 0.85 * 40/15 * 0.84 = 1.904 N/mm2: 5.67 > 0.5 * 1.904.
+        {"concrete", 0.0, 0.0, 250.0, 25.0, 1000.0, 15.0, true},
+        // 0.5 N/mm2: even a tie of the gross area 1200 cm2 keeps about
+        // 47.0 kNm / (0.30 m * 0.12 m2) = 1.3 N/mm2 of range: no tie holds it.
+        {"steel", 0.0, 0.0, 250.0, 25.0, 0.5, 1.5, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Rows(c.a1 * 1000.0, c.h1 * 1000.0, c.a2 * 1000.0, c.h2 * 1000.0);
+        PositionModel m = model;
+        m.fatigueStressDifference = c.stressDifference;
+        m.safetyFactors.gammaCFat = c.gammaCFat;
+        m.designFailed = 0;
+        const std::string text =
+            Printed([&](std::FILE *f) { EXPECT_EQ(Check_Corbel_Fatigue(&m, f, 1), c.fails ? 0 : 1); });
+        EXPECT_EQ(m.designFailed, c.fails ? 1 : 0);
+        const std::string what = c.what;
+        if (what == "concrete") {
+            EXPECT_GT(m.fatigueConcreteUtilization, 1.001);
+            EXPECT_NE(text.find("Betondruckstrebe (f╬\\cd,fat╬r = 1.90 N/mm╬/2╬r"_cp), std::string::npos)
+                << text;
+        }
+        if (what == "steel") {
+            EXPECT_DOUBLE_EQ(m.fatigueExtraAsh, -1.0);
+        }
+        // The printed verdict of the concrete and the result agree.
+        EXPECT_EQ(text.find("nicht ok") != std::string::npos, what == "concrete") << text;
+    }
+}
+
 TEST_F(CorbelFatigue, FirstLoadingAgeZeroCountsAsTwentyEightDays) {
     Rows(150000.0, 10000.0, 150000.0, 10000.0);
     model.firstLoadingAge = 0.0;

@@ -43,6 +43,9 @@ int Fail_Fatigue(PositionModel *model, std::FILE *, int) {
     return 0;
 }
 
+// A fatigue step that only answers 0 and leaves the model as it was.
+int Fail_Fatigue_Unmarked(PositionModel *, std::FILE *, int) { return 0; }
+
 class ReportFailure : public ReportRun {
   protected:
     // The sample position with its three rows in the given output mode.
@@ -95,17 +98,33 @@ TEST_F(ReportFailure, FailedEnvelopeOrFatigueStillEndsWithTheFailedStatus) {
     struct Case {
         const char *what;
         bool fatigue;
+        int (*checkFatigue)(PositionModel *, std::FILE *, int); // null: the program's own
     };
-    for (const Case c : {Case{"envelope", false}, Case{"fatigue", true}}) {
+    const Case cases[] = {
+        {"envelope", false, nullptr},
+        {"fatigue", true, Fail_Fatigue},
+        {"fatigue step that marks nothing", true, Fail_Fatigue_Unmarked},
+        // The program's check: with the first row unloaded Eq. (6.77) asks
+        // |sigma_c,max| <= 0.5 f_cd,fat, and the second row at the full
+        // design load of 400 kN exceeds that (the permitted steel range is
+        // set high, so the tie is not raised and takes the design's area).
+        {"concrete under cyclic compression", true, nullptr},
+    };
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Restart();
         Reset_Corbel_Report_Steps();
         Load_Sample(1);
         if (c.fatigue) {
-            corbelReportSteps.checkFatigue = Fail_Fatigue;
+            if (c.checkFatigue) corbelReportSteps.checkFatigue = c.checkFatigue;
             model.fatigueCheck = 1;
             model.loadTransfer = 0;
-            Set_Fatigue_Loads({{250.0, 50.0}, {100.0, 20.0}});
+            if (c.checkFatigue) {
+                Set_Fatigue_Loads({{250.0, 50.0}, {100.0, 20.0}});
+            } else {
+                model.fatigueStressDifference = 1000.0;
+                Set_Fatigue_Loads({{0.0, 0.0}, {400.0, 0.0}});
+            }
         } else {
             corbelReportSteps.designCombination = Mark_Second_Row_Failed;
         }
@@ -119,6 +138,10 @@ TEST_F(ReportFailure, FailedEnvelopeOrFatigueStillEndsWithTheFailedStatus) {
             order.push_back(t);
         EXPECT_TRUE(In_Order(list, order));
         EXPECT_EQ(list.find(kOk), std::string::npos);
+        EXPECT_EQ(positionModel.designFailed, 1);
+        if (c.fatigue && !c.checkFatigue) {
+            EXPECT_TRUE(In_Order(list, {"Betondruckstrebe (f╬\\cd,fat╬r"_cp, "nicht ok !!", kFailed}));
+        }
         EXPECT_EQ(Count_Of(list, "#OLI setBookmark 16 "), Count_Of(list, "#OLI setBookmark 17 -"));
     }
 }

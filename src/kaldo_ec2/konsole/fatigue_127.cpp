@@ -23,6 +23,11 @@ double Get_Concrete_Fatigue_Strength(double k1, double betaCc, double alphaCc, d
 
 namespace {
 
+// EN 1992-1-1, Eq. (6.77): the utilisation of the concrete under cyclic
+// compression holds up to 1 (with the rounding of the printed ratio); a
+// negative one says the right-hand side exceeds its limit.
+bool Concrete_Fatigue_Holds(double utilisation) { return utilisation >= -0.001 && utilisation <= 1.001; }
+
 void Print_Fatigue(const PositionModel &m, std::FILE *out, int detail, const FatigueInput &in,
                    double fcdFat) {
     const char *p = reportLinePrefix;
@@ -116,7 +121,7 @@ void Print_Fatigue(const PositionModel &m, std::FILE *out, int detail, const Fat
     char lhsSign[16];
     std::snprintf(lhsSign, sizeof lhsSign, "%s",
                   Get_Comparison_Sign(static_cast<float>(lhs), static_cast<float>(rhs)));
-    const bool ok = m.fatigueConcreteUtilization >= -0.001 && m.fatigueConcreteUtilization <= 1.001;
+    const bool ok = Concrete_Fatigue_Holds(m.fatigueConcreteUtilization);
     Write_Oli_Text(out, " %s %.2f %s %.2f%s  %s\n", "ê"_cp, lhs, lhsSign, rhs, limitText,
                    ok ? Get_Ok_Verdict() : Get_Not_Ok_Verdict());
 
@@ -171,7 +176,10 @@ int Check_Corbel_Fatigue(PositionModel *model, std::FILE *printList, int detailL
         return 1;
     // A failed design has no tie to check; the design already stands as failed.
     if (m.envMainTie < -0.001) return 0;
-    if (!corbelMaterialSetReady && Setup_Corbel_Material(&m) != 0) return 0;
+    if (!corbelMaterialSetReady && Setup_Corbel_Material(&m) != 0) {
+        m.designFailed = 1;
+        return 0;
+    }
 
     const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
     const bool bridge = m.normCode == kNormBridges;
@@ -245,7 +253,7 @@ int Check_Corbel_Fatigue(PositionModel *model, std::FILE *printList, int detailL
 
     int result = 1;
     if (m.finalMainTie < -0.001 || m.finalStirrupsVert < -0.001 || m.finalStirrupsHoriz < -0.001 ||
-        m.fatigueConcreteUtilization < -0.001) {
+        !Concrete_Fatigue_Holds(m.fatigueConcreteUtilization)) {
         m.designFailed = 1;
         result = 0;
     }

@@ -11,8 +11,10 @@
 
 #include "kaldo_ec2/konsole/model_127.h"
 
-// 1 when the check does not apply or passed, 0 when it failed. detailLevel
-// 0 minimal, 1 standard, 2 or more detailed.
+// 1 when the check does not apply or passed, 0 when it failed (no tie can
+// hold the stress range, or the concrete fails under cyclic compression);
+// a failure sets designFailed. detailLevel 0 minimal, 1 standard, 2 or more
+// detailed.
 int Check_Corbel_Fatigue(PositionModel *model, std::FILE *printList, int detailLevel);
 
 // EN 1992-1-1, Eq. (6.76): f_cd,fat = k_1 beta_cc(t_0) f_cd (1 - f_ck/250)

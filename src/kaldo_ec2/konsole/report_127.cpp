@@ -183,6 +183,16 @@ void Print_Final_Result(Pass &p) {
         Print_Required_Reinforcement(p.m, -1, p.file, "maximale Bewehrung", 1);
 }
 
+// true when the fatigue check passed. A failed check fails the design,
+// whatever the step itself marked, so that the report cannot close as a
+// success.
+bool Run_Fatigue_Check(PositionModel &m, std::FILE *printList, int level) {
+    if (!corbelReportSteps.checkFatigue || corbelReportSteps.checkFatigue(&m, printList, level) != 0)
+        return true;
+    m.designFailed = 1;
+    return false;
+}
+
 // true when the fatigue check passed (the final result follows).
 bool Print_Fatigue_Section(Pass &p) {
     std::FILE *f = p.file;
@@ -193,9 +203,9 @@ bool Print_Fatigue_Section(Pass &p) {
         else
             Print_Required_Reinforcement(p.m, -1, f, "aus Konsolbemessung: maximale Bewehrung", 1);
     }
-    const int passed = corbelReportSteps.checkFatigue ? corbelReportSteps.checkFatigue(p.m, f, p.level) : 1;
+    const bool passed = Run_Fatigue_Check(*p.m, f, p.level);
     Close_Node(f);
-    return passed != 0;
+    return passed;
 }
 
 const char *Bond_Condition_Text(int bondCondition) {
@@ -313,9 +323,8 @@ void Run_Calculation_Pass(Pass &p, int showMessages) {
     const bool loaded = Run_Design_Loop(p);
     m.printControl.resultMode = p.savedMode;
     if (loaded) {
-        if (Envelope(p) && Is_Corbel_Fatigue_Case(&m) && m.fatigueLoadCount >= 2 &&
-            corbelReportSteps.checkFatigue)
-            corbelReportSteps.checkFatigue(&m, nullptr, p.level);
+        if (Envelope(p) && Is_Corbel_Fatigue_Case(&m) && m.fatigueLoadCount >= 2)
+            Run_Fatigue_Check(m, nullptr, p.level);
     }
     if (m.reinforcementChoiceOn) Compute_Anchorage(&m, nullptr, 0);
 }
