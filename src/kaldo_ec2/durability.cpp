@@ -49,6 +49,11 @@ int Get_Minimum_Strength_Class(int corrosionClass, int attackClass) {
     return std::max(a, b);
 }
 
+int Is_Cover_Below_Nominal(double nominalCover, double chosenCover) {
+    // 0.001 mm of tolerance, as the cover is printed in whole millimetres.
+    return chosenCover > 0.01 && chosenCover < nominalCover - 0.0001 ? 1 : 0;
+}
+
 double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, double barDiameter,
                               double stirrupDiameter, double axisDistance, double fck, double chosenCover,
                               const char *direction, std::FILE *printList, int detailLevel) {
@@ -113,7 +118,8 @@ double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, 
         Write_Oli_Text(printList, "c╬\\nom╬r = %.0lf mm"_cp, cNom);
         if (cv > 0.1)
             Write_Oli_Text(printList, " %s c╬\\v╬r = %.0lf mm  %s"_cp, Get_Comparison_Sign(cNom, cv), cv,
-                           cv > cNom - 0.001 ? Get_Ok_Verdict() : Get_Not_Ok_Verdict());
+                           Is_Cover_Below_Nominal(cNom / 10.0, chosenCover) ? Get_Not_Ok_Verdict()
+                                                                            : Get_Ok_Verdict());
         Write_Oli_Text(printList, "\n");
     };
     if (corrosionClass > 0) {

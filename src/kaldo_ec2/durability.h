@@ -20,6 +20,11 @@ int Get_Minimum_Strength_Class(int corrosionClass, int attackClass);
 // none); -1.0 when fck (> 0.01) is below the minimum class or a given axis
 // distance below the minimum axis distance. Diameters, distance and cover in
 // cm; the derivation is printed when a print list is given.
+// 1 when a chosen cover (cm, given when above 0.01) lies below the nominal
+// cover c_nom (cm): the comparison that Check_Durability_Cover prints as
+// "nicht ok".
+int Is_Cover_Below_Nominal(double nominalCover, double chosenCover);
+
 double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, double barDiameter,
                               double stirrupDiameter, double axisDistance, double fck, double chosenCover,
                               const char *direction, std::FILE *printList, int detailLevel);

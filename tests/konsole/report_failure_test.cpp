@@ -146,6 +146,22 @@ TEST_F(ReportFailure, FailedEnvelopeOrFatigueStillEndsWithTheFailedStatus) {
     }
 }
 
+TEST_F(ReportFailure, CoverBelowTheNominalCoverNamesDurabilityAndTheChosenBars) {
+    // The sample (XC1, German annex, main tie 16 mm, stirrups 8 mm) asks for
+    // c_nom = 20 mm vertically: 10 mm of chosen cover fall short in the
+    // durability check and in the check of the chosen bars.
+    Load_Sample(1);
+    model.reinforcement.coverVertical = 1.0;
+    const std::string list = Refresh_Model();
+    EXPECT_TRUE(In_Order(list, {"Dauerhaftigkeit und Betondeckung", "c╬\\v╬r = 10 mm  "_cp, "nicht ok !!",
+                                "Gewählte Bewehrung"_cp, "c╬\\v,v╬r = 1.0 cm"_cp, "nicht ok !!", kFailed,
+                                "s. Dauerhaftigkeit und Betondeckung\n", "s. gewählte Bewehrung\n"_cp}));
+    EXPECT_EQ(list.find(kFailedReference), std::string::npos);
+    EXPECT_EQ(list.find(kOk), std::string::npos);
+    EXPECT_EQ(positionModel.durabilityError, 1);
+    EXPECT_EQ(positionModel.designFailed, 0);
+}
+
 TEST_F(ReportFailure, AnnexThatCouldNotBeLoadedIsNamedInRed) {
     New_Position();
     Set_Design_Loads({{300.0, 60.0}});

@@ -244,6 +244,45 @@ TEST_F(ReportProtocol, DurabilityChecksByReinforcementChoice) {
     EXPECT_EQ(model.durabilityError, 0);
 }
 
+TEST_F(ReportProtocol, ChosenCoverBelowTheNominalCoverIsADurabilityError) {
+    // XC1 under the German annex: c_min,dur = 10 mm, delta c_dev = 10 mm, so
+    // c_nom = 20 mm. Main tie 16 mm, vertical stirrups 8 mm: c_nom,b = 8 + 10 =
+    // 18 mm and c_nom,l = 16 + 10 - 16/2 - 8 = 10 mm, vertically c_nom = 20 mm;
+    // horizontally, without stirrups, c_nom,l = 16 + 10 = 26 mm.
+    model.exposureClassesOn = 1;
+    model.corrosionClass = 2;
+    model.attackClass = 0;
+    model.reinforcementChoiceOn = 1;
+    ReinforcementChoice &r = model.reinforcement;
+    r.mainTieLayerCount = 1;
+    r.mainTieBars[0] = 4;
+    r.mainTieDiameter[0] = 7; // 16 mm
+    r.splitVertCount = 3;
+    r.splitVertLegs = 2;
+    r.splitVertDiameter = 2; // 8 mm
+    struct Case {
+        double vertical, horizontal; // cm
+        bool error;
+    };
+    const Case cases[] = {
+        {3.0, 3.0, false}, {2.0, 2.6, false},                    // equal to c_nom passes
+        {1.9, 3.0, true},  {3.0, 2.5, true},  {0.0, 0.0, false}, // no cover given, nothing to compare
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.vertical << " / " << c.horizontal);
+        r.coverVertical = c.vertical;
+        r.coverHorizontal = c.horizontal;
+        model.durabilityError = 0;
+        const std::string text = Protocol(1);
+        EXPECT_EQ(model.durabilityError, c.error ? 1 : 0);
+        EXPECT_EQ(text.find("nicht ok") != std::string::npos, c.error) << kvo::cp850::To_Utf8(text);
+        if (c.vertical > 0.0) {
+            EXPECT_NE(text.find("c╬\\nom╬r = 20 mm"_cp), std::string::npos);
+            EXPECT_NE(text.find("c╬\\nom╬r = 26 mm"_cp), std::string::npos);
+        }
+    }
+}
+
 double drawnScale = -1;
 int drawnPlot = -1, drawnMode = -1;
 double Record_Drawing(PositionModel *, double scale, std::FILE *, int plot, int mode) {

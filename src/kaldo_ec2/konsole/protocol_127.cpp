@@ -200,12 +200,14 @@ void Print_Parameters(const PositionModel &m, std::FILE *f, bool fatigueCase) {
     Print_Design_Loads(&m, f);
 }
 
-// durabilityError when a check finds the concrete below the minimum class.
+// durabilityError when a check finds the concrete below the minimum class or
+// the chosen cover below c_nom (the check prints the cover only with bars).
 void Check_Cover(PositionModel &m, double barDiameter, double stirrupDiameter, double cover,
                  const char *direction, std::FILE *f, int level) {
     const double result = Check_Durability_Cover(m.corrosionClass, m.attackClass, 0, barDiameter,
                                                  stirrupDiameter, 0.0, m.fck, cover, direction, f, level);
-    if (result < -0.01) m.durabilityError = 1;
+    const bool bars = barDiameter > 0.001 || stirrupDiameter > 0.001;
+    if (result < -0.01 || (bars && Is_Cover_Below_Nominal(result, cover))) m.durabilityError = 1;
 }
 
 void Print_Durability(PositionModel &m, std::FILE *f, int level) {
