@@ -5,6 +5,7 @@
 // divided by the scale denominator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -319,6 +320,54 @@ TEST_F(CorbelDrawingTest, NothingDrawnGivesZeroAndSixteenCentimetres) {
     PositionModel column = Column_Corbel();
     EXPECT_NEAR(Get_Corbel_Drawing_Height(&column, 10.0, 0), 9.7, 1e-12);
     EXPECT_FALSE(Plot_Exists());
+}
+
+TEST_F(CorbelDrawingTest, BearingPlateLengthReadsUpright) {
+    // The window runs x to the right and y downward, so a dimension turns its text by -(a + 180 deg),
+    // a the direction from its first to its second point: drawn right to left (a = 180 deg) the text
+    // stands at -360 deg, upright; left to right it would stand at -180 deg, upside down. Its centre
+    // lies 2 * 0.1 * 0.8 = 0.16 page cm off the line's middle along (-sin a, cos a) = (0, -1): above it.
+    // The line stays where it is, 0.1 page cm (1 cm at 1:10) beyond both ends of the plate.
+    PositionModel support = Column_Corbel();
+    support.corbelSystem = 1;
+    support.corbelConnection = 0;
+    support.memberHeight = 60;
+    support.corbelHeight = 25;
+    struct Case {
+        const char *what;
+        PositionModel model;
+        double left, right, y; // the line in page cm
+        const char *text;
+    };
+    const Case cases[] = {
+        // Plate 43 .. 53 on the upper edge, its dimension at y = 0.6 s = 6.
+        {"column corbel", Column_Corbel(), 4.2, 5.4, 0.6,
+         " 10 4.800000 0.440000 4.800000 0.440000 210 «10»"_cp},
+        // Support corbel: plate lk - da -+ lp/2 = 13 .. 23 under the nose, its dimension at y = H = 60.
+        {"support corbel", support, 1.2, 2.4, 6.0, " 10 1.800000 5.840000 1.800000 5.840000 210 «10»"_cp},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PositionModel m = c.model;
+        const std::vector<std::string> lines = Lines(Draw(m, 10.0, 0, 0));
+        char forward[96], backward[96];
+        std::snprintf(forward, sizeof forward, " 1  %f %f %f %f", c.left, c.y, c.right, c.y);
+        std::snprintf(backward, sizeof backward, " 1  %f %f %f %f", c.right, c.y, c.left, c.y);
+        const int line = std::max(Index_Of(lines, forward), Index_Of(lines, backward));
+        ASSERT_GT(line, 0);
+        // The main text and every angle record of the dimension's group (main and index text).
+        std::string text;
+        int angles = 0;
+        for (int i = line; i < static_cast<int>(lines.size()) && lines[i] != " 31"; ++i) {
+            if (text.empty() && lines[i].rfind(" 10 ", 0) == 0) text = lines[i];
+            double degrees = 1;
+            if (std::sscanf(lines[i].c_str(), " 14 %lf", &degrees) != 1) continue;
+            EXPECT_DOUBLE_EQ(degrees, -360.0) << lines[i];
+            ++angles;
+        }
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(angles, 2);
+    }
 }
 
 // ---- the chosen reinforcement (drawing mode 1) ----

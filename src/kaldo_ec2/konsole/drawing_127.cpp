@@ -168,8 +168,10 @@ void Draw_Plate_And_Loads(const CorbelDrawingGeometry &g, double s) {
         Line(g.plateX2, g.plateY1, g.plateX2, g.plateY2);
         Line(g.plateX2, g.plateY2, g.plateX1, g.plateY2);
         Line(g.plateX1, g.plateY2, g.plateX1, g.plateY1);
+        // Right to left like the other horizontal dimensions: with y running
+        // downward the text of a dimension drawn left to right is upside down.
         const double y = load ? 0.6 * s : g.H;
-        Dimension(g.plateX1, y, g.plateX2, y);
+        Dimension(g.plateX2, y, g.plateX1, y);
     }
 
     const double x = g.loadX, y = g.loadY;
