@@ -126,8 +126,10 @@ TEST_F(Combination, EngineChoiceAndRecordFromThePosition) {
     EXPECT_DOUBLE_EQ(model.results[0].supportStrutAngle, supportCorbelInput.strutAngleDeg);
     // The EC 2-1-1 6.5 stirrup rule names both directions for 0.5 h < a <= h of the beam:
     // a label that starts with a blank puts the vertical area into the second field.
+    // So far out the strut is overloaded (x = x_c/0.8 = 26.0 cm > 0.4 d' = 12.4 cm):
+    // the areas stand in the record and the row, the combination does not pass.
     model.loadDistance = 60.0; // 0.5 h = 40 < a = 60 <= h = 80 cm
-    ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
+    ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 1);
     ASSERT_NE(supportCorbelInput.stirrupLabel, nullptr);
     ASSERT_EQ(supportCorbelInput.stirrupLabel[0], ' ');
     EXPECT_DOUBLE_EQ(model.results[0].reqStirrupsHoriz, supportCorbelInput.requiredStirrupArea);
@@ -248,7 +250,9 @@ TEST_F(Combination, DryBearingJointRaisesHToAFifthOfA) {
         Load(300000.0, c.hN);
         int result = -1;
         const std::string text = Design(1, &result);
-        EXPECT_EQ(result, 0);
+        // sigma_p = 0.300 MN/(0.15 m * 0.20 m) = 10.0 N/mm2 > 0.4 f_cd = 0.4 * 0.85 * 40/1.5
+        // = 9.07 N/mm2 of a dry joint (EN 1992-1-1, 10.9.5.2(2)): designed, but not passed.
+        EXPECT_EQ(result, 1);
         EXPECT_DOUBLE_EQ(model.results[0].designH, std::max(60000.0, c.hN));
         const std::string note = kvo::cp850::From_Utf8("Hinweis (trockene Lagerfuge): H = 0.00 kN < 0.2");
         EXPECT_EQ(text.find(note) != std::string::npos, c.note) << c.hN << "\n" << text;
@@ -280,7 +284,8 @@ TEST_F(Combination, SupportCorbelDryJointNote) {
     Load(300000.0, 0.0);
     int result = -1;
     const std::string text = Design(2, &result);
-    EXPECT_EQ(result, 0);
+    // The dry joint's 0.4 f_cd = 9.07 N/mm2 is below sigma_p = 10.0 N/mm2 (as above).
+    EXPECT_EQ(result, 1);
     EXPECT_DOUBLE_EQ(model.results[0].designH, 60000.0);
     EXPECT_NE(text.find("Hinweis (trockene Lagerfuge): H < 0.2╬/.╬rA  ê  H = 0.2╬/.╬rA = 60.00 kN "_cp),
               std::string::npos)

@@ -314,7 +314,11 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
     auto runEngine = [&](std::FILE *out) {
         return supportEngine ? Design_Support_Corbel(1, &sr, out) : Design_Column_Corbel(1, &cr, out);
     };
+    corbelExceededChecks = 0;
     const int failed = runEngine(nullptr);
+    // A strut, node or bearing check beyond its limit: the areas stand and
+    // are printed, but the combination has not passed.
+    const int exceeded = corbelExceededChecks > 0 ? 1 : 0;
     LoadCaseResult &row = m.results[index];
     row.designA = (supportEngine ? sr.verticalForce : cr.verticalForce) * 1000.0;
     row.designH = (supportEngine ? sr.horizontalForce : cr.horizontalForce) * 1000.0;
@@ -352,10 +356,10 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
     if (supportEngine) {
         Print_Support_Corbel_Design(outputMode, file, m.corbelExecution == 1 ? 1 : 0);
     } else {
-        if (!file) return 0;
+        if (!file) return exceeded;
         Print_Column_Corbel_Design(&m, &cr, file, outputMode);
     }
-    if (!file || outputMode < 1) return 0;
+    if (!file || outputMode < 1) return exceeded;
     Print_Required_Reinforcement(&m, index, file, "╬_Gesamt╬r"_cp, 0);
 
     if (m.printControl.printIntermediateResults && corbelNoteCount > 0) {
@@ -366,7 +370,7 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
         Close_Message_Table(file);
         OLI_setYPositionCM(file, 1, -0.6);
     }
-    return 0;
+    return exceeded;
 }
 
 void Reset_Corbel_Combination_State() {

@@ -17,8 +17,10 @@
 extern MaterialSet corbelMaterialSet;
 extern int corbelMaterialSetReady;
 
-// 1 when the combination failed (material, geometry or engine), else 0 (also
-// when the row is outside the list or carries no load). outputMode 0
+// 1 when the combination failed (material, geometry or engine) or a check of
+// the engine exceeded its limit (strut, node, bearing pressure; the areas
+// then stay in the result row), else 0 (also when the row is outside the
+// list or carries no load). outputMode 0
 // minimal, 1 standard, 2 detailed; printList null designs without output.
 int Design_Load_Combination(PositionModel *model, int index, std::FILE *printList, int outputMode);
 // Fills corbelMaterialSet from the position (allocating it when no

@@ -260,7 +260,7 @@ int Tie_Leonhardt(Engine &g) {
     const double s = g.a * g.z / std::hypot(g.a, g.z);
     const double D = (g.H * (g.dh + g.d1) + g.a * g.F) / s;
     const double minB = g.kc * D / (0.95 * 0.3 * g.d * g.fcd);
-    if (minB > g.b + 0.001) Write_Corbel_Row(g.file, " Nachweis der Betondruckstrebe: min b > b !");
+    if (minB > g.b + 0.001) Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     r->minStrutWidth = minB * 100.0;
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
@@ -277,7 +277,7 @@ int Tie_Grasser(Engine &g) {
     const int grade = g.oldGrade;
     const double tauZul = kOldGradeTau03[grade] + 0.5 * (kTau02[grade] - kOldGradeTau03[grade]) * ad;
     g.tau0 = 0.001 * g.F / (g.b * g.z);
-    if (g.tau0 > tauZul + 0.001) Write_Corbel_Row(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
+    if (g.tau0 > tauZul + 0.001) Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     r->strutAction = g.tau0;
     r->strutLimit = tauZul;
     g.ZA = g.F * g.a / g.z;
@@ -294,7 +294,7 @@ int Tie_Heft399(Engine &g) {
     const double zV = ad >= 0.5 ? 0.9 * g.d : 1.8 * g.a;
     const double tau03 = kOldGradeTau03[g.oldGrade];
     g.tau0 = 0.001 * g.F / (g.b * zV);
-    if (g.tau0 > tau03 + 0.001) Write_Corbel_Row(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
+    if (g.tau0 > tau03 + 0.001) Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     r->strutAction = g.tau0;
     r->strutLimit = tau03;
     r->slendernessRatio = ad;
@@ -316,7 +316,7 @@ int Tie_Heft600(Engine &g) {
     g.vRdMax =
         Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fck, g.gammaC, g.b, 0.9 * g.d);
     const double vEd = g.F;
-    if (vEd > g.vRdMax + 0.001) Write_Corbel_Row(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
+    if (vEd > g.vRdMax + 0.001) Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     r->strutAction = vEd;
     r->strutLimit = g.vRdMax;
     r->slendernessRatio = g.a / g.hk;
@@ -416,9 +416,9 @@ bool Stress_Block_Lever_Arm(Engine &g, double lambda, double depthLimit, const c
         return false;
     }
     if (xc / (lambda * g.d) > 0.401)
-        Write_Corbel_Row(g.file,
-                         Format_Ratio(ratioFormat, xc * 100.0, lambda * g.d * 100.0, xc / (lambda * g.d),
-                                      " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
+        Write_Corbel_Check(g.file,
+                           Format_Ratio(ratioFormat, xc * 100.0, lambda * g.d * 100.0, xc / (lambda * g.d),
+                                        " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
     r->compressionDepthFull = xc / lambda * 100.0;
     r->compressionDepthLimit = depthLimit * 100.0;
     r->compressionBlockDepth = xc * 100.0;
@@ -602,7 +602,7 @@ void Stirrups_Heft430(Engine &g) {
     r->stirrupForce = Fw;
     r->strutAngleDeg = angle * kDegPerRad;
     const double limit = g.kStrut * g.eta * g.fcdN;
-    if (sigmaD * 0.001 > limit) Write_Corbel_Row(g.file, " Strebenpressung überschritten !"_cp);
+    if (sigmaD * 0.001 > limit) Write_Corbel_Check(g.file, " Strebenpressung überschritten !"_cp);
     r->strutAngle2Deg = theta * kDegPerRad;
     r->strutStress = sigmaD * 0.001;
     r->strutStressLimit = limit;
@@ -727,7 +727,7 @@ void Check_Bearing(Engine &g) {
         r->bearingPressure = sigmaP;
         r->strutStressLimit = limit;
         if (sigmaP > limit) {
-            Write_Corbel_Row(g.file, " Betonpressung überschritten !"_cp);
+            Write_Corbel_Check(g.file, " Betonpressung überschritten !"_cp);
         } else if (g.beam && sigmaP > 0.1 * g.fcdN + 0.001) {
             Write_Corbel_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);
             Write_Corbel_Note(g.file,

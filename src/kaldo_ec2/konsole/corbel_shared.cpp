@@ -4,6 +4,7 @@
 #include "printlist/errorlist.h"
 
 int corbelNoteCount = 0;
+int corbelExceededChecks = 0;
 
 const char *const reportLinePrefix = "";
 
@@ -31,4 +32,9 @@ void Write_Corbel_Note(std::FILE *file, const char *text) {
     ++corbelNoteCount;
 }
 
-void Reset_Corbel_Shared_State() { corbelNoteCount = 0; }
+void Write_Corbel_Check(std::FILE *file, const char *text) {
+    Write_Error_List_Row(file, 1, text);
+    ++corbelExceededChecks;
+}
+
+void Reset_Corbel_Shared_State() { corbelNoteCount = corbelExceededChecks = 0; }

@@ -14,6 +14,11 @@
 // set it to 0 again when the design fails.
 extern int corbelNoteCount;
 
+// Check rows of the current combination whose limit was exceeded (strut,
+// node, bearing pressure, the minimum sizes of a method); the combination's
+// design sets it to 0 before its first engine run.
+extern int corbelExceededChecks;
+
 // Written for the leading "%s" of every report line: the empty text.
 extern const char *const reportLinePrefix;
 
@@ -54,6 +59,9 @@ inline constexpr const char *kPrintLessEqual = "¾"_cp; // less or equal
 // without a stream); a note also counts up corbelNoteCount.
 void Write_Corbel_Row(std::FILE *file, const char *text);
 void Write_Corbel_Note(std::FILE *file, const char *text);
+// The row of a check whose limit is exceeded: the design goes on, the
+// combination does not pass.
+void Write_Corbel_Check(std::FILE *file, const char *text);
 
-// The note counter back to 0 (tests).
+// The note and check counters back to 0 (tests).
 void Reset_Corbel_Shared_State();

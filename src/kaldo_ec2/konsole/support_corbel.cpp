@@ -235,7 +235,7 @@ int Lever_Arm_Leonhardt(Engine &g) {
     g.zk = z;
     const double minB = (g.gammaD / 0.95) * std::sqrt(g.e * g.e + z * z) *
                         (g.share * g.e * g.A + (g.dh + g.d1k) * g.H) / (g.e * z) / (0.3 * g.dk * g.fcd);
-    if (minB > g.b) Write_Corbel_Row(g.file, " Nachweis der Betondruckstrebe: min b > b !");
+    if (minB > g.b) Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.r->minStrutWidth = minB * 100.0;
     g.r->shearLeverArm = z * 100.0;
     return 0;
@@ -247,7 +247,7 @@ int Lever_Arm_Heft399(Engine &g) {
     const int grade = std::clamp(g.oldGrade, 0, 4);
     g.tau0 = g.A * 0.001 / (g.b * z);
     g.tauZul = kOldGradeTau03[grade];
-    if (g.tau0 > g.tauZul) Write_Corbel_Row(g.file, " Nachweis der Querkraft Í_0 > Í_zul !"_cp);
+    if (g.tau0 > g.tauZul) Write_Corbel_Check(g.file, " Nachweis der Querkraft Í_0 > Í_zul !"_cp);
     g.r->strutAction = g.tau0;
     g.r->strutLimit = g.tauZul;
     g.r->shearLeverArm = z * 100.0;
@@ -260,7 +260,7 @@ int Lever_Arm_Heft600(Engine &g) {
     g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fck, g.gammaC, g.b, z);
     g.r->strutLimit = g.vRdMax;
     g.r->strutAction = g.A;
-    if (g.vRdMax < g.A) Write_Corbel_Row(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
+    if (g.vRdMax < g.A) Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     g.r->shearLeverArm = z * 100.0;
     g.zk = g.dk * (1.0 - 0.4 * g.A / g.vRdMax);
     return Limit_Lever_Arm_To_Load_Distance(g);
@@ -292,7 +292,7 @@ int Lever_Arm_Ec2(Engine &g) {
         Format_Message_Cp(" xc/(d-cnom-ds,bü) = %.1lf/%.1lf = %.2lf"_cp, xc * 100.0, lambda * dPrime * 100.0,
                           xc / (lambda * dPrime));
         Append_Message(" > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp);
-        Write_Corbel_Row(g.file, engineMessageBuffer.data());
+        Write_Corbel_Check(g.file, engineMessageBuffer.data());
     }
     r->compressionDepthFull = xc / lambda * 100.0;
     r->compressionDepthLimit = 0.4 * dPrime * 100.0;
@@ -433,7 +433,7 @@ void Node_Heft430(Engine &g) {
     const double sinT = std::sin(g.theta430), cosT = std::cos(g.theta430);
     const double denominator = sinT * g.b * (g.aw * sinT + 2.0 * g.d1k * cosT);
     const double sigmaD = g.share * g.A > 0.001 && denominator > 1e-12 ? g.A / denominator : 0.0;
-    if (sigmaD > g.sigmaLim) Write_Corbel_Row(g.file, " Strebenpressung überschritten !"_cp);
+    if (sigmaD > g.sigmaLim) Write_Corbel_Check(g.file, " Strebenpressung überschritten !"_cp);
     r->strutAngleDeg = g.theta430 * kDegPerRad;
     r->strutStress = sigmaD * 0.001;
     r->pressureLimit = g.sigmaLim * 0.001;
@@ -453,7 +453,7 @@ void Node_Reineck(Engine &g, double hungUp, bool slender) {
                                                            g.gammaC, g.b, 0.9 * g.dk);
         r->strutLimit = vRdMax;
         r->strutAction = g.A;
-        if (vRdMax < g.A) Write_Corbel_Row(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
+        if (vRdMax < g.A) Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     } else {
         const double t3 = 0.2 * hungUp;
         r->t3Force = t3;
@@ -477,10 +477,10 @@ void Tie_Variant2(Engine &g) {
     switch (g.method) {
     case kSupportLeonhardt: {
         const double minHk = 4.0 * g.gammaZ * AV / (g.b * g.fcd);
-        if (minHk > g.dk + 0.001) Write_Corbel_Row(g.file, " lotrechte Aufhängung: min hk > hk !"_cp);
+        if (minHk > g.dk + 0.001) Write_Corbel_Check(g.file, " lotrechte Aufhängung: min hk > hk !"_cp);
         r->minCorbelHeight = minHk * 100.0;
         const double minDk = 4.0 * g.gammaZ * AS / (g.b * g.fcd * tanAlpha);
-        if (minDk > g.hk + 0.001) Write_Corbel_Row(g.file, " Schrägaufhängung: min dk > dk !"_cp);
+        if (minDk > g.hk + 0.001) Write_Corbel_Check(g.file, " Schrägaufhängung: min dk > dk !"_cp);
         r->minCorbelDepth = minDk * 100.0;
         Z = (std::min(1.0, 0.25 * g.h / g.hk) * AS + AV) * g.eRatio + ZH;
         Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
@@ -560,7 +560,7 @@ void Tie_Variant1(Engine &g) {
         switch (g.method) {
         case kSupportLeonhardt: {
             const double minHk = 4.0 * g.A * g.gammaZ / (g.b * g.fcd);
-            if (g.dk < minHk) Write_Corbel_Row(g.file, " min hk > hk !");
+            if (g.dk < minHk) Write_Corbel_Check(g.file, " min hk > hk !");
             r->minCorbelHeight = minHk * 100.0;
             break;
         }
@@ -619,7 +619,7 @@ void Check_Bearing_Pressure(Engine &g) {
     const double limit = Bearing_Pressure_Limit(g);
     r->pressureLimit = limit;
     if (limit < sigmaP) {
-        Write_Corbel_Row(g.file, " Lagerpressung überschritten !"_cp);
+        Write_Corbel_Check(g.file, " Lagerpressung überschritten !"_cp);
     } else if (g.beam && sigmaP > 0.1 * g.fcdN + 0.001) {
         Write_Corbel_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);
         Write_Corbel_Note(g.file, kHighBearingPressureHint);
