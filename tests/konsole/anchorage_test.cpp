@@ -62,6 +62,14 @@ TEST(AnchorageFactors, LapFactorOfTable83AndTheGermanAnnex) {
         {0.30, 1.2, 1.2, 1, 1.2}, // both small, below a third
         {0.30, 2.0, 2.0, 1, 1.4}, // both large, below a third
         {0.636620, 1.4, 2.0, 1, (1 - 0.636620) * 2.0 + 0.636620 * 1.4},
+        // A tie of 1.15 times the column bars' area (the sample's ratio): all of
+        // it is lapped, alpha_6 is the tie's own factor, 1.4 for phi 14 and 2.0
+        // for phi 16 (DIN EN 1992-1-1/NA, NCI 8.7.3(1)), not the straight line
+        // beyond rho = 1 (-0.15 * 2.0 + 1.15 * 1.4 = 1.31, or 2.3; at rho = 3.5 it is negative).
+        {1.15, 1.4, 2.0, 1, 1.4},
+        {1.50, 1.6, 1.2, 1, 2.0},
+        {3.50, 1.2, 2.0, 1, 1.4},
+        {1.15, 1.6, 2.0, 1, 2.0},
     };
     for (const Case &c : cases)
         EXPECT_NEAR(Get_Lap_Factor(c.rho, c.phiA, c.phiB, c.naDe), c.alpha6, 1e-12) << c.rho;

@@ -29,7 +29,10 @@ double Get_Lap_Factor(double rho, double phiA, double phiB, int naDe) {
         if (phi < 1.599) return rho < 0.331 ? 1.2 : 1.4;
         return rho < 0.331 ? 1.4 : 2.0;
     };
-    return (1.0 - rho) * f(phiB) + rho * f(phiA);
+    // A required area above the one lapped with laps the whole group: the
+    // weights stay within 0..1, else the mix falls below both factors.
+    const double share = std::clamp(rho, 0.0, 1.0);
+    return (1.0 - share) * f(phiB) + share * f(phiA);
 }
 
 namespace {
