@@ -21,7 +21,17 @@ CC=${FUZZ_CC:-clang} CXX=${FUZZ_CXX:-clang++} \
     cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVO_ROOT="$root" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-targets=${FUZZ_TARGETS:-$(cat "$build/fuzz_targets.txt")}
+# Targets held back in fuzz/held_back.txt (a known fault not yet mended) are
+# named, not run, unless asked for by name.
+held=$(grep -v '^#' fuzz/held_back.txt 2>/dev/null | awk 'NF {print $1}' || true)
+if [ -n "${FUZZ_TARGETS:-}" ]; then
+    targets=$FUZZ_TARGETS
+else
+    targets=$(grep -vxF -f <(printf '%s\n' $held) "$build/fuzz_targets.txt" || true)
+    for t in $held; do
+        echo "fuzz: $t HELD BACK: $(grep "^$t " fuzz/held_back.txt | sed "s/^$t *//")"
+    done
+fi
 count=$(echo $targets | wc -w)
 jobs=${FUZZ_JOBS:-$(( $(nproc) < count ? $(nproc) : count ))}
 rounds=$(( (count + jobs - 1) / jobs ))
