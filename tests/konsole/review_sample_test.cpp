@@ -113,6 +113,19 @@ TEST_F(ReviewSample, EveryPrintedNumberAgreesWithTheHandCalculation) {
     EXPECT_EQ(list.find("nicht ok"), std::string::npos);
 }
 
+// The sample by Heft 430: the section design's lever arm lies beyond 0.9 d, so
+// z = 0.9 * 45 = 40.5 cm; x_0 = 400/(17000 * 0.40) = 0.05882 m,
+// M_F = (0.20 + 0.05882/2) * 400 = 91.765 kNm, Z_A = 91.765/0.405 = 226.58 kN,
+// the share of H = 80 * (1 + (0.03 + 0.05)/0.405) = 95.80 kN: Z = 322.4 kN and
+// A_s,h = 322.38/43.478 = 7.41 cm2. The printed force is the force of the area.
+TEST_F(ReviewSample, Heft430PrintsTheForceOfItsArea) {
+    Load_Sample();
+    model.designMethod = 4;
+    const std::string list = Refresh_Model();
+    EXPECT_TRUE(In_Order(list, {"z╬\\k╬r = 40.5 cm)"_cp, "Verfahren nach Heft 430, DAfStb"_cp,
+                                "Z╬\\A+H╬r = 322.4 kN  ê  erf A╬\\s,h╬r = 7.41 cm²"_cp}));
+}
+
 // A = 950 kN on the sample's corbel: V_Ed = 950 > V_Rd,max = 891.0 kN and
 // sigma_p = 950/375 * 10 = 25.33 > 14.45 N/mm2 (Heft 600), x = x_c/0.8 > 0.4 d
 // (EC 2-1-1 6.5), tau_0 > tau_03 (Heft 399), min b > b (F. Leonhardt). The

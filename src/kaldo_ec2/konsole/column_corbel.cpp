@@ -384,12 +384,15 @@ int Tie_Heft430(Engine &g) {
                                            : " aus Bemessung: z > 0.9 h, wird zu 0.9 h gesetzt !");
         g.z = 0.9 * g.d;
         g.ZA = MF / g.z;
-        g.Ash = Get_Corbel_Steel_Area(g.ks, g.H + g.H * (g.dh + g.d1) / g.z + g.ZA, g.fyd);
+        // The share of H with its lever stands beside Z_A, so that the
+        // printed Z_A+H is the force of the area.
+        g.ZH = g.H + g.H * (g.dh + g.d1) / g.z;
+        g.Ash = Get_Corbel_Steel_Area(g.ks, g.ZH + g.ZA, g.fyd);
     } else {
         g.Ash = tie.tieArea * 10000.0;
         g.ZA = g.Ash * 0.1 * g.fyd / g.ks;
+        g.ZH = 0.0;
     }
-    g.ZH = 0.0;
     const double al = g.a - g.lp / 2.0;
     const double ratio = al / g.z;
     if (ratio < 0.299)
