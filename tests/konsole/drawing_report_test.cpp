@@ -80,6 +80,16 @@ PositionModel Beam_End_Corbel() {
     return m;
 }
 
+// A support corbel at a beam end: h = 60, lk = 30, hk = 25, so W = 1.5 h + lk = 120 and H = 60.
+PositionModel Support_Corbel() {
+    PositionModel m = Column_Corbel();
+    m.corbelSystem = 1;
+    m.corbelConnection = 0;
+    m.memberHeight = 60;
+    m.corbelHeight = 25;
+    return m;
+}
+
 class CorbelDrawingTest : public HostTest {
   protected:
     void SetUp() override {
@@ -328,11 +338,6 @@ TEST_F(CorbelDrawingTest, BearingPlateLengthReadsUpright) {
     // stands at -360 deg, upright; left to right it would stand at -180 deg, upside down. Its centre
     // lies 2 * 0.1 * 0.8 = 0.16 page cm off the line's middle along (-sin a, cos a) = (0, -1): above it.
     // The line stays where it is, 0.1 page cm (1 cm at 1:10) beyond both ends of the plate.
-    PositionModel support = Column_Corbel();
-    support.corbelSystem = 1;
-    support.corbelConnection = 0;
-    support.memberHeight = 60;
-    support.corbelHeight = 25;
     struct Case {
         const char *what;
         PositionModel model;
@@ -344,7 +349,8 @@ TEST_F(CorbelDrawingTest, BearingPlateLengthReadsUpright) {
         {"column corbel", Column_Corbel(), 4.2, 5.4, 0.6,
          " 10 4.800000 0.440000 4.800000 0.440000 210 «10»"_cp},
         // Support corbel: plate lk - da -+ lp/2 = 13 .. 23 under the nose, its dimension at y = H = 60.
-        {"support corbel", support, 1.2, 2.4, 6.0, " 10 1.800000 5.840000 1.800000 5.840000 210 «10»"_cp},
+        {"support corbel", Support_Corbel(), 1.2, 2.4, 6.0,
+         " 10 1.800000 5.840000 1.800000 5.840000 210 «10»"_cp},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -491,11 +497,7 @@ TEST_F(CorbelDrawingTest, MainTieAndSuspensionOfASupportCorbel) {
     // Support corbel h = 60, lk = 30, hk = 25, e1s = 10, lbt = 50, one layer of 14 mm: the tie at
     // y = hk - cv - d/2 = 21.3 from x = ch = 3 to lk + e1s + lbt = 90 (W = 120); with z3 = 20 to
     // lk + e1s + z3 + lbt/2 = 85. Two suspension stirrups 6 cm apart centred on lk + e1s = 40.
-    PositionModel m = Column_Corbel();
-    m.corbelSystem = 1;
-    m.corbelConnection = 0;
-    m.memberHeight = 60;
-    m.corbelHeight = 25;
+    PositionModel m = Support_Corbel();
     ReinforcementChoice &c = m.reinforcement;
     c.mainTieLayerCount = 1;
     c.mainTieBars[0] = 2;
