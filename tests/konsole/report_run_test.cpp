@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "fixtures/report_run.h"
+#include "foundation/memhooks.h"
 #include "kaldo_ec2/konsole/fatigue_127.h"
 
 namespace {
@@ -234,6 +235,18 @@ TEST_F(ReportRun, CombinationNameIsPrintedAsItIs) {
     model.printControl.resultMode = 1;
     const std::string list = Refresh_Model();
     EXPECT_NE(list.find("Lk 1: ╬{C 1 110 110 110}50% Schnee %s%n╬{C 768}"_cp), std::string::npos);
+    EXPECT_TRUE(Sound_Design_Status(list));
+}
+
+TEST_F(ReportRun, RemarksArePrintedAsTheyAre) {
+    // The remarks come from the input file: a '%' in them is text, never a format.
+    New_Position();
+    Set_Design_Loads({{300.0, 60.0}});
+    model.printControl.resultMode = 1;
+    model.printControl.preliminaryRemarks = KVO_STRDUP("Auflast um 50 % erhöht %s%n"_cp);
+    const std::string list = Refresh_Model();
+    EXPECT_TRUE(
+        In_Order(list, {"Vorbemerkungen", "\n Auflast um 50 % erhöht %s%n\n"_cp, "Eingabeprotokoll"}));
     EXPECT_TRUE(Sound_Design_Status(list));
 }
 
