@@ -47,13 +47,14 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # One target: the corpus of the repository is read, new inputs go to a
-# scratch folder so that the repository stays as it is.
+# scratch folder so that the repository stays as it is. A fixed seed keeps
+# CI runs repeatable; FUZZ_SEED=0 lets libFuzzer pick one.
 run_one() {
     local t=$1
     local out="$work/$t"
     mkdir -p "$out/new"
     if "$build/${t}_fuzz" "$out/new" "fuzz/corpus/$t" \
-        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=512 \
+        -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=512 \
         -max_len=8192 -print_final_stats=1 -artifact_prefix="$out/" >"$out/log" 2>&1; then
         echo "fuzz: $t clean ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/log" | grep -o '[0-9]*$') runs)"
     else
