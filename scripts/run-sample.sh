@@ -36,4 +36,5 @@ for plot in "$run"/POS/*.SPF; do
     [ -e "$plot" ] && echo "plot file: $plot"
 done
 # The page a person reads, as the host's viewer would show it.
-"$build/oliview" "$run/POS/KONS0001_01.OLI"
+page=$("$build/oliview" "$run/POS/KONS0001_01.OLI")
+echo "report page: $page"
