@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/text.h"
+#include "host/bitmaps.h"
 #include "host/cp850.h"
 #include "host/messages.h"
 #include "host/paths.h"
@@ -189,6 +190,9 @@ std::FILE *Open_File_Name_Sheet(int mode) {
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title.c_str(), 5, 1);
     Draw_Funny_Text_to_PS(x0 + 11, y0 + 51, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", 4096,
                           2);
+    // The explorer button takes its face from the screen when its layout is
+    // snapped, so the picture goes on first.
+    pxDrawTransparentDIB("expl_but.bmp", x0 + 397, y0 + 61, x0 + 414, y0 + 78, 201, -1, -1, -1, -1);
 
     // The field edits a copy; an edit is taken over when the field reports it.
     char field[kFileNameMax + 1];

@@ -20,62 +20,70 @@
 namespace {
 // getenv's storage changes with setenv; keep our own copy per key so a caller's
 // pointer stays valid until that key is set again.
-std::map<std::string, std::string>& Env_Cache() {
+std::map<std::string, std::string> &Env_Cache() {
     static std::map<std::string, std::string> cache;
     return cache;
 }
 std::string privatePath;
-}  // namespace
+} // namespace
 
-void* const* KVO_STDIO_FCT = nullptr;
+void *const *KVO_STDIO_FCT = nullptr;
 
-const char* KVOGetEnv(const char* key) {
+const char *KVOGetEnv(const char *key) {
     if (!key) return nullptr;
-    const char* v = std::getenv(key);
+    const char *v = std::getenv(key);
     if (!v) return nullptr;
-    auto& slot = Env_Cache()[key];
+    auto &slot = Env_Cache()[key];
     slot = v;
     return slot.c_str();
 }
 
-int KVOSetEnv(const char* key, const char* value, int overwrite) {
+int KVOSetEnv(const char *key, const char *value, int overwrite) {
     if (!key || !*key || !value || std::strchr(key, '=')) return 0;
     return setenv(key, value, overwrite ? 1 : 0) == 0 ? 1 : 0;
 }
 
-const char* CurOb_Privat_Datapath() {
-    const char* v = std::getenv("KVO_PRIVATE_DATAPATH");
+const char *CurOb_Privat_Datapath() {
+    const char *v = std::getenv("KVO_PRIVATE_DATAPATH");
     if (!v) return nullptr;
     privatePath = v;
     return privatePath.c_str();
 }
 
 int CurOb_Application_Number() {
-    auto& s = kvo::host::detail::State();
+    auto &s = kvo::host::detail::State();
     if (s.applicationNumber) return s.applicationNumber;
-    if (const char* v = std::getenv("KVO_APPLICATION_NUMBER")) {
+    if (const char *v = std::getenv("KVO_APPLICATION_NUMBER")) {
         int n = std::atoi(v);
         if (n > 0) return n;
     }
     return 127;
 }
 
-void KVOSetStdioFctPtr(void* const* table) { KVO_STDIO_FCT = table; }
+void KVOSetStdioFctPtr(void *const *table) { KVO_STDIO_FCT = table; }
 
 int Set_MouseWheel_Activity(int) { return 1; }
 
-int KVOGetUserString(const char*, char* buffer, int size) {
+int KVOGetUserString(const char *, char *buffer, int size) {
     if (buffer && size > 0) buffer[0] = '\0';
     return 0;
 }
 
-int KVOCopyFile(const char* from, const char* to, int) {
+int KVORemoveFile(const char *name) {
+    const std::string path = name ? Map_Host_Path(name) : std::string();
+    const bool removed = !path.empty() && std::remove(path.c_str()) == 0;
+    kvo::host::Host_Log().serviceCalls.push_back("KVORemoveFile " + (name ? path : std::string("(null)")) +
+                                                 (removed ? " removed" : " failed"));
+    return removed ? 0 : 1;
+}
+
+int KVOCopyFile(const char *from, const char *to, int) {
     if (!from || !to) return 0;
-    std::FILE* in = Host_Fopen(from, "rb");
+    std::FILE *in = Host_Fopen(from, "rb");
     if (!in) return 0;
     std::string target = Map_Host_Path(to);
     std::string temp = target + ".kvotmp";
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
+    std::FILE *out = std::fopen(temp.c_str(), "wb");
     if (!out) {
         std::fclose(in);
         return 0;
@@ -94,7 +102,7 @@ int KVOCopyFile(const char* from, const char* to, int) {
 }
 
 std::int64_t KVOClockMs() {
-    auto& s = kvo::host::detail::State();
+    auto &s = kvo::host::detail::State();
     if (s.fixedClock) return s.fixedMs;
     using namespace std::chrono;
     static const auto start = steady_clock::now();
@@ -102,7 +110,7 @@ std::int64_t KVOClockMs() {
 }
 
 void KVOSleep(int milliseconds) {
-    auto& s = kvo::host::detail::State();
+    auto &s = kvo::host::detail::State();
     if (s.fixedClock) {
         s.fixedMs += milliseconds > 0 ? milliseconds : 0;
         return;
@@ -114,13 +122,13 @@ namespace {
 struct FindState {
     std::string directory;
     std::string pattern;
-    DIR* dir = nullptr;
+    DIR *dir = nullptr;
 };
 
-int Find_Next_Match(DOSFindRecord* record) {
-    auto* fs = static_cast<FindState*>(record->internal);
+int Find_Next_Match(DOSFindRecord *record) {
+    auto *fs = static_cast<FindState *>(record->internal);
     if (!fs || !fs->dir) return 1;
-    while (dirent* e = readdir(fs->dir)) {
+    while (dirent *e = readdir(fs->dir)) {
         if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, "..")) continue;
         if (fnmatch(fs->pattern.c_str(), e->d_name, FNM_CASEFOLD) != 0) continue;
         std::snprintf(record->name, sizeof record->name, "%s", e->d_name);
@@ -134,14 +142,14 @@ int Find_Next_Match(DOSFindRecord* record) {
     }
     return 1;
 }
-}  // namespace
+} // namespace
 
-int DOSFindFirstFile(const char* pattern, DOSFindRecord* record) {
+int DOSFindFirstFile(const char *pattern, DOSFindRecord *record) {
     if (!pattern || !record) return 1;
     *record = DOSFindRecord{};
     std::string full = Map_Host_Path(pattern);
     auto slash = full.rfind('/');
-    auto* fs = new FindState;
+    auto *fs = new FindState;
     fs->directory = slash == std::string::npos ? "." : (slash == 0 ? "/" : full.substr(0, slash));
     fs->pattern = slash == std::string::npos ? full : full.substr(slash + 1);
     if (fs->pattern == "*.*") fs->pattern = "*";
@@ -151,19 +159,19 @@ int DOSFindFirstFile(const char* pattern, DOSFindRecord* record) {
     return Find_Next_Match(record);
 }
 
-int DOSFindNext(DOSFindRecord* record) { return record ? Find_Next_Match(record) : 1; }
+int DOSFindNext(DOSFindRecord *record) { return record ? Find_Next_Match(record) : 1; }
 
-void DOSFindClose(DOSFindRecord* record) {
+void DOSFindClose(DOSFindRecord *record) {
     if (!record || !record->internal) return;
-    auto* fs = static_cast<FindState*>(record->internal);
+    auto *fs = static_cast<FindState *>(record->internal);
     if (fs->dir) closedir(fs->dir);
     delete fs;
     record->internal = nullptr;
 }
 
-int Init_Helpview(const char*, const char*) { return 1; }
+int Init_Helpview(const char *, const char *) { return 1; }
 
-int Helpview(const char* topic) {
+int Helpview(const char *topic) {
     kvo::host::Host_Log().helpTopics.emplace_back(topic ? topic : "");
     return 1;
 }
@@ -171,12 +179,12 @@ int Helpview(const char* topic) {
 // The viewer and printer of print lists write the list as a page beside
 // it (with the component's plot files) and say where it is; both record
 // what they were handed.
-int Quick_OLI_View(const char* prefix, const char* path) {
+int Quick_OLI_View(const char *prefix, const char *path) {
     kvo::host::Host_Log().viewedPrintLists.emplace_back(path ? path : "");
     return Show_Oli_Page(prefix, path, 0);
 }
 
-int Quick_OLI_Print(const char* prefix, const char* path) {
+int Quick_OLI_Print(const char *prefix, const char *path) {
     kvo::host::Host_Log().printedPrintLists.emplace_back(path ? path : "");
     return Show_Oli_Page(prefix, path, 1);
 }

@@ -10,23 +10,26 @@
 
 // Text of an environment key, or null when unset. The pointer stays valid
 // until the key is set again.
-const char* KVOGetEnv(const char* key);
+const char *KVOGetEnv(const char *key);
 // Sets a key; with overwrite 0 an existing key is kept. 1 on success.
-int KVOSetEnv(const char* key, const char* value, int overwrite);
+int KVOSetEnv(const char *key, const char *value, int overwrite);
 
 // The current object's private data path, or null when the host gives none.
-const char* CurOb_Privat_Datapath();
+const char *CurOb_Privat_Datapath();
 int CurOb_Application_Number();
 
 // The program hands the host its table of runtime stream functions; the host
 // publishes it as KVO_STDIO_FCT (entry 0 the count, then the functions).
-void KVOSetStdioFctPtr(void* const* table);
-extern void* const* KVO_STDIO_FCT;
+void KVOSetStdioFctPtr(void *const *table);
+extern void *const *KVO_STDIO_FCT;
 int Set_MouseWheel_Activity(int on);
 
 // Host user settings (none are set in the stand-in unless a test sets them).
-int KVOGetUserString(const char* key, char* buffer, int size);
-int KVOCopyFile(const char* from, const char* to, int flag);
+int KVOGetUserString(const char *key, char *buffer, int size);
+int KVOCopyFile(const char *from, const char *to, int flag);
+// Deletes a file (through Map_Host_Path): 0 when removed, 1 when it could
+// not be (a missing file included).
+int KVORemoveFile(const char *name);
 
 // Milliseconds of wall clock since the process started (a test can drive it).
 std::int64_t KVOClockMs();
@@ -38,14 +41,14 @@ struct DOSFindRecord {
     char name[260];
     int isDirectory;
     long long size;
-    void* internal;  // owned by the search; released by DOSFindClose
+    void *internal; // owned by the search; released by DOSFindClose
 };
-int DOSFindFirstFile(const char* pattern, DOSFindRecord* record);
-int DOSFindNext(DOSFindRecord* record);
-void DOSFindClose(DOSFindRecord* record);
+int DOSFindFirstFile(const char *pattern, DOSFindRecord *record);
+int DOSFindNext(DOSFindRecord *record);
+void DOSFindClose(DOSFindRecord *record);
 
 // Help viewer and print-list viewer/printer: recorded (see host/testing.h).
-int Init_Helpview(const char* path, const char* file);
-int Helpview(const char* topic);
-int Quick_OLI_View(const char* prefix, const char* path);
-int Quick_OLI_Print(const char* prefix, const char* path);
+int Init_Helpview(const char *path, const char *file);
+int Helpview(const char *topic);
+int Quick_OLI_View(const char *prefix, const char *path);
+int Quick_OLI_Print(const char *prefix, const char *path);

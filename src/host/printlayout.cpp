@@ -5,8 +5,6 @@
 
 #include "host/state.h"
 
-int BUTTON_CI = 7;
-
 namespace {
 
 constexpr int kHostTableColours[kOliTableColourCount] = {15, 15, 0, 7, 8, 0, 12, 9};

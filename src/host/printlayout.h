@@ -70,9 +70,6 @@ inline constexpr int kOliTableColourCount = 8;
 int getOLITableColours(int *colours);
 void setOLITableColours(const int *colours);
 
-// The host's colour index of button faces (the table sheet's fifth colour).
-extern int BUTTON_CI;
-
 // Width in characters of a text with print-list mark-up: the mark-up byte
 // 0xCE with its code, and a group 0xCE "{" ... "}", take no room.
 int MT_String_Length(const char *text);

@@ -53,7 +53,6 @@ struct SheetsState {
     std::vector<SheetEvent> events;
     std::size_t nextEvent = 0;
     int shortEditScrollLength = 0;
-    int bufferMode = 0;
     int fileDialogKind = 0;
     long unscriptedInARow = 0;
 };
@@ -642,13 +641,6 @@ int Short_Edit_Text(int, int, char *text, int width, int) {
 }
 
 void Set_Short_Edit_Text_Scrollmode(int maxLength) { S().shortEditScrollLength = maxLength; }
-
-int pxBuff(int mode) {
-    const int previous = S().bufferMode;
-    S().bufferMode = mode;
-    kvo::host::detail::Log_Pixel("pxBuff " + std::to_string(mode));
-    return previous;
-}
 
 int InitKVOGetFileNameEx(int kind, const char *, const char *, const char *, int) {
     S().fileDialogKind = kind;

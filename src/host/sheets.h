@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+#include "host/pixels.h" // pxBuff, used around every sheet's set-up
+
 // Rasters of the host's standard buttons (passed to Add_Single_Button_to_PS).
 extern const unsigned char SYMBOLIC_BREAK_RASTER[];
 extern const unsigned char SYMBOLIC_OK_RASTER[];
@@ -107,9 +109,6 @@ void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int flag);
 int Short_Edit_Float(int x, int y, const char *format, double *value);
 int Short_Edit_Text(int x, int y, char *text, int width, int flag);
 void Set_Short_Edit_Text_Scrollmode(int maxLength);
-
-// The host's drawing buffer switch: sets the mode, returns the previous one.
-int pxBuff(int mode);
 
 // The host's file dialog: kind 0 reads, 1 writes. KVOGetFileNameEx returns
 // 1 and the chosen name (cut to size - 1), or 0 when the user cancelled.

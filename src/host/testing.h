@@ -89,6 +89,9 @@ struct SheetRecord {
 struct HostLog {
     std::vector<RecordedMessage> messages;
     std::vector<std::string> pixelCalls; // "pxLine 1 2 3 4"
+    // Host services other than drawing: "formatNumber 2 0 6 2 2 -> '  2.00'",
+    // "KVORemoveFile /tmp/x.tmp removed".
+    std::vector<std::string> serviceCalls;
     std::vector<std::string> helpTopics;
     std::vector<std::string> viewedPrintLists;
     std::vector<std::string> printedPrintLists;

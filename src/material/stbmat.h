@@ -180,13 +180,7 @@ int Restore_Material_Design_Overrides(MaterialSet *set);
 void Reset_Material_Design_Overrides();
 
 // ---- print tables ----
-// The host's right-aligned number formatting of the print tables: (x, flags,
-// width, option, decimals, buffer, buffer size). Null restores the built-in
-// "%*.*f" form.
-using MaterialNumberFormatter = void (*)(double x, int flags, int width, int option, int decimals,
-                                         char *buffer, int size);
-void Set_Material_Number_Formatter(MaterialNumberFormatter formatter);
-// "  --- " below 0, " Block" from 100 on, else x by the number formatter (static buffer of 7).
+// "  --- " below 0, " Block" from 100 on, else x by the host's formatNumber (static buffer of 7).
 const char *Format_Exponent_Text(double x);
 void Print_Material_Set_Table(FILE *printList, const MaterialSet *set, int extraSteel, int markFree,
                               int nonlinear, int legend, double marginLeft, int marginChars);

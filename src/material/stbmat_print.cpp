@@ -3,6 +3,7 @@
 // and the lattice girder. Written as table blocks straight into the print
 // list; the layout calls place the two tables side by side.
 #include "host/cp850.h"
+#include "host/numbers.h"
 #include "host/printlayout.h"
 #include "material/stbmat.h"
 #include "printlist/paragraph.h"
@@ -23,13 +24,6 @@ constexpr const char *kPerMille = "\x89";
 constexpr const char *kRelation = "\xF2";
 
 constexpr int kSideBySideSlot = 8;
-
-void Default_Number_Formatter(double x, int /*flags*/, int width, int /*option*/, int decimals, char *buffer,
-                              int size) {
-    std::snprintf(buffer, static_cast<std::size_t>(size), "%*.*f", width, decimals, x);
-}
-
-MaterialNumberFormatter numberFormatter = Default_Number_Formatter;
 
 bool Has_Two_Steels(const MaterialSet *set) { return set->steelCount >= 2; }
 
@@ -197,10 +191,6 @@ bool Steel_Is(const MaterialSet *set, int entry, int classIndex) {
 
 } // namespace
 
-void Set_Material_Number_Formatter(MaterialNumberFormatter formatter) {
-    numberFormatter = formatter ? formatter : Default_Number_Formatter;
-}
-
 const char *Format_Exponent_Text(double x) {
     static char buffer[7];
     if (x < 0.0)
@@ -208,7 +198,7 @@ const char *Format_Exponent_Text(double x) {
     else if (x >= 100.0)
         std::snprintf(buffer, sizeof buffer, " Block");
     else
-        numberFormatter(x, 0, 6, 2, 2, buffer, static_cast<int>(sizeof buffer));
+        formatNumber(x, 0, 6, 2, 2, buffer, static_cast<int>(sizeof buffer));
     return buffer;
 }
 

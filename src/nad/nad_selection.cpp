@@ -8,6 +8,7 @@
 #include "nad/nad_selection.h"
 
 #include "foundation/text.h"
+#include "host/bitmaps.h"
 #include "host/cp850.h"
 #include "host/env.h"
 #include "host/pixels.h"
@@ -72,13 +73,9 @@ int Annex_Flag_Row(int flagIndex) {
     return flagIndex > 19 ? kFlagLocal : flagIndex;
 }
 
-AnnexBitmapDrawer annexBitmapDrawer = nullptr;
-
 void Draw_Annex_Flag_Icon(int a, int b, int c, int d, int e, int flagIndex) {
-    // Key colour (255, 251, 240) is transparent in the flag picture.
-    if (annexBitmapDrawer != nullptr)
-        annexBitmapDrawer("NAD\\EuroFlags.bmp", 0, 19 * Annex_Flag_Row(flagIndex), 26, 19, a, b, c, d, e,
-                          Nearest_RGB_Color(255, 251, 240));
+    pxDrawPartialTransparentDIB("NAD\\EuroFlags.bmp", 0, 19 * Annex_Flag_Row(flagIndex), 26, 19, a, b, c, d,
+                                e, -1, 255, 251, 240);
 }
 
 void Draw_Active_Annex_Flag(int x, int y) {

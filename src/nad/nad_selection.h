@@ -14,12 +14,8 @@ int Show_Missing_Annex_Warning(const char *requested, const char *active);
 const char *Get_Annex_List_Display_Name(const char *name);
 // Flag of an annex: its row in NAD\EuroFlags.bmp, clamped to the picture's 0..19.
 int Annex_Flag_Row(int flagIndex);
-// The host's partial bitmap call (source rectangle of the picture, the
-// caller's five values, the key colour). The stand-in has none, so the flag
-// is drawn only when the host side sets this hook.
-using AnnexBitmapDrawer = void (*)(const char *bitmap, int sx, int sy, int sw, int sh, int a, int b, int c,
-                                   int d, int e, int keyColour);
-extern AnnexBitmapDrawer annexBitmapDrawer;
+// Draws the flag's cell of NAD\EuroFlags.bmp with the caller's destination
+// rectangle a..d and mode e; the colour (255, 251, 240) is transparent.
 void Draw_Annex_Flag_Icon(int a, int b, int c, int d, int e, int flagIndex);
 void Draw_Active_Annex_Flag(int x, int y);
 void Draw_Active_Annex_Flag_2(int x, int y);

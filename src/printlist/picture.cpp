@@ -8,6 +8,7 @@
 #include "foundation/files.h"
 #include "foundation/quoted.h"
 #include "foundation/session.h"
+#include "host/bitmaps.h"
 #include "host/env.h"
 #include "host/paths.h"
 #include "host/pixels.h"
@@ -19,9 +20,6 @@ constexpr char kInfoKeyword[] = "OLI_GRAPHIC_Picture_Info";
 constexpr int kOpenQuote = 0xAE;
 constexpr int kCloseQuote = 0xAF;
 constexpr int kBytesPerLine = 64;
-
-PictureBitmapDrawer bitmapDrawer = nullptr;
-PictureRpcDrawer rpcDrawer = nullptr;
 
 PictureBlockHead Default_Head() {
     PictureBlockHead head{};
@@ -154,13 +152,8 @@ int Fetch_Picture_Info(const char *picturePath, PictureInfo *info) {
         result = Read_Picture_Info(file, info);
         std::fclose(file);
     }
-    std::remove(Map_Host_Path(resultFile).c_str());
+    KVORemoveFile(resultFile);
     return result;
-}
-
-void Set_Picture_Preview_Drawers(PictureBitmapDrawer bitmap, PictureRpcDrawer rpc) {
-    bitmapDrawer = bitmap;
-    rpcDrawer = rpc;
 }
 
 void Show_Picture_Preview(const char *name, int a, int b) {
@@ -175,12 +168,10 @@ void Show_Picture_Preview(const char *name, int a, int b) {
         bitmapExists = true;
         std::fclose(file);
     }
-    if (bitmapExists) {
-        if (bitmapDrawer)
-            bitmapDrawer(bitmap.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, -1, -1);
-    } else if (rpcDrawer) {
-        rpcDrawer((base + ".RPC").c_str(), a, b);
-    }
+    if (bitmapExists)
+        pxDrawTransparentDIB(bitmap.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, -1, -1);
+    else
+        Draw_RPC_File((base + ".RPC").c_str(), a, b);
     pxFgc(Nearest_RGB_Color(170, 170, 170));
     pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name, static_cast<int>(std::strlen(name)));
     pxFgc(colour);

@@ -56,10 +56,3 @@ int Fetch_Picture_Info(const char *picturePath, PictureInfo *info);
 // privateDataPath\<name>.BMP when it exists, else the host's drawing of
 // <name>.RPC with a and b, on a light background, and the name in grey.
 void Show_Picture_Preview(const char *name, int a, int b);
-// The two host drawing calls the preview makes (a transparent bitmap into a
-// rectangle, a host drawing file); the stand-in has neither, so the program
-// sets them. Unset, that part of the preview is left out.
-using PictureBitmapDrawer = int (*)(const char *file, int x0, int y0, int x1, int y1, int mode, int key1,
-                                    int key2, int key3, int key4);
-using PictureRpcDrawer = int (*)(const char *file, int a, int b);
-void Set_Picture_Preview_Drawers(PictureBitmapDrawer bitmap, PictureRpcDrawer rpc);

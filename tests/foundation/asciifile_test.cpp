@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -239,6 +240,18 @@ TEST_F(AsciiFile, TheFileNameSheetKeepsItsPlaceAndName) {
     EXPECT_EQ(cancel->raster, "break");
     EXPECT_EQ(sheet->mouseOnButton, cancel->handle);
     EXPECT_FALSE(sheet->open);
+    // The explorer picture over its button, 18 x 18 px from (x0 + 397, y0 + 61);
+    // the headless screen has no such file and goes on without it.
+    const auto Picture_At = [](int x0, int y0) {
+        return "pxDrawTransparentDIB expl_but.bmp missing " + std::to_string(x0 + 397) + " " +
+               std::to_string(y0 + 61) + " " + std::to_string(x0 + 414) + " " + std::to_string(y0 + 78) +
+               " 201 -1 -1 -1 -1";
+    };
+    const auto Drawn = [](const std::string &call) {
+        const auto &calls = kvo::host::Host_Log().pixelCalls;
+        return std::count(calls.begin(), calls.end(), call);
+    };
+    EXPECT_EQ(Drawn(Picture_At(cx - 215, cy - 62)), 1);
 
     // The next call opens where the user left the sheet, with the chosen
     // name in its field, and for writing.
@@ -252,6 +265,7 @@ TEST_F(AsciiFile, TheFileNameSheetKeepsItsPlaceAndName) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->x0, cx - 215 + 40);
     EXPECT_EQ(second->y0, cy - 62 - 30);
+    EXPECT_EQ(Drawn(Picture_At(second->x0, second->y0)), 1);
     kvo::host::Script_End();
 
     // Without a script the sheet is cancelled.

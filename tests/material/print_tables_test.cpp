@@ -1,5 +1,6 @@
 // The material print tables: concrete beside steel, legends, notes.
 #include "host/cp850.h"
+#include "host/testing.h"
 #include "material/stbmat.h"
 #include "printlist/paragraph.h"
 
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,7 +32,6 @@ class PrintTablesTest : public ::testing::Test {
     }
     void TearDown() override {
         Free_Material_Set(&set);
-        Set_Material_Number_Formatter(nullptr);
         Reset_Oli_Paragraph_Layer();
     }
 
@@ -138,14 +139,13 @@ TEST_F(PrintTablesTest, OldStandardTables) {
 }
 
 TEST_F(PrintTablesTest, ExponentText) {
+    kvo::host::Host_Log().serviceCalls.clear();
     EXPECT_STREQ(Format_Exponent_Text(2.0), "  2.00");
     EXPECT_STREQ(Format_Exponent_Text(150), " Block");
     EXPECT_STREQ(Format_Exponent_Text(-0.5), "  --- ");
-    // The host's formatter takes over where it is installed.
-    Set_Material_Number_Formatter([](double, int, int, int, int, char *buffer, int size) {
-        std::snprintf(buffer, static_cast<std::size_t>(size), "host");
-    });
-    EXPECT_STREQ(Format_Exponent_Text(2.0), "host");
+    // Only a number in range goes to the host's formatter: 6 wide, 2 decimals.
+    EXPECT_EQ(kvo::host::Host_Log().serviceCalls,
+              std::vector<std::string>{"formatNumber 2 0 6 2 2 -> '  2.00'"});
 }
 
 } // namespace

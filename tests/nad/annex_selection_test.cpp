@@ -4,11 +4,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "annex_tree.h"
 #include "foundation/text.h"
+#include "host/paths.h"
 #include "host/testing.h"
 #include "nad/nad_files.h"
 #include "nad/nad_list.h"
@@ -70,19 +73,63 @@ TEST_F(SelectionSheet, LongNamesAreCutToTheRowWidth) {
     EXPECT_STREQ(Get_Annex_List_Display_Name("Deutschland"), "Deutschland");
 }
 
-int flagRowDrawn = -1;
+// The flag calls of the pixel log, without the file's found/missing word.
+std::vector<std::string> Flag_Calls() {
+    const std::string head = "pxDrawPartialTransparentDIB " + Map_Host_Path("NAD\\EuroFlags.bmp") + " ";
+    std::vector<std::string> calls;
+    for (const std::string &call : kvo::host::Host_Log().pixelCalls)
+        if (call.rfind(head, 0) == 0) calls.push_back(call.substr(call.find(' ', head.size()) + 1));
+    return calls;
+}
 
 TEST_F(SelectionSheet, FlagRowsComeFromTheFlagIndexClampedToThePicture) {
-    annexBitmapDrawer = [](const char *, int, int sy, int, int, int, int, int, int, int, int) {
-        flagRowDrawn = sy;
+    // Rows 19 px apart; the picture holds rows 0..19, beyond it the row of
+    // "lokale Definitionen" (17). Key colour (255, 251, 240).
+    struct Case {
+        int flagIndex;
+        const char *call;
+    } cases[] = {
+        {18, "0 342 26 19 1 2 3 4 201 -1 255 251 240"},
+        {25, "0 323 26 19 1 2 3 4 201 -1 255 251 240"},
+        {-4, "0 0 26 19 1 2 3 4 201 -1 255 251 240"},
     };
-    Draw_Active_Annex_Flag(0, 0);
-    EXPECT_EQ(flagRowDrawn, 19 * 18);        // "Deutschland": row 18, rows 19 px apart
-    Draw_Annex_Flag_Icon(0, 0, 0, 0, 0, 25); // beyond the picture: the row of "lokale Definitionen"
-    EXPECT_EQ(flagRowDrawn, 19 * 17);
-    Draw_Annex_Flag_Icon(0, 0, 0, 0, 0, -4);
-    EXPECT_EQ(flagRowDrawn, 0);
-    annexBitmapDrawer = nullptr;
+    for (const Case &c : cases) {
+        kvo::host::Host_Log().pixelCalls.clear();
+        Draw_Annex_Flag_Icon(1, 2, 3, 4, 201, c.flagIndex);
+        EXPECT_EQ(Flag_Calls(), std::vector<std::string>{c.call}) << c.flagIndex;
+    }
+    // The active annex "Deutschland": its flag 25 x 19 px at the given corner.
+    kvo::host::Host_Log().pixelCalls.clear();
+    Draw_Active_Annex_Flag(100, 50);
+    EXPECT_EQ(Flag_Calls(), std::vector<std::string>{"0 342 26 19 100 50 124 68 201 -1 255 251 240"});
+}
+
+TEST_F(SelectionSheet, ListRowsShowTheirFlagsBesideTheNames) {
+    kvo::host::Script_Begin();
+    kvo::host::Script_Sheet_Press(3); // break
+    Open_Annex_Selection();
+    kvo::host::Script_End();
+    const auto &sheet = kvo::host::Host_Log().sheets.back();
+    // The list area starts at (x0 + 12, y0 + 60); row i at y + 5 + 25 i, its
+    // flag at (x + 5, y + 2)-(x + 29, y + 20), without a missing picture
+    // keeping the names from being drawn.
+    const int x = sheet.x0 + 12, y = sheet.y0 + 60 + 5;
+    const int flagRows[] = {19, 18, 3}; // EC standard, Deutschland, the user annex
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3; ++i) {
+        const int top = y + 25 * i;
+        expected.push_back("0 " + std::to_string(19 * flagRows[i]) + " 26 19 " + std::to_string(x + 5) + " " +
+                           std::to_string(top + 2) + " " + std::to_string(x + 29) + " " +
+                           std::to_string(top + 20) + " 201 -1 255 251 240");
+    }
+    const auto calls = Flag_Calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(calls.end() - 3, calls.end()), expected);
+    const auto &pixels = kvo::host::Host_Log().pixelCalls;
+    EXPECT_NE(
+        std::find(pixels.begin(), pixels.end(),
+                  "pxText " + std::to_string(x + 37) + " " + std::to_string(y + 25 * 2 + 14) + " Buero Nord"),
+        pixels.end());
 }
 
 TEST_F(SelectionSheet, EditorToolGetsItsArgumentVector) {

@@ -1,9 +1,12 @@
 // Picture blocks and records, and the picture-information record.
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "foundation/session.h"
 #include "host/pixels.h"
+#include "host/testing.h"
 #include "oli_support.h"
 #include "printlist/picture.h"
 
@@ -142,8 +145,43 @@ TEST_F(PictureTest, FetchRunsThePictureToolAndRemovesItsResult) {
     EXPECT_EQ(info.sizeX, 800);
     EXPECT_EQ(info.resolution, 72);
     EXPECT_TRUE(std::filesystem::is_empty(temp));
+    // The result went through the host's delete call.
+    const auto &services = kvo::host::Host_Log().serviceCalls;
+    ASSERT_EQ(services.size(), 1u);
+    EXPECT_EQ(services[0].rfind("KVORemoveFile " + temp + "/", 0), 0u) << services[0];
+    EXPECT_EQ(services[0].substr(services[0].size() - 8), " removed");
     unsetenv("EXEC");
     unsetenv("TEMP");
+}
+
+bool Logged(const std::string &line) {
+    const auto &calls = kvo::host::Host_Log().pixelCalls;
+    return std::find(calls.begin(), calls.end(), line) != calls.end();
+}
+
+TEST_F(PictureTest, PreviewDrawsTheBitmapOrElseTheHostDrawingFile) {
+    // Screen 1280 x 1024: the bitmap goes into (5, 40)-(1274, 1018), the name
+    // is written at (1209, 1014). A missing drawing file is only logged.
+    char kept[kPrivateDataPathSize];
+    std::memcpy(kept, privateDataPath, sizeof kept);
+    std::snprintf(privateDataPath, sizeof privateDataPath, "%s", dir_.path().c_str());
+    Write_File(dir_.file("Ansicht.BMP"), "BM");
+    const std::string folder = dir_.path();
+    struct Case {
+        const char *name;
+        std::string drawn;
+    } cases[] = {
+        {"Ansicht", "pxDrawTransparentDIB " + folder + "/Ansicht.BMP found 5 40 1274 1018 210 -1 -1 -1 -1"},
+        {"Schnitt", "Draw_RPC_File " + folder + "/Schnitt.RPC missing 3 4"},
+    };
+    for (const Case &c : cases) {
+        kvo::host::Host_Log().pixelCalls.clear();
+        Show_Picture_Preview(c.name, 3, 4);
+        EXPECT_TRUE(Logged(c.drawn)) << c.name;
+        EXPECT_TRUE(Logged("pxFill 7 42 1272 1016")) << c.name;
+        EXPECT_TRUE(Logged(std::string("pxText 1209 1014 ") + c.name)) << c.name;
+    }
+    std::memcpy(privateDataPath, kept, sizeof kept);
 }
 
 } // namespace

@@ -1,0 +1,47 @@
+#include "host/bitmaps.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "host/paths.h"
+#include "host/state.h"
+
+namespace {
+
+bool Exists(const std::string &path) {
+    std::FILE *file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    std::fclose(file);
+    return true;
+}
+
+// Logs the call and tells whether the file is there.
+int Log_Bitmap_Call(const char *call, const char *file, std::initializer_list<int> values) {
+    const std::string path = file ? Map_Host_Path(file) : std::string();
+    const bool found = Exists(path);
+    std::string line = std::string(call) + " " + (file ? path : "(null)") + (found ? " found" : " missing");
+    for (int v : values)
+        line += " " + std::to_string(v);
+    kvo::host::detail::Log_Pixel(line);
+    return found ? 0 : 1;
+}
+
+} // namespace
+
+int pxDrawDIB(const char *file, int x0, int y0, int x1, int y1, int mode, int flag) {
+    return Log_Bitmap_Call("pxDrawDIB", file, {x0, y0, x1, y1, mode, flag});
+}
+
+int pxDrawTransparentDIB(const char *file, int x0, int y0, int x1, int y1, int mode, int flag, int red,
+                         int green, int blue) {
+    return Log_Bitmap_Call("pxDrawTransparentDIB", file, {x0, y0, x1, y1, mode, flag, red, green, blue});
+}
+
+int pxDrawPartialTransparentDIB(const char *file, int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1,
+                                int y1, int mode, int flag, int red, int green, int blue) {
+    return Log_Bitmap_Call("pxDrawPartialTransparentDIB", file,
+                           {sx0, sy0, sx1, sy1, x0, y0, x1, y1, mode, flag, red, green, blue});
+}
+
+int Draw_RPC_File(const char *file, int a, int b) { return Log_Bitmap_Call("Draw_RPC_File", file, {a, b}); }
