@@ -30,4 +30,11 @@ void BM_Design_Bending_Rectangle(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_Design_Bending_Rectangle)->Args({0, 200})->Args({100, 150})->Args({-500, 150})->Args({0, 400});
+// -2600 / 250: heavy compression, whose design runs the factor search of the
+// negative-area repair
+BENCHMARK(BM_Design_Bending_Rectangle)
+    ->Args({0, 200})
+    ->Args({100, 150})
+    ->Args({-500, 150})
+    ->Args({0, 400})
+    ->Args({-2600, 250});

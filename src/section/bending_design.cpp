@@ -523,15 +523,21 @@ int Finish_By_Status(int status, double N, double M, double gamma, int mode, Ben
     return status;
 }
 
+bool Areas_Both_Positive(const BendingDesignResult *r) { return r->areaTop > 1e-6 && r->areaBottom > 1e-6; }
+
+bool Area_Negative(const BendingDesignResult *r) { return r->areaTop < -1e-6 || r->areaBottom < -1e-6; }
+
 // The same design without the section's own layers; the cheaper one (or the
-// one that exists) is kept.
+// one that exists) is kept. A design without them that still holds a
+// negative area is none: it never went through the repair.
 int Compare_Without_Own_Layers(const CrossSection *section, int s1, double N, double M, double gamma,
                                int mode, BendingDesignResult *r) {
     designSection.layerCount = 0;
     designSection.designFlags &= ~kDesignFlagFlipped; // the upside-down copy held the own layers
     Clear_Design_Values(&scratchDesignResult);
     const int s2 = Design_Global_Safety_Factor(&scratchDesignResult, N, M, gamma);
-    if (s2 <= 0 && (r->areaTotal > scratchDesignResult.areaTotal || s1 > 0)) {
+    if (s2 <= 0 && !Area_Negative(&scratchDesignResult) &&
+        (r->areaTotal > scratchDesignResult.areaTotal || s1 > 0)) {
         const int status = s1 > 0 && s2 == 0 ? kBendingStatusOwnLayersDropped : s2;
         *r = scratchDesignResult;
         Copy_Own_Layers(section, r, false);
@@ -539,6 +545,62 @@ int Compare_Without_Own_Layers(const CrossSection *section, int s1, double N, do
     }
     Copy_Own_Layers(section, r, true);
     return Finish_By_Status(s1, N, M, gamma, mode, r);
+}
+
+// A factor this small would select the strain-dependent rule: no repair
+// factor goes down to it.
+const double kLowestRepairFactor = 1e-5;
+
+// The factor a repaired design has to reach: the caller's gamma, or the
+// strain-dependent factor of its tension layer, less a tolerance of 0.005.
+double Required_Factor(double gamma, const BendingDesignResult *r) {
+    return std::fabs(gamma) >= 1e-5 ? gamma - 0.005 : Get_Strain_Dependent_Factor(r->epsBottomLayer) - 0.005;
+}
+
+// Stepped factor search of the negative-area repair. Under heavy compression
+// the two-layer design flips between two positive areas (factor too high)
+// and a negative one (too low); the factor is stepped towards the boundary,
+// where one layer alone carries the load. A lowered design that misses the
+// required factor is not kept: below it no design could pass. The result
+// holds the design of the last factor kept; 0 when it has no negative area.
+int Search_One_Sided_Factor(BendingDesignResult *r, double N, double M, double gamma, double start,
+                            int status) {
+    const int kRounds = 3, kStepsPerWay = 102, kMaxDesigns = 1000;
+    double factor = start, step = 0.1;
+    int designs = 0;
+    bool stepReset = false;
+    auto redesign = [&](double f) {
+        factor = f;
+        ++designs;
+        status = Design_Global_Safety_Factor(r, N, M, f);
+        return status <= 0;
+    };
+    for (int round = 0; round < kRounds && designs <= kMaxDesigns; ++round) {
+        for (int i = 0; i < kStepsPerWay && designs <= kMaxDesigns && Areas_Both_Positive(r); ++i) {
+            if (factor - step <= kLowestRepairFactor) break;
+            const BendingDesignResult kept = *r;
+            const double keptFactor = factor;
+            const int keptStatus = status;
+            if (!redesign(factor - step)) return kBendingStatusRepairFailed;
+            if (r->loadFactor < Required_Factor(gamma, r)) {
+                *r = kept, factor = keptFactor, status = keptStatus;
+                break;
+            }
+        }
+        for (int i = 0; i < kStepsPerWay && designs <= kMaxDesigns && Area_Negative(r); ++i)
+            if (!redesign(factor + step)) return kBendingStatusRepairFailed;
+        if (designs > 499) {
+            step = stepReset ? step * 0.9 : 0.09;
+            stepReset = true;
+        } else {
+            step *= 0.5;
+        }
+    }
+    if (status > 0 || Area_Negative(r)) return kBendingStatusRepairFailed;
+    if (r->areaTop < 0.0) r->areaTop = 0.0;
+    if (r->areaBottom < 0.0) r->areaBottom = 0.0;
+    r->areaTotal = r->areaTop + r->areaBottom;
+    return status;
 }
 
 } // namespace
@@ -586,20 +648,26 @@ int Design_Section_Bending_Axial(const CrossSection *section, double N, double M
     if (Get_Failure_Strain_Plane(&designSection, designBarArea, designBarDepth, designBarCount, N, M, mode,
                                  &F, &top, &bottom) != 0)
         F = 0.0;
-    if (result->loadFactor > F) {
+    // a repaired reinforcement below the design's factor is only a start for
+    // the factor search
+    const bool carries = result->loadFactor <= F;
+    if (!carries && !(F > kLowestRepairFactor)) {
         Write_Failure_Markers(result);
         return kBendingStatusRepairFailed;
     }
     status = Design_Global_Safety_Factor(result, N, M, F);
-    if (status <= 0 && ((result->areaTop > 1e-6 && result->areaBottom > 1e-6) || result->areaTop < -1e-6 ||
-                        result->areaBottom < -1e-6)) {
+    if (!carries && status > 0) {
         Write_Failure_Markers(result);
         return kBendingStatusRepairFailed;
     }
-    const double required = std::fabs(gamma) >= 1e-5
-                                ? gamma - 0.005
-                                : Get_Strain_Dependent_Factor(result->epsBottomLayer) - 0.005;
-    if (required > result->loadFactor) status = kBendingStatusFactorMissed;
+    if (status <= 0 && (Areas_Both_Positive(result) || Area_Negative(result))) {
+        status = Search_One_Sided_Factor(result, N, M, gamma, F, status);
+        if (status == kBendingStatusRepairFailed) {
+            Write_Failure_Markers(result);
+            return status;
+        }
+    }
+    if (Required_Factor(gamma, result) > result->loadFactor) status = kBendingStatusFactorMissed;
     if (ownLayers) return Compare_Without_Own_Layers(section, status, N, M, gamma, mode, result);
     return Finish_By_Status(status, N, M, gamma, mode, result);
 }

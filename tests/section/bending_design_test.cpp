@@ -4,6 +4,7 @@
 
 #include "bending_fixture.h"
 #include "section/design_state.h"
+#include "section/failure_plane.h"
 
 #include <gtest/gtest.h>
 
@@ -254,21 +255,143 @@ TEST(BendingDesign, MinimumReinforcementDirect) {
     }
 }
 
-TEST(BendingDesign, NegativeAreaThatTheRepairCannotRemove) {
-    // N = -2600 kN, M = 250 kNm on 30 x 50: the layered design asks for a
-    // negative bottom area smaller than the top area; the repaired top layer
-    // (top - bottom) carries the load with a factor above 1, the redesign with
-    // that factor again needs a negative area: status 1 and the failure markers.
+// Concrete resultant of the b x h rectangle by hand for the plane with the
+// top edge at epsTop (compressed, negative) and the bottom edge at
+// epsBottom: the parabola-rectangle block over the compression zone x, less
+// the block of the virtual zone below the section when x > h (whole section
+// in compression). *C the compressive force (kN, positive), *a its depth.
+void Hand_Concrete_Resultant(double b, double h, double epsTop, double epsBottom, double *C, double *a) {
+    const double ec = -epsTop * 1000.0;
+    const double x = h * epsTop / (epsTop - epsBottom);
+    double alphaR, ka;
+    Stress_Block(ec, &alphaR, &ka);
+    double force = alphaR * b * x * kFcd, moment = force * ka * x;
+    if (x > h) {
+        const double eh = -epsBottom * 1000.0;
+        Stress_Block(eh, &alphaR, &ka);
+        const double below = alphaR * b * (x - h) * kFcd;
+        force -= below;
+        moment -= below * (h + ka * (x - h));
+    }
+    *C = force;
+    *a = moment / force;
+}
+
+// Area of top bars alone at which the 30 x 50 rectangle fails exactly under
+// (N, M): top edge at -3.5 per mille, the compression zone x from the moment
+// equilibrium about the axis (bisection), the area from the axial one:
+//   C = alpha_R b x fcd at k_a x (17/21, 99/238), top bars at d1 = 0.05 with
+//   eps = -3.5 (x - d1)/x, As = (-N - C)/|sigma_s|,
+//   C (0.25 - k_a x) + As |sigma_s| (0.25 - d1) = M.
+double Hand_Top_Bars_Only(double N, double M) {
+    const double alphaR = 17.0 / 21.0, ka = 99.0 / 238.0;
+    auto residual = [&](double x, double *As) {
+        const double C = alphaR * 0.3 * x * kFcd;
+        const double s = -B500_Stress(-0.0035 * (x - 0.05) / x);
+        *As = (-N - C) / s;
+        return C * (0.25 - ka * x) + *As * s * 0.20 - M;
+    };
+    double lo = 0.2, hi = 0.5, As = 0.0;
+    for (int i = 0; i < 200; ++i) {
+        const double x = (lo + hi) / 2.0;
+        (residual(x, &As) > 0.0 ? lo : hi) = x;
+    }
+    residual(lo, &As);
+    return As;
+}
+
+TEST(BendingDesign, HeavyCompressionGetsItsOneSidedDesign) {
+    // Heavy compression with a moment on 30 x 50 (axis at 0.25, layers 0.05 /
+    // 0.45), gamma 1: the design at factor 1 asks for a negative bottom area;
+    // the repair steps the factor to where the top bars alone carry the load.
+    // Top bars only, by hand (Hand_Top_Bars_Only), N = -2600, M = 250:
+    //   x = 0.4611 m, bottom edge +0.295 per mille (domain 4), C = 0.8095 *
+    //   0.3 * 0.4611 * 17000 = 1903.8 kN at 0.1918 m, top bars at -3.121 per
+    //   mille: sigma = 434.8 + 21.74 * (3.121 - 2.174)/22.83 = 435.7 N/mm2,
+    //   As = (2600 - 1903.8)/435700 = 15.98 cm2.
+    // Likewise -2200 / 175: 7.14 cm2, -2300 / 200: 9.79 cm2 and -3300 / 400:
+    // 32.74 cm2. (At -2300 / 200 the factor search passes designs with two
+    // positive areas below factor 1; they miss the required factor and are
+    // not kept.)
+    // The design carries the load with its factor g >= 0.995 (g a little above
+    // 1: the search stops one step above the change of form); its top area is
+    // the hand area for g (N, M) and its plane is in equilibrium with g (N, M)
+    // by the hand resultants.
+    struct Case {
+        double N, M, topBarsOnly; // the hand area in cm2 at factor 1
+    };
+    const Case cases[] = {
+        {-2600.0, 250.0, 15.98}, {-2200.0, 175.0, 7.14}, {-2300.0, 200.0, 9.79}, {-3300.0, 400.0, 32.74}};
     const CrossSection s = Rectangle_Section(0.3, 0.5, 0.05);
-    BendingDesignResult r;
-    EXPECT_EQ(Design_Section_Bending_Axial(&s, -2600.0, 250.0, 1.0, 0, &r), kBendingStatusRepairFailed);
-    EXPECT_EQ(r.areaTop, -1.0);
-    EXPECT_EQ(r.areaBottom, -1.0);
-    EXPECT_EQ(r.areaTotal, -1.0);
-    EXPECT_EQ(r.compressionDepth, -1.0);
-    EXPECT_EQ(r.tensionDepth, -1.0);
-    EXPECT_EQ(r.loadFactor, 0.0);
-    EXPECT_EQ(r.epsTop, 0.0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.N);
+        EXPECT_NEAR(Hand_Top_Bars_Only(c.N, c.M) * 1e4, c.topBarsOnly, 0.005);
+        BendingDesignResult r;
+        ASSERT_EQ(Design_Section_Bending_Axial(&s, c.N, c.M, 1.0, 0, &r), 0);
+        const double g = r.loadFactor;
+        EXPECT_GE(g, 0.995);
+        EXPECT_LE(g, 1.1);
+        EXPECT_GE(r.areaBottom, 0.0);
+        EXPECT_NEAR(r.areaTop, Hand_Top_Bars_Only(g * c.N, g * c.M), 0.005 * r.areaTop);
+        EXPECT_NEAR(r.areaTotal, r.areaTop + r.areaBottom, 1e-15);
+        // an ultimate plane of domain 4: top edge at eps_cu2, bottom edge in
+        // slight tension
+        EXPECT_NEAR(r.epsTop, -0.0035, 1e-12);
+        EXPECT_GT(r.epsBottom, 0.0);
+        EXPECT_LT(r.epsBottom, 0.001);
+        double C, a;
+        Hand_Concrete_Resultant(0.3, 0.5, r.epsTop, r.epsBottom, &C, &a);
+        const double sTop = B500_Stress(r.epsTopLayer), sBottom = B500_Stress(r.epsBottomLayer);
+        const double NR = -C + r.areaTop * sTop + r.areaBottom * sBottom;
+        const double MR = C * (0.25 - a) + r.areaTop * sTop * (0.05 - 0.25) + r.areaBottom * sBottom * 0.20;
+        EXPECT_NEAR(NR, g * c.N, 1e-3 * std::fabs(c.N));
+        EXPECT_NEAR(MR, g * c.M, 1e-3 * std::fabs(c.M));
+        EXPECT_NEAR(r.compressionDepth, a, 1e-4);
+        EXPECT_EQ(r.tensionDepth, -1.0); // the bottom bars are in compression too
+    }
+    // the mirror image: a negative moment needs the same bars at the bottom
+    BendingDesignResult p, m;
+    ASSERT_EQ(Design_Section_Bending_Axial(&s, -2600.0, 250.0, 1.0, 0, &p), 0);
+    ASSERT_EQ(Design_Section_Bending_Axial(&s, -2600.0, -250.0, 1.0, 0, &m), 0);
+    EXPECT_NEAR(m.areaBottom, p.areaTop, 1e-9);
+    EXPECT_NEAR(m.areaTop, p.areaBottom, 1e-9);
+    EXPECT_NEAR(m.loadFactor, p.loadFactor, 1e-9);
+    EXPECT_NEAR(m.epsBottom, -0.0035, 1e-12);
+    EXPECT_NEAR(m.compressionDepth, 0.5 - p.compressionDepth, 1e-9);
+}
+
+TEST(BendingDesign, RepairedDesignWithTheSectionsOwnLayers) {
+    // The section from the builder (two own layers of area 0, compression
+    // steel with f_yd 400 on the net section) under N = -2100, M = 200 and
+    // N = -2000, M = -180: the
+    // first design needs the repair; the design without the own layers
+    // repeats the negative area and must not replace the repaired one (a
+    // success with a negative area is no design). The repaired bars, checked
+    // on the load ray, fail at the factor the design used.
+    ComponentSet m;
+    CrossSection s{};
+    Init_Section_Defaults(&s);
+    ASSERT_EQ(Build_Section_From_Component(&s, 0, 50, 30, 0, 0, 0, 0, 5, 5, 25, &m.set), 1);
+    const double loads[][2] = {{-2100.0, 200.0}, {-2000.0, -180.0}};
+    for (const auto &load : loads) {
+        const double N = load[0], M = load[1];
+        SCOPED_TRACE(M);
+        BendingDesignResult r;
+        ASSERT_EQ(Design_Section_Bending_Axial(&s, N, M, 1.0, 0, &r), 0);
+        EXPECT_EQ(r.ownLayerCount, 2);
+        EXPECT_EQ(r.ownLayerArea[0], 0.0);
+        EXPECT_EQ(r.ownLayerArea[1], 0.0);
+        EXPECT_GE(r.areaTop, 0.0);
+        EXPECT_GE(r.areaBottom, 0.0);
+        EXPECT_GE(r.loadFactor, 0.995);
+        // the compressed side takes the bars; the other at most a trace
+        const double main = M > 0.0 ? r.areaTop : r.areaBottom;
+        EXPECT_LT(r.areaTop + r.areaBottom - main, 0.01 * main);
+        const double areas[2] = {r.areaTop, r.areaBottom}, depths[2] = {0.05, 0.45};
+        double F, top, bottom;
+        ASSERT_EQ(Get_Failure_Strain_Plane(&s, areas, depths, 2, N, M, 0, &F, &top, &bottom), 0);
+        EXPECT_NEAR(F, r.loadFactor, 1e-3);
+    }
 }
 
 TEST(BendingDesign, UnavailableModesAndBrokenSections) {
