@@ -135,7 +135,7 @@ StrainPlaneSolveStats Get_Last_Strain_Plane_Stats() { return lastStats; }
 
 int Get_Strain_Plane_For_Forces(const CrossSection *section, const double *area, const double *depth, int n,
                                 double N, double M, int lawFlag, double *epsTop, double *epsBottom) {
-    lastStats = StrainPlaneSolveStats{0, 0, 0};
+    lastStats = StrainPlaneSolveStats{};
     if (n < 0) n = 0;
     if (n > kSectionMaxBars || section->stripCount < 1 || section->stripCount > kSectionMaxStrips ||
         section->layerCount < 0 || section->layerCount > kSectionMaxLayers) {
@@ -281,12 +281,17 @@ struct ScanSearch {
 };
 
 // Shifts (for N) or rotates about referenceDepth (for M) the plane until the
-// residual is below 0.0025; false at the evaluation limit.
-bool Correct_Plane(ScanSearch &s, double *top, double *bottom) {
+// residual is below 0.0025; false at the evaluation limit, or once an edge
+// strain leaves [lo, hi], the strains the scans search (ten times the ultimate
+// ones): a load the section cannot carry would otherwise be chased through
+// ever larger strains until the limit, and no plane out there keeps the limits.
+bool Correct_Plane(ScanSearch &s, double lo, double hi, double *top, double *bottom) {
     const CrossSection *section = s.section;
     const double h = section->height;
     const double zr = section->referenceDepth;
+    const bool bounded = lo < hi;
     auto evaluate = [&](double *rN, double *rM) {
+        if (bounded && (std::fmin(*top, *bottom) < lo || std::fmax(*top, *bottom) > hi)) return false;
         if (++s.evaluations > kScanEvaluationLimit) return false;
         double nR, mR;
         Get_Section_Forces(section, s.area, s.depth, s.n, *top, *bottom, s.lawFlag, &nR, &mR);
@@ -387,7 +392,7 @@ int Search_Strain_Plane_By_Scans(const CrossSection *section, const double *area
     }
     double top = c + t, bottom = c - t;
     if (result == -100 || correct) {
-        result = Correct_Plane(s, &top, &bottom) ? 0 : 1;
+        result = Correct_Plane(s, lo, hi, &top, &bottom) ? 0 : 1;
     }
     if (result == 0) result = Check_Scanned_Plane(section, flag, top, bottom);
     if (result > 0) {
@@ -397,6 +402,7 @@ int Search_Strain_Plane_By_Scans(const CrossSection *section, const double *area
             0.995 < f && f < 1.005)
             result = -1;
     }
+    lastStats.scanEvaluations = s.evaluations;
     *epsTop = Round_to_Decimals(top, 10);
     *epsBottom = Round_to_Decimals(bottom, 10);
     return result;
@@ -530,7 +536,7 @@ int getEps1ASelector = 2; // the search GetEps1A runs next
 
 void Reset_Strain_Plane_State() {
     getEps1ASelector = 2;
-    lastStats = StrainPlaneSolveStats{0, 0, 0};
+    lastStats = StrainPlaneSolveStats{};
 }
 
 void GetEps1A(const CrossSection *section, const double *area, const double *depth, int n, double N, double M,

@@ -25,11 +25,14 @@ void GetEps1A(const CrossSection *section, const double *area, const double *dep
 void Dump_Strain_Plane_Residuals(const char *folder, const CrossSection *section, const double *area,
                                  const double *depth, int n, double N, double M, int lawFlag);
 
-// Counters of the last Get_Strain_Plane_For_Forces (for benchmarks).
+// Counters of the last Get_Strain_Plane_For_Forces (for benchmarks and the
+// tests that bound its work): the hybrid solver's runs, iterations and
+// residual evaluations, and the plane evaluations of the bracketing scans.
 struct StrainPlaneSolveStats {
     int solverRuns;
     int iterations;
     int evaluations;
+    int scanEvaluations;
 };
 StrainPlaneSolveStats Get_Last_Strain_Plane_Stats();
 // Back to the first debug search and zero counters (for tests).

@@ -82,6 +82,34 @@ TEST(StrainPlane, LoadsBeyondTheCapacity) {
     EXPECT_GE(top, -0.0035 * 1.001);
 }
 
+TEST(StrainPlane, ALoadFarBeyondTheCapacityEndsTheSearchEarly) {
+    // A fatigue pass on a corbel 80 x 50 (C30/37 by the nonlinear law with its
+    // tensile strength, B500 with k = 1.08 up to 50 per mille, 532 cm2 at the
+    // top, d = 44.5 cm) under -3765 kNm. The compression zone balances at most
+    // fc b d^2 / 2 = 38000 * 0.8 * 0.445^2 / 2 = 3010 kNm about the tie, so no
+    // plane exists. The scans' correction used to rotate the plane through
+    // ever larger strains up to the evaluation limit of 100000; it stops where
+    // the edge strains leave what the scans search (10 eps_cu = -35 per mille),
+    // and the search reports no plane with the ultimate one (eps_cu at the
+    // compressed bottom edge).
+    CrossSection s = Rectangle_Section(0.8, 0.5, 0.055);
+    s.concrete = ConcreteLaw{38000.0, -0.0035, -0.00216188, 1.96153, 2896.47, 0.0, 0.0, 0.0, 1};
+    for (SteelLaw &law : s.steel) {
+        law.fy = law.fyC = 500000.0;
+        law.k = law.kC = 1.08;
+        law.epsU = law.epsUC = 0.05;
+        law.epsXiLimit = 0.0025;
+    }
+    const double areas[2] = {0.0, 0.0532374};
+    const double depths[2] = {0.445, 0.055};
+    double top, bottom;
+    EXPECT_EQ(Get_Strain_Plane_For_Forces(&s, areas, depths, 2, 0.54, -3765.297, 0, &top, &bottom), 1);
+    EXPECT_NEAR(bottom, -0.0035, 1e-9);
+    const StrainPlaneSolveStats stats = Get_Last_Strain_Plane_Stats();
+    EXPECT_GT(stats.scanEvaluations, 0);
+    EXPECT_LT(stats.scanEvaluations, 5000);
+}
+
 TEST(StrainPlane, OtherSearchesFindThePlane) {
     // The bracketing scan on a yielded plane; the compass and the secant
     // searches (debug aids) on loads they are made for: a service plane, and
