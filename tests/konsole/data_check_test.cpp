@@ -4,11 +4,13 @@
 // the chosen reinforcement (hand calculations in the comments).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "host/cp850.h"
 #include "host/testing.h"
+#include "kaldo_ec2/konsole/spacing_127.h"
 #include "konsole_fixture.h"
 
 namespace {
@@ -169,6 +171,66 @@ TEST_F(DataCheckTest, ColumnCorbelChecksDepthLoadDistanceAndThePlate) {
     EXPECT_DOUBLE_EQ(model.chamferHeight, 0);
 }
 
+TEST_F(DataCheckTest, BearingPlateStaysWithinTheCorbelAndTheCheckSettles) {
+    // The plate's centre between half the plate from the root and half the
+    // plate from the tip; a plate longer than the corbel sits at half its
+    // length from the root, with the plate error. A second check changes
+    // nothing, so a saved position reads back as it was.
+    struct Case {
+        double corbelLength, plate, loadDistance;
+        double expected;
+        bool plateError;
+    };
+    const Case cases[] = {
+        {35, 15, 5, 7.5, false},                           // off the root: 15 / 2
+        {35, 15, 30, 27.5, false},                         // off the tip: 35 - 15 / 2
+        {35, 15, 16, 16, false},   {35, 40, 20, 20, true}, // plate longer than the corbel
+        {10, 15, 1, 7.5, true},                            // 7.5 cm lies within the 10 cm corbel
+        {-5, 15, 20, 7.5, true},                           // never a negative distance
+    };
+    const std::string plateError = "Fehler l╬\\p╬r"_cp;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.corbelLength * 1000 + c.plate);
+        Set_Position_Defaults(&model);
+        model.corbelLength = c.corbelLength;
+        model.bearingLength = c.plate;
+        model.loadDistance = c.loadDistance;
+        std::vector<std::string> errors;
+        Check(&errors);
+        EXPECT_DOUBLE_EQ(model.loadDistance, c.expected);
+        const auto has = [&] { return std::find(errors.begin(), errors.end(), plateError) != errors.end(); };
+        EXPECT_EQ(has(), c.plateError);
+        Check(&errors);
+        EXPECT_DOUBLE_EQ(model.loadDistance, c.expected);
+        EXPECT_EQ(has(), c.plateError);
+    }
+}
+
+TEST_F(DataCheckTest, CodesAndClassesOutOfRangeAreCorrectedOnce) {
+    // Every code but EN 1992-1-1 is EN 1992-2 (as the dialog reads it); a
+    // class beyond the lists is the user-defined class and keeps its values.
+    model.normCode = 0;
+    model.concreteClass = 50;
+    model.fck = 27;
+    model.steelClass[0] = 500;
+    model.fyk[0] = 450;
+    Check();
+    EXPECT_EQ(model.normCode, kNormBridges);
+    EXPECT_EQ(model.concreteClass, kFreeConcreteListIndex);
+    EXPECT_EQ(model.steelClass[0], 11);
+    EXPECT_EQ(model.steelClass[1], 11);
+    EXPECT_DOUBLE_EQ(model.fck, 27);
+    EXPECT_DOUBLE_EQ(model.fyk[0], 450);
+    // 450 / 1.15 (the building and bridge factor of the German annex).
+    EXPECT_NEAR(model.fyd[0], 391.30, 0.01);
+    model.normCode = 7;
+    Check();
+    EXPECT_EQ(model.normCode, kNormBridges);
+    model.normCode = kNormBuildings;
+    Check();
+    EXPECT_EQ(model.normCode, kNormBuildings);
+}
+
 TEST_F(DataCheckTest, BridgesUnderTheGermanAnnexRefuseHighStrengthAndClassASteel) {
     model.normCode = 21;
     model.concreteClass = 14; // C55/67
@@ -249,6 +311,13 @@ TEST_F(DataCheckTest, ProvidedAreasOfTheChosenReinforcement) {
     // 3 stirrups of 8 mm, two legs: 3 * 2 * 0.5027 = 3.016.
     EXPECT_NEAR(r.providedSplitVert, 3.016, 0.001);
     EXPECT_DOUBLE_EQ(r.mainTieSpacing, 0);
+    // Counts beyond what an int holds once multiplied by the legs (the dialog
+    // does not bound them): 2e9 loops of 12 mm, two legs, 4e9 * 1.1310 cm2.
+    r.anchorHorCount = 2000000000;
+    r.anchorHorLegs = 2;
+    r.anchorHorDiameter = 5;
+    Check();
+    EXPECT_NEAR(r.providedAnchorHor, 4e9 * 0.25 * 3.14159265358979 * 1.2 * 1.2, 1.0);
     // Beam corbel: 2 legs of 14 mm every 15 cm: 2 * 100 * 1.5394 / 15 = 20.53 cm2/m.
     // (The check of the single corbel cleared the spacings: they are typed again.)
     Set_Position_Defaults(&model);

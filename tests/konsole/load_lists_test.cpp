@@ -34,9 +34,10 @@ TEST_F(PositionTest, ListsAreReallocatedWithNamedRows) {
 
 TEST_F(PositionTest, NamesAreWrittenAsOneTokenOfFortyCharacters) {
     Clear_Position_Model(&model);
-    Alloc_Load_List(&model, 2, kDesignLoadList);
+    Alloc_Load_List(&model, 3, kDesignLoadList);
     std::snprintf(model.designLoads[0].name, kLoadNameSize, "G plus Q");
     std::snprintf(model.designLoads[1].name, kLoadNameSize, "Wind\tlinks");
+    std::snprintf(model.designLoads[2].name, kLoadNameSize, "\x16Lk B");
     model.designLoads[0].verticalForce = 150000;
     model.designLoads[0].horizontalForce = 30000;
     const std::string text =
@@ -45,13 +46,19 @@ TEST_F(PositionTest, NamesAreWrittenAsOneTokenOfFortyCharacters) {
     EXPECT_NE(text.find(" " + token + "\n 30000.000000 150000.000000\n"), std::string::npos) << text;
     // A tab would end the token early: it is written as '~' too.
     EXPECT_NE(text.find(" Wind~links~"), std::string::npos);
+    // A leading control character reads back as a blank at the end of the
+    // name, which goes: the token is written without it, so that the next
+    // save writes the same.
+    EXPECT_NE(text.find(" Lk~B" + std::string(36, '~') + "\n"), std::string::npos) << text;
     EXPECT_STREQ(model.designLoads[0].name, "G plus Q");
+    EXPECT_STREQ(model.designLoads[2].name, "Lk B");
+    EXPECT_EQ(Text_Written_By([&](std::FILE *f) { EXPECT_EQ(Write_Load_Lists(f, &model), 0); }), text);
     PositionModel back{};
     Clear_Position_Model(&back);
     std::FILE *f = Stream_Of(text);
     EXPECT_EQ(Read_Load_Lists(f, &back), 0);
     std::fclose(f);
-    EXPECT_EQ(back.designLoadCount, 2);
+    EXPECT_EQ(back.designLoadCount, 3);
     EXPECT_STREQ(back.designLoads[0].name, "G plus Q");
     EXPECT_STREQ(back.designLoads[1].name, "Wind links");
     EXPECT_DOUBLE_EQ(back.designLoads[0].verticalForce, 150000);

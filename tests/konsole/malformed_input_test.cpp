@@ -66,6 +66,13 @@ TEST_F(MalformedInput, EveryDamagedInputFileGivesTheMessageAndTheDefaultPosition
          Replaced(sample, "1.35~G~+~1.5~Q~~~~~~~~~~~~~~~~~~~~~~~~~~", std::string(60, 'L')),
          {readError}},
         {"a billion load rows", Replaced(sample, " 0 3\n", " 0 1000000000\n"), {readError}},
+        // Counts no sheet can hold: their areas and drawings would run away.
+        {"two billion legs of the horizontal loops",
+         Replaced(sample, " 1 7 2 1 2 4 2 ", " 1 7 2 1 2 4 2000000000 "),
+         {readError}},
+        {"ten thousand bars in a main-tie layer",
+         Replaced(sample, " 1 1 2\n 2 7", " 1 1 2\n 10000 7"),
+         {readError}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

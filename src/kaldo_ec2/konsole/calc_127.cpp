@@ -133,10 +133,11 @@ void Apply_Bridge_Rules(PositionModel *m, ErrorSink *errors, int showMessages) {
 void Apply_Bearing_Plate_Rule(PositionModel *m, ErrorSink *errors) {
     if (m->bearingLength <= 0.01) return;
     const double half = 0.5 * m->bearingLength;
-    if (m->loadDistance < half)
-        m->loadDistance = half;
-    else if (m->loadDistance > m->corbelLength - half)
-        m->loadDistance = m->corbelLength - half;
+    // The plate within the corbel: first off its tip, then off its root. A
+    // plate longer than the corbel thus sits at half its length from the root
+    // (never at a negative distance) and stays there at the next check.
+    if (m->loadDistance > m->corbelLength - half) m->loadDistance = m->corbelLength - half;
+    if (m->loadDistance < half) m->loadDistance = half;
     if (m->loadDistance < half - 0.001 || m->loadDistance > m->corbelLength + 0.001 - half)
         errors->Line("Fehler l╬\\p╬r"_cp);
     if (m->corbelExecution == 0 && m->bearingWidth > m->corbelWidth + 0.001) m->bearingWidth = m->corbelWidth;
@@ -209,7 +210,10 @@ void Derive_Chosen_Reinforcement(PositionModel *m) {
                       &r.axisDistanceSuspension, &r.axisDistanceInclined})
         *v = 0;
 
-    auto group = [](int count, int legs, int diameter) { return count * legs * Bar_Area(diameter); };
+    // In double: a count and its legs from the dialog or a file may multiply beyond an int.
+    auto group = [](int count, int legs, int diameter) {
+        return static_cast<double>(count) * legs * Bar_Area(diameter);
+    };
     // A_s per metre of bars at spacing s [cm]: legs 100 A / s.
     auto perMetre = [](int legs, int diameter, double spacing) {
         return spacing > 0.01 ? legs * 100.0 * Bar_Area(diameter) / spacing : 0.0;
@@ -294,12 +298,20 @@ void Derive_Material_Design_Values(PositionModel *model) {
 int Check_Position_Data(PositionModel *model, std::FILE *printList, int /*unused*/, int showMessages) {
     if (!model) return 1;
     PositionModel &m = *model;
+    // A code or class out of range is corrected once, so that a saved position
+    // reads back as it was: the dialog takes every code but EN 1992-1-1 for
+    // EN 1992-2, and a class beyond the list is the user-defined one, which
+    // keeps its typed values as such a class always did.
+    if (m.normCode != kNormBuildings && m.normCode != kNormBridges) m.normCode = kNormBridges;
     if (!checkHasRun) {
         checkHasRun = true;
         freeConcreteClass = kFreeConcreteListIndex;
         freeSteelClass = 11;
         Set_Creep_Standard_Code(m.normCode);
     }
+    m.concreteClass = std::min(m.concreteClass, freeConcreteClass);
+    for (int &steel : m.steelClass)
+        steel = std::min(steel, freeSteelClass);
     Derive_Material_Design_Values(&m);
 
     ErrorSink errors{printList};

@@ -39,15 +39,19 @@ void Make_Name_Token(const char *name, char token[kLoadNameStored + 1]) {
 int Write_Rows(std::FILE *file, LoadEntry *rows, int count) {
     if (std::fprintf(file, " %d\n", count) < 0) return 1;
     for (int i = 0; i < count; ++i) {
+        // The row keeps the name as the file gives it back (a control character
+        // as a blank, none at the ends), and that name is written: a leading
+        // control character would otherwise be a '~' in this save and gone in
+        // the next.
         char token[kLoadNameStored + 1];
+        Make_Name_Token(rows[i].name, token);
+        Convert_Tildes_to_Blanks(token);
+        Trim_Blanks(token);
+        std::snprintf(rows[i].name, sizeof rows[i].name, "%.47s", token);
         Make_Name_Token(rows[i].name, token);
         if (std::fprintf(file, " %s\n", token) < 0) return 1;
         if (std::fprintf(file, " %lf %lf", rows[i].horizontalForce, rows[i].verticalForce) < 0) return 1;
         std::fprintf(file, "\n");
-        // The row keeps the name as the file holds it.
-        Convert_Tildes_to_Blanks(token);
-        Trim_Blanks(token);
-        std::snprintf(rows[i].name, sizeof rows[i].name, "%.47s", token);
     }
     return 0;
 }

@@ -209,6 +209,20 @@ template <class Io, class Model> bool Walk_Position_Fields(Io &io, Model *m, int
     return io.ok;
 }
 
+// Every bar count and leg count of the chosen reinforcement within what the
+// sheet can hold, so that areas, spacings and drawings stay finite.
+bool Bar_Counts_Plausible(const ReinforcementChoice &r) {
+    auto fits = [](int v) { return v >= -kBarCountMax && v <= kBarCountMax; };
+    for (int k = 0; k < kMainTieLayersMax; ++k)
+        if (!fits(r.mainTieBars[k])) return false;
+    for (int v : {r.mainTieLegs, r.splitVertCount, r.splitVertLegs, r.splitHorCount, r.splitHorLegs,
+                  r.suspensionCount, r.suspensionLegs, r.inclinedCount, r.inclinedLegs, r.anchorVertCount,
+                  r.anchorVertLegs, r.anchorHorCount, r.anchorHorLegs, r.longTopCount, r.longBottomCount,
+                  r.corbelLongTopCount, r.corbelLongBottomCount})
+        if (!fits(v)) return false;
+    return true;
+}
+
 } // namespace
 
 void Alloc_Load_Case_Results(PositionModel *model) {
@@ -382,6 +396,7 @@ int Read_Position_File(std::FILE *file, PositionModel *model, int import) {
     const int layout = version > kPositionFileVersion ? kPositionFileVersion : version;
     Reader reader{file};
     if (!Walk_Position_Fields(reader, model, layout, false)) return 1;
+    if (!Bar_Counts_Plausible(model->reinforcement)) return 1;
     if (layout == 0) model->reinforcement.computeAnchorage = 1;
     if (Read_Print_Control(file, &model->printControl)) return 1;
     if (Read_Load_Lists(file, model)) return 1;

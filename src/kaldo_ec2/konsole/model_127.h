@@ -15,6 +15,9 @@
 #include "kaldo_ec2/ec2_safety.h"
 
 inline constexpr int kMainTieLayersMax = 10;
+// Most bars or legs of one group an input file may give (the sheet's count
+// fields hold four digits); a larger one is a damaged file.
+inline constexpr int kBarCountMax = 9999;
 inline constexpr int kLoadNameSize = 48;
 // Characters of a load name kept in the input file.
 inline constexpr int kLoadNameStored = 40;
