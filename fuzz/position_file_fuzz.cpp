@@ -1,7 +1,8 @@
 // The position input file and the transfer file: the position record with
 // its safety-factor, print-control and load-list blocks, then the annex block
 // that names (or, in old files, embeds) the annex. A record read completely
-// is written again, and that text must read back.
+// is written again, and that text must read back and, saved once more, give
+// the same text: the data check of a reopened position changes nothing.
 #include <cstdlib>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "fuzz_support.h"
 #include "kaldo_ec2/konsole/model_127.h"
 #include "nad/nad_active.h"
+#include "nad/nad_block.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ std::string Written(PositionModel *m) {
     std::FILE *out = open_memstream(&text, &length);
     if (out == nullptr) std::abort();
     if (Write_Position_File(out, m) != 0) __builtin_trap();
+    // As the program saves: the record, then the block of the active annex.
+    Write_Annex_Block_Entry(out, 0);
     std::fclose(out);
     std::string result(text, length);
     std::free(text);
@@ -51,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::string text = Written(&model);
         if (Read(reinterpret_cast<const std::uint8_t *>(text.data()), text.size(), &again, 0) != 0)
             __builtin_trap();
+        if (Written(&again) != text) __builtin_trap();
     }
     Free_Position_Model(&model);
     Free_Position_Model(&again);

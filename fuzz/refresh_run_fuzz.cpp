@@ -7,6 +7,9 @@
 #include "foundation/files.h"
 #include "foundation/session.h"
 #include "fuzz_support.h"
+#include "kaldo_ec2/konsole/calc_127_combination.h"
+#include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/drawing_127.h"
 #include "kaldo_ec2/konsole/frame_127.h"
 #include "kaldo_ec2/konsole/report_127.h"
 #include "nad/nad_active.h"
@@ -29,7 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int status = Run_Corbel_Program(static_cast<int>(argv.size()), argv.data());
     if (status != 0 && status != 1) __builtin_trap();
 
+    // Every run as in a process of its own: the material set, the report and
+    // drawing state of one input must not reach the next.
     Free_Position_Model(&positionModel);
+    Reset_Corbel_Combination_State();
+    Reset_Corbel_Shared_State();
+    Reset_Corbel_Report_Steps();
+    Reset_Corbel_Report_State();
+    Reset_Corbel_Drawing_State();
     Reset_Position_State();
     Reset_Frame_State();
     Reset_Data_Files();
