@@ -1,6 +1,7 @@
 // The design print of a corbel at a column: what each output mode writes
 // for the records the engine fills, read back from the print list.
 #include "column_corbel_fixture.h"
+#include "konsole/print_lines.h"
 
 #include "kaldo_ec2/konsole/model_127.h"
 #include "printlist/markup.h"
@@ -133,7 +134,8 @@ TEST_F(ColumnCorbelPrintTest, SplittingAndStrutLinesOfTheOlderMethods) {
     // The cases of the engine tests, A = 300 kN at 20 cm: F. Leonhardt min b
     // = 10.03 cm; Heft 399 on C30/37 (B 25) tau_0 = 2.08 against tau_03 = 3.0
     // and tau_012 = 0.75, A_sb,h = 2.12; K.-H. Reineck x = 1.436/0.8 = 1.80 cm
-    // against 0.5 d = 22.5, T_3 = 60 kN, 1.38 cm2; Heft 430 a_l/z =
+    // against the 0.4 d = 0.4 45 = 18.0 cm its design holds, T_3 = 60 kN,
+    // 1.38 cm2; Heft 430 a_l/z =
     // 0.125/0.405 = 0.31, Z' = 53.0 kN at 11.6 deg, 1.22 cm2, sigma_d = 9.57
     // at 32.4 deg against 20.00.
     struct Case {
@@ -152,7 +154,7 @@ TEST_F(ColumnCorbelPrintTest, SplittingAndStrutLinesOfTheOlderMethods) {
           "Spaltzugbewehrung: horizontale Bügelbewehrung (A╬\\sb,v╬r konstr.)\n"_cp}},
         {kColumnReineck,
          kC40,
-         {"Nachweis der Druckstrebe: x = 1.80 cm < zul x = 22.5 cm  "_cp,
+         {"Nachweis der Druckstrebe: x = 1.80 cm < zul x = 18.0 cm  "_cp,
           "a/z = 0.49 ¾ 0.5 (kurze Konsole): T╬\\3╬r = 0.2╬/.╬rA = 60.00 kN  ê  erf A╬\\sb,h╬r = 1.38 cm²\n"_cp,
           "Spaltzugbewehrung: horizontale Bügelbewehrung (A╬\\sb,v╬r konstr.)\n"_cp}},
         {kColumnHeft430,
@@ -213,6 +215,56 @@ TEST_F(ColumnCorbelPrintTest, OverloadedChecksCarryTheRedVerdict) {
     EXPECT_TRUE(Contains(list, "zul ╠╬\\d╬r = 20.00 MN/m╬/2╬r  "_cp));
     EXPECT_TRUE(Contains(list, "nicht ok"));
     EXPECT_EQ(redVerdictWritten, 1);
+}
+
+} // namespace
+} // namespace kvo::test
+
+namespace kvo::test {
+namespace {
+
+TEST_F(ColumnCorbelPrintTest, CompressionDepthRowAndVerdictAgreeAtTheLimit) {
+    // Both methods hold x = x_c/0.8 to 0.4 d and write the row above x/d =
+    // 0.401; the print shows zul x = 0.4 d = 18.0 cm and the same verdict.
+    // A = 2000 kN, no plate, f_cd = 26.667 N/mm2, d = 0.45 m, 0.8 d = 0.36 m.
+    // K.-H. Reineck: x_0 = 2000/(26667 0.40 0.95) = 0.197368 m, a' = a + x_0/2,
+    // EC 2-1-1 6.5: nu' = 0.65 (0.4 a/h_k < 0.1), x_0 = 2000/(26667 0.40 0.65)
+    // = 0.288462 m, a_c = a + x_0/2; x_c = d - sqrt(d^2 - 2 x_0 a'):
+    //   Reineck a = 17.68: a' = 0.275484, x_c = 0.143804, x_c/0.36 = 0.39945
+    //   Reineck a = 17.74: a' = 0.276084, x_c = 0.144191, ratio 0.40053
+    //   Reineck a = 17.79: a' = 0.276584, x_c = 0.144513, ratio 0.40143
+    //   Reineck a = 20.42: a' = 0.302884, x_c = 0.162006, ratio 0.45002
+    //   EC      a =  4.43: a_c = 0.188531, x_c = 0.143843, ratio 0.39956
+    //   EC      a =  4.47: a_c = 0.188931, x_c = 0.144220, ratio 0.40061
+    //   EC      a =  4.50: a_c = 0.189231, x_c = 0.144503, ratio 0.40140
+    struct Case {
+        int method;
+        double a;
+        bool exceeded;
+    } cases[] = {
+        {kColumnReineck, 17.68, false},    {kColumnReineck, 17.74, false},
+        {kColumnReineck, 17.79, true},     {kColumnReineck, 20.42, true},
+        {kColumnEc2Clause65, 4.43, false}, {kColumnEc2Clause65, 4.47, false},
+        {kColumnEc2Clause65, 4.50, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.method << " a = " << c.a);
+        Fill_Direct(c.method, 2000, c.a);
+        r.bearingLength = r.bearingWidth = 0;
+        corbelExceededChecks = 0;
+        int result = 1;
+        const std::string rows = Design_With_Rows(&result);
+        ASSERT_EQ(result, 0);
+        EXPECT_EQ(Contains(rows, "Druckstrebentragfähigkeit überschritten !"_cp), c.exceeded) << rows;
+        // The count the combination's design fails on (one per run with rows).
+        EXPECT_EQ(corbelExceededChecks > 0, c.exceeded);
+        EXPECT_NEAR(r.compressionDepthLimit, 18.0, 1e-9);
+        const std::string line = Line_Holding(Print_Only(1), "Nachweis der Druckstrebe: x");
+        ASSERT_FALSE(line.empty());
+        EXPECT_TRUE(Contains(line, "zul x = "));
+        EXPECT_TRUE(Contains(line, "18.0 cm  "));
+        EXPECT_EQ(Contains(line, "nicht ok"), c.exceeded) << line;
+    }
 }
 
 } // namespace

@@ -12,6 +12,10 @@
 // recommended values.
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/support_corbel.h"
+#include "kaldo_ec2/konsole/support_corbel_print.h"
+#include "konsole/print_lines.h"
+#include "printlist/markup.h"
+#include "printlist/paragraph.h"
 
 #include "host/cp850.h"
 #include "host/env.h"
@@ -108,10 +112,7 @@ EngineRun Design(SupportCorbelEngineInput &r, int mode = 1) {
     std::FILE *f = std::tmpfile();
     corbelNoteCount = 0;
     const int result = Design_Support_Corbel(mode, &r, f);
-    std::string text;
-    std::rewind(f);
-    for (int ch; (ch = std::fgetc(f)) != EOF;)
-        text.push_back(static_cast<char>(ch));
+    std::string text = kvo::test::Read_Back(f);
     std::fclose(f);
     return {result, text};
 }
@@ -727,6 +728,79 @@ TEST_F(SupportCorbelTest, ClearEmptiesTheRecord) {
     EXPECT_EQ(supportCorbelInput.requiredTieArea, 0.0);
     EXPECT_EQ(supportCorbelInput.stirrupLabel, nullptr);
     EXPECT_EQ(supportCorbelInput.bearingLength, 0.0);
+}
+
+// The line of the design print that holds the given text (empty if none).
+std::string Printed_Line(const SupportCorbelEngineInput &r, const char *part) {
+    supportCorbelInput = r;
+    std::FILE *f = std::tmpfile();
+    Print_Support_Corbel_Design(1, f, 0);
+    End_Oli_Text(f);
+    const std::string all = kvo::test::Read_Back(f);
+    std::fclose(f);
+    Reset_Oli_Paragraph_Layer();
+    Reset_Oli_Markup_State();
+    Clear_Support_Corbel_Input(&supportCorbelInput);
+    return kvo::test::Line_Holding(all, part);
+}
+
+// The check row, the count the combination's design fails on and the printed
+// verdict by one condition, just below and above each limit. Recommended
+// values (f_cd = 20 N/mm2), design values (gamma_Z = gamma_D = 1), no plate.
+// EN 1992-1-1 6.5: s = e = 0.20 m, d' = 0.32 m, limit x = 0.4 d' = 12.8 cm,
+// exceeded 1 mm above it; x_c = d' - sqrt(d'^2 - 2 s A/(b f_cd 0.75)), x = x_c/0.8:
+//   A = 617.35 -> x = 12.750 cm, A = 621.27 -> 12.850 cm, A = 625.17 -> 12.950 cm
+// F. Leonhardt, da = 12, e_1 = 0 (e = 0.12 m, z = 0.28 m), d_k = 35 cm:
+//   min h_k = 4 A_V/(b f_cd) = A_V/1500 m against d_k, exceeded without margin
+//   with vertical suspension only, 1 mm above d_k with inclined bars (share 0.5,
+//   alpha 45 degrees, A_V = A_S = A/2, min d_k = min h_k < h_k = 40 cm):
+//   Variante 1: A = 524.9 -> 34.993 cm, A = 525.1 -> 35.007 cm
+//   Variante 2: A = 1051.5 -> 35.050 cm, A = 1054.5 -> 35.150 cm
+//   min b = (1/0.95) sqrt(e^2 + z^2)/z A_V/(0.3 d_k f_cd) <= 28.70 cm < b
+TEST_F(SupportCorbelTest, CheckRowAndPrintedVerdictAgreeAtTheLimits) {
+    struct Case {
+        int method;
+        bool inclined;
+        double A;
+        const char *row, *printed;
+        bool exceeded;
+    } cases[] = {
+        {kSupportEc2Clause65, false, 617.35, "Druckstrebentragfähigkeit überschritten !"_cp, "zul x = 0.4",
+         false},
+        {kSupportEc2Clause65, false, 621.27, "Druckstrebentragfähigkeit überschritten !"_cp, "zul x = 0.4",
+         false},
+        {kSupportEc2Clause65, false, 625.17, "Druckstrebentragfähigkeit überschritten !"_cp, "zul x = 0.4",
+         true},
+        {kSupportLeonhardt, false, 524.9, " min hk > hk !", " min h╬\\k╬r = "_cp, false},
+        {kSupportLeonhardt, false, 525.1, " min hk > hk !", " min h╬\\k╬r = "_cp, true},
+        {kSupportLeonhardt, true, 1051.5, "lotrechte Aufhängung: min hk > hk !"_cp, " min h╬\\k╬r = "_cp,
+         false},
+        {kSupportLeonhardt, true, 1054.5, "lotrechte Aufhängung: min hk > hk !"_cp, " min h╬\\k╬r = "_cp,
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.method << " A = " << c.A);
+        SupportCorbelEngineInput r = Base_Corbel(&standard.set, c.method);
+        r.verticalForce = c.A;
+        r.bearingLength = r.bearingWidth = 0;
+        if (c.method == kSupportLeonhardt) {
+            r.loadDistance = 12;
+            r.edgeDistance = 0;
+        }
+        if (c.inclined) {
+            r.loadTransfer = kSupportVariant2;
+            r.loadShare = 0.5;
+            r.inclinedBarAngle = 45;
+        }
+        corbelExceededChecks = 0;
+        const EngineRun run = Design(r);
+        ASSERT_EQ(run.result, 0);
+        EXPECT_EQ(run.rows.find(c.row) != std::string::npos, c.exceeded) << run.rows;
+        EXPECT_EQ(corbelExceededChecks > 0, c.exceeded) << run.rows;
+        const std::string line = Printed_Line(r, c.printed);
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(line.find("nicht ok") != std::string::npos, c.exceeded) << line;
+    }
 }
 
 } // namespace

@@ -260,8 +260,9 @@ int Tie_Leonhardt(Engine &g) {
     const double s = g.a * g.z / std::hypot(g.a, g.z);
     const double D = (g.H * (g.dh + g.d1) + g.a * g.F) / s;
     const double minB = g.kc * D / (0.95 * 0.3 * g.d * g.fcd);
-    if (minB > g.b + 0.001) Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     r->minStrutWidth = minB * 100.0;
+    if (Column_Strut_Width_Exceeded(r->minStrutWidth, r->corbelWidth))
+        Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
     r->slendernessRatio = g.a / g.d;
@@ -277,9 +278,10 @@ int Tie_Grasser(Engine &g) {
     const int grade = g.oldGrade;
     const double tauZul = kOldGradeTau03[grade] + 0.5 * (kTau02[grade] - kOldGradeTau03[grade]) * ad;
     g.tau0 = 0.001 * g.F / (g.b * g.z);
-    if (g.tau0 > tauZul + 0.001) Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     r->strutAction = g.tau0;
     r->strutLimit = tauZul;
+    if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
+        Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
     r->slendernessRatio = ad;
@@ -294,9 +296,10 @@ int Tie_Heft399(Engine &g) {
     const double zV = ad >= 0.5 ? 0.9 * g.d : 1.8 * g.a;
     const double tau03 = kOldGradeTau03[g.oldGrade];
     g.tau0 = 0.001 * g.F / (g.b * zV);
-    if (g.tau0 > tau03 + 0.001) Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     r->strutAction = g.tau0;
     r->strutLimit = tau03;
+    if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
+        Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     r->slendernessRatio = ad;
     r->ratioLeverArm = zV * 100.0;
     double z0 = Reduced_Lever_Arm(g.tau0 / tau03, g.d);
@@ -316,9 +319,10 @@ int Tie_Heft600(Engine &g) {
     g.vRdMax =
         Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fck, g.gammaC, g.b, 0.9 * g.d);
     const double vEd = g.F;
-    if (vEd > g.vRdMax + 0.001) Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     r->strutAction = vEd;
     r->strutLimit = g.vRdMax;
+    if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
+        Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     r->slendernessRatio = g.a / g.hk;
     r->ratioLeverArm = 0.9 * g.d * 100.0;
     double z0 = Reduced_Lever_Arm(vEd / g.vRdMax, g.d);
@@ -410,20 +414,20 @@ int Tie_Heft430(Engine &g) {
 // K.-H. Reineck and EN 1992-1-1 6.5: the stress block x_c under the node
 // at g.lever and the lever arm z = d - x_c/2. False when the block does not
 // fit (the strut capacity is exceeded) or leaves no lever arm.
-bool Stress_Block_Lever_Arm(Engine &g, double lambda, double depthLimit, const char *ratioFormat,
-                            const char *noLeverArm) {
+bool Stress_Block_Lever_Arm(Engine &g, double lambda, const char *ratioFormat, const char *noLeverArm) {
     ColumnCorbelEngineInput *r = g.r;
     double xc = 0.0;
     if (!Stress_Block_Depth(g.d, g.x0, g.lever, &xc)) {
         Write_Corbel_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
         return false;
     }
-    if (xc / (lambda * g.d) > 0.401)
+    r->compressionDepthFull = xc / lambda * 100.0;
+    r->compressionDepthLimit = 0.4 * g.d * 100.0;
+    r->effectiveDepth = g.d * 100.0;
+    if (Column_Compression_Depth_Exceeded(r->compressionDepthFull, r->effectiveDepth))
         Write_Corbel_Check(g.file,
                            Format_Ratio(ratioFormat, xc * 100.0, lambda * g.d * 100.0, xc / (lambda * g.d),
                                         " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
-    r->compressionDepthFull = xc / lambda * 100.0;
-    r->compressionDepthLimit = depthLimit * 100.0;
     r->compressionBlockDepth = xc * 100.0;
     r->horizontalLeverShift = g.shift * 100.0;
     g.z = g.d - xc / 2.0;
@@ -444,7 +448,7 @@ int Tie_Reineck(Engine &g) {
     g.x0 = g.F / (g.fcd * g.b * k);
     g.shift = Horizontal_Lever_Shift(g.H, g.F, g.dh, g.d1);
     g.lever = g.a + g.x0 / 2.0 + g.shift;
-    if (!Stress_Block_Lever_Arm(g, lambda, 0.5 * g.d, " x/d = %.1lf/%.1lf = %.2lf",
+    if (!Stress_Block_Lever_Arm(g, lambda, " x/d = %.1lf/%.1lf = %.2lf",
                                 " z ¾ 0.0, Verfahren nicht anwendbar !"_cp))
         return 1;
     g.ratio = g.lever / g.z;
@@ -465,7 +469,7 @@ int Tie_Ec2(Engine &g) {
     g.x0 = g.F / (g.fcd * g.b * nu);
     g.shift = Horizontal_Lever_Shift(g.H, g.F, g.dh, g.d1);
     g.lever = g.a + g.shift + (g.beam ? g.e1 : g.x0 / 2.0);
-    if (!Stress_Block_Lever_Arm(g, lambda, 0.4 * g.d, " x/dk = %.1lf/%.1lf = %.2lf",
+    if (!Stress_Block_Lever_Arm(g, lambda, " x/dk = %.1lf/%.1lf = %.2lf",
                                 " zk ¾ 0.0, Verfahren nicht anwendbar !"_cp))
         return 1;
     if (g.beam) {
@@ -605,10 +609,11 @@ void Stirrups_Heft430(Engine &g) {
     r->stirrupForce = Fw;
     r->strutAngleDeg = angle * kDegPerRad;
     const double limit = g.kStrut * g.eta * g.fcdN;
-    if (sigmaD * 0.001 > limit) Write_Corbel_Check(g.file, " Strebenpressung überschritten !"_cp);
     r->strutAngle2Deg = theta * kDegPerRad;
     r->strutStress = sigmaD * 0.001;
     r->strutStressLimit = limit;
+    if (Corbel_Limit_Exceeded(r->strutStress, r->strutStressLimit))
+        Write_Corbel_Check(g.file, " Strebenpressung überschritten !"_cp);
 }
 
 void Stirrups_Heft600(Engine &g) {
@@ -729,7 +734,7 @@ void Check_Bearing(Engine &g) {
         const double limit = Bearing_Pressure_Limit(g);
         r->bearingPressure = sigmaP;
         r->strutStressLimit = limit;
-        if (sigmaP > limit) {
+        if (Corbel_Limit_Exceeded(r->bearingPressure, r->strutStressLimit)) {
             Write_Corbel_Check(g.file, " Betonpressung überschritten !"_cp);
         } else if (g.beam && sigmaP > 0.1 * g.fcdN + 0.001) {
             Write_Corbel_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);

@@ -24,10 +24,8 @@ struct Print {
     double fck;
 };
 
-// Verdict of a check that fails when limit + tolerance <= value.
-const char *Verdict(double value, double limit, double tolerance) {
-    return limit + tolerance <= value ? Get_Not_Ok_Verdict() : Get_Ok_Verdict();
-}
+// Verdict of a check by the same condition its engine writes the row with.
+const char *Verdict(bool exceeded) { return exceeded ? Get_Not_Ok_Verdict() : Get_Ok_Verdict(); }
 
 void Print_Detailed_Preface(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
@@ -103,7 +101,7 @@ void Print_Strut_Check(const Print &p) {
                                            static_cast<float>(r->strutStressLimit)));
         Write_Oli_Text(f, "%s╬\\Rd,max╬r"_cp, kPrintSigma);
         Write_Oli_Text(f, " = %.2f N/mm╬/2╬r"_cp, r->strutStressLimit);
-        Write_Oli_Text(f, "  %s\n", Verdict(r->bearingPressure, r->strutStressLimit, 0.01));
+        Write_Oli_Text(f, "  %s\n", Verdict(Corbel_Limit_Exceeded(r->bearingPressure, r->strutStressLimit)));
     }
     const char *sign =
         Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit));
@@ -112,20 +110,21 @@ void Print_Strut_Check(const Print &p) {
         Write_Oli_Text(
             f, "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f MN/m╬/2╬r %s %s╬\\03╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
             reportLinePrefix, kPrintTau, r->strutAction, sign, kPrintTau, r->strutLimit,
-            Verdict(r->strutAction, r->strutLimit, 0.01));
+            Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
         break;
     case kColumnHeft600:
         Write_Oli_Text(
             f, "%sNachweis der Druckstrebe: V╬\\Ed╬r = %.1f kN%s %s V╬\\Rd,max╬r = %.1f kN%s  %s\n"_cp,
             reportLinePrefix, r->strutAction, p.unit, sign, r->strutLimit, p.unit,
-            Verdict(r->strutAction, r->strutLimit, 0.01));
+            Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
         break;
     case kColumnReineck:
     case kColumnEc2Clause65: {
         Write_Oli_Text(f, "%sNachweis der Druckstrebe: x", reportLinePrefix);
         const char *xSign = Get_Comparison_Sign(static_cast<float>(r->compressionDepthFull),
                                                 static_cast<float>(r->compressionDepthLimit));
-        const char *verdict = Verdict(r->compressionDepthFull, r->compressionDepthLimit, 0.001);
+        const char *verdict =
+            Verdict(Column_Compression_Depth_Exceeded(r->compressionDepthFull, r->effectiveDepth));
         if (r->methodType == kColumnReineck) {
             Write_Oli_Text(f, " = %.2lf cm %s zul x = %.1lf cm  %s╬r\n"_cp, r->compressionDepthFull, xSign,
                            r->compressionDepthLimit, verdict);
@@ -169,7 +168,7 @@ bool Print_Upper_Share(const Print &p) {
             f, "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f N/mm╬/2╬r %s %s╬\\03╬r = %.2f N/mm╬/2╬r  %s\n"_cp,
             reportLinePrefix, kPrintTau, r->strutAction,
             Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)),
-            kPrintTau, r->strutLimit, Verdict(r->strutAction, r->strutLimit, 0.01));
+            kPrintTau, r->strutLimit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
     Write_Oli_Text(f, "%sZuggurtbewehrung: Z╬\\A╬r = %.2lf kN%s  %s  erf A╬\\s,h╬r = %.2f cm╬/2\n"_cp,
                    reportLinePrefix, r->tieForceFromA, p.unit, kPrintArrow, r->requiredTieArea);
     // The strut of a short corbel is tied back by the horizontal stirrups
@@ -315,14 +314,14 @@ void Print_Strut_Width(const Print &p) {
     case kColumnLeonhardt:
         Write_Oli_Text(f, "%sDruckstrebe: min b = %.1f cm %c b  %s\n", reportLinePrefix, r->minStrutWidth,
                        r->corbelWidth < r->minStrutWidth ? '>' : '\xF3',
-                       Verdict(r->minStrutWidth, r->corbelWidth, 0.01));
+                       Verdict(Column_Strut_Width_Exceeded(r->minStrutWidth, r->corbelWidth)));
         break;
     case kColumnGrasser:
         Write_Oli_Text(
             f, "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f MN/m╬/2╬r %s %s╬\\03╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
             reportLinePrefix, kPrintTau, r->strutAction,
             Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)),
-            kPrintTau, r->strutLimit, Verdict(r->strutAction, r->strutLimit, 0.01));
+            kPrintTau, r->strutLimit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
         break;
     case kColumnHeft430:
         Write_Oli_Text(f, "%sNachweis der Druckstrebe (a╬\\l╬r/z=%.2lf %s 0.5):\n"_cp, reportLinePrefix,
@@ -333,7 +332,7 @@ void Print_Strut_Width(const Print &p) {
             reportLinePrefix, kPrintSigma, r->strutStress, kPrintTheta, r->strutAngle2Deg,
             Get_Comparison_Sign(static_cast<float>(r->strutStress), static_cast<float>(r->strutStressLimit)),
             kPrintSigma, r->strutStressLimit,
-            r->strutStress < r->strutStressLimit + 0.01 ? Get_Ok_Verdict() : Get_Not_Ok_Verdict());
+            Verdict(Corbel_Limit_Exceeded(r->strutStress, r->strutStressLimit)));
         break;
     default:
         break;

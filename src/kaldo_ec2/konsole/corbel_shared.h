@@ -63,5 +63,40 @@ void Write_Corbel_Note(std::FILE *file, const char *text);
 // combination does not pass.
 void Write_Corbel_Check(std::FILE *file, const char *text);
 
+// A check is exceeded, and its printed verdict is "nicht ok", when the acting
+// value lies above the limit plus the method's margin: the engines write the
+// check row and the prints colour the verdict by this one comparison.
+inline bool Corbel_Limit_Exceeded(double acting, double limit, double margin = 0.0) {
+    return acting > limit + margin;
+}
+// Compression depth of the stress block at a support corbel, EN 1992-1-1,
+// 6.5 (x = x_c/lambda and the limit 0.4 d' in cm): exceeded 1 mm above it.
+inline bool Support_Compression_Depth_Exceeded(double depth, double limit) {
+    return Corbel_Limit_Exceeded(depth, limit, 0.1);
+}
+// F. Leonhardt minimum sizes of a support corbel (cm): min h_k against d_k
+// without margin for the vertical suspension alone, 1 mm above d_k when part
+// of the load is hung up by inclined bars; min d_k 1 mm above h_k.
+inline bool Support_Min_Height_Exceeded(double minHeight, double depth, bool inclinedSuspension) {
+    return Corbel_Limit_Exceeded(minHeight, depth, inclinedSuspension ? 0.1 : 0.0);
+}
+inline bool Support_Min_Depth_Exceeded(double minDepth, double height) {
+    return Corbel_Limit_Exceeded(minDepth, height, 0.1);
+}
+// Strut checks of a column corbel (tau_0 against tau_zul in MN/m2, V_Ed
+// against V_Rd,max in kN) and its F. Leonhardt strut width min b against b
+// (cm): exceeded 0.001 above the limit, and 1 mm above b.
+inline bool Column_Strut_Exceeded(double acting, double limit) {
+    return Corbel_Limit_Exceeded(acting, limit, 0.001);
+}
+inline bool Column_Strut_Width_Exceeded(double minWidth, double width) {
+    return Corbel_Limit_Exceeded(minWidth, width, 0.1);
+}
+// Compression depth of the stress block at a column corbel, K.-H. Reineck
+// and EN 1992-1-1, 6.5 (x = x_c/lambda and the depth d in cm): both methods
+// hold x to 0.4 d, exceeded above x/d = 0.401.
+inline bool Column_Compression_Depth_Exceeded(double depth, double effectiveDepth) {
+    return depth / effectiveDepth > 0.401;
+}
 // The note and check counters back to 0 (tests).
 void Reset_Corbel_Shared_State();

@@ -235,8 +235,9 @@ int Lever_Arm_Leonhardt(Engine &g) {
     g.zk = z;
     const double minB = (g.gammaD / 0.95) * std::sqrt(g.e * g.e + z * z) *
                         (g.share * g.e * g.A + (g.dh + g.d1k) * g.H) / (g.e * z) / (0.3 * g.dk * g.fcd);
-    if (minB > g.b) Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.r->minStrutWidth = minB * 100.0;
+    if (Corbel_Limit_Exceeded(g.r->minStrutWidth, g.r->corbelWidth))
+        Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.r->shearLeverArm = z * 100.0;
     return 0;
 }
@@ -247,9 +248,10 @@ int Lever_Arm_Heft399(Engine &g) {
     const int grade = std::clamp(g.oldGrade, 0, 4);
     g.tau0 = g.A * 0.001 / (g.b * z);
     g.tauZul = kOldGradeTau03[grade];
-    if (g.tau0 > g.tauZul) Write_Corbel_Check(g.file, " Nachweis der Querkraft Í_0 > Í_zul !"_cp);
     g.r->strutAction = g.tau0;
     g.r->strutLimit = g.tauZul;
+    if (Corbel_Limit_Exceeded(g.r->strutAction, g.r->strutLimit))
+        Write_Corbel_Check(g.file, " Nachweis der Querkraft Í_0 > Í_zul !"_cp);
     g.r->shearLeverArm = z * 100.0;
     g.zk = g.dk * (1.0 - 0.4 * g.tau0 / g.tauZul);
     return Limit_Lever_Arm_To_Load_Distance(g);
@@ -260,7 +262,8 @@ int Lever_Arm_Heft600(Engine &g) {
     g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fck, g.gammaC, g.b, z);
     g.r->strutLimit = g.vRdMax;
     g.r->strutAction = g.A;
-    if (g.vRdMax < g.A) Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
+    if (Corbel_Limit_Exceeded(g.r->strutAction, g.r->strutLimit))
+        Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     g.r->shearLeverArm = z * 100.0;
     g.zk = g.dk * (1.0 - 0.4 * g.A / g.vRdMax);
     return Limit_Lever_Arm_To_Load_Distance(g);
@@ -288,14 +291,14 @@ int Lever_Arm_Ec2(Engine &g) {
     } else {
         g.zk = dPrime - xc / 2.0;
     }
-    if (xc / lambda > 0.4 * dPrime + 0.001) {
+    r->compressionDepthFull = xc / lambda * 100.0;
+    r->compressionDepthLimit = 0.4 * dPrime * 100.0;
+    if (Support_Compression_Depth_Exceeded(r->compressionDepthFull, r->compressionDepthLimit)) {
         Format_Message_Cp(" xc/(d-cnom-ds,bü) = %.1lf/%.1lf = %.2lf"_cp, xc * 100.0, lambda * dPrime * 100.0,
                           xc / (lambda * dPrime));
         Append_Message(" > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp);
         Write_Corbel_Check(g.file, engineMessageBuffer.data());
     }
-    r->compressionDepthFull = xc / lambda * 100.0;
-    r->compressionDepthLimit = 0.4 * dPrime * 100.0;
     r->compressionBlockDepth = xc * 100.0;
     r->horizontalLeverShift = shift * 100.0;
     if (g.zk < 0.001) {
@@ -433,10 +436,11 @@ void Node_Heft430(Engine &g) {
     const double sinT = std::sin(g.theta430), cosT = std::cos(g.theta430);
     const double denominator = sinT * g.b * (g.aw * sinT + 2.0 * g.d1k * cosT);
     const double sigmaD = g.share * g.A > 0.001 && denominator > 1e-12 ? g.A / denominator : 0.0;
-    if (sigmaD > g.sigmaLim) Write_Corbel_Check(g.file, " Strebenpressung überschritten !"_cp);
     r->strutAngleDeg = g.theta430 * kDegPerRad;
     r->strutStress = sigmaD * 0.001;
     r->pressureLimit = g.sigmaLim * 0.001;
+    if (Corbel_Limit_Exceeded(r->strutStress, r->pressureLimit))
+        Write_Corbel_Check(g.file, " Strebenpressung überschritten !"_cp);
     r->anchorageHeight = l * 100.0;
 }
 
@@ -453,7 +457,8 @@ void Node_Reineck(Engine &g, double hungUp, bool slender) {
                                                            g.gammaC, g.b, 0.9 * g.dk);
         r->strutLimit = vRdMax;
         r->strutAction = g.A;
-        if (vRdMax < g.A) Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
+        if (Corbel_Limit_Exceeded(r->strutAction, r->strutLimit))
+            Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     } else {
         const double t3 = 0.2 * hungUp;
         r->t3Force = t3;
@@ -477,11 +482,13 @@ void Tie_Variant2(Engine &g) {
     switch (g.method) {
     case kSupportLeonhardt: {
         const double minHk = 4.0 * g.gammaZ * AV / (g.b * g.fcd);
-        if (minHk > g.dk + 0.001) Write_Corbel_Check(g.file, " lotrechte Aufhängung: min hk > hk !"_cp);
         r->minCorbelHeight = minHk * 100.0;
+        if (Support_Min_Height_Exceeded(r->minCorbelHeight, g.dk * 100.0, true))
+            Write_Corbel_Check(g.file, " lotrechte Aufhängung: min hk > hk !"_cp);
         const double minDk = 4.0 * g.gammaZ * AS / (g.b * g.fcd * tanAlpha);
-        if (minDk > g.hk + 0.001) Write_Corbel_Check(g.file, " Schrägaufhängung: min dk > dk !"_cp);
         r->minCorbelDepth = minDk * 100.0;
+        if (Support_Min_Depth_Exceeded(r->minCorbelDepth, r->corbelHeight))
+            Write_Corbel_Check(g.file, " Schrägaufhängung: min dk > dk !"_cp);
         Z = (std::min(1.0, 0.25 * g.h / g.hk) * AS + AV) * g.eRatio + ZH;
         Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
         ZV = std::min(1.0, 0.35 * g.h / g.hk) * AV;
@@ -560,8 +567,9 @@ void Tie_Variant1(Engine &g) {
         switch (g.method) {
         case kSupportLeonhardt: {
             const double minHk = 4.0 * g.A * g.gammaZ / (g.b * g.fcd);
-            if (g.dk < minHk) Write_Corbel_Check(g.file, " min hk > hk !");
             r->minCorbelHeight = minHk * 100.0;
+            if (Support_Min_Height_Exceeded(r->minCorbelHeight, g.dk * 100.0, false))
+                Write_Corbel_Check(g.file, " min hk > hk !");
             break;
         }
         case kSupportHeft399:
@@ -618,7 +626,7 @@ void Check_Bearing_Pressure(Engine &g) {
     r->bearingPressure = sigmaP;
     const double limit = Bearing_Pressure_Limit(g);
     r->pressureLimit = limit;
-    if (limit < sigmaP) {
+    if (Corbel_Limit_Exceeded(r->bearingPressure, r->pressureLimit)) {
         Write_Corbel_Check(g.file, " Lagerpressung überschritten !"_cp);
     } else if (g.beam && sigmaP > 0.1 * g.fcdN + 0.001) {
         Write_Corbel_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);

@@ -97,19 +97,19 @@ void Print_Bearing_And_Strut(const PrintContext &c) {
                        r.dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager", kPrintSigma,
                        r.bearingPressure, Sign(r.bearingPressure, r.pressureLimit), kPrintSigma);
         Write_Oli_Text(f, "= %.2f N/mm╬/2╬r  %s\n"_cp, r.pressureLimit,
-                       Verdict(!(r.pressureLimit + 0.01 <= r.bearingPressure)));
+                       Verdict(!Corbel_Limit_Exceeded(r.bearingPressure, r.pressureLimit)));
     }
     if (r.strutAngleDeg > 0.01) Write_Oli_Text(f, "Druckstrebenwinkel ░ = %.1lf°\n"_cp, r.strutAngleDeg);
     if (c.method == kSupportHeft399) {
         Write_Oli_Text(f, "%sNachweis der Druckstrebe:", c.P);
         Write_Oli_Text(f, " %s╬\\0╬r = %.2f N/mm╬/2╬r %s %s╬\\03╬r = %.2f N/mm╬/2╬r  %s\n"_cp, kPrintTau,
                        r.strutAction, Sign(r.strutAction, r.strutLimit), kPrintTau, r.strutLimit,
-                       Verdict(!(r.strutLimit + 0.01 <= r.strutAction)));
+                       Verdict(!Corbel_Limit_Exceeded(r.strutAction, r.strutLimit)));
     } else if (c.method == kSupportHeft600) {
         Write_Oli_Text(f, "%sNachweis der Druckstrebe:", c.P);
         Write_Oli_Text(f, " V╬\\Ed╬r = %.1f kN %s V╬\\Rd,max╬r = %.1f kN  %s\n"_cp, r.strutAction,
                        Sign(r.strutAction, r.strutLimit), r.strutLimit,
-                       Verdict(r.strutAction < r.strutLimit + 0.01));
+                       Verdict(!Corbel_Limit_Exceeded(r.strutAction, r.strutLimit)));
     }
 }
 
@@ -119,7 +119,7 @@ void Print_Method_Checks(const PrintContext &c) {
     switch (c.method) {
     case kSupportLeonhardt: {
         const char *minHkLine = " min h╬\\k╬r = %.1f cm %s h╬\\k╬r  %s\n"_cp;
-        const bool hkOk = !(r.effectiveDepth + 0.01 <= r.minCorbelHeight);
+        const bool hkOk = !Support_Min_Height_Exceeded(r.minCorbelHeight, r.effectiveDepth, c.variant2);
         Write_Oli_Text(f, "%sAbmessungen der Trägernase:"_cp, c.P);
         if (c.variant2) {
             Write_Oli_Text(f, "\n%s%.0f%%ige lotrechte Aufhängung:"_cp, c.P, c.share * 100.0);
@@ -128,7 +128,7 @@ void Print_Method_Checks(const PrintContext &c) {
             Write_Oli_Text(f, "%s%.0f%%ige Schrägaufhängung:"_cp, c.P, (1.0 - c.share) * 100.0);
             Write_Oli_Text(f, " min d╬\\k╬r = %.1f cm %s d╬\\k╬r  %s\n"_cp, r.minCorbelDepth,
                            Sign(r.minCorbelDepth, r.corbelHeight),
-                           Verdict(!(r.corbelHeight + 0.01 <= r.minCorbelDepth)));
+                           Verdict(!Support_Min_Depth_Exceeded(r.minCorbelDepth, r.corbelHeight)));
         } else {
             Write_Oli_Text(f, minHkLine, r.minCorbelHeight, Sign(r.minCorbelHeight, r.effectiveDepth),
                            Verdict(hkOk));
@@ -136,7 +136,7 @@ void Print_Method_Checks(const PrintContext &c) {
         Write_Oli_Text(f, "%sNachweis der Druckstrebe:", c.P);
         Write_Oli_Text(f, " min b = %.1f cm %s b  %s\n", r.minStrutWidth,
                        Sign(r.minStrutWidth, r.corbelWidth),
-                       Verdict(!(r.corbelWidth + 0.01 <= r.minStrutWidth)));
+                       Verdict(!Corbel_Limit_Exceeded(r.minStrutWidth, r.corbelWidth)));
         break;
     }
     case kSupportEc2Clause65:
@@ -152,9 +152,10 @@ void Print_Method_Checks(const PrintContext &c) {
             else
                 Write_Oli_Text(f, " = x╬\\c╬r/0.8"_cp);
         }
-        Write_Oli_Text(f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp, r.compressionDepthFull,
-                       Sign(r.compressionDepthFull, r.compressionDepthLimit), c.dot, r.compressionDepthLimit,
-                       Verdict(!(r.compressionDepthLimit + 0.001 <= r.compressionDepthFull)));
+        Write_Oli_Text(
+            f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp, r.compressionDepthFull,
+            Sign(r.compressionDepthFull, r.compressionDepthLimit), c.dot, r.compressionDepthLimit,
+            Verdict(!Support_Compression_Depth_Exceeded(r.compressionDepthFull, r.compressionDepthLimit)));
         if (c.detailed)
             Write_Oli_Text(f, "%s  mit x╬\\c╬r = %.2lf cm, úa╬\\c╬r = %.1lf cm\n"_cp, c.P,
                            r.compressionBlockDepth, r.horizontalLeverShift);
@@ -172,7 +173,7 @@ void Print_Method_Checks(const PrintContext &c) {
                 f, "%s%s╬\\d╬r = %.2f N/mm╬/2╬r (%s╬\\A╬r = %.1f°) %s zul %s╬\\d╬r = %.2f N/mm╬/2╬r  %s\n"_cp,
                 c.P, kPrintSigma, r.strutStress, kPrintTheta, r.strutAngleDeg,
                 Sign(r.strutStress, r.pressureLimit), kPrintSigma, r.pressureLimit,
-                Verdict(r.strutStress < r.pressureLimit + 0.01));
+                Verdict(!Corbel_Limit_Exceeded(r.strutStress, r.pressureLimit)));
         } else if (c.method == kSupportReineck) {
             // The method has no compression depth: a short corbel is checked
             // through its T_3 stirrups, a slender one through V_Rd,max.
@@ -187,7 +188,7 @@ void Print_Method_Checks(const PrintContext &c) {
                 Write_Oli_Text(f, "Querkraft ");
                 Write_Oli_Text(f, "V╬\\Ed╬r = %.2f kN %s V╬\\Rd,max╬r = %.2f kN  %s\n"_cp, r.strutAction,
                                Sign(r.strutAction, r.strutLimit), r.strutLimit,
-                               Verdict(!(r.strutLimit + 0.01 <= r.strutAction)));
+                               Verdict(!Corbel_Limit_Exceeded(r.strutAction, r.strutLimit)));
             }
         }
         break;
