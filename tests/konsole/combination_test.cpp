@@ -379,4 +379,33 @@ TEST_F(Combination, FreeConcreteBelowTwoTonnesIsLightweight) {
     EXPECT_EQ(model.lightweightConcrete, 1);
 }
 
+TEST_F(Combination, ColumnCorbelCompressionDepthDecidesTheCombinationAndItsVerdict) {
+    // K.-H. Reineck at the default column corbel without plate: f_cd = 0.85
+    // 40/1.5 = 22.667 N/mm2, b = 0.30, d = 0.34, a = 0.165 m, H = 0; x_0 =
+    // A/(f_cd b 0.95), a' = a + x_0/2, x_c = d - sqrt(d^2 - 2 x_0 a'), the
+    // design holds x = x_c/0.8 to 0.4 d = 13.6 cm and fails above x/d = 0.401:
+    //   A = 866 kN: x_0 = 0.134056, a' = 0.232028, x_c = 0.108936, x/d = 0.40050
+    //   A = 930 kN: x_0 = 0.143963, a' = 0.236981, x_c = 0.122360, x/d = 0.44986
+    struct Case {
+        double aN;
+        int failed;
+    } cases[] = {{866000.0, 0}, {930000.0, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.aN);
+        model.designMethod = 5;
+        model.dryBearingJoint = 0;
+        model.bearingLength = model.bearingWidth = 0.0;
+        Load(c.aN, 0.0);
+        int result = -1;
+        const std::string text = Design(1, &result);
+        EXPECT_EQ(result, c.failed);
+        EXPECT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), c.failed);
+        const std::size_t at = text.find("Nachweis der Druckstrebe: x");
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        EXPECT_NE(line.find("zul x = 13.6 cm"), std::string::npos) << line;
+        EXPECT_EQ(line.find("nicht ok") != std::string::npos, c.failed == 1) << line;
+    }
+}
+
 } // namespace
