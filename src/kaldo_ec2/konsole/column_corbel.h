@@ -77,7 +77,7 @@ struct ColumnCorbelEngineInput {
     double anchorageLength;       // of the tie
     double anchorageAvailable;    // l_k - a
     double compressionDepthFull;  // x = x_c/lambda
-    double compressionDepthLimit; // 0.5 d or 0.4 d
+    double compressionDepthLimit; // 0.4 d
     double compressionBlockDepth; // x_c
     double horizontalLeverShift;  // delta a_H = (H/F)(delta h + d_1)
     const char *methodName;       // for the print

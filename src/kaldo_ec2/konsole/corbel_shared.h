@@ -1,8 +1,9 @@
 // State shared by the two corbel engines and the design of one load
 // combination: the note counter of the current combination, the two fixed
 // texts every report line is built with, the print-font signs of the engine
-// prints, and the formulas and old-grade tables both strut-and-tie engines
-// use. Owns nothing else.
+// prints, the formulas and old-grade tables both strut-and-tie engines use,
+// and the condition of each check that the engine's row and the print's
+// verdict share. Owns nothing else.
 #pragma once
 
 #include <cstdio>
@@ -96,7 +97,7 @@ inline bool Column_Strut_Width_Exceeded(double minWidth, double width) {
 // and EN 1992-1-1, 6.5 (x = x_c/lambda and the depth d in cm): both methods
 // hold x to 0.4 d, exceeded above x/d = 0.401.
 inline bool Column_Compression_Depth_Exceeded(double depth, double effectiveDepth) {
-    return depth / effectiveDepth > 0.401;
+    return depth > 0.401 * effectiveDepth;
 }
 // The note and check counters back to 0 (tests).
 void Reset_Corbel_Shared_State();
