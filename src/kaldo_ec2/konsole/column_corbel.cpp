@@ -87,7 +87,8 @@ const char *Format_Ratio(const char *format, double numeratorCm, double denomina
 
 // ---- the design ----
 
-struct Engine {
+// The materials (CorbelMaterialValues): f_cd in kN/m2 and N/mm2, the others N/mm2.
+struct Engine : CorbelMaterialValues {
     ColumnCorbelEngineInput *r;
     std::FILE *file;
     MaterialSet *set;
@@ -95,10 +96,6 @@ struct Engine {
     bool indirect, beam;
     // factors of the standard family
     double ks, kc, eta, gammaSection, kStrut;
-    // materials: f_cd in kN/m2 and N/mm2, the others N/mm2
-    double fck, fcd, fcdN, fctm, fyd, gammaC;
-    int classIndex;
-    int oldGrade;
     // geometry (m) and forces (kN)
     double lk, hk, b, d1, e1, lp, bp, a, dh, d;
     double A, H, F, alpha;
@@ -127,11 +124,6 @@ int Fail(ColumnCorbelEngineInput *r) {
     return 1;
 }
 
-bool Usable_Material(const MaterialSet *set) {
-    return set && set->concretes && set->steels && set->concreteCount >= 1 && set->steelCount >= 1 &&
-           set->concretes[0].fcd > 0.001 && set->steels[0].fyd > 0.001;
-}
-
 void Set_Up(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     const ConcreteEntry &c = g.set->concretes[0];
@@ -141,14 +133,7 @@ void Set_Up(Engine &g) {
     g.eta = newStandards ? c.eta1 : 1.0;
     g.gammaSection = newStandards ? 1.0 : 0.0;
     g.kStrut = newStandards ? 0.75 : 0.8;
-    g.fck = c.fck;
-    g.fcdN = c.fcd;
-    g.fcd = c.fcd * 1000.0;
-    g.fctm = c.fctm;
-    g.classIndex = c.classIndex;
-    g.oldGrade = c.classIndex;
-    g.fyd = g.set->steels[0].fyd;
-    g.gammaC = g.set->gammaC;
+    Read_Corbel_Material_Values(*g.set, &g);
 
     g.lk = r->corbelLength * 0.01;
     g.hk = r->corbelHeight * 0.01;
@@ -777,7 +762,7 @@ void Find_Anchorage(Engine &g) {
 int Design_Column_Corbel(int designValues, ColumnCorbelEngineInput *record, std::FILE *file) {
     if (!record) return 1;
     Clear_Results(record);
-    if (!Usable_Material(record->materialSet)) {
+    if (!Corbel_Material_Usable(record->materialSet)) {
         Write_Corbel_Row(file, " Fehler bei den Materialdaten !");
         return Fail(record);
     }

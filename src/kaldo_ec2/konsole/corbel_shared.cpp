@@ -1,6 +1,7 @@
 #include "kaldo_ec2/konsole/corbel_shared.h"
 
 #include "host/cp850.h"
+#include "material/stbmat.h"
 #include "printlist/errorlist.h"
 
 int corbelNoteCount = 0;
@@ -38,3 +39,20 @@ void Write_Corbel_Check(std::FILE *file, const char *text) {
 }
 
 void Reset_Corbel_Shared_State() { corbelNoteCount = corbelExceededChecks = 0; }
+
+bool Corbel_Material_Usable(const MaterialSet *set) {
+    return set && set->concretes && set->steels && set->concreteCount >= 1 && set->steelCount >= 1 &&
+           set->concretes[0].fcd > 0.001 && set->steels[0].fyd > 0.001;
+}
+
+void Read_Corbel_Material_Values(const MaterialSet &set, CorbelMaterialValues *values) {
+    const ConcreteEntry &c = set.concretes[0];
+    values->fck = c.fck;
+    values->fcdN = c.fcd;
+    values->fcd = c.fcd * 1000.0;
+    values->fctm = c.fctm;
+    values->classIndex = c.classIndex;
+    values->oldGrade = c.classIndex;
+    values->fyd = set.steels[0].fyd;
+    values->gammaC = set.gammaC;
+}

@@ -10,6 +10,8 @@
 
 #include "host/cp850.h"
 
+struct MaterialSet;
+
 // Notes the engine wrote for the current combination; the combination's
 // design sets it to 0 before each engine call, the engines count it up and
 // set it to 0 again when the design fails.
@@ -100,4 +102,17 @@ inline bool Column_Compression_Depth_Exceeded(double depth, double effectiveDept
     return depth > 0.401 * effectiveDepth;
 }
 // The note and check counters back to 0 (tests).
+// The material values both engines design with, from the first concrete and
+// the first steel of their set: f_cd in kN/m2 (fcd) and N/mm2 (fcdN), the
+// others in N/mm2; oldGrade starts as the class index.
+struct CorbelMaterialValues {
+    double fck, fcd, fcdN, fyd, fctm, gammaC;
+    int classIndex;
+    int oldGrade;
+};
+// True when the set holds a concrete and a steel with design strengths.
+bool Corbel_Material_Usable(const MaterialSet *set);
+// Fills the values from a set that Corbel_Material_Usable accepts.
+void Read_Corbel_Material_Values(const MaterialSet &set, CorbelMaterialValues *values);
+
 void Reset_Corbel_Shared_State();

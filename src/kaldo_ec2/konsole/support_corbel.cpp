@@ -94,7 +94,8 @@ void Append_Message(const char *text) {
 
 // ---- the design ----
 
-struct Engine {
+// The materials (CorbelMaterialValues): f_cd in kN/m2, the others in N/mm2.
+struct Engine : CorbelMaterialValues {
     SupportCorbelEngineInput *r;
     std::FILE *file;
     const MaterialSet *set;
@@ -103,10 +104,6 @@ struct Engine {
     bool beam;
     // factors of the mode
     double gammaD, gammaZ, gammaSection, eta1, stressFactor;
-    // materials: f_cd in kN/m2, the others in N/mm2
-    double fck, fcd, fcdN, fyd, fctm, gammaC;
-    int classIndex;
-    int oldGrade;
     // geometry in m
     double b, h, hk, d1, d1k, da, dh, lp, bp, dk, e;
     // forces in kN
@@ -151,14 +148,7 @@ void Set_Up(Engine &g, int mode) {
     g.gammaSection = mode == 1 ? 1.0 : 0.0;
     g.eta1 = mode == 1 ? c.eta1 : 1.0;
     g.stressFactor = mode == 1 ? 0.75 : 0.8;
-    g.fck = c.fck;
-    g.fcdN = c.fcd;
-    g.fcd = c.fcd * 1000.0;
-    g.fctm = c.fctm;
-    g.classIndex = c.classIndex;
-    g.fyd = g.set->steels[0].fyd;
-    g.gammaC = g.set->gammaC;
-    g.oldGrade = g.classIndex;
+    Read_Corbel_Material_Values(*g.set, &g);
 
     g.b = r->corbelWidth * 0.01;
     g.h = r->memberHeight * 0.01;
@@ -796,8 +786,7 @@ int Design_Support_Corbel(int mode, SupportCorbelEngineInput *record, std::FILE 
     if (!record) return 1;
     Clear_Results(record);
     const MaterialSet *set = record->materialSet;
-    if (!set || set->concreteCount < 1 || set->steelCount < 1 || !set->concretes || !set->steels ||
-        set->steels[0].fyd < 0.001 || set->concretes[0].fcd < 0.001) {
+    if (!Corbel_Material_Usable(set)) {
         Write_Corbel_Row(file, " Fehler bei den Materialdaten !");
         return Fail(record);
     }
