@@ -1,7 +1,12 @@
+# The program's source tree; the fuzz project sets it to the folder above its own.
+if(NOT DEFINED KVO_ROOT)
+    set(KVO_ROOT ${CMAKE_SOURCE_DIR})
+endif()
+
 # kvo_library(name folder deps...): a static library of every .cpp below
 # src/<folder>, or an interface target while the folder has no module yet.
 function(kvo_library name folder)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${KVO_ROOT}/src/${folder}/*.cpp)
     if(folder STREQUAL "kaldo_ec2")
         list(FILTER sources EXCLUDE REGEX "/src/kaldo_ec2/konsole/")
     endif()
