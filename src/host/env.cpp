@@ -4,6 +4,7 @@
 #include <fnmatch.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -170,6 +171,31 @@ void DOSFindClose(DOSFindRecord *record) {
 }
 
 int Init_Helpview(const char *, const char *) { return 1; }
+
+void KVOSetFrameTitle(const char *title) {
+    kvo::host::Host_Log().frameTitle = title ? title : "";
+    kvo::host::detail::Trace("KVOSetFrameTitle " + kvo::host::Host_Log().frameTitle);
+}
+
+void KVOSetCloseFct(int (*function)()) { kvo::host::detail::State().closeFct = function; }
+
+namespace kvo::host::detail {
+CloseFct Close_Function() { return State().closeFct; }
+} // namespace kvo::host::detail
+
+int KVOGetClipboardText(char *buffer, int size) {
+    if (!buffer || size < 1) return 0;
+    const std::string &text = kvo::host::detail::State().clipboard;
+    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return static_cast<int>(n);
+}
+
+int KVOSetClipboardText(const char *text) {
+    kvo::host::detail::State().clipboard = text ? text : "";
+    return 1;
+}
 
 int Helpview(const char *topic) {
     kvo::host::Host_Log().helpTopics.emplace_back(topic ? topic : "");
