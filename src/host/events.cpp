@@ -70,6 +70,14 @@ void Fill_Record(int *record, int kind) {
     record[KVO_MW_WHEEL] = M_SCROLL;
 }
 
+// A wait found the script empty: reported once until an event is taken.
+void Report_Dry(const std::string &what) {
+    auto &q = kvo::host::detail::Queue();
+    if (!kvo::host::Script_Active() || q.dryReportedAt == q.next) return;
+    q.dryReportedAt = q.next;
+    kvo::host::detail::Report_Blocking_Failure(what);
+}
+
 void Advance_Clock(int milliseconds) {
     if (milliseconds > 0 && kvo::host::detail::State().fixedClock)
         kvo::host::detail::State().fixedMs += milliseconds;
@@ -195,7 +203,6 @@ bool Run_Close_Function() {
 } // namespace kvo::host::detail
 
 using kvo::host::detail::Peek_Event;
-using kvo::host::detail::Report_Blocking_Failure;
 using kvo::host::detail::Trace;
 
 void InitKVOMessage(int *record) {
@@ -236,8 +243,7 @@ int GetKVOMessage(int mask, int *record) {
             Count_Idle_Return("GetKVOMessage");
             return Fill_Record(record, KVO_MSG_TIMEOUT), KVO_MSG_TIMEOUT;
         }
-        if (!e && kvo::host::Script_Active() && E().idleReturns == 0)
-            Report_Blocking_Failure("GetKVOMessage(" + Hex(mask) + ") found no scripted event");
+        if (!e) Report_Dry("GetKVOMessage(" + Hex(mask) + ") found no scripted event");
         Count_Idle_Return("GetKVOMessage");
         E().breakState = true;
         Fill_Record(record, 0);
@@ -255,8 +261,8 @@ int Get_Mouse_Event() {
             continue;
         }
         // No mouse event to come: the buttons count as released.
-        if (!e && kvo::host::Script_Active() && (M_LEFT || M_RIGHT) && E().idleReturns == 0)
-            Report_Blocking_Failure("Get_Mouse_Event found no scripted event while a button is down");
+        if (!e && (M_LEFT || M_RIGHT))
+            Report_Dry("Get_Mouse_Event found no scripted event while a button is down");
         Count_Idle_Return("Get_Mouse_Event");
         const int kind = M_LEFT ? KVO_MSG_LEFT_UP : M_RIGHT ? KVO_MSG_RIGHT_UP : 0;
         M_LEFT = M_RIGHT = 0;
@@ -278,8 +284,7 @@ int getkey() {
             Take_Input();
             continue;
         }
-        if (kvo::host::Script_Active() && E().idleReturns == 0)
-            Report_Blocking_Failure("getkey found no scripted key");
+        Report_Dry(e ? "getkey found an event for another call" : "getkey found no scripted key");
         Count_Idle_Return("getkey");
         E().breakState = true;
         Trace("getkey -> 27");

@@ -273,10 +273,7 @@ void Copy_Bounded(char *destination, const std::string &text, int maxLength) {
 } // namespace
 
 namespace kvo::host::detail {
-void Clear_Sheet_Script() {
-    Q().events.clear();
-    Q().next = 0;
-}
+void Clear_Sheet_Script() { Q() = ScriptQueue{}; }
 void Reset_Sheets() {
     S() = SheetsState{};
     LAST_SHEET_EDIT_KEY = 0;

@@ -63,6 +63,8 @@ struct SheetEvent {
 struct ScriptQueue {
     std::vector<SheetEvent> events;
     std::size_t next = 0;
+    // Where the script last ran dry in a wait: reported once per position.
+    std::size_t dryReportedAt = static_cast<std::size_t>(-1);
 };
 ScriptQueue &Queue();
 // The event not yet taken, or null when the script holds none.
