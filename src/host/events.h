@@ -1,9 +1,12 @@
 // Mouse, keys, timers and the message wait of the stand-in.
 //
 // The recorder takes every event from the test script (host/testing.h). A
-// wait that finds the script empty while a script runs reports a script
-// failure with the last host calls and returns at once with getkeymask() 1,
-// so that the caller's loop ends; without a script the same holds silently.
+// wait whose next scripted event belongs to a sheet or an editor returns at
+// once with getkeymask() 1, so that the caller's loop ends and the sheet
+// gets it. A wait that finds the script empty while a script runs reports a
+// script failure with the last host calls (once until an event is taken) and
+// returns the same way; without a script it returns so silently. A wait with
+// a timeout lets the time pass on the fixed clock instead.
 #pragma once
 
 #include <cstdint>
