@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -108,6 +109,10 @@ std::int64_t KVOClockMs() {
     using namespace std::chrono;
     static const auto start = steady_clock::now();
     return duration_cast<milliseconds>(steady_clock::now() - start).count();
+}
+
+void Wait_Seconds(double seconds) {
+    if (seconds > 0) KVOSleep(static_cast<int>(std::lround(seconds * 1000.0)));
 }
 
 void KVOSleep(int milliseconds) {

@@ -34,6 +34,8 @@ int KVORemoveFile(const char *name);
 // Milliseconds of wall clock since the process started (a test can drive it).
 std::int64_t KVOClockMs();
 void KVOSleep(int milliseconds);
+// KVOSleep in seconds (rounded to whole milliseconds).
+void Wait_Seconds(double seconds);
 
 // Directory search: 0 while a file is found. The record's first member is
 // the file name.

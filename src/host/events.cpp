@@ -187,6 +187,13 @@ void Report_Blocking_Failure(const std::string &what) {
     Report_Script_Failure(what + "; last host calls:" + Recent_Calls_Text());
 }
 
+bool Refuse_In_Draw_Callback(const char *call) {
+    if (State().drawDepth <= 0) return false;
+    Report_Script_Failure(std::string(call) +
+                          " refused inside a draw callback; last host calls:" + Recent_Calls_Text());
+    return true;
+}
+
 void Reset_Events() {
     E() = EventsState{};
     Queue() = ScriptQueue{};
@@ -214,6 +221,11 @@ void InitKVOMessage(int *record) {
 int GetKVOMessage(int mask, int *record) {
     Trace("GetKVOMessage " + Hex(mask));
     const int timeout = (mask & KVO_MSG_TIMEOUT) && record ? record[KVO_MESSAGE_TIMEOUT_WORD] : 0;
+    if (kvo::host::detail::Refuse_In_Draw_Callback("GetKVOMessage")) {
+        E().breakState = true;
+        Fill_Record(record, 0);
+        return 0;
+    }
     for (;;) {
         if (E().idle) E().idle();
         const SheetEvent *e = Peek_Event();
@@ -253,6 +265,10 @@ int GetKVOMessage(int mask, int *record) {
 
 int Get_Mouse_Event() {
     Trace("Get_Mouse_Event");
+    if (kvo::host::detail::Refuse_In_Draw_Callback("Get_Mouse_Event")) {
+        M_LEFT = M_RIGHT = 0;
+        return 0;
+    }
     for (;;) {
         const SheetEvent *e = Peek_Event();
         if (e && Is_Mouse(e->kind)) return Take_Input();
@@ -272,6 +288,7 @@ int Get_Mouse_Event() {
 }
 
 int getkey() {
+    if (kvo::host::detail::Refuse_In_Draw_Callback("getkey")) return 27;
     for (;;) {
         if (!E().keys.empty()) {
             const int key = E().keys.front();

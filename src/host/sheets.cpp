@@ -155,7 +155,9 @@ void Repaint(int handle) {
     const int sx = item->scrollX, sy = item->scrollY;
     const int x0 = item->x0 + dx, y0 = item->y0 + dy, x1 = item->x1 + dx, y1 = item->y1 + dy;
     const std::intptr_t user = item->userData;
+    ++kvo::host::detail::State().drawDepth;
     draw(sx, sy, x0, y0, x1, y1, user);
+    --kvo::host::detail::State().drawDepth;
 }
 
 void Repaint_Top() {
@@ -457,6 +459,7 @@ int Edit_Prop_Sheet() {
         kvo::host::Report_Script_Failure("Edit_Prop_Sheet without a sheet");
         return 0;
     }
+    if (kvo::host::detail::Refuse_In_Draw_Callback("Edit_Prop_Sheet")) return Cancel_Answer(*sheet);
     ++sheet->edits;
     kvo::host::detail::Trace("Edit_Prop_Sheet on " + Describe(sheet));
     for (;;) {
@@ -719,6 +722,8 @@ void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int flag) 
 
 int Short_Edit_Float(int x, int y, const char *, double *value) {
     kvo::host::detail::Trace("Short_Edit_Float " + std::to_string(x) + " " + std::to_string(y));
+    if (kvo::host::detail::Refuse_In_Draw_Callback("Short_Edit_Float"))
+        return LAST_SHEET_EDIT_KEY = kSheetKeyEscape;
     int key = kSheetKeyEscape;
     const SheetEvent *e = Next_Event("Short_Edit_Float");
     if (e && e->kind == EventKind::EditFloat) {
@@ -735,6 +740,8 @@ int Short_Edit_Float(int x, int y, const char *, double *value) {
 
 int Short_Edit_Text(int x, int y, char *text, int width, int) {
     kvo::host::detail::Trace("Short_Edit_Text " + std::to_string(x) + " " + std::to_string(y));
+    if (kvo::host::detail::Refuse_In_Draw_Callback("Short_Edit_Text"))
+        return LAST_SHEET_EDIT_KEY = kSheetKeyEscape;
     const int maxLength = S().shortEditScrollLength > 0 ? S().shortEditScrollLength : width;
     S().shortEditScrollLength = 0;
     int key = kSheetKeyEscape;

@@ -20,6 +20,7 @@ struct HostState {
     bool messageEcho = true;
     std::string clipboard;
     int (*closeFct)() = nullptr;
+    int drawDepth = 0; // > 0 while a scrollable area's draw callback runs
 };
 
 HostState &State();
@@ -80,6 +81,9 @@ std::string Recent_Calls_Text();
 // A blocking call found the script empty: reported with the last calls.
 void Report_Blocking_Failure(const std::string &what);
 void Reset_Events();
+// True (after reporting a script failure) when a blocking call comes from
+// inside a draw callback, where it would re-enter the event loop.
+bool Refuse_In_Draw_Callback(const char *call);
 
 // The program's close function (KVOSetCloseFct); null when none is set.
 using CloseFct = int (*)();

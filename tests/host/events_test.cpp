@@ -392,4 +392,28 @@ TEST_F(Events, EveryPrimitiveGoesThroughTheBackend) {
     EXPECT_EQ(GetKVOColor(5), 5);
 }
 
+int innerAnswer = 0, innerKey = 0;
+void Draw_That_Waits(int, int, int, int, int, int, std::intptr_t) {
+    innerAnswer = Edit_Prop_Sheet();
+    double v = 0;
+    innerKey = Short_Edit_Float(0, 0, "%f", &v);
+}
+
+TEST_F(Events, BlockingCallsAreRefusedInsideADrawCallback) {
+    Define_Prop_Sheet(0, 0, 400, 300, 1, 1, "Draw", 1, 1);
+    Add_Single_Button_to_PS(10, 270, 1, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Scrollable_Area_to_PS(10, 10, 200, 200, 1, 0, 1, 1, Draw_That_Waits, 0, 0);
+    Script_Sheet_Press(1);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(innerAnswer, 1);
+    EXPECT_EQ(innerKey, 27);
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_NE(failures[0].find("Edit_Prop_Sheet refused inside a draw callback"), std::string::npos)
+        << failures[0];
+    EXPECT_EQ(Script_Sheet_Events_Left(), 1u); // the press waits for the sheet's own loop
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    Wait_Seconds(0.05);
+    EXPECT_EQ(KVOClockMs(), 1050);
+}
+
 } // namespace
