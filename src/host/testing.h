@@ -1,5 +1,6 @@
 // The test side of the host stand-in: the script that answers questions and
-// (later) drives sheets, mouse and keys, and the logs that tests read.
+// drives sheets, editors, mouse, keys, timers and close requests, and the
+// logs that tests read.
 #pragma once
 
 #include <cstdint>
