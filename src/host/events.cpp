@@ -187,6 +187,11 @@ void Report_Blocking_Failure(const std::string &what) {
     Report_Script_Failure(what + "; last host calls:" + Recent_Calls_Text());
 }
 
+void Clear_Break_State() {
+    E().breakState = false;
+    E().idleReturns = 0;
+}
+
 bool Refuse_In_Draw_Callback(const char *call) {
     if (State().drawDepth <= 0) return false;
     Report_Script_Failure(std::string(call) +

@@ -133,6 +133,7 @@ const SheetEvent *Next_Event(const char *caller) {
                                                    Describe(Top()));
         return nullptr;
     }
+    kvo::host::detail::Clear_Break_State();
     return &s.events[s.next];
 }
 

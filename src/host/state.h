@@ -84,6 +84,9 @@ void Reset_Events();
 // True (after reporting a script failure) when a blocking call comes from
 // inside a draw callback, where it would re-enter the event loop.
 bool Refuse_In_Draw_Callback(const char *call);
+// A sheet or editor took an event: the break state of a wait that ended for
+// it is over.
+void Clear_Break_State();
 
 // The program's close function (KVOSetCloseFct); null when none is set.
 using CloseFct = int (*)();

@@ -228,6 +228,21 @@ TEST_F(Events, InputEventsAnswerTheSheetLoop) {
     }
 }
 
+// The toolkit's hover wait ends when the user goes for a sheet button; the
+// press stays for Edit_Prop_Sheet, and the break state ends with it.
+TEST_F(Events, AWaitEndsForASheetEventAndLeavesItToTheSheet) {
+    Sheet sheet;
+    sheet.Define();
+    Script_Mouse_Move(150, 150);
+    Script_Sheet_Press(2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 20);
+    EXPECT_EQ(GetKVOMessage(KVO_MSG_MOVE | KVO_MSG_LEFT_DOWN, nullptr), 0);
+    EXPECT_EQ(getkeymask(), 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(getkeymask(), 0);
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(Events, EmptyScriptInsideEditPropSheetFailsAtOnceWithTheLastCalls) {
     Sheet sheet;
     sheet.Define();
