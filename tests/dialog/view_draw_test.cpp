@@ -8,6 +8,7 @@
 
 #include "dialog/text_box.h"
 #include "dialog/view_area.h"
+#include "host/printlayout.h"
 #include "toolkit_fixture.h"
 
 namespace {
@@ -176,6 +177,47 @@ TEST_F(ViewDrawing, TextBoxLinesSitFourteenPixelsApart) {
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(Has_Call("pxText 17 " + std::to_string(20 + 16 + 14 * i) + " " + lines[i])) << lines[i];
     EXPECT_EQ(Count_Prefix("pxText"), 6);
+}
+
+int callbackCalls = 0;
+int Count_Callback(int x0, int y0, int x1, int y1, void *data) {
+    callbackCalls += (x0 == 20 && y0 == 30 && x1 == 60 && y1 == 70 && data == &callbackCalls) ? 1 : 100;
+    return 0;
+}
+
+TEST_F(ViewDrawing, EveryOtherItemKindLeavesItsCall) {
+    static const unsigned char bits[2] = {0xff, 0xff};
+    static const ViewMask mask = {8, 2, 1, bits};
+    static const TreeViewImage image = {};
+    int index = 1, on = 1;
+    callbackCalls = 0;
+    Add_View_Rotated_Text(area, 100, 50, "Hoehe", 0x11000, 0, 90);
+    Add_View_Mask(area, 200, 50, &mask, 3);
+    Add_View_Tree_Image(area, &image, 300, 50, 320, 70, 4);
+    Add_View_Draw_Callback(area, 10, 10, 50, 50, &callbackCalls, Count_Callback);
+    Add_View_Picture(area, "UComment.bmp", 14, 5, 75, 70, 5);
+    Add_View_Picture(area, "fest.bmp", 0, 0, 10, 10, 5);
+    Fix_View_Picture(area);
+    Add_View_Picture_Choice(area, 400, 50, "Strip.bmp", 20, 16, 3, &index, &on);
+    Add_View_Rectangle(area, 10, 200, 50, 220, 6);
+    viewAreas[area].scrollY = 0;
+    Draw();
+    // Bold rotated text: a second copy one pixel up.
+    EXPECT_TRUE(Has_Call("pxBTxt 110 70 110 70 256 Hoehe"));
+    EXPECT_TRUE(Has_Call("pxBTxt 110 69 110 69 256 Hoehe"));
+    EXPECT_TRUE(Has_Call("pxMask 210 70 217 71 1"));
+    EXPECT_TRUE(Has_Call("Draw_TreeViewImage 320 80 4 0"));
+    EXPECT_EQ(callbackCalls, 1);
+    EXPECT_TRUE(Has_Call("pxRect 20 220 60 240"));
+    int pictures = 0, cell = 0;
+    for (const std::string &c : Calls()) {
+        pictures += c.rfind("pxDrawTransparentDIB", 0) == 0;
+        // The chosen cell 1 of the strip at (x + 3, y + 3), white transparent.
+        cell += c.find("Strip.bmp") != std::string::npos &&
+                c.find(" 0 16 19 31 413 73 432 88 201 -1 255 255 255") != std::string::npos;
+    }
+    EXPECT_EQ(pictures, 2);
+    EXPECT_EQ(cell, 1);
 }
 
 } // namespace

@@ -237,3 +237,24 @@ TEST_F(ViewEvents, ClickIntoATextBoxEditsItAndReportsNoChange) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViewEvents, DraggingInATextBoxSelectsAndTypingReplacesTheSelection) {
+    char text[64] = "Auflager\n";
+    int on = 1;
+    Add_View_Text_Box(area, 20, 20, 300, 200, text, 63, 0, 1, 1, &on);
+    Show_View_Area(area);
+    // The box is on the screen at (30, 40); its first line's characters start at x 37.
+    Rest_At(200, 150);
+    Script_Click(200, 150);    // starts editing
+    Script_Mouse_Down(37, 50); // before "A"
+    Script_Mouse_Move(69, 50); // four characters on: a drag of 32 px
+    Script_Mouse_Up(69, 50);
+    Script_Key('Z');
+    Script_Click(400, 300);
+    EXPECT_EQ(Run_View_Area_Events(area), 0);
+    EXPECT_STREQ(text, "Zager\n");
+}
+
+} // namespace
