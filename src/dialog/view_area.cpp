@@ -30,6 +30,9 @@ void Init_Slots_Once() {
     slotsInitialised = true;
 }
 
+// Every slot is free from the program's start, also for code that reads the table directly.
+const bool slotsFreeAtStart = (Init_Slots_Once(), true);
+
 int Read_Short_Key(const char *key) {
     char buffer[21] = {};
     if (!KVOGetUserString(key, buffer, static_cast<int>(sizeof buffer))) return 0;
