@@ -132,8 +132,6 @@ double Get_Uncracked_Principal_Tension(const ShearDesignRecord *r) {
     return maxTension;
 }
 
-int Design_Shear_DIN1045(ShearDesignRecord *) { return kShearNotAvailable | kShearFailed; }
-
 int Get_Plain_Concrete_Shear_Resistance(ShearDesignRecord *r) {
     if (r == nullptr || r->materialSet == nullptr || r->materialSet->concretes == nullptr)
         return kShearFailed | kShearCapacityExceeded;
