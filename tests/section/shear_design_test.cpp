@@ -281,16 +281,17 @@ TEST(ShearTrussModel, SquareUnderTwoShearForces) {
     EXPECT_NEAR(r.maxResistance, 275.28828, 1e-4);
 }
 
-TEST(ShearTrussModel, TorsionAndInterfaceAreReportedNotAvailable) {
+TEST(ShearTrussModel, TorsionAndInterfaceKeepTheShearDesign) {
     ShearTestSet t;
     ShearDesignRecord r = Beam_Record(&t.set, 300);
     r.torsionMoment = 5;
     const int s = Design_Shear_Section(1, &r);
-    EXPECT_EQ(s, kShearNotAvailable | kShearTorsionImpossible | kShearFailed);
-    EXPECT_NEAR(r.requiredStirrups[0], 5.57576, 1e-4) << "the shear part is still designed";
+    EXPECT_EQ(s & (kShearNotAvailable | kShearFailed), 0);
+    EXPECT_NEAR(r.requiredStirrups[0], 5.57576, 1e-4) << "the shear part is designed as without torsion";
     r = Beam_Record(&t.set, 300);
     r.interfaceCheck = 1;
-    EXPECT_EQ(Design_Shear_Section(1, &r), kShearNotAvailable | kShearFailed);
+    EXPECT_EQ(Design_Shear_Section(1, &r) & (kShearNotAvailable | kShearFailed), 0);
+    EXPECT_NEAR(r.requiredStirrups[0], 5.57576, 1e-4);
 }
 
 TEST(ShearTrussModel, NoShearDesignRequested) {
