@@ -67,38 +67,9 @@ ConcreteLaw Tension_Free_Law(const ConcreteLaw &law) {
 
 // ---- the design with a global safety factor ----
 
-void Mirror_Strip(const CrossSection *s, int from, CrossSection *f, int to) {
-    const double h = s->height;
-    f->stripTop[to] = h - s->stripBottom[from];
-    f->stripBottom[to] = h - s->stripTop[from];
-    f->widthTop[to] = s->widthBottom[from];
-    f->widthBottom[to] = s->widthTop[from];
-    const double dz = f->stripBottom[to] - f->stripTop[to];
-    if (dz != 0.0) {
-        f->widthSlope[to] = (f->widthBottom[to] - f->widthTop[to]) / dz;
-        f->widthBase[to] = f->widthTop[to] - f->widthSlope[to] * f->stripTop[to];
-    } else {
-        f->widthSlope[to] = 0.0;
-        f->widthBase[to] = f->widthTop[to] == f->widthBottom[to] ? f->widthTop[to] : kInfinite;
-    }
-}
-
 // The upside-down copy of the working section for negative moments.
 void Build_Flipped_Section() {
-    const CrossSection *s = &designSection;
-    CrossSection *f = &flippedDesignSection;
-    *f = *s;
-    const double h = s->height;
-    const int n = s->stripCount;
-    for (int i = 0; i < n; ++i)
-        Mirror_Strip(s, n - 1 - i, f, i);
-    f->referenceDepth = h - s->referenceDepth;
-    f->topLayerDepth = h - s->bottomLayerDepth;
-    f->bottomLayerDepth = h - s->topLayerDepth;
-    f->steel[0] = s->steel[1];
-    f->steel[1] = s->steel[0];
-    for (int i = 0; i < s->layerCount; ++i)
-        f->layerDepth[i] = h - s->layerDepth[i];
+    Turn_Section_Upside_Down(&designSection, &flippedDesignSection);
     designSection.designFlags |= kDesignFlagFlipped;
 }
 

@@ -19,23 +19,6 @@ using namespace kvo::test;
 
 const double kPi = 3.14159265358979323846;
 
-// Resultants of a b x h rectangle with the layers at d1 from both edges for
-// the plane epsTop..epsBottom whose neutral axis lies inside the section, by
-// hand: the parabola-rectangle block over x = h*|eps_top|/(|eps_top| +
-// eps_bottom) and the B500 law at the layers; M about h/2.
-void Hand_Resultants(double b, double h, double d1, double aTop, double aBottom, double epsTop,
-                     double epsBottom, double *N, double *M) {
-    const double ec = -epsTop * 1000.0;
-    const double x = h * -epsTop / (epsBottom - epsTop);
-    double alphaR, ka;
-    Stress_Block(ec, &alphaR, &ka);
-    const double Fc = alphaR * b * x * kFcd;
-    const double sTop = B500_Stress(epsTop + (epsBottom - epsTop) * d1 / h);
-    const double sBottom = B500_Stress(epsTop + (epsBottom - epsTop) * (h - d1) / h);
-    *N = -Fc + aTop * sTop + aBottom * sBottom;
-    *M = Fc * (h / 2.0 - ka * x) - aTop * sTop * (h / 2.0 - d1) + aBottom * sBottom * (h / 2.0 - d1);
-}
-
 bool All_Finite(const BendingDesignResult &r) {
     for (double v : {r.epsTop, r.epsBottom, r.epsTopLayer, r.epsBottomLayer, r.compressionDepth,
                      r.tensionDepth, r.areaTop, r.areaBottom, r.areaTotal, r.loadFactor, r.innerRingShare})
