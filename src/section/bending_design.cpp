@@ -10,6 +10,7 @@
 #include "section/layer_design.h"
 #include "section/section_forces.h"
 #include "section/section_laws.h"
+#include "section/strain_path_search.h"
 
 #include <algorithm>
 #include <cmath>
@@ -653,7 +654,8 @@ int Design_Section_Bending_Axial(const CrossSection *section, double N, double M
     designSection.designFlags = 0; // a fresh copy: nothing cached yet
     const bool ownLayers = designSection.layerCount > 0;
 
-    int status = Design_Global_Safety_Factor(result, N, M, gamma);
+    int status = kStrainPathSearch ? Design_Strain_Path_Search(result, N, M, gamma)
+                                   : Design_Global_Safety_Factor(result, N, M, gamma);
     if (status > 0)
         return ownLayers ? Compare_Without_Own_Layers(section, status, N, M, gamma, mode, result)
                          : Finish_By_Status(status, N, M, gamma, mode, result);

@@ -53,6 +53,10 @@ struct SymmetricState {
     }
 };
 
+int Finish_Symmetric_Search(const SymmetricState &state, int s, double N, double M, double gamma,
+                            BendingDesignResult *result);
+int Design_Symmetric_Direct(double N, double M, double gamma, BendingDesignResult *result);
+
 } // namespace
 
 int Design_Symmetric_Mode(const CrossSection *section, double N, double M, double gamma,
@@ -62,6 +66,7 @@ int Design_Symmetric_Mode(const CrossSection *section, double N, double M, doubl
     designSection = *section;
     designSection.designFlags = 0;
     designSection.layerCount = 0; // the design layers replace the own layers
+    if constexpr (!kSymmetricDirect) return Design_Symmetric_Direct(N, M, gamma, result);
     int status = Design_Symmetric_Layers(result, N, M, gamma);
     if (status == 0 || status == kBendingStatusBudgetExhausted)
         return Finish_Bending_Design(status, N, M, gamma, mode, result);
@@ -84,9 +89,18 @@ int Design_Symmetric_Mode(const CrossSection *section, double N, double M, doubl
     state.Save();
     const int s = Search_Symmetric_Design(2, result, N, M, gamma);
     state.Restore();
+    return Finish_Symmetric_Search(state, s, N, M, gamma, result);
+}
+
+namespace {
+
+// The status of the last search of mode 1: a design, or the fallback of two
+// independent layers compared with what the search found.
+int Finish_Symmetric_Search(const SymmetricState &state, int s, double N, double M, double gamma,
+                            BendingDesignResult *result) {
+    const int mode = 1;
     if (s == 0 || s == kBendingStatusBudgetExhausted)
         return Finish_Bending_Design(s, N, M, gamma, mode, result);
-
     // the fallback: two independent layers, designed without the minimum
     // reinforcement, which the completion below applies once
     const BendingDesignResult saved = *result;
@@ -99,6 +113,7 @@ int Design_Symmetric_Mode(const CrossSection *section, double N, double M, doubl
     result->areaTotal = result->areaTop + result->areaBottom;
     result->resultFlags |= 2;
     const double A = result->areaTotal, previous = saved.areaTotal;
+    int status;
     if (r <= 0) {
         status = kBendingStatusSymmetricFallback;
         if (s < 0 && A > previous) *result = saved, status = s;
@@ -109,6 +124,33 @@ int Design_Symmetric_Mode(const CrossSection *section, double N, double M, doubl
     }
     return Finish_Bending_Design(status, N, M, gamma, mode, result);
 }
+
+// Mode 1 without the equal-area walks: far from the axis a mode 0 design,
+// else the strain-domain search of the two bars.
+int Design_Symmetric_Direct(double N, double M, double gamma, BendingDesignResult *result) {
+    const int mode = 1;
+    const double h = designSection.height;
+    if (std::fabs(N) < 0.0001 * std::fabs(M) || (N < 0.0 && std::fabs(M / N) > h)) {
+        SymmetricState state;
+        state.Save();
+        CrossSection copy = designSection;
+        copy.designParam1 = 0.0;
+        BendingDesignResult twoLayers;
+        const int r = Design_Section_Bending_Axial(&copy, N, M, gamma, 0, &twoLayers);
+        state.Restore();
+        *result = twoLayers;
+        result->areaTotal = result->areaTop + result->areaBottom;
+        result->resultFlags |= 2;
+        return Finish_Bending_Design(r > 0 ? r : kBendingStatusSymmetricFallback, N, M, gamma, mode, result);
+    }
+    SymmetricState state;
+    state.Save();
+    const int s = Search_Symmetric_Two_Layers(result, N, M, gamma);
+    state.Restore();
+    return Finish_Symmetric_Search(state, s, N, M, gamma, result);
+}
+
+} // namespace
 
 namespace {
 

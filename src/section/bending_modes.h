@@ -9,6 +9,11 @@
 
 #include "section/bending_design.h"
 
+// Mode 1 uses the sequence below; off, the direct search of
+// Search_Symmetric_Two_Layers with a mode 0 design for loads far from the
+// section's axis.
+inline constexpr bool kSymmetricDirect = true;
+
 // Mode 1: Design_Symmetric_Layers, the mean of two equal-area designs at
 // 0.99 and 1.01 times the load, Search_Symmetric_Design, then a mode 0 design.
 int Design_Symmetric_Mode(const CrossSection *section, double N, double M, double gamma,
