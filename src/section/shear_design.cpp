@@ -86,6 +86,23 @@ int Design_Truss_Model_And_Later_Steps(ShearDesignRecord *r) {
     status &= ~(kShearNotAvailable | kShearTorsionImpossible | kShearFailed);
     const MaterialSet *set = r->materialSet;
     const bool glassFibre = set->steels != nullptr && set->steels[0].classIndex == kSteelGlassFibre;
+    {
+        // under the German rules the strut angle follows from the wall that
+        // carries shear and torsion, not from the web alone
+        const TrussDesignValues values = Get_Truss_Design_Values(&input, r, status);
+        ShearDesignRecord probe = *r;
+        int ignored = status;
+        const TorsionWall wall = Get_Torsion_Wall(&probe, values, &ignored);
+        const double cot = Get_Torsion_Wall_Strut_Cot(&input, values, wall);
+        if (cot > 0.0 && std::fabs(cot - values.cotTheta) > 1e-9) {
+            ShearDesignRecord again = input;
+            again.strutAngle = std::atan(1.0 / cot) * 57.29577951308232;
+            status = Design_Shear_Truss_Model(&again) &
+                     ~(kShearNotAvailable | kShearTorsionImpossible | kShearFailed);
+            again.strutAngle = input.strutAngle;
+            *r = again;
+        }
+    }
     for (int pass = 0; pass < 2; ++pass) {
         const TrussDesignValues values = Get_Truss_Design_Values(&input, r, status);
         int next = status;

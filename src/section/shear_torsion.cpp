@@ -312,3 +312,32 @@ int Design_Torsion_Reinforcement(ShearDesignRecord *r, const TrussDesignValues &
     *steeperStrut = std::atan(1.0 / cotS) * kDegPerRad;
     return status | kShearStrutSteepened;
 }
+
+double Get_Torsion_Wall_Strut_Cot(const ShearDesignRecord *in, const TrussDesignValues &v,
+                                  const TorsionWall &w) {
+    if (!(std::fabs(in->torsionMoment) > 1e-9) || !v.dinRules || v.family == TrussFamily::Austrian ||
+        v.lattice)
+        return 0.0;
+    if (in->strutAngle > 0.001 || (in->fixedStrutRule != 0 && in->strutAngle < 2.0) || v.uncracked)
+        return 0.0;
+    if (!(w.vWall >= 0.001 && w.vShare >= 0.001) || !(v.fcd > 0.0)) return 0.0;
+    const AnnexRecordEC2 *a = v.annex;
+    double cotMin = v.bridge ? a->cotThetaMinBridge : a->cotThetaMin;
+    if (in->materialSet->dinFb102 != 0) cotMin = 0.5714285714285714;
+    if (v.german && in->stirrupAngle < 89.0) cotMin = 0.5773503;
+    const double area = in->shape == kSectionShapeRing
+                            ? kPi * (in->topFlangeThickness * in->topFlangeThickness -
+                                     in->bottomFlangeThickness * in->bottomFlangeThickness)
+                            : in->height * in->webWidth;
+    double sigmaCp = area > 0.0 ? 10.0 * in->axialForce / area : 0.0;
+    if (v.family == TrussFamily::En) sigmaCp = std::max(sigmaCp, -0.2 * v.fcd);
+    // DIN EN 1992-1-1/NA, Eq. (6.7aDE) and (6.7bDE) over the wall t
+    const double vRdcc =
+        std::max(0.0, 0.24 * v.z * w.t * v.eta1 * (1.0 + 1.2 * sigmaCp / v.fcd) * std::cbrt(v.fck));
+    double upper = v.cotMax;
+    if (vRdcc <= w.vWall - 0.001)
+        upper = std::clamp((1.2 - 1.4 * sigmaCp / v.fcd) / (1.0 - vRdcc / w.vWall), cotMin, v.cotMax);
+    else if (v.tensionMember)
+        upper = cotMin;
+    return std::max(cotMin, upper);
+}

@@ -58,6 +58,13 @@ int Design_Interface_Shear(ShearDesignRecord *record, const TrussDesignValues &v
 // momentDifference given).
 int Design_Flange_Connection(ShearDesignRecord *record, const TrussDesignValues &values, int status);
 
+// The strut angle's cot under the German rules (DIN 1045-1 10.3.4, DIN EN
+// 1992-1-1/NA, Eq. (6.7aDE)) from the wall that carries shear and torsion;
+// 0 when torsion does not change the angle the shear design chose (other
+// rules, a given angle, the fixed or lattice rules, no shear).
+double Get_Torsion_Wall_Strut_Cot(const ShearDesignRecord *input, const TrussDesignValues &values,
+                                  const TorsionWall &wall);
+
 // Torsion resistance, reinforcement and interaction with shear. A
 // steepened strut is asked for through *steeperStrut (degrees, 0 none), with
 // which the shear design is to run again.

@@ -214,3 +214,19 @@ TEST(ShearFlangeConnection, TSectionByHand) {
     EXPECT_NEAR(r.requiredStirrups[1], 10.0 * dT / (kFywd * 1000.0 * 1.0), 1e-9);
     EXPECT_EQ(r.topFlangeCot, 1.0);
 }
+
+// German annex, V = 300 kN, T = 5 kNm on 30 x 60 cm: the wall t = 2*50 =
+// 100 mm (b_k 200, h_k 500, A_k 1e5 mm2) carries V_T = 5e6*0.5*500/1e5 =
+// 12500 N and V_s = 100*300000/300 = 100000 N. Eq. (6.7aDE) over the wall:
+// V_Rd,cc = 0.24*30^(1/3)*495*100 = 36914 N, so cot theta = 1.2/(1 -
+// 36914/112500) = 1.786 (the web alone would give 1.902).
+TEST(ShearTorsion, GermanStrutAngleFromTheWall) {
+    ShearTestSet t(ShearFamily::GermanAnnex);
+    ShearDesignRecord r = Beam(&t.set, 300.0, 5.0);
+    Design_Shear_Section(1, &r);
+    const double vRdcc = 0.24 * std::cbrt(30.0) * 495.0 * 100.0;
+    const double cot = 1.2 / (1.0 - vRdcc / 112500.0);
+    EXPECT_NEAR(r.strutAngleResult, std::atan(1.0 / cot) * 57.29577951308232, 1e-9);
+    EXPECT_EQ(r.strutAngle, 0.0); // the caller's input stays
+    EXPECT_NEAR(r.wallShearForce, 112.5, 1e-9);
+}
