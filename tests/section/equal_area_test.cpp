@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -221,4 +222,32 @@ TEST(SymmetricDesign, NoDesignIsAFailure) {
         EXPECT_NE(r.resultFlags & 2, 0);
     }
     EXPECT_TRUE(All_Finite(r));
+}
+
+// Degenerate sections (no height, no width, both layers at one depth) end
+// in a status, never in inf or NaN; a failure reports no areas.
+TEST(SymmetricDesign, DegenerateSectionsStayFinite) {
+    struct Case {
+        const char *name;
+        double width, height, d1;
+    };
+    const Case cases[] = {
+        {.name = "no height", .width = 0.3, .height = 0.0, .d1 = 0.0},
+        {.name = "no width", .width = 0.0, .height = 0.5, .d1 = 0.05},
+        {.name = "one layer depth", .width = 0.3, .height = 0.5, .d1 = 0.25},
+    };
+    for (const Case &c : cases) {
+        for (int mode : {0, 1, 2, 3}) {
+            SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(mode));
+            CrossSection s = Rectangle_Section(c.width, c.height, c.d1);
+            s.outerRingRadius = 0.2;
+            s.designParam4 = 0.5;
+            BendingDesignResult r;
+            const int status = Design_Section_Bending_Axial(&s, -500.0, 100.0, 1.0, mode, &r);
+            EXPECT_TRUE(All_Finite(r));
+            if (status > 0 && status != kBendingStatusFactorMissed) {
+                EXPECT_EQ(r.areaTotal, -1.0);
+            }
+        }
+    }
 }
