@@ -177,7 +177,7 @@ TEST_F(ReportFailure, AnnexThatCouldNotBeLoadedIsNamedInRed) {
     Reset_National_Annex_State();
     const std::string list = Refresh_Written();
     EXPECT_TRUE(
-        In_Order(list, {"Bemessung einer Lastkonsole", "NA: Deutschland",
+        In_Order(list, {"Bemessung einer Lastkonsole", "NA: EC-Standardparameter",
                         "╬{C 1 230 0 0}Das NAD Deutschland konnte nicht geladen werden, es wird mit den "
                         "EC-Standardparametern gerechnet╬{C 768} "_cp,
                         "Eingabeprotokoll"}));
