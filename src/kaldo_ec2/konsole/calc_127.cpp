@@ -173,6 +173,8 @@ template <class Sink> bool Check_Values(const PositionModel &m, Sink &&error) {
         check((m.*v.field)[0], v.magnitude, v.bound, v.line);
     for (const ChoiceValue &v : kChoiceValues)
         check(m.reinforcement.*v.field, kLengthMax, Bound::Any, v.line);
+    // The drawing's scale 1:n of the print control.
+    check(m.printControl.drawingScale, kLengthMax, Bound::Any, "Fehler Maßstab"_cp);
     const SafetyFactorSet &sf = m.safetyFactors;
     check(sf.gammaC, kFactorMax, Bound::Positive, "Fehler Teilsicherheitsbeiwert └╬\\c╬r"_cp);
     check(sf.gammaS, kFactorMax, Bound::Positive, "Fehler Teilsicherheitsbeiwert └╬\\s╬r"_cp);
