@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
@@ -50,6 +51,24 @@ const char *Find_Unusable_EC2_Value(const AnnexRecordEC2 &r) {
         for (double v : g.values)
             if (!std::isfinite(v) || v <= 0) return g.name;
     return nullptr;
+}
+
+// True when a value of the EC2 section is not a finite number. The section's
+// own writer lists every value it carries, so none can be missed here.
+bool EC2_Section_Holds_Non_Finite(const AnnexRecordEC2 &r) {
+    char *text = nullptr;
+    std::size_t length = 0;
+    std::FILE *memory = open_memstream(&text, &length);
+    if (memory == nullptr) return true;
+    Write_EC2_Annex_Section(memory, &r);
+    std::fclose(memory);
+    bool found = false;
+    for (char *p = text; p != nullptr && *p != '\0' && !found; ++p) {
+        const bool start = p == text || p[-1] == ' ' || p[-1] == '\n' || p[-1] == '-';
+        found = start && (std::strncmp(p, "nan", 3) == 0 || std::strncmp(p, "inf", 3) == 0);
+    }
+    std::free(text);
+    return found;
 }
 
 } // namespace
@@ -160,6 +179,10 @@ int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *a) {
     if (const char *field = Find_Unusable_EC2_Value(a->ec2)) {
         loadProblem =
             std::string("unzulässiger Wert "_cp).append(field).append(" im Abschnitt #EC2: "_cp) + path;
+        return 0;
+    }
+    if (EC2_Section_Holds_Non_Finite(a->ec2)) {
+        loadProblem = std::string("Wert ohne endliche Zahl im Abschnitt #EC2: ") + path;
         return 0;
     }
     return 1;

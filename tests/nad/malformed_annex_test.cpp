@@ -99,6 +99,17 @@ TEST_F(MalformedAnnex, AnnexWithAFactorThatIsNotPositiveAndFiniteIsRefusedWhole)
         EXPECT_DOUBLE_EQ(r->cRdC, 0.18);     // EN 1992-1-1, 6.2.2(1): 0.18 / gamma_c
         EXPECT_EQ(Get_Active_Annex_NA_DE_Switch(), 0);
     }
+    // Any other value of the section that is not a number refuses the annex as well.
+    std::string text = german;
+    const std::string covers = " 0.000000 1.000000 1.000000 2.000000 2.000000 2.500000";
+    ASSERT_NE(text.find(covers), std::string::npos);
+    text.replace(text.find(covers), 9, " nan");
+    kvo::test::Write_File(data() + "/NAD/Deutschland.NAD", text);
+    Reset_National_Annex_State();
+    Activate_Annex_By_Name("Deutschland");
+    EXPECT_EQ(Get_Active_Annex_Loaded(), 0);
+    EXPECT_NE(std::string(Get_Annex_Load_Problem()).find("ohne endliche Zahl"), std::string::npos)
+        << Get_Annex_Load_Problem();
 }
 
 } // namespace
