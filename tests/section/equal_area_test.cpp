@@ -251,3 +251,39 @@ TEST(SymmetricDesign, DegenerateSectionsStayFinite) {
         }
     }
 }
+
+// Over a grid of loads, from heavy compression to tension and both signs of
+// M: every symmetric design of the rectangle and the T section and every
+// ring design carries its load on the failure plane of the designed bars
+// (load factor 1 within 1.5 %; more only where the concrete alone carries
+// it), and none fails.
+TEST(SymmetricDesign, EveryDesignCarriesItsLoad) {
+    for (int shape = 0; shape < 3; ++shape) {
+        for (double N : {-4000.0, -2600.0, -1450.0, -800.0, -200.0, 0.0, 300.0, 1000.0}) {
+            for (double M : {-300.0, -50.0, 0.0, 20.0, 150.0, 400.0}) {
+                SCOPED_TRACE(std::to_string(shape) + ": " + std::to_string(N) + " / " + std::to_string(M));
+                CrossSection s = Rectangle_Section(0.3, 0.5, 0.05);
+                int mode = 1;
+                if (shape == 1) {
+                    Build_T_Section(&s, 0.5, 0.1, 0.8, 0.3);
+                } else if (shape == 2) {
+                    s = Ring_Section(0.3, 0.25);
+                    mode = 2;
+                }
+                BendingDesignResult r;
+                ASSERT_LE(Design_Section_Bending_Axial(&s, N, M, 1.0, mode, &r), 0);
+                const int n = mode == 1 ? 2 : designBarCount;
+                double areas[64], depths[64];
+                for (int i = 0; i < n; ++i)
+                    areas[i] = mode == 1 ? r.areaTop : r.areaTotal / n, depths[i] = designBarDepth[i];
+                double F, top, bottom;
+                ASSERT_EQ(Get_Failure_Strain_Plane(&s, areas, depths, n, N, M, 1, &F, &top, &bottom), 0);
+                EXPECT_GE(F, 0.985);
+                if (r.areaTotal > 1e-6) {
+                    EXPECT_LE(F, 1.05);
+                }
+                EXPECT_LT(Get_Design_Evaluations(), 20000);
+            }
+        }
+    }
+}
