@@ -229,4 +229,28 @@ TEST(ShearTorsion, GermanStrutAngleFromTheWall) {
     EXPECT_NEAR(r.strutAngleResult, std::atan(1.0 / cot) * 57.29577951308232, 1e-9);
     EXPECT_EQ(r.strutAngle, 0.0); // the caller's input stays
     EXPECT_NEAR(r.wallShearForce, 112.5, 1e-9);
+    // DIN EN 1992-1-1/NA, Eq. (6.29): (T/T_Rd,max)^2 + (V/V_Rd,max)^2 for a solid section
+    const double rT = 5.0 / r.torsionMaxResistance, rV = 300.0 / r.maxResistance;
+    EXPECT_NEAR(r.interactionRatio[0], rT * rT + rV * rV, 1e-12);
+}
+
+// A solid circle of r = 30 cm under torsion alone (EC-Standard): t_ef =
+// A/u = r/2 = 150 mm, the core radius 300 - 75 = 225 mm, A_k = pi 225^2 =
+// 159043 mm2; A_sw/s = T/(2 A_k f_ywd cot theta) with cot 2.5.
+TEST(ShearTorsion, SolidCircle) {
+    ShearTestSet t;
+    ShearDesignRecord r = Beam(&t.set, 0.0, 10.0);
+    r.shape = kSectionShapeRing;
+    r.webWidth = r.height = 60;
+    r.effectiveDepth = 55;
+    r.topFlangeThickness = 30;
+    r.bottomFlangeThickness = 0;
+    double iz, iyz;
+    Get_Section_Properties(3, 30, 0, 0, 0, 0, 0, &r.grossArea, &r.secondMoment, &r.centroidDepth, &iz, &iyz);
+    EXPECT_EQ(Design_Shear_Section(1, &r) & kShearFailed, 0);
+    const double Ak = 3.14159265358979323846 * 225.0 * 225.0;
+    EXPECT_DOUBLE_EQ(r.effectiveWallThickness, 15.0);
+    EXPECT_DOUBLE_EQ(r.torsionCoreWidth, 45.0);
+    EXPECT_NEAR(r.torsionStirrups[0], 10.0 * 10e6 / (2.0 * Ak * kFywd * 2.5), 1e-9);
+    EXPECT_NEAR(r.torsionMaxResistance, 2.0 * kNu * 20.0 * 150.0 * Ak / 2.9 * 1e-6, 1e-9);
 }
