@@ -335,6 +335,22 @@ void Choose_Domain_Order(SymmetricSearch &search, int order[3]) {
     }
 }
 
+// The best candidate missed the equilibrium tolerances: it stands only when
+// its bars carry the load on their failure plane with the design's factor.
+bool Candidate_Carries(const SymmetricSearch &search) {
+    const CrossSection *s = &designSection;
+    double areas[kSectionMaxBars];
+    for (int i = 0; i < search.n; ++i)
+        areas[i] = search.bestA;
+    double F, top, bottom;
+    if (Get_Failure_Strain_Plane(s, areas, designBarDepth, search.n, search.N, search.M, 1, &F, &top,
+                                 &bottom) != 0)
+        return false;
+    const double h = s->height;
+    const double atZs = h != 0.0 ? top + (bottom - top) * search.zs / h : top;
+    return F >= Factor_Of(search.gamma, atZs) - 0.005;
+}
+
 } // namespace
 
 int Search_Symmetric_Design(int n, BendingDesignResult *result, double N, double M, double gamma) {
@@ -418,7 +434,7 @@ int Search_Symmetric_Design(int n, BendingDesignResult *result, double N, double
             break;
         }
     }
-    if (search.haveBest) {
+    if (search.haveBest && Candidate_Carries(search)) {
         search.Write(result, search.bestA, search.bestFactor, search.bestTop, search.bestBottom);
         return -2;
     }
