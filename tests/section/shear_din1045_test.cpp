@@ -181,3 +181,33 @@ TEST(ShearDin1045, NoFactorAndCompressedMember) {
     EXPECT_EQ(r.shearZone[0], 0);
     EXPECT_LE(r.chordForceIncrease, 2.9 * 1.0 + 1e-12);
 }
+
+// The flange connection of a B 25 T beam (b 30, b_f 80, h_f 15, h 60 cm)
+// with x = 0.2*55 = 11 cm inside the flange: the compression flange's shear
+// stress tau0 b/h_f * overhang/b_f = 1.0*30/15*25/80 = 0.625 N/mm2 lies in
+// zone 1: a_s = 0.625*15*175/420 = 3.906 cm2/m. A tension flange (negative
+// moment) takes 0.3 of tau0 b/h_f = 0.6 N/mm2 by default.
+TEST(ShearDin1045, FlangeConnectionOfATBeam) {
+    DinSet t;
+    for (const double moment : {100.0, -100.0}) {
+        SCOPED_TRACE(moment);
+        ShearDesignRecord r = Din_Beam(&t.set, Force_For_Tau(1.0));
+        r.shape = kSectionShapeT;
+        r.topWidth = 80;
+        r.topFlangeThickness = 15;
+        r.topFlangeShare = -1.0;
+        double iz, iyz;
+        Get_Section_Properties(1, 60, 30, 15, 80, 0, 0, &r.grossArea, &r.secondMoment, &r.centroidDepth, &iz,
+                               &iyz);
+        r.compressionZoneRatio = 0.2;
+        r.bendingMoment = moment;
+        EXPECT_EQ(Design_Shear_Section(0, &r), 0);
+        const double tauFlange = moment > 0 ? 1.0 * 30.0 / 15.0 * 25.0 / 80.0 : 0.3 * 1.0 * 30.0 / 15.0;
+        EXPECT_NEAR(r.topFlangeResistance, tauFlange, 1e-12);
+        EXPECT_EQ(r.shearZone[1], 1);
+        EXPECT_NEAR(r.requiredStirrups[1], tauFlange * 15.0 * 175.0 / 420.0, 1e-9);
+        if (moment < 0) {
+            EXPECT_EQ(r.topFlangeShare, 0.3);
+        }
+    }
+}
