@@ -130,7 +130,7 @@ std::string Format_Number(double value, int width, int decimals) {
 int Mark_Width() {
     int w = 0;
     for (const Footnote &f : footnotes)
-        w = std::max(w, Get_Oli_Visible_Length(f.mark.c_str()));
+        w = std::max(w, MT_String_Length(f.mark.c_str()));
     return w;
 }
 
@@ -307,7 +307,7 @@ int Format_Oli_Table_Cell(const OliTableColumn *column, const void *values, int 
         int mv = 0;
         if (note) {
             mark = "\xCE/" + note->mark + kNormal;
-            mv = Get_Oli_Visible_Length(mark.c_str());
+            mv = MT_String_Length(mark.c_str()); // the mark area counts characters, as the blanks do
             ++note->uses;
         }
         cell += mark + std::string(static_cast<std::size_t>(std::max(0, markWidth - mv)), ' ');
@@ -678,8 +678,7 @@ int OliTabelle(std::FILE *stream, int columns, int rows, const OliTableColumn *d
                     if (s == Special::NotDetermined) undetermined = true;
                     if (s == Special::None) total += v;
                 }
-                OliTableColumn plain = d;
-                plain.footnoteKeys = nullptr;
+                OliTableColumn plain = d; // the footnote keys stay: the total keeps the mark area
                 plain.stride = -1;
                 const double value = undetermined ? 2e100 : total;
                 Format_Oli_Table_Cell(&plain, &value, 0, t.width[ci], t.width[ci], d.decimals, d.factor, 0, 0,
