@@ -766,7 +766,9 @@ void Write_Oli_Parameter_Table(std::FILE *stream, int count, int valueColumns,
     for (int i = 0; i < count; ++i) {
         const OliParameterRecord &p = records[i];
         widestName = std::max(widestName, Get_Oli_Visible_Length(p.name));
-        widestUnit = std::max(widestUnit, Get_Oli_Visible_Length(p.unit));
+        const bool kind = std::strcmp(p.unit, "TXT") == 0 || std::strcmp(p.unit, "GEW") == 0 ||
+                          std::strcmp(p.unit, "CHAR") == 0 || std::strcmp(p.unit, "ZZ") == 0;
+        if (!kind) widestUnit = std::max(widestUnit, Get_Oli_Visible_Length(p.unit)); // kinds print no unit
         OliTableColumn c{};
         std::snprintf(c.unit, sizeof c.unit, "%s", p.unit);
         c.stride = -1;
@@ -775,7 +777,11 @@ void Write_Oli_Parameter_Table(std::FILE *stream, int count, int valueColumns,
         if (std::strcmp(p.unit, "TXT") == 0) values = p.texts;
         if (std::strcmp(p.unit, "GEW") == 0) values = p.bars;
         for (int k = 0; k < valueColumns; ++k) {
-            const int v = Format_Oli_Table_Cell(&c, values, k, 1, 1, p.decimals, p.factor, 0, 0, cell,
+            // Each value in its own width: the tab stops line the columns up.
+            int width = 1;
+            if (values && std::strcmp(p.unit, "TXT") == 0)
+                width = MT_String_Length(p.texts[k] ? p.texts[k] : "") + 1;
+            const int v = Format_Oli_Table_Cell(&c, values, k, width, width, p.decimals, p.factor, 0, 0, cell,
                                                 sizeof cell, nullptr);
             cells[static_cast<std::size_t>(i)].push_back(cell);
             widestValue = std::max(widestValue, v);

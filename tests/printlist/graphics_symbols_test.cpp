@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/files.h"
 #include "graphics_support.h"
 #include "host/cp850.h"
 #include "host/testing.h"
@@ -300,6 +301,17 @@ TEST_F(SymbolTest, LoadArrowCounts) {
     EXPECT_NE(out.find(" 1  2.000000 0.000000 2.000000 100.000000\n"), std::string::npos);
 }
 
+TEST_F(SymbolTest, TrapezoidalLoadIsDrawnWithYNegated) {
+    Block(0.5, 0.5); // 2 cm a unit... 0.5 cm per unit: 8 units are 4 cm, count int(0.5 * 0.5 * 8) = 2
+    Draw_Trapezoidal_Line_Load(0, -1, 8, -1, 1, 3, 0.25, "q");
+    const std::string out = Take_List();
+    EXPECT_EQ(Count_Lines_Starting(out, " 18 3"), 3);
+    // Base line at -y = 1 and top line from 1 + 1 to 1 + 3 (records in cm, times 0.5).
+    EXPECT_NE(out.find(" 1  0.000000 0.500000 4.000000 0.500000\n 1  0.000000 1.000000 4.000000 2.000000\n"),
+              std::string::npos)
+        << out;
+}
+
 TEST_F(SymbolTest, SupportsAndGround) {
     Block();
     Draw_Support_Triangle(5, 5, 0, 64, 0, 0, 1);
@@ -416,6 +428,16 @@ TEST_F(SymbolTest, LeaderLabels) {
                        "5 %\xAF"),
               std::string::npos);
     EXPECT_NE(out.find(" 1  2.250000 0.000000 2.000000 0.000000\n"), std::string::npos);
+}
+
+TEST_F(SymbolTest, FillPatternSheetInTheViewer) {
+    Set_Data_File_Prefix(dir_.file("POS").c_str());
+    Show_Fill_Pattern_Sample();
+    ASSERT_EQ(kvo::host::Host_Log().viewedPrintLists, (std::vector<std::string>{dir_.file("POS.TMP")}));
+    EXPECT_NE(Read_File(dir_.file("POS.TMP"))
+                  .find("\xAE"
+                        "64\xAF"),
+              std::string::npos);
 }
 
 TEST_F(SymbolTest, ScaleChoiceAndFillPatternSheet) {

@@ -274,6 +274,31 @@ TEST_F(TableWriterTest, TooFewDescriptorsWriteARedLineAndReturnAnError) {
     EXPECT_EQ(OliTabelle(nullptr, 2, 1, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr), 0);
 }
 
+TEST_F(TableWriterTest, ParameterTable) {
+    const double gamma[] = {1.5, 1.15};
+    const char *const classes[] = {"C30/37", "B500B"};
+    OliParameterRecord records[2] = {};
+    std::snprintf(records[0].name, sizeof records[0].name, "\xC0");
+    std::snprintf(records[0].unit, sizeof records[0].unit, "-");
+    records[0].values = gamma;
+    records[0].factor = 1;
+    records[0].decimals = 2;
+    std::snprintf(records[1].name, sizeof records[1].name, "Klasse");
+    std::snprintf(records[1].unit, sizeof records[1].unit, "TXT");
+    records[1].texts = classes;
+    Write_Oli_Parameter_Table(list_, 2, 2, records);
+    // Positions after the widest name + 1 (7), the widest unit + 3 (4 more),
+    // then the widest value "  C30/37" + 1 (9): a rule under every record but the last.
+    EXPECT_EQ(Take(), "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 3\n 7.000000 11.000000 20.000000\n"
+                      " \xCE"
+                      "b\xC0\xCEr\xCEt - \xCEt 1.50\xCEt 1.15 \xCE{\xCEL 0 -1 -1 1.000000 1.000000 }\n"
+                      " \xCE"
+                      "bKlasse\xCEr\xCEt  \xCEt  C30/37\xCEt  B500B\n#END_OF_TEXT\n"
+                      "#OLI setYPositionCM 1 -0.4\n");
+    Write_Oli_Parameter_Table(list_, 0, 2, records);
+    EXPECT_EQ(Take(), "");
+}
+
 TEST_F(TableWriterTest, FootnotesAreAddedOnceAndNotesFollowTheTable) {
     EXPECT_EQ(Add_Oli_Table_Footnote(1, "a)", "erste"), 1);
     EXPECT_EQ(Add_Oli_Table_Footnote(2, "a)", "gleiche Marke"), 0);
