@@ -174,7 +174,7 @@ class ViewerSymbols : public ViewerTest {
         Draw_Vertical_Point_Load(10, 13, 1.5, "F = 250 kN");
         Draw_Horizontal_Point_Load(12, 13, 1.2, "H");
         Draw_Uniform_Line_Load(13.5, 13, 16.5, 13, 1.0, 0.25, "q = 5 kN/m");
-        Draw_Trapezoidal_Line_Load(1, -10.5, 7, -10.5, 0.5, 1.5, 0.25, "q\xCE\\1\xCEr/q\xCE\\2");
+        Draw_Trapezoidal_Line_Load(1, -9.6, 7, -9.6, 0.3, 0.9, 0.25, "q1 / q2");
         Draw_Water_Level_Marker(10.5, 10.5, "HW", 1.0);
         Draw_Support_Triangle(12.5, 10, 0, 64, 1, 1, 2.0);
         Draw_Support_Triangle(14, 10, 0, 0, 0, 1, 2.0);
