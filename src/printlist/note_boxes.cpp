@@ -10,6 +10,7 @@
 #include "host/printlayout.h"
 #include "printlist/graphics/graphic_block.h"
 #include "printlist/graphics/graphic_lines.h"
+#include "printlist/headings.h"
 #include "printlist/paragraph.h"
 #include "printlist/tab_lists.h"
 #include "printlist/textlines.h"
@@ -66,13 +67,13 @@ void Write_Box(std::FILE *stream, int slot, double width, int small) {
     std::fprintf(stream, " -1\n");
     if (position >= 0) Restore_Oli_Position(stream, position);
     OLI_setYPositionCM(stream, 1, 0.19);
-    OLI_pushMargins(stream);
-    OLI_setMarginsCM(stream, 1, 0.3, 0.0);
+    const double margin = Get_Oli_Left_Margin();
+    Set_Oli_Left_Margin(stream, margin + 0.3);
     Write_Oli_Note_Lines(slot, small ? 4 : 0, stream);
     // The lines written from the stored position end here: the viewer lays
     // them over the frame up to this call.
     if (position >= 0) OLI_setYPositionCM(stream, 4, 0.0);
-    OLI_popMargins(stream, 0);
+    Set_Oli_Left_Margin(stream, margin);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "foundation/geometry/rounding.h"
 #include "host/printlayout.h"
+#include "printlist/headings.h"
 #include "printlist/paragraph.h"
 #include "printlist/textlines.h"
 
@@ -269,7 +270,7 @@ const char *Get_Oli_Legend_Line(int index) {
 void Write_Oli_Legend(std::FILE *stream) {
     if (!stream || legend.empty()) return;
     const double width = oliTextWidth > 0 ? oliTextWidth : 17.0;
-    const int w = static_cast<int>(std::lround((width - Get_Oli_Left_Indent()) * 160.0 / width));
+    const int w = static_cast<int>(std::lround((width - Get_Oli_Left_Margin()) * 160.0 / width));
     std::vector<std::string> out(1);
     int running = 0;
     for (const LegendEntry &e : legend) {

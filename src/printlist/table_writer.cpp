@@ -12,6 +12,7 @@
 #include "foundation/ovan.h"
 #include "host/numbers.h"
 #include "host/printlayout.h"
+#include "printlist/headings.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
 #include "printlist/textlines.h"
@@ -700,13 +701,12 @@ int OliTabelle(std::FILE *stream, int columns, int rows, const OliTableColumn *d
     for (std::size_t i = 0; i < footnotes.size(); ++i)
         if (footnotes[i].uses > (i < usesBefore.size() ? usesBefore[i] : 0)) used.push_back(&footnotes[i]);
     if (!used.empty()) {
-        const double indent = Get_Oli_Left_Indent();
         OLI_reserveSpaceCM(stream, static_cast<double>(used.size()) * 0.286);
         OLI_setYPositionCM(stream, 1, -0.114);
         for (const Footnote *f : used)
             Write_Oli_Emphasised_Line(stream, "\xCE/%s\xCEr %s", f->mark.c_str(), f->text.c_str());
         OLI_setYPositionCM(stream, 1, 0.228);
-        Set_Oli_Left_Indent(indent);
+        Set_Oli_Left_Margin(stream, Get_Oli_Left_Margin());
     }
     if (noteCount > 0 && notes) {
         OLI_reserveSpaceCM(stream, noteCount * 0.286);

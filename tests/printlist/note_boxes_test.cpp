@@ -87,17 +87,21 @@ TEST_F(NoteBoxTest, FramedBoxReservesItsHeightAndLaysTheLinesOverTheFrame) {
                       " 1  0.000000 1.444000 10.000000 1.444000\n"
                       " 1  10.000000 1.444000 10.000000 0.000000\n"
                       " 1  10.000000 0.000000 0.000000 0.000000\n -1\n"
-                      "#OLI restoreYPosition 0\n#OLI setYPositionCM 1 0.19\n#OLI pushMargins\n"
+                      "#OLI restoreYPosition 0\n#OLI setYPositionCM 1 0.19\n"
                       "#OLI setMarginsCM 1 0.3 0\n"
                       "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n eins\n zwei\n drei\n#END_OF_TEXT\n"
-                      "#OLI setYPositionCM 4 0\n#OLI popMargins 0x0\n");
+                      "#OLI setYPositionCM 4 0\n#OLI setMarginsCM 1 0 0\n");
     // Small: rows of 0.286 cm, the width from the widest line (4 characters of 0.18 cm).
     Open_Oli_Note_Slot(0);
     Add_Oli_Note_Line(0, "%s", "kurz");
     Add_Oli_Note_Line(0, "%s", " ");
     EXPECT_NEAR(Get_Oli_Note_Box_Height(0, 1), 1.8 * 0.286 + 0.38, 1e-12);
+    Set_Oli_Left_Margin(list_, 1.0); // the lines stand 0.3 cm right of the caller's margin
+    Take();
     Write_Oli_Note_Box_Small(list_, 0, -1);
     const std::string out = Take();
+    EXPECT_NE(out.find("#OLI setMarginsCM 1 1.3 0\n"), std::string::npos);
+    EXPECT_NE(out.find("#OLI setYPositionCM 4 0\n#OLI setMarginsCM 1 1 0\n"), std::string::npos);
     EXPECT_NE(out.find("0.000000 0.720000 0.000000 0.894800\n"), std::string::npos) << out;
     EXPECT_NE(out.find("\n#SHOWPARA\n0x0\n3\n-1\n kurz\n"), std::string::npos);
     Write_Oli_Note_Box(nullptr, 0, 1);

@@ -102,7 +102,7 @@ TEST_F(TableWriterTest, TableWithMarksTotalAndFootnote) {
                                  "#END_OF_TEXT\n#OLI setYPositionCM 1 -0.4\n"
                                  "#OLI reserveSpaceCM 0.286\n#OLI setYPositionCM 1 -0.114\n"
                                  "\n#SHOWPARA\n0x0\n3\n-1\n \xCE/1)\xCEr gerundet\n#END_OF_TEXT\n0x0\n-1\n"
-                                 "#OLI setYPositionCM 1 0.228\n";
+                                 "#OLI setYPositionCM 1 0.228\n#OLI setMarginsCM 1 0 0\n";
     EXPECT_EQ(Take(), expected);
 }
 TEST_F(TableWriterTest, CellsOfEveryKind) {
