@@ -66,7 +66,8 @@ int Complete_Masonry_Record(MasonryRecord *r) {
     const AnnexRecordEC6 *annex = Get_Masonry_Annex();
     if (r->mode) {
         if (r->fk < 0.001 || r->modulusE < 0.001 || r->fbk < 0.001) return 1;
-        for (char(*name)[20] : {&r->strengthClassName, &r->mortarGroupName, &r->unitTypeName, &r->unitShapeName})
+        for (char(*name)[20] :
+             {&r->strengthClassName, &r->mortarGroupName, &r->unitTypeName, &r->unitShapeName})
             Copy_Name(*name, "---");
         r->creepCoefficient = 1.5;
         r->creepCompanion = annex ? 15.0 : 10.0;
@@ -76,8 +77,8 @@ int Complete_Masonry_Record(MasonryRecord *r) {
         Copy_Name(r->mortarGroupName, Get_Masonry_Mortar_Group_Name(r->mortarGroup));
         Copy_Name(r->unitTypeName, Get_Masonry_Unit_Type_Name(r->unitType));
         Copy_Name(r->unitShapeName, Get_Masonry_Unit_Shape_Name(r->unitShape));
-        r->fk = Get_Masonry_Strength_Fk(r->strengthClass, r->mortarGroup, r->unitType, r->unitShape, r->unitSubKind,
-                                        0, r->longitudinalJoint, nullptr, nullptr);
+        r->fk = Get_Masonry_Strength_Fk(r->strengthClass, r->mortarGroup, r->unitType, r->unitShape,
+                                        r->unitSubKind, 0, r->longitudinalJoint, nullptr, nullptr);
         r->modulusE = Get_Masonry_E_Modulus(r->fk, r->unitType);
         r->fbk = Get_Masonry_Unit_Strength(r->strengthClass);
         r->fbt = Get_Masonry_Unit_Tensile_Strength(r->unitShape, r->fbk, r->unitType);
@@ -117,8 +118,8 @@ int Read_Masonry_Record(std::FILE *f, MasonryRecord *r) {
     // A negative class becomes a value beyond every list, which the completion refuses.
     r->strengthClass = static_cast<unsigned>(strengthClass);
     r->mortarGroup = static_cast<unsigned>(mortarGroup);
-    if (std::fscanf(f, "%lf%lf%lf%lf%lf%lf%lf%lf", &r->k0, &r->gammaM0, &r->fk, &r->reductionFactor, &r->modulusE,
-                    &r->fbk, &r->fbt, &r->fvk0) != 8)
+    if (std::fscanf(f, "%lf%lf%lf%lf%lf%lf%lf%lf", &r->k0, &r->gammaM0, &r->fk, &r->reductionFactor,
+                    &r->modulusE, &r->fbk, &r->fbt, &r->fvk0) != 8)
         return 1;
     if (std::fscanf(f, "%d", &r->mode) != 1) return 1;
     Check_Masonry_Record(r);
@@ -130,9 +131,9 @@ void Print_Masonry_Table(std::FILE *out, const MasonryRecord *r) {
     const bool annex = Get_Masonry_Annex() != nullptr;
     const bool flexural = r->fxk1 > 0.001 || r->fxk2 > 0.001;
     std::fprintf(out, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n13.5\n");
-    std::fputs(annex ? "  SFK      MG    f╬\\k╬r    ┴    └╬\\M╬r     f╬\\d╬r       E╬\\M╬r     f╬\\bk╬r   "
+    std::fputs(annex ? "  SFK      MG    f╬\\k╬r    ┴    └╬\\M╬r     f╬\\d╬r       E╬\\M╬r     f╬\\bk╬r   "_cp
                        "f╬\\vk0╬r  f╬\\bt╬r  "_cp
-                     : "  SFK      MG    f╬\\k╬r    ┴    └╬\\M╬r     f╬\\d╬r       E╬\\M╬r     f╬\\bk╬r   "
+                     : "  SFK      MG    f╬\\k╬r    ┴    └╬\\M╬r     f╬\\d╬r       E╬\\M╬r     f╬\\bk╬r   "_cp
                        "f╬\\vk0╬r  f╬\\bz╬r  "_cp,
                out);
     if (flexural) std::fputs(" f╬\\xk1╬r  f╬\\xk2╬r "_cp, out);
@@ -143,7 +144,8 @@ void Print_Masonry_Table(std::FILE *out, const MasonryRecord *r) {
     std::fprintf(out, " %4s %8s%s%6.2lf%6.3lf%s%s ", r->strengthClassName, r->mortarGroupName,
                  Number_Text(r->fk).text, r->reductionFactor, r->gammaM, Number_Text(r->fd).text,
                  Modulus_Text(r->modulusE).text);
-    std::fprintf(out, "%s%s%s", Number_Text(r->fbk).text, Number_Text(r->fvk0).text, Number_Text(r->fbt).text);
+    std::fprintf(out, "%s%s%s", Number_Text(r->fbk).text, Number_Text(r->fvk0).text,
+                 Number_Text(r->fbt).text);
     if (flexural) std::fprintf(out, "%s%s", Number_Text(r->fxk1).text, Number_Text(r->fxk2).text);
     std::fputs("\n#END_OF_TEXT\n", out);
     OLI_setYPositionCM(out, 1, -0.5);
@@ -151,25 +153,29 @@ void Print_Masonry_Table(std::FILE *out, const MasonryRecord *r) {
     // One legend line more for the flexural strengths, when they are shown.
     std::fprintf(out, "#SHOWTABLE\n0 0 %d\n", flexural ? 5 : 4);
     std::fputs("  SFK: Steinfestigkeitsklasse,  MG: Mörtelgruppe\n"_cp, out);
-    std::fputs("  charakteristische Druckfestigkeit von Mauerwerk mit Mörtel f╬\\k╬r,  Abminderungsbeiwert ┴\n"_cp, out);
-    std::fputs("  Materialsicherheit └╬\\M╬r = k╬\\0╬r╬/.╬r└╬\\M0╬r,  Bemessungsdruckfestigkeit f╬\\d╬r = "
+    std::fputs(
+        "  charakteristische Druckfestigkeit von Mauerwerk mit Mörtel f╬\\k╬r,  Abminderungsbeiwert ┴\n"_cp,
+        out);
+    std::fputs("  Materialsicherheit └╬\\M╬r = k╬\\0╬r╬/.╬r└╬\\M0╬r,  Bemessungsdruckfestigkeit f╬\\d╬r = "_cp
                "┴╬/.╬rf╬\\k╬r/└╬\\M╬r,  Elastizitätsmodul E╬\\M╬r\n"_cp,
                out);
-    std::fputs(annex ? "  normierte Mauersteindruckfestigkeit f╬\\bk╬r,  charakteristische Haftscherfestigkeit "
-                       "f╬\\vk0╬r,  rechnerische Steinzugfestigkeit f╬\\bt╬r\n"_cp
-                     : "  charakteristische Steindruckfestigkeit f╬\\bk╬r,  abgeminderte Haftscherfestigkeit "
-                       "f╬\\vk0╬r,  Steinzugfestigkeit f╬\\bz╬r\n"_cp,
-               out);
+    std::fputs(
+        annex ? "  normierte Mauersteindruckfestigkeit f╬\\bk╬r,  charakteristische Haftscherfestigkeit "_cp
+                "f╬\\vk0╬r,  rechnerische Steinzugfestigkeit f╬\\bt╬r\n"_cp
+              : "  charakteristische Steindruckfestigkeit f╬\\bk╬r,  abgeminderte Haftscherfestigkeit "_cp
+                "f╬\\vk0╬r,  Steinzugfestigkeit f╬\\bz╬r\n"_cp,
+        out);
     if (flexural)
-        std::fputs("  charakteristische Biegezugfestigkeiten f╬\\xk1╬r parallel zur Lagerfuge, f╬\\xk2╬r senkrecht "
-                   "zur Lagerfuge\n"_cp,
-                   out);
+        std::fputs(
+            "  charakteristische Biegezugfestigkeiten f╬\\xk1╬r parallel zur Lagerfuge, f╬\\xk2╬r senkrecht "_cp
+            "zur Lagerfuge\n"_cp,
+            out);
     std::fputs("0 0 -1 -1\n", out);
     if (annex && r->mode == 0) {
         static char text[kMasonryTextSize];
         int tableUsed = 0;
-        Get_Masonry_Strength_Fk(r->strengthClass, r->mortarGroup, r->unitType, r->unitShape, r->unitSubKind, 0,
-                                r->longitudinalJoint, text, &tableUsed);
+        Get_Masonry_Strength_Fk(r->strengthClass, r->mortarGroup, r->unitType, r->unitShape, r->unitSubKind,
+                                0, r->longitudinalJoint, text, &tableUsed);
         if (r->fk < 0.001 || text[0] != '\0') std::fprintf(out, "%s", text);
     }
     std::fputs("#END_OF_TEXT\n", out);
