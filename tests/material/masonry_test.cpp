@@ -38,8 +38,8 @@ class MasonryTest : public ::testing::Test {
         Select_Masonry_Annex(kMasonryStandardEn1996);
         ASSERT_EQ(Allow_Masonry_Annex_Values(0), 0);
     }
-    static double Fk(unsigned s, unsigned m, unsigned u, unsigned h, int sub = -1, int halve = 0, int joint = 0,
-                     std::string *text = nullptr, int *tableUsed = nullptr) {
+    static double Fk(unsigned s, unsigned m, unsigned u, unsigned h, int sub = -1, int halve = 0,
+                     int joint = 0, std::string *text = nullptr, int *tableUsed = nullptr) {
         char buffer[kMasonryTextSize];
         const double fk = Get_Masonry_Strength_Fk(s, m, u, h, sub, halve, joint, buffer, tableUsed);
         if (text) *text = buffer;
@@ -54,17 +54,17 @@ TEST_F(MasonryTest, NationalTableWithItsExceptions) {
     };
     const Case cases[] = {
         {k12, kMortarIII, kUnitClay, kShapeSolid, 5.6},
-        {k12, kMortarDM, kUnitClay, kShapeSolid, 5.6},                // thin bed: the group III value
-        {k12, kMortarDM, kUnitCalciumSilicate, kShapeSolid, 6.9},     // solid calcium-silicate keeps its own
+        {k12, kMortarDM, kUnitClay, kShapeSolid, 5.6},            // thin bed: the group III value
+        {k12, kMortarDM, kUnitCalciumSilicate, kShapeSolid, 6.9}, // solid calcium-silicate keeps its own
         {k12, kMortarDM, kUnitCalciumSilicate, kShapePerforated, 5.6},
-        {k60, kMortarDM, kUnitClay, kShapeSolid, 0.0},                // no value in the table
+        {k60, kMortarDM, kUnitClay, kShapeSolid, 0.0}, // no value in the table
         {k4, kMortarLM21, kUnitClay, kShapeSolid, 1.5},
         {k4, kMortarLM36, kUnitCalciumSilicate, kShapeSolid, 2.2},
         {k2, kMortarLM21, kUnitClay, kShapeSolid, 1.2},
-        {k2, kMortarLM21, kUnitConcrete, kShapeSolid, 1.2},           // the table's own value
+        {k2, kMortarLM21, kUnitConcrete, kShapeSolid, 1.2}, // the table's own value
         {k6, kMortarLM21, kUnitClay, kShapeSolid, 2.2},
         {k20, kMortarIIIa, kUnitConcrete, kShapeHollowBlock, 9.4},
-        {12, kMortarIII, kUnitClay, kShapeSolid, 0.0},                // beyond the lists
+        {12, kMortarIII, kUnitClay, kShapeSolid, 0.0}, // beyond the lists
         {k12, 8, kUnitClay, kShapeSolid, 0.0},
     };
     for (const auto &c : cases) {
@@ -89,14 +89,15 @@ TEST_F(MasonryTest, EnFormulaByHand) {
         {"clay solid III", k12, kMortarIII, kUnitClay, kShapeSolid, -1, 0, 0, 6.725692258938646},
         {"halved", k12, kMortarIII, kUnitClay, kShapeSolid, -1, 1, 0, 3.362846129469323},
         {"longitudinal joint", k12, kMortarIII, kUnitClay, kShapeSolid, -1, 0, 1, 0.8 * 6.725692258938646},
-        // Calcium-silicate, perforated, f_b = 10, f_m = 5 (IIa): K 0.79 from f_b 10 on: 0.79 * 10^0.585 * 5^0.162.
+        // Calcium-silicate, perforated, f_b = 10, f_m = 5 (IIa): K 0.79 from f_b 10 on: 0.79 * 10^0.585 *
+        // 5^0.162.
         {"calcium-silicate perforated IIa", k8, kMortarIIa, kUnitCalciumSilicate, kShapePerforated, -1, 0, 0,
          3.9433037520268495},
         // Clay, perforated, f_b = 2.5 raised to 5: 0.70 * 5^0.605 * 10^0.189.
         {"clay below the minimum", k2, kMortarIII, kUnitClay, kShapePerforated, -1, 0, 0, 2.8640123912985795},
         // Lightweight concrete, hollow block, f_b = 45 lowered to 30: 0.74 * 30^0.63 * 10^0.1.
-        {"lightweight concrete above the maximum", k36, kMortarIII, kUnitLightweightConcrete, kShapeHollowBlock, -1,
-         0, 0, 7.939956264247011},
+        {"lightweight concrete above the maximum", k36, kMortarIII, kUnitLightweightConcrete,
+         kShapeHollowBlock, -1, 0, 0, 7.939956264247011},
         // Thin-bed mortar (Eq. (3.2)), clay kind 14, class 12: 0.70 * 15^0.70.
         {"clay thin bed", k12, kMortarDM, kUnitClay, kShapeSolid, 14, 0, 0, 4.659742536032588},
         {"kind 39 as 14", k12, kMortarDM, kUnitClay, kShapeSolid, 39, 0, 0, 4.659742536032588},
@@ -119,9 +120,11 @@ TEST_F(MasonryTest, EnTextsNameTheFormulaAndTheLimits) {
     int tableUsed = -1;
     Fk(k12, kMortarIII, kUnitClay, kShapeSolid, -1, 0, 0, &text, &tableUsed);
     EXPECT_EQ(tableUsed, 0);
-    EXPECT_EQ(text, std::string(" Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
-                                " f╬\\k╬r = K╬/.╬rf╬\\bk╬r╬/║╬r╬/.╬rf╬\\m╬r╬/╗╬r = 6.73 MN/m², K = 0.95, ║ = 0.585, "
-                                "f╬\\bk╬r = 15.00 MN/m², ╗ = 0.162, f╬\\m╬r = 10.00 MN/m²\n"_cp));
+    EXPECT_EQ(
+        text,
+        std::string(" Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"_cp
+                    " f╬\\k╬r = K╬/.╬rf╬\\bk╬r╬/║╬r╬/.╬rf╬\\m╬r╬/╗╬r = 6.73 MN/m², K = 0.95, ║ = 0.585, "_cp
+                    "f╬\\bk╬r = 15.00 MN/m², ╗ = 0.162, f╬\\m╬r = 10.00 MN/m²\n"_cp));
 
     Fk(k2, kMortarIII, kUnitClay, kShapePerforated, -1, 0, 0, &text);
     // Perforated clay of an unnamed kind: approximate, then the note naming classes 2 and 4.
@@ -141,9 +144,10 @@ TEST_F(MasonryTest, EnTextsNameTheFormulaAndTheLimits) {
 
     Set_Masonry_Plain_Text(1);
     Fk(k12, kMortarIII, kUnitClay, kShapeSolid, -1, 0, 0, &text);
-    EXPECT_NE(text.find(" fk = K*fbk^║*fm^╗ = 6.73 MN/m², K = 0.95, ║ = 0.585, fbk = 15.00 MN/m², ╗ = 0.162, "
-                        "fm = 10.00 MN/m²\n"_cp),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(" fk = K*fbk^║*fm^╗ = 6.73 MN/m², K = 0.95, ║ = 0.585, fbk = 15.00 MN/m², ╗ = 0.162, "_cp
+                  "fm = 10.00 MN/m²\n"_cp),
+        std::string::npos);
 }
 
 TEST_F(MasonryTest, EnWithoutParametersFallsBackToTheTable) {
@@ -153,13 +157,14 @@ TEST_F(MasonryTest, EnWithoutParametersFallsBackToTheTable) {
     // Aerated perforated units: EN 1996 has no set; the table gives 5.6 for class 12, group III.
     EXPECT_DOUBLE_EQ(Fk(k12, kMortarIII, kUnitAerated, kShapePerforated, -1, 0, 0, &text, &tableUsed), 5.6);
     EXPECT_EQ(tableUsed, 1);
-    EXPECT_EQ(text, std::string(" Die Druckfestigkeit von Mauerwerk kann nach EC 6 nicht bestimmt werden, da\n"
-                                " ** diese Kombination aus Stein und Mörtel ** \n"
-                                " nicht vorgesehen ist.\n"
-                                " Die Druckfestigkeit wird daher DIN 1053-100, Tab. 4 bzw. Tab. 5 entnommen.\n"_cp));
+    EXPECT_EQ(text, std::string(
+                        " Die Druckfestigkeit von Mauerwerk kann nach EC 6 nicht bestimmt werden, da\n"
+                        " ** diese Kombination aus Stein und Mörtel ** \n"_cp
+                        " nicht vorgesehen ist.\n"
+                        " Die Druckfestigkeit wird daher DIN 1053-100, Tab. 4 bzw. Tab. 5 entnommen.\n"_cp));
     // Mortar group I with clay hollow blocks: three reasons.
     Fk(k12, kMortarI, kUnitClay, kShapeHollowBlock, -1, 0, 0, &text);
-    EXPECT_EQ(text.find(" ** Mörtelgruppe I ** \n ** Mauerziegel als Hohlblockstein ** \n"
+    EXPECT_EQ(text.find(" ** Mörtelgruppe I ** \n ** Mauerziegel als Hohlblockstein ** \n"_cp
                         " ** diese Kombination aus Stein und Mörtel ** \n nicht vorgesehen ist.\n"_cp),
               text.find(" ** "));
 
@@ -313,8 +318,9 @@ TEST_F(MasonryTest, FileBlockRoundTrip) {
     // Clay hollow blocks of an unnamed kind: K 0.79 (f_b 15), 0.79 * 15^0.585 * 10^0.162.
     const double fk = 0.79 * std::pow(15, 0.585) * std::pow(10, 0.162);
     char expected[400];
-    std::snprintf(expected, sizeof expected, " 0\n 5 3\n 1.000000 1.500000 %f 0.850000 %f 15.000000 0.300000 0.220000\n 0\n",
-                  fk, 1100 * fk);
+    std::snprintf(expected, sizeof expected,
+                  " 0\n 5 3\n 1.000000 1.500000 %f 0.850000 %f 15.000000 0.300000 0.220000\n 0\n", fk,
+                  1100 * fk);
     EXPECT_STREQ(bytes, expected);
     std::rewind(f);
     MasonryRecord back;
@@ -371,8 +377,8 @@ TEST_F(MasonryTest, PrintTable) {
     const auto legend = out.find("#SHOWTABLE\n0 0 5\n");
     ASSERT_NE(legend, std::string::npos);
     int lines = 0;
-    for (auto p = out.find('\n', legend + 18); p != std::string::npos && out.compare(p + 1, 9, "0 0 -1 -1") != 0;
-         p = out.find('\n', p + 1))
+    for (auto p = out.find('\n', legend + 18);
+         p != std::string::npos && out.compare(p + 1, 9, "0 0 -1 -1") != 0; p = out.find('\n', p + 1))
         ++lines;
     EXPECT_EQ(lines, 4); // lines after the first one up to the column line
     EXPECT_NE(out.find("normierte Mauersteindruckfestigkeit"), std::string::npos);

@@ -1,0 +1,369 @@
+// The material sheet's rules without the sheet: the norm list, replacements
+// of classes the norm does not allow, the checks of OK and what OK stores.
+#include "foundation/version.h"
+#include "host/cp850.h"
+#include "host/env.h"
+#include "material/material_sheet_rules.h"
+#include "material/stbmat.h"
+#include "nad/nad_active.h"
+#include "support/support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+enum Position { kDin88, kDin01, kFb102, kOnorm, kEc2, kDin08, kEc2Bridge };
+
+TEST(MaterialSheetNorms, PositionsCodesAndFlags) {
+    const int codes[] = {0, 1, 1, 3, 4, 1, 21};
+    const int editions[] = {1, 1, 0, 0, 0, 0, 0};
+    for (int p = 0; p < kMaterialNormPositions; ++p) {
+        EXPECT_EQ(Get_Material_Norm_Code(p), codes[p]) << p;
+        EXPECT_EQ(Get_Material_Norm_Edition(p), editions[p]) << p;
+        MaterialSet set{};
+        Set_Material_Norm_Flags(&set, p);
+        // The flags lead back to the position (DIN 1045-1 by the edition at entry).
+        EXPECT_EQ(Find_Material_Norm_Position(&set, editions[p] == 0 && p == kDin08 ? 0 : 1), p) << p;
+    }
+    EXPECT_EQ(Get_Material_Norm_Code(7), -1);
+    EXPECT_EQ(Get_Material_Norm_Code(-1), -1);
+    struct Case {
+        int position, classIndex, allowed;
+    };
+    const Case lightweight[] = {{kEc2, 9, 1},   {kEc2, 17, 1},  {kEc2, 18, 0},      {kDin01, 30, 1},
+                                {kDin08, 5, 1}, {kOnorm, 9, 0}, {kEc2Bridge, 9, 0}, {kFb102, 9, 0}};
+    for (const auto &c : lightweight)
+        EXPECT_EQ(Is_Lightweight_Allowed(c.position, c.classIndex), c.allowed)
+            << c.position << " " << c.classIndex;
+    EXPECT_STREQ(Get_Material_Sheet_Concrete_Name(9, 1), " LC30/33");
+    EXPECT_STREQ(Get_Material_Sheet_Concrete_Name(30, 0), " frei");
+    EXPECT_STREQ(Get_Material_Sheet_Steel_Name(13), " frei");
+    EXPECT_DOUBLE_EQ(Get_Material_Sheet_Alpha_Cc(kEc2, 0.85), 0.0);
+    EXPECT_DOUBLE_EQ(Get_Material_Sheet_Alpha_Cc(kOnorm, 0.85), 1.0);
+    EXPECT_DOUBLE_EQ(Get_Material_Sheet_Alpha_Cc(kDin08, 1.2), 1.0);
+    EXPECT_DOUBLE_EQ(Get_Material_Sheet_Alpha_Cc(kDin08, 0.0005), 0.0);
+    EXPECT_DOUBLE_EQ(Get_Material_Sheet_Alpha_Cc(kDin08, 0.85), 0.85);
+}
+
+TEST(MaterialSheetReplacements, ClassesTheNormDoesNotAllow) {
+    struct Case {
+        const char *what;
+        int position, normChoice, classIndex;
+        int replaced, after;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"C30/37 under DIN 1045 (7.88)", kDin88, 1, 9, 1, 2,
+         "Nur Betongüten nach DIN 1045 (7.88) zulässig!\nVorschlag:  B35"_cp},
+        {"C25/30 under DIN 1045 (7.88)", kDin88, 1, 8, 1, 1,
+         "Nur Betongüten nach DIN 1045 (7.88) zulässig!\nVorschlag:  B25"_cp},
+        {"Austrian class under EN", kEc2, 1, 23, 1, 8,
+         "Betongüten nach ÖN B 4700 nicht zulässig!\nVorschlag:  C25/30"_cp},
+        {"old grade under ONORM", kOnorm, 1, 1, 1, 6,
+         "Betongüten nach DIN 1045 (7.88) nicht zulässig!\nVorschlag:  C16/20"_cp},
+        {"old grade under EN", kEc2, 1, 1, 1, 5, "Betongüte nicht zulässig !"_cp},
+        {"old grade with every norm offered", kEc2, 2, 1, 0, 1, ""},
+        {"Austrian class under ONORM", kOnorm, 1, 23, 0, 23, ""},
+        {"C30/37 under EN", kEc2, 1, 9, 0, 9, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        int classIndex = c.classIndex;
+        char message[200] = "";
+        EXPECT_EQ(
+            Replace_Concrete_For_Norm(c.position, c.normChoice, 0, &classIndex, message, sizeof message),
+            c.replaced);
+        EXPECT_EQ(classIndex, c.after);
+        EXPECT_EQ(std::string(message), c.message);
+    }
+    struct SteelCase {
+        int position, steel, replaced, after;
+        std::string message;
+    };
+    const SteelCase steels[] = {
+        {kDin88, 4, 1, 2, "Nur Betonstahlsorten nach DIN 1045 (7.88) zulässig!\nVorschlag:  BSt 500"_cp},
+        {kEc2, 12, 1, 4, "Betonstahlgüte nach ÖN B 4700 nicht zulässig!\nVorschlag:  B500B    "_cp},
+        {kOnorm, 12, 0, 12, ""},
+        {kOnorm, 6, 1, 11, "Betonstahlgüte nach ÖN B 4700 nicht zulässig!\nVorschlag:  Ö-BSt 550"_cp},
+        {kDin88, 2, 0, 2, ""},
+    };
+    for (const auto &c : steels) {
+        SCOPED_TRACE(c.steel);
+        int steel = c.steel;
+        char message[200] = "";
+        EXPECT_EQ(Replace_Steel_For_Norm(c.position, &steel, message, sizeof message), c.replaced);
+        EXPECT_EQ(steel, c.after);
+        EXPECT_EQ(std::string(message), c.message);
+    }
+}
+
+TEST(MaterialSheetReplacements, GlassFibreNeedsItsOwnFactor) {
+    int situation = 0;
+    double gammaS = 1.15;
+    char message[200] = "";
+    EXPECT_EQ(Apply_Glass_Fibre_Steel_Rule(5, &situation, &gammaS, message, sizeof message), 1);
+    EXPECT_EQ(situation, 2);
+    EXPECT_DOUBLE_EQ(gammaS, 1.3);
+    EXPECT_EQ(std::string(message),
+              std::string("GFK-Bewehrung (Schöck ComBAR) erfordert einen normenunabhängigen "_cp
+                          "Material-Sicherheitsbeiwert !"_cp));
+    EXPECT_EQ(Apply_Glass_Fibre_Steel_Rule(5, &situation, &gammaS, message, sizeof message), 0);
+    EXPECT_EQ(Apply_Glass_Fibre_Steel_Rule(4, &situation, &gammaS, message, sizeof message), 0);
+
+    situation = 1;
+    EXPECT_EQ(Check_Situation_For_Glass_Fibre(4, 5, 1, &situation, message, sizeof message), 1);
+    EXPECT_EQ(situation, 2);
+    EXPECT_NE(std::string(message).find("DIN-unabh"), std::string::npos);
+    situation = 1; // the lower list is not shown with one steel
+    EXPECT_EQ(Check_Situation_For_Glass_Fibre(4, 5, 0, &situation, message, sizeof message), 0);
+    EXPECT_EQ(situation, 1);
+}
+
+void Collect(const char *message, void *context) {
+    static_cast<std::vector<std::string> *>(context)->push_back(message);
+}
+
+TEST(MaterialSheetOk, ChecksInOrder) {
+    struct Case {
+        const char *what;
+        MaterialSheetChoice choice;
+        int refused;
+        std::vector<std::string> messages;
+    };
+    const MaterialSheetChoice ec2{.position = kEc2Bridge,
+                                  .lightweight = 0,
+                                  .concreteClass = 9,
+                                  .upperSteel = 4,
+                                  .lowerSteel = 4,
+                                  .twoSteels = 1,
+                                  .materialsEditable = 1,
+                                  .steelEditable = 1,
+                                  .setNewStandards = 1};
+    auto with = [&](auto change) {
+        MaterialSheetChoice c = ec2;
+        change(c);
+        return c;
+    };
+    const Case cases[] = {
+        {"EN 1992-2 as it is", ec2, 0, {}},
+        {"lightweight under EN 1992-2",
+         with([](auto &c) { c.lightweight = 1; }),
+         1,
+         {"Achtung: Leichtbeton nach EC2-2 wird nicht unterstützt !\n"_cp}},
+        {"high strength and B500A below under EN 1992-2",
+         with([](auto &c) {
+             c.concreteClass = 15;
+             c.lowerSteel = 3;
+         }),
+         0,
+         {"Hinweis: Hochfester Beton nach EC2-2 ist nicht erlaubt !\nWird hier aber zugelassen.",
+          "Hinweis: Normalduktiler Stahl nach EC2-2 ist nicht erlaubt !\nWird hier aber zugelassen."}},
+        {"B500A in the hidden lower list",
+         with([](auto &c) {
+             c.twoSteels = 0;
+             c.lowerSteel = 3;
+         }),
+         0,
+         {}},
+        {"high strength under ONORM",
+         with([](auto &c) {
+             c.position = kOnorm;
+             c.concreteClass = 14;
+         }),
+         1,
+         {"Hinweis: Hochfester Beton kann nach ÖN B 4700 nicht bemessen werden !\n"_cp}},
+        {"lattice girders under ONORM",
+         with([](auto &c) {
+             c.position = kOnorm;
+             c.upperSteel = 6;
+         }),
+         1,
+         {"Achtung: Betonstahlgüte ist nicht erlaubt !"_cp}},
+        {"lightweight under DIN-Fb 102",
+         with([](auto &c) {
+             c.position = kFb102;
+             c.lightweight = 1;
+         }),
+         1,
+         {"Achtung: Leichtbeton nach DIN Fachbericht 102 ist nicht erlaubt !\n"}},
+        {"glass fibre with high strength under EN 1992-1-1",
+         with([](auto &c) {
+             c.position = kEc2;
+             c.concreteClass = 16;
+             c.upperSteel = 5;
+         }),
+         1,
+         {"Achtung: Hochfester Beton mit GFK-Bewehrung (Schöck ComBAR) ist nicht erlaubt !"_cp}},
+        {"glass fibre in lightweight concrete",
+         with([](auto &c) {
+             c.position = kEc2;
+             c.lightweight = 1;
+             c.lowerSteel = 5;
+         }),
+         1,
+         {"Achtung: Leichtbeton mit GFK-Bewehrung (Schöck ComBAR) ist nicht erlaubt !"_cp}},
+        {"steel not editable",
+         with([](auto &c) {
+             c.position = kEc2;
+             c.lightweight = 1;
+             c.lowerSteel = 5;
+             c.steelEditable = 0;
+         }),
+         0,
+         {}},
+        {"from DIN 1045 (7.88) to a newer norm",
+         with([](auto &c) {
+             c.position = kEc2;
+             c.setNewStandards = 0;
+         }),
+         0,
+         {"! ACHTUNG !\nÄnderung der Vorschriften:\nDas Nachweisniveau unterscheidet sich ggf.\nÜberprüfen Sie "_cp
+          "bitte unbedingt die Lasteingabe!\n"_cp}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> messages;
+        EXPECT_EQ(Check_Material_Sheet_Choice(&c.choice, Collect, &messages), c.refused);
+        EXPECT_EQ(messages, c.messages);
+    }
+}
+
+class MaterialSheetStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Reset_Active_Annex();
+        Reset_Material_Design_Overrides();
+        Set_Norm_Edition_Switch(1);
+        Init_Material_Set(&set);
+        ASSERT_EQ(Alloc_Material_Set(&set, 1, 2), 0);
+        values.choice = {.position = kEc2,
+                         .lightweight = 0,
+                         .concreteClass = 9,
+                         .upperSteel = 4,
+                         .lowerSteel = 3,
+                         .twoSteels = 1,
+                         .materialsEditable = 1,
+                         .steelEditable = 1,
+                         .setNewStandards = 1};
+        values.normEditionAtEntry = 1;
+        values.situation = 2;
+        values.gammaC = 1.5;
+        values.gammaS = 1.15;
+        values.density = 1800;
+        values.alphaCc = 0.85;
+        values.law = 1;
+        values.heldSteelModulus = 200000;
+        values.heldConcreteModulus = 32000;
+        values.creepBox = 1;
+        values.calcCreep = 1;
+        values.cementClass = 2;
+        values.relativeHumidity = 60;
+        values.creepCoefficient = 2.0;
+        values.shrinkageMagnitude = 0.4;
+        values.exposureBox = 1;
+        values.exposureIndex = 2;
+    }
+    void TearDown() override {
+        Free_Material_Set(&set);
+        Reset_Active_Annex();
+        Set_Norm_Edition_Switch(1);
+    }
+    MaterialSet set{};
+    MaterialSheetValues values{};
+};
+
+TEST_F(MaterialSheetStoreTest, EnBuildingsWithCreep) {
+    ASSERT_EQ(Store_Material_Sheet_Values(&set, &values), 0);
+    EXPECT_EQ(set.newStandards, 1);
+    EXPECT_EQ(set.en1992Part1, 1);
+    EXPECT_EQ(set.factorKind, 2);
+    EXPECT_EQ(set.exposureClass, 3);
+    const ConcreteEntry &c = set.concretes[0];
+    EXPECT_EQ(c.classIndex, 9);
+    EXPECT_EQ(c.lightweight, 0);
+    EXPECT_DOUBLE_EQ(c.density, 2200);       // normal-weight concrete
+    EXPECT_DOUBLE_EQ(c.secondStrength, 0.0); // alpha_cc comes from the annex
+    EXPECT_DOUBLE_EQ(c.creepCoefficient, 2.0);
+    EXPECT_DOUBLE_EQ(c.shrinkageStrain, -0.4);
+    EXPECT_EQ(c.calcCreep, 1);
+    EXPECT_EQ(c.cementClass, 2);
+    EXPECT_EQ(set.steels[1].classIndex, 4); // list 5: the upper steel
+    EXPECT_EQ(set.steels[0].classIndex, 3); // list 20: the lower steel
+    EXPECT_EQ(set.analysisLaw, 1);
+    EXPECT_DOUBLE_EQ(set.modularRatio, 200000.0 / 32000.0);
+    EXPECT_EQ(Get_Norm_Edition_Switch(), 1); // left as at entry
+}
+
+TEST_F(MaterialSheetStoreTest, PositionRules) {
+    // DIN 1045 (7.88): no creep, no exposure, law 0.
+    values.choice.position = kDin88;
+    values.choice.concreteClass = 1;
+    values.choice.upperSteel = values.choice.lowerSteel = 2;
+    Store_Material_Sheet_Values(&set, &values);
+    EXPECT_EQ(set.newStandards, 0);
+    EXPECT_DOUBLE_EQ(set.concretes[0].creepCoefficient, 0.0);
+    EXPECT_EQ(set.exposureClass, 0);
+    EXPECT_EQ(set.analysisLaw, 0);
+
+    // ONORM: law 1 is stored as 2, no creep.
+    values.choice.position = kOnorm;
+    values.choice.concreteClass = 23;
+    values.choice.upperSteel = values.choice.lowerSteel = 11;
+    Store_Material_Sheet_Values(&set, &values);
+    EXPECT_EQ(set.analysisLaw, 2);
+    EXPECT_DOUBLE_EQ(set.concretes[0].creepCoefficient, 0.0);
+
+    // DIN 1045-1 (8.08) with lightweight concrete and one steel; the edition switch becomes 0.
+    values.choice.position = kDin08;
+    values.choice.concreteClass = 9;
+    values.choice.lightweight = 1;
+    values.choice.twoSteels = 0;
+    values.choice.upperSteel = 4;
+    values.law = 3;
+    values.modularRatio = 8;
+    values.lawAtEntry = 0;
+    Store_Material_Sheet_Values(&set, &values);
+    EXPECT_EQ(Get_Norm_Edition_Switch(), 0);
+    EXPECT_EQ(set.concretes[0].lightweight, 1);
+    EXPECT_DOUBLE_EQ(set.concretes[0].density, 1800);
+    EXPECT_DOUBLE_EQ(set.concretes[0].secondStrength, 0.85);
+    EXPECT_EQ(set.steels[0].classIndex, 4); // one steel: both entries from list 5
+    EXPECT_DOUBLE_EQ(set.modularRatio, 8);
+    // A negative law at entry is kept.
+    values.lawAtEntry = -1;
+    Store_Material_Sheet_Values(&set, &values);
+    EXPECT_EQ(set.analysisLaw, -1);
+}
+
+TEST_F(MaterialSheetStoreTest, FreeConcreteAndSteel) {
+    values.choice.position = kDin08;
+    values.choice.concreteClass = 30;
+    values.freeFck = 33;
+    values.freeEpsC2 = 2.0;
+    values.freeEpsCu2 = 3.5;
+    values.freeExponent = 2;
+    values.freeModulus = 31000;
+    values.freeFctm = 3.0;
+    values.choice.lowerSteel = 13;
+    const double freeSteel[4] = {520, 560, 30, 205000};
+    for (int i = 0; i < 4; ++i)
+        values.freeLowerSteel[i] = freeSteel[i];
+    ASSERT_EQ(Store_Material_Sheet_Values(&set, &values), 0);
+    const ConcreteEntry &c = set.concretes[0];
+    EXPECT_DOUBLE_EQ(c.fck, 33);
+    EXPECT_DOUBLE_EQ(c.epsC2, -2.0);
+    EXPECT_DOUBLE_EQ(c.epsCu2, -3.5);
+    EXPECT_DOUBLE_EQ(c.ecm, 31000);
+    EXPECT_NEAR(c.alphaCc, 0.85, 1e-15);
+    const SteelEntry &s = set.steels[0];
+    EXPECT_EQ(s.classIndex, 13);
+    EXPECT_DOUBLE_EQ(s.fykDesign, 520);
+    EXPECT_DOUBLE_EQ(s.ftk, 560);
+    EXPECT_DOUBLE_EQ(s.es, 205000);
+    EXPECT_NEAR(s.fyd, 520 / 1.15, 1e-9);
+}
+
+} // namespace
