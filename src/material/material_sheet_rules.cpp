@@ -1,8 +1,10 @@
 // The material sheet's options, class mappers and the rules it applies.
 #include "material/material_sheet_rules.h"
 
+#include "foundation/text.h"
 #include "foundation/version.h"
 #include "host/cp850.h"
+#include "host/env.h"
 #include "material/stbmat.h"
 
 #include <cmath>
@@ -27,6 +29,7 @@ int Get_Exposure_Option() { return exposureOption; }
 void Reset_Material_Sheet_Options() {
     creepShrinkOption = 1;
     exposureOption = 1;
+    Reset_Free_Material_Options();
 }
 
 int Map_Concrete_Class_Old_New(int toOld, int classIndex) {
@@ -315,4 +318,101 @@ int Store_Material_Sheet_Values(MaterialSet *set, const MaterialSheetValues *v) 
     else
         set->modularRatio = v->heldConcreteModulus > 0.0 ? v->heldSteelModulus / v->heldConcreteModulus : 0.0;
     return Derive_Material_Set(set, 1);
+}
+
+// ---- the free-material sheet ----
+
+namespace {
+
+int computeModulusOption = 0;
+int computeFctmOption = 0;
+constexpr double kStressBlockExponent = 10000.0;
+
+} // namespace
+
+void Reset_Free_Material_Options() { computeModulusOption = computeFctmOption = 0; }
+
+const char *Get_Free_Material_Sheet_Title(int isConcrete, double density) {
+    const char *kind = !isConcrete ? "BEWEHRUNG" : density < 2200.0 ? "LEICHTBETON" : "NORMALBETON";
+    return Format_Short_Text("FREI DEFINIERT (%s)", kind);
+}
+
+const char *Get_Free_Material_Picture_Name(int normCode, int isConcrete) {
+    if (isConcrete) return normCode == 0 ? "btn_mat1.bmp" : "btn_mat3.bmp";
+    return normCode == 0 ? "btn_mat2.bmp" : "btn_mat4.bmp";
+}
+
+std::string Get_Free_Material_Picture_Path(int normCode, int isConcrete) {
+    // The installation's pictures, never a file of the current directory.
+    const char *data = KVOGetEnv("DATA");
+    if (!data || !*data) return {};
+    return std::string(data) + "\\" + Get_Free_Material_Picture_Name(normCode, isConcrete);
+}
+
+FreeMaterialValues Start_Free_Material_Values(int normCode, int isConcrete, double strength, double second,
+                                              double eps1, double eps2, double exponent, double modulus,
+                                              double fctm) {
+    FreeMaterialValues v{
+        strength, second, eps1, eps2, exponent, modulus, fctm, 0, computeModulusOption, computeFctmOption};
+    if (isConcrete && normCode != 0) {
+        v.second = std::fabs(strength) > 0.0 ? second / strength : 0.0;
+        if (exponent > 1000.0) {
+            v.stressBlock = 1;
+            v.exponent = Get_Concrete_Exponent(normCode, kFreeConcrete, strength);
+        }
+    }
+    return v;
+}
+
+int Update_Free_Concrete_Values(int normCode, double density, FreeMaterialValues *v) {
+    if (!v) return 0;
+    if (v->exponent < 1.0) v->exponent = 1.0;
+    if (v->computeModulus)
+        v->modulus = Get_Concrete_Ecm(normCode, kFreeConcrete, v->strength, density, nullptr);
+    if (v->computeFctm) v->fctm = Get_Concrete_Fctm(normCode, kFreeConcrete, v->strength, density, 0);
+    return v->strength > 60.1 ? 1 : 0;
+}
+
+int Accept_Free_Material_Values(int normCode, int isConcrete, double density, FreeMaterialValues *v,
+                                Material_Message_Sink sink, void *context) {
+    if (!v) return 0;
+    const auto say = [&](const char *text) {
+        if (sink) sink(text, context);
+    };
+    if (!isConcrete) {
+        v->eps1 = v->eps2; // both the eps_su value
+        return 1;
+    }
+    double second = v->second;
+    if (normCode != 0)
+        second = v->second * v->strength; // alpha_cc f_ck
+    else if (v->strength < v->second) {
+        say("Betondruckfestigkeit < seinem Rechenwert !");
+        return 0;
+    }
+    if (v->strength < 0.001) {
+        say("Betondruckfestigkeit = 0 !");
+        return 0;
+    }
+    if (v->eps1 > v->eps2) {
+        say("Bruchdehnung < Dehnung beim Erreichen der Festigkeitsgrenze !");
+        return 0;
+    }
+    if (v->exponent < 0.0) {
+        say("Daten überprüfen !"_cp);
+        return 0;
+    }
+    if (v->modulus < 0.001) {
+        say("E-Modul wird berechnet !");
+        v->modulus = Get_Concrete_Ecm(normCode, kFreeConcrete, v->strength, density, nullptr);
+    }
+    if (v->fctm < 0.001) {
+        say("fctm wird berechnet !");
+        v->fctm = Get_Concrete_Fctm(normCode, kFreeConcrete, v->strength, density, 0);
+    }
+    if (v->stressBlock) v->exponent = kStressBlockExponent;
+    v->second = second;
+    computeModulusOption = v->computeModulus;
+    computeFctmOption = v->computeFctm;
+    return 1;
 }

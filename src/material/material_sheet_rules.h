@@ -4,6 +4,8 @@
 // DIN 1045 (7.88) and the newer classes that its replacements use.
 #pragma once
 
+#include <string>
+
 // Stores the options (non-zero = section shown); returns exposure.
 int Set_Material_Sheet_Options(int creepShrink, int exposure);
 // 0 hides the creep and shrinkage section and makes the record reader drop stored creep values.
@@ -14,8 +16,9 @@ int Get_Exposure_Option();
 int Map_Concrete_Class_Old_New(int toOld, int classIndex);
 // toOld non-zero: BSt 500 (2); 0: B500B (4) for BSt 500, else B500A (3).
 int Map_Steel_Class_Old_New(int toOld, int steelIndex);
-// Both options back to 1 (tests).
+// Both options back to 1 and the free sheet's compute options to 0 (tests).
 void Reset_Material_Sheet_Options();
+void Reset_Free_Material_Options();
 
 // ---- the norm list of the sheet (positions 0..6) ----
 // 0 DIN 1045 (7.88), 1 DIN 1045-1 (7.01), 2 DIN-Fb 102, 3 ONORM B 4700,
@@ -100,3 +103,28 @@ struct MaterialSheetValues {
 // Writes the values into the set (one concrete, two steel entries) as OK
 // does, sets the edition switch and derives the set: the derivation's result.
 int Store_Material_Sheet_Values(MaterialSet *set, const MaterialSheetValues *values);
+
+// ---- the free-material sheet's rules ----
+// Values of the sheet: for a concrete under a newer norm second is the ratio
+// alpha_cc while the sheet is open; strains are positive per mille.
+struct FreeMaterialValues {
+    double strength, second, eps1, eps2, exponent, modulus, fctm;
+    int stressBlock, computeModulus, computeFctm;
+};
+// "FREI DEFINIERT (LEICHTBETON)", "(NORMALBETON)" or "(BEWEHRUNG)" (short-text buffer).
+const char *Get_Free_Material_Sheet_Title(int isConcrete, double density);
+// The picture of the stress-strain law ("btn_mat1.bmp" .. "btn_mat4.bmp")
+// and its path in the installation's data folder (empty without one).
+const char *Get_Free_Material_Picture_Name(int normCode, int isConcrete);
+std::string Get_Free_Material_Picture_Path(int normCode, int isConcrete);
+// The sheet's start values from the ten arguments and the kept compute options.
+FreeMaterialValues Start_Free_Material_Values(int normCode, int isConcrete, double strength, double second,
+                                              double eps1, double eps2, double exponent, double modulus,
+                                              double fctm);
+// The pass of a concrete sheet: the exponent at least 1, computed modulus and
+// f_ctm where asked; 1 when f_ck lies above 60.1 (the sheet marks it "??").
+int Update_Free_Concrete_Values(int normCode, double density, FreeMaterialValues *values);
+// OK: 1 with the values final (and the compute options kept), 0 when a
+// refusal keeps the sheet open; every message goes to sink.
+int Accept_Free_Material_Values(int normCode, int isConcrete, double density, FreeMaterialValues *values,
+                                Material_Message_Sink sink, void *context);

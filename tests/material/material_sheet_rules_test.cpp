@@ -367,3 +367,93 @@ TEST_F(MaterialSheetStoreTest, FreeConcreteAndSteel) {
 }
 
 } // namespace
+
+namespace {
+
+class FreeMaterialTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Reset_Material_Sheet_Options(); }
+    void TearDown() override { Reset_Material_Sheet_Options(); }
+    std::vector<std::string> messages;
+};
+
+TEST_F(FreeMaterialTest, TitlesAndPictures) {
+    EXPECT_STREQ(Get_Free_Material_Sheet_Title(1, 1800), "FREI DEFINIERT (LEICHTBETON)");
+    EXPECT_STREQ(Get_Free_Material_Sheet_Title(1, 2200), "FREI DEFINIERT (NORMALBETON)");
+    EXPECT_STREQ(Get_Free_Material_Sheet_Title(0, 2200), "FREI DEFINIERT (BEWEHRUNG)");
+    EXPECT_STREQ(Get_Free_Material_Picture_Name(0, 1), "btn_mat1.bmp");
+    EXPECT_STREQ(Get_Free_Material_Picture_Name(4, 1), "btn_mat3.bmp");
+    EXPECT_STREQ(Get_Free_Material_Picture_Name(0, 0), "btn_mat2.bmp");
+    EXPECT_STREQ(Get_Free_Material_Picture_Name(21, 0), "btn_mat4.bmp");
+    const char *data = KVOGetEnv("DATA");
+    const std::string kept = data ? data : "";
+    KVOSetEnv("DATA", "C:\\KVO\\DATA", 1);
+    EXPECT_EQ(Get_Free_Material_Picture_Path(1, 1), "C:\\KVO\\DATA\\btn_mat3.bmp");
+    KVOSetEnv("DATA", "", 1);
+    EXPECT_EQ(Get_Free_Material_Picture_Path(1, 1), ""); // never the current directory
+    KVOSetEnv("DATA", kept.c_str(), 1);
+}
+
+TEST_F(FreeMaterialTest, ConcreteStartPassAndOk) {
+    // DIN 1045-1: f_ck 30 with the law strength 25.5 shows alpha_cc 0.85; an
+    // exponent above 1000 is the stress block.
+    FreeMaterialValues v = Start_Free_Material_Values(1, 1, 30, 25.5, 2.0, 3.5, 10000, 0, 0);
+    EXPECT_DOUBLE_EQ(v.second, 0.85);
+    EXPECT_EQ(v.stressBlock, 1);
+    EXPECT_DOUBLE_EQ(v.exponent, Get_Concrete_Exponent(1, 30, 30));
+    EXPECT_EQ(Update_Free_Concrete_Values(1, 2200, &v), 0);
+    EXPECT_DOUBLE_EQ(v.modulus, 0.0); // not asked to compute
+    ASSERT_EQ(Accept_Free_Material_Values(1, 1, 2200, &v, Collect, &messages), 1);
+    EXPECT_EQ(messages, (std::vector<std::string>{"E-Modul wird berechnet !", "fctm wird berechnet !"}));
+    EXPECT_DOUBLE_EQ(v.modulus, Get_Concrete_Ecm(1, 30, 30, 2200, nullptr));
+    EXPECT_DOUBLE_EQ(v.fctm, Get_Concrete_Fctm(1, 30, 30, 2200, 0));
+    EXPECT_DOUBLE_EQ(v.second, 0.85 * 30);
+    EXPECT_DOUBLE_EQ(v.exponent, 10000);
+
+    // The compute options go over to the next sheet.
+    FreeMaterialValues w = Start_Free_Material_Values(1, 1, 70, 59.5, 2.0, 3.5, 0.5, 0, 0);
+    w.computeModulus = 1;
+    EXPECT_EQ(Update_Free_Concrete_Values(1, 2200, &w), 1); // f_ck above 60.1
+    EXPECT_DOUBLE_EQ(w.exponent, 1.0);
+    EXPECT_DOUBLE_EQ(w.modulus, Get_Concrete_Ecm(1, 30, 70, 2200, nullptr));
+    messages.clear();
+    w.fctm = 4.0;
+    ASSERT_EQ(Accept_Free_Material_Values(1, 1, 2200, &w, Collect, &messages), 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Start_Free_Material_Values(1, 1, 30, 25.5, 2, 3.5, 2, 0, 0).computeModulus, 1);
+}
+
+TEST_F(FreeMaterialTest, Refusals) {
+    struct Case {
+        const char *what;
+        int normCode;
+        FreeMaterialValues v;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"beta_WN below beta_R",
+         0,
+         {20, 25, 2.0, 3.5, 2, 30000, 2.5, 0, 0, 0},
+         "Betondruckfestigkeit < seinem Rechenwert !"},
+        {"no strength", 1, {0, 0.85, 2.0, 3.5, 2, 30000, 2.5, 0, 0, 0}, "Betondruckfestigkeit = 0 !"},
+        {"strains the wrong way round",
+         1,
+         {30, 0.85, 3.5, 2.0, 2, 30000, 2.5, 0, 0, 0},
+         "Bruchdehnung < Dehnung beim Erreichen der Festigkeitsgrenze !"},
+        {"negative exponent", 1, {30, 0.85, 2.0, 3.5, -1, 30000, 2.5, 0, 0, 0}, "Daten überprüfen !"_cp},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FreeMaterialValues v = c.v;
+        messages.clear();
+        EXPECT_EQ(Accept_Free_Material_Values(c.normCode, 1, 2200, &v, Collect, &messages), 0);
+        EXPECT_EQ(messages, std::vector<std::string>{c.message});
+        EXPECT_DOUBLE_EQ(v.second, c.v.second); // nothing written back
+    }
+    // A reinforcement: eps_su in both strains.
+    FreeMaterialValues s{500, 550, 0, 25, 200000, 0, 0, 0, 0, 0};
+    EXPECT_EQ(Accept_Free_Material_Values(4, 0, 2200, &s, Collect, &messages), 1);
+    EXPECT_DOUBLE_EQ(s.eps1, 25);
+}
+
+} // namespace
