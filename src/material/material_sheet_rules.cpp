@@ -5,8 +5,10 @@
 #include "foundation/version.h"
 #include "host/cp850.h"
 #include "host/env.h"
+#include "material/creep.h"
 #include "material/stbmat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -121,6 +123,83 @@ double Get_Material_Sheet_Alpha_Cc(int position, double kept) {
     if (position == 4 || position == 6) return 0.0; // the annex gives it
     if (kept < 0.001) return 0.0;
     return kept > 1.0 ? 1.0 : kept;
+}
+
+int Build_Material_Sheet_Concrete_List(int normChoice, int position, int *classes, int capacity) {
+    int count = 0;
+    const auto add = [&](int c) {
+        if (classes && count < capacity) classes[count] = c;
+        ++count;
+    };
+    const int last = normChoice == 0 ? 4 : 29;
+    for (int c = 0; c <= last; ++c)
+        add(c);
+    if (normChoice != 0 && position != 0) add(kFreeConcrete);
+    return classes ? std::min(count, capacity) : count;
+}
+
+int Build_Material_Sheet_Steel_List(int normChoice, int position, int *classes, int capacity) {
+    int count = 0;
+    const auto add = [&](int c) {
+        if (classes && count < capacity) classes[count] = c;
+        ++count;
+    };
+    if (normChoice == 0) {
+        for (int c = 0; c <= 2; ++c)
+            add(c);
+    } else {
+        for (int c = 0; c <= kLatticeGirder; ++c)
+            add(c);
+        if (normChoice == 2)
+            for (int c = 7; c <= 10; ++c)
+                add(c); // B550A .. B600B
+        add(11);
+        add(12);
+        if (position != 0) add(kSteelFreeClass);
+    }
+    return classes ? std::min(count, capacity) : count;
+}
+
+int Is_Material_Sheet_Entry_Dimmed(int position, int isSteel, int classIndex) {
+    const bool old = isSteel ? classIndex >= 0 && classIndex <= 2 : classIndex >= 0 && classIndex <= 4;
+    const bool austrian =
+        isSteel ? classIndex == 11 || classIndex == 12 : classIndex >= 20 && classIndex <= 29;
+    if (old) return position != 0;
+    if (position == 0) return 1; // every newer class
+    return austrian && position != 3 ? 1 : 0;
+}
+
+void Get_Material_Sheet_Factors(int position, int situation, int classIndex, double freeFck,
+                                double keptGammaC, double keptGammaS, const AnnexRecordEC2 *annex,
+                                double *gammaC, double *gammaS) {
+    double gc = keptGammaC, gs = keptGammaS;
+    if (position == 0) {
+        gc = gs = 1.0;
+    } else if (situation == 0 || situation == 1) {
+        const double fck = classIndex <= 4               ? 12.0
+                           : classIndex == kFreeConcrete ? freeFck
+                                                         : Get_Concrete_Fck(1, classIndex);
+        Get_Partial_Factors_By_Kind(Get_Material_Norm_Code(position), fck, situation, &gc, &gs, annex);
+    }
+    if (gammaC) *gammaC = gc;
+    if (gammaS) *gammaS = gs;
+}
+
+void Renew_Material_Sheet_Creep(MaterialSheetValues *v, double fcm, double fck) {
+    if (!v || !v->creepBox) return;
+    Set_Creep_Standard_Code(Get_Material_Norm_Code(v->choice.position));
+    if (v->notionalSize < 0.001 && v->perimeter > 0.001)
+        v->notionalSize = 2.0 * v->sectionArea / v->perimeter;
+    // h0 in cm to mm; the final values at 70 years.
+    if (v->calcCreep)
+        v->creepCoefficient =
+            Compute_Creep_Coefficient(v->relativeHumidity, v->cementClass, 10.0 * v->notionalSize,
+                                      std::min(v->loadingAge, kCreepAgeLimit), kCreepAgeLimit, fcm, nullptr) *
+            v->creepRatio;
+    if (v->calcShrink)
+        v->shrinkageMagnitude =
+            -Get_Shrinkage_Strain(v->relativeHumidity, v->cementClass, 10.0 * v->notionalSize, 0,
+                                  kCreepAgeLimit, fcm, fck, nullptr);
 }
 
 int Replace_Concrete_For_Norm(int position, int normChoice, int lightweight, int *classIndex, char *message,

@@ -45,6 +45,27 @@ const char *Get_Material_Sheet_Steel_Name(int steelIndex);
 // (from the annex) under EN 1992, otherwise the kept value within 0..1.
 double Get_Material_Sheet_Alpha_Cc(int position, double kept);
 
+// The classes of the sheet's lists in list order (normChoice 0: the old
+// grades only; the free class only under a newer norm; the steels B550A to
+// B600B only with normChoice 2); the count.
+int Build_Material_Sheet_Concrete_List(int normChoice, int position, int *classes, int capacity);
+int Build_Material_Sheet_Steel_List(int normChoice, int position, int *classes, int capacity);
+// 1 for an entry the shown norm does not allow (it stays selectable, drawn dimmed).
+int Is_Material_Sheet_Entry_Dimmed(int position, int isSteel, int classIndex);
+
+struct AnnexRecordEC2;
+struct MaterialSheetValues;
+// The partial factors the sheet shows: 1.0 under DIN 1045 (7.88), the kept
+// ones for situation 2, else those of the situation for the class's f_ck
+// (12 for the old grades, freeFck for the free class).
+void Get_Material_Sheet_Factors(int position, int situation, int classIndex, double freeFck,
+                                double keptGammaC, double keptGammaS, const AnnexRecordEC2 *annex,
+                                double *gammaC, double *gammaS);
+// The computed creep coefficient and shrinkage magnitude after a change of
+// norm, density or kind (h0 from A_c and u when it is not given); only the
+// values whose calculation flag is set change.
+void Renew_Material_Sheet_Creep(MaterialSheetValues *values, double fcm, double fck);
+
 // ---- replacements while choosing ----
 // A class or steel the shown norm does not allow is replaced at once: 1 with
 // the new index and the message (its suggestion filled in) in message, 0

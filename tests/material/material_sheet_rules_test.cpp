@@ -3,6 +3,7 @@
 #include "foundation/version.h"
 #include "host/cp850.h"
 #include "host/env.h"
+#include "material/creep.h"
 #include "material/material_sheet_rules.h"
 #include "material/stbmat.h"
 #include "nad/nad_active.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -454,6 +456,81 @@ TEST_F(FreeMaterialTest, Refusals) {
     FreeMaterialValues s{500, 550, 0, 25, 200000, 0, 0, 0, 0, 0};
     EXPECT_EQ(Accept_Free_Material_Values(4, 0, 2200, &s, Collect, &messages), 1);
     EXPECT_DOUBLE_EQ(s.eps1, 25);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MaterialSheetLists, EntriesAndDimming) {
+    int classes[40];
+    // With every norm offered: seven steels, the two Austrian ones and " frei".
+    ASSERT_EQ(Build_Material_Sheet_Steel_List(1, kEc2, classes, 40), 10);
+    EXPECT_EQ(std::vector<int>(classes, classes + 10), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 11, 12, 13}));
+    EXPECT_EQ(Build_Material_Sheet_Steel_List(2, kEc2, classes, 40), 14);
+    EXPECT_EQ(classes[7], 7);
+    EXPECT_EQ(classes[13], 13);
+    EXPECT_EQ(Build_Material_Sheet_Steel_List(1, kDin88, classes, 40), 9); // no " frei"
+    EXPECT_EQ(Build_Material_Sheet_Steel_List(0, kDin88, classes, 40), 3);
+    EXPECT_EQ(Build_Material_Sheet_Concrete_List(1, kEc2, classes, 40), 31);
+    EXPECT_EQ(classes[30], 30);
+    EXPECT_EQ(Build_Material_Sheet_Concrete_List(1, kDin88, classes, 40), 30);
+    EXPECT_EQ(Build_Material_Sheet_Concrete_List(0, kDin88, classes, 40), 5);
+    EXPECT_EQ(Build_Material_Sheet_Concrete_List(1, kEc2, classes, 4), 4); // cut to the capacity
+
+    struct Case {
+        int position, isSteel, classIndex, dimmed;
+    };
+    const Case cases[] = {{kEc2, 1, 2, 1},    {kDin88, 1, 4, 1}, {kDin88, 0, 1, 0},  {kEc2, 0, 23, 1},
+                          {kOnorm, 0, 23, 0}, {kEc2, 0, 9, 0},   {kOnorm, 1, 12, 0}, {kDin01, 1, 12, 1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Is_Material_Sheet_Entry_Dimmed(c.position, c.isSteel, c.classIndex), c.dimmed)
+            << c.position << " " << c.isSteel << " " << c.classIndex;
+}
+
+TEST(MaterialSheetFactors, BySituation) {
+    AnnexRecordEC2 annex{};
+    Set_EC2_Annex_Defaults_By_Norm(4, &annex);
+    double gc = 0, gs = 0;
+    Get_Material_Sheet_Factors(kDin88, 0, 1, 0, 1.7, 1.2, &annex, &gc, &gs);
+    EXPECT_DOUBLE_EQ(gc, 1.0);
+    EXPECT_DOUBLE_EQ(gs, 1.0);
+    Get_Material_Sheet_Factors(kEc2, 2, 9, 0, 1.7, 1.2, &annex, &gc, &gs);
+    EXPECT_DOUBLE_EQ(gc, 1.7);
+    EXPECT_DOUBLE_EQ(gs, 1.2);
+    // Situation 0: the factors of the norm for the class's strength (12 for an old grade).
+    double ec = 0, es = 0;
+    for (const auto &[position, classIndex, fck] : {std::tuple{kDin01, 17, 80.0}, std::tuple{kDin01, 1, 12.0},
+                                                    std::tuple{kEc2, 30, 45.0}, std::tuple{kEc2, 9, 30.0}}) {
+        Get_Material_Sheet_Factors(position, 0, classIndex, 45.0, 9, 9, &annex, &gc, &gs);
+        Get_Partial_Factors_By_Kind(Get_Material_Norm_Code(position), fck, 0, &ec, &es, &annex);
+        EXPECT_DOUBLE_EQ(gc, ec) << classIndex;
+        EXPECT_DOUBLE_EQ(gs, es) << classIndex;
+    }
+}
+
+TEST_F(MaterialSheetStoreTest, CreepRenewedFromTheCalculator) {
+    values.sectionArea = 1200;
+    values.perimeter = 140;
+    values.notionalSize = 0;
+    values.loadingAge = 28;
+    values.creepRatio = 0.8;
+    values.calcShrink = 1;
+    Renew_Material_Sheet_Creep(&values, 38, 30);
+    // h0 = 2 A_c / u = 2400 / 140 cm, passed in mm.
+    EXPECT_DOUBLE_EQ(values.notionalSize, 2400.0 / 140.0);
+    EXPECT_EQ(Get_Creep_Standard_Code(), 4);
+    EXPECT_DOUBLE_EQ(values.creepCoefficient,
+                     Compute_Creep_Coefficient(60, 2, 24000.0 / 140.0, 28, 25550, 38, nullptr) * 0.8);
+    EXPECT_DOUBLE_EQ(values.shrinkageMagnitude,
+                     -Get_Shrinkage_Strain(60, 2, 24000.0 / 140.0, 0, 25550, 38, 30, nullptr));
+    EXPECT_GT(values.shrinkageMagnitude, 0.0);
+    // Typed values stay.
+    values.calcCreep = values.calcShrink = 0;
+    values.creepCoefficient = 1.1;
+    Renew_Material_Sheet_Creep(&values, 38, 30);
+    EXPECT_DOUBLE_EQ(values.creepCoefficient, 1.1);
+    Reset_Creep_Standard_Code();
 }
 
 } // namespace
