@@ -26,15 +26,10 @@ Mode Current_Mode() {
 
 bool Na_De_Set() { return masonryAnnex && masonryAnnex->naDeSwitch; }
 
-} // namespace
-
-const AnnexRecordEC6 *Get_Masonry_Annex() { return masonryAnnex; }
-
-namespace {
-
 const char *const kStrengthClassNames[kMasonryStrengthClasses] = {"2",  "4",  "6",  "8",  "10", "12",
                                                                   "16", "20", "28", "36", "48", "60"};
-const char *const kMortarGroupNames[kMasonryMortarGroups] = {"I", "II", "IIa", "III", "IIIa", "DM", "LM21", "LM36"};
+const char *const kMortarGroupNames[kMasonryMortarGroups] = {"I",    "II", "IIa",  "III",
+                                                             "IIIa", "DM", "LM21", "LM36"};
 const char *const kUnitTypeNames[kMasonryUnitTypes] = {"Mauerziegel", "Kalksandstein", "Leichtbetonstein",
                                                        "Betonstein", "Porenbetonstein"};
 const char *const kUnitShapeNames[kMasonryUnitShapes] = {"Hohlblockstein", "Hochlochstein", "Vollstein"};
@@ -43,12 +38,12 @@ constexpr double kStrengthClassValues[kMasonryStrengthClasses] = {2, 4, 6, 8, 10
 
 // DIN 1053-100, Tables 4 and 5: f_k by strength class (rows) and mortar group (columns); 0 = no value.
 constexpr double kNationalFk[kMasonryStrengthClasses][kMasonryMortarGroups] = {
-    {0.9, 1.5, 1.5, 0, 0, 1.8, 1.2, 1.5},          {1.2, 2.2, 2.5, 2.8, 0, 3.4, 2.2, 2.5},
-    {1.5, 2.8, 3.1, 3.7, 0, 4.7, 2.2, 2.8},        {1.8, 3.1, 3.7, 4.4, 0, 6.2, 2.5, 3.1},
-    {2.2, 3.4, 4.4, 5.0, 0, 6.6, 2.7, 3.3},        {2.5, 3.7, 5.0, 5.6, 6.0, 6.9, 2.8, 3.4},
-    {2.8, 4.4, 5.5, 6.6, 7.7, 8.5, 2.8, 3.4},      {3.1, 5.0, 6.0, 7.5, 9.4, 10.0, 2.8, 3.4},
-    {0, 5.6, 7.2, 9.4, 11.0, 11.6, 2.8, 3.4},      {0, 0, 0, 11.0, 12.5, 0, 0, 0},
-    {0, 0, 0, 12.5, 14.0, 0, 0, 0},                {0, 0, 0, 14.0, 15.5, 0, 0, 0},
+    {0.9, 1.5, 1.5, 0, 0, 1.8, 1.2, 1.5},     {1.2, 2.2, 2.5, 2.8, 0, 3.4, 2.2, 2.5},
+    {1.5, 2.8, 3.1, 3.7, 0, 4.7, 2.2, 2.8},   {1.8, 3.1, 3.7, 4.4, 0, 6.2, 2.5, 3.1},
+    {2.2, 3.4, 4.4, 5.0, 0, 6.6, 2.7, 3.3},   {2.5, 3.7, 5.0, 5.6, 6.0, 6.9, 2.8, 3.4},
+    {2.8, 4.4, 5.5, 6.6, 7.7, 8.5, 2.8, 3.4}, {3.1, 5.0, 6.0, 7.5, 9.4, 10.0, 2.8, 3.4},
+    {0, 5.6, 7.2, 9.4, 11.0, 11.6, 2.8, 3.4}, {0, 0, 0, 11.0, 12.5, 0, 0, 0},
+    {0, 0, 0, 12.5, 14.0, 0, 0, 0},           {0, 0, 0, 14.0, 15.5, 0, 0, 0},
 };
 
 // Mortar compressive strength f_m of the groups (EN formula only).
@@ -65,13 +60,13 @@ constexpr double kEnCreepCompanionDe[kMasonryUnitTypes] = {15, 12, 10, 15, 20};
 
 // Flexural strengths f_xk1 and f_xk2 (EN 1996-1-1, 3.6.3) by unit type and mortar group.
 constexpr double kFxk1[kMasonryUnitTypes][kMasonryMortarGroups] = {
-    {0.1, 0.1, 0.1, 0.1, 0.1, 0.15, 0.1, 0.1},       {0.05, 0.05, 0.05, 0.05, 0.05, 0.2, 0, 0},
-    {0.05, 0.05, 0.05, 0.05, 0.05, 0.2, 0, 0},       {0.05, 0.05, 0.05, 0.05, 0.05, 0.2, 0, 0},
+    {0.1, 0.1, 0.1, 0.1, 0.1, 0.15, 0.1, 0.1},      {0.05, 0.05, 0.05, 0.05, 0.05, 0.2, 0, 0},
+    {0.05, 0.05, 0.05, 0.05, 0.05, 0.2, 0, 0},      {0.05, 0.05, 0.05, 0.05, 0.05, 0.2, 0, 0},
     {0.05, 0.05, 0.05, 0.05, 0.05, 0.15, 0.1, 0.1},
 };
 constexpr double kFxk2[kMasonryUnitTypes][kMasonryMortarGroups] = {
-    {0.2, 0.2, 0.2, 0.2, 0.2, 0.15, 0.1, 0.1},       {0.2, 0.2, 0.2, 0.2, 0.2, 0.3, 0, 0},
-    {0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0, 0.15},         {0.2, 0.2, 0.2, 0.2, 0.2, 0.3, 0, 0},
+    {0.2, 0.2, 0.2, 0.2, 0.2, 0.15, 0.1, 0.1}, {0.2, 0.2, 0.2, 0.2, 0.2, 0.3, 0, 0},
+    {0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0, 0.15},   {0.2, 0.2, 0.2, 0.2, 0.2, 0.3, 0, 0},
     {0.2, 0.2, 0.2, 0.2, 0.2, 0.3, 0.1, 0.15},
 };
 
@@ -89,7 +84,9 @@ constexpr double kBasementThickness[4] = {240, 300, 365, 490};
 constexpr double kBasementHeight[4] = {1.0, 1.5, 2.0, 2.5};
 constexpr double kBasementLoad[4][4] = {{6, 20, 45, 75}, {3, 15, 30, 50}, {0, 10, 25, 40}, {0, 5, 15, 30}};
 
-double En_Unit_Strength(unsigned s) { return s < kMasonryStrengthClasses ? 1.25 * kStrengthClassValues[s] : 0.0; }
+double En_Unit_Strength(unsigned s) {
+    return s < kMasonryStrengthClasses ? 1.25 * kStrengthClassValues[s] : 0.0;
+}
 
 // ---- the text of the strength ----
 
@@ -115,7 +112,9 @@ class TextSink {
     char *text_;
 };
 
-const char *Opening_Line() { return " Die Druckfestigkeit von Mauerwerk kann nach EC 6 nicht bestimmt werden, da\n"; }
+const char *Opening_Line() {
+    return " Die Druckfestigkeit von Mauerwerk kann nach EC 6 nicht bestimmt werden, da\n";
+}
 
 enum Reason { kR1 = 1, kR2 = 2, kR3 = 4, kR4 = 8, kR5 = 16, kR6 = 32 };
 
@@ -198,15 +197,22 @@ FkRule Clay_Rule(unsigned s, unsigned m, unsigned h, int sub, double fb) {
     const bool known = sub == 2 || sub == 3 || sub == 4 || sub == 5 || sub == 38;
     FkRule r;
     if (h == kShapeSolid) {
-        if (sub == 2 || sub == 3) r = group3 ? S95(5, 60) : S95(5, 25);
-        else if (sub == 4 || sub == 5) r = S95(5, 15);
-        else if (sub == 38) r = S95(10, 25);
-        else r = group3 ? S95(0, 60) : S95(0, 45);
+        if (sub == 2 || sub == 3)
+            r = group3 ? S95(5, 60) : S95(5, 25);
+        else if (sub == 4 || sub == 5)
+            r = S95(5, 15);
+        else if (sub == 38)
+            r = S95(10, 25);
+        else
+            r = group3 ? S95(0, 60) : S95(0, 45);
     } else {
         if (sub == 4 || sub == 5) {
-            if (m == kMortarII) r = H(fb, 0.54, 0.55, 5, 15);
-            else if (m == kMortarIIa) r = H(fb, 0.54, 0.63, 5, 15);
-            else r = H(fb, 0.56, 0.63, 5, 15);
+            if (m == kMortarII)
+                r = H(fb, 0.54, 0.55, 5, 15);
+            else if (m == kMortarIIa)
+                r = H(fb, 0.54, 0.63, 5, 15);
+            else
+                r = H(fb, 0.56, 0.63, 5, 15);
         } else if (sub == 38) {
             r = S79(10, 25);
         } else if (m == kMortarII) {
@@ -271,12 +277,17 @@ FkRule Find_Fk_Rule(unsigned s, unsigned m, unsigned u, unsigned h, int sub, dou
     if (s >= kMasonryStrengthClasses || m >= kMasonryMortarGroups || h >= kMasonryUnitShapes) return None(0);
     if (sub == 39) sub = 14; // a product kind that takes the rules of kind 14
     switch (u) {
-    case kUnitClay: return Clay_Rule(s, m, h, sub, fb);
-    case kUnitCalciumSilicate: return Calcium_Silicate_Rule(m, h, sub, fb);
+    case kUnitClay:
+        return Clay_Rule(s, m, h, sub, fb);
+    case kUnitCalciumSilicate:
+        return Calcium_Silicate_Rule(m, h, sub, fb);
     case kUnitLightweightConcrete:
-    case kUnitConcrete: return Concrete_Unit_Rule(u, m, h, sub, fb);
-    case kUnitAerated: return Aerated_Rule(m, h, fb);
-    default: return None(0);
+    case kUnitConcrete:
+        return Concrete_Unit_Rule(u, m, h, sub, fb);
+    case kUnitAerated:
+        return Aerated_Rule(m, h, fb);
+    default:
+        return None(0);
     }
 }
 
@@ -302,11 +313,11 @@ void Add_Formula_Text(TextSink &sink, const FkRule &rule, double K, double fk, d
             sink.Format("%sf╬\\m╬r╬/╗╬r"_cp, dot);
     }
     sink.Format(" = %.2lf MN/m², K = %.2lf"_cp, fk, K);
-    sink.Format(plain ? ", ║ = %.3lf, fbk = %.2lf MN/m²"_cp : ", ║ = %.3lf, f╬\\bk╬r = %.2lf MN/m²"_cp, rule.alpha,
-                fbk);
+    sink.Format(plain ? ", ║ = %.3lf, fbk = %.2lf MN/m²"_cp : ", ║ = %.3lf, f╬\\bk╬r = %.2lf MN/m²"_cp,
+                rule.alpha, fbk);
     if (rule.withBeta)
-        sink.Format(plain ? ", ╗ = %.3lf, fm = %.2lf MN/m²"_cp : ", ╗ = %.3lf, f╬\\m╬r = %.2lf MN/m²"_cp, rule.beta,
-                    fm);
+        sink.Format(plain ? ", ╗ = %.3lf, fm = %.2lf MN/m²"_cp : ", ╗ = %.3lf, f╬\\m╬r = %.2lf MN/m²"_cp,
+                    rule.beta, fm);
     sink.Add("\n");
 }
 
@@ -314,14 +325,17 @@ void Add_Limit_Note(TextSink &sink, unsigned s, const FkRule &rule, double fb) {
     const bool plain = masonryPlainText != 0;
     if (rule.fbMin > 0 && fb < rule.fbMin) {
         if (const char *limitClass = Class_With_En_Strength(rule.fbMin))
-            sink.Format(plain ? " Achtung: fbk(SFK %s) = %.2lf MN/m² < min fbk(SFK %s) = %.2lf MN/m² !!\n"_cp
-                              : " Achtung: f╬\\bk╬r(SFK %s) = %.2lf MN/m² < min f╬\\bk╬r(SFK %s) = %.2lf MN/m² !!\n"_cp,
-                        kStrengthClassNames[s], fb, limitClass, rule.fbMin);
+            sink.Format(
+                plain
+                    ? " Achtung: fbk(SFK %s) = %.2lf MN/m² < min fbk(SFK %s) = %.2lf MN/m² !!\n"_cp
+                    : " Achtung: f╬\\bk╬r(SFK %s) = %.2lf MN/m² < min f╬\\bk╬r(SFK %s) = %.2lf MN/m² !!\n"_cp,
+                kStrengthClassNames[s], fb, limitClass, rule.fbMin);
     } else if (rule.fbMax > 0 && fb > rule.fbMax) {
         if (const char *limitClass = Class_With_En_Strength(rule.fbMax))
-            sink.Format(plain ? " Hinweis: fbk(SFK %s) = %.2lf MN/m² > max fbk(SFK %s) = %.2lf MN/m²\n"_cp
-                              : " Hinweis: f╬\\bk╬r(SFK %s) = %.2lf MN/m² > max f╬\\bk╬r(SFK %s) = %.2lf MN/m²\n"_cp,
-                        kStrengthClassNames[s], fb, limitClass, rule.fbMax);
+            sink.Format(
+                plain ? " Hinweis: fbk(SFK %s) = %.2lf MN/m² > max fbk(SFK %s) = %.2lf MN/m²\n"_cp
+                      : " Hinweis: f╬\\bk╬r(SFK %s) = %.2lf MN/m² > max f╬\\bk╬r(SFK %s) = %.2lf MN/m²\n"_cp,
+                kStrengthClassNames[s], fb, limitClass, rule.fbMax);
     }
 }
 
@@ -342,6 +356,8 @@ const AnnexRecordEC6 *Select_Masonry_Annex(int standardCode) {
     return masonryAnnex;
 }
 
+const AnnexRecordEC6 *Get_Masonry_Annex() { return masonryAnnex; }
+
 int Allow_Masonry_Annex_Values(int flag) {
     masonryAnnexValuesAllowed = !masonryAnnex || masonryAnnex->naDeSwitch ? 1 : flag;
     return masonryAnnexValuesAllowed;
@@ -358,9 +374,13 @@ void Reset_Masonry_State() {
 const char *Get_Masonry_Strength_Class_Name(unsigned i) {
     return i < kMasonryStrengthClasses ? kStrengthClassNames[i] : "";
 }
-const char *Get_Masonry_Mortar_Group_Name(unsigned i) { return i < kMasonryMortarGroups ? kMortarGroupNames[i] : ""; }
+const char *Get_Masonry_Mortar_Group_Name(unsigned i) {
+    return i < kMasonryMortarGroups ? kMortarGroupNames[i] : "";
+}
 const char *Get_Masonry_Unit_Type_Name(unsigned i) { return i < kMasonryUnitTypes ? kUnitTypeNames[i] : ""; }
-const char *Get_Masonry_Unit_Shape_Name(unsigned i) { return i < kMasonryUnitShapes ? kUnitShapeNames[i] : ""; }
+const char *Get_Masonry_Unit_Shape_Name(unsigned i) {
+    return i < kMasonryUnitShapes ? kUnitShapeNames[i] : "";
+}
 
 double Adjust_Masonry_Table_Strength(unsigned s, unsigned m, unsigned u, double x, unsigned h) {
     if (s >= kMasonryStrengthClasses || m >= kMasonryMortarGroups || u >= kMasonryUnitTypes) return x;
@@ -407,7 +427,8 @@ double Get_Masonry_Strength_Fk(unsigned s, unsigned m, unsigned u, unsigned h, i
     double fbk = fb;
     if (rule.fbMin > 0) fbk = std::max(fbk, rule.fbMin);
     if (rule.fbMax > 0) fbk = std::min(fbk, rule.fbMax);
-    // EN 1996-1-1, Eq. (3.1) and (3.2): f_k = K f_b^alpha f_m^beta, or K f_b^alpha for thin-bed and lightweight mortar.
+    // EN 1996-1-1, Eq. (3.1) and (3.2): f_k = K f_b^alpha f_m^beta, or K f_b^alpha for thin-bed and
+    // lightweight mortar.
     const double fk = rule.withBeta ? K * std::pow(fbk, rule.alpha) * std::pow(fm, rule.beta)
                                     : K * std::pow(fbk, rule.alpha);
     if (rule.approximate) {
@@ -424,48 +445,61 @@ double Get_Masonry_Strength_Fk(unsigned s, unsigned m, unsigned u, unsigned h, i
 double Get_Masonry_Unit_Strength(unsigned s) {
     if (s >= kMasonryStrengthClasses) return 0.0;
     switch (Current_Mode()) {
-    case Mode::National: return kStrengthClassValues[s];
-    case Mode::En: return En_Unit_Strength(s);
-    default: return 0.0;
+    case Mode::National:
+        return kStrengthClassValues[s];
+    case Mode::En:
+        return En_Unit_Strength(s);
+    default:
+        return 0.0;
     }
 }
 
 double Get_Masonry_Shear_Strength(unsigned m) {
     if (m >= kMasonryMortarGroups) return 0.0;
     switch (Current_Mode()) {
-    case Mode::National: return kNationalShear[m];
-    case Mode::En: return kEnShear[m];
-    default: return 0.0;
+    case Mode::National:
+        return kNationalShear[m];
+    case Mode::En:
+        return kEnShear[m];
+    default:
+        return 0.0;
     }
 }
 
 double Get_Masonry_Flexural_Strength_Parallel(unsigned u, unsigned m) {
-    if (!masonryAnnex || masonryAnnex->naDeSwitch || u >= kMasonryUnitTypes || m >= kMasonryMortarGroups) return 0.0;
+    if (!masonryAnnex || masonryAnnex->naDeSwitch || u >= kMasonryUnitTypes || m >= kMasonryMortarGroups)
+        return 0.0;
     return kFxk1[u][m];
 }
 
 double Get_Masonry_Flexural_Strength_Perpendicular(unsigned u, unsigned m) {
-    if (!masonryAnnex || masonryAnnex->naDeSwitch || u >= kMasonryUnitTypes || m >= kMasonryMortarGroups) return 0.0;
+    if (!masonryAnnex || masonryAnnex->naDeSwitch || u >= kMasonryUnitTypes || m >= kMasonryMortarGroups)
+        return 0.0;
     return kFxk2[u][m];
 }
 
 double Get_Masonry_Unit_Tensile_Strength(unsigned h, double fbk, unsigned u) {
     if (h >= kMasonryUnitShapes) return 0.0;
     switch (Current_Mode()) {
-    case Mode::National: return kNationalTensileRatio[h] * fbk;
+    case Mode::National:
+        return kNationalTensileRatio[h] * fbk;
     case Mode::En:
         if (u == kUnitAerated) return 0.0656 * fbk / (std::sqrt(0.04 * fbk) + 0.7);
         return kEnTensileRatio[h] * fbk;
-    default: return 0.0;
+    default:
+        return 0.0;
     }
 }
 
 double Get_Masonry_E_Modulus(double fk, unsigned u) {
     if (u >= kMasonryUnitTypes) return 0.0;
     switch (Current_Mode()) {
-    case Mode::National: return kNationalEFactor[u] * fk;
-    case Mode::En: return kEnEFactor[u] * fk;
-    default: return 0.0;
+    case Mode::National:
+        return kNationalEFactor[u] * fk;
+    case Mode::En:
+        return kEnEFactor[u] * fk;
+    default:
+        return 0.0;
     }
 }
 
@@ -517,7 +551,9 @@ double Get_Masonry_Unit_Weight(unsigned densityClass, unsigned m) {
     return kUnitWeights[densityClass] - (lighterJoints && densityClass <= 8 ? 1.0 : 0.0);
 }
 
-double Get_Masonry_Unit_Type_Coefficient(unsigned u) { return u < kMasonryUnitTypes ? kUnitTypeCoefficients[u] : 0.0; }
+double Get_Masonry_Unit_Type_Coefficient(unsigned u) {
+    return u < kMasonryUnitTypes ? kUnitTypeCoefficients[u] : 0.0;
+}
 
 double Get_Masonry_Table_Value(int row, int column) {
     if (row < 17 || row > 25 || column < 1 || column > 5) return 0.0;
@@ -533,9 +569,11 @@ double Get_Basement_Wall_Min_Load(double d, double he) {
     const int row = d < 300.001 ? 0 : (d < 365.001 ? 1 : 2);
     double along[2];
     for (int k = 0; k < 2; ++k)
-        Interpolate_Linear_Checked(kBasementHeight[column], kBasementLoad[row + k][column], kBasementHeight[column + 1],
-                                   kBasementLoad[row + k][column + 1], he, &along[k]);
+        Interpolate_Linear_Checked(kBasementHeight[column], kBasementLoad[row + k][column],
+                                   kBasementHeight[column + 1], kBasementLoad[row + k][column + 1], he,
+                                   &along[k]);
     double load = 0.0;
-    Interpolate_Linear_Checked(kBasementThickness[row], along[0], kBasementThickness[row + 1], along[1], d, &load);
+    Interpolate_Linear_Checked(kBasementThickness[row], along[0], kBasementThickness[row + 1], along[1], d,
+                               &load);
     return load;
 }
