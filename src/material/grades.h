@@ -2,7 +2,7 @@
 // records in kN/m2 and plain strains (the units of the section analysis),
 // for the material dialogs of the widget library: initialisers per class,
 // conversions of the old DIN 1045 (7.88) grades, the records' versioned
-// read and write, strength and modulus formulas in kN/m2, and a cached copy
+// read and write (versioned data files), strength and modulus formulas in kN/m2, and a cached copy
 // of the active annex's partial factors. The corbel program does not call it.
 #pragma once
 

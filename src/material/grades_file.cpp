@@ -2,17 +2,11 @@
 // version before the fields; the strains of the nonlinear law are not stored.
 #include "material/grades.h"
 
-// The versioned data-file layer of the foundation library; until it is part
-// of the build the records cannot be read or written.
-#if __has_include("foundation/datafile.h")
 #include "foundation/datafile.h"
-#define KVO_GRADES_HAVE_DATAFILE 1
-#endif
 
 #include <cctype>
 #include <cmath>
 
-#ifdef KVO_GRADES_HAVE_DATAFILE
 namespace {
 
 // A record written before structure versions existed begins with its name;
@@ -115,12 +109,3 @@ int Write_Steel_Grade_Record(const SteelGradeRecord *r) {
                         End_Data_Line();
     return failed ? 1 : 0;
 }
-
-#else
-
-int Read_Concrete_Grade_Record(ConcreteGradeRecord *) { return 1; }
-int Write_Concrete_Grade_Record(const ConcreteGradeRecord *) { return 1; }
-int Read_Steel_Grade_Record(SteelGradeRecord *) { return 1; }
-int Write_Steel_Grade_Record(const SteelGradeRecord *) { return 1; }
-
-#endif

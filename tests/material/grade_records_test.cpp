@@ -1,5 +1,6 @@
 // Concrete and steel grade records: initialisers, old grades, formulas, the
 // annex factors and the versioned read and write of every known version.
+#include "foundation/datafile.h"
 #include "host/env.h"
 #include "material/grades.h"
 #include "nad/nad_active.h"
@@ -10,11 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
-
-#if __has_include("foundation/datafile.h")
-#include "foundation/datafile.h"
-#define GRADES_TEST_DATAFILE 1
-#endif
 
 namespace {
 
@@ -186,8 +182,6 @@ TEST(GradeAnnexFactors, KindsFromTheActiveAnnex) {
     Reset_Active_Annex();
 }
 
-#ifdef GRADES_TEST_DATAFILE
-
 class GradeFileTest : public ::testing::Test {
   protected:
     void SetUp() override { Reset_Data_Version_Stack(); }
@@ -288,7 +282,5 @@ TEST_F(GradeFileTest, SteelEveryVersion) {
     EXPECT_DOUBLE_EQ(old.es, 210000000);
     EXPECT_NE(Read(" 1.100000 # Strukturversionsnummer\nB500B 5e5\n", &old, Read_Steel_Grade_Record), 0);
 }
-
-#endif
 
 } // namespace
