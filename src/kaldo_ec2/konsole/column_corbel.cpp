@@ -54,16 +54,6 @@ double Ec2_Corbel_Strut_Factor(double a, double hk) {
     return 0.55 + term;
 }
 
-// Depth x_c (m) of the rectangular stress block balancing the moment
-// x_0 a' about the tie at depth d, x_c = d - sqrt(d^2 - 2 x_0 a')
-// (EN 1992-1-1, 3.1.7(3)); false when no block fits: the strut is overloaded.
-bool Stress_Block_Depth(double d, double x0, double lever, double *xc) {
-    const double radicand = d * d - 2.0 * x0 * lever;
-    if (!(radicand >= 0.0)) return false;
-    *xc = d - std::sqrt(radicand);
-    return true;
-}
-
 // Shift of the load line by H acting (delta h + d_1) above the tie: (H/F)(dh + d_1).
 double Horizontal_Lever_Shift(double H, double F, double dh, double d1) {
     return F > 0.001 ? H / F * (dh + d1) : 0.0;
@@ -72,18 +62,6 @@ double Horizontal_Lever_Shift(double H, double F, double dh, double d1) {
 // ---- messages ----
 
 std::array<char, 400> messageBuffer;
-
-// The ratio rows " name = %.1lf/%.1lf = %.2lf" with a suffix; the format is a
-// fixed text of this module.
-const char *Format_Ratio(const char *format, double numeratorCm, double denominatorCm, double ratio,
-                         const char *suffix) {
-    int n =
-        std::snprintf(messageBuffer.data(), messageBuffer.size(), format, numeratorCm, denominatorCm, ratio);
-    if (n < 0) n = 0;
-    const std::size_t used = std::min<std::size_t>(static_cast<std::size_t>(n), messageBuffer.size() - 1);
-    std::snprintf(messageBuffer.data() + used, messageBuffer.size() - used, "%s", suffix);
-    return messageBuffer.data();
-}
 
 // ---- the design ----
 
@@ -217,7 +195,8 @@ void Write_Ratio_Note(const Engine &g, const char *format, double length, double
         suffix = " < 0.3, Verfahren i.A. nicht zulässig !"_cp;
     else if (ratio > 1.001)
         suffix = " > 1.0, Kragarm !";
-    if (suffix) Write_Corbel_Note(g.file, Format_Ratio(format, g.a * 100.0, length * 100.0, ratio, suffix));
+    if (suffix)
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(format, g.a * 100.0, length * 100.0, ratio, suffix));
 }
 
 // Heft 399 and Heft 600: z_0 is capped at 2.5 a (a/z_0 >= 0.4). Returns
@@ -229,8 +208,8 @@ bool Cap_Reduced_Lever_Arm(Engine &g, double *z0, bool *capped) {
         return false;
     }
     if (g.a / *z0 < 0.399) {
-        Write_Corbel_Note(g.file, Format_Ratio(" a/z0 = %.1lf/%.1lf = %.2lf", g.a * 100.0, *z0 * 100.0,
-                                               g.a / *z0, " < 0.4  ê  z0 = 2.5 a"_cp));
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" a/z0 = %.1lf/%.1lf = %.2lf", g.a * 100.0, *z0 * 100.0,
+                                                      g.a / *z0, " < 0.4  ê  z0 = 2.5 a"_cp));
         *z0 = 2.5 * g.a;
         *capped = true;
     }
@@ -385,11 +364,11 @@ int Tie_Heft430(Engine &g) {
     const double al = g.a - g.lp / 2.0;
     const double ratio = al / g.z;
     if (ratio < 0.299)
-        Write_Corbel_Note(g.file, Format_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0, ratio,
-                                               " < 0.3, Verfahren i.A. nicht zulässig !"_cp));
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0,
+                                                      ratio, " < 0.3, Verfahren i.A. nicht zulässig !"_cp));
     else if (ratio > 2.001)
-        Write_Corbel_Note(g.file, Format_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0, ratio,
-                                               " > 2.0, Kragarm !"));
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0,
+                                                      ratio, " > 2.0, Kragarm !"));
     r->slendernessRatio = ratio;
     r->ratioLeverArm = g.z * 100.0;
     g.ratio = g.a / g.z;
@@ -402,7 +381,7 @@ int Tie_Heft430(Engine &g) {
 bool Stress_Block_Lever_Arm(Engine &g, double lambda, const char *ratioFormat, const char *noLeverArm) {
     ColumnCorbelEngineInput *r = g.r;
     double xc = 0.0;
-    if (!Stress_Block_Depth(g.d, g.x0, g.lever, &xc)) {
+    if (!Stress_Block_Depth(g.d, g.x0 * g.lever, &xc)) {
         Write_Corbel_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
         return false;
     }
@@ -410,8 +389,8 @@ bool Stress_Block_Lever_Arm(Engine &g, double lambda, const char *ratioFormat, c
     r->compressionDepthLimit = 0.4 * g.d * 100.0;
     r->effectiveDepth = g.d * 100.0;
     if (Column_Compression_Depth_Exceeded(r->compressionDepthFull, r->effectiveDepth))
-        Write_Corbel_Check(g.file,
-                           Format_Ratio(ratioFormat, xc * 100.0, lambda * g.d * 100.0, xc / (lambda * g.d),
+        Write_Corbel_Check(
+            g.file, Format_Corbel_Ratio(ratioFormat, xc * 100.0, lambda * g.d * 100.0, xc / (lambda * g.d),
                                         " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
     r->compressionBlockDepth = xc * 100.0;
     r->horizontalLeverShift = g.shift * 100.0;
@@ -425,11 +404,9 @@ bool Stress_Block_Lever_Arm(Engine &g, double lambda, const char *ratioFormat, c
 
 int Tie_Reineck(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
-    double k = 0.95, lambda = 0.8;
-    if (g.fck > 50.0) {
-        k = 1.05 - 0.002 * g.fck;
-        lambda = 1.0 - 0.004 * g.fck;
-    }
+    // The node factor falls by 0.002 f_ck above C50/60 like the block's eta.
+    const double k = g.fck > 50.001 ? 1.05 - 0.002 * g.fck : 0.95;
+    const double lambda = Corbel_Block_Lambda(g.fck);
     g.x0 = g.F / (g.fcd * g.b * k);
     g.shift = Horizontal_Lever_Shift(g.H, g.F, g.dh, g.d1);
     g.lever = g.a + g.x0 / 2.0 + g.shift;
@@ -438,8 +415,8 @@ int Tie_Reineck(Engine &g) {
         return 1;
     g.ratio = g.lever / g.z;
     if (g.ratio > 2.001)
-        Write_Corbel_Note(g.file, Format_Ratio(" a'/z = %.1lf/%.1lf = %.2lf", g.lever * 100.0, g.z * 100.0,
-                                               g.ratio, " > 2.0, Kragarm !"));
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" a'/z = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
+                                                      g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
     r->slendernessRatio = g.ratio;
     r->ratioLeverArm = g.z * 100.0;
     g.ZA = g.F * g.lever / g.z;
@@ -449,7 +426,7 @@ int Tie_Reineck(Engine &g) {
 
 int Tie_Ec2(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
-    const double lambda = g.fck <= 50.001 ? 0.8 : 1.0 - 0.004 * g.fck;
+    const double lambda = Corbel_Block_Lambda(g.fck);
     const double nu = Ec2_Corbel_Strut_Factor(g.a, g.hk);
     g.x0 = g.F / (g.fcd * g.b * nu);
     g.shift = Horizontal_Lever_Shift(g.H, g.F, g.dh, g.d1);
@@ -464,13 +441,14 @@ int Tie_Ec2(Engine &g) {
         }
         g.ratio = g.lever / g.z;
         if (g.ratio > 1.001)
-            Write_Corbel_Note(g.file, Format_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
-                                                   g.z * 100.0, g.ratio, " > 1.0, i.A. nicht zulässig !"_cp));
+            Write_Corbel_Note(g.file,
+                              Format_Corbel_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
+                                                  g.z * 100.0, g.ratio, " > 1.0, i.A. nicht zulässig !"_cp));
     } else {
         g.ratio = g.lever / g.z;
         if (g.ratio > 2.001)
-            Write_Corbel_Note(g.file, Format_Ratio(" av/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
-                                                   g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
+            Write_Corbel_Note(g.file, Format_Corbel_Ratio(" av/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
+                                                          g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
     }
     r->slendernessRatio = g.ratio;
     r->ratioLeverArm = g.z * 100.0;
@@ -668,17 +646,9 @@ void Design_Stirrups(Engine &g) {
         break;
     }
     default: { // EN 1992-1-1, J.3
-        if (g.a < 0.5 * g.hk + 0.001) {
-            Set_Stirrups(r, kStirrupsHorizontal, 0.3 * g.Ash);
-        } else if (g.a < g.hk + 0.001) {
-            const double kappa = std::clamp(2.0 * g.a / g.hk - 1.0, 0.0, 1.0);
-            Set_Stirrups(r, kStirrupsBoth, 0.3 * (1.0 - kappa) * g.Ash);
-            r->stirrupForce = kappa * Get_Corbel_Steel_Area(g.ks, g.alpha * g.A, g.fyd);
-        } else if (g.a < 1.5 * g.hk + 0.001) {
-            Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.ks, g.alpha * g.A, g.fyd));
-        } else {
-            Set_Stirrups(r, kStirrupsNominal, 0.0);
-        }
+        const J3Stirrups j3 = Design_J3_Stirrups(g.a, g.hk, g.Ash, g.alpha * g.A, g.ks, g.fyd);
+        Set_Stirrups(r, j3.label, j3.area);
+        if (j3.bothFaces) r->stirrupForce = j3.force;
         break;
     }
     }
@@ -702,13 +672,13 @@ double Bearing_Pressure_Limit(const Engine &g) {
     case kColumnLeonhardt:
     case kColumnGrasser:
     case kColumnHeft399:
-        return 0.8 * g.fcdN;
+        return Old_Method_Bearing_Limit(g.fcdN);
     case kColumnHeft430:
         return g.r->strutStressLimit;
     case kColumnReineck:
-        return 0.75 * g.eta * g.fcdN;
-    default: // Heft 600, EN 1992-1-1 6.5 (6.5.4(4)a and 10.9.5.2)
-        return (g.r->dryBearingJoint ? 0.4 : 0.85) * g.eta * g.fcdN;
+        return Reineck_Bearing_Limit(g.fcdN, g.eta);
+    default: // Heft 600, EN 1992-1-1 6.5
+        return Tie_Node_Bearing_Limit(g.fcdN, g.eta, g.r->dryBearingJoint != 0);
     }
 }
 

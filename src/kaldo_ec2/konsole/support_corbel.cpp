@@ -40,17 +40,6 @@ constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
 // ---- formulas ----
 
-// Depth x_c (m) of the rectangular stress block that balances the moment
-// F s about the tie at d' (EN 1992-1-1, 3.1.7(3)): x_c = d' - sqrt(d'^2 - 2 F s/(b f_cd eta)).
-// False when the block does not fit into the section (the strut capacity is
-// exceeded); x_c is then left alone.
-bool Compression_Block_Depth(double dPrime, double moment, double b, double fcd, double eta, double *xc) {
-    const double radicand = dPrime * dPrime - 2.0 * moment / (b * fcd * eta);
-    if (radicand < 0.0) return false;
-    *xc = dPrime - std::sqrt(radicand);
-    return true;
-}
-
 // Strut angle of the EC 2-1-1 6.5 method: the given angle within
 // 15..50 degrees, else cot theta = 3 respectively 1.
 void Ec2_Strut_Angle(double inputDeg, double *deg, double *tanTheta) {
@@ -212,9 +201,8 @@ int Limit_Lever_Arm_To_Load_Distance(Engine &g) {
         return 1;
     }
     if (g.zk > 2.5 * g.e + 0.001) {
-        Format_Message(" e/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0, g.zk * 100.0, g.e / g.zk);
-        Append_Message(" < 0.4  ê  zk = 2.5 e"_cp);
-        Write_Corbel_Note(g.file, engineMessageBuffer.data());
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" e/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0,
+                                                      g.zk * 100.0, g.e / g.zk, " < 0.4  ê  zk = 2.5 e"_cp));
         g.zk = 2.5 * g.e;
     }
     return 0;
@@ -263,14 +251,12 @@ int Lever_Arm_Ec2(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     const double shift = g.A > 0.001 ? (g.d1k + g.dh) * g.H / g.A : 0.0;
     const double s = g.e + shift;
-    double lambda = 0.8, eta = 0.75;
-    if (g.fck > 50.001) {
-        lambda = 1.0 - 0.004 * g.fck;
-        eta = 0.75 * (1.1 - 0.002 * g.fck);
-    }
+    const double lambda = Corbel_Block_Lambda(g.fck);
+    // The block works at 0.75 of its strength in the nib.
+    const double eta = 0.75 * Corbel_Block_Eta(g.fck);
     const double dPrime = g.dk - 0.03;
     double xc = 0.0;
-    if (!Compression_Block_Depth(dPrime, s * g.share * g.A, g.b, g.fcd, eta, &xc)) {
+    if (!Stress_Block_Depth(dPrime, s * g.share * g.A / (g.b * g.fcd * eta), &xc)) {
         // No stress block balances the moment: the strut cannot carry it.
         Write_Corbel_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
         return 1;
@@ -284,10 +270,10 @@ int Lever_Arm_Ec2(Engine &g) {
     r->compressionDepthFull = xc / lambda * 100.0;
     r->compressionDepthLimit = 0.4 * dPrime * 100.0;
     if (Support_Compression_Depth_Exceeded(r->compressionDepthFull, r->compressionDepthLimit)) {
-        Format_Message_Cp(" xc/(d-cnom-ds,bü) = %.1lf/%.1lf = %.2lf"_cp, xc * 100.0, lambda * dPrime * 100.0,
-                          xc / (lambda * dPrime));
-        Append_Message(" > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp);
-        Write_Corbel_Check(g.file, engineMessageBuffer.data());
+        Write_Corbel_Check(g.file,
+                           Format_Corbel_Ratio(" xc/(d-cnom-ds,bü) = %.1lf/%.1lf = %.2lf"_cp, xc * 100.0,
+                                               lambda * dPrime * 100.0, xc / (lambda * dPrime),
+                                               " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
     }
     r->compressionBlockDepth = xc * 100.0;
     r->horizontalLeverShift = shift * 100.0;
@@ -596,13 +582,13 @@ double Bearing_Pressure_Limit(const Engine &g) {
     switch (g.method) {
     case kSupportLeonhardt:
     case kSupportHeft399:
-        return 0.8 * g.fcdN;
+        return Old_Method_Bearing_Limit(g.fcdN);
     case kSupportHeft430:
         return g.sigmaLim * 0.001;
     case kSupportReineck:
-        return 0.75 * g.eta1 * g.fcdN;
-    default: // Heft 600, EC 2-1-1 6.5 (EN 1992-1-1, 6.5.4(4)a and 10.9.5.2)
-        return (g.r->dryBearingJoint ? 0.4 : 0.85) * g.eta1 * g.fcdN;
+        return Reineck_Bearing_Limit(g.fcdN, g.eta1);
+    default: // Heft 600, EC 2-1-1 6.5
+        return Tie_Node_Bearing_Limit(g.fcdN, g.eta1, g.r->dryBearingJoint != 0);
     }
 }
 
@@ -697,18 +683,9 @@ void Design_Stirrups(Engine &g) {
         r->slendernessRatio = g.eRatio;
         break;
     default: { // EC 2-1-1 6.5, EN 1992-1-1, J.3
-        const double ratio = 2.0 * g.da / g.h;
-        const double zeta = std::clamp(ratio - 1.0, 0.0, 1.0);
-        if (g.da < 0.5 * g.h + 0.001) {
-            Set_Stirrups(r, kStirrupsHorizontal, 0.3 * g.Ash);
-        } else if (g.da < g.h + 0.001) {
-            Set_Stirrups(r, kStirrupsBoth, 0.3 * (1.0 - zeta) * g.Ash);
-            r->stirrupForce = Get_Corbel_Steel_Area(g.gammaZ, g.A * zeta, g.fyd);
-        } else if (g.da < 1.5 * g.h + 0.001) {
-            Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.gammaZ, g.A * zeta, g.fyd));
-        } else {
-            Set_Stirrups(r, kStirrupsNominal, 0.0);
-        }
+        const J3Stirrups j3 = Design_J3_Stirrups(g.da, g.h, g.Ash, g.A, g.gammaZ, g.fyd);
+        Set_Stirrups(r, j3.label, j3.area);
+        if (j3.bothFaces) r->stirrupForce = j3.force;
         break;
     }
     }
