@@ -254,6 +254,37 @@ TEST_F(ColumnCorbelTest, Heft399ChangesTheConcreteToAnOldGrade) {
     EXPECT_EQ(r.requiredTieArea, -1.0);
 }
 
+// Heft 399 with C25/30 (f_ck 25 does not exceed B 25's 25 + 0.001, so the
+// old grade is B 15: tau_03 = 2.0, tau_012 = 0.5 MN/m2), A = 200, a = 0.20:
+// a/d = 0.444 < 0.5, z = 1.8 a = 0.36, tau_0 = 0.2/(0.4*0.36) = 1.38889;
+// z_0 = (1 - 0.4*1.38889/2.0)*0.45 = 0.325, a/z_0 = 0.615 >= 0.4;
+// Z_A = 200*0.2/0.325 = 123.077 kN, A_s,h = 123.077/434.78*10 = 2.83077 cm2;
+// tau_0 > 0.5: horizontal stirrups 0.5*A_s,h = 1.41538 cm2.
+// C30/37 exceeds B 25 (tau_03 = 3.0): z_0 = (1 - 0.4*1.38889/3)*0.45 =
+// 0.366667, Z_A = 109.091 kN, A_s,h = 2.50909 cm2.
+TEST_F(ColumnCorbelTest, Heft399OldGradeIsTheLastOneTheConcreteExceeds) {
+    struct Case {
+        int concreteClass;
+        double tau03, tau012, z0, tieArea;
+    } cases[] = {{kC30 - 1, 2.0, 0.5, 0.325, 2.8307692}, {kC30, 3.0, 0.75, 0.3666667, 2.5090909}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.concreteClass);
+        Use_Annex("EC-Standardparameter", c.concreteClass);
+        Fill_Direct(kColumnHeft399, 200, 20);
+        int result = -1;
+        const std::string rows = Design_With_Rows(&result);
+        ASSERT_EQ(result, 0);
+        EXPECT_TRUE(Contains(rows, " Betongüte geändert !"_cp));
+        EXPECT_NEAR(r.strutAction, 0.2 / (0.4 * 0.36), 1e-12);
+        EXPECT_DOUBLE_EQ(r.strutLimit, c.tau03);
+        EXPECT_NEAR(r.leverArm, c.z0 * 100.0, 1e-5);
+        EXPECT_NEAR(r.requiredTieArea, c.tieArea, 1e-6);
+        EXPECT_EQ(r.stirrupLabel[0], 'h');
+        EXPECT_NEAR(r.requiredStirrupArea, 0.5 * c.tieArea, 1e-6);
+        EXPECT_DOUBLE_EQ(r.stirrupForce, c.tau012);
+    }
+}
+
 TEST_F(ColumnCorbelTest, LeonhardtStrutWidthCheck) {
     // s = a z/sqrt(a^2 + z^2) = 0.2*0.36/0.41183 = 0.174831, D = 300*0.2/s =
     // 343.188 kN, min b = D/(0.95*0.3*0.45*26667) = 0.100347 m.

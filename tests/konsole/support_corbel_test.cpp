@@ -148,12 +148,14 @@ class SupportCorbelTest : public ::testing::Test {
     CorbelMaterial standard{"EC-Standardparameter"};
 };
 
+// The old grade a concrete reaches is the last one whose strength it exceeds
+// by more than 0.001: C25/30 stays B15, C30/37 is B25, C55/67 is B45.
 TEST(CorbelSharedTest, OldConcreteGradeOfAStrength) {
     struct Case {
         double fck;
         int grade;
-    } cases[] = {{12.0, -1}, {14.0, -1}, {15.0, 0}, {24.99, 0}, {25.0, 1}, {30.0, 1},
-                 {35.0, 2},  {45.0, 3},  {50.0, 3}, {55.0, 4},  {90.0, 4}};
+    } cases[] = {{12.0, -1}, {14.0, -1}, {15.0, -1}, {16.0, 0}, {24.99, 0}, {25.0, 0},   {25.002, 1},
+                 {30.0, 1},  {35.0, 1},  {45.0, 2},  {50.0, 3}, {55.0, 3},  {55.002, 4}, {90.0, 4}};
     for (const Case &c : cases)
         EXPECT_EQ(Get_Old_Concrete_Grade(c.fck), c.grade) << c.fck;
 }

@@ -6,9 +6,11 @@
 #include "kaldo_ec2/konsole/support_corbel.h"
 
 int Get_Old_Concrete_Grade(double fck) {
+    // The last old grade whose strength (+ 0.001) the concrete exceeds: a
+    // concrete as strong as an old grade is not raised to it (C25/30 is B15).
     static constexpr double kOldGradeStrength[5] = {15.0, 25.0, 35.0, 45.0, 55.0};
     for (int i = 0; i < 5; ++i)
-        if (fck + 0.001 < kOldGradeStrength[i]) return i - 1;
+        if (fck < kOldGradeStrength[i] + 0.001) return i - 1;
     return 4;
 }
 

@@ -7,7 +7,8 @@
 #pragma once
 
 // Index -1..4 of the old concrete grade B15, B25, B35, B45, B55 of a concrete
-// of strength f_ck (N/mm2).
+// of strength f_ck (N/mm2): the first i with f_ck < strength_i + 0.001 gives
+// i - 1, none gives 4. 25 gives 0 (B15), 30 gives 1 (B25), 55 gives 3.
 int Get_Old_Concrete_Grade(double fck);
 
 // Old concrete grades B15 .. B55 (N/mm2, by Get_Old_Concrete_Grade): the
