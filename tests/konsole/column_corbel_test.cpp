@@ -42,12 +42,15 @@ struct TieCase {
 
 // Hand calculations, kN and m:
 //  Heft 600 (EN 1992-1-1 6.2.3 with theta = 45 deg, as DAfStb Heft 600 gives
-//  for corbels), A = 400, a = 0.15: nu = 0.5 (f_ck = 40), V_Rd,max = 0.5*0.5*
-//  (40/1.5)*1000*0.4*0.9*0.45 = 1080 kN (both annexes: f_ck/gamma_c without
-//  alpha_cc); z_0 = (1 - 0.4*400/1080)*0.45 = 0.3833, a/z_0 = 0.391 < 0.4 so
-//  z_0 = 2.5 a (one note) and Z_A = 0.4*400 = 160 kN, A_s,h = 160/434.78*10 =
-//  3.68 cm2. a < h_k/2 and V_Ed = 400 > 0.3*1080 = 324: horizontal stirrups
-//  0.5*A_s,h = 1.84 cm2.
+//  for corbels), A = 400, a = 0.15: nu = 0.5 (f_ck = 40), V_Rd,max =
+//  0.5*nu*f_cd*b*0.9 d. EC: 0.5*0.5*26667*0.4*0.9*0.45 = 1080 kN; z_0 =
+//  (1 - 0.4*400/1080)*0.45 = 0.3833, a/z_0 = 0.391 < 0.4 so z_0 = 2.5 a (one
+//  note) and Z_A = 0.4*400 = 160 kN, A_s,h = 160/434.78*10 = 3.68 cm2. a <
+//  h_k/2 and V_Ed = 400 > 0.3*1080 = 324: horizontal stirrups 0.5*A_s,h =
+//  1.84 cm2.
+//  German (alpha_cc 0.85): V_Rd,max = 0.85*1080 = 918 kN, z_0 = (1 -
+//  0.4*400/918)*0.45 = 0.371569, a/z_0 = 0.404 (no note), Z_A =
+//  400*0.15/0.371569 = 161.478 kN, A_s,h = 3.71398 cm2, A_sb,h = 1.85699.
 //  EC 2-1-1 6.5, A = 300, a = 0.20: nu' = 0.55 + 0.4*0.2/0.5 = 0.71;
 //  EC: x_0 = 300/(26667*0.4*0.71) = 0.039613, a_c = 0.2 + x_0/2 = 0.219806,
 //  x_c = 0.45 - sqrt(0.45^2 - 2*0.039613*0.219806) = 0.019784, z_k = d -
@@ -70,7 +73,7 @@ struct TieCase {
 //  0.5*A_s,h = 2.12308; the concrete change is one note.
 const TieCase kTieCases[] = {
     {"Heft600 EC", "EC-Standardparameter", kColumnHeft600, 400, 15, 3.68, 1.84, 'h', 37.5, 1},
-    {"Heft600 DE", "Deutschland", kColumnHeft600, 400, 15, 3.68, 1.84, 'h', 37.5, 1},
+    {"Heft600 DE", "Deutschland", kColumnHeft600, 400, 15, 3.7139842, 1.8569921, 'h', 37.156863, 0},
     {"EC2 6.5 EC", "EC-Standardparameter", kColumnEc2Clause65, 300, 20, 3.4461174, 1.0338352, 'h', 44.010798,
      0},
     {"EC2 6.5 DE", "Deutschland", kColumnEc2Clause65, 300, 20, 3.5167711, 1.0550313, 'h', 43.812372, 0},
@@ -105,15 +108,18 @@ TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
     // sigma_p = 0.4 MN/(0.15*0.20) = 13.33 MN/m2 against 0.85 f_cd = 22.67
     // (EC) and 19.27 (German); a dry joint allows 0.4 f_cd = 10.67 / 9.07
     // (EN 1992-1-1 6.5.4(4)a, 10.9.5.2): "Betonpressung" exceeded, no note.
+    // V_Rd,max 1080 kN (EC) and 918 kN (German), z_0 = 2.5 a = 0.375 and
+    // 0.371569 (see the tie cases above).
     struct Case {
         const char *annex;
         int dry;
         double limit;
         bool exceeded;
-    } cases[] = {{"EC-Standardparameter", 0, 0.85 * 40 / 1.5, false},
-                 {"Deutschland", 0, 0.85 * 0.85 * 40 / 1.5, false},
-                 {"EC-Standardparameter", 1, 0.4 * 40 / 1.5, true},
-                 {"Deutschland", 1, 0.4 * 0.85 * 40 / 1.5, true}};
+        double vRdMax, z0;
+    } cases[] = {{"EC-Standardparameter", 0, 0.85 * 40 / 1.5, false, 1080.0, 0.375},
+                 {"Deutschland", 0, 0.85 * 0.85 * 40 / 1.5, false, 918.0, 0.3715686},
+                 {"EC-Standardparameter", 1, 0.4 * 40 / 1.5, true, 1080.0, 0.375},
+                 {"Deutschland", 1, 0.4 * 0.85 * 40 / 1.5, true, 918.0, 0.3715686}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.annex) + (c.dry ? " dry" : ""));
         Use_Annex(c.annex, kC40);
@@ -128,17 +134,19 @@ TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
         EXPECT_EQ(Contains(rows, "  Betonpressung überschritten !\n"_cp), c.exceeded);
         EXPECT_FALSE(Contains(rows, "trockene"));
         EXPECT_NEAR(r.strutAction, 400.0, 1e-12);
-        EXPECT_NEAR(r.strutLimit, 1080.0, 1e-9);
-        EXPECT_NEAR(r.stirrupForce, 0.3 * 1080.0, 1e-9);
+        EXPECT_NEAR(r.strutLimit, c.vRdMax, 1e-9);
+        EXPECT_NEAR(r.stirrupForce, 0.3 * c.vRdMax, 1e-9);
         EXPECT_NEAR(r.ratioLeverArm, 0.9 * 45.0, 1e-12);
         EXPECT_NEAR(r.slendernessRatio, 15.0 / 50.0, 1e-12);
-        EXPECT_TRUE(Contains(rows, " a/z0 = 15.0/38.3 = 0.39 < 0.4  ê  z0 = 2.5 a"_cp));
+        EXPECT_NEAR(r.leverArm, c.z0 * 100.0, 1e-4);
+        EXPECT_EQ(Contains(rows, " a/z0 = 15.0/38.3 = 0.39 < 0.4  ê  z0 = 2.5 a"_cp), c.vRdMax > 1000.0);
         if (c.dry) {
-            // H = 80 acts at the top face, (0 + 0.05) above the tie on z_0 =
-            // 0.375: Z_H = 80 + 80*0.05/0.375 = 90.667, A_s,h = (160 +
-            // 90.667)/434.78*10 = 5.76533.
-            EXPECT_NEAR(r.tieForceFromH, 80.0 + 80.0 * 0.05 / 0.375, 1e-9);
-            EXPECT_NEAR(r.requiredTieArea, 5.7653333, 1e-6);
+            // H = 80 acts at the top face, (0 + 0.05) above the tie on z_0:
+            // EC Z_H = 80 + 80*0.05/0.375 = 90.667, A_s,h = (160 +
+            // 90.667)/434.78*10 = 5.76533; German Z_H = 80 + 80*0.05/0.371569
+            // = 90.765, A_s,h = (161.478 + 90.765)/434.78*10 = 5.80158.
+            EXPECT_NEAR(r.tieForceFromH, 80.0 + 80.0 * 0.05 / c.z0, 1e-4);
+            EXPECT_NEAR(r.requiredTieArea, c.vRdMax > 1000.0 ? 5.7653333 : 5.8015831, 1e-6);
         }
     }
     // Without the raise the engine only hints at the dry joint (one more note).

@@ -245,14 +245,14 @@ TEST_F(SupportCorbelTest, Ec2StrutAngleIsClampedToItsRange) {
 //   r = 4 h_k/h = 2 -> k = h_k (r - 1) = 0.4 m, Z_V = A (1 + k/h) = 450 kN
 //   c = 1 - h_k/h = 0.5: Z_V,1 = c Z = 148.6239 kN, theta = atan 0.5 = 26.565 deg,
 //   z_3 = (75 - 35)/c = 80 cm; da = 0.15 < 0.5 d_k: A_sb,h = 0.5 A_s,h
-// Heft 600: nu = 0.7 - 30/200 = 0.55, V_Rd,max = nu f_ck/gamma_c 0.9 d_k b/2
-//   = 0.55*20000*0.315*0.3/2 = 519.75 kN; z_k = d_k (1 - 0.4 A/V_Rd,max)
-//   = 0.2691919 m, Z = 222.8893 kN; c = 0.5 as above; da = 0.15 < 0.5 h_k:
-//   A > 0.3 V_Rd,max = 155.925 kN -> A_sb,h = 0.5 A_s,h; limit 0.85 f_cd = 14.45
+// Heft 600: nu = 0.7 - 30/200 = 0.55, V_Rd,max = 0.5 nu f_cd 0.9 d_k b
+//   = 0.5*0.55*17000*0.315*0.3 = 441.7875 kN; z_k = d_k (1 - 0.4 A/V_Rd,max)
+//   = 0.2549317 m, Z = 235.3572 kN; c = 0.5 as above; da = 0.15 < 0.5 h_k:
+//   A > 0.3 V_Rd,max = 132.536 kN -> A_sb,h = 0.5 A_s,h; limit 0.85 f_cd = 14.45
 // K.-H. Reineck, H = 30 kN: z = 0.9 (h - d_1) = 0.675 m, z_k = z + d_1 + d_k - h
 //   = 0.275 m; da_c = d_1k H/A = 0.5 cm -> e = 0.205 m, e/z_k = 0.7454545
 //   Z = H + (e/z_k) A = 253.6364 kN, Z_V = Z_V,1 = A = 300 kN,
-//   z_3 = 40 cm/(z_k/e) = 29.81818 cm, V_Rd,max = 0.55*20000*0.9*0.35*0.3/2 = 519.75 kN,
+//   z_3 = 40 cm/(z_k/e) = 29.81818 cm, V_Rd,max = 0.5*0.55*17000*0.9*0.35*0.3 = 441.7875 kN,
 //   F_b = A 2/3 (e/z_k - 0.5) = 49.09091 kN, theta = atan(0.275/0.205) = 53.2971 deg,
 //   bearing limit 0.75 eta_1 f_cd = 12.75
 TEST_F(SupportCorbelTest, ClassicalMethodsAgainstHandCalculations) {
@@ -271,8 +271,8 @@ TEST_F(SupportCorbelTest, ClassicalMethodsAgainstHandCalculations) {
         {"Heft 399", kSupportHeft399, 0, 0.2018519, 297.2477064, 450, 148.6238532, 80, 26.56505118, 13.6,
          kStirrupsHorizontal, 0.5 * Area(297.2477064), 1,
          Row(" Betongüte geändert !"_cp) + Row(" Nachweis der Querkraft Í_0 > Í_zul !"_cp)},
-        {"Heft 600", kSupportHeft600, 0, 0.2691919, 222.8893058, 300, 111.4446529, 80, 26.56505118, 14.45,
-         kStirrupsHorizontal, 0.5 * Area(222.8893058), 0, ""},
+        {"Heft 600", kSupportHeft600, 0, 0.2549317, 235.3571845, 300, 117.6785922, 80, 26.56505118, 14.45,
+         kStirrupsHorizontal, 0.5 * Area(235.3571845), 0, ""},
         {"Reineck", kSupportReineck, 30, 0.275, 253.6363636, 300, 300, 29.8181818, 53.29714497, 12.75,
          kStirrupsVerticalOnly, Area(49.0909091), 0, ""},
     };
@@ -320,23 +320,25 @@ TEST_F(SupportCorbelTest, MethodSpecificChecks) {
 
     SupportCorbelEngineInput heft600 = Base_Corbel(&german.set, kSupportHeft600);
     ASSERT_EQ(Design(heft600).result, 0);
-    EXPECT_NEAR(heft600.strutLimit, 519.75, 1e-9);
+    EXPECT_NEAR(heft600.strutLimit, 441.7875, 1e-9);
     EXPECT_EQ(heft600.strutAction, 300.0);
-    EXPECT_NEAR(heft600.stirrupForce, 155.925, 1e-9); // 0.3 V_Rd,max
+    EXPECT_NEAR(heft600.stirrupForce, 132.53625, 1e-9); // 0.3 V_Rd,max
 
     SupportCorbelEngineInput reineck = Base_Corbel(&german.set, kSupportReineck);
     reineck.horizontalForce = 30;
     ASSERT_EQ(Design(reineck).result, 0);
     EXPECT_NEAR(reineck.horizontalLeverShift, 0.5, 1e-12);
     EXPECT_NEAR(reineck.shearLeverArm, 67.5, 1e-9);
-    EXPECT_NEAR(reineck.strutLimit, 519.75, 1e-9);
+    EXPECT_NEAR(reineck.strutLimit, 441.7875, 1e-9);
     EXPECT_NEAR(reineck.stirrupForce, 49.0909091, 1e-6);
     EXPECT_NEAR(reineck.slendernessRatio, 0.7454545, 1e-6);
     EXPECT_EQ(reineck.requiredT3StirrupArea, 0.0);
 }
 
 // The same corbels with the recommended values (f_cd = 20 N/mm2): the ties do
-// not depend on f_cd, the concrete limits do.
+// not depend on f_cd but for Heft 600, whose z_k follows V_Rd,max =
+// 0.5*0.55*20000*0.315*0.3 = 519.75 kN: z_k = 0.35 (1 - 0.4*300/519.75) =
+// 0.2691919 m, Z = 0.2/z_k*300 = 222.8893 kN; the concrete limits do.
 //   bearing: F. Leonhardt, Heft 399 0.8 f_cd = 16; Heft 600 0.85 f_cd = 17;
 //   K.-H. Reineck 0.75 f_cd = 15; Heft 430 sigma_lim = 0.75 f_cd = 15 N/mm2
 //   F. Leonhardt (H = 0): min b = 1/0.95*0.344093*(0.2*300)/0.056/(0.3*0.35*20000)
@@ -357,7 +359,10 @@ TEST_F(SupportCorbelTest, RecommendedValuesChangeTheConcreteLimitsOnly) {
         SupportCorbelEngineInput s = Base_Corbel(&standard.set, c.method);
         ASSERT_EQ(Design(g).result, 0);
         ASSERT_EQ(Design(s).result, 0);
-        EXPECT_NEAR(s.requiredTieArea, g.requiredTieArea, 1e-9) << c.method;
+        if (c.method == kSupportHeft600)
+            EXPECT_NEAR(s.requiredTieArea, Area(222.8893058), 1e-6);
+        else
+            EXPECT_NEAR(s.requiredTieArea, g.requiredTieArea, 1e-9) << c.method;
         EXPECT_NEAR(s.pressureLimit, c.limit, 1e-9) << c.method;
         if (c.method == kSupportLeonhardt) {
             EXPECT_NEAR(s.minStrutWidth, 18.4798, 1e-4);
@@ -572,7 +577,7 @@ TEST_F(SupportCorbelTest, BeamCorbelPerMetre) {
 
 // Notes on the load distance: each is one row and one note, and the design
 // goes on.
-//   Heft 600 with e = da = 2 cm: z_k = 26.9 cm > 2.5 e = 5 cm -> z_k = 5 cm, and
+//   Heft 600 with e = da = 2 cm: z_k = 25.5 cm > 2.5 e = 5 cm -> z_k = 5 cm, and
 //   da/d_k = 2/35 = 0.06 < 0.3
 //   F. Leonhardt with da/d_k = 7/35 = 0.2
 //   Heft 399 with da = 40 cm: da/d_k = 1.14 > 1.0 (and the changed grade)
@@ -585,7 +590,7 @@ TEST_F(SupportCorbelTest, LoadDistanceNotes) {
         double zk;
     } cases[] = {
         {kSupportHeft600, 2, 0,
-         Row(" e/zk = 2.0/26.9 = 0.07 < 0.4  ê  zk = 2.5 e"_cp) +
+         Row(" e/zk = 2.0/25.5 = 0.08 < 0.4  ê  zk = 2.5 e"_cp) +
              Row(" úa/dk = 2.0/35.0 = 0.06 < 0.3, i.A. nicht zulässig !"_cp),
          2, 5.0},
         {kSupportLeonhardt, 7, 5, Row(" úa/hk = 7.0/35.0 = 0.20 < 0.3, i.A. nicht zulässig !"_cp), 1, 28.0},

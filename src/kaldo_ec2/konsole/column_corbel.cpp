@@ -280,8 +280,7 @@ int Tie_Heft600(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     Write_Ratio_Note(g, " úa/hk = %.1lf/%.1lf = %.2lf"_cp, g.hk, 0.3);
     // z = 0.9 d in the strut check.
-    g.vRdMax =
-        Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fck, g.gammaC, g.b, 0.9 * g.d);
+    g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fcdN, g.b, 0.9 * g.d);
     const double vEd = g.F;
     r->strutAction = vEd;
     r->strutLimit = g.vRdMax;

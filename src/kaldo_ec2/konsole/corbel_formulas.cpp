@@ -18,8 +18,8 @@ double Get_Corbel_Steel_Area(double gamma, double force, double fyd) { return ga
 
 double Get_Heft600_Strut_Efficiency(double fck) { return fck <= 39.99999999999999 ? 0.7 - 0.005 * fck : 0.5; }
 
-double Get_Heft600_Strut_Resistance(double nu, double fck, double gammaC, double b, double z) {
-    return nu * (fck / gammaC) * z * b * 500.0;
+double Get_Heft600_Strut_Resistance(double nu, double fcdN, double b, double z) {
+    return nu * fcdN * z * b * 500.0;
 }
 
 double Corbel_Block_Lambda(double fck) { return fck > 50.001 ? 1.0 - 0.004 * fck : 0.8; }

@@ -25,8 +25,9 @@ double Get_Corbel_Steel_Area(double gamma, double force, double fyd);
 // DAfStb Heft 600 to EN 1992-1-1, 6.2.3(3): nu = 0.7 - f_ck/200, 0.5 from C40/50 on.
 double Get_Heft600_Strut_Efficiency(double fck);
 // DAfStb Heft 600 to EN 1992-1-1, Eq. (6.9) with theta = 45 degrees:
-// V_Rd,max = nu (f_ck/gamma_c) b z/2 in kN (f_ck N/mm2, b and z m).
-double Get_Heft600_Strut_Resistance(double nu, double fck, double gammaC, double b, double z);
+// V_Rd,max = 0.5 nu f_cd b z in kN (f_cd = alpha_cc f_ck/gamma_c in N/mm2 of
+// the active annex, b and z m).
+double Get_Heft600_Strut_Resistance(double nu, double fcdN, double b, double z);
 
 // Block factor lambda of the stress block (x_c = lambda x). Up to C50/60 the
 // 0.8 of EN 1992-1-1, Eq. (3.19); above, the corbel methods reduce it by

@@ -237,7 +237,7 @@ int Lever_Arm_Heft399(Engine &g) {
 
 int Lever_Arm_Heft600(Engine &g) {
     const double z = 0.9 * g.dk;
-    g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fck, g.gammaC, g.b, z);
+    g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fcdN, g.b, z);
     g.r->strutLimit = g.vRdMax;
     g.r->strutAction = g.A;
     if (Corbel_Limit_Exceeded(g.r->strutAction, g.r->strutLimit))
@@ -429,8 +429,8 @@ void Node_Reineck(Engine &g, double hungUp, bool slender) {
     r->requiredAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, hungUp, g.fyd);
     r->anchorageHeight = ((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0) / t;
     if (slender) {
-        const double vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fck,
-                                                           g.gammaC, g.b, 0.9 * g.dk);
+        const double vRdMax =
+            Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fcdN, g.b, 0.9 * g.dk);
         r->strutLimit = vRdMax;
         r->strutAction = g.A;
         if (Corbel_Limit_Exceeded(r->strutAction, r->strutLimit))
