@@ -105,9 +105,10 @@ TEST_F(ColumnCorbelTest, TieAndStirrupsOfEachMethodUnderBothAnnexes) {
 }
 
 TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
-    // sigma_p = 0.4 MN/(0.15*0.20) = 13.33 MN/m2 against 0.85 f_cd = 22.67
-    // (EC) and 19.27 (German); a dry joint allows 0.4 f_cd = 10.67 / 9.07
-    // (EN 1992-1-1 6.5.4(4)a, 10.9.5.2): "Betonpressung" exceeded, no note.
+    // sigma_p = 0.4 MN/(0.15*0.20) = 13.33 MN/m2 against the node limit
+    // k_2 nu' f_cd (EN 1992-1-1 6.5.4(4)b): EC 0.85*(1 - 40/250)*26.667 =
+    // 19.04, German 0.75*1.0*22.667 = 17.0; a dry joint allows 0.4 f_cd =
+    // 10.67 / 9.07 (10.9.5.2): "Betonpressung" exceeded, no note.
     // V_Rd,max 1080 kN (EC) and 918 kN (German), z_0 = 2.5 a = 0.375 and
     // 0.371569 (see the tie cases above).
     struct Case {
@@ -116,8 +117,8 @@ TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
         double limit;
         bool exceeded;
         double vRdMax, z0;
-    } cases[] = {{"EC-Standardparameter", 0, 0.85 * 40 / 1.5, false, 1080.0, 0.375},
-                 {"Deutschland", 0, 0.85 * 0.85 * 40 / 1.5, false, 918.0, 0.3715686},
+    } cases[] = {{"EC-Standardparameter", 0, 0.85 * 0.84 * 40 / 1.5, false, 1080.0, 0.375},
+                 {"Deutschland", 0, 0.75 * 0.85 * 40 / 1.5, false, 918.0, 0.3715686},
                  {"EC-Standardparameter", 1, 0.4 * 40 / 1.5, true, 1080.0, 0.375},
                  {"Deutschland", 1, 0.4 * 0.85 * 40 / 1.5, true, 918.0, 0.3715686}};
     for (const Case &c : cases) {
@@ -170,6 +171,32 @@ TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
     EXPECT_EQ(r.stirrupLabel[0], 'v');
     EXPECT_NEAR(r.requiredStirrupArea, 4.83, 1e-9);
     EXPECT_NEAR(r.stirrupForce, 85.732141, 1e-4);
+}
+
+// The plate of a Heft 600 or EC 2-1-1 6.5 corbel sits on the node that
+// anchors the tie: k_2 nu' f_cd (EN 1992-1-1, 6.5.4(4)b, Eq. (6.57N)).
+//   C25/30 EC: 0.85*(1 - 25/250)*16.667 = 0.85*0.9*16.67 = 12.75 N/mm2
+//   C25/30 German (k_2 0.75, nu' 1.0): 0.75*1.0*(0.85*25/1.5 = 14.167) = 10.625
+//   C60/75 EC: 0.85*(1 - 60/250)*40 = 0.85*0.76*40 = 25.84
+//   C60/75 German: nu' = 1.1 - 60/500 = 0.98: 0.75*0.98*(0.85*60/1.5 = 34) = 24.99
+TEST_F(ColumnCorbelTest, BearingLimitOfTheTieNodeUnderBothAnnexes) {
+    struct Case {
+        const char *annex;
+        int concreteClass;
+        double limit;
+    } cases[] = {{"EC-Standardparameter", kC30 - 1, 12.75},
+                 {"Deutschland", kC30 - 1, 10.625},
+                 {"EC-Standardparameter", kC30 + 6, 25.84},
+                 {"Deutschland", kC30 + 6, 24.99}};
+    for (const Case &c : cases)
+        for (int method : {kColumnHeft600, kColumnEc2Clause65}) {
+            SCOPED_TRACE(std::string(c.annex) + " " + std::to_string(c.concreteClass) + " " +
+                         std::to_string(method));
+            Use_Annex(c.annex, c.concreteClass);
+            Fill_Direct(method, 100, 20);
+            ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
+            EXPECT_NEAR(r.strutStressLimit, c.limit, 1e-9);
+        }
 }
 
 TEST_F(ColumnCorbelTest, EcClauseStirrupRangesByLoadDistance) {

@@ -182,9 +182,11 @@ TEST_F(Combination, ColumnCorbelHandCalculations) {
         EXPECT_NEAR(r.reqStirrupsHoriz, c.stirrupsHoriz, 1e-5) << c.what;
         EXPECT_NEAR(r.nodeShift, c.nodeShift, 1e-9) << c.what;
         EXPECT_NEAR(r.reqTotal, c.tie, 1e-5) << c.what; // direct load: no suspension, no inclined bars
-        // sigma_p = 0.300 / (0.15 * 0.20) = 10.0 N/mm2 within 0.85 f_cd (19.27 or 22.67 N/mm2).
+        // sigma_p = 0.300 / (0.15 * 0.20) = 10.0 N/mm2 within k_2 nu' f_cd (EN 1992-1-1, 6.5.4(4)b):
+        // 0.75 * 1.0 * 22.67 = 17.0 (German annex) or 0.85 * (1 - 40/250) * 26.67 = 19.04 N/mm2.
         EXPECT_NEAR(r.bearingPressure, 10.0, 1e-9) << c.what;
-        EXPECT_NEAR(columnCorbelInput.strutStressLimit, 0.85 * alphaCc * 40.0 / 1.5, 1e-9) << c.what;
+        const double nodeFactor = c.german ? 0.75 : 0.85 * (1.0 - 40.0 / 250.0);
+        EXPECT_NEAR(columnCorbelInput.strutStressLimit, nodeFactor * alphaCc * 40.0 / 1.5, 1e-9) << c.what;
     }
 }
 

@@ -30,7 +30,8 @@ class ReviewSample : public kvo::reporttest::ReportRun {
 // 15 x 25 cm, a = 20 cm, delta h = 3 cm, C30/37, B500B, DIN EN 1992-1-1/NA, Heft 600.
 //   f_cd = 0.85 * 30 / 1.5 = 17.0 N/mm2 (NDP 3.1.6(1)), f_yd = 500 / 1.15 = 434.78 N/mm2.
 //   d = 50 - 5 = 45 cm, z_V = 0.9 d = 40.5 cm.
-//   sigma_p = 400 kN / (15 * 25 cm2) = 10.67 N/mm2 <= 0.85 f_cd = 14.45 N/mm2 (EN 1992-1-1, 10.9.5.2(2)).
+//   sigma_p = 400 kN / (15 * 25 cm2) = 10.67 N/mm2 <= k_2 nu' f_cd = 0.75 * 1.0 * 17.0 = 12.75 N/mm2
+//     (the plate on the node that anchors the tie, EN 1992-1-1, 6.5.4(4)b; NDP 6.5.4(4), 6.5.2(2)).
 //   nu = 0.7 - 30/200 = 0.55; V_Rd,max = 0.5 * 0.55 * 17.0 MN/m2 * 0.40 m * 0.405 m = 757.35 kN.
 //   Lk 1 (A 400, H 80): z_0 = (1 - 0.4 * 400/757.35) * 45 = 35.49 cm;
 //     Z = 400 * 20/35.49 + 80 * (1 + (3 + 5)/35.49) = 225.40 + 98.03 = 323.4 kN;
@@ -61,7 +62,7 @@ TEST_F(ReviewSample, EveryPrintedNumberAgreesWithTheHandCalculation) {
     EXPECT_EQ(status, 1);
     const std::vector<std::string> lk1 = {
         "d╬\\1k╬r = 5.0 cm  ê  d╬\\k╬r = 45.0 cm (z╬\\V╬r = 40.5 cm, z╬\\A+H╬r = 35.5 cm)"_cp,
-        "╠╬\\p╬r = 10.67 N/mm╬/2╬r < ╠╬\\Rd,max╬r = 14.45 N/mm╬/2╬r"_cp,
+        "╠╬\\p╬r = 10.67 N/mm╬/2╬r < ╠╬\\Rd,max╬r = 12.75 N/mm╬/2╬r"_cp,
         "V╬\\Ed╬r = 400.0 kN < V╬\\Rd,max╬r = 757.4 kN"_cp,
         "Z╬\\A+H╬r = 323.4 kN  ê  erf A╬\\s,h╬r = 7.44 cm²"_cp,
         "0.5╬/.╬rh╬\\k╬r = 25.0 cm und V╬\\Ed╬r > 0.3╬/.╬rV╬\\Rd,max╬r = 227.2 kN  ê  erf A╬\\sb,h╬r = 3.72 cm²"_cp,
@@ -70,7 +71,7 @@ TEST_F(ReviewSample, EveryPrintedNumberAgreesWithTheHandCalculation) {
         "Z╬\\A+H╬r = 249.9 kN  ê  erf A╬\\s,h╬r = 5.75 cm²"_cp,
         "erf A╬\\sb,h╬r = 2.87 cm²"_cp,
         "z╬\\A+H╬r = 37.6 cm)"_cp,
-        "╠╬\\p╬r = 8.27 N/mm╬/2╬r < ╠╬\\Rd,max╬r = 14.45 N/mm╬/2╬r"_cp,
+        "╠╬\\p╬r = 8.27 N/mm╬/2╬r < ╠╬\\Rd,max╬r = 12.75 N/mm╬/2╬r"_cp,
         "V╬\\Ed╬r = 310.0 kN < V╬\\Rd,max╬r = 757.4 kN"_cp,
         "Z╬\\A+H╬r = 239.9 kN  ê  erf A╬\\s,h╬r = 5.52 cm²"_cp,
         "erf A╬\\sb,h╬r = 2.76 cm²"_cp,
@@ -127,7 +128,7 @@ TEST_F(ReviewSample, Heft430PrintsTheForceOfItsArea) {
 }
 
 // A = 950 kN on the sample's corbel: V_Ed = 950 > V_Rd,max = 757.35 kN and
-// sigma_p = 950/375 * 10 = 25.33 > 14.45 N/mm2 (Heft 600), x = x_c/0.8 > 0.4 d
+// sigma_p = 950/375 * 10 = 25.33 > 12.75 N/mm2 (Heft 600), x = x_c/0.8 > 0.4 d
 // (EC 2-1-1 6.5), tau_0 > tau_03 (Heft 399), min b > b (F. Leonhardt). The
 // areas are still worked out and printed, but no such design may end with
 // the blue status, with or without chosen bars, in the detailed and the

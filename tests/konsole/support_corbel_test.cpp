@@ -248,7 +248,8 @@ TEST_F(SupportCorbelTest, Ec2StrutAngleIsClampedToItsRange) {
 // Heft 600: nu = 0.7 - 30/200 = 0.55, V_Rd,max = 0.5 nu f_cd 0.9 d_k b
 //   = 0.5*0.55*17000*0.315*0.3 = 441.7875 kN; z_k = d_k (1 - 0.4 A/V_Rd,max)
 //   = 0.2549317 m, Z = 235.3572 kN; c = 0.5 as above; da = 0.15 < 0.5 h_k:
-//   A > 0.3 V_Rd,max = 132.536 kN -> A_sb,h = 0.5 A_s,h; limit 0.85 f_cd = 14.45
+//   A > 0.3 V_Rd,max = 132.536 kN -> A_sb,h = 0.5 A_s,h; bearing on the node that
+//   anchors the tie (EN 1992-1-1 6.5.4(4)b, German k_2 0.75, nu' 1.0): 0.75*17 = 12.75
 // K.-H. Reineck, H = 30 kN: z = 0.9 (h - d_1) = 0.675 m, z_k = z + d_1 + d_k - h
 //   = 0.275 m; da_c = d_1k H/A = 0.5 cm -> e = 0.205 m, e/z_k = 0.7454545
 //   Z = H + (e/z_k) A = 253.6364 kN, Z_V = Z_V,1 = A = 300 kN,
@@ -271,7 +272,7 @@ TEST_F(SupportCorbelTest, ClassicalMethodsAgainstHandCalculations) {
         {"Heft 399", kSupportHeft399, 0, 0.2018519, 297.2477064, 450, 148.6238532, 80, 26.56505118, 13.6,
          kStirrupsHorizontal, 0.5 * Area(297.2477064), 1,
          Row(" Betongüte geändert !"_cp) + Row(" Nachweis der Querkraft Í_0 > Í_zul !"_cp)},
-        {"Heft 600", kSupportHeft600, 0, 0.2549317, 235.3571845, 300, 117.6785922, 80, 26.56505118, 14.45,
+        {"Heft 600", kSupportHeft600, 0, 0.2549317, 235.3571845, 300, 117.6785922, 80, 26.56505118, 12.75,
          kStirrupsHorizontal, 0.5 * Area(235.3571845), 0, ""},
         {"Reineck", kSupportReineck, 30, 0.275, 253.6363636, 300, 300, 29.8181818, 53.29714497, 12.75,
          kStirrupsVerticalOnly, Area(49.0909091), 0, ""},
@@ -339,7 +340,8 @@ TEST_F(SupportCorbelTest, MethodSpecificChecks) {
 // not depend on f_cd but for Heft 600, whose z_k follows V_Rd,max =
 // 0.5*0.55*20000*0.315*0.3 = 519.75 kN: z_k = 0.35 (1 - 0.4*300/519.75) =
 // 0.2691919 m, Z = 0.2/z_k*300 = 222.8893 kN; the concrete limits do.
-//   bearing: F. Leonhardt, Heft 399 0.8 f_cd = 16; Heft 600 0.85 f_cd = 17;
+//   bearing: F. Leonhardt, Heft 399 0.8 f_cd = 16; Heft 600 k_2 nu' f_cd =
+//   0.85*(1 - 30/250)*20 = 14.96 (EN 1992-1-1 6.5.4(4)b);
 //   K.-H. Reineck 0.75 f_cd = 15; Heft 430 sigma_lim = 0.75 f_cd = 15 N/mm2
 //   F. Leonhardt (H = 0): min b = 1/0.95*0.344093*(0.2*300)/0.056/(0.3*0.35*20000)
 //   = 0.184798 m, min h_k = 4*300/(0.3*20000) = 0.2 m
@@ -352,7 +354,7 @@ TEST_F(SupportCorbelTest, RecommendedValuesChangeTheConcreteLimitsOnly) {
     } cases[] = {{kSupportLeonhardt, 16.0},
                  {kSupportHeft399, 16.0},
                  {kSupportHeft430, 15.0},
-                 {kSupportHeft600, 17.0},
+                 {kSupportHeft600, 14.96},
                  {kSupportReineck, 15.0}};
     for (const Case &c : cases) {
         SupportCorbelEngineInput g = Base_Corbel(&german.set, c.method);
@@ -543,7 +545,8 @@ TEST_F(SupportCorbelTest, Variant2HangsUpItsShare) {
 //   d' = 0.26 - 0.03 = 0.23 m, x_c = 0.23 - sqrt(0.0529 - 2*0.1*200/12750) = 0.0069244 m
 //   z_k = 0.2265378 m > 0.85 d' = 0.1955 m (note) -> z_k = 0.1955 m
 //   Z = (e/z_k) A = 102.3018 kN, Z_V = 2 A (0.625 + 0.75 (1 - z_k/d_k)) = 324.4231 kN
-//   sigma_p = 200/(1*0.1)/1000 = 2.0 N/mm2 > 0.1 f_cd = 1.7 (two rows, one note)
+//   sigma_p = 200/(1*0.1)/1000 = 2.0 N/mm2 > 0.1 f_cd = 1.7 (two rows, one note),
+//   within the node limit 0.75*1.0*17 = 12.75 (German annex, 6.5.4(4)b)
 //   e/z_k = 0.5115 <= 1: no slenderness row
 TEST_F(SupportCorbelTest, BeamCorbelPerMetre) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportLeonhardt);
@@ -564,7 +567,7 @@ TEST_F(SupportCorbelTest, BeamCorbelPerMetre) {
     EXPECT_NEAR(r.suspensionForce, 324.4230769, 1e-6);
     EXPECT_NEAR(r.requiredSuspensionArea, Area(324.4230769), 1e-6);
     EXPECT_NEAR(r.bearingPressure, 2.0, 1e-9);
-    EXPECT_NEAR(r.pressureLimit, 14.45, 1e-9);
+    EXPECT_NEAR(r.pressureLimit, 12.75, 1e-9);
     EXPECT_NEAR(r.slendernessRatio, 0.1 / 0.1955, 1e-12);
     EXPECT_EQ(r.stirrupLabel, nullptr); // no stirrup rule for a beam corbel
     EXPECT_EQ(r.requiredFieldAnchorageArea, 0.0);

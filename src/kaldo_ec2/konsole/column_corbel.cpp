@@ -677,7 +677,7 @@ double Bearing_Pressure_Limit(const Engine &g) {
     case kColumnReineck:
         return Reineck_Bearing_Limit(g.fcdN, g.eta);
     default: // Heft 600, EN 1992-1-1 6.5
-        return Tie_Node_Bearing_Limit(g.fcdN, g.eta, g.r->dryBearingJoint != 0);
+        return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta, g.r->dryBearingJoint != 0, g.germanAnnex);
     }
 }
 

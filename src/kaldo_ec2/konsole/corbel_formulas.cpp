@@ -37,8 +37,11 @@ double Old_Method_Bearing_Limit(double fcdN) { return 0.8 * fcdN; }
 
 double Reineck_Bearing_Limit(double fcdN, double eta1) { return 0.75 * eta1 * fcdN; }
 
-double Tie_Node_Bearing_Limit(double fcdN, double eta1, bool dryJoint) {
-    return (dryJoint ? 0.4 : 0.85) * eta1 * fcdN;
+double Tie_Node_Bearing_Limit(double fcdN, double fck, double eta1, bool dryJoint, bool germanAnnex) {
+    if (dryJoint) return 0.4 * eta1 * fcdN;
+    const double k2 = germanAnnex ? 0.75 : 0.85;
+    const double nuPrime = germanAnnex ? (fck <= 50.0 ? 1.0 : 1.1 - fck / 500.0) : 1.0 - fck / 250.0;
+    return k2 * nuPrime * eta1 * fcdN;
 }
 
 J3Stirrups Design_J3_Stirrups(double ac, double hc, double tieArea, double verticalForce, double gamma,

@@ -48,9 +48,13 @@ bool Stress_Block_Depth(double d, double momentPerStress, double *xc);
 double Old_Method_Bearing_Limit(double fcdN);
 // K.-H. Reineck: 0.75 eta_1 f_cd.
 double Reineck_Bearing_Limit(double fcdN, double eta1);
-// Heft 600 and EN 1992-1-1, 6.5: the node under the plate; a dry bearing
-// joint 0.4 eta_1 f_cd (EN 1992-1-1, 10.9.5.2).
-double Tie_Node_Bearing_Limit(double fcdN, double eta1, bool dryJoint);
+// Heft 600 and EN 1992-1-1, 6.5: the plate sits on a node that anchors the
+// tie (compression-compression-tension), EN 1992-1-1, 6.5.4(4)b:
+// k_2 nu' eta_1 f_cd with k_2 = 0.85 and nu' = 1 - f_ck/250 (Eq. (6.57N));
+// under the German annex (NDP 6.5.2(2), 6.5.4(4)) k_2 = 0.75 and nu' = 1.0
+// up to C50/60, 1.1 - f_ck/500 above. A dry bearing joint 0.4 eta_1 f_cd
+// (EN 1992-1-1, 10.9.5.2).
+double Tie_Node_Bearing_Limit(double fcdN, double fck, double eta1, bool dryJoint, bool germanAnnex);
 
 // EN 1992-1-1, J.3: the stirrups of a corbel with the load at a_c from the
 // face of a corbel of height h_c. label names the stirrups (its first

@@ -5,6 +5,7 @@
 
 #include "host/cp850.h"
 #include "material/stbmat.h"
+#include "nad/nad_ec2.h"
 #include "printlist/errorlist.h"
 
 int corbelNoteCount = 0;
@@ -53,4 +54,5 @@ void Read_Corbel_Material_Values(const MaterialSet &set, CorbelMaterialValues *v
     values->oldGrade = c.classIndex;
     values->fyd = set.steels[0].fyd;
     values->gammaC = set.gammaC;
+    values->germanAnnex = set.annex && set.annex->naDeSwitch != 0;
 }

@@ -93,6 +93,7 @@ struct CorbelMaterialValues {
     double fck, fcd, fcdN, fyd, fctm, gammaC;
     int classIndex;
     int oldGrade;
+    bool germanAnnex; // the NA-DE switch of the set's annex
 };
 // True when the set holds a concrete and a steel with design strengths.
 bool Corbel_Material_Usable(const MaterialSet *set);

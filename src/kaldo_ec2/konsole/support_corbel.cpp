@@ -588,7 +588,7 @@ double Bearing_Pressure_Limit(const Engine &g) {
     case kSupportReineck:
         return Reineck_Bearing_Limit(g.fcdN, g.eta1);
     default: // Heft 600, EC 2-1-1 6.5
-        return Tie_Node_Bearing_Limit(g.fcdN, g.eta1, g.r->dryBearingJoint != 0);
+        return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta1, g.r->dryBearingJoint != 0, g.germanAnnex);
     }
 }
 
