@@ -124,12 +124,10 @@ TEST_F(Combination, EngineChoiceAndRecordFromThePosition) {
     EXPECT_DOUBLE_EQ(supportCorbelInput.strutAngleInput, model.strutAngle);
     EXPECT_DOUBLE_EQ(model.results[0].reqMainTie, supportCorbelInput.requiredTieArea);
     EXPECT_DOUBLE_EQ(model.results[0].supportStrutAngle, supportCorbelInput.strutAngleDeg);
-    // The EC 2-1-1 6.5 stirrup rule names both directions for 0.5 h < a <= h of the beam:
+    // The EC 2-1-1 6.5 stirrup rule names both directions for 0.5 h_k < a <= h_k of the nib:
     // a label that starts with a blank puts the vertical area into the second field.
-    // So far out the strut is overloaded (x = x_c/0.8 = 26.0 cm > 0.4 d' = 12.4 cm):
-    // the areas stand in the record and the row, the combination does not pass.
-    model.loadDistance = 60.0; // 0.5 h = 40 < a = 60 <= h = 80 cm
-    ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 1);
+    model.loadDistance = 30.0; // 0.5 h_k = 20 < a = 30 <= h_k = 40 cm
+    ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
     ASSERT_NE(supportCorbelInput.stirrupLabel, nullptr);
     ASSERT_EQ(supportCorbelInput.stirrupLabel[0], ' ');
     EXPECT_DOUBLE_EQ(model.results[0].reqStirrupsHoriz, supportCorbelInput.requiredStirrupArea);

@@ -173,9 +173,27 @@ TEST(CorbelSharedTest, OldConcreteGradeOfAStrength) {
 //   x = x_c/0.8 = 7.056 cm, resp. 5.905 cm, <= 0.4 d' = 12.8 cm
 //   theta 60 > 50 -> 45 degrees: z_3 = ((h - d_1) - d_k)/tan = (75 - 35)/1 = 40 cm,
 //   Z_h1 = 0.5 A/tan = 150 kN -> A_s,h1 = 3.45 cm2
-//   da = 0.15 m < 0.5 h = 0.40 m: horizontal links 0.3 A_s,h (EN 1992-1-1, J.3(2))
+//   da = 0.15 m < 0.5 h_k = 0.20 m: horizontal links 0.3 A_s,h (EN 1992-1-1, J.3(2))
 //   bearing, dry joint: limit 0.4 eta_1 f_cd = 6.8 resp. 8.0 N/mm2 < 10: exceeded
 //   total A_s,h + A_s,v = 13.2462 cm2, resp. 13.1690 cm2
+// The J.3 ranges of an EC 2-1-1 6.5 nib are taken with its own height h_k =
+// 40 cm, not the beam's h = 80 cm: da = 30 cm lies between 0.5 h_k = 20 and
+// 0.5 h = 40 cm, so both kinds of links (J.3(3)). German, A = 200, H = 0:
+//   e = 0.35 m, x_c = 0.32 - sqrt(0.1024 - 2*0.35*200/3825) = 0.0634874 m,
+//   z_k = 0.2882563 m, Z = 0.35/z_k*200 = 242.8395 kN, A_s,h = 5.58531 cm2
+//   kappa = 2*0.30/0.40 - 1 = 0.5: A_sb,h = 0.3 (1 - kappa) A_s,h = 0.83780 cm2,
+//   A_sb,v = kappa A/f_yd*10 = 100/434.78*10 = 2.3 cm2
+TEST_F(SupportCorbelTest, Ec2ClauseStirrupRangesByTheNibHeight) {
+    SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportEc2Clause65);
+    r.loadDistance = 30;
+    r.verticalForce = 200;
+    ASSERT_EQ(Design(r).result, 0);
+    EXPECT_NEAR(r.requiredTieArea, 5.5853076, 1e-6);
+    EXPECT_STREQ(r.stirrupLabel, kStirrupsBoth);
+    EXPECT_NEAR(r.requiredStirrupArea, 0.3 * 0.5 * 5.5853076, 1e-6);
+    EXPECT_NEAR(r.stirrupForce, 2.3, 1e-9);
+}
+
 TEST_F(SupportCorbelTest, Ec2ClauseSixFiveWithADryBearingJoint) {
     struct Case {
         MaterialSet *set;

@@ -682,8 +682,8 @@ void Design_Stirrups(Engine &g) {
         r->strutAngleDeg = std::atan(g.zk / g.e) * kDegPerRad;
         r->slendernessRatio = g.eRatio;
         break;
-    default: { // EC 2-1-1 6.5, EN 1992-1-1, J.3
-        const J3Stirrups j3 = Design_J3_Stirrups(g.da, g.h, g.Ash, g.A, g.gammaZ, g.fyd);
+    default: { // EC 2-1-1 6.5, EN 1992-1-1, J.3: a_c against the nib's own height h_k
+        const J3Stirrups j3 = Design_J3_Stirrups(g.da, g.hk, g.Ash, g.A, g.gammaZ, g.fyd);
         Set_Stirrups(r, j3.label, j3.area);
         if (j3.bothFaces) r->stirrupForce = j3.force;
         break;
