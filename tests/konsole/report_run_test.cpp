@@ -309,6 +309,10 @@ TEST_F(ReportRun, FatigueCaseChecksTheFinalTieBeforeTheFinalResult) {
                         "aus Konsolbemessung: maximale Bewehrung", "Zuggurtbewehrung", "Endergebnis"}));
     // Ultimate and serviceability factors (1.50 / 1.15 and 1.00 / 1.00).
     EXPECT_NE(list.find("Gebrauchstauglichkeit"), std::string::npos);
+    // The design strength the design uses (German annex, alpha_cc = 0.85):
+    // f_cd = 0.85 * 40 / gamma_c,fat 1.5 = 22.67 N/mm2, not f_ck/gamma_c,fat = 26.67.
+    EXPECT_NE(list.find("C40/50, ¥╬\\c2╬r = -2.00ë, ¥╬\\cu2╬r = -3.50ë, f╬\\cd╬r = 22.67 N/mm²"_cp),
+              std::string::npos);
     EXPECT_TRUE(Sound_Design_Status(list));
 }
 
