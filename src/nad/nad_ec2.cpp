@@ -113,7 +113,8 @@ void Set_EC2_Annex_Defaults(AnnexRecordEC2 *r) {
     r->alphaCwBridge = 1.0;
     r->nu1Bridge = 0.6;
     r->k1FatigueBridge = 0.85;
-    kvo::nad::Set_Values(r->stressLimitK, {0.6, 0.45, 0.8, 1.0, 0.65});
+    // EN 1992-1-1, 7.2(2), 7.2(3), 7.2(5) (and EN 1992-2, 7.2(102)): k1 .. k5.
+    kvo::nad::Set_Values(r->stressLimitK, {0.6, 0.45, 0.8, 1.0, 0.75});
     r->asMinColumnBridge = 0.1;
     r->asMinColumnLowerBoundBridge = 0.002;
     r->rSupImmediate = 1.05;

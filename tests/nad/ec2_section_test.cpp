@@ -62,7 +62,8 @@ TEST(EC2AnnexSection, WrittenDefaultsReadBackEqual) {
     // Row 1: nine method ints, then delta c_dev etc. with six decimals.
     EXPECT_EQ(Lines_Of(text)[0], " 2 2 2 2 2 2 2 2 2 1.000000 0.000000 0.000000 1.000000 1.000000");
     EXPECT_EQ(Lines_Of(text)[7], " 20");
-    EXPECT_EQ(Lines_Of(text)[26], " 0.600000  0.450000  0.800000  1.000000 0.650000");
+    EXPECT_EQ(Lines_Of(text)[26],
+              " 0.600000  0.450000  0.800000  1.000000 0.750000"); // k5 = 0.75, EN 1992-1-1, 7.2(5)
     AnnexRecordEC2 read;
     EXPECT_EQ(Read_Text(text, &read), 0);
     EXPECT_EQ(Compare_EC2_Annex(&written, &read), 0);
