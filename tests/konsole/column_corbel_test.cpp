@@ -553,13 +553,16 @@ TEST_F(ColumnCorbelTest, MinimumTieAndAnchorageLength) {
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
     EXPECT_LT(r.requiredTieArea, 0.2);
     r.checkMinReinforcement = 1;
+    const SteelEntry steels[2] = {set.steels[0], set.steels[1]};
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
     EXPECT_GT(r.requiredTieArea, 2.475);
     EXPECT_LT(r.requiredTieArea, 2.888);
-    // the set is back to its design values
+    // The engine reads the caller's set through a const pointer and designs
+    // the minimum on a copy: the set keeps its design values, byte for byte.
     EXPECT_DOUBLE_EQ(set.gammaS, 1.15);
     EXPECT_NEAR(set.steels[0].fyd, kFyd, 1e-12);
     EXPECT_NEAR(set.steels[1].ftd, 525.0 / 1.15, 1e-12);
+    EXPECT_EQ(std::memcmp(steels, set.steels, sizeof steels), 0);
     // Only the design-values run applies it.
     ASSERT_EQ(Design_Column_Corbel(0, &r, nullptr), 0);
     EXPECT_LT(r.requiredTieArea, 0.2);

@@ -69,7 +69,7 @@ std::array<char, 400> messageBuffer;
 struct Engine : CorbelMaterialValues {
     ColumnCorbelEngineInput *r;
     std::FILE *file;
-    MaterialSet *set;
+    const MaterialSet *set;
     int method;
     bool indirect, beam;
     // factors of the standard family
@@ -298,11 +298,13 @@ int Tie_Heft600(Engine &g) {
 }
 
 // A rectangle h_k x b with a bar layer d_1 from either face and the
-// reference axis at mid-height (dimensions in cm).
-int Build_Corbel_Section(const Engine &g, CrossSection *section) {
+// reference axis at mid-height (dimensions in cm), of the engine's set or
+// another one.
+int Build_Corbel_Section(const Engine &g, CrossSection *section, const MaterialSet *set = nullptr) {
     const ColumnCorbelEngineInput *r = g.r;
     return Build_Section_From_Component(section, 0, r->corbelHeight, g.b * 100.0, 0, 0, 0, 0,
-                                        r->tieAxisDistance, r->tieAxisDistance, r->corbelHeight / 2.0, g.set);
+                                        r->tieAxisDistance, r->tieAxisDistance, r->corbelHeight / 2.0,
+                                        set ? set : g.set);
 }
 
 // The tie (the layer on the tensile face) and the compression
@@ -496,34 +498,32 @@ int Design_Tie(Engine &g) {
 }
 
 // The tie at least the area for the cracking moment f_ctm b h_k^2/6, with the
-// characteristic steel strength.
+// characteristic steel strength: designed on a copy of the set whose steels
+// carry f_yk and f_tk, so the caller's set stays as it is.
 int Apply_Minimum_Tie(Engine &g) {
-    MaterialSet *set = g.set;
-    const double gammaS = set->gammaS;
-    const int steels = std::min(set->steelCount, 2);
-    double fyd[2] = {}, ftd[2] = {};
-    for (int i = 0; i < steels; ++i) {
-        fyd[i] = set->steels[i].fyd;
-        ftd[i] = set->steels[i].ftd;
-        set->steels[i].fyd = fyd[i] * gammaS;
-        set->steels[i].ftd = ftd[i] * gammaS;
+    MaterialSet characteristic{};
+    Init_Material_Set(&characteristic);
+    Copy_Material_Set(g.set, &characteristic);
+    bool designed = Corbel_Material_Usable(&characteristic);
+    if (designed) {
+        const double gammaS = characteristic.gammaS;
+        for (int i = 0; i < std::min(characteristic.steelCount, 2); ++i) {
+            characteristic.steels[i].fyd *= gammaS;
+            characteristic.steels[i].ftd *= gammaS;
+        }
+        characteristic.gammaS = 1.0;
+        CrossSection section{};
+        BendingDesignResult result{};
+        const double M = -g.fctm * (g.b * 100.0) * g.r->corbelHeight * g.r->corbelHeight / 6000.0;
+        designed = Build_Corbel_Section(g, &section, &characteristic) != 0 &&
+                   Design_Section_Bending_Axial(&section, 0.0, M, g.gammaSection, 0, &result) == 0;
+        if (designed) g.Ash = std::max(g.Ash, Read_Section_Tie(result).tieArea * 10000.0);
     }
-    set->gammaS = 1.0;
-    CrossSection section{};
-    BendingDesignResult result{};
-    const double M = -g.fctm * (g.b * 100.0) * g.r->corbelHeight * g.r->corbelHeight / 6000.0;
-    const bool designed = Build_Corbel_Section(g, &section) != 0 &&
-                          Design_Section_Bending_Axial(&section, 0.0, M, g.gammaSection, 0, &result) == 0;
-    set->gammaS = gammaS;
-    for (int i = 0; i < steels; ++i) {
-        set->steels[i].fyd = fyd[i];
-        set->steels[i].ftd = ftd[i];
-    }
+    Free_Material_Set(&characteristic);
     if (!designed) {
         Write_Corbel_Row(g.file, " Bemessung nicht möglich !"_cp);
         return 1;
     }
-    g.Ash = std::max(g.Ash, Read_Section_Tie(result).tieArea * 10000.0);
     return 0;
 }
 
