@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/paths.h"
+#include "host/pixel_backend.h"
 #include "host/state.h"
 
 namespace {
@@ -27,21 +28,37 @@ int Log_Bitmap_Call(const char *call, const char *file, std::initializer_list<in
     return found ? 0 : 1;
 }
 
+// A found file goes to the drawing backend; a missing one is only logged.
+void Draw(int missing, const char *file, int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1, int y1,
+          bool transparent, int red, int green, int blue) {
+    if (missing) return;
+    const std::string path = Map_Host_Path(file);
+    kvo::host::detail::Pixel_Backend().Bitmap(kvo::host::detail::Current_Pen(), path.c_str(), sx0, sy0, sx1,
+                                              sy1, x0, y0, x1, y1, transparent, red, green, blue);
+}
+
 } // namespace
 
 int pxDrawDIB(const char *file, int x0, int y0, int x1, int y1, int mode, int flag) {
-    return Log_Bitmap_Call("pxDrawDIB", file, {x0, y0, x1, y1, mode, flag});
+    const int missing = Log_Bitmap_Call("pxDrawDIB", file, {x0, y0, x1, y1, mode, flag});
+    Draw(missing, file, 0, 0, -1, -1, x0, y0, x1, y1, false, 0, 0, 0);
+    return missing;
 }
 
 int pxDrawTransparentDIB(const char *file, int x0, int y0, int x1, int y1, int mode, int flag, int red,
                          int green, int blue) {
-    return Log_Bitmap_Call("pxDrawTransparentDIB", file, {x0, y0, x1, y1, mode, flag, red, green, blue});
+    const int missing =
+        Log_Bitmap_Call("pxDrawTransparentDIB", file, {x0, y0, x1, y1, mode, flag, red, green, blue});
+    Draw(missing, file, 0, 0, -1, -1, x0, y0, x1, y1, true, red, green, blue);
+    return missing;
 }
 
 int pxDrawPartialTransparentDIB(const char *file, int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1,
                                 int y1, int mode, int flag, int red, int green, int blue) {
-    return Log_Bitmap_Call("pxDrawPartialTransparentDIB", file,
-                           {sx0, sy0, sx1, sy1, x0, y0, x1, y1, mode, flag, red, green, blue});
+    const int missing = Log_Bitmap_Call("pxDrawPartialTransparentDIB", file,
+                                        {sx0, sy0, sx1, sy1, x0, y0, x1, y1, mode, flag, red, green, blue});
+    Draw(missing, file, sx0, sy0, sx1, sy1, x0, y0, x1, y1, true, red, green, blue);
+    return missing;
 }
 
 int Draw_RPC_File(const char *file, int a, int b) { return Log_Bitmap_Call("Draw_RPC_File", file, {a, b}); }

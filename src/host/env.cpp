@@ -4,7 +4,9 @@
 #include <fnmatch.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -109,6 +111,10 @@ std::int64_t KVOClockMs() {
     return duration_cast<milliseconds>(steady_clock::now() - start).count();
 }
 
+void Wait_Seconds(double seconds) {
+    if (seconds > 0) KVOSleep(static_cast<int>(std::lround(seconds * 1000.0)));
+}
+
 void KVOSleep(int milliseconds) {
     auto &s = kvo::host::detail::State();
     if (s.fixedClock) {
@@ -170,6 +176,31 @@ void DOSFindClose(DOSFindRecord *record) {
 }
 
 int Init_Helpview(const char *, const char *) { return 1; }
+
+void KVOSetFrameTitle(const char *title) {
+    kvo::host::Host_Log().frameTitle = title ? title : "";
+    kvo::host::detail::Trace("KVOSetFrameTitle " + kvo::host::Host_Log().frameTitle);
+}
+
+void KVOSetCloseFct(int (*function)()) { kvo::host::detail::State().closeFct = function; }
+
+namespace kvo::host::detail {
+CloseFct Close_Function() { return State().closeFct; }
+} // namespace kvo::host::detail
+
+int KVOGetClipboardText(char *buffer, int size) {
+    if (!buffer || size < 1) return 0;
+    const std::string &text = kvo::host::detail::State().clipboard;
+    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return static_cast<int>(n);
+}
+
+int KVOSetClipboardText(const char *text) {
+    kvo::host::detail::State().clipboard = text ? text : "";
+    return 1;
+}
 
 int Helpview(const char *topic) {
     kvo::host::Host_Log().helpTopics.emplace_back(topic ? topic : "");

@@ -34,6 +34,8 @@ int KVORemoveFile(const char *name);
 // Milliseconds of wall clock since the process started (a test can drive it).
 std::int64_t KVOClockMs();
 void KVOSleep(int milliseconds);
+// KVOSleep in seconds (rounded to whole milliseconds).
+void Wait_Seconds(double seconds);
 
 // Directory search: 0 while a file is found. The record's first member is
 // the file name.
@@ -46,6 +48,17 @@ struct DOSFindRecord {
 int DOSFindFirstFile(const char *pattern, DOSFindRecord *record);
 int DOSFindNext(DOSFindRecord *record);
 void DOSFindClose(DOSFindRecord *record);
+
+// The text of the desktop frame (passed as data, never as a format).
+void KVOSetFrameTitle(const char *title);
+// The function the host calls when the user closes the window: 0 keeps the
+// program running, non-zero (0x8000) lets the host end it.
+void KVOSetCloseFct(int (*function)());
+
+// Clipboard texts: Get copies at most size - 1 bytes and returns their count
+// (0 for an empty clipboard); Set returns 1.
+int KVOGetClipboardText(char *buffer, int size);
+int KVOSetClipboardText(const char *text);
 
 // Help viewer and print-list viewer/printer: recorded (see host/testing.h).
 int Init_Helpview(const char *path, const char *file);

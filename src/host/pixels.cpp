@@ -1,9 +1,11 @@
 #include "host/pixels.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "host/pixel_backend.h"
 #include "host/state.h"
 #include "host/testing.h"
 
@@ -13,43 +15,141 @@ int RFONT_HEIGHT = 16;
 int RFONT_WIDTH = 8;
 int RFONT_SPACE = 4;
 int BUTTON_CI = 7;
+int BLACK_CI = 16;       // Nearest_RGB_Color(0, 0, 0)
+int WHITE_CI = 16 + 215; // Nearest_RGB_Color(255, 255, 255)
 
 namespace {
-std::vector<int> fontStack;
-int currentFont = 0;
-int foreground = 0;
-int bufferMode = 0;
-} // namespace
 
-namespace kvo::host::detail {
-void Log_Pixel(const std::string &call) { Host_Log().pixelCalls.push_back(call); }
-void Reset_Pixels() {
-    fontStack.clear();
-    currentFont = 0;
-    foreground = 0;
-    bufferMode = 0;
+using kvo::host::detail::PixelBackend;
+using kvo::host::detail::PxPen;
+
+// The recorder draws nothing; the log is the record.
+class NullBackend final : public PixelBackend {
+  public:
+    void Line(const PxPen &, int, int, int, int, int) override {}
+    void Frame_Rect(const PxPen &, int, int, int, int) override {}
+    void Fill_Rect(const PxPen &, int, int, int, int) override {}
+    void Fill_Polygon(const PxPen &, int, const int *, const int *) override {}
+    void Arc(const PxPen &, int, int, int, int, int, int, int, int, int) override {}
+    void Circle(const PxPen &, int, int, int) override {}
+    void Mask(const PxPen &, int, int, int, int, const unsigned char *, int) override {}
+    void Dot(const PxPen &, int, int) override {}
+    void Text(const PxPen &, int, int, const char *, int, int) override {}
+    void Box_Text(const PxPen &, int, int, int, int, const char *, int, int) override {}
+    void Bitmap(const PxPen &, const char *, int, int, int, int, int, int, int, int, bool, int, int,
+                int) override {}
+    int Save_Block(int, int, int, int) override { return ++lastBlock; }
+    void Restore_Block(int) override {}
+    void Drop_Block(int) override {}
+    void Flush() override {}
+
+  private:
+    int lastBlock = 0;
+};
+
+NullBackend nullBackend;
+PixelBackend *backend = &nullBackend;
+
+std::vector<int> fontStack;
+PxPen pen;
+int bufferMode = 0;
+struct SavedRect {
+    int block;
+};
+std::map<int, SavedRect> savedRects;
+int nextSaved = 1;
+
+PxPen Initial_Pen() {
+    PxPen p;
+    p.clip = {0, 0, NPIXEL_X - 1, NPIXEL_Y - 1};
+    return p;
 }
-} // namespace kvo::host::detail
+
+std::string Ints(const char *name, std::initializer_list<long long> values) {
+    std::string s = name;
+    for (long long v : values)
+        s += " " + std::to_string(v);
+    return s;
+}
+
+std::string Text_Of(const char *text, int length) {
+    return text ? std::string(text, length < 0 ? 0 : static_cast<std::size_t>(length)) : std::string();
+}
+
+// 6x6x6 colour cube levels.
+constexpr int kCubeBase = 16;
+int Level(int c) { return c < 0 ? 0 : c > 255 ? 5 : (c * 5 + 127) / 255; }
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb Host_Colour_Rgb(int hostColour) {
+    switch (hostColour) {
+    case -1:
+        return {240, 240, 240}; // sheet face
+    case -2:
+        return {255, 255, 255}; // light edge
+    case -3:
+        return {160, 160, 160}; // shadow
+    case -15:
+        return {105, 105, 105}; // dark shadow
+    default:
+        return {192, 192, 192};
+    }
+}
+
+} // namespace
 
 using kvo::host::detail::Log_Pixel;
 
+namespace kvo::host::detail {
+void Log_Pixel(const std::string &call) {
+    Host_Log().pixelCalls.push_back(call);
+    Trace(call);
+}
+void Reset_Pixels() {
+    fontStack.clear();
+    pen = Initial_Pen();
+    bufferMode = 0;
+    for (auto &[handle, saved] : savedRects)
+        backend->Drop_Block(saved.block);
+    savedRects.clear();
+    nextSaved = 1;
+}
+PixelBackend &Pixel_Backend() { return *backend; }
+void Set_Pixel_Backend(PixelBackend *b) { backend = b ? b : &nullBackend; }
+const PxPen &Current_Pen() { return pen; }
+} // namespace kvo::host::detail
+
+void Init_Grafik_Mode() {
+    Log_Pixel("Init_Grafik_Mode");
+    pen = Initial_Pen();
+}
+void Exit_Grafik_Mode() { Log_Pixel("Exit_Grafik_Mode"); }
+
 void Init_RFont() {
     fontStack.clear();
-    currentFont = 0;
+    pen.font = 0;
 }
 
 void Pop_RFont(int font) {
-    fontStack.push_back(currentFont);
-    currentFont = font;
+    fontStack.push_back(pen.font);
+    pen.font = font;
 }
 
 void Push_RFont() {
     if (fontStack.empty()) return;
-    currentFont = fontStack.back();
+    pen.font = fontStack.back();
     fontStack.pop_back();
 }
 
-int Current_RFont() { return currentFont; }
+int Current_RFont() { return pen.font; }
+
+void Set_RFont(int font) { pen.font = font; }
+void pxSFnt(int font) {
+    pen.font = font;
+    Log_Pixel(Ints("pxSFnt", {font}));
+}
 
 PxExtent pxQTxX(const char *, int length) {
     if (length < 0) length = 0;
@@ -58,18 +158,39 @@ PxExtent pxQTxX(const char *, int length) {
 
 // A 6x6x6 colour cube: deterministic and close enough for a headless screen.
 int Nearest_RGB_Color(int red, int green, int blue) {
-    auto level = [](int c) { return c < 0 ? 0 : c > 255 ? 5 : (c * 5 + 127) / 255; };
-    return 16 + 36 * level(red) + 6 * level(green) + level(blue);
+    return kCubeBase + 36 * Level(red) + 6 * Level(green) + Level(blue);
 }
 
 int Nearest_Color_Index(int red, int green, int blue) { return Nearest_RGB_Color(red, green, blue); }
 
+int GetKVOColor(int hostColour) {
+    if (hostColour >= 0) return hostColour;
+    const Rgb c = Host_Colour_Rgb(hostColour);
+    return Nearest_RGB_Color(c.r, c.g, c.b);
+}
+
+void pxQCR(int colour, int *red, int *green, int *blue) {
+    Rgb c{0, 0, 0};
+    if (colour < 0) {
+        c = Host_Colour_Rgb(colour);
+    } else if (colour >= kCubeBase && colour < kCubeBase + 216) {
+        const int i = colour - kCubeBase;
+        c = {i / 36 * 51, i / 6 % 6 * 51, i % 6 * 51};
+    } else {
+        // The 16 indices below the cube: a grey ramp.
+        c.r = c.g = c.b = colour * 17;
+    }
+    if (red) *red = c.r;
+    if (green) *green = c.g;
+    if (blue) *blue = c.b;
+}
+
 void pxFgc(int colour) {
-    foreground = colour;
+    pen.colour = colour;
     Log_Pixel("pxFgc " + std::to_string(colour));
 }
 
-int pxQFgc() { return foreground; }
+int pxQFgc() { return pen.colour; }
 
 int pxBuff(int mode) {
     const int previous = bufferMode;
@@ -78,17 +199,119 @@ int pxBuff(int mode) {
     return previous;
 }
 
-static std::string Four(const char *name, int a, int b, int c, int d) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%s %d %d %d %d", name, a, b, c, d);
-    return buf;
+void pxFlsh() {
+    Log_Pixel("pxFlsh");
+    backend->Flush();
 }
 
-void pxLine(int x1, int y1, int x2, int y2) { Log_Pixel(Four("pxLine", x1, y1, x2, y2)); }
-void pxRect(int x1, int y1, int x2, int y2) { Log_Pixel(Four("pxRect", x1, y1, x2, y2)); }
-void pxFill(int x1, int y1, int x2, int y2) { Log_Pixel(Four("pxFill", x1, y1, x2, y2)); }
+void pxView(int x0, int y0, int x1, int y1) {
+    pen.clip = {x0, y0, x1, y1};
+    Log_Pixel(Ints("pxView", {x0, y0, x1, y1}));
+}
+
+void pxQVwp(int *x0, int *y0, int *x1, int *y1) {
+    if (x0) *x0 = pen.clip.x0;
+    if (y0) *y0 = pen.clip.y0;
+    if (x1) *x1 = pen.clip.x1;
+    if (y1) *y1 = pen.clip.y1;
+}
+
+void pxSLn(int style) {
+    pen.lineStyle = style;
+    pen.userPattern = 0;
+    Log_Pixel(Ints("pxSLn", {style}));
+}
+
+void pxSULn(unsigned int pattern) {
+    pen.userPattern = pattern;
+    char line[48];
+    std::snprintf(line, sizeof line, "pxSULn 0x%08x", pattern);
+    Log_Pixel(line);
+}
+
+void pxSBop(int operation) {
+    pen.rasterOp = operation;
+    Log_Pixel(Ints("pxSBop", {operation}));
+}
+
+void pxLine(int x1, int y1, int x2, int y2) {
+    Log_Pixel(Ints("pxLine", {x1, y1, x2, y2}));
+    backend->Line(pen, x1, y1, x2, y2, 1);
+}
+
+void pxTkLn(int x1, int y1, int x2, int y2, int width) {
+    Log_Pixel(Ints("pxTkLn", {x1, y1, x2, y2, width}));
+    backend->Line(pen, x1, y1, x2, y2, width);
+}
+
+void pxRect(int x1, int y1, int x2, int y2) {
+    Log_Pixel(Ints("pxRect", {x1, y1, x2, y2}));
+    backend->Fill_Rect(pen, x1, y1, x2, y2);
+}
+
+void pxFill(int x1, int y1, int x2, int y2) {
+    Log_Pixel(Ints("pxFill", {x1, y1, x2, y2}));
+    backend->Fill_Rect(pen, x1, y1, x2, y2);
+}
+
+void pxFill(int n, const int *xs, const int *ys) {
+    std::string line = "pxFill " + std::to_string(n) + " points";
+    if (!xs || !ys || n < 1) n = 0;
+    for (int i = 0; i < n; ++i)
+        line += " " + std::to_string(xs[i]) + "," + std::to_string(ys[i]);
+    Log_Pixel(line);
+    if (n > 0) backend->Fill_Polygon(pen, n, xs, ys);
+}
+
+void pxTri(int x0, int y0, int x1, int y1, int x2, int y2) {
+    Log_Pixel(Ints("pxTri", {x0, y0, x1, y1, x2, y2}));
+    const int xs[3] = {x0, x1, x2};
+    const int ys[3] = {y0, y1, y2};
+    backend->Fill_Polygon(pen, 3, xs, ys);
+}
+
+void pxArc(int a, int b, int xc, int yc, int xs, int ys, int xe, int ye, int flag) {
+    Log_Pixel(Ints("pxArc", {a, b, xc, yc, xs, ys, xe, ye, flag}));
+    backend->Arc(pen, a, b, xc, yc, xs, ys, xe, ye, flag);
+}
+
+void pxCrcl(int x, int y, int radius) {
+    Log_Pixel(Ints("pxCrcl", {x, y, radius}));
+    backend->Circle(pen, x, y, radius);
+}
+
+void pxMask(int x0, int y0, int x1, int y1, const unsigned char *bits, int bytesPerRow) {
+    Log_Pixel(Ints("pxMask", {x0, y0, x1, y1, bytesPerRow}));
+    if (bits && bytesPerRow > 0) backend->Mask(pen, x0, y0, x1, y1, bits, bytesPerRow);
+}
+
+void pxDot(int x, int y) {
+    Log_Pixel(Ints("pxDot", {x, y}));
+    backend->Dot(pen, x, y);
+}
 
 void pxText(int x, int y, const char *text, int length) {
-    std::string t = text ? std::string(text, length < 0 ? 0 : static_cast<size_t>(length)) : std::string();
-    Log_Pixel("pxText " + std::to_string(x) + " " + std::to_string(y) + " " + t);
+    Log_Pixel("pxText " + std::to_string(x) + " " + std::to_string(y) + " " + Text_Of(text, length));
+    if (text && length > 0) backend->Text(pen, x, y, text, length, 0);
+}
+
+void pxBTxt(int x0, int y0, int x1, int y1, const char *text, int length, int code) {
+    Log_Pixel(Ints("pxBTxt", {x0, y0, x1, y1, code}) + " " + Text_Of(text, length));
+    if (text && length > 0) backend->Box_Text(pen, x0, y0, x1, y1, text, length, code);
+}
+
+int Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+    const int handle = nextSaved++;
+    savedRects[handle] = SavedRect{backend->Save_Block(x0, y0, x1, y1)};
+    Log_Pixel(Ints("Save_Screen_Rectangle", {x0, y0, x1, y1}) + " -> " + std::to_string(handle));
+    return handle;
+}
+
+void Restore_Screen_Rectangle(int handle) {
+    Log_Pixel(Ints("Restore_Screen_Rectangle", {handle}));
+    auto it = savedRects.find(handle);
+    if (it == savedRects.end()) return;
+    backend->Restore_Block(it->second.block);
+    backend->Drop_Block(it->second.block);
+    savedRects.erase(it);
 }

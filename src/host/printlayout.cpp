@@ -1,8 +1,10 @@
 #include "host/printlayout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "host/pixel_backend.h"
 #include "host/state.h"
 
 namespace {
@@ -157,6 +159,17 @@ void Draw_TreeViewImage(const TreeViewImage *image, int centreX, int centreY, in
     kvo::host::detail::Log_Pixel("Draw_TreeViewImage " + std::to_string(centreX) + " " +
                                  std::to_string(centreY) + " " + std::to_string(colour) + " " +
                                  std::to_string(image->layerCount));
+    // Each layer is a one-bit mask in its own colour, centred on the point.
+    const int layers = std::min(std::max(image->layerCount, 0), kTreeViewMaxLayers);
+    for (int i = 0; i < layers; ++i) {
+        const TreeViewMask &m = image->masks[i];
+        if (!m.bits || m.width < 1 || m.height < 1 || m.bytesPerRow < 1) continue;
+        kvo::host::detail::PxPen pen = kvo::host::detail::Current_Pen();
+        pen.colour = image->colours[i];
+        const int x0 = centreX - m.width / 2, y0 = centreY - m.height / 2;
+        kvo::host::detail::Pixel_Backend().Mask(pen, x0, y0, x0 + m.width - 1, y0 + m.height - 1, m.bits,
+                                                m.bytesPerRow);
+    }
 }
 
 namespace kvo::host {

@@ -12,6 +12,7 @@
 
 #include "host/cp850.h"
 #include "host/env.h"
+#include "host/events.h"
 #include "host/pixels.h"
 #include "host/state.h"
 #include "host/testing.h"
@@ -19,6 +20,7 @@
 const unsigned char SYMBOLIC_BREAK_RASTER[] = {'b', 'r', 'e', 'a', 'k', 0};
 const unsigned char SYMBOLIC_OK_RASTER[] = {'o', 'k', 0};
 const unsigned char SYMBOLIC_MORE_RASTER[] = {'m', 'o', 'r', 'e', 0};
+const unsigned char RADIO_BUTTON_LAYOUT[] = {'r', 'a', 'd', 'i', 'o', 0};
 
 int LAST_SHEET_EDIT_KEY = 0;
 
@@ -29,16 +31,10 @@ using kvo::host::SheetItem;
 using kvo::host::SheetItemKind;
 using kvo::host::SheetRecord;
 
-enum class EventKind { Press, TypeText, TypeFloat, Move, Help, EditFloat, EditText, File };
+using kvo::host::detail::EventKind;
+using kvo::host::detail::SheetEvent;
 
-struct SheetEvent {
-    EventKind kind = EventKind::Press;
-    int id = 0;
-    int dx = 0, dy = 0;
-    int key = 0;
-    double value = 0;
-    std::optional<std::string> text;
-};
+kvo::host::detail::ScriptQueue &Q() { return kvo::host::detail::Queue(); }
 
 struct Location {
     std::size_t sheet;
@@ -50,8 +46,8 @@ struct SheetsState {
     std::unordered_map<int, Location> handles;
     std::unordered_map<std::size_t, std::pair<int *, int *>> displacementTargets;
     int nextHandle = 1;
-    std::vector<SheetEvent> events;
-    std::size_t nextEvent = 0;
+    bool noFrameNext = false;
+    int screenBase[4] = {0, 0, 0, 0};
     int shortEditScrollLength = 0;
     int fileDialogKind = 0;
     long unscriptedInARow = 0;
@@ -86,6 +82,8 @@ int Add_Item(SheetItem item) {
     if (s.open.empty()) return 0;
     auto &sheet = Host_Log().sheets[s.open.back()];
     item.handle = s.nextHandle++;
+    kvo::host::detail::Trace("add element " + std::to_string(static_cast<int>(item.kind)) + " id " +
+                             std::to_string(item.id) + " handle " + std::to_string(item.handle));
     sheet.items.push_back(std::move(item));
     s.handles[sheet.items.back().handle] = Location{s.open.back(), sheet.items.size() - 1};
     return sheet.items.back().handle;
@@ -128,13 +126,15 @@ int Cancel_Answer(const SheetRecord &sheet) {
 
 // The next scripted event, or null (a failure is reported when a script runs).
 const SheetEvent *Next_Event(const char *caller) {
-    auto &s = S();
+    auto &s = Q();
     if (!kvo::host::Script_Active()) return nullptr;
-    if (s.nextEvent >= s.events.size()) {
-        kvo::host::Report_Script_Failure(std::string("unscripted ") + caller + " on " + Describe(Top()));
+    if (s.next >= s.events.size()) {
+        kvo::host::detail::Report_Blocking_Failure(std::string("unscripted ") + caller + " on " +
+                                                   Describe(Top()));
         return nullptr;
     }
-    return &s.events[s.nextEvent];
+    kvo::host::detail::Clear_Break_State();
+    return &s.events[s.next];
 }
 
 void Count_Unscripted() {
@@ -156,7 +156,9 @@ void Repaint(int handle) {
     const int sx = item->scrollX, sy = item->scrollY;
     const int x0 = item->x0 + dx, y0 = item->y0 + dy, x1 = item->x1 + dx, y1 = item->y1 + dy;
     const std::intptr_t user = item->userData;
+    ++kvo::host::detail::State().drawDepth;
     draw(sx, sy, x0, y0, x1, y1, user);
+    --kvo::host::detail::State().drawDepth;
 }
 
 void Repaint_Top() {
@@ -195,6 +197,7 @@ bool Answers_Press(const SheetItem &item) {
     case SheetItemKind::FloatField:
     case SheetItemKind::EscapeArea:
     case SheetItemKind::RegisterMember:
+    case SheetItemKind::RadioButton:
         return item.activity > 0;
     default:
         return false;
@@ -209,6 +212,61 @@ SheetItem *Find_On_Top(int id, bool (*accept)(const SheetItem &)) {
     return nullptr;
 }
 
+// A pressed element answers its id; a register member becomes selected, a
+// radio button sets its variable.
+int Answer_Element(int id) {
+    if (SheetItem *member =
+            Find_On_Top(id, [](const SheetItem &i) { return i.kind == SheetItemKind::RegisterMember; }))
+        if (SheetItem *reg = Item(member->parent)) reg->selectedMember = member->handle;
+    if (SheetItem *radio = Find_On_Top(
+            id, [](const SheetItem &i) { return i.kind == SheetItemKind::RadioButton && i.activity > 0; }))
+        if (radio->variable) *radio->variable = radio->radioValue;
+    return id;
+}
+
+constexpr int kNoAnswer = -0x7fffffff;
+
+bool Holds(const SheetItem &item, int x, int y) {
+    return x >= item.x0 && x <= item.x1 && y >= item.y0 && y <= item.y1;
+}
+
+// What a mouse, key or close event answers on the sheet, or kNoAnswer.
+int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
+    const int x = e.dx - sheet.displacementX, y = e.dy - sheet.displacementY;
+    if (e.kind == EventKind::MouseDown && e.key == 1) {
+        // Register tabs first: they lie over the register's own rectangle.
+        for (const auto &item : sheet.items) {
+            if (item.kind != SheetItemKind::RegisterMember || item.activity <= 0) continue;
+            const SheetItem *reg = Item(item.parent);
+            if (reg && x >= item.x0 && x <= item.x1 && y >= reg->y0 && y <= reg->y0 + reg->width)
+                return Answer_Element(item.id);
+        }
+        for (const auto &item : sheet.items)
+            if (item.kind == SheetItemKind::EscapeArea && item.activity > 0 && Holds(item, x, y))
+                return item.id;
+        return kNoAnswer;
+    }
+    if (e.kind == EventKind::MouseMove) {
+        for (const auto &item : sheet.items)
+            if (item.kind == SheetItemKind::EscapeArea && item.activity > 0 && item.mouseMove &&
+                Holds(item, x, y))
+                return item.id;
+        return kNoAnswer;
+    }
+    if (e.kind == EventKind::Key) {
+        if (e.key == kSheetKeyEscape || e.key == kSheetKeyReturn) {
+            if (hitkey() >= 0) getkey();
+            if (e.key == kSheetKeyEscape) return Cancel_Answer(sheet);
+            for (const auto &item : sheet.items)
+                if (item.kind == SheetItemKind::Button && item.raster == "ok" && item.activity > 0)
+                    return item.id;
+        }
+        return kNoAnswer;
+    }
+    if (e.kind == EventKind::Close && kvo::host::detail::Run_Close_Function()) return Cancel_Answer(sheet);
+    return kNoAnswer;
+}
+
 void Copy_Bounded(char *destination, const std::string &text, int maxLength) {
     const std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(0, maxLength)));
     std::memcpy(destination, text.data(), n);
@@ -218,10 +276,7 @@ void Copy_Bounded(char *destination, const std::string &text, int maxLength) {
 } // namespace
 
 namespace kvo::host::detail {
-void Clear_Sheet_Script() {
-    S().events.clear();
-    S().nextEvent = 0;
-}
+void Clear_Sheet_Script() { Q() = ScriptQueue{}; }
 void Reset_Sheets() {
     S() = SheetsState{};
     LAST_SHEET_EDIT_KEY = 0;
@@ -231,29 +286,72 @@ void Reset_Sheets() {
 namespace kvo::host {
 
 namespace {
-void Push_Event(SheetEvent e) { S().events.push_back(std::move(e)); }
+SheetEvent Ev(EventKind kind, int id, int dx, int dy, int key, double value,
+              std::optional<std::string> text) {
+    SheetEvent e;
+    e.kind = kind;
+    e.id = id;
+    e.dx = dx;
+    e.dy = dy;
+    e.key = key;
+    e.value = value;
+    e.text = std::move(text);
+    return e;
+}
+void Push_Event(SheetEvent e) { Q().events.push_back(std::move(e)); }
 } // namespace
 
-void Script_Sheet_Press(int id) { Push_Event({EventKind::Press, id, 0, 0, 0, 0, std::nullopt}); }
+void Script_Sheet_Press(int id) { Push_Event(Ev(EventKind::Press, id, 0, 0, 0, 0, std::nullopt)); }
 void Script_Sheet_Type_Text(int id, const std::string &text) {
-    Push_Event({EventKind::TypeText, id, 0, 0, 0, 0, text});
+    Push_Event(Ev(EventKind::TypeText, id, 0, 0, 0, 0, text));
 }
 void Script_Sheet_Type_Float(int id, double value) {
-    Push_Event({EventKind::TypeFloat, id, 0, 0, 0, value, std::nullopt});
+    Push_Event(Ev(EventKind::TypeFloat, id, 0, 0, 0, value, std::nullopt));
 }
-void Script_Sheet_Move(int dx, int dy) { Push_Event({EventKind::Move, 0, dx, dy, 0, 0, std::nullopt}); }
-void Script_Sheet_Help() { Push_Event({EventKind::Help, 0, 0, 0, 0, 0, std::nullopt}); }
+void Script_Sheet_Move(int dx, int dy) { Push_Event(Ev(EventKind::Move, 0, dx, dy, 0, 0, std::nullopt)); }
+void Script_Sheet_Help() { Push_Event(Ev(EventKind::Help, 0, 0, 0, 0, 0, std::nullopt)); }
 void Script_Short_Edit_Float(double value, int key) {
-    Push_Event({EventKind::EditFloat, 0, 0, 0, key, value, std::nullopt});
+    Push_Event(Ev(EventKind::EditFloat, 0, 0, 0, key, value, std::nullopt));
 }
 void Script_Short_Edit_Text(const std::string &text, int key) {
-    Push_Event({EventKind::EditText, 0, 0, 0, key, 0, text});
+    Push_Event(Ev(EventKind::EditText, 0, 0, 0, key, 0, text));
 }
 void Script_File_Dialog(std::optional<std::string> name) {
-    Push_Event({EventKind::File, 0, 0, 0, 0, 0, std::move(name)});
+    Push_Event(Ev(EventKind::File, 0, 0, 0, 0, 0, std::move(name)));
 }
 
-std::size_t Script_Sheet_Events_Left() { return S().events.size() - S().nextEvent; }
+void Script_Mouse_Down(int x, int y, int button) {
+    Push_Event(Ev(EventKind::MouseDown, 0, x, y, button, 0, std::nullopt));
+}
+void Script_Mouse_Up(int x, int y, int button) {
+    Push_Event(Ev(EventKind::MouseUp, 0, x, y, button, 0, std::nullopt));
+}
+void Script_Click(int x, int y, int button) {
+    Script_Mouse_Down(x, y, button);
+    Script_Mouse_Up(x, y, button);
+}
+void Script_Mouse_Move(int x, int y) { Push_Event(Ev(EventKind::MouseMove, 0, x, y, 0, 0, std::nullopt)); }
+void Script_Wheel(int delta) { Push_Event(Ev(EventKind::Wheel, 0, 0, 0, delta, 0, std::nullopt)); }
+void Script_Key(int key, int mask) {
+    SheetEvent e = Ev(EventKind::Key, 0, 0, 0, key, 0, std::nullopt);
+    e.mask = mask;
+    Push_Event(std::move(e));
+}
+void Script_Timer_Tick(int milliseconds) {
+    Push_Event(Ev(EventKind::Timer, 0, 0, 0, milliseconds, 0, std::nullopt));
+}
+void Script_Close_Request() { Push_Event(Ev(EventKind::Close, 0, 0, 0, 0, 0, std::nullopt)); }
+void Script_Menu(std::vector<int> path) {
+    SheetEvent e = Ev(EventKind::Menu, 0, 0, 0, 0, 0, std::nullopt);
+    e.path = std::move(path);
+    Push_Event(std::move(e));
+}
+void Script_Special_Character(int character) {
+    Push_Event(Ev(EventKind::SpecialCharacter, 0, 0, 0, character, 0, std::nullopt));
+}
+std::string Recent_Host_Calls() { return detail::Recent_Calls_Text(); }
+
+std::size_t Script_Sheet_Events_Left() { return Q().events.size() - Q().next; }
 
 SheetRecord *Top_Sheet() { return Top(); }
 
@@ -286,12 +384,16 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int frame, int titleBar, c
     sheet.frame = frame;
     sheet.titleBar = titleBar;
     sheet.modal = modal;
+    sheet.noFrame = S().noFrameNext;
+    S().noFrameNext = false;
+    kvo::host::detail::Trace("Define_Prop_Sheet " + kvo::cp850::To_Utf8(sheet.title));
     Host_Log().sheets.push_back(std::move(sheet));
     S().open.push_back(Host_Log().sheets.size() - 1);
     return 1;
 }
 
 int Activate_Prop_Sheet() {
+    kvo::host::detail::Trace("Activate_Prop_Sheet");
     SheetRecord *sheet = Top();
     if (!sheet) return 0;
     sheet->activated = true;
@@ -300,6 +402,7 @@ int Activate_Prop_Sheet() {
 }
 
 int Undefine_Prop_Sheet() {
+    kvo::host::detail::Trace("Undefine_Prop_Sheet");
     auto &s = S();
     if (s.open.empty()) return 0;
     const std::size_t index = s.open.back();
@@ -357,18 +460,31 @@ int Edit_Prop_Sheet() {
         kvo::host::Report_Script_Failure("Edit_Prop_Sheet without a sheet");
         return 0;
     }
+    if (kvo::host::detail::Refuse_In_Draw_Callback("Edit_Prop_Sheet")) return Cancel_Answer(*sheet);
     ++sheet->edits;
+    kvo::host::detail::Trace("Edit_Prop_Sheet on " + Describe(sheet));
     for (;;) {
         const SheetEvent *e = Next_Event("Edit_Prop_Sheet");
         if (!e) break;
         sheet = Top();
+        if (kvo::host::detail::Is_Input_Event(e->kind)) {
+            const SheetEvent input = *e;
+            ++Q().next;
+            kvo::host::detail::Apply_Input_Event(input);
+            const int answer = Answer_Input(*sheet, input);
+            if (answer != kNoAnswer) {
+                S().unscriptedInARow = 0;
+                return answer;
+            }
+            continue;
+        }
         if (e->kind == EventKind::Move) {
-            ++S().nextEvent;
+            ++Q().next;
             Move_Top(e->dx, e->dy);
             continue;
         }
         if (e->kind == EventKind::Help) {
-            ++S().nextEvent;
+            ++Q().next;
             const SheetItem *help = nullptr;
             for (const auto &item : sheet->items)
                 if (item.kind == SheetItemKind::Help) help = &item;
@@ -380,21 +496,18 @@ int Edit_Prop_Sheet() {
             continue;
         }
         if (e->kind == EventKind::Press) {
-            ++S().nextEvent;
+            ++Q().next;
             if ((sheet->windowsBreakId != 0 && e->id == sheet->windowsBreakId) ||
                 Find_On_Top(e->id, Answers_Press)) {
                 S().unscriptedInARow = 0;
-                if (SheetItem *member = Find_On_Top(
-                        e->id, [](const SheetItem &i) { return i.kind == SheetItemKind::RegisterMember; }))
-                    if (SheetItem *reg = Item(member->parent)) reg->selectedMember = member->handle;
-                return e->id;
+                return Answer_Element(e->id);
             }
             kvo::host::Report_Script_Failure("scripted id " + std::to_string(e->id) +
                                              " is no active element of " + Describe(sheet));
             break;
         }
         if (e->kind == EventKind::TypeText) {
-            ++S().nextEvent;
+            ++Q().next;
             SheetItem *field = Find_On_Top(e->id, [](const SheetItem &i) {
                 return i.kind == SheetItemKind::TextField && i.activity > 0 && i.text != nullptr;
             });
@@ -408,7 +521,7 @@ int Edit_Prop_Sheet() {
             return e->id;
         }
         if (e->kind == EventKind::TypeFloat) {
-            ++S().nextEvent;
+            ++Q().next;
             SheetItem *field = Find_On_Top(e->id, [](const SheetItem &i) {
                 return i.kind == SheetItemKind::FloatField && i.activity > 0 && i.value != nullptr;
             });
@@ -423,7 +536,7 @@ int Edit_Prop_Sheet() {
         }
         // An editor's or the file dialog's event where the sheet loop runs:
         // dropped, so that the script moves on.
-        ++S().nextEvent;
+        ++Q().next;
         kvo::host::Report_Script_Failure("Edit_Prop_Sheet on " + Describe(sheet) +
                                          " found an event for another call");
         break;
@@ -608,32 +721,38 @@ void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int flag) 
     kvo::host::detail::Log_Pixel(line);
 }
 
-int Short_Edit_Float(int, int, const char *, double *value) {
+int Short_Edit_Float(int x, int y, const char *, double *value) {
+    kvo::host::detail::Trace("Short_Edit_Float " + std::to_string(x) + " " + std::to_string(y));
+    if (kvo::host::detail::Refuse_In_Draw_Callback("Short_Edit_Float"))
+        return LAST_SHEET_EDIT_KEY = kSheetKeyEscape;
     int key = kSheetKeyEscape;
     const SheetEvent *e = Next_Event("Short_Edit_Float");
     if (e && e->kind == EventKind::EditFloat) {
-        ++S().nextEvent;
+        ++Q().next;
         if (value) *value = e->value;
         key = e->key;
     } else if (e) {
-        ++S().nextEvent;
+        ++Q().next;
         kvo::host::Report_Script_Failure("Short_Edit_Float found an event for another call");
     }
     LAST_SHEET_EDIT_KEY = key;
     return key;
 }
 
-int Short_Edit_Text(int, int, char *text, int width, int) {
+int Short_Edit_Text(int x, int y, char *text, int width, int) {
+    kvo::host::detail::Trace("Short_Edit_Text " + std::to_string(x) + " " + std::to_string(y));
+    if (kvo::host::detail::Refuse_In_Draw_Callback("Short_Edit_Text"))
+        return LAST_SHEET_EDIT_KEY = kSheetKeyEscape;
     const int maxLength = S().shortEditScrollLength > 0 ? S().shortEditScrollLength : width;
     S().shortEditScrollLength = 0;
     int key = kSheetKeyEscape;
     const SheetEvent *e = Next_Event("Short_Edit_Text");
     if (e && e->kind == EventKind::EditText) {
-        ++S().nextEvent;
+        ++Q().next;
         if (text) Copy_Bounded(text, *e->text, maxLength);
         key = e->key;
     } else if (e) {
-        ++S().nextEvent;
+        ++Q().next;
         kvo::host::Report_Script_Failure("Short_Edit_Text found an event for another call");
     }
     LAST_SHEET_EDIT_KEY = key;
@@ -648,15 +767,108 @@ int InitKVOGetFileNameEx(int kind, const char *, const char *, const char *, int
 }
 
 int KVOGetFileNameEx(char *name, int size) {
+    kvo::host::detail::Trace("KVOGetFileNameEx");
     const SheetEvent *e = Next_Event("file dialog");
     if (!e) return 0;
     if (e->kind != EventKind::File) {
-        ++S().nextEvent;
+        ++Q().next;
         kvo::host::Report_Script_Failure("file dialog found an event for another call");
         return 0;
     }
-    ++S().nextEvent;
+    ++Q().next;
     if (!e->text || !name || size < 1) return 0;
     Copy_Bounded(name, *e->text, size - 1);
     return 1;
+}
+
+void Init_Prop_Sheets() { kvo::host::detail::Trace("Init_Prop_Sheets"); }
+
+void Exit_Prop_Sheets() {
+    kvo::host::detail::Trace("Exit_Prop_Sheets");
+    while (!S().open.empty())
+        Undefine_Prop_Sheet();
+}
+
+void Set_NoFrameFlag_to_Next_PropSheet() { S().noFrameNext = true; }
+
+void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1) {
+    S().screenBase[0] = x0;
+    S().screenBase[1] = y0;
+    S().screenBase[2] = x1;
+    S().screenBase[3] = y1;
+}
+
+int Add_Alternativ_Button_to_PS(int x, int y, int activity, int id, int *variable, int value,
+                                const unsigned char *) {
+    SheetItem item = Make_Item(SheetItemKind::RadioButton, x, y, x, y, activity, id);
+    item.variable = variable;
+    item.radioValue = value;
+    return Add_Item(std::move(item));
+}
+
+void Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char *text, int font, int colour) {
+    if (SheetItem *item = Item(button)) {
+        item->caption = text ? text : "";
+        item->font = font;
+        item->colour = colour;
+    }
+}
+
+namespace {
+
+// The scripted menu event, or null (a failure is reported while a script runs).
+const SheetEvent *Take_Dialog_Event(EventKind kind, const char *caller) {
+    const SheetEvent *e = Next_Event(caller);
+    if (!e) return nullptr;
+    ++Q().next;
+    if (e->kind != kind) {
+        kvo::host::detail::Report_Blocking_Failure(std::string(caller) + " found an event for another call");
+        return nullptr;
+    }
+    return e;
+}
+
+std::string Menu_Texts(const MenueEntry *entries, int count) {
+    std::string s;
+    for (int i = 0; i < count; ++i)
+        s += (i ? "|" : "") + std::string(entries[i].text ? entries[i].text : "");
+    return s;
+}
+
+} // namespace
+
+int Get_UserSelected_SpecialCharacter() {
+    kvo::host::detail::Trace("Get_UserSelected_SpecialCharacter");
+    const SheetEvent *e = Take_Dialog_Event(EventKind::SpecialCharacter, "Get_UserSelected_SpecialCharacter");
+    return e ? e->key : -1;
+}
+
+int Menue_Manager(MenueEntry *entries, int count) {
+    if (!entries || count < 1) return -1;
+    Host_Log().menus.push_back(Menu_Texts(entries, count));
+    kvo::host::detail::Trace("Menue_Manager " + Host_Log().menus.back());
+    const SheetEvent *e = Take_Dialog_Event(EventKind::Menu, "Menue_Manager");
+    if (!e || e->path.empty()) return -1;
+    const std::vector<int> path = e->path;
+    const int chosen = path[0];
+    MenueEntry *level = entries;
+    int levelCount = count;
+    for (std::size_t depth = 0; depth < path.size(); ++depth) {
+        const int i = path[depth];
+        if (i < 0 || i >= levelCount || !level[i].active) {
+            kvo::host::detail::Report_Blocking_Failure("Menue_Manager: scripted entry " + std::to_string(i) +
+                                                       " is no active entry");
+            return -1;
+        }
+        MenueEntry &entry = level[i];
+        if (entry.subMenu && entry.subCount > 0 && depth + 1 < path.size()) {
+            Host_Log().menus.push_back(Menu_Texts(entry.subMenu, entry.subCount));
+            level = entry.subMenu;
+            levelCount = entry.subCount;
+            continue;
+        }
+        if (entry.handler) entry.handler();
+        break;
+    }
+    return chosen;
 }

@@ -22,6 +22,9 @@ extern const unsigned char SYMBOLIC_BREAK_RASTER[];
 extern const unsigned char SYMBOLIC_OK_RASTER[];
 extern const unsigned char SYMBOLIC_MORE_RASTER[];
 
+// The layout of radio buttons (passed to Add_Alternativ_Button_to_PS).
+extern const unsigned char RADIO_BUTTON_LAYOUT[];
+
 // The key that ended the last in-place edit (0 when editing simply ended).
 extern int LAST_SHEET_EDIT_KEY;
 // Key codes the stand-in reports from in-place editors.
@@ -32,6 +35,15 @@ constexpr int kSheetKeyReturn = 13;
 // window and the user data given at registration.
 using ScrollableAreaDraw = void (*)(int scrollX, int scrollY, int x0, int y0, int x1, int y1,
                                     std::intptr_t userData);
+
+// The sheet system of the interactive host: Init before the first sheet,
+// Exit closes every open sheet.
+void Init_Prop_Sheets();
+void Exit_Prop_Sheets();
+// The next Define_Prop_Sheet draws no frame of its own.
+void Set_NoFrameFlag_to_Next_PropSheet();
+// The screen rectangle sheets are placed and moved in.
+void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1);
 
 // Sheets. Coordinates are screen pixels.
 int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int frame, int titleBar, const char *title,
@@ -58,6 +70,11 @@ int Edit_Prop_Sheet();
 // Buttons. A caption or a raster (either may be null).
 int Add_Single_Button_to_PS(int x, int y, int activity, int id, const char *caption,
                             const unsigned char *raster, int rasterFlag);
+// A radio button: pressing it sets *variable to value and answers the id.
+int Add_Alternativ_Button_to_PS(int x, int y, int activity, int id, int *variable, int value,
+                                const unsigned char *layout);
+// A text beside a button (radio buttons' captions), in the font and colour.
+void Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char *text, int font, int colour);
 // The help key: pressing it opens the help viewer at the topic.
 int Add_Help_to_PS(int x, int y, int activity, int a, int b, const char *topic);
 void Set_Comment_to_Button_PS(int button, const char *comment);
@@ -109,6 +126,23 @@ void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int flag);
 int Short_Edit_Float(int x, int y, const char *format, double *value);
 int Short_Edit_Text(int x, int y, char *text, int width, int flag);
 void Set_Short_Edit_Text_Scrollmode(int maxLength);
+
+// The host's character table: the chosen character (CP850), or -1.
+int Get_UserSelected_SpecialCharacter();
+
+// Pop-up menus. An entry calls its handler when chosen, or opens its
+// sub-menu; inactive entries (active 0) cannot be chosen. Menue_Manager shows
+// the menu at the mouse and returns the index of the chosen entry of the
+// top level (-1 when the user cancelled).
+struct MenueEntry {
+    const char *text;
+    const char *key;
+    void (*handler)();
+    MenueEntry *subMenu;
+    int subCount;
+    int active;
+};
+int Menue_Manager(MenueEntry *entries, int count);
 
 // The host's file dialog: kind 0 reads, 1 writes. KVOGetFileNameEx returns
 // 1 and the chosen name (cut to size - 1), or 0 when the user cancelled.

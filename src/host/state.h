@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +15,84 @@ struct HostState {
     std::size_t nextAnswer = 0;
     bool fixedClock = false;
     std::int64_t fixedMs = 0;
-    int applicationNumber = 0;  // 0: from the environment or 127
+    int applicationNumber = 0; // 0: from the environment or 127
     std::vector<std::string> windows;
     bool messageEcho = true;
+    std::string clipboard;
+    int (*closeFct)() = nullptr;
+    int drawDepth = 0; // > 0 while a scrollable area's draw callback runs
 };
 
-HostState& State();
-void Log_Pixel(const std::string& call);
+HostState &State();
+void Log_Pixel(const std::string &call);
 void Reset_Pixels();
 
-}  // namespace kvo::host::detail
+// One scripted user action. Sheet events are taken by Edit_Prop_Sheet, the
+// editors and the file dialog; input events (mouse, keys, timer, close) by
+// the event calls and, where they reach a sheet, by Edit_Prop_Sheet.
+enum class EventKind {
+    Press,
+    TypeText,
+    TypeFloat,
+    Move,
+    Help,
+    EditFloat,
+    EditText,
+    File,
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    Wheel,
+    Key,
+    Timer,
+    Close,
+    Menu,
+    SpecialCharacter
+};
+
+struct SheetEvent {
+    EventKind kind = EventKind::Press;
+    int id = 0;
+    int dx = 0, dy = 0; // Move: displacement; mouse events: position
+    int key = 0;        // editors: exit key; Key: the key; mouse: 1 left, 2 right; Wheel: delta
+    double value = 0;
+    std::optional<std::string> text;
+    int mask = 0;          // Key: what getkeymask reports after it
+    std::vector<int> path; // Menu: entry indices, sub-menus after their entry
+};
+
+struct ScriptQueue {
+    std::vector<SheetEvent> events;
+    std::size_t next = 0;
+    // Where the script last ran dry in a wait: reported once per position.
+    std::size_t dryReportedAt = static_cast<std::size_t>(-1);
+};
+ScriptQueue &Queue();
+// The event not yet taken, or null when the script holds none.
+const SheetEvent *Peek_Event();
+bool Is_Input_Event(EventKind kind);
+// Applies a mouse, key or timer event to the host's input state (M_XPOS,
+// pending keys, the clock) and returns the message bit it stands for.
+int Apply_Input_Event(const SheetEvent &e);
+
+// The last host calls, kept for the description of a script failure.
+void Trace(const std::string &call);
+std::string Recent_Calls_Text();
+// A blocking call found the script empty: reported with the last calls.
+void Report_Blocking_Failure(const std::string &what);
+void Reset_Events();
+// True (after reporting a script failure) when a blocking call comes from
+// inside a draw callback, where it would re-enter the event loop.
+bool Refuse_In_Draw_Callback(const char *call);
+// A sheet or editor took an event: the break state of a wait that ended for
+// it is over.
+void Clear_Break_State();
+
+// The program's close function (KVOSetCloseFct); null when none is set.
+using CloseFct = int (*)();
+CloseFct Close_Function();
+// A close request: calls the close function; true when the program agrees
+// to close (no function, or a non-zero answer).
+bool Run_Close_Function();
+
+} // namespace kvo::host::detail

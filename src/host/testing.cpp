@@ -10,6 +10,7 @@ namespace detail {
 // Kept by the sheet module (host/sheets.cpp).
 void Clear_Sheet_Script();
 void Reset_Sheets();
+void Reset_Events();
 
 HostState &State() {
     static HostState state;
@@ -87,6 +88,7 @@ void Reset_Host() {
     Reset_Print_Layout();
     Set_Last_Oli_Page_Path("");
     detail::Reset_Sheets();
+    detail::Reset_Events();
     Failure_Handler() = handler;
 }
 

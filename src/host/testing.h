@@ -1,5 +1,6 @@
 // The test side of the host stand-in: the script that answers questions and
-// (later) drives sheets, mouse and keys, and the logs that tests read.
+// drives sheets, editors, mouse, keys, timers and close requests, and the
+// logs that tests read.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,8 @@ enum class SheetItemKind {
     VSlider,
     HSlider,
     Register,
-    RegisterMember
+    RegisterMember,
+    RadioButton
 };
 
 struct SheetItem {
@@ -59,7 +61,10 @@ struct SheetItem {
     int frameFlag = 1;
     int repaints = 0;
     double speed = 0;
-    int selectedMember = 0; // registers: the member handle
+    int selectedMember = 0;  // registers: the member handle
+    int *variable = nullptr; // radio buttons: the variable and this button's value
+    int radioValue = 0;
+    int font = 0, colour = 0; // connected text of a button
 };
 
 struct SheetText {
@@ -81,6 +86,7 @@ struct SheetRecord {
     int windowsBreakId = 0;
     bool editFloatAuto = false;
     int edits = 0; // calls of Edit_Prop_Sheet
+    bool noFrame = false;
     std::vector<SheetItem> items;
     std::vector<SheetText> texts;
 };
@@ -96,6 +102,11 @@ struct HostLog {
     std::vector<std::string> viewedPrintLists;
     std::vector<std::string> printedPrintLists;
     std::vector<SheetRecord> sheets; // every sheet defined, in order
+    std::string frameTitle;
+    int cursor = 0;        // the mouse cursor shape last set
+    int closeRequests = 0; // close requests the script made
+    // Every menu shown, its entries' texts joined by '|'.
+    std::vector<std::string> menus;
 };
 
 HostLog &Host_Log();
@@ -134,6 +145,37 @@ void Script_Sheet_Help();
 void Script_Short_Edit_Float(double value, int key = 0);
 void Script_Short_Edit_Text(const std::string &text, int key = 0);
 void Script_File_Dialog(std::optional<std::string> name);
+// Input events, taken in the same order by GetKVOMessage, Get_Mouse_Event,
+// getkey/hitkey and Edit_Prop_Sheet (button 1 left, 2 right):
+//   click:      the button goes down and up at (x, y);
+//   down/up:    the button alone (drags: down, moves, up);
+//   mouse move: the mouse moves to (x, y);
+//   wheel:      M_SCROLL changes by delta (positive up);
+//   key:        the key becomes pending (hitkey, getkey); getkeymask gives
+//               mask after it;
+//   timer tick: the fixed clock advances by the milliseconds, a wait with a
+//               timeout returns, a wait with the host timer on reports it;
+//   close:      the user closes the window: the close function is asked;
+//   menu:       Menue_Manager chooses the entries by index along the path
+//               (empty: cancelled);
+//   special:    Get_UserSelected_SpecialCharacter answers the character.
+// In Edit_Prop_Sheet a click answers the escape area or register member
+// under it, a move into an escape area set to mouse moves answers its id,
+// Escape answers the cancel result, Return the OK button, and an accepted
+// close request the cancel result; other input events are taken and the
+// loop waits on.
+void Script_Click(int x, int y, int button = 1);
+void Script_Mouse_Down(int x, int y, int button = 1);
+void Script_Mouse_Up(int x, int y, int button = 1);
+void Script_Mouse_Move(int x, int y);
+void Script_Wheel(int delta);
+void Script_Key(int key, int mask = 0);
+void Script_Timer_Tick(int milliseconds);
+void Script_Close_Request();
+void Script_Menu(std::vector<int> path);
+void Script_Special_Character(int character);
+// The last host calls (at most 20), oldest first, as a failure shows them.
+std::string Recent_Host_Calls();
 // Events not yet taken.
 std::size_t Script_Sheet_Events_Left();
 // The records of the open sheets (top last) and lookup by handle or id on
