@@ -86,7 +86,35 @@ struct Engine : CorbelMaterialValues {
     double tau0 = 0.0;   // Heft 399, E. Grasser
     double vRdMax = 0.0; // Heft 600
     double ZA = 0.0, ZH = 0.0, Ash = 0.0;
+    // The lengths of the results (m), written to the record in cm by
+    // Store_Lengths_In_Cm; 0 where the method has none.
+    struct Lengths {
+        double minStrutWidth = 0.0;         // min b (F. Leonhardt)
+        double ratioLeverArm = 0.0;         // the lever arm of the slenderness ratio
+        double compressionDepthFull = 0.0;  // x = x_c/lambda
+        double compressionDepthLimit = 0.0; // 0.4 d
+        double compressionBlockDepth = 0.0; // x_c
+        double horizontalLeverShift = 0.0;  // delta a_H
+        double effectiveDepth = 0.0;        // d
+        double leverArm = 0.0;              // z of the tie
+    } out;
 };
+
+// A length of the engine (m) in the record's cm.
+double Cm(double m) { return m * 100.0; }
+
+// The one step from the engine's lengths to the record's units.
+void Store_Lengths_In_Cm(const Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    r->minStrutWidth = Cm(g.out.minStrutWidth);
+    r->ratioLeverArm = Cm(g.out.ratioLeverArm);
+    r->compressionDepthFull = Cm(g.out.compressionDepthFull);
+    r->compressionDepthLimit = Cm(g.out.compressionDepthLimit);
+    r->compressionBlockDepth = Cm(g.out.compressionBlockDepth);
+    r->horizontalLeverShift = Cm(g.out.horizontalLeverShift);
+    r->effectiveDepth = Cm(g.out.effectiveDepth);
+    r->leverArm = Cm(g.out.leverArm);
+}
 
 void Clear_Results(ColumnCorbelEngineInput *r) {
     r->requiredTieArea = r->requiredSuspensionArea = r->requiredInclinedArea = r->requiredStirrupArea = 0.0;
@@ -224,13 +252,13 @@ int Tie_Leonhardt(Engine &g) {
     const double s = g.a * g.z / std::hypot(g.a, g.z);
     const double D = (g.H * (g.dh + g.d1) + g.a * g.F) / s;
     const double minB = g.kc * D / (0.95 * 0.3 * g.d * g.fcd);
-    r->minStrutWidth = minB * 100.0;
-    if (Column_Strut_Width_Exceeded(r->minStrutWidth, r->corbelWidth))
+    g.out.minStrutWidth = minB;
+    if (Column_Strut_Width_Exceeded(Cm(minB), r->corbelWidth))
         Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
     r->slendernessRatio = g.a / g.d;
-    r->ratioLeverArm = g.z * 100.0;
+    g.out.ratioLeverArm = g.z;
     return 0;
 }
 
@@ -249,7 +277,7 @@ int Tie_Grasser(Engine &g) {
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
     r->slendernessRatio = ad;
-    r->ratioLeverArm = g.z * 100.0;
+    g.out.ratioLeverArm = g.z;
     return 0;
 }
 
@@ -265,7 +293,7 @@ int Tie_Heft399(Engine &g) {
     if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     r->slendernessRatio = ad;
-    r->ratioLeverArm = zV * 100.0;
+    g.out.ratioLeverArm = zV;
     double z0 = Reduced_Lever_Arm(g.tau0 / tau03, g.d);
     bool capped = false;
     if (!Cap_Reduced_Lever_Arm(g, &z0, &capped)) return 1;
@@ -287,7 +315,7 @@ int Tie_Heft600(Engine &g) {
     if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     r->slendernessRatio = g.a / g.hk;
-    r->ratioLeverArm = 0.9 * g.d * 100.0;
+    g.out.ratioLeverArm = 0.9 * g.d;
     double z0 = Reduced_Lever_Arm(vEd / g.vRdMax, g.d);
     bool capped = false;
     if (!Cap_Reduced_Lever_Arm(g, &z0, &capped)) return 1;
@@ -371,7 +399,7 @@ int Tie_Heft430(Engine &g) {
         Write_Corbel_Note(g.file, Format_Corbel_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0,
                                                       ratio, " > 2.0, Kragarm !"));
     r->slendernessRatio = ratio;
-    r->ratioLeverArm = g.z * 100.0;
+    g.out.ratioLeverArm = g.z;
     g.ratio = g.a / g.z;
     return 0;
 }
@@ -380,21 +408,20 @@ int Tie_Heft430(Engine &g) {
 // at g.lever and the lever arm z = d - x_c/2. False when the block does not
 // fit (the strut capacity is exceeded) or leaves no lever arm.
 bool Stress_Block_Lever_Arm(Engine &g, double lambda, const char *ratioFormat, const char *noLeverArm) {
-    ColumnCorbelEngineInput *r = g.r;
     double xc = 0.0;
     if (!Stress_Block_Depth(g.d, g.x0 * g.lever, &xc)) {
         Write_Corbel_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
         return false;
     }
-    r->compressionDepthFull = xc / lambda * 100.0;
-    r->compressionDepthLimit = 0.4 * g.d * 100.0;
-    r->effectiveDepth = g.d * 100.0;
-    if (Column_Compression_Depth_Exceeded(r->compressionDepthFull, r->effectiveDepth))
+    g.out.compressionDepthFull = xc / lambda;
+    g.out.compressionDepthLimit = 0.4 * g.d;
+    g.out.effectiveDepth = g.d;
+    if (Column_Compression_Depth_Exceeded(Cm(xc / lambda), Cm(g.d)))
         Write_Corbel_Check(
             g.file, Format_Corbel_Ratio(ratioFormat, xc * 100.0, lambda * g.d * 100.0, xc / (lambda * g.d),
                                         " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
-    r->compressionBlockDepth = xc * 100.0;
-    r->horizontalLeverShift = g.shift * 100.0;
+    g.out.compressionBlockDepth = xc;
+    g.out.horizontalLeverShift = g.shift;
     g.z = g.d - xc / 2.0;
     if (g.z < 0.001) {
         Write_Corbel_Row(g.file, noLeverArm);
@@ -419,7 +446,7 @@ int Tie_Reineck(Engine &g) {
         Write_Corbel_Note(g.file, Format_Corbel_Ratio(" a'/z = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
                                                       g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
     r->slendernessRatio = g.ratio;
-    r->ratioLeverArm = g.z * 100.0;
+    g.out.ratioLeverArm = g.z;
     g.ZA = g.F * g.lever / g.z;
     g.ZH = g.H;
     return 0;
@@ -452,7 +479,7 @@ int Tie_Ec2(Engine &g) {
                                                           g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
     }
     r->slendernessRatio = g.ratio;
-    r->ratioLeverArm = g.z * 100.0;
+    g.out.ratioLeverArm = g.z;
     g.ZA = g.F * g.lever / g.z;
     g.ZH = g.H;
     return 0;
@@ -726,6 +753,31 @@ void Find_Anchorage(Engine &g) {
     r->anchorageAvailable = r->corbelLength - r->loadDistance;
 }
 
+// The design after the set-up: 0 designed, 1 failed (the rows written).
+int Run_Design(Engine &g, int designValues) {
+    if (Check_Input(g)) return 1;
+    if (!Find_Old_Grade(g)) return 1;
+    if (g.r->dryBearingJoint && !g.indirect && g.H < 0.2 * g.A - 0.001)
+        Write_Corbel_Note(g.file, " Hinweis (trockene Lagerfuge): H < 0.2 A !");
+
+    if (Design_Tie(g)) return 1;
+    if (designValues == 1 && g.r->checkMinReinforcement && Apply_Minimum_Tie(g)) return 1;
+    g.out.leverArm = g.z;
+    g.out.effectiveDepth = g.d;
+    g.r->tieForceFromA = g.ZA;
+    g.r->tieForceFromH = g.ZH;
+    g.r->requiredTieArea = g.Ash;
+
+    if (!g.beam) Design_Stirrups(g);
+    if (g.indirect) {
+        Design_Suspension(g);
+        return 0;
+    }
+    Check_Bearing(g);
+    Find_Anchorage(g);
+    return 0;
+}
+
 } // namespace
 
 int Design_Column_Corbel(int designValues, ColumnCorbelEngineInput *record, std::FILE *file) {
@@ -740,25 +792,7 @@ int Design_Column_Corbel(int designValues, ColumnCorbelEngineInput *record, std:
     g.file = file;
     g.set = record->materialSet;
     Set_Up(g);
-    if (Check_Input(g)) return Fail(record);
-    if (!Find_Old_Grade(g)) return Fail(record);
-    if (record->dryBearingJoint && !g.indirect && g.H < 0.2 * g.A - 0.001)
-        Write_Corbel_Note(file, " Hinweis (trockene Lagerfuge): H < 0.2 A !");
-
-    if (Design_Tie(g)) return Fail(record);
-    if (designValues == 1 && record->checkMinReinforcement && Apply_Minimum_Tie(g)) return Fail(record);
-    record->leverArm = g.z * 100.0;
-    record->effectiveDepth = g.d * 100.0;
-    record->tieForceFromA = g.ZA;
-    record->tieForceFromH = g.ZH;
-    record->requiredTieArea = g.Ash;
-
-    if (!g.beam) Design_Stirrups(g);
-    if (g.indirect) {
-        Design_Suspension(g);
-        return 0;
-    }
-    Check_Bearing(g);
-    Find_Anchorage(g);
-    return 0;
+    const bool failed = Run_Design(g, designValues) != 0;
+    Store_Lengths_In_Cm(g);
+    return failed ? Fail(record) : 0;
 }

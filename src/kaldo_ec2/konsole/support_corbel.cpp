@@ -105,7 +105,40 @@ struct Engine : CorbelMaterialValues {
     double Z = 0.0, Ash = 0.0;                       // tie from the section design (Heft 430)
     double aw = 0.0, theta430 = 0.0, sigmaLim = 0.0; // Heft 430: m, rad, kN/m2
     double thetaEcDeg = 0.0, tanThetaEc = 1.0;       // EC 2-1-1 6.5
+    // The lengths of the results (m), written to the record in cm by
+    // Store_Lengths_In_Cm; 0 where the method has none. The anchorage height
+    // z_3 is worked out in the record's cm from its heights.
+    struct Lengths {
+        double minStrutWidth = 0.0;         // min b (F. Leonhardt)
+        double minCorbelHeight = 0.0;       // min h_k
+        double minCorbelDepth = 0.0;        // min d_k
+        double shearLeverArm = 0.0;         // z_Q, or the beam's z
+        double compressionDepthFull = 0.0;  // x = x_c/lambda
+        double compressionDepthLimit = 0.0; // 0.4 d'
+        double compressionBlockDepth = 0.0; // x_c
+        double horizontalLeverShift = 0.0;  // delta a_c
+        double leverArm = 0.0;              // z_k
+        double effectiveDepth = 0.0;        // d_k
+    } out;
 };
+
+// A length of the engine (m) in the record's cm.
+double Cm(double m) { return m * 100.0; }
+
+// The one step from the engine's lengths to the record's units.
+void Store_Lengths_In_Cm(const Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    r->minStrutWidth = Cm(g.out.minStrutWidth);
+    r->minCorbelHeight = Cm(g.out.minCorbelHeight);
+    r->minCorbelDepth = Cm(g.out.minCorbelDepth);
+    r->shearLeverArm = Cm(g.out.shearLeverArm);
+    r->compressionDepthFull = Cm(g.out.compressionDepthFull);
+    r->compressionDepthLimit = Cm(g.out.compressionDepthLimit);
+    r->compressionBlockDepth = Cm(g.out.compressionBlockDepth);
+    r->horizontalLeverShift = Cm(g.out.horizontalLeverShift);
+    r->leverArm = Cm(g.out.leverArm);
+    r->effectiveDepth = Cm(g.out.effectiveDepth);
+}
 
 void Clear_Results(SupportCorbelEngineInput *r) {
     r->requiredTieArea = r->requiredSuspensionArea = r->requiredAnchorageArea = 0.0;
@@ -213,10 +246,10 @@ int Lever_Arm_Leonhardt(Engine &g) {
     g.zk = z;
     const double minB = (g.gammaD / 0.95) * std::sqrt(g.e * g.e + z * z) *
                         (g.share * g.e * g.A + (g.dh + g.d1k) * g.H) / (g.e * z) / (0.3 * g.dk * g.fcd);
-    g.r->minStrutWidth = minB * 100.0;
-    if (Corbel_Limit_Exceeded(g.r->minStrutWidth, g.r->corbelWidth))
+    g.out.minStrutWidth = minB;
+    if (Corbel_Limit_Exceeded(Cm(minB), g.r->corbelWidth))
         Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
-    g.r->shearLeverArm = z * 100.0;
+    g.out.shearLeverArm = z;
     return 0;
 }
 
@@ -230,7 +263,7 @@ int Lever_Arm_Heft399(Engine &g) {
     g.r->strutLimit = g.tauZul;
     if (Corbel_Limit_Exceeded(g.r->strutAction, g.r->strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft Í_0 > Í_zul !"_cp);
-    g.r->shearLeverArm = z * 100.0;
+    g.out.shearLeverArm = z;
     g.zk = g.dk * (1.0 - 0.4 * g.tau0 / g.tauZul);
     return Limit_Lever_Arm_To_Load_Distance(g);
 }
@@ -242,7 +275,7 @@ int Lever_Arm_Heft600(Engine &g) {
     g.r->strutAction = g.A;
     if (Corbel_Limit_Exceeded(g.r->strutAction, g.r->strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
-    g.r->shearLeverArm = z * 100.0;
+    g.out.shearLeverArm = z;
     g.zk = g.dk * (1.0 - 0.4 * g.A / g.vRdMax);
     return Limit_Lever_Arm_To_Load_Distance(g);
 }
@@ -267,16 +300,16 @@ int Lever_Arm_Ec2(Engine &g) {
     } else {
         g.zk = dPrime - xc / 2.0;
     }
-    r->compressionDepthFull = xc / lambda * 100.0;
-    r->compressionDepthLimit = 0.4 * dPrime * 100.0;
-    if (Support_Compression_Depth_Exceeded(r->compressionDepthFull, r->compressionDepthLimit)) {
+    g.out.compressionDepthFull = xc / lambda;
+    g.out.compressionDepthLimit = 0.4 * dPrime;
+    if (Support_Compression_Depth_Exceeded(Cm(xc / lambda), Cm(0.4 * dPrime))) {
         Write_Corbel_Check(g.file,
                            Format_Corbel_Ratio(" xc/(d-cnom-ds,bü) = %.1lf/%.1lf = %.2lf"_cp, xc * 100.0,
                                                lambda * dPrime * 100.0, xc / (lambda * dPrime),
                                                " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
     }
-    r->compressionBlockDepth = xc * 100.0;
-    r->horizontalLeverShift = shift * 100.0;
+    g.out.compressionBlockDepth = xc;
+    g.out.horizontalLeverShift = shift;
     if (g.zk < 0.001) {
         Write_Corbel_Row(g.file, kMethodNotApplicable);
         return 1;
@@ -290,7 +323,6 @@ int Lever_Arm_Ec2(Engine &g) {
 }
 
 int Lever_Arm_Reineck(Engine &g) {
-    SupportCorbelEngineInput *r = g.r;
     g.z = 0.9 * (g.h - g.d1);
     g.zk = g.z + g.d1 + g.dk - g.h;
     if (g.zk < 0.001) {
@@ -301,13 +333,15 @@ int Lever_Arm_Reineck(Engine &g) {
         Write_Corbel_Note(g.file, " zk > 0.9 h, wird zu 0.9 hk gesetzt !");
         g.zk = 0.9 * g.dk;
     }
-    r->shearLeverArm = g.z * 100.0;
+    g.out.shearLeverArm = g.z;
     double shift = 0.0;
     if (g.A > 0.001) {
-        shift = (g.dh + g.d1k) * (g.H / g.A) * 100.0;
-        g.e += shift / 100.0; // the load line moves for the rest of the method
+        shift = (g.dh + g.d1k) * (g.H / g.A);
+        // The load line moves for the rest of the method, by the shift as
+        // the record holds it (cm).
+        g.e += Cm(shift) / 100.0;
     }
-    r->horizontalLeverShift = shift;
+    g.out.horizontalLeverShift = shift;
     return 0;
 }
 
@@ -373,7 +407,7 @@ int Lever_Arm_Heft430(Engine &g) {
                                            : " z > 0.9 h, wird zu 0.9 h gesetzt !");
         g.z = zLimit;
     }
-    r->shearLeverArm = g.z * 100.0;
+    g.out.shearLeverArm = g.z;
 
     const double a1 = g.da - g.lp / 2.0;
     r->slendernessRatio = a1 / g.zk;
@@ -458,12 +492,12 @@ void Tie_Variant2(Engine &g) {
     switch (g.method) {
     case kSupportLeonhardt: {
         const double minHk = 4.0 * g.gammaZ * AV / (g.b * g.fcd);
-        r->minCorbelHeight = minHk * 100.0;
-        if (Support_Min_Height_Exceeded(r->minCorbelHeight, g.dk * 100.0, true))
+        g.out.minCorbelHeight = minHk;
+        if (Support_Min_Height_Exceeded(Cm(minHk), Cm(g.dk), true))
             Write_Corbel_Check(g.file, " lotrechte Aufhängung: min hk > hk !"_cp);
         const double minDk = 4.0 * g.gammaZ * AS / (g.b * g.fcd * tanAlpha);
-        r->minCorbelDepth = minDk * 100.0;
-        if (Support_Min_Depth_Exceeded(r->minCorbelDepth, r->corbelHeight))
+        g.out.minCorbelDepth = minDk;
+        if (Support_Min_Depth_Exceeded(Cm(minDk), r->corbelHeight))
             Write_Corbel_Check(g.file, " Schrägaufhängung: min dk > dk !"_cp);
         Z = (std::min(1.0, 0.25 * g.h / g.hk) * AS + AV) * g.eRatio + ZH;
         Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
@@ -543,8 +577,8 @@ void Tie_Variant1(Engine &g) {
         switch (g.method) {
         case kSupportLeonhardt: {
             const double minHk = 4.0 * g.A * g.gammaZ / (g.b * g.fcd);
-            r->minCorbelHeight = minHk * 100.0;
-            if (Support_Min_Height_Exceeded(r->minCorbelHeight, g.dk * 100.0, false))
+            g.out.minCorbelHeight = minHk;
+            if (Support_Min_Height_Exceeded(Cm(minHk), Cm(g.dk), false))
                 Write_Corbel_Check(g.file, " min hk > hk !");
             break;
         }
@@ -757,6 +791,32 @@ int Find_Lever_Arm(Engine &g) {
     }
 }
 
+// The design after the set-up: 0 designed, 1 failed (the rows written).
+int Run_Design(Engine &g) {
+    if (Check_Input(g)) return 1;
+
+    if (g.method == kSupportHeft399 && g.classIndex > 4) {
+        g.oldGrade = Get_Old_Concrete_Grade(g.fck);
+        Write_Corbel_Note(g.file, " Betongüte geändert !"_cp);
+    }
+    if (g.r->dryBearingJoint && g.H < 0.2 * g.A - 0.001) Write_Corbel_Note(g.file, " Hinweis: H < 0.2 A !");
+
+    if (Find_Lever_Arm(g)) return 1;
+    g.out.leverArm = g.zk;
+    g.out.effectiveDepth = g.dk;
+    g.eRatio = g.e / g.zk;
+    if (g.method == kSupportEc2Clause65) Ec2_Strut_Angle(g.r->strutAngleInput, &g.thetaEcDeg, &g.tanThetaEc);
+
+    if (g.variant2)
+        Tie_Variant2(g);
+    else
+        Tie_Variant1(g);
+    Check_Bearing_Pressure(g);
+    if (!g.beam) Design_Stirrups(g);
+    Write_Slenderness_Rows(g);
+    return 0;
+}
+
 } // namespace
 
 int Design_Support_Corbel(int mode, SupportCorbelEngineInput *record, std::FILE *file) {
@@ -772,27 +832,7 @@ int Design_Support_Corbel(int mode, SupportCorbelEngineInput *record, std::FILE 
     g.file = file;
     g.set = set;
     Set_Up(g, mode);
-    if (Check_Input(g)) return Fail(record);
-
-    if (g.method == kSupportHeft399 && g.classIndex > 4) {
-        g.oldGrade = Get_Old_Concrete_Grade(g.fck);
-        Write_Corbel_Note(file, " Betongüte geändert !"_cp);
-    }
-    if (record->dryBearingJoint && g.H < 0.2 * g.A - 0.001) Write_Corbel_Note(file, " Hinweis: H < 0.2 A !");
-
-    if (Find_Lever_Arm(g)) return Fail(record);
-    record->leverArm = g.zk * 100.0;
-    record->effectiveDepth = g.dk * 100.0;
-    g.eRatio = g.e / g.zk;
-    if (g.method == kSupportEc2Clause65)
-        Ec2_Strut_Angle(record->strutAngleInput, &g.thetaEcDeg, &g.tanThetaEc);
-
-    if (g.variant2)
-        Tie_Variant2(g);
-    else
-        Tie_Variant1(g);
-    Check_Bearing_Pressure(g);
-    if (!g.beam) Design_Stirrups(g);
-    Write_Slenderness_Rows(g);
-    return 0;
+    const bool failed = Run_Design(g) != 0;
+    Store_Lengths_In_Cm(g);
+    return failed ? Fail(record) : 0;
 }
