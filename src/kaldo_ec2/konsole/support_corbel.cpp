@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdarg>
 #include <cstring>
 #include <numbers>
 
@@ -33,7 +32,7 @@ SupportCorbelEngineInput *Clear_Support_Corbel_Input(SupportCorbelEngineInput *r
 
 namespace {
 
-// A message with numbers is formatted here and extended before it is written.
+// The one message with a number that is not a ratio row is formatted here.
 std::array<char, 400> engineMessageBuffer;
 
 constexpr double kDegPerRad = 180.0 / std::numbers::pi;
@@ -63,22 +62,10 @@ double Height_Over_Tangent(double height, double tanTheta) {
 
 // ---- messages ----
 
-__attribute__((format(printf, 1, 2))) void Format_Message(const char *format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(engineMessageBuffer.data(), engineMessageBuffer.size(), format, args);
-    va_end(args);
-}
-
 // The _cp formats are not literals for the compiler; their arguments are
 // checked by hand.
 void Format_Message_Cp(const char *format, double a, double b, double c) {
     std::snprintf(engineMessageBuffer.data(), engineMessageBuffer.size(), format, a, b, c);
-}
-
-void Append_Message(const char *text) {
-    const std::size_t used = std::strlen(engineMessageBuffer.data());
-    std::snprintf(engineMessageBuffer.data() + used, engineMessageBuffer.size() - used, "%s", text);
 }
 
 // ---- the design ----
@@ -411,14 +398,13 @@ int Lever_Arm_Heft430(Engine &g) {
 
     const double a1 = g.da - g.lp / 2.0;
     r->slendernessRatio = a1 / g.zk;
-    Format_Message(" a1/zk = %.1lf/%.1lf = %.2lf", a1 * 100.0, g.zk * 100.0, a1 / g.zk);
-    if (a1 / g.zk < 0.299) {
-        Append_Message(" < 0.3, Verfahren i.A. nicht zulässig !"_cp);
-        Write_Corbel_Note(g.file, engineMessageBuffer.data());
-    } else if (a1 / g.zk > 2.001) {
-        Append_Message(" > 2.0, Kragarm !");
-        Write_Corbel_Note(g.file, engineMessageBuffer.data());
-    }
+    const char *const a1Format = " a1/zk = %.1lf/%.1lf = %.2lf";
+    if (a1 / g.zk < 0.299)
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(a1Format, a1 * 100.0, g.zk * 100.0, a1 / g.zk,
+                                                      " < 0.3, Verfahren i.A. nicht zulässig !"_cp));
+    else if (a1 / g.zk > 2.001)
+        Write_Corbel_Note(
+            g.file, Format_Corbel_Ratio(a1Format, a1 * 100.0, g.zk * 100.0, a1 / g.zk, " > 2.0, Kragarm !"));
 
     // Width of the bearing node and the strut inclination with the concrete's
     // tensile contribution T = 0.6 f_ctm b z_k.
@@ -738,9 +724,9 @@ void Write_Slenderness_Rows(Engine &g) {
     if (g.beam) {
         r->slendernessRatio = g.eRatio;
         if (g.eRatio > 1.001) {
-            Format_Message(" ac/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0, g.zk * 100.0, g.eRatio);
-            Append_Message(" > 1.0, i.A. nicht zulässig !"_cp);
-            Write_Corbel_Note(g.file, engineMessageBuffer.data());
+            Write_Corbel_Note(g.file,
+                              Format_Corbel_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0, g.zk * 100.0,
+                                                  g.eRatio, " > 1.0, i.A. nicht zulässig !"_cp));
         }
         return;
     }
@@ -758,14 +744,12 @@ void Write_Slenderness_Rows(Engine &g) {
         const char *format = g.method == kSupportLeonhardt || g.method == kSupportHeft399
                                  ? " úa/hk = %.1lf/%.1lf = %.2lf"_cp
                                  : " úa/dk = %.1lf/%.1lf = %.2lf"_cp;
-        Format_Message_Cp(format, g.da * 100.0, g.dk * 100.0, ratio);
-        if (ratio < 0.299) {
-            Append_Message(" < 0.3, i.A. nicht zulässig !"_cp);
-            Write_Corbel_Note(g.file, engineMessageBuffer.data());
-        } else if (ratio > 1.001) {
-            Append_Message(" > 1.0, Kragarm !");
-            Write_Corbel_Note(g.file, engineMessageBuffer.data());
-        }
+        if (ratio < 0.299)
+            Write_Corbel_Note(g.file, Format_Corbel_Ratio(format, g.da * 100.0, g.dk * 100.0, ratio,
+                                                          " < 0.3, i.A. nicht zulässig !"_cp));
+        else if (ratio > 1.001)
+            Write_Corbel_Note(
+                g.file, Format_Corbel_Ratio(format, g.da * 100.0, g.dk * 100.0, ratio, " > 1.0, Kragarm !"));
         return;
     }
     }
