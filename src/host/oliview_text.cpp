@@ -215,7 +215,7 @@ std::size_t Read_Group(const std::string &text, std::size_t i, LineBuilder &lb) 
         char *stop = nullptr;
         const double x = std::strtod(p, &stop);
         if (stop == p) break;
-        v.push_back(x);
+        v.push_back(std::isfinite(x) && std::fabs(x) < 1e9 ? x : 0.0); // no cast to int may meet it
         p = stop;
     }
     if (code == 'C') {

@@ -238,6 +238,20 @@ TEST_F(OliView, HostViewerWritesThePageWithTheComponentsPlotFiles) {
         EXPECT_NE(stat(dir.file(name).c_str(), &st), 0);
 }
 
+TEST_F(OliView, PageReplacesALinkAtItsNameAndNeverWritesThroughIt) {
+    TempDir dir, outside;
+    const std::string list = dir.file("KALD_01.OLI");
+    Write_File(list, "#CONTENTS\n POS. 3\n" + Para("Bemessung erfolgreich"));
+    Write_File(outside.file("victim.txt"), "not to be touched\n");
+    ASSERT_EQ(symlink(outside.file("victim.txt").c_str(), dir.file("KALD_01.html").c_str()), 0);
+    EXPECT_EQ(Quick_OLI_View("KALD", list.c_str()), 1);
+    EXPECT_EQ(Read_File(outside.file("victim.txt")), "not to be touched\n");
+    struct stat st {};
+    ASSERT_EQ(lstat(dir.file("KALD_01.html").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_NE(Read_File(dir.file("KALD_01.html")).find("Bemessung erfolgreich"), std::string::npos);
+}
+
 TEST_F(OliView, TextAnchorsFollowTheWindowsYDirection) {
     struct Case {
         const char *name;
