@@ -13,7 +13,10 @@
 #include "host/cp850.h"
 #include "host/env.h"
 #include "host/events.h"
+#include "host/interactive.h"
+#include "host/pixel_backend.h"
 #include "host/pixels.h"
+#include "host/sheet_paint.h"
 #include "host/state.h"
 #include "host/testing.h"
 
@@ -51,6 +54,7 @@ struct SheetsState {
     int shortEditScrollLength = 0;
     int fileDialogKind = 0;
     long unscriptedInARow = 0;
+    std::unordered_map<std::size_t, int> under; // the screen under each shown sheet (a block)
 };
 
 SheetsState &S() {
@@ -126,15 +130,15 @@ int Cancel_Answer(const SheetRecord &sheet) {
 
 // The next scripted event, or null (a failure is reported when a script runs).
 const SheetEvent *Next_Event(const char *caller) {
-    auto &s = Q();
-    if (!kvo::host::Script_Active()) return nullptr;
-    if (s.next >= s.events.size()) {
+    if (!kvo::host::detail::Input_Active()) return nullptr;
+    const SheetEvent *e = kvo::host::detail::Await_Event(-1);
+    if (!e) {
         kvo::host::detail::Report_Blocking_Failure(std::string("unscripted ") + caller + " on " +
                                                    Describe(Top()));
         return nullptr;
     }
     kvo::host::detail::Clear_Break_State();
-    return &s.events[s.next];
+    return e;
 }
 
 void Count_Unscripted() {
@@ -142,6 +146,14 @@ void Count_Unscripted() {
         std::fprintf(stderr, "host stand-in: a sheet loop does not end without script events\n");
         std::abort();
     }
+}
+
+// The sliders of an area show its scroll position.
+void Paint_Sliders(const SheetRecord &sheet, int area) {
+    for (const auto &item : sheet.items)
+        if ((item.kind == SheetItemKind::VSlider || item.kind == SheetItemKind::HSlider) &&
+            item.parent == area)
+            kvo::host::detail::Paint_Item(sheet, item);
 }
 
 void Repaint(int handle) {
@@ -159,6 +171,7 @@ void Repaint(int handle) {
     ++kvo::host::detail::State().drawDepth;
     draw(sx, sy, x0, y0, x1, y1, user);
     --kvo::host::detail::State().drawDepth;
+    if (Item(handle)) Paint_Sliders(Host_Log().sheets[S().handles[handle].sheet], handle);
 }
 
 void Repaint_Top() {
@@ -171,6 +184,42 @@ void Repaint_Top() {
         Repaint(h);
 }
 
+// Draws the top sheet whole: its face and elements, then the areas' content.
+void Show_Top() {
+    SheetRecord *sheet = Top();
+    if (!sheet || !sheet->activated) return;
+    kvo::host::detail::Paint_Sheet(*sheet);
+    Repaint_Top();
+    kvo::host::detail::Pixel_Backend().Flush();
+}
+
+// Repaints one element of an activated sheet.
+void Show_Item(int handle) {
+    auto it = S().handles.find(handle);
+    if (it == S().handles.end()) return;
+    const SheetRecord &sheet = Host_Log().sheets[it->second.sheet];
+    if (!sheet.activated || !sheet.open) return;
+    kvo::host::detail::Paint_Item(sheet, sheet.items[it->second.item]);
+}
+
+void Save_Under(std::size_t index) {
+    const SheetRecord &sheet = Host_Log().sheets[index];
+    auto &backend = kvo::host::detail::Pixel_Backend();
+    if (auto it = S().under.find(index); it != S().under.end()) backend.Drop_Block(it->second);
+    S().under[index] = backend.Save_Block(sheet.x0 + sheet.displacementX, sheet.y0 + sheet.displacementY,
+                                          sheet.x1 + sheet.displacementX, sheet.y1 + sheet.displacementY);
+}
+
+void Restore_Under(std::size_t index) {
+    auto it = S().under.find(index);
+    if (it == S().under.end()) return;
+    auto &backend = kvo::host::detail::Pixel_Backend();
+    backend.Restore_Block(it->second);
+    backend.Drop_Block(it->second);
+    S().under.erase(it);
+    backend.Flush();
+}
+
 void Clamp_Scroll(SheetItem &area) {
     const int rangeX = std::max(0, area.contentWidth - (area.x1 - area.x0));
     const int rangeY = std::max(0, area.contentHeight - (area.y1 - area.y0));
@@ -181,8 +230,14 @@ void Clamp_Scroll(SheetItem &area) {
 void Move_Top(int dx, int dy) {
     SheetRecord *sheet = Top();
     if (!sheet) return;
+    const bool shown = S().under.count(S().open.back()) > 0;
+    if (shown) Restore_Under(S().open.back());
     sheet->displacementX += dx;
     sheet->displacementY += dy;
+    if (shown) {
+        Save_Under(S().open.back());
+        Show_Top();
+    }
     auto it = S().displacementTargets.find(S().open.back());
     if (it != S().displacementTargets.end()) {
         if (it->second.first) *it->second.first = sheet->displacementX;
@@ -217,17 +272,72 @@ SheetItem *Find_On_Top(int id, bool (*accept)(const SheetItem &)) {
 int Answer_Element(int id) {
     if (SheetItem *member =
             Find_On_Top(id, [](const SheetItem &i) { return i.kind == SheetItemKind::RegisterMember; }))
-        if (SheetItem *reg = Item(member->parent)) reg->selectedMember = member->handle;
+        if (SheetItem *reg = Item(member->parent)) {
+            reg->selectedMember = member->handle;
+            for (const auto &item : Top()->items)
+                if (item.kind == SheetItemKind::RegisterMember && item.parent == reg->handle)
+                    Show_Item(item.handle);
+        }
     if (SheetItem *radio = Find_On_Top(
             id, [](const SheetItem &i) { return i.kind == SheetItemKind::RadioButton && i.activity > 0; }))
-        if (radio->variable) *radio->variable = radio->radioValue;
+        if (radio->variable) {
+            *radio->variable = radio->radioValue;
+            for (const auto &item : Top()->items)
+                if (item.kind == SheetItemKind::RadioButton) Show_Item(item.handle);
+        }
+    kvo::host::detail::Pixel_Backend().Flush();
     return id;
 }
 
 constexpr int kNoAnswer = -0x7fffffff;
 
+// A number as a person types it (a decimal comma is a point); the value stays
+// when the text is no number.
+bool Parse_Number(std::string text, double *value) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    char *end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    while (end && (*end == ' '))
+        ++end;
+    if (!end || end == text.c_str() || *end != '\0') return false;
+    *value = v;
+    return true;
+}
+
 bool Holds(const SheetItem &item, int x, int y) {
     return x >= item.x0 && x <= item.x1 && y >= item.y0 && y <= item.y1;
+}
+
+void Copy_Bounded(char *destination, const std::string &text, int maxLength);
+
+// A field clicked: its in-place editor runs; the field answers its id unless
+// the edit was cancelled.
+int Edit_Field(const SheetRecord &sheet, int handle) {
+    SheetItem *field = Item(handle);
+    if (!field) return kNoAnswer;
+    const auto r = kvo::host::detail::Item_Rect(sheet, *field);
+    std::string text;
+    if (field->kind == SheetItemKind::TextField && field->text)
+        text.assign(field->text,
+                    strnlen(field->text, static_cast<std::size_t>(std::max(0, field->maxLength))));
+    if (field->kind == SheetItemKind::FloatField && field->value)
+        text = kvo::host::detail::Float_Field_Text(field->format, *field->value);
+    const int width = field->width,
+              maxLength = field->kind == SheetItemKind::TextField ? field->maxLength : 64;
+    const int key = kvo::host::detail::Run_Line_Editor(r.x0 + sheet.displacementX, r.y0 + sheet.displacementY,
+                                                       width, text, maxLength);
+    LAST_SHEET_EDIT_KEY = key;
+    field = Item(handle);
+    if (!field) return kNoAnswer;
+    const int id = field->id;
+    if (key != kSheetKeyEscape) {
+        if (field->kind == SheetItemKind::TextField && field->text)
+            Copy_Bounded(field->text, text, field->maxLength);
+        if (field->kind == SheetItemKind::FloatField && field->value) Parse_Number(text, field->value);
+    }
+    Show_Item(handle);
+    kvo::host::detail::Pixel_Backend().Flush();
+    return key == kSheetKeyEscape ? kNoAnswer : id;
 }
 
 // What a mouse, key or close event answers on the sheet, or kNoAnswer.
@@ -240,6 +350,22 @@ int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
             const SheetItem *reg = Item(item.parent);
             if (reg && x >= item.x0 && x <= item.x1 && y >= reg->y0 && y <= reg->y0 + reg->width)
                 return Answer_Element(item.id);
+        }
+        for (const auto &item : sheet.items) {
+            if (item.activity <= 0 || !kvo::host::detail::Item_Rect(sheet, item).Holds(x, y)) continue;
+            switch (item.kind) {
+            case SheetItemKind::Button:
+            case SheetItemKind::RadioButton:
+                return Answer_Element(item.id);
+            case SheetItemKind::Help:
+                Helpview(item.helpTopic.c_str());
+                return kNoAnswer;
+            case SheetItemKind::TextField:
+            case SheetItemKind::FloatField:
+                return Edit_Field(sheet, item.handle);
+            default:
+                break;
+            }
         }
         for (const auto &item : sheet.items)
             if (item.kind == SheetItemKind::EscapeArea && item.activity > 0 && Holds(item, x, y))
@@ -396,8 +522,9 @@ int Activate_Prop_Sheet() {
     kvo::host::detail::Trace("Activate_Prop_Sheet");
     SheetRecord *sheet = Top();
     if (!sheet) return 0;
+    if (!sheet->activated || !S().under.count(S().open.back())) Save_Under(S().open.back());
     sheet->activated = true;
-    Repaint_Top();
+    Show_Top();
     return 1;
 }
 
@@ -410,6 +537,7 @@ int Undefine_Prop_Sheet() {
     for (const auto &item : sheet.items)
         s.handles.erase(item.handle);
     sheet.open = false;
+    Restore_Under(index);
     s.displacementTargets.erase(index);
     s.open.pop_back();
     return 1;
@@ -589,6 +717,7 @@ void Change_Activity_PS(int handle, int activity) {
     SheetItem *item = Item(handle);
     if (!item) return;
     item->activity = activity;
+    Show_Item(handle);
     if (item->kind == SheetItemKind::ScrollableArea && activity > 0) Repaint(handle);
 }
 
@@ -721,13 +850,18 @@ void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int flag) 
     kvo::host::detail::Log_Pixel(line);
 }
 
-int Short_Edit_Float(int x, int y, const char *, double *value) {
+int Short_Edit_Float(int x, int y, const char *format, double *value) {
     kvo::host::detail::Trace("Short_Edit_Float " + std::to_string(x) + " " + std::to_string(y));
     if (kvo::host::detail::Refuse_In_Draw_Callback("Short_Edit_Float"))
         return LAST_SHEET_EDIT_KEY = kSheetKeyEscape;
     int key = kSheetKeyEscape;
     const SheetEvent *e = Next_Event("Short_Edit_Float");
-    if (e && e->kind == EventKind::EditFloat) {
+    if (e && (e->kind == EventKind::Key || e->kind == EventKind::MouseDown)) {
+        // Typed ahead (or typed into the window): the editor takes the keys.
+        std::string text = value ? kvo::host::detail::Float_Field_Text(format ? format : "", *value) : "";
+        key = kvo::host::detail::Run_Line_Editor(x, y, 12, text, 64);
+        if (key != kSheetKeyEscape && value) Parse_Number(text, value);
+    } else if (e && e->kind == EventKind::EditFloat) {
         ++Q().next;
         if (value) *value = e->value;
         key = e->key;
@@ -747,7 +881,13 @@ int Short_Edit_Text(int x, int y, char *text, int width, int) {
     S().shortEditScrollLength = 0;
     int key = kSheetKeyEscape;
     const SheetEvent *e = Next_Event("Short_Edit_Text");
-    if (e && e->kind == EventKind::EditText) {
+    if (e && (e->kind == EventKind::Key || e->kind == EventKind::MouseDown)) {
+        std::string edited =
+            text ? std::string(text, strnlen(text, static_cast<std::size_t>(std::max(0, maxLength))))
+                 : std::string();
+        key = kvo::host::detail::Run_Line_Editor(x, y, width, edited, maxLength);
+        if (key != kSheetKeyEscape && text) Copy_Bounded(text, edited, maxLength);
+    } else if (e && e->kind == EventKind::EditText) {
         ++Q().next;
         if (text) Copy_Bounded(text, *e->text, maxLength);
         key = e->key;
