@@ -154,9 +154,14 @@ void pxQCR(int colour, int *red, int *green, int *blue) {
     } else if (colour >= kCubeBase && colour < kCubeBase + 216) {
         const int i = colour - kCubeBase;
         c = {i / 36 * 51, i / 6 % 6 * 51, i % 6 * 51};
-    } else {
-        // The 16 indices below the cube: a grey ramp.
-        c.r = c.g = c.b = colour * 17;
+    } else if (colour >= 0 && colour < kCubeBase) {
+        // The 16 indices below the cube: the classic desktop palette (7 the
+        // light grey of button faces).
+        static constexpr Rgb kLow[16] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                         {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                         {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                         {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+        c = kLow[colour];
     }
     if (red) *red = c.r;
     if (green) *green = c.g;

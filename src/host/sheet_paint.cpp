@@ -243,7 +243,19 @@ void Paint_Sheet(const SheetRecord &sheet) {
     for (const auto &item : sheet.items)
         if (item.kind != SheetItemKind::Register) Paint_Item(sheet, item);
     for (const auto &text : sheet.texts)
-        Text(BLACK_CI, text.x + sheet.displacementX, text.y + sheet.displacementY + 12, text.text);
+        Paint_Text(sheet, text);
+}
+
+void Paint_Text(const SheetRecord &sheet, const SheetText &text) {
+    Text(BLACK_CI, text.x + sheet.displacementX, text.y + sheet.displacementY + 12, text.text);
+}
+
+void Paint_Area_Frame(const SheetRecord &sheet, int, int x0, int y0, int x1, int y1) {
+    const ScreenRect r = Shift({x0, y0, x1, y1}, sheet);
+    Pixel_Backend().Line(Pen(kShadow), r.x0, r.y0, r.x1, r.y0, 1);
+    Pixel_Backend().Line(Pen(kShadow), r.x0, r.y0, r.x0, r.y1, 1);
+    Pixel_Backend().Line(Pen(kLight), r.x0 + 1, r.y1, r.x1, r.y1, 1);
+    Pixel_Backend().Line(Pen(kLight), r.x1, r.y0 + 1, r.x1, r.y1, 1);
 }
 
 int Run_Line_Editor(int x, int y, int width, std::string &text, int maxLength) {

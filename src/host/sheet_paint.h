@@ -24,6 +24,9 @@ ScreenRect Title_Bar(const SheetRecord &sheet);
 // and sliders; their content is the program's draw callback).
 void Paint_Sheet(const SheetRecord &sheet);
 void Paint_Item(const SheetRecord &sheet, const SheetItem &item);
+// A text on the sheet (its top left at the point) and a sunken frame.
+void Paint_Text(const SheetRecord &sheet, const SheetText &text);
+void Paint_Area_Frame(const SheetRecord &sheet, int style, int x0, int y0, int x1, int y1);
 // The shown text of a number field (its format checked first: a bad one
 // shows the value with %g).
 std::string Float_Field_Text(const std::string &format, double value);

@@ -53,6 +53,7 @@ struct SheetsState {
     int screenBase[4] = {0, 0, 0, 0};
     int shortEditScrollLength = 0;
     int fileDialogKind = 0;
+    std::string fileDialogTitle, fileDialogFolder, fileDialogFilter;
     long unscriptedInARow = 0;
     std::unordered_map<std::size_t, int> under; // the screen under each shown sheet (a block)
 };
@@ -389,7 +390,11 @@ int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
         }
         return kNoAnswer;
     }
-    if (e.kind == EventKind::Close && kvo::host::detail::Run_Close_Function()) return Cancel_Answer(sheet);
+    if (e.kind == EventKind::Close) {
+        // Taken first: the close function may remove or add sheets.
+        const int cancel = Cancel_Answer(sheet);
+        return kvo::host::detail::Run_Close_Function() ? cancel : kNoAnswer;
+    }
     return kNoAnswer;
 }
 
@@ -590,11 +595,13 @@ int Edit_Prop_Sheet() {
     }
     if (kvo::host::detail::Refuse_In_Draw_Callback("Edit_Prop_Sheet")) return Cancel_Answer(*sheet);
     ++sheet->edits;
+    const std::size_t index = S().open.back();
     kvo::host::detail::Trace("Edit_Prop_Sheet on " + Describe(sheet));
     for (;;) {
         const SheetEvent *e = Next_Event("Edit_Prop_Sheet");
         if (!e) break;
         sheet = Top();
+        if (!sheet || S().open.back() != index) return Cancel_Answer(Host_Log().sheets[index]);
         if (kvo::host::detail::Is_Input_Event(e->kind)) {
             const SheetEvent input = *e;
             ++Q().next;
@@ -670,7 +677,8 @@ int Edit_Prop_Sheet() {
         break;
     }
     Count_Unscripted();
-    return Cancel_Answer(*Top());
+    // The sheet may have been removed meanwhile (a close function did it).
+    return Cancel_Answer(Top() ? *Top() : Host_Log().sheets[index]);
 }
 
 int Add_Single_Button_to_PS(int x, int y, int activity, int id, const char *caption,
@@ -837,17 +845,30 @@ int Add_Member_to_Register(int reg, int x0, int x1, int activity, int id) {
 
 void Set_Selected_Register_Member(int reg, int member) {
     SheetItem *owner = Item(reg);
-    if (owner && owner->kind == SheetItemKind::Register) owner->selectedMember = member;
+    if (!owner || owner->kind != SheetItemKind::Register) return;
+    // The member's number in creation order (1, 2, ...), or else its handle.
+    std::vector<int> members;
+    for (const auto &item : Host_Log().sheets[S().handles[reg].sheet].items)
+        if (item.kind == SheetItemKind::RegisterMember && item.parent == reg) members.push_back(item.handle);
+    owner->selectedMember = member >= 1 && member <= static_cast<int>(members.size())
+                                ? members[static_cast<std::size_t>(member - 1)]
+                                : member;
+    for (int handle : members)
+        Show_Item(handle);
 }
 
 void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int mode) {
-    if (SheetRecord *sheet = Top()) sheet->texts.push_back({x, y, text ? text : "", font, mode});
+    SheetRecord *sheet = Top();
+    if (!sheet) return;
+    sheet->texts.push_back({x, y, text ? text : "", font, mode});
+    if (sheet->activated) kvo::host::detail::Paint_Text(*sheet, sheet->texts.back());
 }
 
 void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int flag) {
     char line[96];
     std::snprintf(line, sizeof line, "Draw_Funny_Area_to_PS %d %d %d %d %d %d", style, x0, y0, x1, y1, flag);
     kvo::host::detail::Log_Pixel(line);
+    if (SheetRecord *sheet = Top()) kvo::host::detail::Paint_Area_Frame(*sheet, style, x0, y0, x1, y1);
 }
 
 int Short_Edit_Float(int x, int y, const char *format, double *value) {
@@ -901,13 +922,23 @@ int Short_Edit_Text(int x, int y, char *text, int width, int) {
 
 void Set_Short_Edit_Text_Scrollmode(int maxLength) { S().shortEditScrollLength = maxLength; }
 
-int InitKVOGetFileNameEx(int kind, const char *, const char *, const char *, int) {
+int InitKVOGetFileNameEx(int kind, const char *title, const char *folder, const char *filter, int) {
     S().fileDialogKind = kind;
+    S().fileDialogTitle = title ? title : "";
+    S().fileDialogFolder = folder ? folder : "";
+    S().fileDialogFilter = filter ? filter : "";
     return 1;
 }
 
 int KVOGetFileNameEx(char *name, int size) {
     kvo::host::detail::Trace("KVOGetFileNameEx");
+    if (auto *host = kvo::host::detail::Interactive_Host(); host && !kvo::host::Script_Active()) {
+        const auto chosen = host->Choose_File(S().fileDialogKind, S().fileDialogTitle, S().fileDialogFolder,
+                                              S().fileDialogFilter);
+        if (!chosen || !name || size < 1) return 0;
+        Copy_Bounded(name, *chosen, size - 1);
+        return 1;
+    }
     const SheetEvent *e = Next_Event("file dialog");
     if (!e) return 0;
     if (e->kind != EventKind::File) {
@@ -987,9 +1018,15 @@ int Menue_Manager(MenueEntry *entries, int count) {
     if (!entries || count < 1) return -1;
     Host_Log().menus.push_back(Menu_Texts(entries, count));
     kvo::host::detail::Trace("Menue_Manager " + Host_Log().menus.back());
-    const SheetEvent *e = Take_Dialog_Event(EventKind::Menu, "Menue_Manager");
-    if (!e || e->path.empty()) return -1;
-    const std::vector<int> path = e->path;
+    std::vector<int> path;
+    if (auto *host = kvo::host::detail::Interactive_Host(); host && !kvo::host::Script_Active()) {
+        path = host->Choose_Menu(entries, count);
+    } else {
+        const SheetEvent *e = Take_Dialog_Event(EventKind::Menu, "Menue_Manager");
+        if (!e) return -1;
+        path = e->path;
+    }
+    if (path.empty()) return -1;
     const int chosen = path[0];
     MenueEntry *level = entries;
     int levelCount = count;

@@ -111,7 +111,9 @@ void Inquire_Scrollable_Area_PS(int area, int *x, int *y);
 void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1, int a, int b, int c, int d);
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 
-// Registers (tab rows): members answer their id and become selected.
+// Registers (tab rows): members answer their id and become selected. The
+// selected member is given by its number in creation order (1, 2, ...); a
+// larger value is taken as the handle Add_Member_to_Register returned.
 int Add_Register_to_PS(int x0, int y0, int x1, int y1, int tabHeight);
 int Add_Member_to_Register(int reg, int x0, int x1, int activity, int id);
 void Set_Selected_Register_Member(int reg, int member);
