@@ -145,7 +145,38 @@ void Raster::Span(const Target &t, int y, int xa, int xb) {
 }
 
 void Raster::Thin_Line(const Target &t, const PxPen &pen, int x0, int y0, int x1, int y1) {
-    const std::uint32_t pattern = Style_Pattern(pen);
+    std::uint32_t pattern = Style_Pattern(pen);
+    // A line far longer than the screen is cut to the clip first, so that the
+    // walk stays short; lines of ordinary length keep their exact pixels.
+    const long long reach = 4LL * (width_ + height_);
+    if (std::llabs(static_cast<long long>(x1) - x0) > reach ||
+        std::llabs(static_cast<long long>(y1) - y0) > reach) {
+        double t0 = 0, t1 = 1;
+        const double dx = static_cast<double>(x1) - x0, dy = static_cast<double>(y1) - y0;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {x0 - (t.x0 - 1.0), (t.x1 + 1.0) - x0, y0 - (t.y0 - 1.0), (t.y1 + 1.0) - y0};
+        for (int i = 0; i < 4; ++i) {
+            if (p[i] == 0) {
+                if (q[i] < 0) return;
+                continue;
+            }
+            const double r = q[i] / p[i];
+            if (p[i] < 0)
+                t0 = std::max(t0, r);
+            else
+                t1 = std::min(t1, r);
+        }
+        if (t0 > t1) return;
+        const int nx0 = static_cast<int>(std::lround(x0 + t0 * dx)),
+                  ny0 = static_cast<int>(std::lround(y0 + t0 * dy));
+        const int nx1 = static_cast<int>(std::lround(x0 + t1 * dx)),
+                  ny1 = static_cast<int>(std::lround(y0 + t1 * dy));
+        const auto skipped = static_cast<unsigned long long>(std::max(
+            std::llabs(static_cast<long long>(nx0) - x0), std::llabs(static_cast<long long>(ny0) - y0)));
+        const unsigned shift = static_cast<unsigned>(skipped % 32);
+        if (shift) pattern = pattern << shift | pattern >> (32 - shift);
+        x0 = nx0, y0 = ny0, x1 = nx1, y1 = ny1;
+    }
     if (pattern == 0xffffffffu && y0 == y1) return Span(t, y0, std::min(x0, x1), std::max(x0, x1));
     // Bresenham; the pattern runs from the first point.
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
@@ -248,7 +279,7 @@ void Raster::Arc(const PxPen &pen, int a, int b, int xc, int yc, int xs, int ys,
         while (sweep <= 0)
             sweep += 2 * kPi;
     }
-    const int steps = std::max(8, static_cast<int>(std::abs(sweep) * std::max(rx, ry)));
+    const int steps = std::clamp(static_cast<int>(std::abs(sweep) * std::max(rx, ry)), 8, 1 << 15);
     int px = static_cast<int>(std::lround(xc + rx * std::cos(start)));
     int py = static_cast<int>(std::lround(yc - ry * std::sin(start)));
     for (int i = 1; i <= steps; ++i) {
@@ -268,6 +299,11 @@ void Raster::Circle(const PxPen &pen, int cx, int cy, int radius) {
     const Target t = Resolve(pen);
     radius = std::abs(radius);
     if (radius == 0) return Plot(t, cx, cy);
+    // Nothing of it on the screen, or a radius no screen shows as a curve.
+    if (static_cast<long long>(cx) + radius < t.x0 || static_cast<long long>(cx) - radius > t.x1 ||
+        static_cast<long long>(cy) + radius < t.y0 || static_cast<long long>(cy) - radius > t.y1 ||
+        radius > (1 << 15))
+        return;
     // Midpoint circle; each octant point once.
     int x = radius, y = 0, err = 1 - radius;
     while (x >= y) {
@@ -292,9 +328,9 @@ void Raster::Mask(const PxPen &pen, int x0, int y0, int x1, int y1, const unsign
                   int bytesPerRow) {
     const Target t = Resolve(pen);
     if (x0 > x1 || y0 > y1 || bytesPerRow * 8 < x1 - x0 + 1) return;
-    for (int y = y0; y <= y1; ++y) {
+    for (int y = std::max(y0, t.y0); y <= std::min(y1, t.y1); ++y) {
         const unsigned char *row = bits + static_cast<std::size_t>(y - y0) * bytesPerRow;
-        for (int x = x0; x <= x1; ++x) {
+        for (int x = std::max(x0, t.x0); x <= std::min(x1, t.x1); ++x) {
             const int i = x - x0;
             if (row[i / 8] >> (7 - i % 8) & 1) Plot(t, x, y);
         }
@@ -310,10 +346,12 @@ void Raster::Glyph(const Target &t, unsigned char code, int x, int y, int rotati
             const int alpha = cell[gy * kGlyphWidth + gx];
             if (alpha == 0) continue;
             const int u = gx, v = gy - kGlyphAscent; // along the text, down from the baseline
+            // A pixel is the square right of and below its corner: turned, the
+            // square's corner moves by one where an axis flips.
             int px = x + u, py = y + v;
-            if (rotation == 90) px = x + v, py = y - u;
-            if (rotation == 180) px = x - u, py = y - v;
-            if (rotation == 270) px = x - v, py = y + u;
+            if (rotation == 90) px = x + v, py = y - u - 1;
+            if (rotation == 180) px = x - u - 1, py = y - v - 1;
+            if (rotation == 270) px = x - v - 1, py = y + u;
             if (px < t.x0 || px > t.x1 || py < t.y0 || py > t.y1) continue;
             std::uint32_t &p = pixels_[static_cast<std::size_t>(py) * width_ + px];
             if (t.xorMode) {

@@ -311,6 +311,38 @@ bool Holds(const SheetItem &item, int x, int y) {
 
 void Copy_Bounded(char *destination, const std::string &text, int maxLength);
 
+// The title bar held down: the sheet follows the mouse until the button is released.
+void Drag_Top(int x, int y) {
+    for (;;) {
+        const SheetEvent *e = kvo::host::detail::Await_Event(-1);
+        if (!e || (e->kind != EventKind::MouseMove && e->kind != EventKind::MouseUp)) return;
+        const SheetEvent input = *e;
+        ++Q().next;
+        kvo::host::detail::Apply_Input_Event(input);
+        Move_Top(input.dx - x, input.dy - y);
+        x = input.dx, y = input.dy;
+        if (input.kind == EventKind::MouseUp) return;
+    }
+}
+
+// A click on a slider scrolls its area to the same share of its content.
+void Slide_To(const SheetItem &slider, int x, int y) {
+    SheetItem *area = Item(slider.parent);
+    SheetRecord *sheet = Top();
+    if (!area || !sheet) return;
+    const auto r = kvo::host::detail::Item_Rect(*sheet, slider);
+    if (slider.kind == SheetItemKind::VSlider) {
+        const int range = std::max(0, area->contentHeight - (area->y1 - area->y0));
+        area->scrollY = r.y1 > r.y0 ? range * (y - r.y0) / (r.y1 - r.y0) : 0;
+    } else {
+        const int range = std::max(0, area->contentWidth - (area->x1 - area->x0));
+        area->scrollX = r.x1 > r.x0 ? range * (x - r.x0) / (r.x1 - r.x0) : 0;
+    }
+    Clamp_Scroll(*area);
+    Repaint(area->handle);
+    kvo::host::detail::Pixel_Backend().Flush();
+}
+
 // A field clicked: its in-place editor runs; the field answers its id unless
 // the edit was cancelled.
 int Edit_Field(const SheetRecord &sheet, int handle) {
@@ -345,6 +377,12 @@ int Edit_Field(const SheetRecord &sheet, int handle) {
 int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
     const int x = e.dx - sheet.displacementX, y = e.dy - sheet.displacementY;
     if (e.kind == EventKind::MouseDown && e.key == 1) {
+        for (const auto &item : sheet.items)
+            if ((item.kind == SheetItemKind::VSlider || item.kind == SheetItemKind::HSlider) &&
+                kvo::host::detail::Item_Rect(sheet, item).Holds(x, y)) {
+                Slide_To(item, x, y);
+                return kNoAnswer;
+            }
         // Register tabs first: they lie over the register's own rectangle.
         for (const auto &item : sheet.items) {
             if (item.kind != SheetItemKind::RegisterMember || item.activity <= 0) continue;
@@ -371,6 +409,8 @@ int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
         for (const auto &item : sheet.items)
             if (item.kind == SheetItemKind::EscapeArea && item.activity > 0 && Holds(item, x, y))
                 return item.id;
+        // The title bar, where no element lies over it, moves the sheet.
+        if (kvo::host::detail::Title_Bar(sheet).Holds(e.dx, e.dy)) Drag_Top(e.dx, e.dy);
         return kNoAnswer;
     }
     if (e.kind == EventKind::MouseMove) {

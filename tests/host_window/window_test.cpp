@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -452,5 +453,47 @@ TEST(Window, ScreenshotOfASheet) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, Conformance, ::testing::Values(Backend::Recorder, Backend::Window),
                          [](const auto &info) { return std::string(Name(info.param)); });
+
+} // namespace
+
+namespace {
+
+int Program_Ran(int, char **) { return 7; }
+
+// Without a display the interactive start says so and ends with 0; the
+// program does not run, and no application is made.
+TEST(WindowStart, WithoutADisplayTheStartSaysSoAndEndsWithZero) {
+    struct Saved {
+        const char *name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char *v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+    }
+    struct Case {
+        const char *display;
+        const char *wayland;
+    };
+    // Display 987 has no server here; a Wayland socket that does not exist.
+    const Case cases[] = {{nullptr, nullptr}, {":987", nullptr}, {nullptr, "kvo-no-such-wayland-0"}};
+    for (const auto &c : cases) {
+        unsetenv("QT_QPA_PLATFORM");
+        c.display ? setenv("DISPLAY", c.display, 1) : unsetenv("DISPLAY");
+        c.wayland ? setenv("WAYLAND_DISPLAY", c.wayland, 1) : unsetenv("WAYLAND_DISPLAY");
+        EXPECT_FALSE(window::Display_Answers());
+        char name[] = "kald_127";
+        char *argv[] = {name, nullptr};
+        testing::internal::CaptureStderr();
+        const bool hadApplication = QCoreApplication::instance() != nullptr;
+        EXPECT_EQ(Host_Start_Interactive(1, argv, Program_Ran), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("no display"), std::string::npos) << err;
+        EXPECT_EQ(QCoreApplication::instance() != nullptr, hadApplication);
+    }
+    for (const auto &s : saved)
+        s.value ? setenv(s.name, s.value->c_str(), 1) : unsetenv(s.name);
+}
 
 } // namespace
