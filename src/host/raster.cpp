@@ -83,12 +83,13 @@ bool Load_Bmp(const char *path, int &width, int &height, std::vector<std::uint32
 }
 
 std::uint32_t Blend(std::uint32_t under, std::uint32_t over, int alpha) {
-    std::uint32_t out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const int a = static_cast<int>(under >> shift & 0xff), b = static_cast<int>(over >> shift & 0xff);
-        out |= static_cast<std::uint32_t>((a * (255 - alpha) + b * alpha + 127) / 255) << shift;
-    }
-    return out;
+    const auto a = static_cast<std::uint32_t>(alpha), na = 255u - a;
+    // Red and blue together, then green: each channel (u * (255 - a) + o * a) / 255, rounded.
+    std::uint32_t rb = (under & 0xff00ffu) * na + (over & 0xff00ffu) * a + 0x800080u;
+    std::uint32_t g = (under & 0x00ff00u) * na + (over & 0x00ff00u) * a + 0x008000u;
+    rb = ((rb + (rb >> 8 & 0xff00ffu)) >> 8) & 0xff00ffu;
+    g = ((g + (g >> 8 & 0x00ff00u)) >> 8) & 0x00ff00u;
+    return rb | g;
 }
 
 } // namespace
@@ -182,6 +183,20 @@ void Raster::Thin_Line(const Target &t, const PxPen &pen, int x0, int y0, int x1
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
+    const bool inside = std::min(x0, x1) >= t.x0 && std::max(x0, x1) <= t.x1 && std::min(y0, y1) >= t.y0 &&
+                        std::max(y0, y1) <= t.y1;
+    if (inside && pattern == 0xffffffffu && !t.xorMode) {
+        // The common case: a solid line on the screen, written without checks.
+        std::uint32_t *p = &pixels_[static_cast<std::size_t>(y0) * width_ + x0];
+        const std::ptrdiff_t stepY = sy * static_cast<std::ptrdiff_t>(width_);
+        for (;;) {
+            *p = t.rgb;
+            if (x0 == x1 && y0 == y1) return;
+            const int e2 = 2 * err;
+            if (e2 >= dy) err += dy, x0 += sx, p += sx;
+            if (e2 <= dx) err += dx, y0 += sy, p += stepY;
+        }
+    }
     for (unsigned step = 0;; ++step) {
         if (pattern >> (31 - step % 32) & 1u) Plot(t, x0, y0);
         if (x0 == x1 && y0 == y1) break;
@@ -341,7 +356,33 @@ void Raster::Dot(const PxPen &pen, int x, int y) { Plot(Resolve(pen), x, y); }
 
 void Raster::Glyph(const Target &t, unsigned char code, int x, int y, int rotation) {
     const unsigned char *cell = &kGlyphs[static_cast<std::size_t>(code) * kGlyphWidth * kGlyphHeight];
-    for (int gy = 0; gy < kGlyphHeight; ++gy)
+    // The rows that hold ink (the cell's empty rows above and below are skipped).
+    struct Rows {
+        int first, last;
+    };
+    static const auto rows = [] {
+        std::vector<Rows> r(256, Rows{0, -1});
+        for (int c = 0; c < 256; ++c)
+            for (int gy = 0; gy < kGlyphHeight; ++gy)
+                for (int gx = 0; gx < kGlyphWidth; ++gx)
+                    if (kGlyphs[(static_cast<std::size_t>(c) * kGlyphHeight + gy) * kGlyphWidth + gx]) {
+                        if (r[c].last < 0) r[c].first = gy;
+                        r[c].last = gy;
+                    }
+        return r;
+    }();
+    const Rows ink = rows[code];
+    if (rotation == 0 && !t.xorMode && x >= t.x0 && x + kGlyphWidth - 1 <= t.x1 &&
+        y - kGlyphAscent + ink.first >= t.y0 && y - kGlyphAscent + ink.last <= t.y1) {
+        for (int gy = ink.first; gy <= ink.last; ++gy) {
+            std::uint32_t *row = &pixels_[static_cast<std::size_t>(y - kGlyphAscent + gy) * width_ + x];
+            const unsigned char *alpha = cell + gy * kGlyphWidth;
+            for (int gx = 0; gx < kGlyphWidth; ++gx)
+                if (alpha[gx]) row[gx] = alpha[gx] == 255 ? t.rgb : Blend(row[gx], t.rgb, alpha[gx]);
+        }
+        return;
+    }
+    for (int gy = ink.first; gy <= ink.last; ++gy)
         for (int gx = 0; gx < kGlyphWidth; ++gx) {
             const int alpha = cell[gy * kGlyphWidth + gx];
             if (alpha == 0) continue;
