@@ -35,7 +35,9 @@ QApplication &App() {
     static char name[] = "test_host_window";
     static char *argv[] = {name, nullptr};
     static QApplication *app = [] {
-        if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // CTest sets the offscreen platform; run by hand under xvfb-run the tests use the X server.
+        if (qgetenv("QT_QPA_PLATFORM").isEmpty() && !window::Display_Answers())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
         return new QApplication(argc, argv);
     }();
