@@ -11,5 +11,5 @@ if(host_window_tests)
     target_link_libraries(test_host_window PRIVATE hostwindow Qt6::Test testsupport GTest::gtest GTest::gtest_main)
     target_compile_definitions(test_host_window PRIVATE KVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KVO_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(test_host_window DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()

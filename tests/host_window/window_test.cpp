@@ -4,6 +4,8 @@
 // what the framebuffer holds.
 #include <QApplication>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -20,11 +22,16 @@
 
 #include "host/env.h"
 #include "host/events.h"
+#include "host/messages.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "host/testing.h"
 #include "host/window/window.h"
 #include "host/window/window_qt.h"
+
+// Font caches that fontconfig keeps for the life of the process (Qt's
+// dialogs load them) are not the host's memory.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -102,6 +109,14 @@ struct Driver {
     void Close() {
         if (backend == Backend::Recorder) return Script_Close_Request();
         W()->close();
+    }
+    void Answer(bool yes) {
+        if (backend == Backend::Recorder) return Script_Answer(yes ? 1 : 0);
+        QTimer::singleShot(0, [yes] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                    box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
     }
     void File(std::optional<std::string> name) {
         if (backend == Backend::Recorder) return Script_File_Dialog(name);
@@ -258,6 +273,24 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
              },
          .answer = 1,
          .check = [newFile] { EXPECT_EQ(std::string(fileName), newFile); }},
+        {.name = "a question answered yes against its default",
+         .act = [](Driver &d) { d.Answer(true); },
+         .run =
+             [] {
+                 Init_Message();
+                 Fill_Message("Position speichern?");
+                 return Answer_is_Yes(0);
+             },
+         .answer = 1},
+        {.name = "a question answered no",
+         .act = [](Driver &d) { d.Answer(false); },
+         .run =
+             [] {
+                 Init_Message();
+                 Fill_Message("Position speichern?");
+                 return Answer_is_Yes(1);
+             },
+         .answer = 0},
         {.name = "the file dialog cancelled",
          .act = [](Driver &d) { d.File(std::nullopt); },
          .run =
@@ -410,6 +443,17 @@ TEST(Window, ASheetUndefinedInsideItsOwnLoopEndsTheLoop) {
         KVOSetCloseFct(nullptr);
         d.End();
     }
+}
+
+TEST(Window, TheWindowDestroyedIsACloseRequest) {
+    Driver d(Backend::Window);
+    d.Begin();
+    TestSheet sheet;
+    sheet.Define();
+    delete window::Window_Widget();
+    EXPECT_EQ(Edit_Prop_Sheet(), 1); // the cancel answer
+    EXPECT_EQ(Host_Log().closeRequests, 1);
+    d.End();
 }
 
 TEST(Window, AWaitWithATimeoutReturnsWhenNothingHappens) {
