@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "foundation/files.h"
 #include "foundation/text.h"
 #include "host/bitmaps.h"
 #include "host/cp850.h"
@@ -233,7 +234,8 @@ std::FILE *Open_File_Name_Sheet(int mode) {
         }
         case 16:
             Trim_Trailing_Blanks(fileSheet.name);
-            file = Host_Fopen(fileSheet.name, mode ? "w" : "r");
+            file = mode ? Host_Fopen(fileSheet.name, "w")
+                        : Open_Bounded_Input_File(fileSheet.name, kBoundForceFile, "r");
             if (!file) PrintMessage("Die Datei: %s kann nicht geöffnet werden."_cp, fileSheet.name);
             done = true;
             break;

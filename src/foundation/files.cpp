@@ -1,5 +1,6 @@
 #include "foundation/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -262,7 +263,8 @@ std::FILE *Begin_Replacement_File(ReplacementFile *file, const char *path, const
     // The new file takes the old one's permissions (or the usual ones).
     struct stat st {};
     mode_t permissions = 0666;
-    if (stat(file->target.c_str(), &st) == 0) {
+    // Only a file of our own lends its permissions: a link at the name is replaced, never followed.
+    if (lstat(file->target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         permissions = st.st_mode & 07777;
     } else {
         const mode_t mask = umask(0);
@@ -294,12 +296,107 @@ int Commit_Replacement_File(ReplacementFile *file) {
     return 1;
 }
 
+int Commit_Closed_Replacement_File(ReplacementFile *file, int closeResult) {
+    if (!file || file->temporary.empty()) return 1;
+    file->stream = nullptr;
+    const bool ok = closeResult == 0 && std::rename(file->temporary.c_str(), file->target.c_str()) == 0;
+    if (!ok) std::remove(file->temporary.c_str());
+    file->temporary.clear();
+    return ok ? 0 : 1;
+}
+
 void Abandon_Replacement_File(ReplacementFile *file) {
     if (!file) return;
     if (file->stream) std::fclose(file->stream);
     file->stream = nullptr;
     if (!file->temporary.empty()) std::remove(file->temporary.c_str());
     file->temporary.clear();
+}
+
+std::FILE *Open_Bounded_Input_File(const char *path, long maxBytes, const char *mode,
+                                   InputFileProblem *problem) {
+    InputFileProblem unused = InputFileProblem::None;
+    InputFileProblem &why = problem ? *problem : unused;
+    why = InputFileProblem::Missing;
+    if (!path || !mode) return nullptr;
+    // Non-blocking, so that a pipe without a writer cannot hold the open.
+    const int fd = open(Map_Host_Path(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    why = InputFileProblem::None;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        why = InputFileProblem::NotRegular;
+    else if (st.st_size > maxBytes)
+        why = InputFileProblem::TooLong;
+    if (why != InputFileProblem::None) {
+        close(fd);
+        return nullptr;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE *stream = fdopen(fd, mode);
+    if (!stream) {
+        close(fd);
+        why = InputFileProblem::Unreadable;
+    }
+    return stream;
+}
+
+const char *Get_Input_File_Problem_Text(InputFileProblem problem) {
+    switch (problem) {
+    case InputFileProblem::None:
+        return "";
+    case InputFileProblem::Missing:
+        return "Datei fehlt";
+    case InputFileProblem::NotRegular:
+        return "keine reguläre Datei"_cp;
+    case InputFileProblem::TooLong:
+        return "Datei zu groß"_cp;
+    default:
+        return "Datei nicht lesbar";
+    }
+}
+
+const char *Get_Input_File_Problem_Console_Text(InputFileProblem problem) {
+    switch (problem) {
+    case InputFileProblem::None:
+        return "";
+    case InputFileProblem::Missing:
+        return "missing";
+    case InputFileProblem::NotRegular:
+        return "not a regular file";
+    case InputFileProblem::TooLong:
+        return "too long";
+    default:
+        return "not readable";
+    }
+}
+
+int Copy_File_Bounded(const char *source, const char *destination, long maxBytes) {
+    if (!source || !destination) return 1;
+    std::FILE *in = Open_Bounded_Input_File(source, maxBytes, "rb");
+    if (!in) return 1;
+    ReplacementFile out;
+    if (!Begin_Replacement_File(&out, destination, "w")) {
+        std::fclose(in);
+        return 1;
+    }
+    // The size was checked at the open; a file that grows meanwhile is cut off as too long.
+    bool ok = true;
+    long copied = 0;
+    char chunk[8192];
+    std::size_t n;
+    while (ok && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+        copied += static_cast<long>(n);
+        if (copied > maxBytes || std::fwrite(chunk, 1, n, out.stream) != n) ok = false;
+    }
+    if (std::ferror(in)) ok = false;
+    std::fclose(in);
+    if (!ok) {
+        Abandon_Replacement_File(&out);
+        return 1;
+    }
+    return Commit_Replacement_File(&out);
 }
 
 int Copy_File(const char *source, const char *destination) {

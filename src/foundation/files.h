@@ -80,6 +80,28 @@ int Check_File_Name(const char *name, int show);
 // Static copy (511 characters) with every apostrophe replaced by byte 180.
 const char *Replace_Apostrophes(const char *text);
 
+// ---- Reading a file from outside ----
+// Upper bounds in bytes by kind of file: a longer file is refused, not read.
+inline constexpr long kBoundHeaderFile = 64L * 1024;
+inline constexpr long kBoundVersionFile = 4L * 1024;
+inline constexpr long kBoundAnnexFile = 4L * 1024 * 1024;
+inline constexpr long kBoundInputFile = 16L * 1024 * 1024;
+inline constexpr long kBoundImportLog = 16L * 1024 * 1024;
+inline constexpr long kBoundForceFile = 16L * 1024 * 1024;
+inline constexpr long kBoundBitmapFile = 64L * 1024 * 1024;
+enum class InputFileProblem { None, Missing, NotRegular, TooLong, Unreadable };
+// Opens the file for reading only when it is a regular file (never a device,
+// pipe or folder, which may never end) of at most maxBytes. Null otherwise,
+// with the reason in *problem when given.
+std::FILE *Open_Bounded_Input_File(const char *path, long maxBytes, const char *mode,
+                                   InputFileProblem *problem = nullptr);
+// The reason as a German text of the reports (CP850) or as an ASCII text for the console.
+const char *Get_Input_File_Problem_Text(InputFileProblem problem);
+const char *Get_Input_File_Problem_Console_Text(InputFileProblem problem);
+// As Copy_File, but a source that is no regular file or holds more than
+// maxBytes is refused (1) and no destination file is left behind.
+int Copy_File_Bounded(const char *source, const char *destination, long maxBytes);
+
 // ---- Replacing a file safely ----
 // A file is written to a fresh temporary file in its own folder and renamed
 // over the old one only when complete, so that a failed write leaves the old
@@ -95,6 +117,10 @@ struct ReplacementFile {
 std::FILE *Begin_Replacement_File(ReplacementFile *file, const char *path, const char *mode);
 int Commit_Replacement_File(ReplacementFile *file);
 void Abandon_Replacement_File(ReplacementFile *file);
+// For a stream that its writer has closed already (closeResult is what
+// fclose returned): renames on success as Commit does, else removes the
+// temporary file. 0, or 1 with the old file untouched.
+int Commit_Closed_Replacement_File(ReplacementFile *file, int closeResult);
 
 // Back to the start state: empty prefix and folder, temporary slots closed (tests).
 void Reset_Data_Files();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/files.h"
 #include "foundation/session.h"
 #include "host/env.h"
 #include "host/messages.h"
@@ -47,7 +48,7 @@ const char *Read_Version_Text(const char *directory) {
     const char *exec = KVOGetEnv("EXEC");
     if (!exec) return nullptr;
     const std::string path = std::string(exec) + "\\" + (directory ? directory : "") + "\\VERSION";
-    std::FILE *file = Host_Fopen(path.c_str(), "r");
+    std::FILE *file = Open_Bounded_Input_File(path.c_str(), kBoundVersionFile, "r");
     if (!file) return nullptr;
     text[0] = '\0';
     if (std::fgets(text, sizeof text, file)) {

@@ -1,5 +1,6 @@
 // Reading a plot file back: the header, the tables the drawing needs
 // (colours, pens, line types, fonts, fillings, coordinates) and the entities.
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -20,7 +21,11 @@ std::vector<std::string> Tokens(const std::string &text) {
     return tokens;
 }
 
-double Number(const std::string &t) { return std::strtod(t.c_str(), nullptr); }
+// Not a number, or beyond any drawing: read as 0, so that no cast to int meets it.
+double Number(const std::string &t) {
+    const double v = std::strtod(t.c_str(), nullptr);
+    return std::isfinite(v) && std::fabs(v) < 1e9 ? v : 0.0;
+}
 int Integer(const std::string &t) { return static_cast<int>(std::strtol(t.c_str(), nullptr, 10)); }
 
 bool Is_Keyword(const std::string &line) { return !line.empty() && (line[0] == '-' || line[0] == '*'); }

@@ -1,6 +1,7 @@
 // Reading a print list back into blocks, line by line, as its writers lay
 // it out. A block that a writer left open ends at the next keyword line, so
 // one faulty writer costs a note, never the rest of the report.
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -33,7 +34,8 @@ std::vector<double> Numbers(const char *p, const char **rest = nullptr) {
         char *end = nullptr;
         const double v = std::strtod(p, &end);
         if (end == p || (*end != '\0' && *end != ' ' && *end != '\t')) break;
-        values.push_back(v);
+        // Not a number, or beyond any page: read as 0, so that no cast to int meets it.
+        values.push_back(std::isfinite(v) && std::fabs(v) < 1e9 ? v : 0.0);
         p = end;
     }
     if (rest) *rest = p;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/oliview.h"
@@ -31,9 +32,20 @@ bool Read_All(const std::string &path, std::string &bytes) {
 }
 
 bool Write_Whole(const std::string &path, const std::string &bytes) {
-    const std::string temp = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
-    std::FILE *f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
+    std::string temp = path + ".XXXXXX";
+    // A fresh file of our own (mkstemp creates it exclusively); a link at the
+    // page's name is replaced by the rename, never written through.
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) return false;
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    std::FILE *f = fdopen(fd, "wb");
+    if (!f) {
+        close(fd);
+        std::remove(temp.c_str());
+        return false;
+    }
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fclose(f) == 0 && ok;
     if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;

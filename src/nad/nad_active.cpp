@@ -92,7 +92,11 @@ int Load_Active_Annex() {
     const char *fileName = fileNumber == 0 ? (entry == 0 ? "Standard" : "Deutschland") : nullptr;
     Reset_Active_Record();
     activeAnnexLoaded = Load_Annex(fileNumber, fileName, &activeAnnex) == 1;
-    if (!activeAnnexLoaded) Report_Load_Problem(activeAnnexName);
+    if (!activeAnnexLoaded) {
+        // Whole or not at all: what a refused file left in the record goes, the EC-Standard values stay.
+        Reset_Active_Record();
+        Report_Load_Problem(activeAnnexName);
+    }
     return activeAnnexLoaded ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 // Application scan and parameter relevance.
 #include "nad/nad_apps.h"
 
+#include "foundation/files.h"
 #include "foundation/memhooks.h"
 #include "foundation/quoted.h"
 #include "foundation/text.h"
@@ -43,7 +44,7 @@ char *Read_Quoted_After(std::FILE *f, const char *keyword, int skipLines) {
 
 void Read_Description_File(const std::string &path, const char *directoryName, int number) {
     if (applicationCount >= kApplicationCapacity) return;
-    std::FILE *f = Host_Fopen(path.c_str(), "r");
+    std::FILE *f = Open_Bounded_Input_File(path.c_str(), kBoundAnnexFile, "r");
     if (f == nullptr) return;
     int n = 0;
     if (!Seek_Keyword_Line_Value("#NADS", f, &n) || n == 0) {

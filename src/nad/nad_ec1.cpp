@@ -2,6 +2,7 @@
 // NA-DE variant.
 #include "nad/nad_ec1.h"
 
+#include "foundation/files.h"
 #include "foundation/memhooks.h"
 #include "host/env.h"
 #include "host/paths.h"
@@ -60,7 +61,7 @@ int Read_Wind_Snow_Table_Defs(AnnexRecordEC1 *ec1) {
     if (ec1 == nullptr) return 0;
     const std::string path = Data_Path("DATA", "NAD\\WUSL-Tabs.def");
     if (path.empty()) return 0;
-    std::FILE *f = Host_Fopen(path.c_str(), "r");
+    std::FILE *f = Open_Bounded_Input_File(path.c_str(), kBoundAnnexFile, "r");
     if (f == nullptr) return 0;
     Free_Wind_Snow_Tables(ec1);
     for (auto &v : ec1->tab99Values)
@@ -141,7 +142,7 @@ void Read_Wind_Snow_Values(std::FILE *f, AnnexRecordEC1 *ec1) {
 
 void Read_Wind_Snow_Entry(const char *path, const char *name, AnnexRecordEC1 *ec1) {
     if (path == nullptr || name == nullptr || ec1 == nullptr) return;
-    std::FILE *f = Host_Fopen(path, "r");
+    std::FILE *f = Open_Bounded_Input_File(path, kBoundAnnexFile, "r");
     if (f == nullptr) return;
     const std::size_t length = std::strlen(name);
     char line[300];

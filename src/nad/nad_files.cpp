@@ -9,8 +9,11 @@
 #include "nad/nad_ec2_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -18,6 +21,55 @@ std::string loadProblem;
 
 AnnexRecord germanEC2Scratch;
 bool germanEC2ScratchLoaded = false;
+
+// The name of the first partial factor, strength factor or shear coefficient
+// of the section that is not positive and finite, or null. A design on such
+// a value would divide by nought or print a factor it did not use.
+const char *Find_Unusable_EC2_Value(const AnnexRecordEC2 &r) {
+    struct Group {
+        const char *name;
+        std::initializer_list<double> values;
+    };
+    const Group groups[] = {
+        {"gamma_c", {r.gammaC[0], r.gammaC[1], r.gammaC[2], r.gammaC[3], r.gammaCSls}},
+        {"gamma_s", {r.gammaS[0], r.gammaS[1], r.gammaS[2], r.gammaS[3], r.gammaSSls}},
+        {"gamma_c (EN 1992-2)", {r.gammaCBridge[0], r.gammaCBridge[1], r.gammaCBridge[2], r.gammaCBridge[3]}},
+        {"gamma_s (EN 1992-2)", {r.gammaSBridge[0], r.gammaSBridge[1], r.gammaSBridge[2], r.gammaSBridge[3]}},
+        {"gamma_F,fat", {r.gammaFFat}},
+        {"alpha_cc", {r.alphaCc, r.alphaCcBridge}},
+        {"alpha_ct", {r.alphaCt, r.alphaCtBridge}},
+        {"alpha_lcc", {r.alphaLcc}},
+        {"alpha_lct", {r.alphaLct}},
+        {"k_1 (6.8.7)", {r.k1Fatigue, r.k1FatigueBridge}},
+        {"C_Rd,c", {r.cRdC, r.cRdCBridge}},
+        {"k_1 (6.2.2)", {r.k1Shear, r.k1ShearBridge}},
+        {"nu (6.2.2)", {r.nuShear}},
+        {"nu_1", {r.nu1, r.nu1Bridge}},
+        {"alpha_cw", {r.alphaCw, r.alphaCwBridge}},
+    };
+    for (const Group &g : groups)
+        for (double v : g.values)
+            if (!std::isfinite(v) || v <= 0) return g.name;
+    return nullptr;
+}
+
+// True when a value of the EC2 section is not a finite number. The section's
+// own writer lists every value it carries, so none can be missed here.
+bool EC2_Section_Holds_Non_Finite(const AnnexRecordEC2 &r) {
+    char *text = nullptr;
+    std::size_t length = 0;
+    std::FILE *memory = open_memstream(&text, &length);
+    if (memory == nullptr) return true;
+    Write_EC2_Annex_Section(memory, &r);
+    std::fclose(memory);
+    bool found = false;
+    for (char *p = text; p != nullptr && *p != '\0' && !found; ++p) {
+        const bool start = p == text || p[-1] == ' ' || p[-1] == '\n' || p[-1] == '-';
+        found = start && (std::strncmp(p, "nan", 3) == 0 || std::strncmp(p, "inf", 3) == 0);
+    }
+    std::free(text);
+    return found;
+}
 
 } // namespace
 
@@ -99,9 +151,10 @@ int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *a) {
         loadProblem = fileNumber > 0 ? "DRAM ist nicht gesetzt" : "DATA ist nicht gesetzt";
         return 0;
     }
-    std::FILE *f = Host_Fopen(path.c_str(), "r");
+    InputFileProblem problem = InputFileProblem::None;
+    std::FILE *f = Open_Bounded_Input_File(path.c_str(), kBoundAnnexFile, "r", &problem);
     if (f == nullptr) {
-        loadProblem = "Datei fehlt: " + path;
+        loadProblem = std::string(Get_Input_File_Problem_Text(problem)) + ": " + path;
         return 0;
     }
     int ec2Status = -1;
@@ -122,7 +175,17 @@ int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *a) {
     std::fclose(f);
     if (ec2Status == -1) loadProblem = "kein Abschnitt #EC2: " + path;
     if (ec2Status == 1) loadProblem = std::string("Abschnitt #EC2 unvollständig: "_cp) + path;
-    return ec2Status == 0 ? 1 : 0;
+    if (ec2Status != 0) return 0;
+    if (const char *field = Find_Unusable_EC2_Value(a->ec2)) {
+        loadProblem =
+            std::string("unzulässiger Wert "_cp).append(field).append(" im Abschnitt #EC2: "_cp) + path;
+        return 0;
+    }
+    if (EC2_Section_Holds_Non_Finite(a->ec2)) {
+        loadProblem = std::string("Wert ohne endliche Zahl im Abschnitt #EC2: ") + path;
+        return 0;
+    }
+    return 1;
 }
 
 int Write_Annex_File_Replacing(const char *path, const AnnexRecord *annex) {

@@ -2,6 +2,7 @@
 // embedded annexes of old position files.
 #include "nad/nad_legacy.h"
 
+#include "foundation/files.h"
 #include "foundation/memhooks.h"
 #include "foundation/quoted.h"
 #include "foundation/version.h"
@@ -13,8 +14,8 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -57,7 +58,7 @@ int Safeguard_Proper_Version() {
     if (Is_Directory(folder)) return 0;
     if (mkdir(folder.c_str(), 0777) != 0) return Note(2);
     if (!Is_Directory(folder)) return Note(3);
-    std::FILE *f = Host_Fopen(Legacy_List_Path().c_str(), "r");
+    std::FILE *f = Open_Bounded_Input_File(Legacy_List_Path().c_str(), kBoundAnnexFile, "r");
     if (f == nullptr) return 0;
     // The scratch record's wind and snow tables stay empty: the migration
     // only writes the annex file sections.
@@ -132,7 +133,7 @@ LegacyAnnexNode *Load_Legacy_Annex_List() {
     LegacyAnnexNode *first = New_Legacy_Annex_Node();
     if (first != nullptr) first->userDefined = 0;
     const std::string path = Legacy_List_Path();
-    std::FILE *f = path.empty() ? nullptr : Host_Fopen(path.c_str(), "r");
+    std::FILE *f = path.empty() ? nullptr : Open_Bounded_Input_File(path.c_str(), kBoundAnnexFile, "r");
     if (f != nullptr) {
         char line[201];
         while (std::fgets(line, sizeof line, f) != nullptr) {

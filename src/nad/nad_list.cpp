@@ -1,6 +1,7 @@
 // Annex list building.
 #include "nad/nad_list.h"
 
+#include "foundation/files.h"
 #include "foundation/memhooks.h"
 #include "foundation/quoted.h"
 #include "host/paths.h"
@@ -27,7 +28,7 @@ void Add_Entry(int fileNumber, int flagIndex, const char *name) {
 bool Read_User_Annex_Header(int number, int *flagIndex, char *name) {
     const std::string path = Annex_File_Path(number, nullptr);
     if (path.empty()) return false;
-    std::FILE *f = Host_Fopen(path.c_str(), "r");
+    std::FILE *f = Open_Bounded_Input_File(path.c_str(), kBoundAnnexFile, "r");
     if (f == nullptr) return false;
     char line[201];
     Read_Line_Bounded(f, line, sizeof line);

@@ -33,7 +33,7 @@ PictureBlockHead Default_Head() {
 PictureOptions Default_Options() { return PictureOptions{0, 300, {1.0, 1.0, 10.0, 10.0}}; }
 
 bool Read_All(const char *path, std::vector<unsigned char> &bytes) {
-    std::FILE *file = Host_Fopen(path, "rb");
+    std::FILE *file = Open_Bounded_Input_File(path, kBoundBitmapFile, "rb");
     if (!file) return false;
     unsigned char chunk[4096];
     std::size_t n;
@@ -164,7 +164,7 @@ void Show_Picture_Preview(const char *name, int a, int b) {
     const std::string base = std::string(privateDataPath) + "\\" + name;
     const std::string bitmap = base + ".BMP";
     bool bitmapExists = false;
-    if (std::FILE *file = Host_Fopen(bitmap.c_str(), "rb")) {
+    if (std::FILE *file = Open_Bounded_Input_File(bitmap.c_str(), kBoundBitmapFile, "rb")) {
         bitmapExists = true;
         std::fclose(file);
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "foundation/files.h"
 #include "foundation/version.h"
@@ -13,6 +14,19 @@
 char printListName[kPrintListNameSize] = "";
 
 namespace {
+
+// The open print lists: each is written into a new file beside the old one
+// and renamed over it only when it was closed whole.
+std::vector<ReplacementFile> openLists;
+
+std::FILE *Begin_Print_List() {
+    const char *name = Get_Data_File_Name(printListName);
+    if (!name) return nullptr;
+    ReplacementFile file;
+    if (!Begin_Replacement_File(&file, name, "w")) return nullptr;
+    openLists.push_back(file);
+    return file.stream;
+}
 
 // Second letter of the EC2 product codes, and the first by program.
 constexpr char kEc2CodeLetters[4] = {'X', 'Y', 'Z', 'W'};
@@ -88,7 +102,7 @@ char *Get_Program_Directory_Name(char *out) {
 
 std::FILE *Open_Print_List(const char *positionNumber, const char *title, int firstPage, double reserveCm,
                            int numbersOff) {
-    std::FILE *stream = Open_Data_File(printListName, "w");
+    std::FILE *stream = Begin_Print_List();
     if (!stream) return nullptr;
     Init_Oli_Headings(0, 0, numbersOff ? 3 : 1);
     Set_Oli_Bookmark_Depth(6);
@@ -122,7 +136,7 @@ std::FILE *Open_Print_List(const char *positionNumber, const char *title, int fi
 }
 
 std::FILE *Open_Print_List_Simple(const char *positionNumber, const char *title, int firstPage) {
-    std::FILE *stream = Open_Data_File(printListName, "w");
+    std::FILE *stream = Begin_Print_List();
     if (!stream) return nullptr;
     if (firstPage == 0) std::fprintf(stream, "#NEWPAGE\n");
     OLI_setFlags(stream, 0x380);
@@ -135,5 +149,23 @@ std::FILE *Open_Print_List_Simple(const char *positionNumber, const char *title,
 int Close_Print_List(std::FILE *stream) {
     if (!stream) return 0;
     End_Oli_Text(stream);
+    for (auto it = openLists.begin(); it != openLists.end(); ++it) {
+        if (it->stream != stream) continue;
+        ReplacementFile file = *it;
+        openLists.erase(it);
+        return Commit_Replacement_File(&file) == 0 ? 0 : EOF;
+    }
     return std::fclose(stream);
+}
+
+void Abandon_Print_List(std::FILE *stream) {
+    if (!stream) return;
+    for (auto it = openLists.begin(); it != openLists.end(); ++it) {
+        if (it->stream != stream) continue;
+        ReplacementFile file = *it;
+        openLists.erase(it);
+        Abandon_Replacement_File(&file);
+        return;
+    }
+    std::fclose(stream);
 }

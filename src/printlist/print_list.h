@@ -18,8 +18,13 @@ std::FILE *Open_Print_List(const char *positionNumber, const char *title, int fi
                            int numbersOff);
 // Short form: flags, layout and contents line only.
 std::FILE *Open_Print_List_Simple(const char *positionNumber, const char *title, int firstPage);
-// Ends the open text and closes the file: 0 for a null stream, else fclose's result.
+// The print list is written into a new file beside the old one. Close ends
+// the open text, closes it and renames it over the old list: 0 (also for a
+// null stream), or EOF when a write, the close or the rename failed; the old
+// list then stays as it was.
 int Close_Print_List(std::FILE *stream);
+// Closes and removes the new list; the old list stays as it was.
+void Abandon_Print_List(std::FILE *stream);
 
 // Two characters, no terminator; "??" outside the family's application
 // numbers (EC2 programs 125..128, EC3 programs 150..181). Return out.

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,48 @@ TEST_F(Files, SizesNamesAndFolders) {
     EXPECT_EQ(std::string(Get_Path_Folder("s.txt")), Current_Directory() + "/");
     EXPECT_STREQ(Get_Path_Folder(nullptr), "");
     EXPECT_STREQ(Replace_Apostrophes("it's"), "it\xB4s");
+}
+
+TEST_F(Files, OutsideFilesAreReadOnlyWhenRegularAndWithinTheirBound) {
+    TempDir dir;
+    Write_File(dir.file("short.txt"), "12 34\n");
+    Write_File(dir.file("long.txt"), std::string(2000, 'x'));
+    ASSERT_EQ(symlink("/dev/zero", dir.file("endless").c_str()), 0);
+    ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    struct Case {
+        const char *name;
+        InputFileProblem problem;
+    };
+    const Case cases[] = {
+        {.name = "short.txt", .problem = InputFileProblem::None},
+        {.name = "long.txt", .problem = InputFileProblem::TooLong},
+        {.name = "endless", .problem = InputFileProblem::NotRegular},
+        {.name = "pipe", .problem = InputFileProblem::NotRegular}, // no writer: the open must not wait
+        {.name = ".", .problem = InputFileProblem::NotRegular},
+        {.name = "missing.txt", .problem = InputFileProblem::Missing},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        InputFileProblem problem = InputFileProblem::Unreadable;
+        std::FILE *f = Open_Bounded_Input_File(dir.file(c.name).c_str(), 1000, "r", &problem);
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(f != nullptr, c.problem == InputFileProblem::None);
+        if (f) std::fclose(f);
+    }
+    // A copy that is refused leaves no file at all, not a cut one.
+    for (const char *name : {"long.txt", "endless", "pipe"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Copy_File_Bounded(dir.file(name).c_str(), dir.file("copy.txt").c_str(), 1000), 1);
+        EXPECT_FALSE(File_Exists(dir.file("copy.txt")));
+    }
+    EXPECT_EQ(Copy_File_Bounded(dir.file("short.txt").c_str(), dir.file("copy.txt").c_str(), 1000), 0);
+    EXPECT_EQ(Read_File(dir.file("copy.txt")), "12 34\n");
+    // No temporary file is left beside the copy.
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"copy.txt", "endless", "long.txt", "pipe", "short.txt"}));
 }
 
 } // namespace

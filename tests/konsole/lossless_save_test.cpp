@@ -76,7 +76,8 @@ TEST_F(LosslessSave, InputAndTransferFileSurviveAKilledSaveAndAFullDisk) {
         kvo::test::Write_File(path, kOld);
         EXPECT_EQ(Run_Save_In_Child(s.save, true), -1);
         EXPECT_EQ(kvo::test::Read_File(path), kOld);
-        auto others = kvo::savetest::Other_Files(where, {s.file});
+        // The position's lock file stays beside its files.
+        auto others = kvo::savetest::Other_Files(where, {s.file, "KONS0001_03.LCK"});
         ASSERT_EQ(others.size(), 1u);
         const std::string finished = kvo::test::Read_File(where + "/" + others[0]);
         EXPECT_EQ(finished.rfind(" 4\n", 0), 0u);
@@ -86,7 +87,7 @@ TEST_F(LosslessSave, InputAndTransferFileSurviveAKilledSaveAndAFullDisk) {
         // A full disk: the failure is reported, the old file stays, nothing is left.
         EXPECT_EQ(Run_Save_In_Child(s.save, false, Disk::Full), exportTells ? 11 : 1);
         EXPECT_EQ(kvo::test::Read_File(path), kOld);
-        EXPECT_TRUE(kvo::savetest::Other_Files(where, {s.file}).empty());
+        EXPECT_TRUE(kvo::savetest::Other_Files(where, {s.file, "KONS0001_03.LCK"}).empty());
 
         // And a save that completes replaces the file by a position that reads back.
         EXPECT_EQ(s.save(), 0);

@@ -5,7 +5,9 @@
 // fails them alone.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <regex>
 
 #include "fixtures/report_run.h"
 
@@ -41,6 +43,14 @@ int Mark_Second_Row_Failed(PositionModel *model, int row, std::FILE *printList, 
 int Fail_Fatigue(PositionModel *model, std::FILE *, int) {
     model->designFailed = 1;
     return 0;
+}
+
+// Combination 2 designs as the engine did, but one area came out as a
+// number that is not finite while the engine reported no failure.
+int Non_Finite_Second_Row(PositionModel *model, int row, std::FILE *printList, int level) {
+    const int result = Design_Load_Combination(model, row, printList, level);
+    if (row == 1) model->results[row].reqSuspension = std::nan("");
+    return result;
 }
 
 // A fatigue step that only answers 0 and leaves the model as it was.
@@ -177,7 +187,7 @@ TEST_F(ReportFailure, AnnexThatCouldNotBeLoadedIsNamedInRed) {
     Reset_National_Annex_State();
     const std::string list = Refresh_Written();
     EXPECT_TRUE(
-        In_Order(list, {"Bemessung einer Lastkonsole", "NA: Deutschland",
+        In_Order(list, {"Bemessung einer Lastkonsole", "NA: EC-Standardparameter",
                         "╬{C 1 230 0 0}Das NAD Deutschland konnte nicht geladen werden, es wird mit den "
                         "EC-Standardparametern gerechnet╬{C 768} "_cp,
                         "Eingabeprotokoll"}));
@@ -222,6 +232,46 @@ TEST_F(ReportFailure, CalculationPassFillsTheResultsAndWritesNothing) {
         EXPECT_EQ(model.governingCase, 1);
         EXPECT_DOUBLE_EQ(model.envMainTie, model.results[0].reqMainTie);
         EXPECT_EQ(Is_Combination_Failed(1), c.designFailed);
+    }
+}
+
+TEST_F(ReportFailure, AResultThatIsNotFiniteFailsItsCombinationInEveryOutputMode) {
+    static const std::regex nonFinite("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
+    for (int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        Restart();
+        corbelReportSteps.designCombination = Non_Finite_Second_Row;
+        Load_Sample(mode);
+        const std::string list = Refresh_Model();
+        EXPECT_FALSE(std::regex_search(list, nonFinite));
+        EXPECT_EQ(list.find(kOk), std::string::npos);
+        EXPECT_NE(list.find(kFailed), std::string::npos);
+        EXPECT_EQ(Is_Combination_Failed(1), 1);
+        EXPECT_EQ(positionModel.results[1].reqSuspension, -1.0);
+        EXPECT_EQ(positionModel.results[1].reqTotal, -1.0);
+    }
+}
+
+TEST_F(ReportFailure, FatigueCheckWithoutAPermittedStressRangeFails) {
+    // The sample with fatigue rows of the same order as its design loads; a
+    // permitted range of 70 N/mm2 passes, none at all (or less) cannot.
+    struct Case {
+        double permitted; // N/mm2
+        bool passes;
+    };
+    for (const Case c : {Case{.permitted = 70.0, .passes = true}, Case{.permitted = 0.0, .passes = false},
+                         Case{.permitted = -5.0, .passes = false}}) {
+        SCOPED_TRACE(c.permitted);
+        Restart();
+        Load_Sample(1);
+        model.fatigueCheck = 1;
+        model.fatigueStressDifference = c.permitted;
+        Set_Fatigue_Loads({{100.0, 0.0}, {200.0, 0.0}});
+        const std::string list = Refresh_Model();
+        EXPECT_NE(list.find("Ermüdungsnachweis╬r"_cp), std::string::npos);
+        EXPECT_EQ(list.find(kOk) != std::string::npos, c.passes);
+        EXPECT_EQ(list.find("zulässige Spannungsschwingbreite"_cp) == std::string::npos, c.passes);
+        EXPECT_EQ(positionModel.designFailed, c.passes ? 0 : 1);
     }
 }
 

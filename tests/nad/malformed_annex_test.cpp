@@ -60,4 +60,56 @@ TEST_F(MalformedAnnex, EveryDamagedAnnexFileSaysWhyAndKeepsTheEcValuesItLacks) {
     }
 }
 
+TEST_F(MalformedAnnex, AnnexWithAFactorThatIsNotPositiveAndFiniteIsRefusedWhole) {
+    const std::string german = kvo::test::Read_File(data() + "/NAD/Deutschland.NAD");
+    const std::string factors = " 1.500000 1.150000 1.500000 1.150000 1.500000 1.150000 1.300000";
+    ASSERT_NE(german.find(factors), std::string::npos);
+    struct Case {
+        const char *what;
+        const char *gammaC; // the persistent gamma_c written into the file
+        int loaded;
+    };
+    const Case cases[] = {
+        {.what = "as shipped", .gammaC = " 1.500000", .loaded = 1},
+        {.what = "nought", .gammaC = " 0.000000", .loaded = 0},
+        {.what = "negative", .gammaC = " -1.500000", .loaded = 0},
+        {.what = "not a number", .gammaC = " nan", .loaded = 0},
+        {.what = "infinite", .gammaC = " inf", .loaded = 0},
+    };
+    refreshMode = 1; // the load problem goes to the console
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = german;
+        text.replace(text.find(factors), 9, c.gammaC);
+        kvo::test::Write_File(data() + "/NAD/Deutschland.NAD", text);
+        Reset_National_Annex_State();
+        Activate_Annex_By_Name("Deutschland");
+        EXPECT_EQ(Get_Active_Annex_Loaded(), c.loaded);
+        const AnnexRecordEC2 *r = Get_Active_EC2_Annex();
+        if (c.loaded) {
+            EXPECT_DOUBLE_EQ(r->gammaC[0], 1.5);
+            EXPECT_DOUBLE_EQ(r->cRdC, 0.15); // DIN EN 1992-1-1/NA, NDP 6.2.2(1)
+            continue;
+        }
+        EXPECT_NE(std::string(Get_Annex_Load_Problem()).find("gamma_c"), std::string::npos)
+            << Get_Annex_Load_Problem();
+        // Nothing of the refused file is used: every value is the standard's.
+        EXPECT_DOUBLE_EQ(r->gammaC[0], 1.5);
+        EXPECT_DOUBLE_EQ(r->gammaC[3], 1.2); // EN 1992-1-1, Table 2.1N
+        EXPECT_DOUBLE_EQ(r->cRdC, 0.18);     // EN 1992-1-1, 6.2.2(1): 0.18 / gamma_c
+        EXPECT_EQ(Get_Active_Annex_NA_DE_Switch(), 0);
+    }
+    // Any other value of the section that is not a number refuses the annex as well.
+    std::string text = german;
+    const std::string covers = " 0.000000 1.000000 1.000000 2.000000 2.000000 2.500000";
+    ASSERT_NE(text.find(covers), std::string::npos);
+    text.replace(text.find(covers), 9, " nan");
+    kvo::test::Write_File(data() + "/NAD/Deutschland.NAD", text);
+    Reset_National_Annex_State();
+    Activate_Annex_By_Name("Deutschland");
+    EXPECT_EQ(Get_Active_Annex_Loaded(), 0);
+    EXPECT_NE(std::string(Get_Annex_Load_Problem()).find("ohne endliche Zahl"), std::string::npos)
+        << Get_Annex_Load_Problem();
+}
+
 } // namespace

@@ -43,6 +43,150 @@ struct ErrorSink {
     }
 };
 
+// Magnitudes beyond any corbel: a value outside is a damaged or hostile file.
+constexpr double kLengthMax = 1e5;   // cm
+constexpr double kForceMax = 1e10;   // N
+constexpr double kMaterialMax = 1e7; // N/mm2, kg/m3
+constexpr double kStrainMax = 1e3;   // per mille
+constexpr double kFactorMax = 1e3;
+constexpr double kAngleMax = 360; // degrees
+constexpr double kAgeMax = 1e6;   // days
+
+enum class Bound { Any, Positive, NotNegative };
+
+struct InputValue {
+    double PositionModel::*field;
+    const char *line; // the error line of the field
+    double magnitude;
+    Bound bound = Bound::Any;
+};
+
+// The typed values of the position that the design uses, each with its error line.
+const InputValue kInputValues[] = {
+    {&PositionModel::corbelWidth, "Fehler b", kLengthMax, Bound::Positive},
+    {&PositionModel::memberHeight, "Fehler h", kLengthMax, Bound::Positive},
+    {&PositionModel::memberAxisDistance, "Fehler d╬\\1╬r"_cp, kLengthMax},
+    {&PositionModel::edgeDistance, "Fehler e╬\\1╬r"_cp, kLengthMax},
+    {&PositionModel::memberWidth, "Fehler b (Bauteil)", kLengthMax},
+    {&PositionModel::corbelLength, "Fehler l╬\\k╬r"_cp, kLengthMax, Bound::Positive},
+    {&PositionModel::corbelHeight, "Fehler h╬\\k╬r"_cp, kLengthMax, Bound::Positive},
+    {&PositionModel::tieAxisDistance, "Fehler d╬\\1k╬r"_cp, kLengthMax, Bound::Positive},
+    {&PositionModel::chamferHeight, "Fehler h╬\\k╬r'"_cp, kLengthMax, Bound::NotNegative},
+    {&PositionModel::bearingLength, "Fehler l╬\\p╬r"_cp, kLengthMax, Bound::NotNegative},
+    {&PositionModel::bearingWidth, "Fehler b╬\\p╬r"_cp, kLengthMax, Bound::NotNegative},
+    {&PositionModel::loadDistance, "Fehler úa"_cp, kLengthMax},
+    {&PositionModel::loadHeight, "Fehler úh"_cp, kLengthMax},
+    {&PositionModel::loadShare, "Fehler Verteilungszahl", kFactorMax},
+    {&PositionModel::inclinedBarAngle, "Fehler Neigungswinkel der Schrägbewehrung"_cp, kAngleMax},
+    {&PositionModel::strutAngle, "Fehler Druckstrebenwinkel ░"_cp, kAngleMax},
+    {&PositionModel::fatigueStressDifference, "Fehler ú╠╬\\s╬r"_cp, kMaterialMax},
+    {&PositionModel::fatigueReserve, "Fehler Ermüdung"_cp, kFactorMax},
+    {&PositionModel::firstLoadingAge, "Fehler t╬\\0╬r"_cp, kAgeMax},
+    {&PositionModel::fck, "Fehler f╬\\ck╬r"_cp, kMaterialMax, Bound::Positive},
+    {&PositionModel::fcm, "Fehler f╬\\cm╬r"_cp, kMaterialMax},
+    {&PositionModel::fctm, "Fehler f╬\\ctm╬r"_cp, kMaterialMax},
+    {&PositionModel::ecm, "Fehler E╬\\cm╬r"_cp, kMaterialMax},
+    {&PositionModel::density, "Fehler Rohdichte", kMaterialMax},
+    {&PositionModel::parabolaExponent, "Fehler n (Parabel)", kFactorMax},
+    {&PositionModel::epsC1, "Fehler ¥╬\\c1╬r"_cp, kStrainMax},
+    {&PositionModel::epsCu1, "Fehler ¥╬\\cu1╬r"_cp, kStrainMax},
+    {&PositionModel::epsC2, "Fehler ¥╬\\c2╬r"_cp, kStrainMax},
+    {&PositionModel::epsCu2, "Fehler ¥╬\\cu2╬r"_cp, kStrainMax},
+    {&PositionModel::epsC3, "Fehler ¥╬\\c3╬r"_cp, kStrainMax},
+    {&PositionModel::epsCu3, "Fehler ¥╬\\cu3╬r"_cp, kStrainMax},
+};
+
+struct SteelValue {
+    double (PositionModel::*field)[2];
+    const char *line;
+    double magnitude;
+    Bound bound = Bound::Any;
+};
+
+const SteelValue kSteelValues[] = {
+    {&PositionModel::fyk, "Fehler f╬\\yk╬r"_cp, kMaterialMax, Bound::Positive},
+    {&PositionModel::ftk, "Fehler f╬\\tk╬r"_cp, kMaterialMax, Bound::Positive},
+    {&PositionModel::epsUk, "Fehler ¥╬\\uk╬r"_cp, kStrainMax},
+    {&PositionModel::es, "Fehler E╬\\s╬r"_cp, kMaterialMax, Bound::Positive},
+    {&PositionModel::steelValue5, "Fehler Betonstahl", kMaterialMax},
+};
+
+struct ChoiceValue {
+    double ReinforcementChoice::*field;
+    const char *line;
+};
+
+const ChoiceValue kChoiceValues[] = {
+    {&ReinforcementChoice::coverVertical, "Fehler Betondeckung vertikal"},
+    {&ReinforcementChoice::coverHorizontal, "Fehler Betondeckung horizontal"},
+    {&ReinforcementChoice::mainTieSpacing, "Fehler s╬\\h╬r"_cp},
+    {&ReinforcementChoice::suspensionSpacing, "Fehler s╬\\v╬r"_cp},
+    {&ReinforcementChoice::layerSpacing, "Fehler d╬\\v╬r"_cp},
+    {&ReinforcementChoice::suspensionBarSpacing, "Fehler d╬\\h╬r"_cp},
+    {&ReinforcementChoice::chosenAnchorageMainTie, "Fehler gewählte Verankerungslänge"_cp},
+    {&ReinforcementChoice::chosenLapLength, "Fehler gewählte Übergreifungslänge"_cp},
+    {&ReinforcementChoice::chosenAnchorageSplitHor, "Fehler gewählte Verankerungslänge"_cp},
+    {&ReinforcementChoice::chosenAnchorageInclined, "Fehler gewählte Verankerungslänge"_cp},
+    {&ReinforcementChoice::chosenRollerMainTieK, "Fehler gewählter Biegerollendurchmesser"_cp},
+    {&ReinforcementChoice::chosenRollerMainTie, "Fehler gewählter Biegerollendurchmesser"_cp},
+    {&ReinforcementChoice::chosenRollerInclinedK, "Fehler gewählter Biegerollendurchmesser"_cp},
+    {&ReinforcementChoice::chosenRollerInclined, "Fehler gewählter Biegerollendurchmesser"_cp},
+    {&ReinforcementChoice::chosenRollerSuspension, "Fehler gewählter Biegerollendurchmesser"_cp},
+};
+
+bool Value_Fits(double v, double magnitude, Bound bound) {
+    if (!std::isfinite(v) || std::fabs(v) > magnitude) return false;
+    if (bound == Bound::Positive) return v > 0;
+    if (bound == Bound::NotNegative) return v >= 0;
+    return true;
+}
+
+template <class Sink> bool Check_Load_Rows(const LoadEntry *rows, int count, const char *list, Sink &&error) {
+    bool ok = true;
+    for (int i = 0; rows && i < count; ++i) {
+        for (const auto &[value, symbol] : {std::pair{rows[i].verticalForce, "A╬\\Ed╬r"_cp},
+                                            std::pair{rows[i].horizontalForce, "H╬\\Ed╬r"_cp}}) {
+            if (Value_Fits(value, kForceMax, Bound::Any)) continue;
+            char text[96];
+            std::snprintf(text, sizeof text, "Fehler %s in %s %d", symbol, list, i + 1);
+            error(text);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// Every typed value finite and within what its field can hold; false with
+// the field's error line for each that is not.
+template <class Sink> bool Check_Values(const PositionModel &m, Sink &&error) {
+    bool ok = true;
+    auto check = [&](double v, double magnitude, Bound bound, const char *line) {
+        if (Value_Fits(v, magnitude, bound)) return;
+        error(line);
+        ok = false;
+    };
+    for (const InputValue &v : kInputValues)
+        check(m.*v.field, v.magnitude, v.bound, v.line);
+    // The beam that a beam corbel runs along.
+    if (m.corbelExecution == 1) check(m.memberWidth, kLengthMax, Bound::Positive, "Fehler b (Bauteil)");
+    for (const SteelValue &v : kSteelValues)
+        check((m.*v.field)[0], v.magnitude, v.bound, v.line);
+    for (const ChoiceValue &v : kChoiceValues)
+        check(m.reinforcement.*v.field, kLengthMax, Bound::Any, v.line);
+    // The drawing's scale 1:n of the print control.
+    check(m.printControl.drawingScale, kLengthMax, Bound::Any, "Fehler Maßstab"_cp);
+    const SafetyFactorSet &sf = m.safetyFactors;
+    check(sf.gammaC, kFactorMax, Bound::Positive, "Fehler Teilsicherheitsbeiwert └╬\\c╬r"_cp);
+    check(sf.gammaS, kFactorMax, Bound::Positive, "Fehler Teilsicherheitsbeiwert └╬\\s╬r"_cp);
+    if (m.fatigueCheck) {
+        check(sf.gammaCFat, kFactorMax, Bound::Positive, "Fehler Teilsicherheitsbeiwert └╬\\c,fat╬r"_cp);
+        check(sf.gammaSFat, kFactorMax, Bound::Positive, "Fehler Teilsicherheitsbeiwert └╬\\s,fat╬r"_cp);
+    }
+    if (!Check_Load_Rows(m.designLoads, m.designLoadCount, "Lk", error)) ok = false;
+    if (!Check_Load_Rows(m.fatigueLoads, m.fatigueLoadCount, "Ermüdungs-Lk"_cp, error)) ok = false;
+    return ok;
+}
+
 void Derive_Steel(PositionModel *m, int s) {
     if (m->steelClass[s] < freeSteelClass) {
         const int mapped = Map_Steel_Class_Index(m->steelClass[s]);
@@ -269,6 +413,11 @@ void Derive_Chosen_Reinforcement(PositionModel *m) {
 
 void Reset_Data_Check_State() { checkHasRun = false; }
 
+int Has_Unsound_Input_Values(const PositionModel *model) {
+    if (!model) return 1;
+    return Check_Values(*model, [](const char *) {}) ? 0 : 1;
+}
+
 void Derive_Material_Design_Values(PositionModel *model) {
     if (!model) return;
     PositionModel &m = *model;
@@ -320,8 +469,10 @@ int Check_Position_Data(PositionModel *model, std::FILE *printList, int /*unused
     Set_Safety_Factors_from_Annex(&m.safetyFactors, m.designSituation > 0 ? m.designSituation + 1 : 0);
     // Typed factors of nought would let the design run on other values than the report prints.
     if (m.designSituation == 3) {
-        if (m.safetyFactors.gammaC <= 0.001) errors.Line("Fehler Teilsicherheitsbeiwert └╬\\c╬r"_cp);
-        if (m.safetyFactors.gammaS <= 0.001) errors.Line("Fehler Teilsicherheitsbeiwert └╬\\s╬r"_cp);
+        if (m.safetyFactors.gammaC > 0 && m.safetyFactors.gammaC <= 0.001)
+            errors.Line("Fehler Teilsicherheitsbeiwert └╬\\c╬r"_cp);
+        if (m.safetyFactors.gammaS > 0 && m.safetyFactors.gammaS <= 0.001)
+            errors.Line("Fehler Teilsicherheitsbeiwert └╬\\s╬r"_cp);
     }
 
     m.steelClass[1] = m.steelClass[0];
@@ -336,6 +487,8 @@ int Check_Position_Data(PositionModel *model, std::FILE *printList, int /*unused
     Clamp_Strut_Angle(&m);
     Apply_System_Rules(&m);
     if (m.normCode == kNormBridges) Apply_Bridge_Rules(&m, &errors, showMessages);
+    // After the system rules, which set the values a system fixes.
+    Check_Values(m, [&errors](const char *line) { errors.Line(line); });
     if (m.corbelSystem == 1 || m.corbelConnection == 0)
         Check_Beam_Geometry(&m, &errors);
     else

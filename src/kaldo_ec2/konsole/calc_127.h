@@ -19,5 +19,9 @@ inline constexpr double kStrutAngleCot25 = 21.80140948635181;
 // is set. The third argument is not read.
 int Check_Position_Data(PositionModel *model, std::FILE *printList, int unused, int showMessages);
 void Derive_Material_Design_Values(PositionModel *model);
+// 1 when a typed value of the position (a dimension, a material value, a
+// factor, a force) is not finite or beyond what its field can hold, so that
+// nothing may be drawn or designed from it; the data check then fails too.
+int Has_Unsound_Input_Values(const PositionModel *model);
 // The first-run flag back to "not run" (tests).
 void Reset_Data_Check_State();

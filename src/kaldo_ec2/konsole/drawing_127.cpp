@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/files.h"
 #include "foundation/geometry/rounding.h"
 #include "host/cp850.h"
 #include "host/paths.h"
@@ -318,9 +319,15 @@ void Draw_Member_Strut(const PositionModel *m, const CorbelDrawingGeometry &g, i
     Angle_Text(x1 + dx, y1, anchor, theta);
 }
 
+// The plot file is written beside the old one and renamed over it when whole.
+ReplacementFile plotReplacement;
+
 std::FILE *Open_Position_Plot_File(double x1, double y1, double x2, double y2, double f) {
-    std::FILE *plot = Host_Fopen(plotFileName, "w");
-    if (plot == nullptr) return nullptr; // the print list still gets the drawing
+    std::FILE *plot = Begin_Replacement_File(&plotReplacement, plotFileName, "w");
+    if (plot == nullptr) {
+        plotFileFailed = 1;
+        return nullptr; // the print list still gets the drawing
+    }
     char title[128];
     std::snprintf(title, sizeof title, "%s: %s, Längsschnitt"_cp, positionHeader.number,
                   positionHeader.title);
@@ -331,7 +338,12 @@ std::FILE *Open_Position_Plot_File(double x1, double y1, double x2, double y2, d
 
 } // namespace
 
-void Reset_Corbel_Drawing_State() { Reset_Sizes(); }
+int plotFileFailed = 0;
+
+void Reset_Corbel_Drawing_State() {
+    Reset_Sizes();
+    plotFileFailed = 0;
+}
 
 double Draw_Corbel_Section_Plot(PositionModel *model, std::FILE *printList, int plotRequested, double scale,
                                 int drawingMode) {
@@ -387,7 +399,11 @@ double Draw_Corbel_Section_Plot(PositionModel *model, std::FILE *printList, int 
 
     End_Graphic_Group();
     Print_If_Open(printList, " -1\n");
-    if (plot) Close_Plot_File();
+    if (plot) {
+        const int closed = std::ferror(plotReplacement.stream) ? 1 : 0;
+        if (Commit_Closed_Replacement_File(&plotReplacement, Close_Plot_File() | closed) != 0)
+            plotFileFailed = 1;
+    }
     return s;
 }
 

@@ -28,5 +28,8 @@ double Get_Corbel_Drawing_Height(PositionModel *model, double scale, int drawing
 double Draw_Corbel_Section_Plot(PositionModel *model, std::FILE *printList, int plotRequested, double scale,
                                 int drawingMode);
 
-// Both sizes back to 16.0 (tests).
+// 1 once a plot file of this run could not be written whole (the old plot
+// file then stays); the print run then refreshes nothing.
+extern int plotFileFailed;
+// Both sizes back to 16.0 and the plot-file failure cleared (tests, each print run).
 void Reset_Corbel_Drawing_State();

@@ -1,7 +1,14 @@
 #include "kaldo_ec2/konsole/frame_127.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "foundation/files.h"
 #include "foundation/session.h"
@@ -11,6 +18,7 @@
 #include "host/messages.h"
 #include "host/paths.h"
 #include "host/pixels.h"
+#include "kaldo_ec2/konsole/drawing_127.h"
 #include "nad/nad_block.h"
 #include "printlist/print_list.h"
 
@@ -64,6 +72,20 @@ std::string Header_File_Base(const char *id) {
     return text.substr(0, nameStart) + text.substr(nameStart, 4);
 }
 
+// Reports an outside file that was refused for its kind (not for being missing).
+void Report_Refused_File(const char *what, const char *path, InputFileProblem problem) {
+    if (problem == InputFileProblem::None || problem == InputFileProblem::Missing) return;
+    std::fprintf(stderr, "kald_127: the %s %s is %s; it is not read\n", what, path,
+                 Get_Input_File_Problem_Console_Text(problem));
+}
+
+// How long a run waits for another run to finish writing the position's files.
+int Lock_Wait_Ms() {
+    const char *given = KVOGetEnv("KVO_LOCK_WAIT_MS");
+    const int ms = given ? std::atoi(given) : kPositionLockWaitMs;
+    return ms >= 0 && ms <= 600000 ? ms : kPositionLockWaitMs;
+}
+
 int Write_Input_Record(std::FILE *file) {
     if (Write_Position_File(file, &positionModel)) return 1;
     Write_Annex_Block_Entry(file, 0);
@@ -97,8 +119,12 @@ const char *Get_File_Number_Suffix() { return fileNumberSuffix; }
 int Read_Position_Header_File(const char *path) {
     positionHeader = PositionHeader{};
     if (!path) return 1;
-    std::FILE *file = Host_Fopen(path, "r");
-    if (!file) return 1;
+    InputFileProblem problem = InputFileProblem::None;
+    std::FILE *file = Open_Bounded_Input_File(path, kBoundHeaderFile, "r", &problem);
+    if (!file) {
+        Report_Refused_File("header file", path, problem);
+        return 1;
+    }
     std::string first, second, third;
     int result = 1;
     if (Read_Line(file, &first)) {
@@ -128,7 +154,24 @@ int Load_Position_Header(const char *id) {
 }
 
 int Read_Position_at_Start() {
-    std::FILE *file = Open_Data_File(inputFileSuffix, "r");
+    char inputPath[kFileNameSize];
+    InputFileProblem problem = InputFileProblem::Missing;
+    std::FILE *file = Build_Data_File_Name(inputPath, inputFileSuffix, sizeof inputPath)
+                          ? Open_Bounded_Input_File(inputPath, kBoundInputFile, "r", &problem)
+                          : nullptr;
+    if (!file && problem != InputFileProblem::Missing) {
+        // A file at the input name that is not one (or far too long) is a read error, not a new position.
+        Report_Refused_File("input file", inputPath, problem);
+        if (refreshMode) return 1;
+        Init_Message();
+        Set_Message_Title("Lesefehler");
+        Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
+        Fill_Message("Der Datenzustand wird auf");
+        Fill_Message("voreingestellte Werte gesetzt!");
+        Draw_Message();
+        Set_Position_Defaults(&positionModel);
+        return 0;
+    }
     if (!file) {
         Clear_Position_Model(&positionModel);
         return 0;
@@ -140,8 +183,9 @@ int Read_Position_at_Start() {
         if (Has_Data_File(log.c_str())) {
             char from[kFileNameSize], to[kFileNameSize];
             if (Build_Data_File_Name(from, log.c_str(), sizeof from) &&
-                Build_Data_File_Name(to, copy.c_str(), sizeof to))
-                Copy_File(from, to);
+                Build_Data_File_Name(to, copy.c_str(), sizeof to) &&
+                Copy_File_Bounded(from, to, kBoundImportLog) != 0)
+                std::fprintf(stderr, "kald_127: the import log %s is not copied\n", from);
         }
         if (result == 1) {
             if (refreshMode) {
@@ -163,26 +207,74 @@ int Read_Position_at_Start() {
     return 0;
 }
 
+int Lock_Position_Files() {
+    const std::string suffix = std::string(Get_File_Number_Suffix()) + ".LCK";
+    char path[kFileNameSize];
+    if (!Build_Data_File_Name(path, suffix.c_str(), sizeof path)) return -1;
+    // Never through a link planted at the lock file's name.
+    const int fd = open(Map_Host_Path(path).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        std::fprintf(stderr, "kald_127: the lock file %s cannot be opened\n", path);
+        return -1;
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Lock_Wait_Ms());
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (std::chrono::steady_clock::now() >= until) {
+            close(fd);
+            std::fprintf(stderr,
+                         "kald_127: another run is writing the files of this position (lock file %s); "
+                         "gave up waiting\n",
+                         path);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return fd;
+}
+
+void Unlock_Position_Files(int lock) {
+    if (lock < 0) return;
+    flock(lock, LOCK_UN);
+    close(lock);
+}
+
 int Write_Print_List() {
+    const int lock = Lock_Position_Files();
+    if (lock < 0) return 1;
     const double headHeight = positionModel.printControl.printGraphic ? 16.0 : 6.0;
     std::FILE *printList = Open_Print_List(positionHeader.number, positionHeader.title, 1, headHeight,
                                            positionModel.printControl.suppressSectionNumbers);
-    if (!printList) return 1;
+    if (!printList) {
+        Unlock_Position_Files(lock);
+        return 1;
+    }
+    plotFileFailed = 0;
     if (corbelReportWriter) corbelReportWriter(&positionModel, printList, 0);
-    const bool written = std::ferror(printList) == 0;
-    return (Close_Print_List(printList) == 0 && written) ? 0 : 1;
+    // A plot file that could not be written whole keeps the old print list beside the old plot.
+    int result = 1;
+    if (std::ferror(printList) || plotFileFailed)
+        Abandon_Print_List(printList);
+    else
+        result = Close_Print_List(printList) == 0 ? 0 : 1;
+    Unlock_Position_Files(lock);
+    return result;
 }
 
 int Save_Position_Input_File() {
     char path[kFileNameSize];
     if (!Build_Data_File_Name(path, inputFileSuffix, sizeof path)) return 1;
+    const int lock = Lock_Position_Files();
+    if (lock < 0) return 1;
     ReplacementFile out;
-    if (!Begin_Replacement_File(&out, path, "w")) return 1;
-    if (Write_Input_Record(out.stream)) {
-        Abandon_Replacement_File(&out);
-        return 1;
+    int result = 1;
+    if (Begin_Replacement_File(&out, path, "w")) {
+        if (Write_Input_Record(out.stream))
+            Abandon_Replacement_File(&out);
+        else
+            result = Commit_Replacement_File(&out);
     }
-    return Commit_Replacement_File(&out);
+    Unlock_Position_Files(lock);
+    return result;
 }
 
 int Export_Position_Data() {

@@ -53,7 +53,16 @@ int Read_Position_Header_File(const char *path);
 // 0, or 1 when the input file could not be read (only reported in a refresh
 // run, which must then end; otherwise the defaults are set).
 int Read_Position_at_Start();
-// 0 when the print list was written, 1 when it could not be created or written.
+// The position's advisory lock (a lock file "_NN.LCK" beside its files),
+// waited for at most kPositionLockWaitMs (KVO_LOCK_WAIT_MS in the
+// environment sets another wait); the descriptor, or -1 with a message when
+// another run kept it.
+inline constexpr int kPositionLockWaitMs = 10000;
+int Lock_Position_Files();
+void Unlock_Position_Files(int lock);
+// 0 when the print list (and the plot file) were written whole under the
+// position's lock; 1 when the lock could not be had or a file could not be
+// created or written (the old files then stay as they were).
 int Write_Print_List();
 // The input file (record and annex block) through a temporary file renamed
 // over the old one; 0, or 1 with the old file untouched.

@@ -99,9 +99,37 @@ struct Pass {
     bool comboFailed = false;
 };
 
+// A result that is not a finite number is no result: every area of the row
+// is marked failed (-1), so that it never stands as a number beside "ok".
+bool Mark_Non_Finite_Results(LoadCaseResult &r) {
+    double LoadCaseResult::*const fields[] = {
+        &LoadCaseResult::designA,         &LoadCaseResult::designH,
+        &LoadCaseResult::reqMainTie,      &LoadCaseResult::reqSuspension,
+        &LoadCaseResult::reqInclined,     &LoadCaseResult::reqStirrupsHoriz,
+        &LoadCaseResult::reqStirrupsVert, &LoadCaseResult::reqTieAnchorage,
+        &LoadCaseResult::reqStirrupsT3,   &LoadCaseResult::reqFieldAnchorage,
+        &LoadCaseResult::leverZ3,         &LoadCaseResult::supportStrutAngle,
+        &LoadCaseResult::nodeShift,       &LoadCaseResult::bearingPressure,
+        &LoadCaseResult::reqTotal};
+    bool finite = true;
+    for (auto field : fields)
+        finite = finite && std::isfinite(r.*field);
+    if (finite) return false;
+    for (auto field : fields)
+        r.*field = field == &LoadCaseResult::designA || field == &LoadCaseResult::designH ? 0.0 : -1.0;
+    return true;
+}
+
 int Design_Row(Pass &p, int row, std::FILE *file, int level) {
     if (!corbelReportSteps.designCombination) return 0;
-    const int failed = corbelReportSteps.designCombination(p.m, row, file, level);
+    // The row is designed silently first: a result that is not finite must not reach the print list.
+    int failed = corbelReportSteps.designCombination(p.m, row, nullptr, level);
+    const bool unsound = p.m->results && Mark_Non_Finite_Results(p.m->results[row]);
+    if (unsound) {
+        failed = 1;
+        if (file) Write_Error_Line(file, "Bewehrung nicht ermittelbar");
+    } else if (file)
+        failed = corbelReportSteps.designCombination(p.m, row, file, level);
     if (failed) {
         p.comboFailed = true;
         failedRows[row] = 1;
@@ -187,8 +215,13 @@ void Print_Final_Result(Pass &p) {
 // whatever the step itself marked, so that the report cannot close as a
 // success.
 bool Run_Fatigue_Check(PositionModel &m, std::FILE *printList, int level) {
-    if (!corbelReportSteps.checkFatigue || corbelReportSteps.checkFatigue(&m, printList, level) != 0)
-        return true;
+    const bool stepPassed =
+        !corbelReportSteps.checkFatigue || corbelReportSteps.checkFatigue(&m, printList, level) != 0;
+    // No stress range of the steel is permitted: the check cannot pass, whatever the step found.
+    const bool rangePermitted = m.fatigueStressDifference > 0;
+    if (!rangePermitted && printList)
+        Write_Error_Line(printList, "Ermüdungsnachweis: zulässige Spannungsschwingbreite ú╠╬\\s╬r ¾ 0"_cp);
+    if (stepPassed && rangePermitted) return true;
     m.designFailed = 1;
     return false;
 }
@@ -296,8 +329,9 @@ void Print_Regulations(const PositionModel &m, std::FILE *f) {
 void Print_Title(const PositionModel &m, std::FILE *f) {
     Write_Oli_Text(f, "%sBemessung einer %skonsole", reportLinePrefix,
                    m.corbelSystem == 1 ? "Auflager" : "Last");
+    // The title names the parameters the design used: without the annex, those of the standard.
     Write_Oli_Text(f, "  ╬S%s, NA: %s"_cp, Get_Norm_Title(static_cast<unsigned>(m.normCode), 1, 1),
-                   Get_Active_Annex_Display_Name());
+                   Get_Active_Annex_Loaded() ? Get_Active_Annex_Display_Name() : "EC-Standardparameter");
     Write_Oli_Text(f, "\n");
     Space();
     // The values of the standard stand in for an annex that could not be read.
@@ -342,7 +376,8 @@ void Run_Print_Pass(Pass &p, int showMessages) {
     const int checkFailed = Check_Position_Data(&m, nullptr, 0, 0);
     // The protocol prints the design strengths the combinations will use.
     if (!checkFailed) Compute_Corbel_Design_Values(&m);
-    if (pc.printInputParameters || pc.printGraphic) {
+    // A value that is not a number can be neither printed nor drawn: the data check names it.
+    if ((pc.printInputParameters || pc.printGraphic) && !Has_Unsound_Input_Values(&m)) {
         Heading(f, kNodeOpen, kReserve, "Eingabeprotokoll");
         Space();
         Print_Input_Protocol(&m, f, p.level);
@@ -455,18 +490,18 @@ void Compute_Corbel_Design_Values(PositionModel *model) {
     if (!model) return;
     PositionModel &m = *model;
     const SafetyFactorSet &sf = m.safetyFactors;
-    if (Is_Corbel_Fatigue_Case(&m)) {
-        // The tie of a corbel under cyclic load is designed with the fatigue factors.
-        m.gammaCUsed = sf.gammaCFat;
-        m.gammaSUsed = sf.gammaSFat;
-        m.fcd = Design_Strength(1.0, m.fck, sf.gammaCFat);
-        return;
-    }
     const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
     // EN 1992-2, 3.1.6(101)P for bridges; EN 1992-1-1, 11.3.5(1) for lightweight concrete.
     const double alpha = m.normCode == kNormBridges ? annex->alphaCcBridge
                          : m.lightweightConcrete    ? annex->alphaLcc
                                                     : annex->alphaCc;
+    if (Is_Corbel_Fatigue_Case(&m)) {
+        // The tie of a corbel under cyclic load is designed with the fatigue factors.
+        m.gammaCUsed = sf.gammaCFat;
+        m.gammaSUsed = sf.gammaSFat;
+        m.fcd = Design_Strength(alpha, m.fck, sf.gammaCFat);
+        return;
+    }
     m.gammaCUsed = sf.gammaC;
     m.gammaSUsed = sf.gammaS;
     m.fcd = Design_Strength(alpha, m.fck, sf.gammaC);
