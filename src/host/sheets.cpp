@@ -428,6 +428,15 @@ int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
                 if (item.kind == SheetItemKind::Button && item.raster == "ok" && item.activity > 0)
                     return item.id;
         }
+        if (e.key == KVO_KEY_F1) {
+            // The help key of the keyboard opens the sheet's help as its button does.
+            if (hitkey() >= 0) getkey();
+            for (const auto &item : sheet.items)
+                if (item.kind == SheetItemKind::Help && item.activity > 0) {
+                    Helpview(item.helpTopic.c_str());
+                    break;
+                }
+        }
         return kNoAnswer;
     }
     if (e.kind == EventKind::Close) {

@@ -16,10 +16,12 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/cp850.h"
 #include "host/env.h"
 #include "host/events.h"
 #include "host/messages.h"
@@ -28,6 +30,7 @@
 #include "host/testing.h"
 #include "host/window/window.h"
 #include "host/window/window_qt.h"
+#include "support/support.h"
 
 // Font caches that fontconfig keeps for the life of the process (Qt's
 // dialogs load them) are not the host's memory.
@@ -98,6 +101,8 @@ struct Driver {
             return QTest::keyClick(W(), Qt::Key_Tab);
         case 8:
             return QTest::keyClick(W(), Qt::Key_Backspace);
+        case KVO_KEY_F1:
+            return QTest::keyClick(W(), Qt::Key_F1);
         default:
             return QTest::keyClick(W(), static_cast<char>(key));
         }
@@ -117,6 +122,22 @@ struct Driver {
                 if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
                     box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
+    }
+    // Chooses the entries of a pop-up menu along the path (the window by keys).
+    void Menu(std::vector<int> path) {
+        if (backend == Backend::Recorder) return Script_Menu(path);
+        auto step = std::make_shared<std::function<void(std::size_t)>>();
+        *step = [path, step](std::size_t depth) {
+            QWidget *menu = QApplication::activePopupWidget();
+            if (!menu) return QTimer::singleShot(10, [step, depth] { (*step)(depth); });
+            // A menu opens with nothing chosen, a sub-menu with its first entry.
+            for (int i = depth == 0 ? -1 : 0; i < path[depth]; ++i)
+                QTest::keyClick(menu, Qt::Key_Down);
+            if (depth + 1 == path.size()) return QTest::keyClick(menu, Qt::Key_Return);
+            QTest::keyClick(menu, Qt::Key_Right);
+            QTimer::singleShot(10, [step, depth] { (*step)(depth + 1); });
+        };
+        QTimer::singleShot(0, [step] { (*step)(0); });
     }
     void File(std::optional<std::string> name) {
         if (backend == Backend::Recorder) return Script_File_Dialog(name);
@@ -147,12 +168,14 @@ struct TestSheet {
         pxFgc(BLACK_CI);
         pxCrcl((x0 + x1) / 2, (y0 + y1) / 2, 30);
         pxText(x0 + 100, y0 + 30, "M = 12.5 kNm", 12);
+        pxText(x0 + 100, y0 + 50, "Bügel Ø 10 / 15 cm"_cp, 18);
     }
     void Define() {
         Define_Prop_Sheet(100, 100, 600, 500, 1, 1, "Konsole", 1, 1);
         Add_Single_Button_to_PS(120, 460, 1, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
         Add_Single_Button_to_PS(540, 460, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
         Add_Single_Button_to_PS(300, 460, 1, 3, "Rechnen", nullptr, 0);
+        Add_Help_to_PS(420, 460, 1, 0, 0, "konsole_geometrie");
         reg = Add_Register_to_PS(110, 130, 590, 450, 24);
         Add_Member_to_Register(reg, 110, 200, 1, 1001);
         Add_Member_to_Register(reg, 201, 290, 1, 1002);
@@ -207,6 +230,24 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .act = [](Driver &d) { d.Key(kSheetKeyEscape); },
          .run = [] { return Edit_Prop_Sheet(); },
          .answer = 1},
+        {.name = "F1 opens the sheet's help, Escape then cancels",
+         .act =
+             [](Driver &d) {
+                 d.Key(KVO_KEY_F1);
+                 d.Key(kSheetKeyEscape);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 1,
+         .check = [] { EXPECT_EQ(Host_Log().helpTopics, std::vector<std::string>{"konsole_geometrie"}); }},
+        {.name = "the help button opens the help",
+         .act =
+             [](Driver &d) {
+                 d.Click(425, 470);
+                 d.Click(560, 470);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 2,
+         .check = [] { EXPECT_EQ(Host_Log().helpTopics, std::vector<std::string>{"konsole_geometrie"}); }},
         {.name = "the close button, accepted",
          .act = [](Driver &d) { d.Close(); },
          .run = [] { return Edit_Prop_Sheet(); },
@@ -291,6 +332,23 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
                  return Answer_is_Yes(1);
              },
          .answer = 0},
+        {.name = "a menu entry in a sub-menu",
+         .act =
+             [](Driver &d) {
+                 d.Menu({1, 1});
+             },
+         .run =
+             [] {
+                 static int chosen = 0;
+                 static MenueEntry sub[] = {{"Rechteck", nullptr, [] { chosen = 10; }, nullptr, 0, 1},
+                                            {"Kreis", nullptr, [] { chosen = 11; }, nullptr, 0, 1}};
+                 static MenueEntry top[] = {{"Neu", nullptr, [] { chosen = 1; }, nullptr, 0, 1},
+                                            {"Querschnitt", nullptr, nullptr, sub, 2, 1}};
+                 chosen = 0;
+                 const int entry = Menue_Manager(top, 2);
+                 return entry * 100 + chosen;
+             },
+         .answer = 111},
         {.name = "the file dialog cancelled",
          .act = [](Driver &d) { d.File(std::nullopt); },
          .run =
@@ -338,7 +396,7 @@ void Draw_Primitives() {
     pxFgc(BLACK_CI);
     pxCrcl(300, 230, 40);
     pxArc(30, 30, 200, 230, 230, 230, 200, 200, 0);
-    pxText(140, 280, "Bügel Ø 10", 10);
+    pxText(140, 280, "Bügel Ø 10"_cp, 10);
     const int saved = Save_Screen_Rectangle(200, 180, 399, 299);
     pxFgc(Nearest_RGB_Color(255, 255, 0));
     pxRect(150, 150, 399, 299);
@@ -540,6 +598,52 @@ TEST(WindowStart, WithoutADisplayTheStartSaysSoAndEndsWithZero) {
     }
     for (const auto &s : saved)
         s.value ? setenv(s.name, s.value->c_str(), 1) : unsetenv(s.name);
+}
+
+} // namespace
+
+namespace {
+
+// The print-list page goes to the desktop's opener as one argument (no shell
+// sees it); without an opener a message box names the page.
+TEST(Window, ThePrintListPageOpensWithTheDesktopOpener) {
+    kvo::test::TempDir dir;
+    const std::string folder = dir.file("Pos 3; touch gotcha");
+    std::filesystem::create_directories(folder);
+    const std::string list = folder + "/KALD_01.OLI";
+    kvo::test::Write_File(list,
+                          "#CONTENTS\n POS. 3\n\n#SHOWPARA\n0x0\n4\n-1\n Bemessung\n#END_OF_TEXT\n0x0\n-1\n");
+    const std::string bin = dir.file("bin");
+    std::filesystem::create_directories(bin);
+    kvo::test::Write_File(bin + "/xdg-open",
+                          "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" + bin + "/args\"\n");
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    const char *oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    setenv("PATH", (bin + ":/usr/bin:/bin").c_str(), 1);
+
+    Driver d(Backend::Window);
+    d.Begin();
+    EXPECT_EQ(Quick_OLI_View("KALD", list.c_str()), 1);
+    // The opener runs detached; give it a moment to write what it was given.
+    for (int i = 0; i < 500 && !kvo::test::File_Exists(bin + "/args"); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(kvo::test::Read_File(bin + "/args"), "1\n" + folder + "/KALD_01.html\n");
+    EXPECT_FALSE(kvo::test::File_Exists(dir.file("gotcha")));
+
+    setenv("PATH", dir.path().c_str(), 1); // no opener here
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                shown = box->text();
+                box->accept();
+            }
+    });
+    EXPECT_EQ(Quick_OLI_View("KALD", list.c_str()), 1);
+    EXPECT_EQ(shown.toStdString(), folder + "/KALD_01.html");
+    d.End();
+    setenv("PATH", savedPath.c_str(), 1);
 }
 
 } // namespace
