@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -439,6 +440,14 @@ int Host_Start_Interactive(int argc, char **argv, int (*program)(int, char **)) 
     // Whole scale factors only: a host pixel stays a square of screen pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
+    // The host screen is as large as the desktop leaves room for (the frame's
+    // title and edges taken off), so the program lays out for what a person sees.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableSize();
+        NPIXEL_X = std::max(800, room.width() - 16);
+        NPIXEL_Y = std::max(600, room.height() - 48);
+        kvo::host::detail::Reset_Pixels();
+    }
     kvo::host::window::Open_Window();
     const int result = program ? program(argc, argv) : 0;
     kvo::host::window::Close_Window();
