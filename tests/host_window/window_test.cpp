@@ -16,7 +16,6 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,18 +125,17 @@ struct Driver {
     // Chooses the entries of a pop-up menu along the path (the window by keys).
     void Menu(std::vector<int> path) {
         if (backend == Backend::Recorder) return Script_Menu(path);
-        auto step = std::make_shared<std::function<void(std::size_t)>>();
-        *step = [path, step](std::size_t depth) {
-            QWidget *menu = QApplication::activePopupWidget();
-            if (!menu) return QTimer::singleShot(10, [step, depth] { (*step)(depth); });
-            // A menu opens with nothing chosen, a sub-menu with its first entry.
-            for (int i = depth == 0 ? -1 : 0; i < path[depth]; ++i)
-                QTest::keyClick(menu, Qt::Key_Down);
-            if (depth + 1 == path.size()) return QTest::keyClick(menu, Qt::Key_Return);
-            QTest::keyClick(menu, Qt::Key_Right);
-            QTimer::singleShot(10, [step, depth] { (*step)(depth + 1); });
-        };
-        QTimer::singleShot(0, [step] { (*step)(0); });
+        QTimer::singleShot(0, [path] { Menu_Step(path, 0); });
+    }
+    static void Menu_Step(const std::vector<int> &path, std::size_t depth) {
+        QWidget *menu = QApplication::activePopupWidget();
+        if (!menu) return QTimer::singleShot(10, [path, depth] { Menu_Step(path, depth); });
+        // A menu opens with nothing chosen, a sub-menu with its first entry.
+        for (int i = depth == 0 ? -1 : 0; i < path[depth]; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        if (depth + 1 == path.size()) return QTest::keyClick(menu, Qt::Key_Return);
+        QTest::keyClick(menu, Qt::Key_Right);
+        QTimer::singleShot(10, [path, depth] { Menu_Step(path, depth + 1); });
     }
     void File(std::optional<std::string> name) {
         if (backend == Backend::Recorder) return Script_File_Dialog(name);
