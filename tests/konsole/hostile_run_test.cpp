@@ -345,6 +345,30 @@ TEST(HostileRefreshRun, ARunThatFindsThePositionLockedWaitsABoundedTimeAndSaysWh
     EXPECT_NE(Read_File(tree.list()).find(kSuccess), std::string::npos);
 }
 
+TEST(HostileRefreshRun, ADiskThatFillsAfterThePlotFileKeepsTheOldPlotWithTheOldList) {
+    // The disk takes the (smaller) plot file whole but not the print list:
+    // the run says nothing was refreshed, so the old plot must stay too.
+    Tree tree;
+    std::string errors;
+    ASSERT_EQ(Run_Refresh(tree, &errors), 1) << errors;
+    const auto plotSize = fs::file_size(tree.pos("KONS00010001.SPF"));
+    const auto listSize = fs::file_size(tree.list());
+    ASSERT_LT(plotSize + 1024, listSize);
+    const std::string oldPlot = "the plot of the run before\n";
+    Write_File(tree.list(), kOldList);
+    Write_File(tree.pos("KONS00010001.SPF"), oldPlot);
+    EXPECT_EQ(Run_Refresh(
+                  tree, &errors,
+                  {.fileSize = static_cast<rlim_t>((plotSize + listSize) / 2), .lockWaitMs = "", .runAs = 0}),
+              0)
+        << errors;
+    EXPECT_NE(errors.find("nothing refreshed"), std::string::npos) << errors;
+    EXPECT_EQ(Read_File(tree.list()), kOldList);
+    EXPECT_EQ(Read_File(tree.pos("KONS00010001.SPF")), oldPlot);
+    for (const auto &entry : fs::directory_iterator(tree.root() + "/POS"))
+        EXPECT_EQ(entry.path().filename().string().find(".SPF."), std::string::npos) << entry.path();
+}
+
 TEST(HostileRefreshRun, ALockFileThatAnotherUserLeftDoesNotBlockTheNextUser) {
     // A shared position folder: the lock file of a colleague's earlier run
     // is his and not writable for others; locking needs no write access.
@@ -359,10 +383,14 @@ TEST(HostileRefreshRun, ALockFileThatAnotherUserLeftDoesNotBlockTheNextUser) {
     // Held, the read-only lock still keeps the next user out.
     ASSERT_EQ(flock(lock, LOCK_EX), 0);
     std::string errors;
-    EXPECT_EQ(Run_Refresh(tree, &errors, {.lockWaitMs = "300", .runAs = colleague}), 0) << errors;
+    EXPECT_EQ(
+        Run_Refresh(tree, &errors, {.fileSize = RLIM_INFINITY, .lockWaitMs = "300", .runAs = colleague}), 0)
+        << errors;
     EXPECT_NE(errors.find("another run is writing the files of this position"), std::string::npos) << errors;
     close(lock);
-    EXPECT_EQ(Run_Refresh(tree, &errors, {.lockWaitMs = "300", .runAs = colleague}), 1) << errors;
+    EXPECT_EQ(
+        Run_Refresh(tree, &errors, {.fileSize = RLIM_INFINITY, .lockWaitMs = "300", .runAs = colleague}), 1)
+        << errors;
     EXPECT_EQ(errors.find("cannot be opened"), std::string::npos) << errors;
     EXPECT_NE(Read_File(tree.list()).find(kSuccess), std::string::npos);
 }

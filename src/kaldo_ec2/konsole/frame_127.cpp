@@ -254,13 +254,18 @@ int Write_Print_List() {
         return 1;
     }
     plotFileFailed = 0;
+    Defer_Position_Plot_Commit();
     if (corbelReportWriter) corbelReportWriter(&positionModel, printList, 0);
-    // A plot file that could not be written whole keeps the old print list beside the old plot.
+    // Print list and plot file replace the old ones together or not at all.
     int result = 1;
     if (std::ferror(printList) || plotFileFailed)
         Abandon_Print_List(printList);
     else
         result = Close_Print_List(printList) == 0 ? 0 : 1;
+    if (Finish_Position_Plot_File(result == 0) != 0) {
+        std::fprintf(stderr, "kald_127: the plot file %s cannot be written\n", plotFileName);
+        result = 1;
+    }
     Unlock_Position_Files(lock);
     return result;
 }
