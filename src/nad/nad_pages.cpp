@@ -1,0 +1,288 @@
+// Content of the EC3, EC6 and EC9 annex editor pages as data.
+#include "nad/nad_pages.h"
+
+#include "host/cp850.h"
+#include "nad/nad_relevance.h"
+
+namespace {
+
+int bandFlags[7] = {1, 0, 1, 0, 0, 0, 1};
+constexpr int kFirstBandFlags[7] = {1, 0, 1, 0, 0, 0, 1};
+
+const char *const kGamma = "\xC0";
+const char *const kLambda = "\xC5";
+
+// Builds the fields of one page; `editable` is the page's enable cell.
+struct Fields {
+    int editable;
+
+    AnnexPageField Number(std::string symbol, std::string index, double *value, std::string label,
+                          const char *format = "%5.2f") const {
+        AnnexPageField f;
+        f.kind = AnnexFieldKind::Number;
+        f.symbol = std::move(symbol), f.index = std::move(index), f.label = std::move(label);
+        f.number = value, f.format = format, f.enabled = editable;
+        return f;
+    }
+    AnnexPageField Gamma(std::string index, double *value, std::string label) const {
+        return Number(kGamma, std::move(index), value, std::move(label));
+    }
+    AnnexPageField Check(int *cell, std::string label, std::string index = "") const {
+        AnnexPageField f;
+        f.kind = AnnexFieldKind::CheckBox;
+        f.cell = cell, f.label = std::move(label), f.index = std::move(index), f.enabled = editable;
+        return f;
+    }
+    AnnexPageField Radio(int *cell, int ownValue, std::string label, std::string index = "") const {
+        AnnexPageField f;
+        f.kind = AnnexFieldKind::Radio;
+        f.cell = cell, f.ownValue = ownValue, f.label = std::move(label), f.index = std::move(index);
+        f.enabled = editable;
+        return f;
+    }
+    static AnnexPageField Text(std::string symbol, std::string index = "", std::string label = "") {
+        AnnexPageField f;
+        f.symbol = std::move(symbol), f.index = std::move(index), f.label = std::move(label);
+        return f;
+    }
+};
+
+AnnexPageField Same_Row(AnnexPageField f) {
+    f.sameRow = true;
+    return f;
+}
+
+// A band: its groups only while it is open.
+AnnexPageSection &Add_Section(AnnexPageContent &page, const char *title, AnnexBand band) {
+    AnnexPageSection s;
+    s.title = title;
+    s.expanded = Annex_Band_Flag(band);
+    page.push_back(std::move(s));
+    return page.back();
+}
+
+bool Open(const AnnexPageSection &s) { return s.expanded == nullptr || *s.expanded != 0; }
+
+bool E3(int position) { return ec3RowFlags[position] != 0; }
+bool V1() { return ec3AnnexVersionOne != 0; }
+
+void Add_Steel_Gammas(std::vector<AnnexPageField> &out, const Fields &k, double *gammaM, bool withBearing) {
+    out.push_back(k.Gamma("M0", &gammaM[0], "Querschnittsversagen"));
+    out.push_back(k.Gamma("M1", &gammaM[1], "Stabilitätsversagen"_cp));
+    if (!E3(1)) return;
+    out.push_back(k.Gamma("M2", &gammaM[2], "Bruchversagen infolge Zug"));
+    if (withBearing) {
+        out.push_back(Fields::Text("", "", "Beanspruchbarkeit von Schraube,"));
+        out.push_back(Fields::Text("", "", "Schweißnaht, Blech auf Lochleibung"_cp));
+    }
+}
+
+void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3_1 *p, const Fields &k) {
+    if (E3(10)) {
+        static const char *const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b",
+                                               "Knicklinie c", "Knicklinie d"};
+        AnnexPageGroup rows;
+        if (V1()) {
+            rows.clause = "7.3.3";
+            rows.explanation = {"Äquivalente Vorkrümmung für die"_cp, "Tragwerks- und Bauteilberechnung"};
+        } else {
+            s.groups.push_back({"5.3.2", {"Imperfektionen für die"_cp, "Tragwerksberechnung"}, {}});
+            rows.clause = "(3)b)";
+            rows.explanation = {"eingeprägte Vorkrümmung von"_cp, "Bauteilen"};
+        }
+        rows.fields.push_back(Fields::Text(" elastisch   plastisch"));
+        rows.fields.push_back(Fields::Text("e  /L", "0"));
+        rows.fields.push_back(Same_Row(Fields::Text("e  /L", "0")));
+        for (int i = 0; i < 5; ++i) {
+            rows.fields.push_back(k.Number("", "", &p->imperfectionElastic[i], kCurves[i], "1/%-3.0f"));
+            rows.fields.push_back(Same_Row(k.Number("", "", &p->imperfectionPlastic[i], "", "1/%-3.0f")));
+        }
+        s.groups.push_back(std::move(rows));
+    }
+    if (E3(0)) {
+        s.groups.push_back({V1() ? "8.1" : "6.1", {"Allgemeines"}, {}});
+        AnnexPageGroup g{"(1)", {"Teilsicherheitsbeiwerte für"_cp, "Baustahl"}, {}};
+        Add_Steel_Gammas(g.fields, k, p->gammaM[0], true);
+        if (E3(4)) {
+            g.fields.push_back(Fields::Text("außergewöhnliche"_cp));
+            g.fields.push_back(Fields::Text("Situation"));
+            Add_Steel_Gammas(g.fields, k, p->gammaM[1], false);
+        }
+        s.groups.push_back(std::move(g));
+    }
+    if (!E3(5)) return;
+    if (V1()) {
+        s.groups.push_back({"8.3.2.3", {}, {}});
+        s.groups.push_back(
+            {"(1)", {}, {k.Number(kLambda, "LT,0", &p->lambdaLT0, "bezogener Schlankheitsgrad")}});
+        return;
+    }
+    s.groups.push_back({"6.3.2.2", {"Biegedrillknicken"}, {}});
+    s.groups.push_back(
+        {"(2)",
+         {"Allgemeiner Fall"},
+         {k.Check(&p->applyFactorF, "Faktor f zur Modifizierung\nvon \xBC      ansetzen", "LT")}});
+    s.groups.push_back(
+        {"6.3.2.3", {"Biegedrillknicken gewalzter oder", "gleichartig geschweißter Querschnitte"_cp}, {}});
+    s.groups.push_back({"(1)",
+                        {},
+                        {k.Number(kLambda, "LT,0", &p->lambdaLT0, "Schlankheitsgrad Gl. (6.57)"),
+                         k.Number("\xBB", "", &p->beta, "Korrekturfaktor Gl. (6.57)")}});
+    // f is given or k_c chosen: the given factor greys the k_c choice.
+    AnnexPageField f = k.Number("f", "", &p->factorF, "", "%5.3f");
+    f.enabled = k.editable && p->factorFGiven ? 1 : 0;
+    s.groups.push_back(
+        {"(2)", {"Abminderungsfaktor \xBC\xCE\\LT\xCEr"}, {k.Check(&p->factorFGiven, "Faktor f vorgeben"), f}});
+    AnnexPageField fromTable = k.Radio(&p->kcFromTable, 1, "aus Tabelle 6.6");
+    AnnexPageField given = k.Radio(&p->kcFromTable, 0, "k   vorgeben", "c");
+    fromTable.enabled = given.enabled = k.editable && !p->factorFGiven ? 1 : 0;
+    AnnexPageField kc = k.Number("k", "c", &p->kc, "", "%5.3f");
+    kc.enabled = k.editable && !p->factorFGiven && !p->kcFromTable ? 1 : 0;
+    s.groups.push_back(
+        {"(2)", {"Abminderungsfaktor \xBC\xCE\\LT\xCEr", "Korrekturbeiwert k\xCE\\c\xCEr"}, {fromTable, given, kc}});
+}
+
+void Add_EC3_1(AnnexPageContent &page, AnnexRecordEC3_1 *p, const Fields &k) {
+    AnnexPageSection &basic = Add_Section(page, "EN 1993-1-1 (Eurocode 3, Grundnorm)", AnnexBand::EC3Basic);
+    if (Open(basic)) Add_EC3_1_Basic(basic, p, k);
+    if (!E3(9)) return;
+    AnnexPageSection &fire = Add_Section(page, "EN 1993-1-2 (Eurocode 3, Brandfall)", AnnexBand::EC3Fire);
+    if (!Open(fire)) return;
+    fire.groups.push_back({"2.3", {"Mechanisches Verhalten"}, {}});
+    fire.groups.push_back({"(1)", {}, {k.Gamma("M,fi", &p->gammaMfi, "Materialsicherheit (Brandfall)")}});
+}
+
+void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3_8 *p, const Fields &k) {
+    if (E3(0) && E3(2) && E3(3)) {
+        AnnexPageSection &s =
+            Add_Section(page, "EN 1993-1-8 (Eurocode 3, Anschlüsse)"_cp, AnnexBand::EC3Joints);
+        if (Open(s)) {
+            // jointGammaM holds M3, M4, M5, M6,ser, M7, M3,ser.
+            std::vector<AnnexPageField> rows = {
+                k.Gamma("M3", &p->jointGammaM[0], "Gleitfestigkeit (Kat.C, GZT)"),
+                k.Gamma("M3,ser", &p->jointGammaM[5], "Gleitfestigkeit (Kat.B, GZG)"),
+                k.Gamma("M4", &p->jointGammaM[1], "Injektionsschrauben"),
+                k.Gamma("M6,ser", &p->jointGammaM[3], "Bolzen (GZG)"),
+                k.Gamma("M7", &p->jointGammaM[4], "Vorspannung hochfester Schrauben"),
+                k.Gamma("M5", &p->jointGammaM[2], "Hohlprofile in Fachwerken"),
+                k.Gamma("Mu", &p->gammaMu, "Verankerung"),
+            };
+            const std::vector<std::string> explanation = {"Teilsicherheitsbeiwerte für"_cp, "Anschlüsse"_cp};
+            if (V1()) {
+                s.groups.push_back({"4.3.2", explanation, rows});
+            } else {
+                s.groups.push_back({"2.2", {"Allgemeine Anforderungen"}, {}});
+                s.groups.push_back({"(2)", explanation, rows});
+            }
+        }
+    }
+    if (E3(6)) {
+        AnnexPageSection &s =
+            Add_Section(page, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", AnnexBand::EC3Plates);
+        if (Open(s)) {
+            s.groups.push_back({V1() ? "5.1" : "3.3", {"Schubverzerrungen"}, {}});
+            s.groups.push_back({"(1)",
+                                {"Anmerkungen"},
+                                {Fields::Text("Anmerk."), Same_Row(k.Radio(&p->shearLagNote, 2, "2")),
+                                 Same_Row(k.Radio(&p->shearLagNote, 3, "3"))}});
+            s.groups.push_back({V1() ? "7.1" : "5.1", {"Schubbeulen"}, {}});
+            s.groups.push_back({"(2)", {}, {k.Number("\xC1", "", &p->eta, "Beiwert")}});
+        }
+    }
+    if (E3(7)) {
+        AnnexPageSection &s =
+            Add_Section(page, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp, AnnexBand::EC3Fatigue);
+        if (Open(s)) {
+            s.groups.push_back({"3", {"Bemessungskonzepte"}, {}});
+            s.groups.push_back(
+                {"(7)",
+                 {"Teilsicherheitsbeiwerte für"_cp, "die Ermüdungsfestigkeit"_cp},
+                 {Fields::Text("     Schadensfolgen       "), Fields::Text("  niedrig             hoch"),
+                  Fields::Text(kGamma, "Mf"), k.Number("", "", &p->gammaMf[0][0], "Schadenstoleranz"),
+                  Same_Row(k.Number("", "", &p->gammaMf[0][1], "")),
+                  k.Number("", "", &p->gammaMf[1][0], "Versagen ohne Vorankündigung"_cp),
+                  Same_Row(k.Number("", "", &p->gammaMf[1][1], ""))}});
+        }
+    }
+    if (E3(8)) {
+        AnnexPageSection &s = Add_Section(page, "EN 1993-6 (Eurocode 3, Kranbahnen)", AnnexBand::EC3Cranes);
+        if (Open(s)) {
+            s.groups.push_back({"7.5", {"Elastisches Verhalten"}, {}});
+            s.groups.push_back({"(1)", {}, {k.Gamma("M,ser", &p->gammaMser, "Materialsicherheit (GZG)")}});
+        }
+    }
+}
+
+} // namespace
+
+int *Annex_Band_Flag(AnnexBand band) { return &bandFlags[static_cast<int>(band)]; }
+
+void Reset_Annex_Page_Bands() {
+    for (int i = 0; i < 7; ++i)
+        bandFlags[i] = kFirstBandFlags[i];
+}
+
+AnnexPageContent Build_EC3_Annex_Page_Content(AnnexRecordEC3 *record, int editable) {
+    AnnexPageContent page;
+    if (record == nullptr) return page;
+    Set_EC3_Row_Flags();
+    const Fields k{editable != 0 ? 1 : 0};
+    Add_EC3_1(page, &record->part1, k);
+    Add_EC3_8(page, &record->part8, k);
+    return page;
+}
+
+AnnexPageContent Build_EC6_Annex_Page_Content(AnnexRecordEC6 *record, int editable) {
+    AnnexPageContent page;
+    if (record == nullptr) return page;
+    Set_EC6_Row_Flags();
+    const Fields k{editable != 0 ? 1 : 0};
+    AnnexPageSection &s = Add_Section(page, "EN 1996-1-1 (Eurocode 6)", AnnexBand::EC6Masonry);
+    if (!Open(s) || !ec6RowFlags[0]) return page;
+    s.groups.push_back(
+        {"2.4.3", {"Materialsicherheitsbeiwerte", "im Grenzzustand der Tragfähigkeit"_cp}, {}});
+    AnnexPageGroup g{"(1)", {"Bemessungssituation:"}, {Fields::Text(kGamma, "M")}};
+    g.fields.push_back(k.Number("", "", &record->gammaMUls[0], "ständig und vorübergehend"_cp));
+    if (ec6RowFlags[1]) {
+        g.fields.push_back(k.Number("", "", &record->gammaMUls[1], "außergewöhnlich"_cp));
+        g.fields.push_back(k.Number("", "", &record->gammaMUls[2], "Erdbeben"));
+    }
+    s.groups.push_back(std::move(g));
+    s.groups.push_back({"2.4.4",
+                        {"Materialsicherheitsbeiwert", "im Grenzzustand der Gebrauchstaugl."},
+                        {k.Number("", "", &record->gammaMSls, "")}});
+    return page;
+}
+
+AnnexPageContent Build_EC9_Annex_Page_Content(AnnexRecordEC9 *record, int editable) {
+    AnnexPageContent page;
+    if (record == nullptr) return page;
+    Set_EC9_Row_Flags();
+    const Fields k{editable != 0 ? 1 : 0};
+    page.push_back(AnnexPageSection{}); // no band
+    AnnexPageSection &s = page.back();
+    s.groups.push_back({"6.1.3", {"Teilsicherheitsbeiwerte"}, {}});
+    if (ec9RowFlags[0]) {
+        AnnexPageGroup g{"(1)", {"Teilsicherheitsbeiwerte für"_cp, "Querschnitte / Bauteile"}, {}};
+        g.fields.push_back(k.Gamma("M0", &record->gammaM0, "Querschnittsversagen"));
+        g.fields.push_back(k.Gamma("M1", &record->gammaM1, "Stabilitätsversagen"_cp));
+        if (ec9RowFlags[1]) g.fields.push_back(k.Gamma("M2", &record->gammaM2, "Bruchversagen infolge Zug"));
+        s.groups.push_back(std::move(g));
+    }
+    // The constant of Eq. (6.15) stands for every program.
+    s.groups.push_back({"6.2", {"Beanspruchbarkeit der Querschnitte"}, {}});
+    s.groups.push_back({"(5)", {}, {k.Number("C", "", &record->constantC, "Konstante C, Gleichnung 6.15")}});
+    if (ec9RowFlags[0] && ec9RowFlags[2]) {
+        s.groups.push_back({"8", {"Bemessung von Anschlüssen"_cp}, {}});
+        s.groups.push_back({"8.1.1", {"Einführung"_cp}, {}});
+        s.groups.push_back({"(2)",
+                            {"Teilsicherheitsbeiwerte für"_cp, "Anschlüsse"_cp},
+                            {k.Gamma("Mp", &record->gammaMp, "Bolzenverbindungen"),
+                             k.Gamma("Mw", &record->gammaMw, "Schweißverbindungen"_cp),
+                             k.Gamma("Ms,ser", &record->gammaMsSer, "Gleitwiderstand im GZ d. Gebrauchst."),
+                             k.Gamma("Ms,ult", &record->gammaMsUlt, "Gleitwiderstand im GZ d. Tragf."),
+                             k.Gamma("Ma", &record->gammaMa, "Geklebte Verbindungen"),
+                             k.Gamma("Mp,ser", &record->gammaMpSer, "Bolzen im GZ d. Gebrauchst.")}});
+    }
+    return page;
+}

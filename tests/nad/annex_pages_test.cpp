@@ -1,0 +1,239 @@
+// Content of the annex editor pages as data: sections, clause groups and
+// the record members behind their fields, for the EC-Standard and the
+// German annex.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "annex_tree.h"
+#include "host/cp850.h"
+#include "nad/nad_active.h"
+#include "nad/nad_pages.h"
+#include "nad/nad_relevance.h"
+#include "support/support.h"
+
+namespace {
+
+class AnnexPages : public kvo::nadtest::AnnexTree {
+  protected:
+    void SetUp() override {
+        AnnexTree::SetUp();
+        Reset_Annex_Row_Flags();
+        Reset_Annex_Page_Bands();
+        unsetenv("KVO_EC3_NAD_Version");
+    }
+    void TearDown() override {
+        unsetenv("KVO_EC3_NAD_Version");
+        Reset_Annex_Page_Bands();
+        Reset_Annex_Row_Flags();
+        AnnexTree::TearDown();
+    }
+    void Program_Masks(int eurocode, const std::string &mask) {
+        std::string line;
+        for (int e = 0; e < 10; ++e)
+            line += (e == eurocode ? mask : "0") + " ";
+        std::filesystem::create_directories(exec() + "/KALD");
+        kvo::test::Write_File(exec() + "/KALD/APP0127.DEF", "#NADS -1\n" + line + "\n");
+    }
+};
+
+// One line per section, group and field: what a person reads on the page.
+std::vector<std::string> Lines(const AnnexPageContent &page) {
+    std::vector<std::string> out;
+    for (const AnnexPageSection &s : page) {
+        if (!s.title.empty()) out.push_back("[" + s.title + (s.expanded && !*s.expanded ? "] zu" : "]"));
+        for (const AnnexPageGroup &g : s.groups) {
+            std::string line = g.clause + ":";
+            for (const std::string &e : g.explanation)
+                line += " " + e + ";";
+            out.push_back(line);
+            for (const AnnexPageField &f : g.fields) {
+                std::string field = f.sameRow ? "  +" : "  ";
+                field += f.symbol + (f.index.empty() ? "" : "_" + f.index);
+                char value[40] = "";
+                if (f.kind == AnnexFieldKind::Number) std::snprintf(value, sizeof value, f.format, *f.number);
+                if (f.kind == AnnexFieldKind::CheckBox)
+                    std::snprintf(value, sizeof value, "[%c]", *f.cell ? 'x' : ' ');
+                if (f.kind == AnnexFieldKind::Radio)
+                    std::snprintf(value, sizeof value, "(%c)", *f.cell == f.ownValue ? '*' : ' ');
+                field += std::string(" ") + value + " " + f.label;
+                if (f.kind != AnnexFieldKind::Text && !f.enabled) field += " -";
+                out.push_back(field);
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> Clauses(const AnnexPageContent &page) {
+    std::vector<std::string> out;
+    for (const AnnexPageSection &s : page)
+        for (const AnnexPageGroup &g : s.groups)
+            out.push_back(g.clause);
+    return out;
+}
+
+TEST_F(AnnexPages, EC6PageOfTheStandardAndTheGermanAnnex) {
+    struct Case {
+        const char *annex;
+        const char *accidental, *earthquake;
+    } cases[] = {{"EC-Standardparameter", "1.50", "1.50"}, {"Deutschland", "1.30", "1.20"}};
+    for (const Case &c : cases) {
+        Activate_Annex_By_Name(c.annex);
+        const std::vector<std::string> expected = {
+            "[EN 1996-1-1 (Eurocode 6)]",
+            "2.4.3: Materialsicherheitsbeiwerte; im Grenzzustand der Tragfähigkeit;"_cp,
+            "(1): Bemessungssituation:;",
+            "  \xC0_M  ",
+            "    1.50 ständig und vorübergehend"_cp,
+            std::string("    ") + c.accidental + " außergewöhnlich"_cp,
+            std::string("    ") + c.earthquake + " Erdbeben",
+            "2.4.4: Materialsicherheitsbeiwert; im Grenzzustand der Gebrauchstaugl.;",
+            "    1.00 ",
+        };
+        EXPECT_EQ(Lines(Build_EC6_Annex_Page_Content(Get_Active_EC6_Annex(), 1)), expected) << c.annex;
+    }
+}
+
+TEST_F(AnnexPages, ReadOnlyPageAndClosedBand) {
+    AnnexRecordEC6 *r = Get_Active_EC6_Annex();
+    for (const AnnexPageField &f : Build_EC6_Annex_Page_Content(r, 0)[0].groups[1].fields)
+        EXPECT_EQ(f.enabled, 0) << f.label;
+    // The fields edit the record itself.
+    AnnexPageContent page = Build_EC6_Annex_Page_Content(r, 1);
+    *page[0].groups[1].fields[1].number = 1.45;
+    EXPECT_EQ(r->gammaMUls[0], 1.45);
+    // A closed band keeps its title and shows nothing below it, on a read-only page too.
+    *page[0].expanded = 0;
+    EXPECT_EQ(Lines(Build_EC6_Annex_Page_Content(r, 0)),
+              std::vector<std::string>{"[EN 1996-1-1 (Eurocode 6)] zu"});
+}
+
+TEST_F(AnnexPages, EC6AndEC9GroupsFollowTheFlags) {
+    struct Case {
+        int eurocode;
+        const char *mask;
+        std::vector<std::string> clauses;
+        std::size_t fields; // of the last group
+    } cases[] = {
+        {6, "10", {"2.4.3", "(1)", "2.4.4"}, 1},
+        {6, "00", {}, 0},
+        {9, "111", {"6.1.3", "(1)", "6.2", "(5)", "8", "8.1.1", "(2)"}, 6},
+        {9, "101", {"6.1.3", "(1)", "6.2", "(5)", "8", "8.1.1", "(2)"}, 6},
+        {9, "001", {"6.1.3", "6.2", "(5)"}, 1}, // connections need positions 0 and 2
+        {9, "000", {"6.1.3", "6.2", "(5)"}, 1}, // the constant of Eq. (6.15) stays
+    };
+    for (const Case &c : cases) {
+        Reset_National_Annex_State();
+        Program_Masks(c.eurocode, c.mask);
+        const AnnexPageContent page = c.eurocode == 6
+                                          ? Build_EC6_Annex_Page_Content(Get_Active_EC6_Annex(), 1)
+                                          : Build_EC9_Annex_Page_Content(Get_Active_EC9_Annex(), 1);
+        EXPECT_EQ(Clauses(page), c.clauses) << c.eurocode << " " << c.mask;
+        if (!c.clauses.empty()) {
+            EXPECT_EQ(page.back().groups.back().fields.size(), c.fields) << c.mask;
+        }
+    }
+    Reset_National_Annex_State();
+    Program_Masks(9, "100");
+    const std::vector<std::string> lines = Lines(Build_EC9_Annex_Page_Content(Get_Active_EC9_Annex(), 1));
+    const std::vector<std::string> expected = {
+        "6.1.3: Teilsicherheitsbeiwerte;",
+        "(1): Teilsicherheitsbeiwerte für; Querschnitte / Bauteile;"_cp,
+        "  \xC0_M0  1.10 Querschnittsversagen",
+        "  └_M1  1.10 Stabilitätsversagen"_cp,
+        "6.2: Beanspruchbarkeit der Querschnitte;",
+        "(5):",
+        "  C  1.20 Konstante C, Gleichnung 6.15",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(AnnexPages, EC3PageOfTheStandardAndTheGermanAnnex) {
+    for (const char *annex : {"EC-Standardparameter", "Deutschland"}) {
+        Activate_Annex_By_Name(annex);
+        *Annex_Band_Flag(AnnexBand::EC3Fire) = 1;
+        const AnnexPageContent page = Build_EC3_Annex_Page_Content(Get_Active_EC3_Annex(), 1);
+        const std::vector<std::string> clauses = {"5.3.2", "(3)b)", "6.1", "(1)", "6.3.2.2", "(2)", "6.3.2.3",
+                                                  "(1)",   "(2)",   "(2)", "2.3", "(1)",     "2.2", "(2)"};
+        EXPECT_EQ(Clauses(page), clauses) << annex; // bands 1-5, 1-9 and 6 start closed
+        const std::vector<std::string> lines = Lines(page);
+        const bool german = std::string(annex) == "Deutschland";
+        // EN 1993-1-1 Table 5.1 curve a0: e0/L = 1/350 elastic; DIN EN 1993-1-1/NA: 1/600.
+        EXPECT_EQ(lines[6], german ? "   1/600 Knicklinie a0" : "   1/350 Knicklinie a0") << annex;
+        EXPECT_EQ(lines[7], german ? "  + 1/600 " : "  + 1/300 ") << annex;
+        EXPECT_EQ(lines[19], german ? "  \xC0_M1  1.10 Stabilit\x84tsversagen"
+                                    : "  \xC0_M1  1.00 Stabilit\x84tsversagen");
+        EXPECT_EQ(lines[27], german ? "  \xC0_M2  1.15 Bruchversagen infolge Zug"
+                                    : "  \xC0_M2  1.25 Bruchversagen infolge Zug");
+        EXPECT_EQ(page.size(), 6u);
+        EXPECT_EQ(page[5].title, "EN 1993-6 (Eurocode 3, Kranbahnen)");
+    }
+}
+
+TEST_F(AnnexPages, EC3OlderLayoutAndTheJointBand) {
+    setenv("KVO_EC3_NAD_Version", "1", 1);
+    AnnexPageContent page = Build_EC3_Annex_Page_Content(Get_Active_EC3_Annex(), 1);
+    EXPECT_EQ(Clauses(page), (std::vector<std::string>{"7.3.3", "8.1", "(1)", "8.3.2.3", "(1)", "4.3.2"}));
+    unsetenv("KVO_EC3_NAD_Version");
+    // Without position 2 the EN 1993-1-8 band is missing from the page (its print stays).
+    Reset_National_Annex_State();
+    Program_Masks(3, "11011111111");
+    page = Build_EC3_Annex_Page_Content(Get_Active_EC3_Annex(), 1);
+    for (const AnnexPageSection &s : page)
+        EXPECT_NE(s.title, "EN 1993-1-8 (Eurocode 3, Anschl\x81sse)");
+    EXPECT_EQ(page.size(), 5u);
+}
+
+TEST_F(AnnexPages, EC3FactorFAndKcEnableEachOther) {
+    AnnexRecordEC3 *r = Get_Active_EC3_Annex();
+    struct Case {
+        int editable, factorFGiven, kcFromTable;
+        int fEnabled, radiosEnabled, kcEnabled;
+    } cases[] = {
+        {.editable = 1,
+         .factorFGiven = 0,
+         .kcFromTable = 1,
+         .fEnabled = 0,
+         .radiosEnabled = 1,
+         .kcEnabled = 0},
+        {.editable = 1,
+         .factorFGiven = 0,
+         .kcFromTable = 0,
+         .fEnabled = 0,
+         .radiosEnabled = 1,
+         .kcEnabled = 1},
+        {.editable = 1,
+         .factorFGiven = 1,
+         .kcFromTable = 0,
+         .fEnabled = 1,
+         .radiosEnabled = 0,
+         .kcEnabled = 0},
+        {.editable = 0,
+         .factorFGiven = 1,
+         .kcFromTable = 0,
+         .fEnabled = 0,
+         .radiosEnabled = 0,
+         .kcEnabled = 0},
+    };
+    for (const Case &c : cases) {
+        r->part1.factorFGiven = c.factorFGiven;
+        r->part1.kcFromTable = c.kcFromTable;
+        const AnnexPageContent page = Build_EC3_Annex_Page_Content(r, c.editable);
+        const std::vector<AnnexPageGroup> &g = page[0].groups;
+        const AnnexPageGroup &given = g[g.size() - 2], &choice = g.back();
+        ASSERT_EQ(given.fields.size(), 2u);
+        ASSERT_EQ(choice.fields.size(), 3u);
+        EXPECT_EQ(given.fields[0].enabled, c.editable) << "check box f";
+        EXPECT_EQ(given.fields[1].enabled, c.fEnabled) << c.factorFGiven << c.kcFromTable;
+        EXPECT_EQ(choice.fields[0].enabled, c.radiosEnabled) << c.factorFGiven << c.kcFromTable;
+        EXPECT_EQ(choice.fields[1].enabled, c.radiosEnabled) << c.factorFGiven << c.kcFromTable;
+        EXPECT_EQ(choice.fields[2].enabled, c.kcEnabled) << c.factorFGiven << c.kcFromTable;
+        EXPECT_EQ(choice.fields[2].number, &r->part1.kc);
+    }
+}
+
+} // namespace
