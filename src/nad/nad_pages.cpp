@@ -2,12 +2,15 @@
 #include "nad/nad_pages.h"
 
 #include "host/cp850.h"
+#include "nad/nad_ec5_print.h"
 #include "nad/nad_relevance.h"
 
 namespace {
 
-int bandFlags[7] = {1, 0, 1, 0, 0, 0, 1};
-constexpr int kFirstBandFlags[7] = {1, 0, 1, 0, 0, 0, 1};
+constexpr int kFirstBandFlags[kAnnexBandCount] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+int bandFlags[kAnnexBandCount] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+AnnexRecordEC5 *ec5PageRecord = nullptr;
+int kcrNationalCell = 0;
 
 const char *const kGamma = "\xC0";
 const char *const kLambda = "\xC5";
@@ -131,15 +134,17 @@ void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3_1 *p, const Fields &k) 
     // f is given or k_c chosen: the given factor greys the k_c choice.
     AnnexPageField f = k.Number("f", "", &p->factorF, "", "%5.3f");
     f.enabled = k.editable && p->factorFGiven ? 1 : 0;
-    s.groups.push_back(
-        {"(2)", {"Abminderungsfaktor \xBC\xCE\\LT\xCEr"}, {k.Check(&p->factorFGiven, "Faktor f vorgeben"), f}});
+    s.groups.push_back({"(2)",
+                        {"Abminderungsfaktor \xBC\xCE\\LT\xCEr"},
+                        {k.Check(&p->factorFGiven, "Faktor f vorgeben"), f}});
     AnnexPageField fromTable = k.Radio(&p->kcFromTable, 1, "aus Tabelle 6.6");
     AnnexPageField given = k.Radio(&p->kcFromTable, 0, "k   vorgeben", "c");
     fromTable.enabled = given.enabled = k.editable && !p->factorFGiven ? 1 : 0;
     AnnexPageField kc = k.Number("k", "c", &p->kc, "", "%5.3f");
     kc.enabled = k.editable && !p->factorFGiven && !p->kcFromTable ? 1 : 0;
-    s.groups.push_back(
-        {"(2)", {"Abminderungsfaktor \xBC\xCE\\LT\xCEr", "Korrekturbeiwert k\xCE\\c\xCEr"}, {fromTable, given, kc}});
+    s.groups.push_back({"(2)",
+                        {"Abminderungsfaktor \xBC\xCE\\LT\xCEr", "Korrekturbeiwert k\xCE\\c\xCEr"},
+                        {fromTable, given, kc}});
 }
 
 void Add_EC3_1(AnnexPageContent &page, AnnexRecordEC3_1 *p, const Fields &k) {
@@ -218,8 +223,9 @@ void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3_8 *p, const Fields &k) {
 int *Annex_Band_Flag(AnnexBand band) { return &bandFlags[static_cast<int>(band)]; }
 
 void Reset_Annex_Page_Bands() {
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < kAnnexBandCount; ++i)
         bandFlags[i] = kFirstBandFlags[i];
+    ec5PageRecord = nullptr;
 }
 
 AnnexPageContent Build_EC3_Annex_Page_Content(AnnexRecordEC3 *record, int editable) {
@@ -283,6 +289,174 @@ AnnexPageContent Build_EC9_Annex_Page_Content(AnnexRecordEC9 *record, int editab
                              k.Gamma("Ms,ult", &record->gammaMsUlt, "Gleitwiderstand im GZ d. Tragf."),
                              k.Gamma("Ma", &record->gammaMa, "Geklebte Verbindungen"),
                              k.Gamma("Mp,ser", &record->gammaMpSer, "Bolzen im GZ d. Gebrauchst.")}});
+    }
+    return page;
+}
+
+namespace {
+
+bool E5(int position) { return ec5RowFlags[position] != 0; }
+
+AnnexPageField Picture_Cell(int cell) {
+    AnnexPageField f;
+    f.kind = AnnexFieldKind::Picture;
+    f.ownValue = cell;
+    return f;
+}
+
+AnnexPageField Caption(const char *text) { return Fields::Text("", "", text); }
+
+void Add_EC5_Picture_Sections(AnnexPageContent &page, AnnexRecordEC5 *r, const Fields &k) {
+    const char *const f42 = "%4.2f";
+    auto section = [&](int position, const char *title, AnnexBand band) -> AnnexPageSection * {
+        if (!E5(position)) return nullptr;
+        AnnexPageSection &s = Add_Section(page, title, band);
+        if (!Open(s)) return nullptr;
+        s.groups.push_back({});
+        return &s;
+    };
+    if (AnnexPageSection *s = section(1, "Materialsicherheitsbeiwerte", AnnexBand::EC5Material))
+        s->groups[0].fields = {Picture_Cell(5),
+                               k.Number("", "", &r->gammaMSolid, "", f42),
+                               k.Number("", "", &r->gammaMGlulam, "", f42),
+                               k.Number("", "", &r->gammaMAccidental, "", f42),
+                               Picture_Cell(8),
+                               k.Number("", "", &r->gammaMFire, "", f42)};
+    if (AnnexPageSection *s = section(2, "Modifikationsbeiwerte", AnnexBand::EC5Modification)) {
+        std::vector<AnnexPageField> &f = s->groups[0].fields;
+        f = {Caption("nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):"), Picture_Cell(1)};
+        for (int row = 0; row < 5; ++row)
+            for (int sc = 0; sc < 3; ++sc) {
+                AnnexPageField v = k.Number("", "", &r->kmod[row][sc], "", f42);
+                v.sameRow = sc > 0;
+                f.push_back(v);
+            }
+        f.push_back(Caption("nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):"));
+        f.push_back(Picture_Cell(2));
+        f.push_back(k.Check(&r->kmodTableNA1b, std::string(35, ' ')));
+    }
+    if (AnnexPageSection *s = section(3, "Verformungsbeiwerte", AnnexBand::EC5Deformation)) {
+        std::vector<AnnexPageField> &f = s->groups[0].fields;
+        f = {Caption("nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):"), Picture_Cell(3)};
+        for (int sc = 0; sc < 3; ++sc) {
+            AnnexPageField v = k.Number("", "", &r->kdef[sc], "", f42);
+            v.sameRow = sc > 0;
+            f.push_back(v);
+        }
+    }
+    if (AnnexPageSection *s = section(4, "Verformungsgrenzwerte", AnnexBand::EC5Deflection)) {
+        std::vector<AnnexPageField> &f = s->groups[0].fields;
+        f = {Caption("gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:"_cp), Picture_Cell(4)};
+        for (int row = 0; row < 3; ++row) {
+            f.push_back(k.Number("", "", &r->deflectionLimits[row][0], "", "%3.0f"));
+            f.push_back(Same_Row(k.Number("", "", &r->deflectionLimits[row][1], "", "%3.0f")));
+        }
+    }
+    if (AnnexPageSection *s = section(5, "Tragfähigkeit: Rissfaktor"_cp, AnnexBand::EC5Crack)) {
+        // The two EN values are edited only while the EN rule is chosen.
+        AnnexPageField solid = k.Number("", "", &r->kcrSolidGlulam, "", f42);
+        AnnexPageField other = k.Number("", "", &r->kcrOther, "", f42);
+        solid.enabled = other.enabled = EC5_Kcr_Values_Enabled(k.editable, r);
+        s->groups[0].fields = {Picture_Cell(6), k.Radio(&r->kcrEcRule, 1, std::string(8, ' ')), solid, other,
+                               k.Radio(&r->kcrEcRule, 2, std::string(8, ' '))};
+    }
+    if (AnnexPageSection *s =
+            section(8, "Tragfähigkeit: Nachweis der Torsionsspannungen"_cp, AnnexBand::EC5Torsion))
+        s->groups[0].fields = {Picture_Cell(9), k.Number("", "", &r->kShapeCoefficient, "", f42),
+                               k.Number("", "", &r->kShapeMaximum, "", f42)};
+    if (AnnexPageSection *s =
+            section(6, "Gebrauchstauglichkeit: 3. Teilnachweis"_cp, AnnexBand::EC5Serviceability))
+        s->groups[0].fields = {Picture_Cell(7), k.Radio(&r->wNetFinCharacteristic, 1, std::string(18, ' ')),
+                               k.Radio(&r->wNetFinCharacteristic, 2, std::string(18, ' '))};
+    if (AnnexPageSection *s =
+            section(0, "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit", AnnexBand::EC5Buckling))
+        s->groups[0].fields = {Caption("DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)"_cp),
+                               Caption("Faktor                   (nur für Brettschichtholz)"_cp),
+                               Same_Row(k.Number("", "", &r->ltbFactorGlulam, "", f42))};
+}
+
+void Add_EC5_Clause_Table(AnnexPageSection &s, AnnexRecordEC5 *r, const Fields &k) {
+    const bool national = r->naDeSwitch != 0;
+    s.groups.push_back(
+        {"2.3.1.2", {"Zuordnung von Einwirkungen zu", "Klassen der Lasteinwirkungsdauer"}, {}});
+    s.groups.push_back({"(2)P", {}, {k.Check(&r->useTableNA1, "Tabelle NA.1 anwenden")}});
+    s.groups.push_back({"2.4.1", {"Teilsicherheitsbeiwerte"}, {}});
+    static const char *const kPanels[10] = {
+        "LVL, Sperrholz, OSB",   "Spanplatten",         "Harte Faserplatten", "Mittelharte Faserplatten",
+        "MDF-Faserplatten",      "Weiche Faserplatten", "Verbindungen",       "Nagelplatten",
+        "Stahl in Verbindungen", "Gipskarton, etc."};
+    AnnexPageGroup table{"Tab. 2.3",
+                         {},
+                         {k.Gamma("M", &r->gammaMSolid, "Vollholz"),
+                          k.Gamma("M", &r->gammaMGlulam, "Brettschichtholz"),
+                          k.Gamma("M", &r->gammaMClt, "Brettsperrholz")}};
+    for (int i = 0; i < 8; ++i)
+        table.fields.push_back(k.Gamma("M", &r->gammaMPanels[i], kPanels[i]));
+    table.fields.push_back(k.Gamma("M", &r->gammaMAccidental, "Außergewöhnliche Kombinationen"_cp));
+    if (national)
+        for (int i = 8; i < 10; ++i)
+            table.fields.push_back(k.Gamma("M", &r->gammaMPanels[i], kPanels[i]));
+    s.groups.push_back(std::move(table));
+    if (!national) {
+        s.groups.push_back({"8.3.1.2", {"Holz-Holz-Nagelverbindungen"}, {}});
+        s.groups.push_back({"(2)",
+                            {},
+                            {k.Number("k", "cr", &r->kcrSolidGlulam, "Voll- und Brettschichtholz"),
+                             k.Number("k", "cr", &r->kcrOther, "Andere")}});
+        return;
+    }
+    auto clause = [&](const char *number, const char *paragraph, const char *title,
+                      std::vector<AnnexPageField> fields) {
+        if (paragraph == nullptr) {
+            s.groups.push_back({number, {title}, std::move(fields)});
+            return;
+        }
+        s.groups.push_back({number, {title}, {}});
+        s.groups.push_back({paragraph, {}, std::move(fields)});
+    };
+    clause("3.1.3", nullptr, "Modifikationsbeiwerte", {k.Check(&r->useTableNA4, "Tabelle NA.4 anwenden")});
+    clause("8.3.2", nullptr, "fax, fhead für profilierte Nägel"_cp,
+           {k.Check(&r->useTableNA15, "Tabelle NA.15 anwenden")});
+    clause("8.3.1.2", "(2)P", "Holz-Holz-Nagelverbindungen",
+           {k.Check(&r->useNA11, "NA.11 anwenden"), Same_Row(Caption("Einschlagtiefen > 4 d"))});
+    kcrNationalCell = EC5_Kcr_National_Checked(r);
+    AnnexPageField kcr = k.Check(&kcrNationalCell, "   cr nach NA-DE anwenden");
+    kcr.symbol = "k";
+    kcr.onCheck = On_EC5_Kcr_Check;
+    clause("6.1.7", "(2)", "GZT: Schub", {kcr});
+    clause("8.5.3", "(2)", "Gewindestangen zulassen",
+           {k.Check(&r->threadedRods, "Gewindestangen nach NA-DE")});
+    clause("6.3.3", "(7)", "Biegedrillknicknachweis",
+           {k.Check(&r->ltbNational, "Biegedrillknicken nach NA-DE")});
+    clause("8.2.4", "(1)", "Verbindungsmittel",
+           {k.Check(&r->fastenersSimplified, "Vereinfachtes Verfahren nach NA-DE")});
+    clause(
+        "9.2.4.2", nullptr, "Wandscheiben Verfahren A",
+        {k.Check(&r->wallReduction, "NA.20 anwenden"), Same_Row(Caption("Abminderung d. Tragfähigkeit"_cp)),
+         k.Check(&r->sillPressureIncrease, "NA.21 anwenden"),
+         Same_Row(Caption("Erhöhung d. Tragfähigkeit"_cp)),
+         k.Check(&r->tensionReduction, "NA.8.1.6 anwenden"), Same_Row(Caption("Zugverbindungen")),
+         k.Check(&r->boreHoleIncrease, "NA.8.6 (NA.7) anwenden"), Same_Row(Caption("Bohrloch Stahlteil"))});
+}
+
+} // namespace
+
+void On_EC5_Kcr_Check(int state) { Apply_EC5_Kcr_Check(ec5PageRecord, state); }
+
+AnnexPageContent Build_EC5_Annex_Page_Content(AnnexRecordEC5 *record, int editable) {
+    AnnexPageContent page;
+    if (record == nullptr) return page;
+    Set_EC5_Row_Flags();
+    ec5PageRecord = record;
+    const Fields k{editable != 0 ? 1 : 0};
+    if (E5(0)) {
+        page.push_back(AnnexPageSection{});
+        page.back().groups.push_back({"", {}, {Caption("Parameter für alle ravo-Stabwerksprogramme"_cp)}});
+    }
+    Add_EC5_Picture_Sections(page, record, k);
+    if (E5(7)) {
+        AnnexPageSection &s = Add_Section(page, "EN 1995-1-1 (Eurocode 5, Grundnorm)", AnnexBand::EC5Basic);
+        if (Open(s)) Add_EC5_Clause_Table(s, record, k);
     }
     return page;
 }

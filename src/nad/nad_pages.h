@@ -11,13 +11,15 @@
 #include <vector>
 
 #include "nad/nad_ec3.h"
+#include "nad/nad_ec5.h"
 #include "nad/nad_ec6_ec9.h"
 
 enum class AnnexFieldKind {
     Number,   // a double of the record, edited in place with its format
     CheckBox, // an int of the record, 1 checked, 0 cleared
     Radio,    // an int of the record that takes ownValue when clicked
-    Text,     // shown only (column heads, situation names)
+    Text,     // shown only (column heads, situation names, captions)
+    Picture,  // a cell of the page's picture strip, its number in ownValue
 };
 
 struct AnnexPageField {
@@ -29,8 +31,9 @@ struct AnnexPageField {
     int *cell = nullptr;
     int ownValue = 0;
     const char *format = "%5.2f";
-    int enabled = 0;      // 1 when the user may change it on this build
-    bool sameRow = false; // stands on the row of the field before it
+    int enabled = 0;                      // 1 when the user may change it on this build
+    bool sameRow = false;                 // stands on the row of the field before it
+    void (*onCheck)(int state) = nullptr; // run after the user changed the field
 };
 
 struct AnnexPageGroup {
@@ -50,6 +53,8 @@ using AnnexPageContent = std::vector<AnnexPageSection>;
 // Each recomputes its relevance flags first; editable 0 (a built-in annex)
 // disables every field, while bands still open and close.
 AnnexPageContent Build_EC3_Annex_Page_Content(AnnexRecordEC3 *record, int editable);
+// The EC5 page keeps the record for its crack-factor check box.
+AnnexPageContent Build_EC5_Annex_Page_Content(AnnexRecordEC5 *record, int editable);
 AnnexPageContent Build_EC6_Annex_Page_Content(AnnexRecordEC6 *record, int editable);
 AnnexPageContent Build_EC9_Annex_Page_Content(AnnexRecordEC9 *record, int editable);
 
@@ -62,7 +67,21 @@ enum class AnnexBand {
     EC3Fatigue,
     EC3Cranes,
     EC6Masonry,
+    EC5Material,
+    EC5Modification,
+    EC5Deformation,
+    EC5Deflection,
+    EC5Crack,
+    EC5Torsion,
+    EC5Serviceability,
+    EC5Buckling,
+    EC5Basic,
 };
+inline constexpr int kAnnexBandCount = 16;
 int *Annex_Band_Flag(AnnexBand band);
 // Every band back to its first state (tests).
 void Reset_Annex_Page_Bands();
+
+// The check box "k cr nach NA-DE anwenden": the crack-factor rule of the
+// record the EC5 page was last built for (Apply_EC5_Kcr_Check).
+void On_EC5_Kcr_Check(int state);

@@ -236,4 +236,81 @@ TEST_F(AnnexPages, EC3FactorFAndKcEnableEachOther) {
     }
 }
 
+TEST_F(AnnexPages, EC5PageOfTheStandardAndTheGermanAnnex) {
+    struct Case {
+        const char *annex;
+        std::vector<std::string> clauses; // of the EN 1995-1-1 band
+        std::size_t gammaRows;
+    } cases[] = {
+        {"EC-Standardparameter", {"2.3.1.2", "(2)P", "2.4.1", "Tab. 2.3", "8.3.1.2", "(2)"}, 12},
+        {"Deutschland",
+         {"2.3.1.2", "(2)P", "2.4.1", "Tab. 2.3", "3.1.3", "8.3.2", "8.3.1.2", "(2)P", "6.1.7", "(2)",
+          "8.5.3", "(2)", "6.3.3", "(7)", "8.2.4", "(1)", "9.2.4.2"},
+         14},
+    };
+    for (const Case &c : cases) {
+        Activate_Annex_By_Name(c.annex);
+        const AnnexPageContent page = Build_EC5_Annex_Page_Content(Get_Active_EC5_Annex(), 1);
+        std::vector<std::string> titles;
+        for (const AnnexPageSection &s : page)
+            titles.push_back(s.title);
+        const std::vector<std::string> expected = {
+            "",
+            "Materialsicherheitsbeiwerte",
+            "Modifikationsbeiwerte",
+            "Verformungsbeiwerte",
+            "Verformungsgrenzwerte",
+            "Tragfähigkeit: Rissfaktor"_cp,
+            "Tragfähigkeit: Nachweis der Torsionsspannungen"_cp,
+            "Gebrauchstauglichkeit: 3. Teilnachweis"_cp,
+            "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit",
+            "EN 1995-1-1 (Eurocode 5, Grundnorm)"};
+        EXPECT_EQ(titles, expected) << c.annex;
+        AnnexPageContent table = {page.back()};
+        EXPECT_EQ(Clauses(table), c.clauses) << c.annex;
+        EXPECT_EQ(page.back().groups[3].fields.size(), c.gammaRows) << c.annex;
+        // EN 1995-1-1 Table 3.1: k_mod of solid timber, permanent load, service class 3 = 0.50.
+        const std::vector<AnnexPageField> &kmod = page[2].groups[0].fields;
+        EXPECT_EQ(kmod[2 + 2].number, &Get_Active_EC5_Annex()->kmod[0][2]);
+        EXPECT_EQ(Lines({page[2]})[6], "  + 0.50 ");
+    }
+}
+
+TEST_F(AnnexPages, EC5CrackFactorCheckBoxSwitchesTheValueFields) {
+    AnnexRecordEC5 *r = Get_Active_EC5_Annex(); // German annex: the check box stands in 6.1.7 (2)
+    auto find = [](const AnnexPageContent &page) {
+        struct Found {
+            const AnnexPageField *check = nullptr, *solid = nullptr;
+        } found;
+        for (const AnnexPageSection &s : page)
+            for (const AnnexPageGroup &g : s.groups)
+                for (const AnnexPageField &f : g.fields) {
+                    if (f.onCheck) found.check = &f;
+                    if (s.title == "Tragf\x84higkeit: Rissfaktor" && f.kind == AnnexFieldKind::Number)
+                        if (!found.solid) found.solid = &f;
+                }
+        return found;
+    };
+    for (int state : {1, 0}) {
+        AnnexPageContent page = Build_EC5_Annex_Page_Content(r, 1);
+        auto found = find(page);
+        ASSERT_NE(found.check, nullptr);
+        found.check->onCheck(state);
+        EXPECT_EQ(r->kcrEcRule, state ? 2 : 1);
+        page = Build_EC5_Annex_Page_Content(r, 1);
+        found = find(page);
+        EXPECT_EQ(*found.check->cell, state);
+        ASSERT_NE(found.solid, nullptr);
+        EXPECT_EQ(found.solid->number, &r->kcrSolidGlulam);
+        EXPECT_EQ(found.solid->enabled, state ? 0 : 1);
+    }
+}
+
+TEST_F(AnnexPages, EC5ProgramThatNeedsOnlyTheClauseTable) {
+    Program_Masks(5, "000000010");
+    const AnnexPageContent page = Build_EC5_Annex_Page_Content(Get_Active_EC5_Annex(), 1);
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_EQ(page[0].title, "EN 1995-1-1 (Eurocode 5, Grundnorm)");
+}
+
 } // namespace
