@@ -1,14 +1,17 @@
-// Content of the EC3, EC6 and EC9 annex editor pages as data.
+// Content of the EC2, EC3, EC5, EC6 and EC9 annex editor pages as data.
 #include "nad/nad_pages.h"
 
 #include "host/cp850.h"
+#include "nad/nad_apps.h"
 #include "nad/nad_ec5_print.h"
 #include "nad/nad_relevance.h"
 
+#include <cstring>
+
 namespace {
 
-constexpr int kFirstBandFlags[kAnnexBandCount] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-int bandFlags[kAnnexBandCount] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr int kFirstBandFlags[kAnnexBandCount] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+int bandFlags[kAnnexBandCount] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1};
 AnnexRecordEC5 *ec5PageRecord = nullptr;
 int kcrNationalCell = 0;
 
@@ -458,5 +461,634 @@ AnnexPageContent Build_EC5_Annex_Page_Content(AnnexRecordEC5 *record, int editab
         AnnexPageSection &s = Add_Section(page, "EN 1995-1-1 (Eurocode 5, Grundnorm)", AnnexBand::EC5Basic);
         if (Open(s)) Add_EC5_Clause_Table(s, record, k);
     }
+    return page;
+}
+
+// ---- EC2 page --------------------------------------------------------------
+
+namespace {
+
+bool E2(int position) { return ec2RowFlags[position] != 0; }
+
+const char *const kAlpha = "\xE0";
+const char *const kNu = "\xC7";
+
+AnnexPageField Picture_File(const char *file) {
+    AnnexPageField f;
+    f.kind = AnnexFieldKind::Picture;
+    f.label = file;
+    return f;
+}
+
+struct EC2Page {
+    AnnexRecordEC2 *r;
+    Fields k;
+    bool naDe;
+
+    // A parameter given either as a value (method 1) or as the factor of the
+    // standard's function (method 2). `shortText` pages write "= Funkt. von x".
+    struct Choice {
+        const char *symbol, *index;
+        int *method;
+        double *value;
+        const char *valueFormat = "%5.2f", *factorFormat = "%5.2f";
+        const char *picture = nullptr;
+        bool shortX = false, shortText = false;
+        bool radiosReadOnly = false; // the torsion rows follow the method of shear
+    };
+
+    void Add_Choice(std::vector<AnnexPageField> &out, const Choice &c) const {
+        AnnexPageField one = k.Radio(c.method, 1, ""), two = k.Radio(c.method, 2, "");
+        if (c.radiosReadOnly) one.enabled = two.enabled = 0;
+        out.push_back(one);
+        out.push_back(two);
+        if (*c.method != 2) {
+            AnnexPageField v = k.Number(c.symbol, c.index, c.value, "", c.valueFormat);
+            out.push_back(v);
+            out.push_back(Fields::Text(c.shortX ? "   x" : "   x    ", "", "(Funktion wird ignoriert)"));
+        } else {
+            out.push_back(
+                Fields::Text(c.symbol, c.index, c.shortText ? "= Funkt. von x" : "= Funktion von x"));
+            out.push_back(k.Number("   mit x =", "", c.value, "", c.factorFormat));
+        }
+        if (c.picture) out.push_back(Picture_File(c.picture));
+    }
+
+    // The rows that the German annex rules over: the radio buttons stay, the
+    // factor of the function is not used.
+    void Add_NA_DE_Choice(std::vector<AnnexPageField> &out, const Choice &c) const {
+        if (!naDe) return Add_Choice(out, c);
+        out.push_back(k.Radio(c.method, 1, ""));
+        out.push_back(k.Radio(c.method, 2, ""));
+        if (*c.method != 2) {
+            out.push_back(k.Number(c.symbol, c.index, c.value, "", c.valueFormat));
+        } else {
+            out.push_back(Fields::Text(c.symbol, c.index, "(Fkt. wird ignoriert)"));
+            out.push_back(Fields::Text(c.symbol, c.index, "s. NA-DE"));
+        }
+        if (c.picture) out.push_back(Picture_File(c.picture));
+    }
+
+    void Add_Partial_Factors(AnnexPageSection &s, const char *paragraph, std::vector<std::string> explanation,
+                             double *gammaC, double *gammaS) const {
+        static const char *const kSituations[4] = {"ständig und vorübergehend"_cp, "Ermüdung"_cp, "Erdbeben",
+                                                   "außergewöhnlich"_cp};
+        AnnexPageGroup g{paragraph, std::move(explanation), {}};
+        g.fields = {Fields::Text(kGamma, "c"), Same_Row(Fields::Text(kGamma, "s"))};
+        for (int i = 0; i < (E2(1) ? 4 : 1); ++i) {
+            g.fields.push_back(k.Number("", "", &gammaC[i], kSituations[i]));
+            g.fields.push_back(Same_Row(k.Number("", "", &gammaS[i], "")));
+        }
+        s.groups.push_back(std::move(g));
+    }
+
+    void Add_Buildings(AnnexPageSection &s) const;
+    void Add_Buildings_Shear(AnnexPageSection &s) const;
+    void Add_Fire(AnnexPageSection &s) const;
+    void Add_Bridges(AnnexPageSection &s) const;
+};
+
+void EC2Page::Add_Buildings(AnnexPageSection &s) const {
+    if (E2(0)) {
+        s.groups.push_back({"2.4.2.4", {"Teilsicherheitsbeiwerte für"_cp, "Beton und Betonstahl"}, {}});
+        Add_Partial_Factors(s, "(1)", {"im Grenzzustand der Tragfähigkeit"_cp, "Bemessungssituation:"},
+                            r->gammaC, r->gammaS);
+        s.groups.push_back({"(2)",
+                            {"im Grenzzustand der", "Gebrauchstauglichkeit"},
+                            {k.Gamma("c", &r->gammaCSls, ""), Same_Row(k.Gamma("s", &r->gammaSSls, ""))}});
+    }
+    if (E2(30) && (E2(2) || E2(3)))
+        s.groups.push_back({"3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"}, {}});
+    if (E2(30) && E2(2))
+        s.groups.push_back({"(1)P",
+                            {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit"},
+                            {k.Number(kAlpha, "cc", &r->alphaCc, "")}});
+    if (E2(30) && E2(3))
+        s.groups.push_back({"(2)P",
+                            {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit"},
+                            {k.Number(kAlpha, "ct", &r->alphaCt, "")}});
+    if (E2(4)) {
+        s.groups.push_back({"11.3.5", {}, {}});
+        s.groups.push_back({"(1)",
+                            {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit bei", "Leichtbeton"},
+                            {k.Number(kAlpha, "lcc", &r->alphaLcc, "")}});
+        s.groups.push_back({"(2)",
+                            {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit bei", "Leichtbeton"},
+                            {k.Number(kAlpha, "lct", &r->alphaLct, "")}});
+    }
+    if (E2(5)) {
+        s.groups.push_back({"12.3.1", {}, {}});
+        s.groups.push_back(
+            {"(1)",
+             {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit bei", "unbewehrtem Beton"},
+             {k.Number(kAlpha, "cc,pl", &r->alphaCcPl, "")}});
+        s.groups.push_back({"",
+                            {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit bei", "unbewehrtem Beton"},
+                            {k.Number(kAlpha, "ct,pl", &r->alphaCtPl, "")}});
+    }
+    if (E2(6)) {
+        s.groups.push_back({"4.4.1.2", {"Mindestbetondeckung"}, {}});
+        AnnexPageGroup cover{
+            "(5)", {"Mindestbetondeckung in Abhängig-"_cp, "keit von der Expositionsklasse [cm]"}, {}};
+        if (!k.editable) {
+            cover.explanation.push_back("für die Anforderungsklasse S4"_cp);
+            cover.explanation.push_back("(vgl. Tabelle 4.4N)");
+        }
+        cover.fields = {Fields::Text("Exp."), Same_Row(Fields::Text("C", "min,dur")),
+                        Same_Row(Fields::Text("\xA3"
+                                              "c",
+                                              "dur,\xC0"))};
+        for (int i = 0; i < 12; ++i) {
+            cover.fields.push_back(
+                Fields::Text(std::string(r->exposureClassNames[i], strnlen(r->exposureClassNames[i], 5))));
+            cover.fields.push_back(Same_Row(k.Number("", "", &r->cMinDur[i], "")));
+            cover.fields.push_back(Same_Row(k.Number("", "", &r->deltaCDurGamma[i], "")));
+        }
+        s.groups.push_back(std::move(cover));
+        s.groups.push_back({"(6)", {"Mindestbetondeckung: additives", "Sicherheitselement [cm]"}, {}});
+        s.groups.push_back({"(7)",
+                            {"Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]"},
+                            {k.Number("\xA3"
+                                      "c",
+                                      "dur,st", &r->deltaCDurSt, "")}});
+        s.groups.push_back({"(8)",
+                            {"Mindestbetondeckung: Beton mit", "zusätzlichem Schutz [cm]"_cp},
+                            {k.Number("\xA3"
+                                      "c",
+                                      "dur,add", &r->deltaCDurAdd, "")}});
+        s.groups.push_back({"4.4.1.3", {"Vorhaltemaß"_cp}, {}});
+        s.groups.push_back({"(1)P",
+                            {"Vorhaltemaß für die"_cp, "Betondeckung [cm]"},
+                            {k.Number("\xA3"
+                                      "c",
+                                      "dev", &r->deltaCDev, "")}});
+    }
+    if (E2(32)) {
+        s.groups.push_back({"5.2", {"Imperfektionen"}, {}});
+        s.groups.push_back({"(5)",
+                            {"Grundwert der Schiefstellung"},
+                            {Fields::Text("\xB0", "0"), Same_Row(Fields::Text("1/")),
+                             Same_Row(k.Number("", "", &r->theta0Denominator, "", "%5.0f"))}});
+    }
+    if (E2(7)) {
+        s.groups.push_back({"5.5", {"Linear-elastische Berechnung mit", "begrenzter Umlagerung"}, {}});
+        AnnexPageGroup g{"(4)",
+                         {"begrenzter Umlagerung: Beiwerte", "zur Ermittlung des erlaubten",
+                          "Umlagerungsverhältnisses"_cp},
+                         {k.Number("k", "1", &r->redistributionK[0], "")}};
+        Add_Choice(g.fields, {.symbol = "k",
+                              .index = "2",
+                              .method = &r->k2Method,
+                              .value = &r->redistributionK[1],
+                              .shortX = true});
+        g.fields.push_back(k.Number("k", "3", &r->redistributionK[2], ""));
+        Add_Choice(g.fields, {.symbol = "k",
+                              .index = "4",
+                              .method = &r->k4Method,
+                              .value = &r->redistributionK[3],
+                              .shortX = true});
+        g.fields.push_back(k.Number("k", "5", &r->redistributionK[4], ""));
+        g.fields.push_back(k.Number("k", "6", &r->redistributionK[5], ""));
+        g.fields.push_back(Picture_File("NAD\\NAD_Func1.bmp"));
+        s.groups.push_back(std::move(g));
+    }
+    if (E2(8)) {
+        s.groups.push_back({"5.8.3.1", {"Grenzwerte der Schlankheit für"_cp, "Einzeldruckglieder"}, {}});
+        AnnexPageGroup g{"(1)", {}, {}};
+        if (naDe)
+            g.fields = {Fields::Text(kLambda, "lim", "s. NA-DE")};
+        else
+            Add_Choice(g.fields, {.symbol = kLambda,
+                                  .index = "lim",
+                                  .method = &r->lambdaLimMethod,
+                                  .value = &r->lambdaLim,
+                                  .picture = "NAD\\NAD_Func8.bmp",
+                                  .shortX = true});
+        s.groups.push_back(std::move(g));
+    }
+    if (E2(9)) {
+        s.groups.push_back(
+            {"5.8.6",
+             {"Allgemeines Verfahren zur Ermittlung", "der Knicksicherheit (Th.II.O. im Zust.2)"},
+             {}});
+        s.groups.push_back({"(3)",
+                            {"Sicherheitsbeiwert für den E-Modul"_cp, "zur Berechnung von Formänderungen"_cp},
+                            {k.Gamma("cE", &r->gammaCE, "")}});
+    }
+    Add_Buildings_Shear(s);
+    if (E2(17)) {
+        s.groups.push_back({"6.8.4", {"Nachweis gegen Ermüdung für"_cp, "Beton- und Spannstahl"}, {}});
+        s.groups.push_back({"(1)",
+                            {"Sicherheitsbeiwert für die"_cp, "Einwirkungen"},
+                            {k.Gamma("F,fat", &r->gammaFFat, "")}});
+    }
+    if (E2(17) && E2(30)) {
+        s.groups.push_back(
+            {"6.8.7",
+             {"Nachweis gegen Ermüdung des"_cp, "Betons unter Druck- oder", "Querkraftbeanspruchung"},
+             {}});
+        s.groups.push_back({"(1)",
+                            {"Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"},
+                            {k.Number("k", "1", &r->k1Fatigue, "")}});
+    }
+    if (E2(18)) {
+        s.groups.push_back({"7.3.4", {"Berechnung der Rissbreite"}, {}});
+        s.groups.push_back(
+            {"(3)",
+             {"Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem", "Rissbild"},
+             {k.Number("k", "3", &r->k3Crack, ""), k.Number("k", "4", &r->k4Crack, "", "%5.3f")}});
+    }
+    if (E2(19)) {
+        static const char *const kSystems[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke",
+                                                "Kragträger"_cp};
+        s.groups.push_back({"7.4.2", {"Begrenzung der Verformungen", "ohne direkte Berechnung"}, {}});
+        AnnexPageGroup g{
+            "(2)", {"Biegeschlankheit:", "Beiwert zur Berücksichtigung des"_cp, "statischen Systems"}, {}};
+        if (!k.editable) g.explanation.push_back("(vgl. Tabelle 7.4N)");
+        for (int i = 0; i < 5; ++i)
+            g.fields.push_back(k.Number("K", kSystems[i], &r->slendernessK[i], ""));
+        s.groups.push_back(std::move(g));
+    }
+    if (E2(20)) {
+        s.groups.push_back({"8.2", {"Stababstände von Betonstählen"_cp}, {}});
+        s.groups.push_back(
+            {"(2)",
+             {"Beiwert für den lichten Abstand zw."_cp, "parellelen Einzelstählen od. Stahllagen"_cp},
+             {k.Number("k", "1", &r->k1BarSpacing, "")}});
+    }
+    if (E2(21)) {
+        s.groups.push_back({"9.2.1.1", {"Mindestbewehrung für Balken [cm²]"_cp}, {}});
+        AnnexPageGroup g{"(1)", {}, {}};
+        Add_NA_DE_Choice(g.fields, {.symbol = "A",
+                                    .index = "s,min",
+                                    .method = &r->asMinBeamMethod,
+                                    .value = &r->asMinBeam,
+                                    .picture = "NAD\\NAD_Func5.bmp",
+                                    .shortText = true});
+        s.groups.push_back(std::move(g));
+    }
+    if (E2(22)) {
+        s.groups.push_back({"9.2.1.2", {"Mindeststützmomente"_cp, "an gelenkigen Endauflagern"}, {}});
+        s.groups.push_back({"(1)",
+                            {"Anteil des größten Feldmoments"_cp, "am Stützmoment"_cp},
+                            {k.Number("\xBB", "1", &r->beta1, "", "%5.3f")}});
+    }
+    if (E2(23)) {
+        s.groups.push_back({"9.2.1.4", {"Verankerung der unteren", "Bewehrung an Endauflagern"}, {}});
+        s.groups.push_back({"(1)",
+                            {"Mindestanteil der Feldbewehrung", "an der unteren Bewehrung"},
+                            {k.Number("\xBB", "2", &r->beta2, "", "%5.3f")}});
+    }
+    if (E2(24)) {
+        s.groups.push_back({"9.2.2", {"Querkraftbewehrung"}, {}});
+        AnnexPageGroup g{"(5)", {"Mindestbewehrungsgrad der", "Querkraftbewehrung"}, {}};
+        Add_NA_DE_Choice(g.fields, {.symbol = "\xCB",
+                                    .index = "w,min",
+                                    .method = &r->rhoWMinMethod,
+                                    .value = &r->rhoWMin,
+                                    .valueFormat = "%5.3f",
+                                    .factorFormat = "%5.3f",
+                                    .picture = "NAD\\NAD_Func6.bmp",
+                                    .shortText = true});
+        s.groups.push_back(std::move(g));
+    }
+    if (E2(25) && E2(30)) {
+        s.groups.push_back({"9.5.2", {"Mindestbewehrung für Stützen [cm²]"_cp}, {}});
+        AnnexPageGroup g{"(2)", {}, {}};
+        Add_Choice(g.fields, {.symbol = "A",
+                              .index = "s,min",
+                              .method = &r->asMinColumnMethod,
+                              .value = &r->asMinColumn,
+                              .factorFormat = "%5.3f",
+                              .shortText = true});
+        g.fields.push_back(k.Number("   min A", "s,min", &r->asMinColumnLowerBound, "", "%5.3f"));
+        g.fields.push_back(Same_Row(Fields::Text("A", "c")));
+        g.fields.push_back(Picture_File("NAD\\NAD_Func3a.bmp"));
+        s.groups.push_back(std::move(g));
+    }
+    if (E2(26)) {
+        s.groups.push_back({"9.6.2", {"Vertikale Mindestbewehrung", "für Wände [cm²]"_cp}, {}});
+        AnnexPageGroup g{"(1)", {}, {}};
+        Add_NA_DE_Choice(g.fields, {.symbol = "A",
+                                    .index = "s,vmin",
+                                    .method = &r->asVMinWallMethod,
+                                    .value = &r->asVMinWall,
+                                    .factorFormat = "%5.3f",
+                                    .picture = "NAD\\NAD_Func3b.bmp",
+                                    .shortText = true});
+        s.groups.push_back(std::move(g));
+    }
+}
+
+void EC2Page::Add_Buildings_Shear(AnnexPageSection &s) const {
+    if (!E2(10)) return;
+    s.groups.push_back(
+        {"6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}, {}});
+    if (E2(30)) {
+        AnnexPageGroup g{"(1)",
+                         {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"},
+                         {k.Number("C", "Rd,c", &r->cRdC, ""), Same_Row(Fields::Text("/\xC0", "c"))}};
+        Add_Choice(g.fields, {.symbol = kNu,
+                              .index = "min",
+                              .method = &r->vMinMethod,
+                              .value = &r->vMin,
+                              .valueFormat = "%5.3f",
+                              .factorFormat = "%6.4f",
+                              .picture = "NAD\\NAD_Func2a.bmp",
+                              .shortText = true});
+        g.fields.push_back(k.Number("k", "1", &r->k1Shear, ""));
+        s.groups.push_back(std::move(g));
+    }
+    AnnexPageGroup shear{"(6)", {"Festigkeitsabminderungsbeiwert", "für Querkraft"_cp}, {}};
+    Add_Choice(shear.fields, {.symbol = kNu,
+                              .index = "",
+                              .method = &r->nuShearMethod,
+                              .value = &r->nuShear,
+                              .valueFormat = "%5.3f",
+                              .factorFormat = "%5.3f",
+                              .picture = "NAD\\NAD_Func2b.bmp"});
+    s.groups.push_back(std::move(shear));
+    if (E2(11)) {
+        AnnexPageGroup g{"6.3.2(4)", {"Festigkeitsabminderungsbeiwert", "für Torsion"_cp}, {}};
+        Add_Choice(g.fields, {.symbol = kNu,
+                              .index = "",
+                              .method = &r->nuShearMethod,
+                              .value = &r->nuTorsion,
+                              .valueFormat = "%5.3f",
+                              .factorFormat = "%5.3f",
+                              .picture = "NAD\\NAD_Func2b.bmp",
+                              .radiosReadOnly = true});
+        s.groups.push_back(std::move(g));
+    }
+    if (E2(14)) {
+        s.groups.push_back(
+            {"11.6.1", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}, {}});
+        AnnexPageGroup g{"(1)",
+                         {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"},
+                         {k.Number("C", "lRd,c", &r->cLRdC, ""), Same_Row(Fields::Text("/\xC0", "c"))}};
+        Add_Choice(g.fields, {.symbol = kNu,
+                              .index = "l,min",
+                              .method = &r->vLMinMethod,
+                              .value = &r->vLMin,
+                              .valueFormat = "%5.3f",
+                              .factorFormat = "%6.4f",
+                              .picture = "NAD\\NAD_Func2c.bmp",
+                              .shortText = true});
+        g.fields.push_back(k.Number("k", "l1", &r->kL1, ""));
+        s.groups.push_back(std::move(g));
+        AnnexPageGroup nuL{"(2)", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"_cp}, {}};
+        Add_Choice(nuL.fields, {.symbol = kNu,
+                                .index = "l",
+                                .method = &r->nuLMethod,
+                                .value = &r->nuL,
+                                .valueFormat = "%5.3f",
+                                .factorFormat = "%5.3f",
+                                .picture = "NAD\\NAD_Func2d.bmp"});
+        s.groups.push_back(std::move(nuL));
+    }
+    if (E2(12)) {
+        AnnexPageGroup g{"", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"_cp}, {}};
+        Add_Choice(g.fields, {.symbol = kNu,
+                              .index = "l",
+                              .method = &r->nuLMethod,
+                              .value = &r->nuLTorsion,
+                              .valueFormat = "%5.3f",
+                              .factorFormat = "%5.3f",
+                              .picture = "NAD\\NAD_Func2d.bmp",
+                              .radiosReadOnly = true});
+        s.groups.push_back(std::move(g));
+    }
+    if (E2(13)) {
+        s.groups.push_back({"12.6.3", {"Querkraftbemesung, Bauteile aus", "unbewehrtem Beton"}, {}});
+        AnnexPageGroup g{"(2)", {"Beiwert für die Bemessungs-"_cp, "spannung"}, {}};
+        g.fields = {naDe ? Fields::Text("k", "p", "s. NA-DE") : k.Number("k", "p", &r->kP, "")};
+        s.groups.push_back(std::move(g));
+    }
+    if (E2(30)) {
+        s.groups.push_back(
+            {"6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"}, {}});
+        s.groups.push_back({"(2)",
+                            {"Grenzen für die Druckstrebenneigung"_cp},
+                            {k.Number("min  cot \xB0", "", &r->cotThetaMin, "untere Grenze"),
+                             k.Number("max cot \xB0", "", &r->cotThetaMax, "obere Grenze")}});
+        AnnexPageGroup g{"(3)",
+                         {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp},
+                         {k.Number(kAlpha, "cw", &r->alphaCw,
+                                   "Beiwert zur Berücksichtigung des\nSpannungszustands im Druckgurt"_cp)}};
+        Add_Choice(g.fields, {.symbol = kNu,
+                              .index = "1",
+                              .method = &r->nu1Method,
+                              .value = &r->nu1,
+                              .valueFormat = "%5.3f",
+                              .factorFormat = "%5.3f",
+                              .picture = "NAD\\NAD_Func7a.bmp"});
+        g.fields.push_back(
+            Fields::Text("", "", "Festigkeitsabminderungsbeiwert für\nunter Querkraft gerissenem Beton"_cp));
+        s.groups.push_back(std::move(g));
+    }
+    if (E2(14)) {
+        s.groups.push_back({"11.6.2", {}, {}});
+        AnnexPageGroup g{
+            "(1)", {"Festigkeitsabminderungsbeiwert für"_cp, "unter Querkraft geriss. Leichtbeton"}, {}};
+        Add_Choice(g.fields, {.symbol = kNu,
+                              .index = "1l",
+                              .method = &r->nu1LMethod,
+                              .value = &r->nu1L,
+                              .valueFormat = "%5.3f",
+                              .factorFormat = "%5.3f",
+                              .picture = "NAD\\NAD_Func7b.bmp"});
+        s.groups.push_back(std::move(g));
+    }
+    if (E2(15)) {
+        s.groups.push_back(
+            {"6.2.4", {"Schubkräfte zwischen Balkensteg"_cp, "und Gurten (Plattenbalken, Doppel-T)"}, {}});
+        s.groups.push_back(
+            {"(4)",
+             {},
+             {k.Number("cot \xB0", "fz", &r->cotThetaFlangeTension, "Druckstrebenneigung für Zuggurte"_cp),
+              k.Number("cot \xB0", "fd", &r->cotThetaFlangeCompression,
+                       "Druckstrebenneigung für Druckgurte"_cp)}});
+        s.groups.push_back({"(6)",
+                            {"Beiwert für die aufnehmbare Zug-"_cp, "spannung ohne Anschlussbewehrung"},
+                            {k.Number("k", "", &r->kFlangeJoint, "")}});
+    }
+    if (E2(16)) {
+        s.groups.push_back({"6.2.5", {"Schubkraftübertragung in Fugen"_cp}, {}});
+        AnnexPageGroup g{
+            "(1)",
+            {"Rauhigkeitsbeiwerte c, ã und Ã"_cp, "in Abhängigkeit von der"_cp, "Oberflächenkategorie"_cp},
+            {Fields::Text("c"), Same_Row(Fields::Text("\xC6")), Same_Row(Fields::Text(kNu))}};
+        for (int i = 0; i < 4; ++i) {
+            const std::string name(r->roughnessNames[i], strnlen(r->roughnessNames[i], 11));
+            g.fields.push_back(k.Number("", "", &r->jointC[i], name, "%4.2f"));
+            g.fields.push_back(Same_Row(k.Number("", "", &r->jointMu[i], "", "%4.2f")));
+            g.fields.push_back(Same_Row(k.Number("", "", &r->jointNu[i], "", "%4.2f")));
+        }
+        s.groups.push_back(std::move(g));
+    }
+}
+
+void EC2Page::Add_Fire(AnnexPageSection &s) const {
+    s.groups.push_back({"2.3", {"Bemessungswerte der", "Materialeigenschaften"}, {}});
+    AnnexPageField gammaMFi = k.Gamma("M,fi", &r->gammaMFi, "");
+    gammaMFi.enabled = 0; // fixed by EN 1992-1-2 2.3(2)
+    s.groups.push_back({"(2)", {"Materialsicherheitsbeiwert"}, {gammaMFi}});
+    s.groups.push_back({"3.2.3", {"Betonstahl"}, {}});
+    s.groups.push_back({"(5)",
+                        {"Betonstahl-Klasse"},
+                        {Fields::Text("Klasse"), Same_Row(k.Radio(&r->fireSteelClass, 0, "N")),
+                         Same_Row(k.Radio(&r->fireSteelClass, 1, "X"))}});
+    s.groups.push_back({"3.3.3", {}, {}});
+    AnnexPageGroup lambda{"(1)", {"thermische Leitfähigkeit des Betons"_cp}, {}};
+    lambda.fields = {k.Radio(&r->lambdaCMethod, 1, ""), k.Radio(&r->lambdaCMethod, 2, "")};
+    if (r->lambdaCMethod != 2) {
+        lambda.fields.push_back(Fields::Text(kLambda, "c", "=  Grenzwert"));
+    } else {
+        lambda.fields.push_back(Fields::Text(kLambda, "c", "= Funkt. von x"));
+        lambda.fields.push_back(k.Number("   mit x =", "", &r->lambdaCFactor, "", "%5.3f"));
+    }
+    lambda.fields.push_back(Picture_File("NAD\\NAD_Func4.bmp"));
+    s.groups.push_back(std::move(lambda));
+    s.groups.push_back({"6.1", {"Hochfester Beton"}, {}});
+    s.groups.push_back({"(5)",
+                        {"Beton-Klasse für hochfesten Beton"_cp},
+                        {Fields::Text("Klasse"), Same_Row(k.Radio(&r->hscClass, 1, "1")),
+                         Same_Row(k.Radio(&r->hscClass, 2, "2")), Same_Row(k.Radio(&r->hscClass, 3, "3"))}});
+    AnnexPageField kSection = k.Number("k", "", &r->kHscSection, "", "%5.3f");
+    AnnexPageField km = k.Number("k", "m", &r->kmHsc, "", "%5.3f");
+    if (naDe) kSection.enabled = km.enabled = 0;
+    if (E2(28)) {
+        s.groups.push_back({"6.4.2.1", {"Stützen und Wände"_cp}, {}});
+        s.groups.push_back(
+            {"(3)", {"Beiwert für die Querschnittsreduktion"_cp, "bei hochfestem Beton"}, {kSection}});
+    }
+    if (E2(29)) {
+        s.groups.push_back({"6.4.2.2", {"Balken und Platten"}, {}});
+        s.groups.push_back(
+            {"(2)", {"Beiwert für die Momententragfähigkeit"_cp, "bei hochfestem Beton"}, {km}});
+    }
+}
+
+void EC2Page::Add_Bridges(AnnexPageSection &s) const {
+    if (E2(0)) {
+        s.groups.push_back({"2.4.2.4", {}, {}});
+        Add_Partial_Factors(s, "(1)",
+                            {"Teilsicherheitsbeiwerte für"_cp, "Beton und Betonstahl nach Tab. 2.1DE"},
+                            r->gammaCBridge, r->gammaSBridge);
+        s.groups.push_back({"5.10.9", {}, {}});
+        AnnexPageGroup g{
+            "(1)P",
+            {"Streuung der Vorspannkraft", "im Grenzz. d. Gebrauchstauglichkeit", "und der Ermüdung"_cp},
+            {Fields::Text("r", "sup"), Same_Row(Fields::Text("r", "inf")),
+             k.Number("", "", &r->rSupImmediate, "sofortiger oder ohne Verbund"),
+             Same_Row(k.Number("", "", &r->rInfImmediate, ""))}};
+        if (E2(1)) {
+            g.fields.push_back(k.Number("", "", &r->rSupBonded, "Nachträglicher Verbund"_cp));
+            g.fields.push_back(Same_Row(k.Number("", "", &r->rInfBonded, "")));
+        }
+        s.groups.push_back(std::move(g));
+    }
+    if (E2(2) || E2(3))
+        s.groups.push_back({"3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"}, {}});
+    if (E2(2))
+        s.groups.push_back({"(101)P",
+                            {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit"},
+                            {k.Number(kAlpha, "cc", &r->alphaCcBridge, "")}});
+    if (E2(3))
+        s.groups.push_back({"(102)P",
+                            {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit"},
+                            {k.Number(kAlpha, "ct", &r->alphaCtBridge, "")}});
+    if (E2(10)) {
+        s.groups.push_back(
+            {"6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}, {}});
+        AnnexPageGroup g{"(101)",
+                         {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"},
+                         {k.Number("C", "Rd,c", &r->cRdCBridge, ""), Same_Row(Fields::Text("/\xC0", "c"))}};
+        Add_Choice(g.fields, {.symbol = kNu,
+                              .index = "min",
+                              .method = &r->vMinBridgeMethod,
+                              .value = &r->vMinBridge,
+                              .valueFormat = "%5.3f",
+                              .factorFormat = "%6.4f",
+                              .shortText = true});
+        g.fields.push_back(k.Number("k", "1", &r->k1ShearBridge, ""));
+        s.groups.push_back(std::move(g));
+        s.groups.push_back(
+            {"6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"}, {}});
+        s.groups.push_back({"(2)",
+                            {"Grenzen für die Druckstrebenneigung"_cp},
+                            {k.Number("min  cot \xB0", "", &r->cotThetaMinBridge, "untere Grenze"),
+                             k.Number("max cot \xB0", "", &r->cotThetaMaxBridge, "obere Grenze")}});
+        AnnexPageGroup nu1{"(103)",
+                           {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp},
+                           {k.Number(kAlpha, "cw", &r->alphaCwBridge, "")}};
+        Add_Choice(nu1.fields, {.symbol = kNu,
+                                .index = "1",
+                                .method = &r->nu1BridgeMethod,
+                                .value = &r->nu1Bridge,
+                                .valueFormat = "%5.3f",
+                                .factorFormat = "%5.3f"});
+        s.groups.push_back(std::move(nu1));
+    }
+    if (E2(17)) {
+        s.groups.push_back(
+            {"6.8.7",
+             {"Nachweis gegen Ermüdung des"_cp, "Betons unter Druck- oder", "Querkraftbeanspruchung"},
+             {}});
+        s.groups.push_back({"(101)",
+                            {"Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"},
+                            {k.Number("k", "1", &r->k1FatigueBridge, "")}});
+    }
+    if (E2(2)) {
+        double *kk = r->stressLimitK;
+        s.groups.push_back({"7.2", {"Begrenzung der Spannungen"}, {}});
+        s.groups.push_back(
+            {"(102)", {"Faktor für zulässige"_cp, "Betondruckspannung"}, {k.Number("k", "1", &kk[0], "")}});
+        s.groups.push_back({"(3)",
+                            {"Faktor fü Betondruckspannung"_cp, "(lineares Kriechen)"},
+                            {k.Number("k", "2", &kk[1], "")}});
+        s.groups.push_back({"(5)", {"Faktor fü Stahlspannung"_cp}, {k.Number("k", "3", &kk[2], "")}});
+        s.groups.push_back({"(5)",
+                            {"Faktor fü Stahlspannung"_cp, "(infolge indirekter Einwirkung)"},
+                            {k.Number("k", "4", &kk[3], "")}});
+        s.groups.push_back({"(5)", {"Faktor fü Spannstahlspannung"_cp}, {k.Number("k", "5", &kk[4], "")}});
+    }
+    if (E2(25)) {
+        s.groups.push_back({"9.5.2", {"Mindestbewehrung für Stützen [cm²]"_cp}, {}});
+        AnnexPageGroup g{"(2)", {}, {}};
+        Add_Choice(g.fields, {.symbol = "A",
+                              .index = "s,min",
+                              .method = &r->asMinColumnBridgeMethod,
+                              .value = &r->asMinColumnBridge,
+                              .factorFormat = "%5.3f",
+                              .shortText = true});
+        g.fields.push_back(k.Number("   min A", "s,min", &r->asMinColumnLowerBoundBridge, "", "%5.3f"));
+        g.fields.push_back(Same_Row(Fields::Text("A", "c")));
+        g.fields.push_back(Picture_File("NAD\\NAD_Func3a.bmp"));
+        s.groups.push_back(std::move(g));
+    }
+}
+
+} // namespace
+
+AnnexPageContent Build_EC2_Annex_Page_Content(AnnexRecordEC2 *record, int editable) {
+    AnnexPageContent page;
+    if (record == nullptr) return page;
+    Set_EC2_Row_Flags();
+    const EC2Page p{record, Fields{editable != 0 ? 1 : 0}, record->naDeSwitch != 0};
+    AnnexPageSection &buildings =
+        Add_Section(page, "EN 1992-1-1 (Eurocode 2, Hochbau)", AnnexBand::EC2Buildings);
+    if (Open(buildings)) p.Add_Buildings(buildings);
+    if (E2(27)) {
+        AnnexPageSection &fire = Add_Section(page, "EN 1992-1-2 (Eurocode 2, Brandfall)", AnnexBand::EC2Fire);
+        if (Open(fire)) p.Add_Fire(fire);
+    }
+    if (E2(31)) {
+        AnnexPageSection &bridges =
+            Add_Section(page, "EN 1992-2 (Eurocode 2, Betonbrücken)"_cp, AnnexBand::EC2Bridges);
+        if (Open(bridges)) p.Add_Bridges(bridges);
+    }
+    // DIN EN 1992-1-2/NA keeps the high-strength factors at 1.0 whatever the annex file holds.
+    if (record->naDeSwitch) record->kHscSection = record->kmHsc = 1.0;
     return page;
 }

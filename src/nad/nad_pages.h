@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "nad/nad_ec2.h"
 #include "nad/nad_ec3.h"
 #include "nad/nad_ec5.h"
 #include "nad/nad_ec6_ec9.h"
@@ -19,7 +20,7 @@ enum class AnnexFieldKind {
     CheckBox, // an int of the record, 1 checked, 0 cleared
     Radio,    // an int of the record that takes ownValue when clicked
     Text,     // shown only (column heads, situation names, captions)
-    Picture,  // a cell of the page's picture strip, its number in ownValue
+    Picture,  // a cell of the page's picture strip (number in ownValue) or the bitmap named in label
 };
 
 struct AnnexPageField {
@@ -53,6 +54,9 @@ using AnnexPageContent = std::vector<AnnexPageSection>;
 // Each recomputes its relevance flags first; editable 0 (a built-in annex)
 // disables every field, while bands still open and close.
 AnnexPageContent Build_EC3_Annex_Page_Content(AnnexRecordEC3 *record, int editable);
+// Under NA-DE the EC2 page sets the high-strength fire factors (EN 1992-1-2
+// 6.4.2.1(3), 6.4.2.2(2)) to 1.0 and shows them without letting them change.
+AnnexPageContent Build_EC2_Annex_Page_Content(AnnexRecordEC2 *record, int editable);
 // The EC5 page keeps the record for its crack-factor check box.
 AnnexPageContent Build_EC5_Annex_Page_Content(AnnexRecordEC5 *record, int editable);
 AnnexPageContent Build_EC6_Annex_Page_Content(AnnexRecordEC6 *record, int editable);
@@ -76,8 +80,11 @@ enum class AnnexBand {
     EC5Serviceability,
     EC5Buckling,
     EC5Basic,
+    EC2Buildings,
+    EC2Fire,
+    EC2Bridges,
 };
-inline constexpr int kAnnexBandCount = 16;
+inline constexpr int kAnnexBandCount = 19;
 int *Annex_Band_Flag(AnnexBand band);
 // Every band back to its first state (tests).
 void Reset_Annex_Page_Bands();

@@ -3,6 +3,7 @@
 // German annex.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -60,7 +61,8 @@ std::vector<std::string> Lines(const AnnexPageContent &page) {
                 if (f.kind == AnnexFieldKind::Radio)
                     std::snprintf(value, sizeof value, "(%c)", *f.cell == f.ownValue ? '*' : ' ');
                 field += std::string(" ") + value + " " + f.label;
-                if (f.kind != AnnexFieldKind::Text && !f.enabled) field += " -";
+                if (f.kind != AnnexFieldKind::Text && f.kind != AnnexFieldKind::Picture && !f.enabled)
+                    field += " -";
                 out.push_back(field);
             }
         }
@@ -311,6 +313,130 @@ TEST_F(AnnexPages, EC5ProgramThatNeedsOnlyTheClauseTable) {
     const AnnexPageContent page = Build_EC5_Annex_Page_Content(Get_Active_EC5_Annex(), 1);
     ASSERT_EQ(page.size(), 1u);
     EXPECT_EQ(page[0].title, "EN 1995-1-1 (Eurocode 5, Grundnorm)");
+}
+
+// A group by its clause, or the paragraph that follows that clause.
+const AnnexPageGroup *Group(const AnnexPageSection &s, const std::string &clause,
+                            const std::string &paragraph = "") {
+    for (std::size_t i = 0; i < s.groups.size(); ++i) {
+        if (s.groups[i].clause != clause) continue;
+        if (paragraph.empty()) return &s.groups[i];
+        for (std::size_t j = i + 1; j < s.groups.size(); ++j)
+            if (s.groups[j].clause == paragraph) return &s.groups[j];
+    }
+    return nullptr;
+}
+
+std::vector<std::string> Group_Lines(const AnnexPageGroup *g) {
+    if (g == nullptr) return {"missing"};
+    return Lines({AnnexPageSection{"", nullptr, {*g}}});
+}
+
+TEST_F(AnnexPages, EC2PageOfTheStandardAnnex) {
+    Activate_Annex_By_Name("EC-Standardparameter");
+    const AnnexPageContent page = Build_EC2_Annex_Page_Content(Get_Active_EC2_Annex(), 1);
+    ASSERT_EQ(page.size(), 3u);
+    EXPECT_EQ(page[1].title, "EN 1992-1-2 (Eurocode 2, Brandfall)");
+    EXPECT_TRUE(page[1].groups.empty()); // the fire band starts closed
+    const std::vector<std::string> clauses = {
+        "2.4.2.4",  "(1)",     "(2)",     "3.1.6",   "(1)P", "(2)P",   "11.3.5", "(1)",     "(2)",  "12.3.1",
+        "(1)",      "",        "4.4.1.2", "(5)",     "(6)",  "(7)",    "(8)",    "4.4.1.3", "(1)P", "5.2",
+        "(5)",      "5.5",     "(4)",     "5.8.3.1", "(1)",  "5.8.6",  "(3)",    "6.2.2",   "(1)",  "(6)",
+        "6.3.2(4)", "11.6.1",  "(1)",     "(2)",     "",     "12.6.3", "(2)",    "6.2.3",   "(2)",  "(3)",
+        "11.6.2",   "(1)",     "6.2.4",   "(4)",     "(6)",  "6.2.5",  "(1)",    "6.8.4",   "(1)",  "6.8.7",
+        "(1)",      "7.3.4",   "(3)",     "7.4.2",   "(2)",  "8.2",    "(2)",    "9.2.1.1", "(1)",  "9.2.1.2",
+        "(1)",      "9.2.1.4", "(1)",     "9.2.2",   "(5)",  "9.5.2",  "(2)",    "9.6.2",   "(1)"};
+    EXPECT_EQ(Clauses({page[0]}), clauses);
+    const std::vector<std::string> bridges = {
+        "2.4.2.4", "(1)",   "5.10.9", "(1)P", "3.1.6", "(101)P", "(102)P", "6.2.2", "(101)", "6.2.3", "(2)",
+        "(103)",   "6.8.7", "(101)",  "7.2",  "(102)", "(3)",    "(5)",    "(5)",   "(5)",   "9.5.2", "(2)"};
+    EXPECT_EQ(Clauses({page[2]}), bridges);
+    // EN 1992-1-1 6.2.2(1): C_Rd,c = 0.18/gamma_c; v_min as the factor 0.035 * 1.5 = 0.0525 of its function.
+    const std::vector<std::string> shear = Group_Lines(Group(page[0], "6.2.2", "(1)"));
+    EXPECT_EQ(shear[0], "(1): Beiwerte zur Ermittlung des; Querkraftwiderstandes;");
+    EXPECT_EQ(shear[1], "  C_Rd,c  0.18 ");
+    EXPECT_EQ(shear[2], "  +/\xC0_c  ");
+    EXPECT_EQ(shear[3], "   ( ) ");
+    EXPECT_EQ(shear[4], "   (*) ");
+    EXPECT_EQ(shear[5], "  \xC7_min  = Funkt. von x");
+    EXPECT_EQ(shear[6], "     mit x = 0.0525 ");
+    EXPECT_EQ(shear[7], "    NAD\\NAD_Func2a.bmp");
+    EXPECT_EQ(shear[8], "  k_1  0.15 ");
+}
+
+TEST_F(AnnexPages, EC2GermanPageRefersToTheAnnexAndFixesTheFireFactors) {
+    AnnexRecordEC2 *r = Get_Active_EC2_Annex(); // "Deutschland"
+    ASSERT_EQ(r->naDeSwitch, 1);
+    r->kHscSection = 0.85, r->kmHsc = 0.9;
+    *Annex_Band_Flag(AnnexBand::EC2Fire) = 1;
+    const AnnexPageContent page = Build_EC2_Annex_Page_Content(r, 1);
+    EXPECT_EQ(r->kHscSection, 1.0);
+    EXPECT_EQ(r->kmHsc, 1.0);
+    const std::vector<std::string> slenderness = Group_Lines(Group(page[0], "5.8.3.1", "(1)"));
+    EXPECT_EQ(slenderness, (std::vector<std::string>{"(1):", "  \xC5_lim  s. NA-DE"}));
+    const AnnexPageGroup *kp = Group(page[0], "12.6.3", "(2)");
+    ASSERT_NE(kp, nullptr);
+    EXPECT_EQ(Lines({AnnexPageSection{"", nullptr, {*kp}}})[1], "  k_p  s. NA-DE");
+    // A_s,min of beams (method 2): the buttons stay, the factor gives way to the annex.
+    const std::vector<std::string> beams = Group_Lines(Group(page[0], "9.2.1.1", "(1)"));
+    EXPECT_EQ(beams,
+              (std::vector<std::string>{"(1):", "   ( ) ", "   (*) ", "  A_s,min  (Fkt. wird ignoriert)",
+                                        "  A_s,min  s. NA-DE", "    NAD\\NAD_Func5.bmp"}));
+    // The fire factors are shown, not edited.
+    const AnnexPageGroup *k = Group(page[1], "6.4.2.1", "(3)");
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(Lines({AnnexPageSection{"", nullptr, {*k}}})[1], "  k 1.000  -");
+}
+
+TEST_F(AnnexPages, EC2WithoutBuildingsKeepsShearOfConcreteAndTheBridges) {
+    std::string ec2(33, '1');
+    ec2[30] = '0';
+    Program_Masks(2, ec2);
+    Activate_Annex_By_Name("EC-Standardparameter");
+    const AnnexPageContent page = Build_EC2_Annex_Page_Content(Get_Active_EC2_Annex(), 1);
+    const std::vector<std::string> first = Clauses({page[0]});
+    for (const char *gone : {"3.1.6", "6.2.3", "6.8.7", "9.5.2"})
+        EXPECT_EQ(std::count(first.begin(), first.end(), gone), 0) << gone;
+    const AnnexPageGroup *shear = Group(page[0], "6.2.2", "(6)");
+    ASSERT_NE(shear, nullptr);
+    EXPECT_EQ(shear->explanation[1], "f\x81r Querkraft");
+    EXPECT_EQ(Group(page[0], "6.2.2")->clause, "6.2.2");
+    EXPECT_EQ(page.back().title, "EN 1992-2 (Eurocode 2, Betonbr\x81"
+                                 "cken)");
+    EXPECT_NE(Group(page.back(), "6.2.3"), nullptr);
+    EXPECT_NE(Group(page.back(), "9.5.2"), nullptr);
+}
+
+TEST_F(AnnexPages, EC2TorsionRowFollowsTheShearMethod) {
+    AnnexRecordEC2 *r = Get_Active_EC2_Annex();
+    for (int method : {1, 2}) {
+        r->nuShearMethod = method;
+        const AnnexPageContent page = Build_EC2_Annex_Page_Content(r, 1);
+        const AnnexPageGroup *torsion = Group(page[0], "6.3.2(4)");
+        ASSERT_NE(torsion, nullptr);
+        EXPECT_EQ(torsion->fields[0].enabled, 0);
+        EXPECT_EQ(torsion->fields[1].enabled, 0);
+        EXPECT_EQ(torsion->fields[0].cell, &r->nuShearMethod);
+        const AnnexPageField &value = method == 1 ? torsion->fields[2] : torsion->fields[3];
+        EXPECT_EQ(value.number, &r->nuTorsion) << method;
+        EXPECT_EQ(value.enabled, 1) << method;
+        EXPECT_EQ(torsion->fields[2].kind, method == 1 ? AnnexFieldKind::Number : AnnexFieldKind::Text)
+            << method;
+    }
+}
+
+TEST_F(AnnexPages, EC2ReadOnlyPage) {
+    *Annex_Band_Flag(AnnexBand::EC2Fire) = 1;
+    const AnnexPageContent page = Build_EC2_Annex_Page_Content(Get_Active_EC2_Annex(), 0);
+    for (const AnnexPageSection &s : page)
+        for (const AnnexPageGroup &g : s.groups)
+            for (const AnnexPageField &f : g.fields)
+                EXPECT_EQ(f.enabled, 0) << g.clause << " " << f.symbol << f.index;
+    const AnnexPageGroup *cover = Group(page[0], "4.4.1.2", "(5)");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->explanation.back(), "(vgl. Tabelle 4.4N)");
+    ASSERT_NE(Group(page[0], "7.4.2", "(2)"), nullptr);
+    EXPECT_EQ(Group(page[0], "7.4.2", "(2)")->explanation.back(), "(vgl. Tabelle 7.4N)");
 }
 
 } // namespace
