@@ -1,4 +1,6 @@
-// Content of the EC2, EC3, EC5, EC6 and EC9 annex editor pages as data.
+// Content of the EC0, EC2, EC3, EC5, EC6 and EC9 annex editor pages as data:
+// what each page shows and which record member each field edits; the page
+// builders of the widget layer place it.
 #include "nad/nad_pages.h"
 
 #include "host/cp850.h"
@@ -10,8 +12,9 @@
 
 namespace {
 
-constexpr int kFirstBandFlags[kAnnexBandCount] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1};
-int bandFlags[kAnnexBandCount] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+constexpr int kFirstBandFlags[kAnnexBandCount] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1,
+                                                  1, 1, 1, 1, 1, 1, 0, 1, 1, 1};
+int bandFlags[kAnnexBandCount] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1};
 AnnexRecordEC5 *ec5PageRecord = nullptr;
 int kcrNationalCell = 0;
 
@@ -1090,5 +1093,111 @@ AnnexPageContent Build_EC2_Annex_Page_Content(AnnexRecordEC2 *record, int editab
     }
     // DIN EN 1992-1-2/NA keeps the high-strength factors at 1.0 whatever the annex file holds.
     if (record->naDeSwitch) record->kHscSection = record->kmHsc = 1.0;
+    return page;
+}
+
+// ---- EC0 page --------------------------------------------------------------
+
+namespace {
+
+constexpr int kRowStep = 22;
+constexpr int kSupX = 262, kInfX = 321;
+constexpr int kPsiX[4] = {231, 281, 331, 381};
+
+AnnexPageField Placed(AnnexPageField f, int x, int y) {
+    f.x = x, f.y = y;
+    return f;
+}
+
+struct EC0Picture {
+    const char *file;
+    int top; // from the band's top
+};
+
+AnnexPageGroup &Add_Picture(AnnexPageSection &s, const EC0Picture &picture) {
+    AnnexPageField f = Picture_File(picture.file);
+    f.x = 0, f.y = picture.top;
+    s.groups.push_back({"", {}, {f}});
+    return s.groups.back();
+}
+
+// The sup and inf factors of one action kind at the row's offset.
+void Add_Pair(AnnexPageGroup &g, const Fields &k, double *pair, int y) {
+    g.fields.push_back(Placed(k.Number("", "", &pair[0], "", "%5.2f"), kSupX, y));
+    g.fields.push_back(Placed(Same_Row(k.Number("", "", &pair[1], "", "%5.2f")), kInfX, y));
+}
+
+void Add_Pairs(AnnexPageGroup &g, const Fields &k, double (*pairs)[2], int from, int to, int y) {
+    for (int kind = from; kind <= to; ++kind, y += kRowStep)
+        Add_Pair(g, k, pairs[kind], y);
+}
+
+void Add_Psi(AnnexPageGroup &g, const Fields &k, double *psi, int count, int y, bool withPsi1 = true) {
+    for (int i = 0; i < count; ++i) {
+        if (i == 1 && !withPsi1) continue; // the track-dependent value of LM 71 and its kin
+        AnnexPageField f = Placed(k.Number("", "", &psi[i], "", "%4.2f"), kPsiX[i], y);
+        f.sameRow = i > 0;
+        g.fields.push_back(f);
+    }
+}
+
+void Add_EC0_Buildings(AnnexPageSection &s, AnnexRecordEC0 *r, const Fields &k) {
+    AnnexPageGroup &g = Add_Picture(s, {"NAD\\NAD-Kbws.bmp", 16});
+    Add_Pairs(g, k, r->buildingFactors[0], 0, 4, 94);
+    Add_Pairs(g, k, r->buildingFactors[1], 0, 5, 339);
+    Add_Pairs(g, k, r->buildingFactors[2], 0, 4, 583);
+    Add_Pair(g, k, r->buildingFactors[2][6], 715);
+    Add_Pairs(g, k, r->buildingFactors[3], 0, 4, 831);
+    int y = 1083;
+    for (int row = 0; row < 12; ++row, y += kRowStep) {
+        Add_Psi(g, k, r->buildingPsi[row], 4, y);
+        if (row == 2 || row == 5) y += kRowStep;
+    }
+}
+
+void Add_EC0_Bridges(AnnexPageSection &s, AnnexRecordEC0 *r, const Fields &k) {
+    // Kind 11 (execution) has no field; the accidental and earthquake kinds
+    // stand under their own situation's picture.
+    const EC0Picture situations[4] = {{"NAD\\NAD_bridge_str_b.bmp", 15},
+                                      {"NAD\\NAD_bridge_ausser.bmp", 401},
+                                      {"NAD\\NAD_bridge_erdbeben.bmp", 809},
+                                      {"NAD\\NAD_bridge_gebrauch.bmp", 1217}};
+    for (int situation = 0; situation < 4; ++situation) {
+        AnnexPageGroup &g = Add_Picture(s, situations[situation]);
+        Add_Pairs(g, k, r->bridgeFactors[situation], 0, 10, 94);
+        Add_Pair(g, k, r->bridgeFactors[situation][12], 358);
+        if (situation == 1) Add_Pair(g, k, r->bridgeFactors[1][13], 380);
+        if (situation == 2) Add_Pair(g, k, r->bridgeFactors[2][14], 380);
+    }
+    AnnexPageGroup &road = Add_Picture(s, {"NAD\\NAD_bridge_str_psi.bmp", 1603});
+    for (int row = 0; row < 14; ++row)
+        Add_Psi(road, k, r->roadBridgePsi[row], 3, 75 + row * kRowStep);
+    AnnexPageGroup &foot = Add_Picture(s, {"NAD\\NAD_bridge_fuss_psi.bmp", 1991});
+    for (int row = 0; row < 7; ++row)
+        Add_Psi(foot, k, r->footBridgePsi[row], 3, 75 + row * kRowStep);
+    AnnexPageGroup &rail = Add_Picture(s, {"NAD\\NAD_bridge_bahn_psi.bmp", 2225});
+    for (int row = 0; row < 31; ++row) {
+        const int y = row < 9 ? 75 + row * kRowStep : 291 + (row - 9) * kRowStep;
+        Add_Psi(rail, k, r->railBridgePsi[row], 3, y, row != 0 && row != 1 && row != 8);
+    }
+    for (int tracks = 0; tracks < 3; ++tracks)
+        rail.fields.push_back(Placed(k.Number("", "", &r->railPsi1ByTracks[tracks], "", "%4.2f"), kPsiX[1],
+                                     805 + tracks * kRowStep));
+}
+
+} // namespace
+
+AnnexPageContent Build_EC0_Annex_Page_Content(AnnexRecordEC0 *record, int editable) {
+    AnnexPageContent page;
+    if (record == nullptr) return page;
+    const Fields k{editable != 0 ? 1 : 0};
+    if (Is_Annex_Param_Shown(0, 0)) {
+        AnnexPageSection &s = Add_Section(page, "Faktoren für den Hochbau"_cp, AnnexBand::EC0Buildings);
+        if (Open(s)) Add_EC0_Buildings(s, record, k);
+    }
+    if (Is_Annex_Param_Shown(0, 1)) {
+        AnnexPageSection &s = Add_Section(page, "Faktoren für den Brückenbau"_cp, AnnexBand::EC0Bridges);
+        if (Open(s)) Add_EC0_Bridges(s, record, k);
+    }
     return page;
 }

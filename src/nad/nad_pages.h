@@ -4,12 +4,14 @@
 // this list and places the items; relevance flags, the expanded flags of
 // the bands, the annex layout in force and the enable rules between fields
 // are already applied here, so that they hold without a widget library.
-// Pixel positions, fonts, colours and pictures belong to the builder.
+// Pixel positions (but those a page ties to its pictures), fonts, colours
+// and the drawing of pictures belong to the builder.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "nad/nad_ec0.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_ec3.h"
 #include "nad/nad_ec5.h"
@@ -35,6 +37,9 @@ struct AnnexPageField {
     int enabled = 0;                      // 1 when the user may change it on this build
     bool sameRow = false;                 // stands on the row of the field before it
     void (*onCheck)(int state) = nullptr; // run after the user changed the field
+    // Where a page lays fields over a picture (EC0): the place in pixels from
+    // the picture's top-left corner; a picture's own y is from its band's top.
+    int x = -1, y = -1;
 };
 
 struct AnnexPageGroup {
@@ -53,6 +58,7 @@ using AnnexPageContent = std::vector<AnnexPageSection>;
 
 // Each recomputes its relevance flags first; editable 0 (a built-in annex)
 // disables every field, while bands still open and close.
+AnnexPageContent Build_EC0_Annex_Page_Content(AnnexRecordEC0 *record, int editable);
 AnnexPageContent Build_EC3_Annex_Page_Content(AnnexRecordEC3 *record, int editable);
 // Under NA-DE the EC2 page sets the high-strength fire factors (EN 1992-1-2
 // 6.4.2.1(3), 6.4.2.2(2)) to 1.0 and shows them without letting them change.
@@ -83,8 +89,10 @@ enum class AnnexBand {
     EC2Buildings,
     EC2Fire,
     EC2Bridges,
+    EC0Buildings,
+    EC0Bridges,
 };
-inline constexpr int kAnnexBandCount = 19;
+inline constexpr int kAnnexBandCount = 21;
 int *Annex_Band_Flag(AnnexBand band);
 // Every band back to its first state (tests).
 void Reset_Annex_Page_Bands();

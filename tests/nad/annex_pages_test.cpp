@@ -439,4 +439,53 @@ TEST_F(AnnexPages, EC2ReadOnlyPage) {
     EXPECT_EQ(Group(page[0], "7.4.2", "(2)")->explanation.back(), "(vgl. Tabelle 7.4N)");
 }
 
+TEST_F(AnnexPages, EC0PageLaysTheFactorsOverThePictures) {
+    AnnexRecordEC0 *r = Get_Active_EC0_Annex();
+    const AnnexPageContent page = Build_EC0_Annex_Page_Content(r, 1);
+    ASSERT_EQ(page.size(), 2u);
+    EXPECT_EQ(page[0].title, "Faktoren f\x81r den Hochbau");
+    EXPECT_EQ(page[1].title, "Faktoren f\x81r den Br\x81"
+                             "ckenbau");
+    // Where a record member sits on the page: (x, y) from its picture's top-left corner.
+    auto place = [](const AnnexPageGroup &g, const double *member) {
+        for (const AnnexPageField &f : g.fields)
+            if (f.number == member) return std::make_pair(f.x, f.y);
+        return std::make_pair(-1, -1);
+    };
+    ASSERT_EQ(page[0].groups.size(), 1u);
+    const AnnexPageGroup &buildings = page[0].groups[0];
+    EXPECT_EQ(buildings.fields[0].label, "NAD\\NAD-Kbws.bmp");
+    EXPECT_EQ(buildings.fields[0].y, 16);
+    EXPECT_EQ(buildings.fields.size(), 1u + 2 * (5 + 6 + 5 + 1 + 5) + 12 * 4);
+    EXPECT_EQ(place(buildings, &r->buildingFactors[0][0][0]), std::make_pair(262, 94));
+    EXPECT_EQ(place(buildings, &r->buildingFactors[1][5][1]), std::make_pair(321, 339 + 5 * 22));
+    EXPECT_EQ(place(buildings, &r->buildingFactors[2][6][0]), std::make_pair(262, 715)); // earthquake kind
+    EXPECT_EQ(place(buildings, &r->buildingFactors[2][5][0]), std::make_pair(-1, -1));
+    // psi rows from +1083, 22 px apart and a further 22 px after rows 2 and 5.
+    EXPECT_EQ(place(buildings, &r->buildingPsi[3][0]), std::make_pair(231, 1083 + 4 * 22));
+    EXPECT_EQ(place(buildings, &r->buildingPsi[11][3]), std::make_pair(381, 1083 + 13 * 22));
+
+    ASSERT_EQ(page[1].groups.size(), 7u);
+    const AnnexPageGroup &accidental = page[1].groups[1], &earthquake = page[1].groups[2];
+    EXPECT_EQ(place(accidental, &r->bridgeFactors[1][13][0]), std::make_pair(262, 380));
+    EXPECT_EQ(place(earthquake, &r->bridgeFactors[2][14][1]), std::make_pair(321, 380));
+    for (const AnnexPageGroup &g : page[1].groups)
+        for (int situation = 0; situation < 4; ++situation)
+            EXPECT_EQ(place(g, &r->bridgeFactors[situation][11][0]).first, -1) << "execution has no field";
+    const AnnexPageGroup &rail = page[1].groups[6];
+    EXPECT_EQ(rail.fields.size(), 1u + 31 * 3 - 3 + 3);
+    for (int row : {0, 1, 8})
+        EXPECT_EQ(place(rail, &r->railBridgePsi[row][1]).first, -1) << row;
+    EXPECT_EQ(place(rail, &r->railBridgePsi[9][0]), std::make_pair(231, 291));
+    EXPECT_EQ(place(rail, &r->railPsi1ByTracks[2]), std::make_pair(281, 849));
+
+    // A program without buildings sees the bridge band only; a closed band shows no picture.
+    Reset_National_Annex_State();
+    Program_Masks(0, "01");
+    *Annex_Band_Flag(AnnexBand::EC0Bridges) = 0;
+    const AnnexPageContent bridgesOnly = Build_EC0_Annex_Page_Content(Get_Active_EC0_Annex(), 0);
+    ASSERT_EQ(bridgesOnly.size(), 1u);
+    EXPECT_TRUE(bridgesOnly[0].groups.empty());
+}
+
 } // namespace
