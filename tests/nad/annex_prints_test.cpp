@@ -600,7 +600,7 @@ TEST_F(AnnexPrints, EC0PrintForAProgramWithoutBuildings) {
     const std::string print = Printed(Print_EC0_Annex);
     EXPECT_TRUE(print.starts_with("#OLI setFlags 0x380\n#OLI reserveSpaceCM 6\n#SHOWTABLE\n1 0 0\n"
                                   " Nationale Anh\x84nge zu den Eurocodes\n0 0 -1 -1\n#END_OF_TEXT\n"
-                                  "#OLI setFlags 0x380\n#OLI reserveSpaceCM 6\n#SHOWTABLE\n1 1 0\n"
+                                  "#SHOWTABLE\n1 1 0\n"
                                   " Lastfaktoren (Br\x81"
                                   "ckenbau) des nationalen Anhangs\n"));
     EXPECT_FALSE(Has(print, "Hochbau"));
