@@ -14,6 +14,7 @@
 #include "host/cp850.h"
 #include "host/pixels.h"
 #include "host/testing.h"
+#include "kaldo_ec2/konsole/drawing_127_bars.h"
 #include "kaldo_ec2/konsole/sketch_127.h"
 #include "konsole/konsole_fixture.h"
 
@@ -473,13 +474,13 @@ TEST_F(CorbelSketch, BarGroupsAreSwitchedOffByTheConfiguration) {
         c.anchorVertCount = 2, c.anchorVertLegs = k.anchorVertLegs, c.anchorVertDiameter = 2;
         c.anchorHorCount = 2, c.anchorHorLegs = 2, c.anchorHorDiameter = 4;
         c.corbelLongTopCount = 1, c.corbelLongTopDiameter = 7;
-        const SketchBarGroups g = Get_Sketch_Bar_Groups(&m);
-        EXPECT_DOUBLE_EQ(g.mainTie, k.mainTie);
-        EXPECT_DOUBLE_EQ(g.suspension, k.suspension);
-        EXPECT_DOUBLE_EQ(g.inclined, k.inclined);
-        EXPECT_DOUBLE_EQ(g.anchorVert, k.anchorVert);
-        EXPECT_DOUBLE_EQ(g.anchorHor, k.anchorHor);
-        EXPECT_DOUBLE_EQ(g.corbelLongTop, k.corbelLongTop);
+        const CorbelBarGroups g = Get_Corbel_Bar_Groups(&m);
+        EXPECT_DOUBLE_EQ(g.MT, k.mainTie);
+        EXPECT_DOUBLE_EQ(g.SU, k.suspension);
+        EXPECT_DOUBLE_EQ(g.IN, k.inclined);
+        EXPECT_DOUBLE_EQ(g.AV, k.anchorVert);
+        EXPECT_DOUBLE_EQ(g.AH, k.anchorHor);
+        EXPECT_DOUBLE_EQ(g.CT, k.corbelLongTop);
     }
 }
 

@@ -40,19 +40,6 @@ inline constexpr int kSketchMargin = 60;
 // sketchScale is 0 and nothing may be placed).
 int Place_Corbel_Sketch(const PositionModel *model, int mode, int *height);
 
-// Bar diameters in cm of the groups the reinforcement view draws, 0 for a
-// group that is absent or switched off by the corbel's configuration; a
-// group is drawn only above 0.01.
-struct SketchBarGroups {
-    double longTop, longBottom;             // d_lt, d_lb
-    double corbelLongTop, corbelLongBottom; // d_ct, d_cb (beam corbel)
-    double splitVert, splitHor;             // d_sv, d_sh
-    double suspension, inclined;            // d_su, d_in
-    double anchorVert, anchorHor;           // d_av, d_ah
-    double mainTie;                         // d_mt: the largest over the layers
-};
-SketchBarGroups Get_Sketch_Bar_Groups(const PositionModel *model);
-
 // The colour slots the sketch copies at its first call and the scale back to
 // the start of a process (tests).
 void Reset_Corbel_Sketch_State();

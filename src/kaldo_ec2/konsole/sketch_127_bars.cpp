@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "foundation/geometry/rounding.h"
+#include "kaldo_ec2/konsole/drawing_127_bars.h"
 #include "kaldo_ec2/konsole/sketch_127.h"
 #include "kaldo_ec2/konsole/sketch_127_internal.h"
 #include "kaldo_ec2/konsole/spacing_127.h"
@@ -24,12 +25,11 @@ int Layer_Count(const ReinforcementChoice &c) {
 }
 double Diameter(int index) { return Get_Bar_Diameter_Cm(index, -1); }
 bool Drawn(double d) { return d > 0.01; }
-double Group(int count, int legs, int index) { return count > 0 && legs > 0 ? Diameter(index) : 0; }
 double Undivided_Or_Per_Gap(double span, int n) { return n > 1 ? span / (n - 1) : span; }
 
 // The reinforcement inputs of one drawing, in the symbols of the sketch.
 struct Bars {
-    SketchBarGroups d{};
+    CorbelBarGroups d{};
     double cV = 0, cH = 0, e1c = 0, z3 = 0, lbt = 0, lap = 0, lbh = 0, lbi = 0, Dk = 0, Dt = 0, Dv = 0;
     int layers = 0;
     double layerD[kMainTieLayersMax]{};
@@ -41,7 +41,7 @@ Bars Read_Bars(const SketchFrame &f) {
     const PositionModel &m = *f.m;
     const ReinforcementChoice &c = m.reinforcement;
     Bars b;
-    b.d = Get_Sketch_Bar_Groups(f.m);
+    b.d = Get_Corbel_Bar_Groups(f.m);
     b.cV = c.coverVertical;
     b.cH = c.coverHorizontal;
     b.e1c = c.axisDistanceSuspension;
@@ -106,8 +106,7 @@ double Bend_Radius(double chosenDiameter, double d) {
 // loops' length: the chosen one, or the minimum when there are stirrups.
 double Suspension_Step(const SketchFrame &f, const Bars &b) {
     const double q = f.m->reinforcement.suspensionBarSpacing;
-    if (q < 0.01 && Drawn(b.d.suspension))
-        return Get_Min_Bar_Axis_Spacing(b.d.suspension, b.d.suspension, f.annex);
+    if (q < 0.01 && Drawn(b.d.SU)) return Get_Min_Bar_Axis_Spacing(b.d.SU, b.d.SU, f.annex);
     return q;
 }
 
@@ -121,42 +120,6 @@ Px Layer_Offsets(const SketchFrame &f, const Bars &b) {
 
 } // namespace
 
-SketchBarGroups Get_Sketch_Bar_Groups(const PositionModel *model) {
-    const PositionModel &m = *model;
-    const ReinforcementChoice &c = m.reinforcement;
-    SketchBarGroups g{};
-    g.longTop = c.longTopCount > 0 ? Diameter(c.longTopDiameter) : 0;
-    g.longBottom = c.longBottomCount > 0 ? Diameter(c.longBottomDiameter) : 0;
-    const bool beamCorbel = m.corbelExecution == 1;
-    if (beamCorbel) {
-        g.corbelLongTop = c.corbelLongTopCount > 0 ? Diameter(c.corbelLongTopDiameter) : 0;
-        g.corbelLongBottom = c.corbelLongBottomCount > 0 ? Diameter(c.corbelLongBottomDiameter) : 0;
-    }
-    g.splitVert = Group(c.splitVertCount, c.splitVertLegs, c.splitVertDiameter);
-    g.splitHor = Group(c.splitHorCount, c.splitHorLegs, c.splitHorDiameter);
-    g.suspension = Group(c.suspensionCount, c.suspensionLegs, c.suspensionDiameter);
-    g.inclined = Group(c.inclinedCount, c.inclinedLegs, c.inclinedDiameter);
-    g.anchorVert = Group(c.anchorVertCount, c.anchorVertLegs, c.anchorVertDiameter);
-    g.anchorHor = Group(c.anchorHorCount, c.anchorHorLegs, c.anchorHorDiameter);
-    for (int i = 0; i < Layer_Count(c); ++i)
-        g.mainTie = std::max(g.mainTie, Diameter(c.mainTieDiameter[i]));
-    if (beamCorbel) {
-        g.mainTie = c.mainTieSpacing > 0.01 && c.mainTieLegs > 0 ? Diameter(c.mainTieDiameter[0]) : 0;
-        g.suspension =
-            c.suspensionSpacing > 0.01 && c.suspensionLegs > 0 ? Diameter(c.suspensionDiameter) : 0;
-    }
-    if (m.loadTransfer != 1) g.inclined = 0;
-    if (m.corbelSystem == 0 && m.corbelConnection == 1) {
-        g.anchorVert = g.anchorHor = 0;
-        if (m.loadTransfer != 1) {
-            g.inclined = 0;
-            if (!beamCorbel) g.suspension = 0;
-        }
-    }
-    if (m.anchorBodiesBeamTie) g.anchorHor = 0;
-    return g;
-}
-
 namespace corbel_sketch {
 
 // ---- support corbel ----
@@ -165,40 +128,33 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
     const PositionModel &m = *f.m;
     const ReinforcementChoice &c = m.reinforcement;
     const Bars b = Read_Bars(f);
-    const SketchBarGroups &d = b.d;
+    const CorbelBarGroups &d = b.d;
     const double lk = m.corbelLength, hk = m.corbelHeight, w = m.memberWidth;
 
     // 1. Longitudinal bars.
     Colour(f.colour.lightBlue);
     if (f.beamCorbel) {
-        const double mx = std::max(d.suspension, d.mainTie);
-        Dot_Row(f, c.longBottomCount, d.longBottom,
-                f.xA + Map(f, b.cH) + Map(f, d.suspension) + Map(f, d.longBottom / 2),
-                f.yM - Map(f, b.cV) - Map(f, d.suspension) - Map(f, d.longBottom / 2),
-                w - 2 * b.cH - 2 * mx - d.longBottom, 1);
-        Dot_Row(
-            f, c.longTopCount, d.longTop, f.xA + Map(f, b.cH) + Map(f, d.suspension) + Map(f, d.longTop / 2),
-            f.yT + Map(f, b.cV) + Map(f, mx) + Map(f, d.longTop / 2), w - 2 * b.cH - 2 * mx - d.longTop, 1);
-        Dot_Row(f, c.corbelLongTopCount, d.corbelLongTop,
-                f.xN + Map(f, b.cH) + Map(f, d.mainTie) + Map(f, d.corbelLongTop / 2),
-                f.yT + Map(f, b.cV) + Map(f, d.mainTie) + Map(f, d.corbelLongTop / 2),
-                lk - (d.corbelLongTop + d.mainTie), 1);
-        Dot_Row(f, c.corbelLongBottomCount, d.corbelLongBottom,
-                f.xN + Map(f, b.cH) + Map(f, d.mainTie) + Map(f, d.corbelLongBottom / 2),
-                f.yB - Map(f, b.cV) - Map(f, d.mainTie) - Map(f, d.corbelLongBottom / 2),
-                lk - (d.corbelLongBottom + d.mainTie), 1);
+        const double mx = std::max(d.SU, d.MT);
+        Dot_Row(f, c.longBottomCount, d.LB, f.xA + Map(f, b.cH) + Map(f, d.SU) + Map(f, d.LB / 2),
+                f.yM - Map(f, b.cV) - Map(f, d.SU) - Map(f, d.LB / 2), w - 2 * b.cH - 2 * mx - d.LB, 1);
+        Dot_Row(f, c.longTopCount, d.LT, f.xA + Map(f, b.cH) + Map(f, d.SU) + Map(f, d.LT / 2),
+                f.yT + Map(f, b.cV) + Map(f, mx) + Map(f, d.LT / 2), w - 2 * b.cH - 2 * mx - d.LT, 1);
+        Dot_Row(f, c.corbelLongTopCount, d.CT, f.xN + Map(f, b.cH) + Map(f, d.MT) + Map(f, d.CT / 2),
+                f.yT + Map(f, b.cV) + Map(f, d.MT) + Map(f, d.CT / 2), lk - (d.CT + d.MT), 1);
+        Dot_Row(f, c.corbelLongBottomCount, d.CB, f.xN + Map(f, b.cH) + Map(f, d.MT) + Map(f, d.CB / 2),
+                f.yB - Map(f, b.cV) - Map(f, d.MT) - Map(f, d.CB / 2), lk - (d.CB + d.MT), 1);
     } else {
-        if (Drawn(d.longBottom)) {
-            const Px y = f.yM - Map(f, d.longBottom / 2 + b.cV + d.suspension);
+        if (Drawn(d.LB)) {
+            const Px y = f.yM - Map(f, d.LB / 2 + b.cV + d.SU);
             if (m.anchorBodiesBeamTie) {
                 Line(f.xA, y, f.X1, y, 2);
-                Anchor_Plate_Vertical(f, f.xA, y, d.longBottom);
+                Anchor_Plate_Vertical(f, f.xA, y, d.LB);
             } else {
                 Line(f.xA + Map(f, b.cH), y, f.X1, y, 2);
             }
         }
-        if (Drawn(d.longTop)) {
-            const Px y = f.yT + Map(f, b.cV) + Map(f, d.suspension) + Map(f, d.longTop / 2);
+        if (Drawn(d.LT)) {
+            const Px y = f.yT + Map(f, b.cV) + Map(f, d.SU) + Map(f, d.LT / 2);
             Line(f.xN + Map(f, b.cH), y, f.X1, y, 2);
         }
     }
@@ -206,7 +162,7 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
     // 2. Main tie.
     Colour(f.colour.blue);
     if (f.beamCorbel) {
-        const double dm = d.mainTie;
+        const double dm = d.MT;
         if (Drawn(dm)) {
             const Px r = Map(f, Bend_Radius(b.Dk, dm));
             const Px xl = f.xN + Map(f, b.cH) + Map(f, dm / 2);
@@ -234,8 +190,7 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
         for (int i = 0; i < b.layers; ++i) {
             const double di = b.layerD[i];
             if (!Drawn(di)) continue;
-            const Px y =
-                f.yB - Map(f, b.cV) - Map(f, di / 2) - i * Map(f, b.layerSp[i]) - Map(f, d.splitVert);
+            const Px y = f.yB - Map(f, b.cV) - Map(f, di / 2) - i * Map(f, b.layerSp[i]) - Map(f, d.SV);
             const Px start = m.anchorPlateMainTie ? f.xN : f.xN + Map(f, b.cH);
             Line(start, y, Min(end, f.X1), y, 2);
             if (m.anchorPlateMainTie) Anchor_Plate_Vertical(f, start, y, di);
@@ -243,7 +198,7 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
     }
 
     // 3. Inclined bars.
-    if (Drawn(d.inclined)) {
+    if (Drawn(d.IN)) {
         const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kDegree));
         const double z = (hk - b.cV) / t;
         if (z < lk - b.cH) {
@@ -258,8 +213,8 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
             Colour(f.colour.blue);
         }
         const Px sx = f.xN + Map(f, b.cH), sy = f.yT + Map(f, b.cH);
-        if (m.anchorPlateInclined) Anchor_Plate_Inclined(f, sx, sy, d.inclined, m.inclinedBarAngle);
-        const Px ey = f.yM - Map(f, b.cV) - Map(f, d.suspension) - Map(f, d.inclined / 2);
+        if (m.anchorPlateInclined) Anchor_Plate_Inclined(f, sx, sy, d.IN, m.inclinedBarAngle);
+        const Px ey = f.yM - Map(f, b.cV) - Map(f, d.SU) - Map(f, d.IN / 2);
         const Px ex = sx.ok && ey.ok ? Trunc(static_cast<double>(sx.v) + static_cast<double>(ey.v - sy.v) / t)
                                      : Px::Bad();
         Line(sx, sy, ex, ey, 2);
@@ -268,14 +223,14 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
 
     // 4. Vertical splitting stirrups.
     Colour(f.colour.green);
-    if (Drawn(d.splitVert)) {
+    if (Drawn(d.SV)) {
         const int n = Bounded_Count(c.splitVertCount);
-        const double sv = d.splitVert, lp = m.bearingLength, da = m.loadDistance;
+        const double sv = d.SV, lp = m.bearingLength, da = m.loadDistance;
         double g = 0;
         Px first;
         if (f.indirect) {
-            g = lk - b.cH - (sv / 2 + std::max(d.mainTie, d.splitHor));
-            first = f.xN + Map(f, sv / 2) + Map(f, b.cH) + Map(f, std::max(d.mainTie, d.splitHor));
+            g = lk - b.cH - (sv / 2 + std::max(d.MT, d.SH));
+            first = f.xN + Map(f, sv / 2) + Map(f, b.cH) + Map(f, std::max(d.MT, d.SH));
         } else {
             g = lp > 0.01 ? da + lp / 2 : da;
             first = lp > 0.01 ? f.xA - Map(f, da) - Map(f, lp / 2) : f.xA - Map(f, da);
@@ -286,15 +241,15 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
     }
 
     // 5. Horizontal splitting stirrups.
-    if (Drawn(d.splitHor)) {
+    if (Drawn(d.SH)) {
         const int n = Bounded_Count(c.splitHorCount);
         const int nSu = Bounded_Count(c.suspensionCount);
-        const Px end = b.lbh >= 0.1 ? f.xA + Map(f, b.cH) + Map(f, d.anchorHor) + Map(f, b.lbh)
-                                    : f.xA + Map(f, b.cH) + Map(f, d.anchorHor) + Map(f, d.suspension) +
-                                          Map(f, Suspension_Step(f, b) * (nSu - 1)) + Map(f, d.splitHor);
+        const Px end = b.lbh >= 0.1 ? f.xA + Map(f, b.cH) + Map(f, d.AH) + Map(f, b.lbh)
+                                    : f.xA + Map(f, b.cH) + Map(f, d.AH) + Map(f, d.SU) +
+                                          Map(f, Suspension_Step(f, b) * (nSu - 1)) + Map(f, d.SH);
         Px yLow = f.yB - Map(f, b.cV);
         if (b.layers > 0) yLow = yLow - Map(f, b.layerD[0] / 2) - Layer_Offsets(f, b);
-        const Px yHigh = f.yT + Map(f, b.cV) + Map(f, d.suspension) + Map(f, d.longTop / 2);
+        const Px yHigh = f.yT + Map(f, b.cV) + Map(f, d.SU) + Map(f, d.LT / 2);
         const Px step = Px::Checked((yHigh - yLow).v / (n + 1), (yHigh - yLow).ok);
         for (int k = 1; k <= n; ++k)
             Line(f.xN + Map(f, b.cH), yLow + k * step, Min(end, f.X1), yLow + k * step, 2);
@@ -302,8 +257,8 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
 
     // 6. Suspension stirrups.
     Colour(f.colour.blue);
-    if (Drawn(d.suspension)) {
-        const double su = d.suspension;
+    if (Drawn(d.SU)) {
+        const double su = d.SU;
         if (f.beamCorbel) {
             Colour(f.colour.green);
             const Px r = Map(f, Bend_Radius(b.Dv, su));
@@ -326,27 +281,27 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
     }
 
     // 7. Horizontal anchorage loops, in the colour now current.
-    if (Drawn(d.anchorHor)) {
+    if (Drawn(d.AH)) {
         const int n = Bounded_Count(c.anchorHorCount);
-        const Px q = Map(f, Get_Min_Bar_Axis_Spacing(d.anchorHor, d.anchorHor, f.annex));
-        const Px q0 = Map(f, Get_Min_Bar_Axis_Spacing(d.anchorHor, d.longBottom, f.annex));
+        const Px q = Map(f, Get_Min_Bar_Axis_Spacing(d.AH, d.AH, f.annex));
+        const Px q0 = Map(f, Get_Min_Bar_Axis_Spacing(d.AH, d.LB, f.annex));
         const double len = b.lap >= 0.01 ? b.lap : 3 * b.e1c;
         const Px x = f.xA + Map(f, b.cH);
-        const Px y = f.yM - Map(f, b.cV) - Map(f, d.suspension) - Map(f, d.longBottom / 2) - q0;
+        const Px y = f.yM - Map(f, b.cV) - Map(f, d.SU) - Map(f, d.LB / 2) - q0;
         for (int k = 0; k < n; ++k)
             Line(x, y - k * q, Min(x + Map(f, len), f.X1), y - k * q, 2);
     }
 
     // 8. Vertical anchorage stirrups, centred on e1c + z3 from the face.
-    if (Drawn(d.anchorVert)) {
+    if (Drawn(d.AV)) {
         const int n = Bounded_Count(c.anchorVertCount);
-        const double qd = Get_Min_Bar_Axis_Spacing(d.anchorVert, d.anchorVert, f.annex);
+        const double qd = Get_Min_Bar_Axis_Spacing(d.AV, d.AV, f.annex);
         const Px q = Map(f, qd);
         const Px o = n % 2 == 0 ? Map(f, qd / 2) : Px(0);
         const Px first = f.xA + Map(f, b.e1c) + Map(f, b.z3) + o - (n / 2) * q;
         for (int k = 0; k < n; ++k)
-            Line(first + k * q, f.yM - Map(f, b.cV) - Map(f, d.anchorVert / 2), first + k * q,
-                 f.yT + Map(f, b.cV) + Map(f, d.anchorVert / 2), 2);
+            Line(first + k * q, f.yM - Map(f, b.cV) - Map(f, d.AV / 2), first + k * q,
+                 f.yT + Map(f, b.cV) + Map(f, d.AV / 2), 2);
     }
 
     // 9. Dimensions.
@@ -363,7 +318,7 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
     const PositionModel &m = *f.m;
     const ReinforcementChoice &c = m.reinforcement;
     const Bars b = Read_Bars(f);
-    const SketchBarGroups &d = b.d;
+    const CorbelBarGroups &d = b.d;
     const double lk = m.corbelLength, hk = m.corbelHeight, h = m.memberHeight, w = m.memberWidth,
                  hc = m.chamferHeight, da = m.loadDistance, lp = m.bearingLength;
     const bool hung = f.atColumn && f.indirect;
@@ -371,44 +326,37 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
     // 1. Longitudinal bars.
     Colour(f.colour.lightBlue);
     if (f.beamCorbel) {
-        const double mx = std::max(d.mainTie, d.suspension);
-        Dot_Row(f, c.longTopCount, d.longTop,
-                f.xF - Map(f, b.cH) - Map(f, d.suspension) - Map(f, d.longTop / 2),
-                f.yK - Map(f, w) + Map(f, b.cV) + Map(f, d.suspension) + Map(f, d.longTop / 2),
-                h - 2 * b.cH - 2 * mx - d.longTop, -1);
-        Dot_Row(f, c.longBottomCount, d.longBottom,
-                f.xF - Map(f, b.cH) - Map(f, mx) - Map(f, d.longBottom / 2),
-                f.yK - Map(f, b.cV) - Map(f, d.suspension) - Map(f, d.longBottom / 2),
-                h - 2 * b.cH - 2 * mx - d.longBottom, -1);
-        Dot_Row(f, c.corbelLongTopCount, d.corbelLongTop,
-                f.xT - Map(f, b.cH) - Map(f, d.mainTie) - Map(f, d.corbelLongTop / 2),
-                f.yC + Map(f, b.cV) + Map(f, d.mainTie) + Map(f, d.corbelLongTop / 2),
-                lk - (d.corbelLongTop + d.mainTie), -1);
-        Dot_Row(f, c.corbelLongBottomCount, d.corbelLongBottom,
-                f.xT - Map(f, b.cH) - Map(f, d.mainTie) - Map(f, d.corbelLongBottom / 2),
-                f.yK - Map(f, b.cV) - Map(f, d.mainTie) - Map(f, d.corbelLongBottom / 2),
-                lk - (d.corbelLongBottom + d.mainTie), -1);
+        const double mx = std::max(d.MT, d.SU);
+        Dot_Row(f, c.longTopCount, d.LT, f.xF - Map(f, b.cH) - Map(f, d.SU) - Map(f, d.LT / 2),
+                f.yK - Map(f, w) + Map(f, b.cV) + Map(f, d.SU) + Map(f, d.LT / 2),
+                h - 2 * b.cH - 2 * mx - d.LT, -1);
+        Dot_Row(f, c.longBottomCount, d.LB, f.xF - Map(f, b.cH) - Map(f, mx) - Map(f, d.LB / 2),
+                f.yK - Map(f, b.cV) - Map(f, d.SU) - Map(f, d.LB / 2), h - 2 * b.cH - 2 * mx - d.LB, -1);
+        Dot_Row(f, c.corbelLongTopCount, d.CT, f.xT - Map(f, b.cH) - Map(f, d.MT) - Map(f, d.CT / 2),
+                f.yC + Map(f, b.cV) + Map(f, d.MT) + Map(f, d.CT / 2), lk - (d.CT + d.MT), -1);
+        Dot_Row(f, c.corbelLongBottomCount, d.CB, f.xT - Map(f, b.cH) - Map(f, d.MT) - Map(f, d.CB / 2),
+                f.yK - Map(f, b.cV) - Map(f, d.MT) - Map(f, d.CB / 2), lk - (d.CB + d.MT), -1);
     } else if (!f.atColumn) {
-        if (Drawn(d.longTop)) {
-            const Px y = f.yK - Map(f, h) + Map(f, d.longTop / 2 + b.cV + d.suspension);
+        if (Drawn(d.LT)) {
+            const Px y = f.yK - Map(f, h) + Map(f, d.LT / 2 + b.cV + d.SU);
             if (m.anchorBodiesBeamTie) {
                 Line(f.xF, y, f.XL, y, 2);
-                Anchor_Plate_Vertical(f, f.xF, y, d.longTop);
+                Anchor_Plate_Vertical(f, f.xF, y, d.LT);
             } else {
                 Line(f.xF - Map(f, b.cH), y, f.XL, y, 2);
             }
         }
-        if (Drawn(d.longBottom)) {
-            const Px y = f.yK - Map(f, b.cV) - Map(f, d.suspension) - Map(f, d.longBottom / 2);
+        if (Drawn(d.LB)) {
+            const Px y = f.yK - Map(f, b.cV) - Map(f, d.SU) - Map(f, d.LB / 2);
             Line(f.xT - Map(f, b.cH), y, f.XL, y, 2);
         }
     } else {
-        if (Drawn(d.longTop)) {
-            const Px x = f.xF - Map(f, h) + Map(f, b.cH) + Map(f, d.splitHor) + Map(f, d.longTop / 2);
+        if (Drawn(d.LT)) {
+            const Px x = f.xF - Map(f, h) + Map(f, b.cH) + Map(f, d.SH) + Map(f, d.LT / 2);
             Line(x, f.yTop, x, f.yBot, 2);
         }
-        if (Drawn(d.longBottom)) {
-            const Px x = f.xF - Map(f, b.cH) - Map(f, d.longBottom / 2);
+        if (Drawn(d.LB)) {
+            const Px x = f.xF - Map(f, b.cH) - Map(f, d.LB / 2);
             Line(x, f.yTop, x, f.yBot, 2);
         }
     }
@@ -417,7 +365,7 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
     Colour(f.colour.blue);
     const double lb = b.lbt >= 0.01 ? b.lbt : 2 * b.e1c;
     if (f.beamCorbel) {
-        const double dm = d.mainTie;
+        const double dm = d.MT;
         if (Drawn(dm)) {
             const Px r = Map(f, Bend_Radius(b.Dk, dm));
             const Px xr = f.xT - Map(f, b.cH) - Map(f, dm / 2);
@@ -443,7 +391,7 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
             const double di = b.layerD[i];
             if (!Drawn(di)) continue;
             const double bend = b.Dt >= 0.01 ? b.Dt / 2 : 7.5 * di;
-            const Px below = f.atColumn ? Map(f, std::max(d.splitVert, d.suspension)) : Map(f, d.splitVert);
+            const Px below = f.atColumn ? Map(f, std::max(d.SV, d.SU)) : Map(f, d.SV);
             const Px y = f.yC + Map(f, b.cV) + Map(f, di / 2) + i * Map(f, b.layerSp[i]) + below;
             const Px start = m.anchorPlateMainTie ? f.xT : f.xT - Map(f, b.cH);
             if (!f.atColumn) {
@@ -455,7 +403,7 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
             }
             // At a column the bar ends in a hook down the far side.
             const Px dPx = Map(f, bend);
-            const Px xe = f.xF - Map(f, h) + Map(f, b.cH) + Map(f, d.splitHor) + Map(f, di / 2) + dPx +
+            const Px xe = f.xF - Map(f, h) + Map(f, b.cH) + Map(f, d.SH) + Map(f, di / 2) + dPx +
                           i * Map(f, b.layerSp[i]);
             Line(start, y, xe, y, 2);
             if (m.anchorPlateMainTie) Anchor_Plate_Vertical(f, start, y, di);
@@ -465,7 +413,7 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
     }
 
     // 3. Inclined bars.
-    if (Drawn(d.inclined)) {
+    if (Drawn(d.IN)) {
         const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kDegree));
         const double z = (hk - b.cV) / t;
         if (z < lk - 2 * b.cH) {
@@ -480,16 +428,16 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
             Colour(f.colour.blue);
         }
         const Px sx = f.xT - Map(f, b.cH), sy = f.yK - Map(f, b.cH);
-        if (m.anchorPlateInclined) Anchor_Plate_Inclined(f, sx, sy, d.inclined, m.inclinedBarAngle);
+        if (m.anchorPlateInclined) Anchor_Plate_Inclined(f, sx, sy, d.IN, m.inclinedBarAngle);
         if (!f.atColumn) {
-            const Px ey = f.yK - Map(f, h) + Map(f, b.cV) + Map(f, d.suspension) + Map(f, d.inclined / 2);
+            const Px ey = f.yK - Map(f, h) + Map(f, b.cV) + Map(f, d.SU) + Map(f, d.IN / 2);
             const Px ex = sx.ok && ey.ok
                               ? Trunc(static_cast<double>(sx.v) - static_cast<double>(sy.v - ey.v) / t)
                               : Px::Bad();
             Line(sx, sy, ex, ey, 2);
             Line(ex, ey, ex - Map(f, b.lbi), ey, 2);
         } else {
-            const Px ex = f.xF - Map(f, h) + Map(f, b.cH) + Map(f, d.inclined / 2);
+            const Px ex = f.xF - Map(f, h) + Map(f, b.cH) + Map(f, d.IN / 2);
             const Px ey = sx.ok && ex.ok
                               ? Trunc(static_cast<double>(sy.v) - static_cast<double>(sx.v - ex.v) * t)
                               : Px::Bad();
@@ -500,9 +448,9 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
 
     // 4. Vertical splitting stirrups.
     Colour(f.colour.green);
-    if (Drawn(d.splitVert)) {
+    if (Drawn(d.SV)) {
         const int n = Bounded_Count(c.splitVertCount);
-        const double sv = d.splitVert, fv = std::max(sv, 2.0) + sv / 2;
+        const double sv = d.SV, fv = std::max(sv, 2.0) + sv / 2;
         double span = 0;
         Px first;
         if (!hung) {
@@ -512,8 +460,8 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
                 span = lp / 2 + da;
                 first = f.xF + Map(f, da) + Map(f, lp / 2);
             } else {
-                span = lk - sv / 2 - std::max(d.mainTie, d.splitHor) - b.cH;
-                first = f.xT - Map(f, sv / 2) - Map(f, b.cH) - Map(f, std::max(d.mainTie, d.splitHor));
+                span = lk - sv / 2 - std::max(d.MT, d.SH) - b.cH;
+                first = f.xT - Map(f, sv / 2) - Map(f, b.cH) - Map(f, std::max(d.MT, d.SH));
             }
         } else {
             const double q = 2 * (lk - da);
@@ -532,21 +480,21 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
     }
 
     // 5. Horizontal splitting stirrups.
-    if (Drawn(d.splitHor)) {
+    if (Drawn(d.SH)) {
         const int n = Bounded_Count(c.splitHorCount);
         if (!f.atColumn) {
             const int nSu = Bounded_Count(c.suspensionCount);
-            const Px end = b.lbh >= 0.1 ? f.xF - Map(f, b.cH) - Map(f, d.anchorHor) - Map(f, b.lbh)
-                                        : f.xF - Map(f, b.cH) - Map(f, d.anchorHor) - Map(f, d.suspension) -
-                                              Map(f, Suspension_Step(f, b) * (nSu - 1)) - Map(f, d.splitHor);
+            const Px end = b.lbh >= 0.1 ? f.xF - Map(f, b.cH) - Map(f, d.AH) - Map(f, b.lbh)
+                                        : f.xF - Map(f, b.cH) - Map(f, d.AH) - Map(f, d.SU) -
+                                              Map(f, Suspension_Step(f, b) * (nSu - 1)) - Map(f, d.SH);
             Px yTopLine = f.yC + Map(f, b.cV);
             if (b.layers > 0) yTopLine = yTopLine + Map(f, b.layerD[0] / 2) + Layer_Offsets(f, b);
-            const Px yLow = f.yK - Map(f, b.cV) - Map(f, d.suspension) - Map(f, d.longBottom / 2);
+            const Px yLow = f.yK - Map(f, b.cV) - Map(f, d.SU) - Map(f, d.LB / 2);
             const Px step = Px::Checked((yLow - yTopLine).v / (n + 1), (yLow - yTopLine).ok);
             for (int k = 1; k <= n; ++k)
                 Line(f.xT - Map(f, b.cH), yTopLine + k * step, end, yTopLine + k * step, 2);
         } else {
-            const double dd = std::max(d.splitVert, d.suspension), sh = d.splitHor;
+            const double dd = std::max(d.SV, d.SU), sh = d.SH;
             double band = hk - dd - (hc + b.cV);
             double sumSp = 0;
             if (b.layers > 0) {
@@ -566,8 +514,8 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
 
     // 6. Suspension stirrups.
     bool suspensionDrawn = false;
-    if (Drawn(d.suspension)) {
-        const double su = d.suspension;
+    if (Drawn(d.SU)) {
+        const double su = d.SU;
         suspensionDrawn = true;
         if (f.beamCorbel) {
             Colour(f.colour.green);
@@ -591,7 +539,7 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
                      f.yK - Map(f, b.cV) - Map(f, su / 2), 2);
         } else if (hung) {
             Colour(f.colour.brown);
-            const Px xa = f.xT - Map(f, b.cH) - Map(f, d.splitHor) - Map(f, su / 2);
+            const Px xa = f.xT - Map(f, b.cH) - Map(f, d.SH) - Map(f, su / 2);
             const Px xb = f.xT - Map(f, 2 * (lk - da)) + Map(f, b.cH) + Map(f, su / 2);
             const Px ya = f.yC + Map(f, b.cV) + Map(f, su / 2), yb = f.yK - Map(f, b.cV) - Map(f, su / 2);
             Line(xa, ya, xb, ya, 2);
@@ -607,26 +555,26 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
     Colour(suspensionDrawn && !f.beamCorbel ? f.colour.blue : f.colour.green);
     if (!f.atColumn && !f.beamCorbel) {
         // 7. Horizontal anchorage loops, mirrored.
-        if (Drawn(d.anchorHor)) {
+        if (Drawn(d.AH)) {
             const int n = Bounded_Count(c.anchorHorCount);
-            const Px q = Map(f, Get_Min_Bar_Axis_Spacing(d.anchorHor, d.anchorHor, f.annex));
-            const Px q0 = Map(f, Get_Min_Bar_Axis_Spacing(d.anchorHor, d.longTop, f.annex));
+            const Px q = Map(f, Get_Min_Bar_Axis_Spacing(d.AH, d.AH, f.annex));
+            const Px q0 = Map(f, Get_Min_Bar_Axis_Spacing(d.AH, d.LT, f.annex));
             const double len = b.lap >= 0.01 ? b.lap : 3 * b.e1c;
             const Px x = f.xF - Map(f, b.cH);
-            const Px y = f.yK - Map(f, h) + Map(f, b.cV) + Map(f, d.suspension) + Map(f, d.longTop / 2) + q0;
+            const Px y = f.yK - Map(f, h) + Map(f, b.cV) + Map(f, d.SU) + Map(f, d.LT / 2) + q0;
             for (int k = 0; k < n; ++k)
                 Line(x, y + k * q, Max(x - Map(f, len), f.XL), y + k * q, 2);
         }
         // 8. Vertical anchorage stirrups, mirrored.
-        if (Drawn(d.anchorVert)) {
+        if (Drawn(d.AV)) {
             const int n = Bounded_Count(c.anchorVertCount);
-            const double qd = Get_Min_Bar_Axis_Spacing(d.anchorVert, d.anchorVert, f.annex);
+            const double qd = Get_Min_Bar_Axis_Spacing(d.AV, d.AV, f.annex);
             const Px q = Map(f, qd);
             const Px o = n % 2 == 0 ? Map(f, qd / 2) : Px(0);
             const Px first = f.xF - Map(f, b.e1c) - Map(f, b.z3) - o + (n / 2) * q;
             for (int k = 0; k < n; ++k)
-                Line(first - k * q, f.yK - Map(f, h) + Map(f, b.cV) + Map(f, d.anchorVert / 2), first - k * q,
-                     f.yK - Map(f, b.cV) - Map(f, d.anchorVert / 2), 2);
+                Line(first - k * q, f.yK - Map(f, h) + Map(f, b.cV) + Map(f, d.AV / 2), first - k * q,
+                     f.yK - Map(f, b.cV) - Map(f, d.AV / 2), 2);
         }
     }
 
