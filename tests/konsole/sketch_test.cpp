@@ -182,7 +182,110 @@ TEST_F(CorbelSketch, PixelMappingOfAColumnCorbelWorkedByHand) {
     EXPECT_TRUE(Has(calls, "pxText 475 129 5.0", kBlack));
 }
 
-// Reinforcement view of the same corbel, covers 3 cm (<3> = 7 px).
+// A single support corbel: extent max(1.5 h + lk, 0) = 74 x h = 36 cm, so
+// s = min(370/74, 240/36) = 5 and the picture is 36 * 5 + 60 = 240 high. In
+// (100, 50, 530, 290): X1 = 520, xA = x0 + 50 + <20> = 250, xN = 150, yT = 60,
+// yB = 60 + <24> = 180, yM = 60 + <36> = 240.
+TEST_F(CorbelSketch, PixelMappingOfASupportCorbelWorkedByHand) {
+    model.corbelSystem = 1;
+    model.corbelExecution = 0;
+    model.corbelConnection = 0;
+    model.memberHeight = 36;
+    model.corbelLength = 20;
+    model.corbelHeight = 24;
+    model.memberAxisDistance = 4;
+    model.edgeDistance = 8;
+    model.tieAxisDistance = 4;
+    model.bearingLength = 10;
+    model.loadDistance = 8;
+    model.loadHeight = 2;
+    model.loadTransfer = 0;
+    model.designMethod = 3;
+    model.strutAngle = 45;
+    const Rect r = Placed(0);
+    EXPECT_DOUBLE_EQ(sketchScale, 5.0);
+    EXPECT_EQ(r.y1, 290);
+    const auto calls = Sketch(model, 0, r);
+
+    EXPECT_TRUE(Has(calls, "pxFill 6 points 250,180 150,180 150,60 520,60 520,240 250,240", kConcrete));
+    // Plate below the nib: x = 250 - <8> -+ <5> = 185 .. 235, <Δh = 2> = 10 px
+    // thick, drawn to yB + 10 - 5; its length on row y1 - 60 = 230.
+    EXPECT_TRUE(Has(calls, "pxFill 4 points 185,180 185,185 235,185 235,180", kGrey));
+    EXPECT_TRUE(Has(calls, "pxText 195 233 10.0", kBlack));
+    // P = (xA - <8>, yB + <2>) = (210, 190): A from below pointing up, H to the left.
+    EXPECT_TRUE(Has(calls, "pxTkLn 210 230 210 198 2", kDarkRed));
+    EXPECT_TRUE(Has(calls, "pxTkLn 194 190 226 190 2", kDarkRed));
+    EXPECT_TRUE(Has(calls, "pxText 214 234 A", kDarkRed));
+    EXPECT_TRUE(Has(calls, "pxText 232 194 H", kDarkRed));
+    // Δh on column x0 + 20 from P.y (overshoot) to yB (chained).
+    EXPECT_TRUE(Has(calls, "pxTkLn 120 190 120 200 1", kBlack));
+    EXPECT_FALSE(Has_Call(calls, "pxTkLn 120 180 120 170 1"));
+    EXPECT_TRUE(Has(calls, "pxText 105 188 2.0", kBlack));
+    // h on column x1 - 20 with its gap on the concrete.
+    EXPECT_TRUE(Has(calls, "pxTkLn 510 144 510 156 2", kConcrete));
+    EXPECT_TRUE(Has(calls, "pxText 495 153 36.0", kBlack));
+    EXPECT_TRUE(Has(calls, "pxText 105 123 24.0", kBlack));
+    EXPECT_TRUE(Has(calls, "pxText 185 273 20.0", kBlack));
+    EXPECT_TRUE(Has(calls, "pxText 215 253 8.0", kBlack));
+    // Tie at yB - <4> from xN + <4> to xA + <2 lk>; chord at yM - <4> to X1;
+    // suspension tie at xA + <8> from yM - <4> + <2> to yT + <4> - <2>.
+    EXPECT_TRUE(Has(calls, "pxTkLn 170 160 450 160 2", kBlue));
+    EXPECT_TRUE(Has(calls, "pxTkLn 270 220 520 220 2", Nearest_RGB_Color(196, 196, 255)));
+    EXPECT_TRUE(Has(calls, "pxTkLn 290 230 290 70 2", kBlue));
+    EXPECT_TRUE(Has(calls, "pxText 475 233 4.0", kBlack));
+    EXPECT_TRUE(Has(calls, "pxText 255 273 8.0", kBlack));
+    // Strut from S = (xA + <8>, yM - <4>) = (290, 220) up to
+    // y2 = trunc(yB - 5 * 24 + 5 * 4) = 80, x2 = 290 + 140 / tan 45° = 430.
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const Drawn &d) {
+        return d.call == "pxTkLn 290 220 430 80 1" && d.style == 4 && d.colour == kGrey;
+    }));
+    EXPECT_TRUE(Has(calls, "pxTkLn 290 220 310 200 1", kBlack));
+    EXPECT_TRUE(Has(calls, "pxText 302 218 " + Text("45.0°"_cp), kBlack));
+}
+
+// The support corbel above in the reinforcement view, with e1c = 8 and
+// z3 = 12 cm: the extent stays 74 cm wide (lk + e1c + z3 = 40), s = 5.
+TEST_F(CorbelSketch, VerticalAnchorageStirrupsAreCentredOnTheLever) {
+    struct Case {
+        int count;
+        std::vector<int> xs;
+    };
+    // Axis spacing of two 8 mm bars 0.8 + 2.0 = 2.8 cm = 14 px; the axis lies
+    // at xA + <8> + <12> = 350; an even count is shifted by <1.4> = 7 px.
+    const Case cases[] = {{2, {343, 357}}, {3, {336, 350, 364}}, {1, {350}}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.count);
+        Set_Position_Defaults(&model);
+        model.corbelSystem = 1;
+        model.corbelExecution = 0;
+        model.corbelConnection = 0;
+        model.memberHeight = 36;
+        model.corbelLength = 20;
+        model.corbelHeight = 24;
+        model.loadTransfer = 0;
+        model.envLeverZ3 = 12;
+        ReinforcementChoice &c = model.reinforcement;
+        c.axisDistanceSuspension = 8;
+        c.chosenAnchorageMainTie = 0;
+        c.coverVertical = 3;
+        c.anchorVertCount = k.count;
+        c.anchorVertLegs = 2;
+        c.anchorVertDiameter = 2;
+        const Rect r = Placed(1);
+        ASSERT_DOUBLE_EQ(sketchScale, 5.0);
+        const auto calls = Sketch(model, 1, r);
+        // From yM - <3> - <0.4> = 223 up to yT + <3> + <0.4> = 77, in blue.
+        for (int x : k.xs) {
+            const std::string line = std::to_string(x);
+            EXPECT_TRUE(Has(calls, "pxTkLn " + line + " 223 " + line + " 77 2", kBlue)) << x;
+        }
+        // e1c and z3 dimensioned on row y1 - 20.
+        EXPECT_TRUE(Has(calls, "pxText 255 273 8.0", kBlack));
+        EXPECT_TRUE(Has(calls, "pxText 305 273 12.0", kBlack));
+    }
+}
+
+// Reinforcement view of the column corbel, covers 3 cm (<3> = 7 px).
 TEST_F(CorbelSketch, MainTieLayersStepByTheirSpacingAndEndInAHook) {
     Column_Corbel();
     ReinforcementChoice &c = model.reinforcement;
