@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -333,6 +334,49 @@ TEST_F(CorbelSketch, ReinforcementModeWithoutChoiceDrawsTheSystemView) {
     ASSERT_EQ(system.size(), fallback.size());
     for (std::size_t i = 0; i < system.size(); ++i)
         EXPECT_EQ(system[i].call, fallback[i].call);
+}
+
+TEST_F(CorbelSketch, PlacementNeedsAFiniteExtent) {
+    struct Case {
+        const char *name;
+        void (*set)(PositionModel &);
+        int placed;
+    };
+    const Case cases[] = {
+        {"column corbel", [](PositionModel &) {}, 1},
+        {"no extent",
+         [](PositionModel &m) {
+             m.memberHeight = m.corbelLength = 0;
+             m.corbelHeight = m.loadHeight = 0;
+         },
+         0},
+        {"extent not a number",
+         [](PositionModel &m) { m.corbelLength = std::numeric_limits<double>::quiet_NaN(); }, 0},
+        {"infinite extent",
+         [](PositionModel &m) { m.memberHeight = std::numeric_limits<double>::infinity(); }, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Column_Corbel();
+        k.set(model);
+        int height = -1;
+        EXPECT_EQ(Place_Corbel_Sketch(&model, 0, &height), k.placed);
+        EXPECT_EQ(height > 0, k.placed == 1);
+        EXPECT_EQ(sketchScale > 0, k.placed == 1);
+    }
+}
+
+TEST_F(CorbelSketch, DrawingLeavesTheModelAsItWas) {
+    for (int system : {0, 1}) {
+        Set_Position_Defaults(&model);
+        model.corbelSystem = system;
+        model.loadTransfer = 1;
+        Check_Position_Data(&model, nullptr, 0, 0);
+        PositionModel before = model;
+        for (int mode : {0, 1})
+            Sketch(model, mode, Placed(mode));
+        EXPECT_EQ(std::memcmp(&before, &model, sizeof model), 0) << system;
+    }
 }
 
 TEST_F(CorbelSketch, AnotherSystemDrawsOnlyTheBackground) {
