@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/screen_palette.h"
 #include "host/cp850.h"
 #include "host/pixels.h"
 #include "host/testing.h"
@@ -99,6 +100,8 @@ class CorbelSketch : public kvo::konsoletest::PositionTest {
   protected:
     void SetUp() override {
         PositionTest::SetUp();
+        // The main dialog sets the palette before any sketch is drawn.
+        Init_Screen_Palette();
         Reset_Corbel_Sketch_State();
         Set_Position_Defaults(&model);
     }

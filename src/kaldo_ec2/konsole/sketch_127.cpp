@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialog/screen_palette.h"
 #include "foundation/geometry/rounding.h"
 #include "host/pixels.h"
 #include "kaldo_ec2/konsole/drawing_127_geometry.h"
@@ -24,21 +25,21 @@ constexpr double kHalfPi = 3.14159265358979323846 / 2;
 bool coloursCopied = false;
 SketchColours copiedColours{};
 
-// The palette entries the dialog asked the host for; the sketch copies them
-// once (the palette is set before the first sketch is drawn).
+// The dialog palette's entries; the sketch copies the ones it keeps at its
+// first call (the main dialog sets the palette before any sketch is drawn).
 const SketchColours &Sketch_Colours() {
     if (!coloursCopied) {
         copiedColours = SketchColours{
-            .background = GetKVOColor(-21),
-            .black = Nearest_RGB_Color(0, 0, 0),
-            .concrete = Nearest_RGB_Color(233, 233, 233),
-            .grey = Nearest_RGB_Color(130, 130, 130),
-            .lightGrey = Nearest_RGB_Color(224, 224, 224),
-            .lightBlue = Nearest_RGB_Color(196, 196, 255),
-            .blue = Nearest_RGB_Color(4, 2, 252),
-            .green = Nearest_RGB_Color(0, 128, 0),
-            .brown = Nearest_RGB_Color(128, 64, 0),
-            .darkRed = Nearest_RGB_Color(177, 0, 0),
+            .background = colourHost21,
+            .black = colourBlack,
+            .concrete = colourGrey233,
+            .grey = colourGrey130,
+            .lightGrey = colourGrey224,
+            .lightBlue = colourLavender2,
+            .blue = colourBlue,
+            .green = colourGreen,
+            .brown = colourBrown,
+            .darkRed = colourDarkRed2,
         };
         coloursCopied = true;
     }
