@@ -186,6 +186,45 @@ TEST_F(CorbelSketch, PixelMappingOfAColumnCorbelWorkedByHand) {
     EXPECT_TRUE(Has(calls, "pxText 475 129 5.0", kBlack));
 }
 
+std::uint32_t Rgb(int colour) {
+    int r = 0, g = 0, b = 0;
+    pxQCR(colour, &r, &g, &b);
+    return static_cast<std::uint32_t>(r << 16 | g << 8 | b);
+}
+
+// The same corbel on the recorder's screen: what a person sees at the
+// places the hand-worked pixels name.
+TEST_F(CorbelSketch, ColumnCorbelOnTheScreen) {
+    using kvo::host::Screen_Pixel;
+    Column_Corbel();
+    Sketch(model, 0, Placed(0));
+    EXPECT_EQ(Screen_Pixel(105, 55), Rgb(colourHost21));   // background
+    EXPECT_EQ(Screen_Pixel(420, 280), Rgb(colourHost21));  // below the corbel, right of the column
+    EXPECT_EQ(Screen_Pixel(360, 200), Rgb(colourGrey233)); // inside the corbel
+    EXPECT_EQ(Screen_Pixel(250, 250), Rgb(colourGrey233)); // inside the column
+    EXPECT_EQ(Screen_Pixel(330, 119), Rgb(colourGrey130)); // the plate on the corbel top
+    EXPECT_EQ(Screen_Pixel(300, 132), Rgb(colourBlue));    // the tie
+    EXPECT_EQ(Screen_Pixel(387, 180), Rgb(colourBlack));   // the corbel's end
+    // The face line is dashed: grey dashes with the concrete between them.
+    int grey = 0, concrete = 0;
+    for (int y = 122; y < 238; ++y) {
+        grey += Screen_Pixel(315, y) == Rgb(colourGrey130);
+        concrete += Screen_Pixel(315, y) == Rgb(colourGrey233);
+    }
+    EXPECT_GT(grey, 20);
+    EXPECT_GT(concrete, 20);
+    // The letter A beside the load arrow (its glyph may be smoothed into the
+    // background), and the arrow's head above P.
+    int letter = 0;
+    for (int y = 76; y <= 90; ++y)
+        for (int x = 355; x <= 365; ++x) {
+            const std::uint32_t p = Screen_Pixel(x, y);
+            letter += (p >> 16 & 0xff) > 120 && (p >> 8 & 0xff) < 100;
+        }
+    EXPECT_GT(letter, 5);
+    EXPECT_EQ(Screen_Pixel(351, 114), Rgb(colourDarkRed2));
+}
+
 // A single support corbel: extent max(1.5 h + lk, 0) = 74 x h = 36 cm, so
 // s = min(370/74, 240/36) = 5 and the picture is 36 * 5 + 60 = 240 high. In
 // (100, 50, 530, 290): X1 = 520, xA = x0 + 50 + <20> = 250, xN = 150, yT = 60,
