@@ -3,7 +3,8 @@
 // member, bearing plate, loads, every input dimension and the strut-and-tie
 // lines) and the reinforcement view (the chosen bars inside the same outline).
 // Reads the position model and never writes it; the print-list drawing is
-// drawing_127's, only the extent (drawing_127_geometry) is shared.
+// drawing_127's; the extent (drawing_127_geometry) and the bar groups a
+// corbel shows (drawing_127_bars) are shared.
 //
 // The sketch runs after every in-place edit, before the data check clamps the
 // input, so it must survive any typed value: a coordinate that is not finite
