@@ -236,27 +236,7 @@ int Offer_Backup_Recovery() {
 
 int File_Exists(const char *path) { return path && Exists(path) ? 1 : 0; }
 
-int Copy_Text_File(const char *destination, const char *source) {
-    if (!destination || !source) return 1;
-    std::FILE *in = Host_Fopen(source, "r");
-    if (!in) return 1;
-    ReplacementFile out;
-    if (!Begin_Replacement_File(&out, destination, "w")) {
-        std::fclose(in);
-        return 1;
-    }
-    bool ok = true;
-    int c;
-    while (ok && (c = std::fgetc(in)) != EOF)
-        ok = std::fputc(c, out.stream) != EOF;
-    if (std::ferror(in)) ok = false;
-    std::fclose(in);
-    if (!ok) {
-        Abandon_Replacement_File(&out);
-        return 1;
-    }
-    return Commit_Replacement_File(&out);
-}
+int Copy_Text_File(const char *destination, const char *source) { return Copy_File(source, destination); }
 
 int Copy_Data_File_Text(const char *destinationSuffix, const char *sourceSuffix) {
     Free_Counted(&copySource);
