@@ -2,9 +2,10 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 # clang and libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) build
-# the fuzz targets; valgrind checks the end-to-end refresh run.
+# the fuzz targets; valgrind checks the end-to-end refresh run; p7zip-full
+# gives 7za, which unpacks a component's archived exchange file.
 packages=(g++ cmake ninja-build make pkg-config libcminpack-dev libgtest-dev libgmock-dev libbenchmark-dev perl
-          clang libclang-rt-14-dev valgrind)
+          clang libclang-rt-14-dev valgrind p7zip-full)
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
