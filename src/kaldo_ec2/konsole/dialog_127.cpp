@@ -45,7 +45,7 @@ int Ask_Finish_With_Messages() {
     Init_Message();
     Set_Message_Title("BEARBEITUNG BEENDEN");
     Fill_Message("speichern und beenden?");
-    if (Answer_is_Yes(1)) return 1;
+    if (Answer_is_Yes(0)) return 1;
     Init_Message();
     Set_Message_Title("BEARBEITUNG BEENDEN");
     Fill_Message("beenden ohne zu speichern?");
