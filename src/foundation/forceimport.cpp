@@ -33,7 +33,12 @@ struct ForceImportState {
     bool valid = false;
     bool hasLastComponent = false;
     ChosenComponent lastComponent{};
+    std::vector<KVOExportObject *> objects; // of the multi-cut import
+    std::vector<int> cutResultCounts;
 };
+
+ExportObjectReader exportObjectReader = nullptr;
+ExportObjectFreer exportObjectFreer = nullptr;
 
 ForceImportState state;
 
@@ -151,32 +156,46 @@ int Read_Force_Result_File(const char *path, int maxResults, int valuesPerResult
     return state.valid ? count : 0;
 }
 
-int Import_Force_Set_Bounded(ChosenComponent *component, int a, int b, int c, int d, int maxResults,
-                             int valuesPerResult) {
-    Free_Force_Results();
-    const char *temp = KVOGetEnv("TEMP");
-    if (!temp || !*temp) return 0;
+namespace {
+
+void Free_Export_Objects() {
+    for (KVOExportObject *object : state.objects)
+        if (object && exportObjectFreer) exportObjectFreer(object);
+    state.objects.clear();
+    state.cutResultCounts.clear();
+}
+
+// The component to import from: the given one, the last one again, or a
+// new choice. False when the user chose none.
+bool Take_Component(ChosenComponent *component) {
     if (component) {
         state.lastComponent = *component;
         state.hasLastComponent = true;
-    } else {
-        bool same = false;
-        if (state.hasLastComponent) {
-            char line[64];
-            std::snprintf(line, sizeof line, "(%s)", state.lastComponent.name);
-            Init_Message();
-            Fill_Message("Gleiches Bauteil");
-            Fill_Message(line);
-            Fill_Message("wie zuvor?");
-            same = Answer_is_Yes(1) != 0;
-        }
-        if (!same) {
-            ChosenComponent *next = Choose_Component(3);
-            if (!next) return 0;
-            state.lastComponent = *next;
-            state.hasLastComponent = true;
-        }
+        return true;
     }
+    if (state.hasLastComponent) {
+        char line[64];
+        std::snprintf(line, sizeof line, "(%s)", state.lastComponent.name);
+        Init_Message();
+        Fill_Message("Gleiches Bauteil");
+        Fill_Message(line);
+        Fill_Message("wie zuvor?");
+        if (Answer_is_Yes(1)) return true;
+    }
+    ChosenComponent *next = Choose_Component(3);
+    if (!next) return false;
+    state.lastComponent = *next;
+    state.hasLastComponent = true;
+    return true;
+}
+
+// Runs the tool on the last component's exchange file (unpacked from its
+// archive when it lies in one) and reads its result with read; the result
+// file and the unpacked file are removed again.
+template <class Reader>
+int Run_Tool_And_Read(int a, int b, int c, int d, int n, const char *const *texts, Reader read) {
+    const char *temp = KVOGetEnv("TEMP");
+    if (!temp || !*temp) return 0;
     const ChosenComponent &source = state.lastComponent;
     char exchange[kComponentPathSize + 16];
     bool unpacked = false;
@@ -193,12 +212,124 @@ int Import_Force_Set_Bounded(ChosenComponent *component, int a, int b, int c, in
     std::remove(Map_Host_Path(result).c_str());
     // The tool runs on this machine: it gets the path as the system names it.
     const std::string exchangePath = Map_Host_Path(exchange);
-    const int ran = Run_Force_Selection_Tool(exchangePath.c_str(), a, b, c, d, 0, nullptr);
+    const int ran = Run_Force_Selection_Tool(exchangePath.c_str(), a, b, c, d, n, texts);
     if (unpacked) std::remove(Map_Host_Path(exchange).c_str());
     if (!ran) return 0;
-    const int n = Read_Force_Result_File(result, maxResults, valuesPerResult);
+    const int count = read(result);
     std::remove(Map_Host_Path(result).c_str());
-    return n;
+    return count;
+}
+
+// Skips to the line after the next one that begins with word; false at the end.
+bool Skip_To_Line_Starting(std::FILE *file, const char *word) {
+    char line[512];
+    const std::size_t length = std::strlen(word);
+    while (std::fgets(line, sizeof line, file)) {
+        const bool whole = std::strchr(line, '\n') != nullptr;
+        if (std::strncmp(line, word, length) == 0) {
+            if (!whole) Skip_Rest_of_Line(file);
+            return true;
+        }
+        if (!whole) Skip_Rest_of_Line(file);
+    }
+    return false;
+}
+
+} // namespace
+
+int Import_Force_Set_Bounded(ChosenComponent *component, int a, int b, int c, int d, int maxResults,
+                             int valuesPerResult) {
+    Free_Force_Results();
+    const char *temp = KVOGetEnv("TEMP");
+    if (!temp || !*temp) return 0;
+    if (!Take_Component(component)) return 0;
+    return Run_Tool_And_Read(a, b, c, d, 0, nullptr, [&](const char *result) {
+        return Read_Force_Result_File(result, maxResults, valuesPerResult);
+    });
+}
+
+void Set_Export_Object_Hooks(ExportObjectReader reader, ExportObjectFreer freer) {
+    exportObjectReader = reader;
+    exportObjectFreer = freer;
+}
+
+int Read_Multi_Cut_Result_File(const char *path, int n) {
+    Free_Imported_Forces();
+    if (!path || n <= 0 || n > kMultiCutMax || !exportObjectReader) return 0;
+    std::FILE *file = Open_Bounded_Input_File(path, kBoundForceFile, "rb");
+    if (!file) return 0;
+    int cuts = 0;
+    bool ok = Skip_To_Line_Starting(file, "MULTICUT") && std::fscanf(file, "%d", &cuts) == 1 && cuts == n;
+    for (int k = 0; ok && k < n; ++k) {
+        KVOExportObject *object = exportObjectReader(file);
+        if (!object)
+            ok = false;
+        else
+            state.objects.push_back(object);
+    }
+    ok = ok && std::fseek(file, 0, SEEK_SET) == 0 && Skip_To_Line_Starting(file, "RESULTS");
+    long total = 0;
+    for (int k = 0; ok && k < n; ++k) {
+        int count = 0;
+        // Checked before anything is allocated for them.
+        if (std::fscanf(file, "%d", &count) != 1 || count < 0 || count > kForceImportMaxResults)
+            ok = false;
+        else
+            state.cutResultCounts.push_back(count);
+        total += count;
+    }
+    ok = ok && total > 0 && total <= kForceImportMaxResults;
+    if (!ok) {
+        std::fclose(file);
+        Free_Export_Objects();
+        return 0;
+    }
+    const int values = 6 * n;
+    state.valuesPerResult = values;
+    state.results.resize(static_cast<std::size_t>(total));
+    bool complete = true;
+    for (auto &result : state.results) {
+        result.values.assign(static_cast<std::size_t>(values), 0.0f);
+        for (auto &v : result.values)
+            if (complete && std::fscanf(file, "%f", &v) != 1) complete = false;
+        if (!complete || std::fscanf(file, "%d%f", &result.id, &result.value) != 2 ||
+            !Read_Optional_String(file, &result.text1) || !Read_Optional_String(file, &result.text2)) {
+            complete = false;
+            break;
+        }
+    }
+    std::fclose(file);
+    state.valid = complete;
+    return complete ? static_cast<int>(total) : 0;
+}
+
+int Import_BeamCutMultiResults0(ChosenComponent *component, int a, int b, int c, int d, int n,
+                                const char *const *texts) {
+    Free_Imported_Forces();
+    if (n > kMultiCutMax) {
+        std::printf("Import_BeamCutMultiResults0: n=%d ? to much :-(\n", n);
+        return 0;
+    }
+    if (n <= 0) return 0;
+    const char *temp = KVOGetEnv("TEMP");
+    if (!temp || !*temp) return 0;
+    if (!Take_Component(component)) return 0;
+    return Run_Tool_And_Read(a, b, c, d, n, texts,
+                             [&](const char *result) { return Read_Multi_Cut_Result_File(result, n); });
+}
+
+int Import_Beam_Cut_Results_Asking(int a, int b, int c, int d, int n, const char *const *texts) {
+    return Import_BeamCutMultiResults0(nullptr, a, b, c, d, n, texts);
+}
+
+KVOExportObject *Get_Imported_Export_Object(int i) {
+    if (!state.valid || i < 0 || i >= static_cast<int>(state.objects.size())) return nullptr;
+    return state.objects[static_cast<std::size_t>(i)];
+}
+
+int Get_Imported_Cut_Result_Count(int i) {
+    if (!state.valid || i < 0 || i >= static_cast<int>(state.cutResultCounts.size())) return 0;
+    return state.cutResultCounts[static_cast<std::size_t>(i)];
 }
 
 int Import_Force_Set(ChosenComponent *component, int a, int b, int c, int d) {
@@ -257,7 +388,13 @@ void Free_Force_Results() {
 
 void Free_Imported_Forces() {
     Free_Force_Results();
+    Free_Export_Objects();
     state.valuesPerResult = 0;
 }
 
-void Reset_Force_Import() { state = ForceImportState{}; }
+void Reset_Force_Import() {
+    Free_Imported_Forces();
+    state = ForceImportState{};
+    exportObjectReader = nullptr;
+    exportObjectFreer = nullptr;
+}

@@ -10,6 +10,8 @@
 // back the forces of the previous one.
 #pragma once
 
+#include <cstdio>
+
 #include "foundation/components.h"
 
 // Most results and values per result a result file may announce.
@@ -38,6 +40,27 @@ int Import_Force_Set_Asking(int a, int b, int c, int d);
 // freed first); the result count, 0 when the file is missing, refused or
 // broken off before the last result.
 int Read_Force_Result_File(const char *path, int maxResults, int valuesPerResult);
+
+// ---- the multi-cut import ----
+// Exchange objects belong to the exchange library above this one: the
+// program hands its reader and its free function over before a multi-cut
+// import (without them the import reads nothing).
+struct KVOExportObject;
+using ExportObjectReader = KVOExportObject *(*)(std::FILE *stream);
+using ExportObjectFreer = void (*)(KVOExportObject *object);
+void Set_Export_Object_Hooks(ExportObjectReader reader, ExportObjectFreer freer);
+inline constexpr int kMultiCutMax = 10;
+// The import of n cuts (6 values a cut and result): the tool gets n and the
+// texts; the result file holds "MULTICUT", n, n exchange objects, "RESULTS",
+// the result count of each cut and the results. The number of results when
+// all were read, else 0.
+int Import_BeamCutMultiResults0(ChosenComponent *component, int a, int b, int c, int d, int n,
+                                const char *const *texts);
+int Import_Beam_Cut_Results_Asking(int a, int b, int c, int d, int n, const char *const *texts);
+// Reads a multi-cut result file of n cuts (test seam of the import).
+int Read_Multi_Cut_Result_File(const char *path, int n);
+KVOExportObject *Get_Imported_Export_Object(int i);
+int Get_Imported_Cut_Result_Count(int i);
 
 // ---- getters (index from 0; only while the import is valid) ----
 // Copies at most capacity of result i's values; 1, or 0 when there is no such result.

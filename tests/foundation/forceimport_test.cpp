@@ -273,3 +273,46 @@ TEST_F(ToolRunTest, ArchivedComponentIsUnpackedForTheToolAndRemovedAfterwards) {
 }
 
 } // namespace
+
+namespace {
+
+// Stand-ins for the exchange library's object reader: one "OBJ" line an object.
+char objectStorage[16];
+int objectsFreed = 0;
+KVOExportObject *Read_Fake_Object(std::FILE *file) {
+    static int next = 0;
+    char word[8] = "";
+    if (std::fscanf(file, "%7s", word) != 1 || std::string(word) != "OBJ") return nullptr;
+    return reinterpret_cast<KVOExportObject *>(&objectStorage[next++ % 16]);
+}
+void Free_Fake_Object(KVOExportObject *) { ++objectsFreed; }
+
+TEST_F(ForceImportTest, MultiCutResultsWithTheirObjectsAndCounts) {
+    Set_Export_Object_Hooks(Read_Fake_Object, Free_Fake_Object);
+    objectsFreed = 0;
+    const std::string path = dir.file("Kuvaro.res");
+    std::string six = "1 2 3 4 5 6";
+    Write_File(path, "MULTICUT\n1\nOBJ\nRESULTS\n2\n" + six + " 5 0.5 " + G("a") + G("") + "\n" + six +
+                         " 6 0 " + G("") + G("") + "\n");
+    EXPECT_EQ(Read_Multi_Cut_Result_File(path.c_str(), 1), 2);
+    EXPECT_NE(Get_Imported_Export_Object(0), nullptr);
+    EXPECT_EQ(Get_Imported_Export_Object(1), nullptr);
+    EXPECT_EQ(Get_Imported_Cut_Result_Count(0), 2);
+    EXPECT_EQ(Get_Imported_Result_Id(1), 6);
+    float v[6] = {};
+    EXPECT_EQ(Get_Imported_Force_Values(0, v, 6), 1);
+    EXPECT_FLOAT_EQ(v[5], 6.0f);
+    // Another number of cuts than asked, or results cut short: nothing.
+    EXPECT_EQ(Read_Multi_Cut_Result_File(path.c_str(), 2), 0);
+    Write_File(path, "MULTICUT\n1\nOBJ\nRESULTS\n2\n" + six + " 5 0.5 " + G("") + G(""));
+    EXPECT_EQ(Read_Multi_Cut_Result_File(path.c_str(), 1), 0);
+    Free_Imported_Forces();
+    EXPECT_EQ(objectsFreed, 2); // every object read was freed, none twice
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Import_BeamCutMultiResults0(nullptr, 1, 2, 3, 4, 11, nullptr), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Import_BeamCutMultiResults0: n=11 ? to much :-(\n");
+    EXPECT_EQ(Import_BeamCutMultiResults0(nullptr, 1, 2, 3, 4, 0, nullptr), 0);
+}
+
+} // namespace
