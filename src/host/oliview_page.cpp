@@ -57,7 +57,7 @@ std::string Style_Sheet(int printStyles) {
     css += ".rule{position:absolute;height:0;border-top:0.02cm solid #000;}";
     css += ".frame{position:absolute;border:0.02cm solid #000;box-sizing:border-box;}"
            ".frame.shaded{background:rgba(0,0,0,0.08);}";
-    css += ".tab{padding-top:0.1cm;padding-bottom:0.5cm;}";
+    css += ".tab{padding-top:0.1cm;padding-bottom:0.5cm;}.tab.to{padding-bottom:0.9cm;}";
     css += ".tt1{font-weight:bold;}.tt2{font-weight:bold;}";
     css += ".th{font-weight:bold;}.tu{border-bottom:0.02cm solid #000;}";
     // Graphic blocks, like table blocks, keep space after them that the
@@ -364,7 +364,12 @@ class PageWriter {
     }
 
     void Table(const OliViewTable &t, std::string &out) {
-        out += "<div class=\"" + Block_Class("blk tab t7") + "\"" + Block_Style() + ">";
+        // A block of title lines only (the emphasised lines of the old form,
+        // the literature list's caption) keeps the room of a table's first
+        // line below it: its writers move up by that much afterwards.
+        const bool titlesOnly = t.body.empty() && !t.titles.empty();
+        out +=
+            "<div class=\"" + Block_Class("blk tab t7", titlesOnly ? "to" : "") + "\"" + Block_Style() + ">";
         std::size_t title = 0;
         for (int kind = 0; kind < 3; ++kind)
             for (int k = 0; k < t.titleCounts[kind] && title < t.titles.size(); ++k, ++title) {

@@ -58,13 +58,15 @@ class GraphicSvg {
         std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"drawing\" width=\"" + Num(w) +
                           "cm\" height=\"" + Num(h) + "cm\" viewBox=\"0 0 " + Num(w) + " " + Num(h) +
                           "\" font-family=\"Liberation Sans, Arial, DejaVu Sans, sans-serif\">";
+        std::string body;
         for (const OliViewRecord &r : g_.records)
-            Record(r, out);
+            Record(r, body);
         while (depth_ > 0) {
-            out += "</g>";
+            body += "</g>";
             --depth_;
         }
-        out += "</svg>";
+        if (!defs_.empty()) out += "<defs>" + defs_ + "</defs>";
+        out += body + "</svg>";
         return out;
     }
 
@@ -77,6 +79,8 @@ class GraphicSvg {
     std::vector<DrawState> saved_;
     int depth_ = 0;
     std::set<int> unknown_;
+    std::set<std::string> patterns_;
+    std::string defs_;
 
     std::string X(double x) const { return Num((x - g_.x1) * xSign_); }
     std::string Y(double y) const { return Num((y - g_.y2) * ySign_); }
@@ -88,9 +92,60 @@ class GraphicSvg {
         if (!s_.dash.empty()) a += " stroke-dasharray=\"" + s_.dash + "\"";
         return a;
     }
-    std::string Fill() const {
+    std::string Fill_Colour() const { return s_.fillFromRecord51 ? s_.fill51 : s_.stroke; }
+
+    // The print font's fill patterns: 0 white, 55 and 64 solid, the others
+    // hatches, cross-hatches, dots and tints in eight densities, so that
+    // patterns next to each other can be told apart on the page.
+    std::string Fill() {
         if (s_.pattern == 0) return " fill=\"#ffffff\"";
-        return " fill=\"" + (s_.fillFromRecord51 ? s_.fill51 : s_.stroke) + "\"";
+        const std::string colour = Fill_Colour();
+        const int p = s_.pattern;
+        if (p == 55 || p >= 64 || p < 0) return " fill=\"" + colour + "\"";
+        const std::string id = "fp" + std::to_string(p) + "-" + colour.substr(1);
+        if (patterns_.insert(id).second) defs_ += Pattern_Def(id, p, colour);
+        return " fill=\"url(#" + id + ")\"";
+    }
+
+    static std::string Pattern_Def(const std::string &id, int p, const std::string &colour) {
+        const int kind = p % 8, density = p / 8;
+        const double s = 0.06 + 0.025 * density; // cm between the lines
+        const std::string w = Num(0.008 + 0.002 * (7 - density));
+        std::string out = "<pattern id=\"" + id + "\" patternUnits=\"userSpaceOnUse\" width=\"" + Num(s) +
+                          "\" height=\"" + Num(s) + "\"";
+        if (kind == 3 || kind == 6) out += " patternTransform=\"rotate(45)\"";
+        if (kind == 4) out += " patternTransform=\"rotate(-45)\"";
+        out += ">";
+        auto line = [&](double x1, double y1, double x2, double y2) {
+            out += "<line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" +
+                   Num(y2) + "\" stroke=\"" + colour + "\" stroke-width=\"" + w + "\"/>";
+        };
+        switch (kind) {
+        case 0: // dots
+            out += "<circle cx=\"" + Num(s / 2) + "\" cy=\"" + Num(s / 2) + "\" r=\"" +
+                   Num(0.012 + 0.002 * density) + "\" fill=\"" + colour + "\"/>";
+            break;
+        case 1: // horizontal
+            line(0, s / 2, s, s / 2);
+            break;
+        case 2: // vertical
+            line(s / 2, 0, s / 2, s);
+            break;
+        case 3: // diagonal, turned by the pattern
+        case 4:
+            line(0, s / 2, s, s / 2);
+            break;
+        case 5: // square cross-hatch
+        case 6: // diagonal cross-hatch, turned by the pattern
+            line(0, s / 2, s, s / 2);
+            line(s / 2, 0, s / 2, s);
+            break;
+        default: // tint
+            out += "<rect x=\"0\" y=\"0\" width=\"" + Num(s) + "\" height=\"" + Num(s) + "\" fill=\"" +
+                   colour + "\" fill-opacity=\"" + Num(0.12 + 0.08 * density) + "\"/>";
+            break;
+        }
+        return out + "</pattern>";
     }
 
     void Unknown(int code) {
@@ -221,6 +276,15 @@ class GraphicSvg {
                 std::string name = r.text;
                 const std::size_t slash = name.find_last_of("\\/");
                 if (slash != std::string::npos) name = name.substr(slash + 1);
+                std::string upper = name;
+                for (char &c : upper)
+                    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                if (upper == "DURCHM.OCM") {
+                    // The bar diameter sign of the font directory, standing on its point.
+                    out += "<text x=\"" + X(v[0]) + "\" y=\"" + Y(v[1]) + "\" font-size=\"" +
+                           Num(s_.textHeight) + "\" fill=\"" + s_.stroke + "\" dy=\"0.8em\">\u2300</text>";
+                    break;
+                }
                 out += "<text x=\"" + X(v[0]) + "\" y=\"" + Y(v[1]) +
                        "\" font-size=\"0.18\" fill=\"#808080\" dy=\"0.8em\">[" + Oli_View_Text(name) +
                        "]</text>";

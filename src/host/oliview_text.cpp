@@ -174,9 +174,12 @@ struct LineBuilder {
 // Rules (L) and frames (R) drawn over the line, in fractions of its box.
 void Add_Line_Group(LineBuilder &lb, char code, const std::vector<double> &v) {
     if (code == 'L' && v.size() >= 5) {
-        const double x1 = Fraction(v[1]), y1 = Fraction(v[2]), x2 = Fraction(v[3]), y2 = Fraction(v[4]);
+        // The group reads "0 x1 x2 y1 y2": the rule runs from x1 to x2 (-1:
+        // the whole line) at the height of y1 and y2 (-1: the middle), so
+        // the table writer's "-1 -1 1 1" lies under the row and "0 0" over it.
+        const double x1 = Fraction(v[1]), x2 = Fraction(v[2]), y1 = Fraction(v[3]), y2 = Fraction(v[4]);
         double left = 0, width = 100;
-        if (x1 >= 0 && x2 >= 0) {
+        if (x1 >= 0 && x2 >= 0 && x1 != x2) {
             left = 100 * std::min(x1, x2);
             width = 100 * std::fabs(x2 - x1);
         }

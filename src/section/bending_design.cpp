@@ -4,12 +4,15 @@
 #include "section/bending_design.h"
 
 #include "foundation/geometry/rounding.h"
+#include "section/bending_modes.h"
 #include "section/design_state.h"
 #include "section/failure_plane.h"
 #include "section/layer_design.h"
 #include "section/section_forces.h"
 #include "section/section_laws.h"
+#include "section/strain_path_search.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -65,38 +68,9 @@ ConcreteLaw Tension_Free_Law(const ConcreteLaw &law) {
 
 // ---- the design with a global safety factor ----
 
-void Mirror_Strip(const CrossSection *s, int from, CrossSection *f, int to) {
-    const double h = s->height;
-    f->stripTop[to] = h - s->stripBottom[from];
-    f->stripBottom[to] = h - s->stripTop[from];
-    f->widthTop[to] = s->widthBottom[from];
-    f->widthBottom[to] = s->widthTop[from];
-    const double dz = f->stripBottom[to] - f->stripTop[to];
-    if (dz != 0.0) {
-        f->widthSlope[to] = (f->widthBottom[to] - f->widthTop[to]) / dz;
-        f->widthBase[to] = f->widthTop[to] - f->widthSlope[to] * f->stripTop[to];
-    } else {
-        f->widthSlope[to] = 0.0;
-        f->widthBase[to] = f->widthTop[to] == f->widthBottom[to] ? f->widthTop[to] : kInfinite;
-    }
-}
-
 // The upside-down copy of the working section for negative moments.
 void Build_Flipped_Section() {
-    const CrossSection *s = &designSection;
-    CrossSection *f = &flippedDesignSection;
-    *f = *s;
-    const double h = s->height;
-    const int n = s->stripCount;
-    for (int i = 0; i < n; ++i)
-        Mirror_Strip(s, n - 1 - i, f, i);
-    f->referenceDepth = h - s->referenceDepth;
-    f->topLayerDepth = h - s->bottomLayerDepth;
-    f->bottomLayerDepth = h - s->topLayerDepth;
-    f->steel[0] = s->steel[1];
-    f->steel[1] = s->steel[0];
-    for (int i = 0; i < s->layerCount; ++i)
-        f->layerDepth[i] = h - s->layerDepth[i];
+    Turn_Section_Upside_Down(&designSection, &flippedDesignSection);
     designSection.designFlags |= kDesignFlagFlipped;
 }
 
@@ -135,7 +109,7 @@ int Design_Tension_Between_Layers(BendingDesignResult *r, double N, double M, do
 }
 
 // The layered-section design; 0 found, 1 failed (method or check).
-int Design_By_Layers(BendingDesignResult *r, double N, double M, double gammaB, double e, bool scanRanFirst) {
+int Design_By_Layers(BendingDesignResult *r, double N, double M, double gamma, double gammaB, double e) {
     CrossSection *s = &designSection;
     if ((s->designFlags & kDesignFlagLayered) == 0) {
         Fill_Layer_Set(&layeredTopSet, s->steel[0], s->topLayerDepth);
@@ -161,10 +135,16 @@ int Design_By_Layers(BendingDesignResult *r, double N, double M, double gammaB, 
         const double depths[2] = {s->topLayerDepth, s->bottomLayerDepth};
         double f, top, bottom;
         // a check passes only when the section carries the load with the
-        // design's factor; a plane with a smaller factor is no design
+        // design's factor (the strain-dependent one at that plane's tension
+        // layer); a plane with a smaller factor is no design
         auto carries = [&](const double *areas, int count) {
-            return Get_Failure_Strain_Plane(s, areas, depths, count, N, M, 0, &f, &top, &bottom) == 0 &&
-                   f >= gammaB - 0.005;
+            if (Get_Failure_Strain_Plane(s, areas, depths, count, N, M, 0, &f, &top, &bottom) != 0)
+                return false;
+            const double h = s->height;
+            const double tension =
+                Plane_Strain_At(h, top, bottom, M >= 0.0 ? s->bottomLayerDepth : s->topLayerDepth);
+            const double required = std::fabs(gamma) >= 1e-5 ? gammaB : Get_Strain_Dependent_Factor(tension);
+            return f >= required - 0.005;
         };
         const double kept[2] = {std::fmax(aTop, 0.0), std::fmax(aBottom, 0.0)};
         bool withKept = false;
@@ -180,7 +160,10 @@ int Design_By_Layers(BendingDesignResult *r, double N, double M, double gammaB, 
         r->areaTop = withKept ? kept[0] : 0.0;
         r->areaBottom = withKept ? kept[1] : 0.0;
         r->areaTotal = r->areaTop + r->areaBottom;
-        return scanRanFirst && !withKept ? 1 : 0;
+        // the plain section carries the load: a design without steel, whichever
+        // method ran first, with the factor it reaches
+        if (!withKept) r->loadFactor = f;
+        return 0;
     }
     const double s1 = out.epsEdge * 0.001, s2 = out.epsLayer * 0.001;
     // the side the layered design worked on (a moment it treated as 0 takes
@@ -385,9 +368,9 @@ int Design_Global_Safety_Factor(BendingDesignResult *result, double N, double M,
     if (N < 0.0 && betweenLayers) {
         const int rc = Scan_Strain_Planes(result, N, M, gamma, e, false);
         if (rc == kScanFound) return 0;
-        return Design_By_Layers(result, N, M, gammaB, e, true);
+        return Design_By_Layers(result, N, M, gamma, gammaB, e);
     }
-    if (Design_By_Layers(result, N, M, gammaB, e, false) == 0) return 0;
+    if (Design_By_Layers(result, N, M, gamma, gammaB, e) == 0) return 0;
     return Scan_Strain_Planes(result, N, M, gamma, e, true) == kScanFound ? 0 : 1;
 }
 
@@ -486,26 +469,42 @@ void Copy_Own_Layers(const CrossSection *section, BendingDesignResult *r, bool w
     }
 }
 
+bool Is_Ring_Mode(int mode) { return mode == 2 || mode == 3; }
+
 int Complete_Design(int status, double N, double M, double gamma, int mode, BendingDesignResult *r) {
     CrossSection *s = &designSection;
+    const bool rings = Is_Ring_Mode(mode);
+    const int count = rings ? std::clamp(designBarCount, 0, kSectionMaxBars) : 2;
     const double x = Compression_Depth(s, r);
     if (Round_to_Decimals(x, 5) > 0.0 && Round_to_Decimals(s->designParam1, 6) > 0.0 &&
-        !(std::fabs(N) < 1e-5 && std::fabs(M) < 1e-5)) {
-        designBarArea[0] = r->areaTop;
-        designBarArea[1] = r->areaBottom;
-        if (Apply_Minimum_Reinforcement(s, designBarArea, designBarDepth, 0, 1, 2, N, M, mode, gamma, r) != 0)
+        !(std::fabs(N) < 1e-5 && std::fabs(M) < 1e-5) && count > 0) {
+        if (rings) {
+            for (int i = 0; i < count; ++i)
+                designBarArea[i] = r->areaTotal / count;
+        } else {
+            designBarArea[0] = r->areaTop;
+            designBarArea[1] = r->areaBottom;
+        }
+        if (Apply_Minimum_Reinforcement(s, designBarArea, designBarDepth, 0, 1, count, N, M, mode, gamma,
+                                        r) != 0)
             status = kBendingStatusMinimumUnverified;
-        r->areaTop = designBarArea[0];
-        r->areaBottom = designBarArea[1];
-        r->areaTotal = r->areaTop + r->areaBottom;
+        if (rings) {
+            r->areaTotal = 0.0;
+            for (int i = 0; i < count; ++i)
+                r->areaTotal += designBarArea[i];
+        } else {
+            r->areaTop = designBarArea[0];
+            r->areaBottom = designBarArea[1];
+            r->areaTotal = r->areaTop + r->areaBottom;
+        }
     }
     const ConcreteLaw law = Tension_Free_Law(s->concrete);
-    const double area[2] = {r->areaTop, r->areaBottom};
     double S = 0.0, T = 0.0;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < count; ++i) {
+        const double area = rings ? r->areaTotal / count : (i == 0 ? r->areaTop : r->areaBottom);
         const double z = designBarDepth[i];
         const double eps = Plane_Strain_At(s->height, r->epsTop, r->epsBottom, z);
-        const double F = Get_Steel_Stress(&designBarLaw[i], &law, eps) * area[i];
+        const double F = Get_Steel_Stress(&designBarLaw[i], &law, eps) * area;
         if (F > 0.0) S += F, T += F * z;
     }
     r->tensionDepth = std::fabs(S) >= 1e-10 ? T / S - s->circleRadiusIncrease : -1.0;
@@ -563,6 +562,10 @@ double Required_Factor(double gamma, const BendingDesignResult *r) {
 // where one layer alone carries the load. A lowered design that misses the
 // required factor is not kept: below it no design could pass. The result
 // holds the design of the last factor kept; 0 when it has no negative area.
+int Repair_Failure(int status) {
+    return status == kBendingStatusBudgetExhausted ? status : kBendingStatusRepairFailed;
+}
+
 int Search_One_Sided_Factor(BendingDesignResult *r, double N, double M, double gamma, double start,
                             int status) {
     const int kRounds = 3, kStepsPerWay = 102, kMaxDesigns = 1000;
@@ -570,6 +573,10 @@ int Search_One_Sided_Factor(BendingDesignResult *r, double N, double M, double g
     int designs = 0;
     bool stepReset = false;
     auto redesign = [&](double f) {
+        if (Design_Budget_Exhausted()) {
+            status = kBendingStatusBudgetExhausted;
+            return false;
+        }
         factor = f;
         ++designs;
         status = Design_Global_Safety_Factor(r, N, M, f);
@@ -581,14 +588,14 @@ int Search_One_Sided_Factor(BendingDesignResult *r, double N, double M, double g
             const BendingDesignResult kept = *r;
             const double keptFactor = factor;
             const int keptStatus = status;
-            if (!redesign(factor - step)) return kBendingStatusRepairFailed;
+            if (!redesign(factor - step)) return Repair_Failure(status);
             if (r->loadFactor < Required_Factor(gamma, r)) {
                 *r = kept, factor = keptFactor, status = keptStatus;
                 break;
             }
         }
         for (int i = 0; i < kStepsPerWay && designs <= kMaxDesigns && Area_Negative(r); ++i)
-            if (!redesign(factor + step)) return kBendingStatusRepairFailed;
+            if (!redesign(factor + step)) return Repair_Failure(status);
         if (designs > 499) {
             step = stepReset ? step * 0.9 : 0.09;
             stepReset = true;
@@ -605,17 +612,39 @@ int Search_One_Sided_Factor(BendingDesignResult *r, double N, double M, double g
 
 } // namespace
 
+int Finish_Bending_Design(int status, double N, double M, double gamma, int mode, BendingDesignResult *r) {
+    return Finish_By_Status(status, N, M, gamma, mode, r);
+}
+
+void Clear_Bending_Result(BendingDesignResult *r) { Clear_Design_Values(r); }
+
+namespace {
+
+// Depth of the design entry's own recursion (mode 1 designs its fallback in
+// mode 0): the outermost call starts the evaluation budget.
+int designDepth = 0;
+
+struct Design_Depth_Guard {
+    Design_Depth_Guard() {
+        if (designDepth++ == 0) Start_Design_Budget();
+    }
+    ~Design_Depth_Guard() { --designDepth; }
+    Design_Depth_Guard(const Design_Depth_Guard &) = delete;
+    Design_Depth_Guard &operator=(const Design_Depth_Guard &) = delete;
+};
+
+} // namespace
+
 int Design_Section_Bending_Axial(const CrossSection *section, double N, double M, double gamma, int mode,
                                  BendingDesignResult *result) {
+    const Design_Depth_Guard depth;
     Clear_Design_Values(result);
     if (!Section_Within_Limits(section)) {
         Write_Failure_Markers(result);
         return kBendingStatusBadSection;
     }
-    if (mode == 1 || mode == 2 || mode == 3) {
-        Write_Failure_Markers(result);
-        return kBendingStatusModeNotAvailable;
-    }
+    if (mode == 1) return Design_Symmetric_Mode(section, N, M, gamma, result);
+    if (mode == 2 || mode == 3) return Design_Ring_Mode(section, N, M, gamma, mode, result);
     designBarCount = 2;
     designBarLaw[0] = section->steel[0];
     designBarDepth[0] = section->topLayerDepth;
@@ -625,7 +654,8 @@ int Design_Section_Bending_Axial(const CrossSection *section, double N, double M
     designSection.designFlags = 0; // a fresh copy: nothing cached yet
     const bool ownLayers = designSection.layerCount > 0;
 
-    int status = Design_Global_Safety_Factor(result, N, M, gamma);
+    int status = kStrainPathSearch ? Design_Strain_Path_Search(result, N, M, gamma)
+                                   : Design_Global_Safety_Factor(result, N, M, gamma);
     if (status > 0)
         return ownLayers ? Compare_Without_Own_Layers(section, status, N, M, gamma, mode, result)
                          : Finish_By_Status(status, N, M, gamma, mode, result);
@@ -662,7 +692,7 @@ int Design_Section_Bending_Axial(const CrossSection *section, double N, double M
     }
     if (status <= 0 && (Areas_Both_Positive(result) || Area_Negative(result))) {
         status = Search_One_Sided_Factor(result, N, M, gamma, F, status);
-        if (status == kBendingStatusRepairFailed) {
+        if (status == kBendingStatusRepairFailed || status == kBendingStatusBudgetExhausted) {
             Write_Failure_Markers(result);
             return status;
         }

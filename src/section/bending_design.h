@@ -31,12 +31,16 @@ struct BendingDesignResult {
 
 inline constexpr int kBendingStatusRepairFailed = 1;
 inline constexpr int kBendingStatusFactorMissed = 3;
-// Modes 1 to 3 (equal areas, bar rings) are not available in this build.
-inline constexpr int kBendingStatusModeNotAvailable = 9;
+inline constexpr int kBendingStatusNotFound = 1; // the equal-area designs found no plane
+inline constexpr int kBendingStatusRingShareAboveOne = 2;
+inline constexpr int kBendingStatusSymmetricFallback = -1;
 inline constexpr int kBendingStatusOwnLayersDropped = -3;
 inline constexpr int kBendingStatusMinimumUnverified = -4;
 // The section breaks an array limit (strips 1..64, own layers 0..50).
 inline constexpr int kBendingStatusBadSection = 10;
+// The design call used up its evaluation budget (design_state) without a
+// design.
+inline constexpr int kBendingStatusBudgetExhausted = 11;
 
 // N in kN (tension positive), M in kNm about referenceDepth (positive puts the
 // bottom edge in tension), gamma the global factor (|gamma| < 1e-5: the

@@ -14,3 +14,15 @@ extern double designBarArea[kSectionMaxBars];
 
 // Clears the whole design state (for tests and a fresh run).
 void Reset_Design_State();
+
+// One budget of strain-plane evaluations per design call: every search of
+// the design routines draws on it, so that no load makes a design run long.
+// The top-level design entry starts it; recursive designs share it.
+inline constexpr long kDesignEvaluationBudget = 100000;
+void Start_Design_Budget();
+// The budget of the following design calls (tests); 0 or less restores the
+// default.
+void Set_Design_Evaluation_Budget(long evaluations);
+bool Design_Budget_Exhausted();
+// Evaluations since the budget was started.
+long Get_Design_Evaluations();

@@ -29,10 +29,13 @@ double Line_Strain(double z, double za, double ua, double zb, double ub) {
 
 double R8(double x) { return Round_to_Decimals(x, 8); }
 
+long sectionEvaluations = 0;
+
 void Concrete_Resultant(const CrossSection *section, double epsTop, double epsBottom, double *Nc,
                         double *Mc0) {
     // a strip count beyond the arrays integrates only what they hold
     const int strips = std::clamp(section->stripCount, 0, kSectionMaxStrips);
+    ++sectionEvaluations;
     Integrate_Concrete_Strips(&section->concrete, strips, section->stripTop, section->stripBottom,
                               section->widthSlope, section->widthBase, epsTop, epsBottom, 0.0,
                               section->height, Nc, Mc0);
@@ -53,6 +56,8 @@ void Own_Layer_Forces(const CrossSection *section, double epsTop, double epsBott
 }
 
 } // namespace
+
+long Get_Section_Evaluation_Count() { return sectionEvaluations; }
 
 double Get_Strain_Dependent_Factor(double e) {
     if (e >= 0.003) return 1.75;
@@ -179,6 +184,7 @@ void Get_Required_Layer_Areas_Of(const CrossSection *section, double *Nc, double
     if (s1 == 0.0) s1 = 1e-10;
     if (s2 == 0.0) s2 = 1e-10;
     double mc0;
+    ++sectionEvaluations;
     Integrate_Concrete_Strips(&section->concrete, std::clamp(section->stripCount, 0, kSectionMaxStrips),
                               section->stripTop, section->stripBottom, section->widthSlope,
                               section->widthBase, eps1, eps2, zt, zb, Nc, &mc0);

@@ -51,6 +51,10 @@ int Advance_Failure_Plane(double *ea, double *eb, double z1, double zs, double z
                           double ec2, double ecu, double step);
 double Get_Domain_Moment_Residual(double x, void *context);
 
+// Strain planes evaluated so far by the resultants and layer areas above (the
+// work measure of the design budgets and the benchmarks).
+long Get_Section_Evaluation_Count();
+
 // The global safety factor of the old German design rules for the strain e
 // of the tension reinforcement (1.75 .. 2.1).
 double Get_Strain_Dependent_Factor(double e);

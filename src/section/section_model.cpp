@@ -4,6 +4,9 @@
 
 #include "material/stbmat.h"
 
+#include "foundation/geometry/rounding.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -205,4 +208,39 @@ double Get_Strip_Centroid_Depth(const CrossSection *section) {
         moment += A * (section->stripTop[i] + d * (a + 2.0 * b) / (3.0 * (a + b)));
     }
     return area > 0.0 ? moment / area : 0.0;
+}
+
+namespace {
+
+void Mirror_Strip(const CrossSection *s, int from, CrossSection *f, int to) {
+    const double h = s->height;
+    f->stripTop[to] = h - s->stripBottom[from];
+    f->stripBottom[to] = h - s->stripTop[from];
+    f->widthTop[to] = s->widthBottom[from];
+    f->widthBottom[to] = s->widthTop[from];
+    const double dz = f->stripBottom[to] - f->stripTop[to];
+    if (dz != 0.0) {
+        f->widthSlope[to] = (f->widthBottom[to] - f->widthTop[to]) / dz;
+        f->widthBase[to] = f->widthTop[to] - f->widthSlope[to] * f->stripTop[to];
+    } else {
+        f->widthSlope[to] = 0.0;
+        f->widthBase[to] = f->widthTop[to] == f->widthBottom[to] ? f->widthTop[to] : kInfinite;
+    }
+}
+
+} // namespace
+
+void Turn_Section_Upside_Down(const CrossSection *s, CrossSection *f) {
+    *f = *s;
+    const double h = s->height;
+    const int n = std::clamp(s->stripCount, 0, kSectionMaxStrips);
+    for (int i = 0; i < n; ++i)
+        Mirror_Strip(s, n - 1 - i, f, i);
+    f->referenceDepth = h - s->referenceDepth;
+    f->topLayerDepth = h - s->bottomLayerDepth;
+    f->bottomLayerDepth = h - s->topLayerDepth;
+    f->steel[0] = s->steel[1];
+    f->steel[1] = s->steel[0];
+    for (int i = 0; i < s->layerCount && i < kSectionMaxLayers; ++i)
+        f->layerDepth[i] = h - s->layerDepth[i];
 }

@@ -78,3 +78,7 @@ int Build_Section_From_Component(CrossSection *section, int shape, double h, dou
 int Build_Circular_Strips(CrossSection *section, double r, double ri);
 void Build_T_Section(CrossSection *section, double h, double tf, double bf, double bw);
 double Get_Strip_Centroid_Depth(const CrossSection *section);
+// The section turned upside down (every depth z becomes height - z; the two
+// design layers and their laws steel[0] and steel[1] exchanged), so that a
+// negative moment becomes a positive one.
+void Turn_Section_Upside_Down(const CrossSection *section, CrossSection *flipped);

@@ -6,6 +6,7 @@
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
 #include "section/section_properties.h"
+#include "section/shear_truss_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,68 @@ double Plain_Section_Lever_Mm(bool ring, double heightCm, double r, double ri) {
     return den > 0 ? 10.0 * (std::pow(r, 4) - std::pow(ri, 4)) * 1.1780972450961724 / den : 0;
 }
 
+const int kTrussStepFailures = kShearCapacityExceeded | kShearTorsionImpossible | kShearInteractionExceeded;
+
+// The truss model's design, then its joint, flange-web connection and
+// torsion steps on what it formed. A strut that torsion has to steepen
+// designs the shear once more with that angle.
+int Design_Truss_Model_And_Later_Steps(ShearDesignRecord *r) {
+    const ShearDesignRecord input = *r;
+    int status = Design_Shear_Truss_Model(r);
+    const bool laterStepsAsked = (status & kShearNotAvailable) != 0;
+    if (!laterStepsAsked && (status & kShearInadmissible) == kShearInadmissible)
+        return status; // refused at once
+    status &= ~(kShearNotAvailable | kShearTorsionImpossible | kShearFailed);
+    const MaterialSet *set = r->materialSet;
+    const bool glassFibre = set->steels != nullptr && set->steels[0].classIndex == kSteelGlassFibre;
+    {
+        // under the German rules the strut angle follows from the wall that
+        // carries shear and torsion, not from the web alone
+        const TrussDesignValues values = Get_Truss_Design_Values(&input, r, status);
+        ShearDesignRecord probe = *r;
+        int ignored = status;
+        const TorsionWall wall = Get_Torsion_Wall(&probe, values, &ignored);
+        const double cot = Get_Torsion_Wall_Strut_Cot(&input, values, wall);
+        if (cot > 0.0 && std::fabs(cot - values.cotTheta) > 1e-9) {
+            ShearDesignRecord again = input;
+            again.strutAngle = std::atan(1.0 / cot) * 57.29577951308232;
+            status = Design_Shear_Truss_Model(&again) &
+                     ~(kShearNotAvailable | kShearTorsionImpossible | kShearFailed);
+            again.strutAngle = input.strutAngle;
+            *r = again;
+        }
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        const TrussDesignValues values = Get_Truss_Design_Values(&input, r, status);
+        int next = status;
+        const TorsionWall wall = Get_Torsion_Wall(r, values, &next);
+        const bool shearFailed = (next & kShearCapacityExceeded) != 0;
+        // an uncracked section or glass-fibre bars that fail end the design
+        const bool ended = shearFailed && (values.uncracked || glassFibre);
+        if (!shearFailed) {
+            next = Design_Interface_Shear(r, values, next);
+            next = Design_Flange_Connection(r, values, next);
+        }
+        double steeper = 0.0;
+        if (!ended) next = Design_Torsion_Reinforcement(r, values, wall, next, &steeper);
+        if (steeper > 0.0 && pass == 0) {
+            ShearDesignRecord again = input;
+            again.strutAngle = steeper;
+            status = Design_Shear_Truss_Model(&again) &
+                     ~(kShearNotAvailable | kShearTorsionImpossible | kShearFailed);
+            again.strutAngle = input.strutAngle;
+            *r = again;
+            status |= kShearStrutSteepened;
+            continue;
+        }
+        if (steeper > 0.0) next |= kShearTorsionImpossible;
+        status = next;
+        break;
+    }
+    if (status & kTrussStepFailures) status |= kShearFailed;
+    return status;
+}
+
 } // namespace
 
 int Design_Shear_Section(int mode, ShearDesignRecord *record) {
@@ -95,7 +158,7 @@ int Design_Shear_Section(int mode, ShearDesignRecord *record) {
     }
     if (r->designMode < 0) return Check_Shear_Stresses_Only(r);
     if (mode == 0) return Design_Shear_DIN1045(r);
-    return Design_Shear_Truss_Model(r);
+    return Design_Truss_Model_And_Later_Steps(r);
 }
 
 int Check_Shear_Stresses_Only(ShearDesignRecord *r) {
@@ -131,8 +194,6 @@ double Get_Uncracked_Principal_Tension(const ShearDesignRecord *r) {
                              &maxSum);
     return maxTension;
 }
-
-int Design_Shear_DIN1045(ShearDesignRecord *) { return kShearNotAvailable | kShearFailed; }
 
 int Get_Plain_Concrete_Shear_Resistance(ShearDesignRecord *r) {
     if (r == nullptr || r->materialSet == nullptr || r->materialSet->concretes == nullptr)

@@ -7,10 +7,8 @@
 // Every routine returns a status word of kShear* bits (shear_record.h) and
 // prints nothing. Only the record's results and the noted inputs change.
 //
-// Not in this build: the DIN 1045 (1988) design, torsion, interface shear and
-// the flange-web connection. A request for one of them sets kShearNotAvailable
-// with kShearFailed (torsion also kShearTorsionImpossible); the rest of the
-// design still runs.
+// The dispatcher runs the truss model's interface shear, flange-web
+// connection and torsion steps (shear_truss_steps) after its shear design.
 #pragma once
 
 #include "section/shear_record.h"

@@ -150,7 +150,7 @@ inline constexpr int kShearVminGoverns = 0x10000;
 inline constexpr int kShearProvidedStrutAngle = 0x20000;
 inline constexpr int kShearJointLimitedByVRdmax = 0x40000;
 inline constexpr int kShearJointTensionIgnored = 0x80000;
-// A design this build does not contain was asked for (the DIN 1045 (1988)
-// design, torsion, interface shear, the flange-web connection); always with
-// kShearFailed, so that no caller takes the result for a design.
+// Set by the truss model's shear design when a step that follows it was asked
+// for (torsion, interface shear, the flange-web connection); the dispatcher
+// runs those steps and clears it, so no caller of the dispatcher sees it.
 inline constexpr int kShearNotAvailable = 0x100000;

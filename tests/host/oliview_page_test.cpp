@@ -72,9 +72,53 @@ TEST_F(OliView, MarkupOfOneLine) {
          " <span class=\"rule\" style=\"left:0%;width:100%;top:50%\"></span>"},
         {"shaded frame", "\xCE{\xCER 3840 0.000000 0.000000 0.200000 0.800000 }",
          "<span class=\"frame shaded\" style=\"left:20%;width:60%;top:0%;height:100%\"></span>"},
+        {"rule under a table row", "1 \xCE{\xCEL 0 -1 -1 1.000000 1.000000 }",
+         "1 <span class=\"rule\" style=\"left:0%;width:100%;top:100%\"></span>"},
+        {"rule over the total row", "\xB2 \xCE{\xCEL 0 -1 -1 0.000000 0.000000 }",
+         "Σ <span class=\"rule\" style=\"left:0%;width:100%;top:0%\"></span>"},
+        {"rule over part of the line", "\xCE{\xCEL 0 0.250000 0.750000 0.400000 0.600000 }",
+         "<span class=\"rule\" style=\"left:25%;width:50%;top:50%\"></span>"},
+        {"full frame", "\xCE{\xCER 12 -1 -1 -1 -1}",
+         "<span class=\"frame\" style=\"left:0%;width:100%;top:0%;height:100%\"></span>"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Render_Markup_Line(c.line, TabColumns()), c.xhtml) << c.name;
+}
+
+TEST_F(OliView, FillPatternsAreToldApart) {
+    // White for 0, solid for 55 and 64, a pattern of the fill colour for the others.
+    const std::string list = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n"
+                             " 20  0\n 24  0 0 1 1\n 20  64\n 24  1 0 2 1\n 20  55\n 24  2 0 3 1\n"
+                             "50 200 0 0\n 20  11\n 24  3 0 4 1\n 18 3 4 0 5 0 5 1 \n"
+                             " 20  47\n 24  5 0 6 1\n"
+                             " 27 6.0 2.0 %FONT%\\DURCHM.OCM\n -1\n";
+    const std::string page = Page_Of(list);
+    EXPECT_EQ(Well_Formed(page), "ok");
+    EXPECT_NE(page.find("<rect x=\"0\" y=\"4\" width=\"1\" height=\"1\" fill=\"#ffffff\""),
+              std::string::npos);
+    EXPECT_NE(page.find("<rect x=\"1\" y=\"4\" width=\"1\" height=\"1\" fill=\"#000000\""),
+              std::string::npos);
+    EXPECT_NE(page.find("<rect x=\"2\" y=\"4\" width=\"1\" height=\"1\" fill=\"#000000\""),
+              std::string::npos);
+    // One definition serves the rectangle and the polygon of pattern 11 in red.
+    EXPECT_NE(page.find("<defs><pattern id=\"fp11-c80000\" patternUnits=\"userSpaceOnUse\""),
+              std::string::npos);
+    std::size_t uses = 0;
+    for (std::size_t at = page.find("fill=\"url(#fp11-c80000)\""); at != std::string::npos;
+         at = page.find("fill=\"url(#fp11-c80000)\"", at + 1))
+        ++uses;
+    EXPECT_EQ(uses, 2u);
+    EXPECT_NE(page.find("<pattern id=\"fp47-c80000\""), std::string::npos);
+    // The diameter sign of the font directory stands on its point.
+    EXPECT_NE(page.find(">\u2300</text>"), std::string::npos);
+}
+
+TEST_F(OliView, TitleOnlyTableKeepsTheRoomItsWritersMoveBackOver) {
+    const std::string page = Page_Of("#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n0 0 -1 -1\n#END_OF_TEXT\n"
+                                     "#SHOWTABLE\n 0 0 1\n  [1] Titel\n0 0 -1 -1\n#END_OF_TEXT\n");
+    EXPECT_NE(page.find("<div class=\"blk tab t7 to\"><div class=\"l tt2 t4\">Literatur und Normen: </div>"),
+              std::string::npos);
+    EXPECT_NE(page.find(".tab.to{padding-bottom:0.9cm;}"), std::string::npos);
 }
 
 TEST_F(OliView, TabsPadToTheNextStop) {

@@ -50,7 +50,7 @@ TEST_F(ViewerDrawing, FilledPolygonFollowsTheWindowDirection) {
     const Case cases[] = {{"y upward", 0, 50, "1,4 4,4 4,2"}, {"y downward", 50, 0, "1,1 4,1 4,3"}};
     for (const Case &c : cases) {
         Begin_Oli_Graphic(list_, 0, c.y1, 100, c.y2, 0.1, 0.1, 0.0, nullptr);
-        Set_Graphic_Fill_Pattern(34);
+        Set_Graphic_Fill_Pattern(64); // solid, so the polygon carries its colour
         double x[3] = {10, 40, 40}, y[3] = {10, 10, 30};
         Fill_Graphic_Polygon(3, x, y);
         std::fprintf(list_, " -1\n");

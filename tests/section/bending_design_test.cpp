@@ -394,15 +394,9 @@ TEST(BendingDesign, RepairedDesignWithTheSectionsOwnLayers) {
     }
 }
 
-TEST(BendingDesign, UnavailableModesAndBrokenSections) {
+TEST(BendingDesign, BrokenSections) {
     CrossSection s = Rectangle_Section(0.3, 0.5, 0.05);
     BendingDesignResult r;
-    for (int mode : {1, 2, 3}) {
-        EXPECT_EQ(Design_Section_Bending_Axial(&s, 0.0, 100.0, 1.0, mode, &r),
-                  kBendingStatusModeNotAvailable);
-        EXPECT_EQ(r.areaBottom, -1.0);
-        EXPECT_EQ(r.loadFactor, 0.0);
-    }
     s.stripCount = 65;
     EXPECT_EQ(Design_Section_Bending_Axial(&s, 0.0, 100.0, 1.0, 0, &r), kBendingStatusBadSection);
     s.stripCount = 1;

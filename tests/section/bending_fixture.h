@@ -97,6 +97,23 @@ inline double Moment_Resistance(double b, double d, double As) {
     return As * B500_Stress(epsS) * d * (1.0 - ka * xi);
 }
 
+// Resultants of a b x h rectangle with the layers at d1 from both edges for
+// the plane epsTop..epsBottom whose neutral axis lies inside the section, by
+// hand: the parabola-rectangle block over x = h*|eps_top|/(|eps_top| +
+// eps_bottom) and the B500 law at the layers; M about h/2.
+inline void Hand_Resultants(double b, double h, double d1, double aTop, double aBottom, double epsTop,
+                            double epsBottom, double *N, double *M) {
+    const double ec = -epsTop * 1000.0;
+    const double x = h * -epsTop / (epsBottom - epsTop);
+    double alphaR, ka;
+    Stress_Block(ec, &alphaR, &ka);
+    const double Fc = alphaR * b * x * kFcd;
+    const double sTop = B500_Stress(epsTop + (epsBottom - epsTop) * d1 / h);
+    const double sBottom = B500_Stress(epsTop + (epsBottom - epsTop) * (h - d1) / h);
+    *N = -Fc + aTop * sTop + aBottom * sBottom;
+    *M = Fc * (h / 2.0 - ka * x) - aTop * sTop * (h / 2.0 - d1) + aBottom * sBottom * (h / 2.0 - d1);
+}
+
 // A material set filled by hand for the builder: C30/37 and B500 in the
 // set's units (N/mm2, per mille), the compression steel with f_yd 400.
 struct ComponentSet {

@@ -79,11 +79,15 @@ TEST(ShearDispatcher, InvalidGeometryKeepsThePresets) {
     // Mode 0 (DIN 1045 of 1988) refuses a concrete of the new classes like bad geometry.
     ShearDesignRecord r = Beam_Record(&t.set, 100);
     EXPECT_EQ(Design_Shear_Section(0, &r), 9);
-    // With an old grade and an old steel the design is asked for, but this build has none: said so.
+    // With an old grade (B 25) and an old steel (BSt 420) the DIN 1045 design runs; the record's
+    // tensionSteelArea is its force factor: tau0 = 10*(100/1.75)/(0.875*55*30) = 0.396 N/mm2 lies
+    // in zone 1, full coverage: a_s = 30*175*0.396/420 = 4.948 cm2/m.
     t.set.concretes[0].classIndex = 1;
     r = Beam_Record(&t.set, 100);
     r.stirrupSteelClass = 1;
-    EXPECT_EQ(Design_Shear_Section(0, &r), kShearNotAvailable | kShearFailed);
+    r.tensionSteelArea = 1.0;
+    EXPECT_EQ(Design_Shear_Section(0, &r), 0);
+    EXPECT_NEAR(r.requiredStirrups[0], 30.0 * 175.0 * (1000.0 / 1.75 / (0.875 * 55.0 * 30.0)) / 420.0, 1e-9);
     // No material set at all.
     r = Beam_Record(nullptr, 100);
     EXPECT_EQ(Design_Shear_Section(1, &r), 9);
@@ -277,16 +281,17 @@ TEST(ShearTrussModel, SquareUnderTwoShearForces) {
     EXPECT_NEAR(r.maxResistance, 275.28828, 1e-4);
 }
 
-TEST(ShearTrussModel, TorsionAndInterfaceAreReportedNotAvailable) {
+TEST(ShearTrussModel, TorsionAndInterfaceKeepTheShearDesign) {
     ShearTestSet t;
     ShearDesignRecord r = Beam_Record(&t.set, 300);
     r.torsionMoment = 5;
     const int s = Design_Shear_Section(1, &r);
-    EXPECT_EQ(s, kShearNotAvailable | kShearTorsionImpossible | kShearFailed);
-    EXPECT_NEAR(r.requiredStirrups[0], 5.57576, 1e-4) << "the shear part is still designed";
+    EXPECT_EQ(s & (kShearNotAvailable | kShearFailed), 0);
+    EXPECT_NEAR(r.requiredStirrups[0], 5.57576, 1e-4) << "the shear part is designed as without torsion";
     r = Beam_Record(&t.set, 300);
     r.interfaceCheck = 1;
-    EXPECT_EQ(Design_Shear_Section(1, &r), kShearNotAvailable | kShearFailed);
+    EXPECT_EQ(Design_Shear_Section(1, &r) & (kShearNotAvailable | kShearFailed), 0);
+    EXPECT_NEAR(r.requiredStirrups[0], 5.57576, 1e-4);
 }
 
 TEST(ShearTrussModel, NoShearDesignRequested) {
