@@ -169,6 +169,7 @@ TEST_F(DialogActions, PreviewsWriteIntoTempAndNeverOverThePositionsPrintList) {
         return 0;
     });
     EXPECT_FALSE(File_Exists(Print_List()));
+    EXPECT_FALSE(File_Exists(Folder().file("KONS00010001.SPF"))); // nor over its plot file
     const auto &viewed = host::Host_Log().viewedPrintLists;
     ASSERT_EQ(viewed.size(), 3u);
     for (const auto &path : viewed)
