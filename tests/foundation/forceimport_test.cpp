@@ -9,6 +9,7 @@
 #include "foundation/forceimport.h"
 #include "foundation/tool_test_support.h"
 #include "host/cp850.h"
+#include "host/pixels.h"
 #include "host/spawn.h"
 #include "host/testing.h"
 #include "support/support.h"
@@ -313,6 +314,47 @@ TEST_F(ForceImportTest, MultiCutResultsWithTheirObjectsAndCounts) {
     EXPECT_EQ(Import_BeamCutMultiResults0(nullptr, 1, 2, 3, 4, 11, nullptr), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Import_BeamCutMultiResults0: n=11 ? to much :-(\n");
     EXPECT_EQ(Import_BeamCutMultiResults0(nullptr, 1, 2, 3, 4, 0, nullptr), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ToolRunTest, PlanEditingGetsItsArgumentsAndThePhotoViewerIsReportedWhenMissing) {
+    tools.Write_Tool("Skitsora.exe", "exit 0");
+    EXPECT_EQ(Run_Plan_Editing("C:\\Pos\\KONS0001", "-plan"), 1);
+    EXPECT_EQ(tools.Arguments("Skitsora.exe"), "C:\\Pos\\KONS0001\n-plan\n");
+    EXPECT_EQ(Start_Plan_Editing("KONS0001"), 1);
+    EXPECT_EQ(tools.Arguments("Skitsora.exe"), "KONS0001\n");
+    kvo::host::Open_Window("KVO - Planbearbeitung");
+    EXPECT_EQ(Start_Plan_Editing("KONS0001"), 0);
+
+    Show_Photo_Viewer("bild.jpg");
+    const std::string exec = tools.exec();
+    ::unsetenv("EXEC");
+    Show_Photo_Viewer("bild.jpg");
+    ::setenv("EXEC", exec.c_str(), 1);
+    tools.Write_Tool("LUMETRAX.EXE", "exit 0");
+    Show_Photo_Viewer("bild.jpg"); // started: nothing to report
+    const auto &messages = kvo::host::Host_Log().messages;
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].lines.at(0), "Das KVO-Werkzeug zur Planbearbeitung");
+    EXPECT_EQ(messages[1].title, "Installationsproblem");
+    EXPECT_EQ(messages[1].lines.at(1), "- LUMETRAX -");
+    EXPECT_EQ(messages[2].title, "Installationsfehler");
+}
+
+TEST_F(ToolRunTest, PictureSheetIsCentredAndEndsWithItsButton) {
+    kvo::host::Script_Begin();
+    kvo::host::Script_Sheet_Press(1);
+    Show_Picture_Sheet("Bild", "bild.bmp", 200, 100);
+    kvo::host::Script_End();
+    const kvo::host::SheetRecord *sheet = kvo::host::Last_Sheet("Bild");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->open);
+    EXPECT_EQ(sheet->x0, NPIXEL_X / 2 - 102);
+    EXPECT_EQ(sheet->x1 - sheet->x0, 203);
+    EXPECT_EQ(sheet->y1 - sheet->y0, 165);
 }
 
 } // namespace
