@@ -53,7 +53,7 @@ TEST_F(Mirror, CountsAreTheIntegerPartAfterATenthAndStayWithinTheirField) {
 
 TEST_F(Mirror, CheckCallbacksClampTheirFields) {
     struct Case {
-        void (*check)(double *);
+        double *(*check)(double *);
         double typed, expected;
     };
     const Case cases[] = {
@@ -64,7 +64,7 @@ TEST_F(Mirror, CheckCallbacksClampTheirFields) {
     };
     for (const Case &c : cases) {
         double v = c.typed;
-        c.check(&v);
+        EXPECT_EQ(c.check(&v), &v);
         EXPECT_DOUBLE_EQ(v, c.expected) << c.typed;
     }
 }

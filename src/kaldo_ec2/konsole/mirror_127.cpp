@@ -87,30 +87,35 @@ int Copy_Dialog_to_Model(PositionModel *model) {
 
 void Mark_Position_Loaded() { mirrorSwitchesDerived = 0; }
 
-void Clamp_Percent(double *value) {
-    if (!value) return;
+double *Clamp_Percent(double *value) {
+    if (!value) return value;
     if (!(*value >= 0.0)) *value = 0.0; // a value that is no number too
     if (*value > 100.0) *value = 100.0;
+    return value;
 }
 
-void Raise_to_Two(double *value) {
+double *Raise_to_Two(double *value) {
     if (value && *value > 0.01 && *value < 2.0) *value = 2.0;
+    return value;
 }
 
-void Set_Days_Default_28(double *value) {
+double *Set_Days_Default_28(double *value) {
     if (value && !(*value >= 0.01)) *value = 28.0;
+    return value;
 }
 
-void Clamp_Count_Field(double *value) {
-    if (!value) return;
+double *Clamp_Count_Field(double *value) {
+    if (!value) return value;
     if (!(*value >= 0.0)) *value = 0.0;
     if (*value > kCountFieldMax) *value = kCountFieldMax;
+    return value;
 }
 
-void Clamp_Layer_Count(double *value) {
-    if (!value) return;
+double *Clamp_Layer_Count(double *value) {
+    if (!value) return value;
     if (!(*value >= 0.0)) *value = 0.0;
     if (*value > kLayerCountMax) *value = kLayerCountMax;
+    return value;
 }
 
 void Reset_Model_Mirror() {

@@ -46,12 +46,12 @@ int Copy_Dialog_to_Model(PositionModel *model);
 // last corbel system are derived again from it at the next fill.
 void Mark_Position_Loaded();
 
-// Check callbacks of number fields.
-void Clamp_Percent(double *value);       // 0..100
-void Raise_to_Two(double *value);        // a value between 0.01 and 2 becomes 2
-void Set_Days_Default_28(double *value); // below 0.01 days: 28
-void Clamp_Count_Field(double *value);   // 0..999
-void Clamp_Layer_Count(double *value);   // 0..10
+// Check callbacks of number fields: they return the value they were given.
+double *Clamp_Percent(double *value);       // 0..100
+double *Raise_to_Two(double *value);        // a value between 0.01 and 2 becomes 2
+double *Set_Days_Default_28(double *value); // below 0.01 days: 28
+double *Clamp_Count_Field(double *value);   // 0..999
+double *Clamp_Layer_Count(double *value);   // 0..10
 
 // Every global of the mirror back to the start (tests).
 void Reset_Model_Mirror();
