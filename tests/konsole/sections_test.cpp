@@ -103,3 +103,80 @@ TEST_F(Sections, ImportButtonTooltip) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SheetChoices, ListsHoldTheStoredIndicesTextsAndColours) {
+    struct Case {
+        SheetList list;
+        int count;
+        int index;
+        const char *text;
+        ChoiceColour colour;
+    };
+    const Case cases[] = {
+        {.list = SheetList::Norm,
+         .count = 2,
+         .index = 1,
+         .text = "EC 2 Betonbrücken"_cp,
+         .colour = ChoiceColour::Black},
+        {.list = SheetList::Steel,
+         .count = 12,
+         .index = 6,
+         .text = " Gitterträger"_cp,
+         .colour = ChoiceColour::Black},
+        {.list = SheetList::Steel, .count = 12, .index = 11, .text = "frei", .colour = ChoiceColour::DarkRed},
+        {.list = SheetList::Concrete,
+         .count = 34,
+         .index = 19,
+         .text = " C100/115",
+         .colour = ChoiceColour::Black},
+        {.list = SheetList::Concrete,
+         .count = 34,
+         .index = 20,
+         .text = " LC12/13",
+         .colour = ChoiceColour::Green},
+        {.list = SheetList::Concrete,
+         .count = 34,
+         .index = 33,
+         .text = "frei",
+         .colour = ChoiceColour::DarkRed},
+        {.list = SheetList::DesignSituation,
+         .count = 4,
+         .index = 2,
+         .text = "außergewöhnliche Kombination"_cp,
+         .colour = ChoiceColour::Black},
+        {.list = SheetList::ConcreteAttack,
+         .count = 11,
+         .index = 0,
+         .text = "---",
+         .colour = ChoiceColour::Red},
+        {.list = SheetList::CorbelConnection,
+         .count = 2,
+         .index = 1,
+         .text = "Stütze"_cp,
+         .colour = ChoiceColour::Black},
+        {.list = SheetList::DesignMethod,
+         .count = 4,
+         .index = 3,
+         .text = "EC 2-1-1, 6.5",
+         .colour = ChoiceColour::Black},
+        {.list = SheetList::ForceUnit,
+         .count = 3,
+         .index = 2,
+         .text = "N / Nm   ",
+         .colour = ChoiceColour::Black},
+    };
+    for (const Case &c : cases) {
+        const SheetChoiceList l = Get_Sheet_Choice_List(c.list);
+        ASSERT_EQ(l.count, c.count) << c.text;
+        EXPECT_STREQ(l.entries[c.index].text, c.text);
+        EXPECT_EQ(l.entries[c.index].colour, c.colour) << c.text;
+    }
+    // The situations are padded to one width, so the choice shows them alike.
+    const SheetChoiceList situations = Get_Sheet_Choice_List(SheetList::DesignSituation);
+    for (int i = 0; i < situations.count; ++i)
+        EXPECT_EQ(std::string(situations.entries[i].text).size(), 28u);
+}
+
+} // namespace

@@ -42,3 +42,28 @@ const char *Required_Item_Unit(const PositionModel *model);
 // The longer tooltip of the component import button (a buffer of the
 // module) and its two companion numbers 10610 and 0.
 const char *Get_Import_Button_Tooltip(int *first, int *second);
+
+// ---- the choice lists of the input sheets (texts exactly as stored) ----
+// The colour an entry is drawn in; the page maps it to its palette.
+enum class ChoiceColour { Black, Grey, Green, DarkRed, Red };
+struct SheetChoice {
+    const char *text; // CP850
+    ChoiceColour colour;
+};
+struct SheetChoiceList {
+    const SheetChoice *entries;
+    int count;
+};
+enum class SheetList {
+    Norm,
+    Steel,
+    Concrete,
+    DesignSituation,
+    ConcreteAttack,
+    CorbelSystem,
+    CorbelExecution,
+    CorbelConnection,
+    DesignMethod, // the four offered of the six methods
+    ForceUnit,
+};
+SheetChoiceList Get_Sheet_Choice_List(SheetList list);
