@@ -22,6 +22,7 @@ int currentSheet = 1;
 int resultsUpToDate = 0;
 int importRequested = 0;
 int exportRequested = 0;
+int governingPreviewPending = 0;
 int readingImport = 0;
 int manyCasesHintShown = 0;
 int closeRequestAccepted = 0;
@@ -217,6 +218,8 @@ void Serve_Import_Export_Requests() {
     importRequested = 0;
     if (exportRequested) Export_Dialog_Position();
     exportRequested = 0;
+    if (governingPreviewPending) Show_Governing_Case_Preview();
+    governingPreviewPending = 0;
 }
 
 int Write_Dialog_Print_List() {
@@ -323,6 +326,7 @@ int Run_Toolbar_Command(int command) {
 void Reset_Dialog_State() {
     currentSheet = 1;
     resultsUpToDate = importRequested = exportRequested = readingImport = manyCasesHintShown = 0;
+    governingPreviewPending = 0;
     closeRequestAccepted = 0;
     dialogQuestions = {Ask_Many_Cases_Hint, Ask_Finish_With_Messages, nullptr, Open_Annex_Selection};
 }

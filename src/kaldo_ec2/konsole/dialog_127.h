@@ -14,6 +14,8 @@ extern int currentSheet;    // 1..3
 extern int resultsUpToDate; // 1 when the model's results belong to its input
 extern int importRequested; // set by the sheet's buttons, served before the next build
 extern int exportRequested;
+// The governing-row preview asked for during a page build, run after it.
+extern int governingPreviewPending;
 extern int readingImport; // 1 from the first import on
 extern int manyCasesHintShown;
 // 1 once the user agreed to end through the host's close request.
@@ -66,7 +68,8 @@ void Apply_Dialog_Change();
 int Import_Position_Data();
 // Export with the mirror copied back first and filled again after.
 int Export_Dialog_Position();
-// The requests of the sheet's buttons; cleared.
+// The requests of the sheet's buttons (import, export, the governing-row
+// preview); cleared.
 void Serve_Import_Export_Requests();
 
 // The position's print list (mirror copied back and filled again); 0 when written.

@@ -58,6 +58,12 @@ int Run_Main_Dialog() {
         // Before the build, so that the page shows what was imported.
         Serve_Import_Export_Requests();
         if (mainDialogPages.buildPage) mainDialogPages.buildPage(currentSheet, dx, dy);
+        // Buttons report their clicks at the build: their requests are served
+        // now and the page is built again on what they changed.
+        if (importRequested || exportRequested || governingPreviewPending) {
+            Serve_Import_Export_Requests();
+            if (mainDialogPages.buildPage) mainDialogPages.buildPage(currentSheet, dx, dy);
+        }
         const int id = Edit_Prop_Sheet();
         // The host ends the program: its sheets are gone already.
         if (closeRequestAccepted) return 0;

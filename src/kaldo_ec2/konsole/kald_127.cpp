@@ -1,6 +1,7 @@
 // The corbel program as the host starts it:
 //   kald_127 Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]
 #include "kaldo_ec2/konsole/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog_127_pages.h"
 #include "kaldo_ec2/konsole/dialog_127_start.h"
 #include "kaldo_ec2/konsole/frame_127.h"
 #include "kaldo_ec2/konsole/report_127.h"
@@ -9,5 +10,6 @@ int main(int argc, char **argv) {
     corbelReportWriter = Run_Corbel_Report;
     interactiveRunner = Run_Interactive_Session;
     mainDialogRunner = Run_Main_Dialog;
+    Install_Main_Dialog_Pages();
     return Run_Corbel_Program(argc, argv);
 }
