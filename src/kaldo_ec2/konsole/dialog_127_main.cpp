@@ -9,6 +9,9 @@ MainDialogPages mainDialogPages = {};
 
 namespace {
 
+int registerHandle = 0;
+int registerMemberHandles[3] = {};
+
 // The tool bar in the sheet's top right corner.
 struct ToolbarFrame {
     int x0, y0, x1, y1;
@@ -24,10 +27,13 @@ void Define_Main_Sheet(int *registerMembers) {
     pxFgc(colour);
     pxDrawPartialTransparentDIB("buttons.bmp", 0, 0, -1, -1, 6, 7, 641, 54, 201, -1, 219, 213, 203);
     const int reg = Add_Register_to_PS(4, 6, NPIXEL_X - 6, NPIXEL_Y - 6, 50);
+    registerHandle = reg;
     registerMembers[0] = Add_Member_to_Register(reg, 4, 74, 1, kRegisterIds[0]);
     registerMembers[1] = Add_Member_to_Register(reg, 75, 145, 1, kRegisterIds[1]);
     registerMembers[2] = Add_Member_to_Register(reg, 146, 216, 1, kRegisterIds[2]);
     Set_Selected_Register_Member(reg, registerMembers[currentSheet - 1]);
+    for (int i = 0; i < 3; ++i)
+        registerMemberHandles[i] = registerMembers[i];
     const ToolbarFrame bar = Toolbar_Frame();
     const int toolbar = Add_Escape_Area_to_PS(bar.x0, bar.y0, bar.x1, bar.y1, 1, kToolbarAreaId);
     Set_Escape_Area_to_MouseMoveEvent(toolbar, 1);
@@ -43,6 +49,21 @@ int Leave(int status) {
 }
 
 } // namespace
+
+void Open_Main_Dialog_Sheet() {
+    int members[3] = {};
+    Define_Main_Sheet(members);
+    if (mainDialogPages.setUp) mainDialogPages.setUp();
+    Load_Position_for_Dialog();
+    Activate_Prop_Sheet();
+}
+
+void Show_Main_Dialog_Page(int sheet) {
+    currentSheet = sheet >= 1 && sheet <= 3 ? sheet : 1;
+    Set_Selected_Register_Member(registerHandle, registerMemberHandles[currentSheet - 1]);
+    Run_Online_Calculation_Pass();
+    if (mainDialogPages.buildPage) mainDialogPages.buildPage(sheet, 0, 0);
+}
 
 int Run_Main_Dialog() {
     if (currentSheet < 1 || currentSheet > 3) currentSheet = 1;

@@ -29,3 +29,7 @@ extern MainDialogPages mainDialogPages;
 
 // The main dialog: 1 after "speichern und beenden", 0 otherwise.
 int Run_Main_Dialog();
+// Its first steps alone (pictures of the pages): the sheet defined, the
+// pages set up and the position loaded; then a page built and shown.
+void Open_Main_Dialog_Sheet();
+void Show_Main_Dialog_Page(int sheet);

@@ -220,7 +220,7 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
     Bold(area, x, *y, "Materialsicherheitsbeiwerte");
     *y += kStep;
     Text(area, x, *y, "Bemessungssituation");
-    Choice(area, x + 150, *y, SheetList::DesignSituation, 22, &m->designSituation, on);
+    Choice(area, cx, *y, SheetList::DesignSituation, 22, &m->designSituation, on);
     *y += kStep + 20;
     Add_View_Check_Box(area, x, *y, "Expositionsklasse", fontBold, colourBlack, &m->exposureClassesOn, on);
     *y += kStep;
