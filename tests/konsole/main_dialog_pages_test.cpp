@@ -4,6 +4,9 @@
 // and the clearing of a table with its import log.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -185,6 +188,67 @@ TEST_F(MainDialogPages, KiloNewtonToNewtonSwitchKeepsTheModelForces) {
     EXPECT_DOUBLE_EQ(shown[0], 400.0);    // kN
     EXPECT_DOUBLE_EQ(shown[1], 400000.0); // N
     EXPECT_DOUBLE_EQ(positionModel.designLoads[0].verticalForce, 400000.0);
+}
+
+} // namespace
+
+namespace {
+
+const std::string kOpen = "\xAE", kClose = "\xAF";
+std::string G(const std::string &text) { return kOpen + text + kClose; }
+
+std::tm Fixed_Clock() {
+    std::tm t{};
+    t.tm_mday = 27;
+    t.tm_mon = 11;
+    t.tm_year = 126;
+    t.tm_hour = 1;
+    t.tm_min = 30;
+    return t;
+}
+
+TEST_F(MainDialogPages, ComponentImportFromTheTableButtonFillsTheTableAndLogs) {
+    // Fake host tools: the component choice and the force-set selection.
+    auto tool = [&](const std::string &name, const std::string &result, const std::string &bytes) {
+        Write_File(Temp(name + ".out"), bytes);
+        const std::string path = exec() + "/" + name;
+        Write_File(path, "#!/bin/sh\ncp '" + Temp(name + ".out") + "' \"$TEMP/" + result + "\"\n");
+        ::chmod(path.c_str(), 0755);
+    };
+    tool("Bavintor.exe", "Bavintor.tmp",
+         "1 2 " + G("Rahmen Achse 3") + G("") + G("berechnet") + G(Folder().file("Rahmen")) + G("") + G("") +
+             " 0");
+    tool("Kuvaro.exe", "Kuvaro.res",
+         "V:1\n1 2\n15 500\n1 0 " + G("") + G("") + "\n1 Info\n" + G("Knoten 7") + G("") + G("") + G("") +
+             G(""));
+    Set_Import_Log_Clock(Fixed_Clock);
+    static int rowsAfter = -1;
+    static double lastA = 0;
+    After_Build() = [](int sheet) {
+        if (sheet != 2) return;
+        if (builds == 2) {
+            componentImportRequest[0] = 1; // the picture button's click
+            host::Script_Sheet_Press(kContentAreaId);
+            host::Script_Sheet_Press(2); // OK on the information box
+        } else if (rowsAfter < 0) {
+            rowsAfter = Get_Table_Row_Count(forceTables[0]);
+            const ForceTableRow *row = nullptr;
+            for (void *r = Get_First_Table_Row(forceTables[0]); r; r = Get_Next_Table_Row(forceTables[0]))
+                row = static_cast<const ForceTableRow *>(r);
+            lastA = row ? row->forceA : 0;
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    host::Script_Sheet_Press(kRegisterIds[1]);
+    EXPECT_EQ(Run(), 0);
+    Set_Import_Log_Clock(nullptr);
+    // The sample's three rows are all loaded: the import is appended.
+    EXPECT_EQ(rowsAfter, 4);
+    EXPECT_DOUBLE_EQ(lastA, 500.0);
+    EXPECT_EQ(Read_File(Folder().file("KONS0001_01.EXP")),
+              "KVO-Export-Bauteil: Rahmen Achse 3 (letzte Aktion: berechnet)\nKontrollpunkt: Knoten 7\n"
+              "Import erfolgreich: 27.12.26 01:30\n----------------------\n");
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "kaldo_ec2/konsole/report_127.h"
 #include "kaldo_ec2/konsole/sections_127.h"
 #include "nad/nad_active.h"
+#include "nad/nad_ec2.h"
 #include "printlist/print_list.h"
 
 int forceTables[2] = {-1, -1};
@@ -227,6 +228,19 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
     if (m->exposureClassesOn) {
         m->attackClassCopy = m->attackClass;
         m->corrosionClassCopy = m->corrosionClass;
+        // The class names of the active annex; the entries point into a copy
+        // that lives until the next build, as the items do.
+        static char names[12][5];
+        static ChoiceListEntry corrosion[12];
+        const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
+        for (int i = 0; i < 12; ++i) {
+            std::memcpy(names[i], annex->exposureClassNames[i], sizeof names[i]);
+            names[i][sizeof names[i] - 1] = '\0';
+            corrosion[i] = {i == 0 ? colourRed : colourBlack, names[i]};
+        }
+        Text(area, x + 20, *y, "für Bewehrungskorrosion"_cp);
+        Add_View_Choice_List(area, cx, *y, corrosion, fontNormal, 4, 12, &m->corrosionClass, on);
+        *y += kStep;
         Text(area, x + 20, *y, "für Betonangriff"_cp);
         Choice(area, cx, *y, SheetList::ConcreteAttack, 4, &m->attackClass, on);
         *y += kStep;
