@@ -287,62 +287,62 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
         b = &m->memberWidth;
     }
     Text(area, x + 20, *y, beam ? (m->atSlab ? "Dicke" : "Breite/Höhe"_cp) : "Höhe/Breite"_cp);
-    Symbol(area, vx - 20, *y, "h", "");
+    Symbol(area, vx - 34, *y, "h", "");
     Field(area, vx, *y, h, "%6.1f", nullptr, 0);
     if (!(beam && m->atSlab)) {
-        Symbol(area, vx + 70, *y, "b", "");
+        Symbol(area, vx + 58, *y, "b", "");
         Field(area, vx + 90, *y, b, "%6.1f", "cm", vx + 150);
     } else {
         Text(area, vx + 70, *y, "cm", colourGrey160);
         *y += kStep;
         Text(area, x + 20, *y, "deckengleicher Unterzug:");
         Text(area, x + 200, *y, "Breite");
-        Symbol(area, vx + 70, *y, "b", "");
+        Symbol(area, vx + 58, *y, "b", "");
         Field(area, vx + 90, *y, b, "%6.1f", "cm", vx + 150);
     }
     *y += kStep;
     if (!beam) {
         Text(area, x + 20, *y, "Achsabstände"_cp);
-        Symbol(area, vx - 20, *y, "d", "1");
+        Symbol(area, vx - 34, *y, "d", "1");
         Field(area, vx, *y, &m->memberAxisDistance, "%6.1f", nullptr, 0);
-        Symbol(area, vx + 70, *y, "e", "1");
+        Symbol(area, vx + 58, *y, "e", "1");
         Field(area, vx + 90, *y, &m->edgeDistance, "%6.1f", "cm", vx + 150);
     } else {
         Text(area, x + 20, *y, "Achsabstand");
-        Symbol(area, vx - 20, *y, "e", "1");
+        Symbol(area, vx - 34, *y, "e", "1");
         Field(area, vx, *y, &m->edgeDistance, "%6.1f", "cm", ux);
     }
     *y += kStep;
     Bold(area, x, *y, "Konsole:");
     *y += kStep;
     Text(area, x + 20, *y, "Höhe/Länge"_cp);
-    Symbol(area, vx - 20, *y, "h", "k");
+    Symbol(area, vx - 34, *y, "h", "k");
     Field(area, vx, *y, &m->corbelHeight, "%6.1f", nullptr, 0);
-    Symbol(area, vx + 70, *y, "l", "k");
+    Symbol(area, vx + 58, *y, "l", "k");
     Field(area, vx + 90, *y, &m->corbelLength, "%6.1f", "cm", vx + 150);
     *y += kStep;
     const bool direct = m->loadTransfer == 0;
     if (Is_Load_Corbel_At_Column(m) && direct && !beam) {
         Add_View_Check_Box(area, x + 20, *y, "abgeschrägt"_cp, fontNormal, colourBlack, &chamfered, on);
         if (chamfered) {
-            Symbol(area, vx - 20, *y, "h'", "k");
+            Symbol(area, vx - 34, *y, "h'", "k");
             Field(area, vx, *y, &m->chamferHeight, "%6.1f", "cm", ux);
         }
         *y += kStep;
     }
     Text(area, x + 20, *y, "Achsabstand");
-    Symbol(area, vx - 20, *y, "d", "1k");
+    Symbol(area, vx - 34, *y, "d", "1k");
     Field(area, vx, *y, &m->tieAxisDistance, "%6.1f", "cm", ux);
     *y += kStep;
     Text(area, x + 20, *y, "Lasteinleitung");
-    Symbol(area, vx - 20, *y,
+    Symbol(area, vx - 34, *y,
            "\xA3"
            "a",
            "");
     Field(area, vx, *y, &m->loadDistance, "%6.1f", "cm", ux);
     *y += kStep;
     if (m->corbelSystem == 1 || direct) {
-        Symbol(area, vx - 20, *y,
+        Symbol(area, vx - 34, *y,
                "\xA3"
                "h",
                "");
@@ -354,10 +354,10 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
         *y += kStep;
         if (bearingPlate) {
             Text(area, x + 40, *y, beam ? "Länge"_cp : "Länge/Breite"_cp);
-            Symbol(area, vx - 20, *y, "l", "p");
+            Symbol(area, vx - 34, *y, "l", "p");
             Field(area, vx, *y, &m->bearingLength, "%6.1f", beam ? "cm" : nullptr, ux);
             if (!beam) {
-                Symbol(area, vx + 70, *y, "b", "p");
+                Symbol(area, vx + 58, *y, "b", "p");
                 Field(area, vx + 90, *y, &m->bearingWidth, "%6.1f", "cm", vx + 150);
             }
             *y += kStep;
