@@ -145,3 +145,80 @@ TEST_F(WidgetTest, WaitAnimationRunsOnTheMainThreadAndStops) {
 }
 
 } // namespace
+
+namespace {
+
+using kvo::test::WidgetTest;
+
+class PainterTest : public WidgetTest {
+  protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        escape = Add_Escape_Area_to_PS(10, 20, 410, 320, 1, 2000);
+        Change_Action_State_PS(escape, 1);
+        Register_Widget_Area(escape, area, 10, 20, 410, 320, &dx, &dy);
+        Begin_Widget_Area(area);
+    }
+    void Mouse_At(int x, int y) {
+        M_XPOS = x + 10;
+        M_YPOS = y + 20;
+        Paint_Hover_and_Tooltips();
+    }
+    static int Find_Call_Prefix(const std::string &prefix) {
+        for (int i = 0; i < static_cast<int>(Calls().size()); ++i)
+            if (Calls()[static_cast<std::size_t>(i)].rfind(prefix, 0) == 0) return i;
+        return -1;
+    }
+    int escape = 0, dx = 0, dy = 0;
+};
+
+TEST_F(PainterTest, HoverMovesStraightFromOneButtonToTheNext) {
+    int target = 0;
+    Add_Hover_Picture_Button(area, 0, 0, 20, 40, 0, 0, "a.bmp", nullptr, "a_ro.bmp", nullptr, WHITE_CI, 1,
+                             &target, &alwaysEnabledCell);
+    Add_Hover_Picture_Button(area, 40, 0, 20, 40, 0, 0, "b.bmp", nullptr, "b_ro.bmp", nullptr, WHITE_CI, 2,
+                             &target, &alwaysEnabledCell);
+    ASSERT_EQ(Get_Hover_Count(), 2);
+    Clear_Calls();
+    Mouse_At(10, 10);
+    EXPECT_EQ(Count_Prefix("pxDrawPartialTransparentDIB a_ro.bmp"), 1);
+    Mouse_At(12, 10);
+    EXPECT_EQ(Count_Prefix("pxDrawPartialTransparentDIB a_ro.bmp"), 1) << "shown once while the mouse stays";
+    Mouse_At(50, 10); // inside the second one at once
+    const int back = Find_Call_Prefix("pxDrawPartialTransparentDIB a.bmp");
+    ASSERT_GE(back, 0) << "the first button gets its normal picture back";
+    Mouse_At(51, 10);
+    const int hover = Find_Call_Prefix("pxDrawPartialTransparentDIB b_ro.bmp");
+    ASSERT_GE(hover, 0);
+    EXPECT_LT(back, hover);
+}
+
+TEST_F(PainterTest, TooltipBoxIsDrawnAndTakenAway) {
+    Set_Last_Widget_Box(100, 100, 140, 120, 1);
+    Add_Widget_Tooltip("Werte\nimportieren", 1, 0);
+    Clear_Calls();
+    Mouse_At(120, 110);
+    EXPECT_EQ(Count_Prefix("Save_Screen_Rectangle"), 1);
+    // Below the widget: left at its middle (120 + 10), top 5 under it (120 + 5 + 20).
+    EXPECT_EQ(Count_Prefix("pxText 133 157"), 1);
+    EXPECT_EQ(Count_Prefix("pxText 133 169"), 1);
+    Mouse_At(300, 300);
+    EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 1);
+}
+
+TEST_F(PainterTest, ImportButtonIsInactiveWithoutTheTool) {
+    Set_Force_Tool_Probe([] { return 0; });
+    int target = 0;
+    Add_Component_Import_Button(10, 40, nullptr, 3, &target, &alwaysEnabledCell);
+    const ViewItem *button = Last_Item();
+    ASSERT_EQ(button->type, kItemPictureButton);
+    EXPECT_EQ(*button->enabled, 0);
+    for (const ViewItem *i : Items(kItemText))
+        EXPECT_EQ(i->colour, Widget_Grey()) << i->text;
+    Set_Force_Tool_Probe([] { return 1; });
+    Clear_View_Area(area);
+    Add_Component_Import_Button(10, 40, nullptr, 3, &target, &alwaysEnabledCell);
+    EXPECT_EQ(*Last_Item()->enabled, 1);
+}
+
+} // namespace

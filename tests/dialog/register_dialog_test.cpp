@@ -265,3 +265,57 @@ TEST_F(WidgetTest, HintPanelCountsTheSwitchedOffHints) {
 }
 
 } // namespace
+
+namespace {
+
+using kvo::test::WidgetTest;
+using namespace kvo::host;
+
+int simpleBuilds = 0;
+double simpleValue = 2000;
+void Build_Simple(int, int) {
+    ++simpleBuilds;
+    Add_Scaled_Number_Field(10, 30, &simpleValue, 0.001, 8, 3, &alwaysEnabledCell);
+}
+
+TEST_F(WidgetTest, SimpleTabbedDialogAnswersItsOwnButtons) {
+    PageSpec pages[2];
+    Init_Page_Specs(2, pages);
+    pages[0].builder = pages[1].builder = Build_Simple;
+    simpleBuilds = 0;
+    Script_Sheet_Press(1);
+    EXPECT_EQ(Run_Simple_Tabbed_Dialog(100, 300, "Einfach", 2, pages, nullptr, "HILFE"), 0);
+    EXPECT_EQ(simpleValue, 2000) << "written back although cancelled";
+    const SheetRecord *sheet = Last_Sheet("Einfach");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->sheetNumber, 140);
+    EXPECT_NE(Find_Sheet_Item(*sheet, 2, SheetItemKind::Button), nullptr);
+    Script_Sheet_Press(1001);
+    Script_Sheet_Press(2);
+    EXPECT_EQ(Run_Simple_Tabbed_Dialog(100, 300, "Einfach", 2, pages, nullptr, ""), 1);
+    EXPECT_EQ(simpleBuilds, 3);
+    EXPECT_EQ(Get_Scale_Counts().total, 0);
+    EXPECT_EQ(widgetAreaCount, 0);
+}
+
+TEST_F(WidgetTest, PageOpensWhereItWasScrolled) {
+    DialogSpec spec;
+    Init_Dialog_Spec(&spec);
+    PageSpec page;
+    Init_Page_Specs(1, &page);
+    page.builder = [](int area, int) {
+        for (int i = 0; i < 40; ++i)
+            Add_Label(10, 20 + 30 * i, "Zeile", nullptr);
+        (void)area;
+    };
+    page.verticalSlider = 1;
+    spec.presetResult = kDialogCancelId;
+    Run_Register_Dialog(&spec, &page);
+    EXPECT_EQ(page.scrollY, 0) << "never scrolled: the top";
+    page.scrollY = 120;
+    spec.presetResult = kDialogCancelId;
+    Run_Register_Dialog(&spec, &page);
+    EXPECT_EQ(page.scrollY, 120) << "restored at the build and saved again at the end";
+}
+
+} // namespace
