@@ -222,3 +222,26 @@ TEST_F(PainterTest, ImportButtonIsInactiveWithoutTheTool) {
 }
 
 } // namespace
+
+namespace {
+
+using kvo::test::WidgetTest;
+using namespace kvo::host;
+
+TEST_F(WidgetTest, RowPaletteLayoutAndAnswers) {
+    const char *tips[3] = {"eins", "zwei", "drei"};
+    Script_Sheet_Press(99); // beside the palette
+    EXPECT_EQ(Run_Image_Button_Row(100, 100, 200, 200, "Wahl", 24, 24, 3, tips, "strip.bmp"), 99);
+    const SheetRecord &sheet = Host_Log().sheets.back();
+    EXPECT_EQ(sheet.x1 - sheet.x0, 3 * 24 + 2 * 5 + 16);
+    EXPECT_EQ(sheet.y1 - sheet.y0, RFONT_HEIGHT + 20 + 24);
+    const SheetItem *first = Find_Sheet_Item(sheet, 1, SheetItemKind::Button);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->x0, 200 + 7);
+    EXPECT_EQ(first->comment, "eins");
+    EXPECT_EQ(M_XPOS, 200 + 8 + 12) << "the first opening puts the mouse on the first button";
+    Script_Sheet_Press(2);
+    EXPECT_EQ(Run_Image_Button_Column(100, 100, 200, 200, "Wahl", 24, 24, 3, tips, "strip.bmp"), 2);
+}
+
+} // namespace
