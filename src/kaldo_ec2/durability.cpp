@@ -11,10 +11,11 @@
 
 namespace {
 
-// EN 1992-1-1, Table E.1N: indicative minimum strength classes, as indices
-// into kMinimumClassNames.
+// DIN EN 1992-1-1/NA, Table E.1DE: minimum strength classes, as indices
+// into kMinimumClassNames. The abrasion classes XM1, XM2 and XM3 ask C30/37,
+// C35/45 and C35/45 (XM2 as without a surface treatment: none is known here).
 constexpr int kCorrosionMinimumClass[kCorrosionClassCount] = {-1, 0, 1, 1, 2, 3, 4, 5, 5, 4, 5, 5};
-constexpr int kAttackMinimumClass[kAttackClassCount] = {-1, 3, 5, 5, 4, 3, 5, 5, 0, 0, 0};
+constexpr int kAttackMinimumClass[kAttackClassCount] = {-1, 3, 5, 5, 4, 3, 5, 5, 4, 5, 5};
 const char *const kMinimumClassNames[6] = {" C12/15", " C16/20", " C20/25", " C25/30", " C30/37", " C35/45"};
 const char *const kAttackClassNames[kAttackClassCount] = {"---", "XF1", "XF2", "XF3", "XF4", "XA1",
                                                           "XA2", "XA3", "XM1", "XM2", "XM3"};

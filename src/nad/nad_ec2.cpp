@@ -1,5 +1,6 @@
 // EC2 annex record: defaults, copy, compare and the check of method choices.
 #include "nad/nad_ec2.h"
+#include "nad/nad_ec2_fields.h"
 
 #include "foundation/version.h"
 #include "host/cp850.h"
@@ -113,7 +114,8 @@ void Set_EC2_Annex_Defaults(AnnexRecordEC2 *r) {
     r->alphaCwBridge = 1.0;
     r->nu1Bridge = 0.6;
     r->k1FatigueBridge = 0.85;
-    kvo::nad::Set_Values(r->stressLimitK, {0.6, 0.45, 0.8, 1.0, 0.65});
+    // EN 1992-1-1, 7.2(2), 7.2(3), 7.2(5) (and EN 1992-2, 7.2(102)): k1 .. k5.
+    kvo::nad::Set_Values(r->stressLimitK, {0.6, 0.45, 0.8, 1.0, 0.75});
     r->asMinColumnBridge = 0.1;
     r->asMinColumnLowerBoundBridge = 0.002;
     r->rSupImmediate = 1.05;
@@ -219,18 +221,14 @@ void Set_EC2_Annex_Switch(AnnexRecordEC2 *record, int value) { record->naDeSwitc
 
 namespace {
 
-// The method ints checked for 1 or 2, in record order.
-int *const *Method_Fields(AnnexRecordEC2 *r, int *count) {
-    static int *fields[16];
-    int n = 0;
-    for (int *p = &r->asMinBeamMethod; p <= &r->rhoWMinMethod; ++p)
-        fields[n++] = p;
-    fields[n++] = &r->lambdaLimMethod;
-    fields[n++] = &r->asMinColumnBridgeMethod;
-    fields[n++] = &r->vMinBridgeMethod;
-    fields[n++] = &r->nu1BridgeMethod;
-    *count = n;
-    return fields;
+// The record's defaults, which a method int out of range goes back to.
+const AnnexRecordEC2 &EC2_Defaults() {
+    static const AnnexRecordEC2 defaults = [] {
+        AnnexRecordEC2 r;
+        Set_EC2_Annex_Defaults(&r);
+        return r;
+    }();
+    return defaults;
 }
 
 } // namespace
@@ -239,13 +237,13 @@ int Compare_EC2_Annex(const AnnexRecordEC2 *a, const AnnexRecordEC2 *b) {
     if (a == nullptr || b == nullptr) return 1;
     if (a->subVersion <= 0 || b->subVersion <= 0) return 0;
     if (a->naDeSwitch != b->naDeSwitch) return 1;
-    for (const int *p = &a->asMinBeamMethod, *q = &b->asMinBeamMethod; p <= &a->nu1BridgeMethod; ++p, ++q)
-        if (*p != *q) return 1;
+    for (auto m : kvo::nad::kEC2ChoiceInts)
+        if (a->*m != b->*m) return 1;
     if (a->reservedSwitch != b->reservedSwitch) return 1;
-    // The whole run of doubles from cMinDur to rInfBonded.
-    for (const double *p = &a->cMinDur[0], *q = &b->cMinDur[0]; p <= &a->rInfBonded; ++p, ++q)
-        if (kvo::nad::Differ(*p, *q)) return 1;
-    return 0;
+    bool differ = false;
+    kvo::nad::For_Each_EC2_Double(*a, *b,
+                                  [&](double x, double y) { differ = differ || kvo::nad::Differ(x, y); });
+    return differ ? 1 : 0;
 }
 
 int Check_EC2_Annex_Methods(AnnexRecordEC2 *r, int repair) {
@@ -256,12 +254,10 @@ int Check_EC2_Annex_Methods(AnnexRecordEC2 *r, int repair) {
         r->kmHsc = 1.0;
     }
     int count = 0;
-    int n = 0;
-    int *const *methods = Method_Fields(r, &n);
-    for (int i = 0; i < n; ++i) {
-        if (*methods[i] != 1 && *methods[i] != 2) {
+    for (auto m : kvo::nad::kEC2MethodInts) {
+        if (r->*m != kEC2MethodValue && r->*m != kEC2MethodFactor) {
             ++count;
-            if (repair) *methods[i] = 2;
+            if (repair) r->*m = EC2_Defaults().*m;
         }
     }
     if (r->fireSteelClass != 0 && r->fireSteelClass != 1) {

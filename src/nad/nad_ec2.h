@@ -136,5 +136,6 @@ void Set_EC2_Annex_Switch(AnnexRecordEC2 *record, int value);
 // subVersion <= 0 equals anything; a null pointer is different.
 int Compare_EC2_Annex(const AnnexRecordEC2 *a, const AnnexRecordEC2 *b);
 // Forces gamma_M,fi = 1 (and the high-strength fire factors under NA-DE), then
-// counts the choices outside their range; with repair non-zero stores valid ones.
+// counts the choices outside their range; with repair non-zero stores valid
+// ones: a method int its field's default, the other choices their fixed value.
 int Check_EC2_Annex_Methods(AnnexRecordEC2 *record, int repair);

@@ -2,7 +2,8 @@
 // and moment (the fatigue check's question), solved with the Powell hybrid
 // method of cminpack with staged restarts and a bracketing fallback that ends
 // in the ultimate strain plane. The other searches and the residual dump are
-// debug aids. Module state: the problem of the current solve (not reentrant).
+// debug aids (strain_plane_diagnostics.cpp). Module state: the counters of
+// the last solve and the rotation of GetEps1A.
 #pragma once
 
 #include "section/section_model.h"
@@ -11,8 +12,14 @@
 // load ray is returned); 2 the plane exceeds a strain limit by more than 0.1 %.
 int Get_Strain_Plane_For_Forces(const CrossSection *section, const double *area, const double *depth, int n,
                                 double N, double M, int lawFlag, double *epsTop, double *epsBottom);
-// The solver's callback (cminpack's fcn signature); reads the current problem.
+// The solver's callback (cminpack's fcn signature); data is the problem the
+// solver was handed.
 int Compute_Strain_Plane_Residual(void *data, int n, const double *x, double *fvec, int iflag);
+// The bracketing scans of the mean strain and the half difference: 0 a plane
+// within the limits, -1 none but the ultimate plane carries the load, 1 the
+// evaluations are spent, 2 no bracket, 3 the plane found breaks a strain
+// limit; for all but 0 the planes are those of the ultimate plane of the
+// load when one exists.
 int Search_Strain_Plane_By_Scans(const CrossSection *section, const double *area, const double *depth, int n,
                                  double N, double M, int lawFlag, double *epsTop, double *epsBottom);
 int Search_Strain_Plane_Compass(const CrossSection *section, const double *area, const double *depth, int n,

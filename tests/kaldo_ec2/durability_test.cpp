@@ -13,7 +13,7 @@ using kvo::ec2test::Ec2Test;
 
 // Exposure class indices.
 constexpr int X0 = 1, XC1 = 2, XC2 = 3, XC3 = 4, XC4 = 5, XD1 = 6, XS3 = 11;
-constexpr int XF2 = 2, XA1 = 5, XM1 = 8;
+constexpr int XF2 = 2, XA1 = 5, XM1 = 8, XM2 = 9, XM3 = 10;
 
 struct CoverCase {
     const char *what;
@@ -72,7 +72,19 @@ TEST_F(Ec2Test, MinimumStrengthClassOfBothClassesDecides) {
     // Only an attack class: no cover, but the strength still counts.
     EXPECT_EQ(Check_Durability_Cover(0, XA1, 0, 0, 0, 0, 0, 0, nullptr, nullptr, 0), 0);
     EXPECT_EQ(Check_Durability_Cover(0, XA1, 0, 0, 0, 0, 20.0, 0, nullptr, nullptr, 0), -1.0);
-    EXPECT_EQ(Check_Durability_Cover(0, XM1, 0, 0, 0, 0, 12.0, 0, nullptr, nullptr, 0), 0);
+    // Abrasion (DIN EN 1992-1-1/NA, Table E.1DE): XM1 C30/37, XM2 and XM3 C35/45.
+    struct AbrasionCase {
+        int attack;
+        int minClass;
+        double tooWeak, enough; // f_ck
+    } abrasion[] = {{XM1, 4, 25.0, 30.0}, {XM2, 5, 30.0, 35.0}, {XM3, 5, 20.0, 35.0}};
+    for (const AbrasionCase &c : abrasion) {
+        EXPECT_EQ(Get_Minimum_Strength_Class(0, c.attack), c.minClass) << c.attack;
+        EXPECT_EQ(Check_Durability_Cover(0, c.attack, 0, 0, 0, 0, c.tooWeak, 0, nullptr, nullptr, 0), -1.0)
+            << c.attack;
+        EXPECT_EQ(Check_Durability_Cover(0, c.attack, 0, 0, 0, 0, c.enough, 0, nullptr, nullptr, 0), 0)
+            << c.attack;
+    }
     EXPECT_EQ(Check_Durability_Cover(0, 0, 0, 2.5, 1.0, 0, 12.0, 3.0, nullptr, nullptr, 2), 0);
     // A class index from a damaged file asks for nothing.
     EXPECT_EQ(Check_Durability_Cover(40, -3, 0, 2.5, 0, 0, 12.0, 0, nullptr, nullptr, 0), 0);

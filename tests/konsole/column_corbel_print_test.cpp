@@ -49,12 +49,13 @@ bool Contains(const std::string &text, const char *part) { return text.find(part
 
 TEST_F(ColumnCorbelPrintTest, StandardOutputOfAHeft600Design) {
     // The Heft 600 case of the engine tests: A = 400 kN at 15 cm, A_s,h =
-    // 3.68, A_sb,h = 1.84 cm2, sigma_p = 13.33 against 0.85 f_cd = 22.67.
+    // 3.68, A_sb,h = 1.84 cm2, sigma_p = 13.33 against the node limit
+    // 0.85*(1 - 40/250) f_cd = 0.85*0.84*26.67 = 19.04 (EN 1992-1-1 6.5.4(4)b).
     Fill_Direct(kColumnHeft600, 400, 15);
     const std::string list = Design_And_Print(1);
     EXPECT_TRUE(Contains(list, "Bemessungsgrößen: A = 400.00 kN, H = 0.00 kN\n"_cp));
     EXPECT_TRUE(Contains(list, "Lagerpressung (Gleit-/Elastomerlager): ╠╬\\p╬r = 13.33 N/mm╬/2╬r < "_cp
-                               "╠╬\\Rd,max╬r = 22.67 N/mm╬/2╬r  "_cp));
+                               "╠╬\\Rd,max╬r = 19.04 N/mm╬/2╬r  "_cp));
     EXPECT_TRUE(
         Contains(list, "Nachweis der Druckstrebe: V╬\\Ed╬r = 400.0 kN < V╬\\Rd,max╬r = 1080.0 kN  "_cp));
     EXPECT_TRUE(Contains(list, "Zuggurtbewehrung: Z╬\\A+H╬r = 160.0 kN  ê  erf A╬\\s,h╬r = 3.68 cm²\n"_cp));

@@ -42,12 +42,15 @@ struct TieCase {
 
 // Hand calculations, kN and m:
 //  Heft 600 (EN 1992-1-1 6.2.3 with theta = 45 deg, as DAfStb Heft 600 gives
-//  for corbels), A = 400, a = 0.15: nu = 0.5 (f_ck = 40), V_Rd,max = 0.5*0.5*
-//  (40/1.5)*1000*0.4*0.9*0.45 = 1080 kN (both annexes: f_ck/gamma_c without
-//  alpha_cc); z_0 = (1 - 0.4*400/1080)*0.45 = 0.3833, a/z_0 = 0.391 < 0.4 so
-//  z_0 = 2.5 a (one note) and Z_A = 0.4*400 = 160 kN, A_s,h = 160/434.78*10 =
-//  3.68 cm2. a < h_k/2 and V_Ed = 400 > 0.3*1080 = 324: horizontal stirrups
-//  0.5*A_s,h = 1.84 cm2.
+//  for corbels), A = 400, a = 0.15: nu = 0.5 (f_ck = 40), V_Rd,max =
+//  0.5*nu*f_cd*b*0.9 d. EC: 0.5*0.5*26667*0.4*0.9*0.45 = 1080 kN; z_0 =
+//  (1 - 0.4*400/1080)*0.45 = 0.3833, a/z_0 = 0.391 < 0.4 so z_0 = 2.5 a (one
+//  note) and Z_A = 0.4*400 = 160 kN, A_s,h = 160/434.78*10 = 3.68 cm2. a <
+//  h_k/2 and V_Ed = 400 > 0.3*1080 = 324: horizontal stirrups 0.5*A_s,h =
+//  1.84 cm2.
+//  German (alpha_cc 0.85): V_Rd,max = 0.85*1080 = 918 kN, z_0 = (1 -
+//  0.4*400/918)*0.45 = 0.371569, a/z_0 = 0.404 (no note), Z_A =
+//  400*0.15/0.371569 = 161.478 kN, A_s,h = 3.71398 cm2, A_sb,h = 1.85699.
 //  EC 2-1-1 6.5, A = 300, a = 0.20: nu' = 0.55 + 0.4*0.2/0.5 = 0.71;
 //  EC: x_0 = 300/(26667*0.4*0.71) = 0.039613, a_c = 0.2 + x_0/2 = 0.219806,
 //  x_c = 0.45 - sqrt(0.45^2 - 2*0.039613*0.219806) = 0.019784, z_k = d -
@@ -70,7 +73,7 @@ struct TieCase {
 //  0.5*A_s,h = 2.12308; the concrete change is one note.
 const TieCase kTieCases[] = {
     {"Heft600 EC", "EC-Standardparameter", kColumnHeft600, 400, 15, 3.68, 1.84, 'h', 37.5, 1},
-    {"Heft600 DE", "Deutschland", kColumnHeft600, 400, 15, 3.68, 1.84, 'h', 37.5, 1},
+    {"Heft600 DE", "Deutschland", kColumnHeft600, 400, 15, 3.7139842, 1.8569921, 'h', 37.156863, 0},
     {"EC2 6.5 EC", "EC-Standardparameter", kColumnEc2Clause65, 300, 20, 3.4461174, 1.0338352, 'h', 44.010798,
      0},
     {"EC2 6.5 DE", "Deutschland", kColumnEc2Clause65, 300, 20, 3.5167711, 1.0550313, 'h', 43.812372, 0},
@@ -102,18 +105,22 @@ TEST_F(ColumnCorbelTest, TieAndStirrupsOfEachMethodUnderBothAnnexes) {
 }
 
 TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
-    // sigma_p = 0.4 MN/(0.15*0.20) = 13.33 MN/m2 against 0.85 f_cd = 22.67
-    // (EC) and 19.27 (German); a dry joint allows 0.4 f_cd = 10.67 / 9.07
-    // (EN 1992-1-1 6.5.4(4)a, 10.9.5.2): "Betonpressung" exceeded, no note.
+    // sigma_p = 0.4 MN/(0.15*0.20) = 13.33 MN/m2 against the node limit
+    // k_2 nu' f_cd (EN 1992-1-1 6.5.4(4)b): EC 0.85*(1 - 40/250)*26.667 =
+    // 19.04, German 0.75*1.0*22.667 = 17.0; a dry joint allows 0.4 f_cd =
+    // 10.67 / 9.07 (10.9.5.2): "Betonpressung" exceeded, no note.
+    // V_Rd,max 1080 kN (EC) and 918 kN (German), z_0 = 2.5 a = 0.375 and
+    // 0.371569 (see the tie cases above).
     struct Case {
         const char *annex;
         int dry;
         double limit;
         bool exceeded;
-    } cases[] = {{"EC-Standardparameter", 0, 0.85 * 40 / 1.5, false},
-                 {"Deutschland", 0, 0.85 * 0.85 * 40 / 1.5, false},
-                 {"EC-Standardparameter", 1, 0.4 * 40 / 1.5, true},
-                 {"Deutschland", 1, 0.4 * 0.85 * 40 / 1.5, true}};
+        double vRdMax, z0;
+    } cases[] = {{"EC-Standardparameter", 0, 0.85 * 0.84 * 40 / 1.5, false, 1080.0, 0.375},
+                 {"Deutschland", 0, 0.75 * 0.85 * 40 / 1.5, false, 918.0, 0.3715686},
+                 {"EC-Standardparameter", 1, 0.4 * 40 / 1.5, true, 1080.0, 0.375},
+                 {"Deutschland", 1, 0.4 * 0.85 * 40 / 1.5, true, 918.0, 0.3715686}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.annex) + (c.dry ? " dry" : ""));
         Use_Annex(c.annex, kC40);
@@ -128,17 +135,19 @@ TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
         EXPECT_EQ(Contains(rows, "  Betonpressung überschritten !\n"_cp), c.exceeded);
         EXPECT_FALSE(Contains(rows, "trockene"));
         EXPECT_NEAR(r.strutAction, 400.0, 1e-12);
-        EXPECT_NEAR(r.strutLimit, 1080.0, 1e-9);
-        EXPECT_NEAR(r.stirrupForce, 0.3 * 1080.0, 1e-9);
+        EXPECT_NEAR(r.strutLimit, c.vRdMax, 1e-9);
+        EXPECT_NEAR(r.stirrupForce, 0.3 * c.vRdMax, 1e-9);
         EXPECT_NEAR(r.ratioLeverArm, 0.9 * 45.0, 1e-12);
         EXPECT_NEAR(r.slendernessRatio, 15.0 / 50.0, 1e-12);
-        EXPECT_TRUE(Contains(rows, " a/z0 = 15.0/38.3 = 0.39 < 0.4  ê  z0 = 2.5 a"_cp));
+        EXPECT_NEAR(r.leverArm, c.z0 * 100.0, 1e-4);
+        EXPECT_EQ(Contains(rows, " a/z0 = 15.0/38.3 = 0.39 < 0.4  ê  z0 = 2.5 a"_cp), c.vRdMax > 1000.0);
         if (c.dry) {
-            // H = 80 acts at the top face, (0 + 0.05) above the tie on z_0 =
-            // 0.375: Z_H = 80 + 80*0.05/0.375 = 90.667, A_s,h = (160 +
-            // 90.667)/434.78*10 = 5.76533.
-            EXPECT_NEAR(r.tieForceFromH, 80.0 + 80.0 * 0.05 / 0.375, 1e-9);
-            EXPECT_NEAR(r.requiredTieArea, 5.7653333, 1e-6);
+            // H = 80 acts at the top face, (0 + 0.05) above the tie on z_0:
+            // EC Z_H = 80 + 80*0.05/0.375 = 90.667, A_s,h = (160 +
+            // 90.667)/434.78*10 = 5.76533; German Z_H = 80 + 80*0.05/0.371569
+            // = 90.765, A_s,h = (161.478 + 90.765)/434.78*10 = 5.80158.
+            EXPECT_NEAR(r.tieForceFromH, 80.0 + 80.0 * 0.05 / c.z0, 1e-4);
+            EXPECT_NEAR(r.requiredTieArea, c.vRdMax > 1000.0 ? 5.7653333 : 5.8015831, 1e-6);
         }
     }
     // Without the raise the engine only hints at the dry joint (one more note).
@@ -162,6 +171,32 @@ TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
     EXPECT_EQ(r.stirrupLabel[0], 'v');
     EXPECT_NEAR(r.requiredStirrupArea, 4.83, 1e-9);
     EXPECT_NEAR(r.stirrupForce, 85.732141, 1e-4);
+}
+
+// The plate of a Heft 600 or EC 2-1-1 6.5 corbel sits on the node that
+// anchors the tie: k_2 nu' f_cd (EN 1992-1-1, 6.5.4(4)b, Eq. (6.57N)).
+//   C25/30 EC: 0.85*(1 - 25/250)*16.667 = 0.85*0.9*16.67 = 12.75 N/mm2
+//   C25/30 German (k_2 0.75, nu' 1.0): 0.75*1.0*(0.85*25/1.5 = 14.167) = 10.625
+//   C60/75 EC: 0.85*(1 - 60/250)*40 = 0.85*0.76*40 = 25.84
+//   C60/75 German: nu' = 1.1 - 60/500 = 0.98: 0.75*0.98*(0.85*60/1.5 = 34) = 24.99
+TEST_F(ColumnCorbelTest, BearingLimitOfTheTieNodeUnderBothAnnexes) {
+    struct Case {
+        const char *annex;
+        int concreteClass;
+        double limit;
+    } cases[] = {{"EC-Standardparameter", kC30 - 1, 12.75},
+                 {"Deutschland", kC30 - 1, 10.625},
+                 {"EC-Standardparameter", kC30 + 6, 25.84},
+                 {"Deutschland", kC30 + 6, 24.99}};
+    for (const Case &c : cases)
+        for (int method : {kColumnHeft600, kColumnEc2Clause65}) {
+            SCOPED_TRACE(std::string(c.annex) + " " + std::to_string(c.concreteClass) + " " +
+                         std::to_string(method));
+            Use_Annex(c.annex, c.concreteClass);
+            Fill_Direct(method, 100, 20);
+            ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
+            EXPECT_NEAR(r.strutStressLimit, c.limit, 1e-9);
+        }
 }
 
 TEST_F(ColumnCorbelTest, EcClauseStirrupRangesByLoadDistance) {
@@ -252,6 +287,37 @@ TEST_F(ColumnCorbelTest, Heft399ChangesTheConcreteToAnOldGrade) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(weak, "  Betongüte zu gering, Verfahren nicht anwendbar !\n"_cp);
     EXPECT_EQ(r.requiredTieArea, -1.0);
+}
+
+// Heft 399 with C25/30 (f_ck 25 does not exceed B 25's 25 + 0.001, so the
+// old grade is B 15: tau_03 = 2.0, tau_012 = 0.5 MN/m2), A = 200, a = 0.20:
+// a/d = 0.444 < 0.5, z = 1.8 a = 0.36, tau_0 = 0.2/(0.4*0.36) = 1.38889;
+// z_0 = (1 - 0.4*1.38889/2.0)*0.45 = 0.325, a/z_0 = 0.615 >= 0.4;
+// Z_A = 200*0.2/0.325 = 123.077 kN, A_s,h = 123.077/434.78*10 = 2.83077 cm2;
+// tau_0 > 0.5: horizontal stirrups 0.5*A_s,h = 1.41538 cm2.
+// C30/37 exceeds B 25 (tau_03 = 3.0): z_0 = (1 - 0.4*1.38889/3)*0.45 =
+// 0.366667, Z_A = 109.091 kN, A_s,h = 2.50909 cm2.
+TEST_F(ColumnCorbelTest, Heft399OldGradeIsTheLastOneTheConcreteExceeds) {
+    struct Case {
+        int concreteClass;
+        double tau03, tau012, z0, tieArea;
+    } cases[] = {{kC30 - 1, 2.0, 0.5, 0.325, 2.8307692}, {kC30, 3.0, 0.75, 0.3666667, 2.5090909}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.concreteClass);
+        Use_Annex("EC-Standardparameter", c.concreteClass);
+        Fill_Direct(kColumnHeft399, 200, 20);
+        int result = -1;
+        const std::string rows = Design_With_Rows(&result);
+        ASSERT_EQ(result, 0);
+        EXPECT_TRUE(Contains(rows, " Betongüte geändert !"_cp));
+        EXPECT_NEAR(r.strutAction, 0.2 / (0.4 * 0.36), 1e-12);
+        EXPECT_DOUBLE_EQ(r.strutLimit, c.tau03);
+        EXPECT_NEAR(r.leverArm, c.z0 * 100.0, 1e-5);
+        EXPECT_NEAR(r.requiredTieArea, c.tieArea, 1e-6);
+        EXPECT_EQ(r.stirrupLabel[0], 'h');
+        EXPECT_NEAR(r.requiredStirrupArea, 0.5 * c.tieArea, 1e-6);
+        EXPECT_DOUBLE_EQ(r.stirrupForce, c.tau012);
+    }
 }
 
 TEST_F(ColumnCorbelTest, LeonhardtStrutWidthCheck) {
@@ -487,13 +553,16 @@ TEST_F(ColumnCorbelTest, MinimumTieAndAnchorageLength) {
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
     EXPECT_LT(r.requiredTieArea, 0.2);
     r.checkMinReinforcement = 1;
+    const SteelEntry steels[2] = {set.steels[0], set.steels[1]};
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
     EXPECT_GT(r.requiredTieArea, 2.475);
     EXPECT_LT(r.requiredTieArea, 2.888);
-    // the set is back to its design values
+    // The engine reads the caller's set through a const pointer and designs
+    // the minimum on a copy: the set keeps its design values, byte for byte.
     EXPECT_DOUBLE_EQ(set.gammaS, 1.15);
     EXPECT_NEAR(set.steels[0].fyd, kFyd, 1e-12);
     EXPECT_NEAR(set.steels[1].ftd, 525.0 / 1.15, 1e-12);
+    EXPECT_EQ(std::memcmp(steels, set.steels, sizeof steels), 0);
     // Only the design-values run applies it.
     ASSERT_EQ(Design_Column_Corbel(0, &r, nullptr), 0);
     EXPECT_LT(r.requiredTieArea, 0.2);

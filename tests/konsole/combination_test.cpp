@@ -124,12 +124,10 @@ TEST_F(Combination, EngineChoiceAndRecordFromThePosition) {
     EXPECT_DOUBLE_EQ(supportCorbelInput.strutAngleInput, model.strutAngle);
     EXPECT_DOUBLE_EQ(model.results[0].reqMainTie, supportCorbelInput.requiredTieArea);
     EXPECT_DOUBLE_EQ(model.results[0].supportStrutAngle, supportCorbelInput.strutAngleDeg);
-    // The EC 2-1-1 6.5 stirrup rule names both directions for 0.5 h < a <= h of the beam:
+    // The EC 2-1-1 6.5 stirrup rule names both directions for 0.5 h_k < a <= h_k of the nib:
     // a label that starts with a blank puts the vertical area into the second field.
-    // So far out the strut is overloaded (x = x_c/0.8 = 26.0 cm > 0.4 d' = 12.4 cm):
-    // the areas stand in the record and the row, the combination does not pass.
-    model.loadDistance = 60.0; // 0.5 h = 40 < a = 60 <= h = 80 cm
-    ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 1);
+    model.loadDistance = 30.0; // 0.5 h_k = 20 < a = 30 <= h_k = 40 cm
+    ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
     ASSERT_NE(supportCorbelInput.stirrupLabel, nullptr);
     ASSERT_EQ(supportCorbelInput.stirrupLabel[0], ' ');
     EXPECT_DOUBLE_EQ(model.results[0].reqStirrupsHoriz, supportCorbelInput.requiredStirrupArea);
@@ -148,20 +146,22 @@ TEST_F(Combination, ColumnCorbelHandCalculations) {
         bool german = true;
     };
     const Case cases[] = {
-        // DAfStb Heft 600, 6.5: nu = 0.5 (f_ck = 40), V_Rd,max = 0.5 * 0.5 * 40/1.5 * 0.30 * 0.9 * 0.34
-        // = 0.612 MN; z_0 = (1 - 0.4 * 300/612) * 0.34 = 0.27333 m; Z_A = 300 * 0.165 / 0.27333
-        // = 181.10 kN; Z_H = 30 + 30 * (0.03 + 0.06) / 0.27333 = 39.88 kN;
-        // A_s,h = 220.98 / 434.78 * 10 = 5.0824 cm2; a < h_k/2 and V_Ed > 0.3 V_Rd,max:
-        // A_sb,h = 0.5 A_s,h = 2.5412 cm2.
-        {"Heft 600", 2, 5.082439, 2.541220, 0.0},
+        // DAfStb Heft 600, 6.5: nu = 0.5 (f_ck = 40), V_Rd,max = 0.5 * 0.5 * 0.85 * 40/1.5 * 0.30 *
+        // 0.9 * 0.34 = 0.5202 MN; z_0 = (1 - 0.4 * 300/520.2) * 0.34 = 0.261569 m; Z_A = 300 * 0.165
+        // / 0.261569 = 189.243 kN; Z_H = 30 + 30 * (0.03 + 0.06) / 0.261569 = 40.322 kN;
+        // A_s,h = 229.565 / 434.78 * 10 = 5.2800 cm2; a < h_k/2 and V_Ed > 0.3 V_Rd,max:
+        // A_sb,h = 0.5 A_s,h = 2.6400 cm2.
+        {"Heft 600", 2, 5.28, 2.64, 0.0},
         // EN 1992-1-1, 6.5 with J.3: nu' = 0.55 + 0.4 * 16.5/40 = 0.715; x_0 = 300 / (22667 * 0.30 *
         // 0.715) = 0.061703 m; delta a_H = 30/300 * (0.03 + 0.06) = 0.009 m; a_c = 0.165 + 0.009 +
         // x_0/2 = 0.204852 m; x_c = 0.34 - sqrt(0.34^2 - 2 x_0 a_c) = 0.039467 m; z_k = d - x_c/2 =
         // 0.320267 m; Z = 300 * 0.204852 / 0.320267 + 30 = 221.89 kN -> A_s,h = 5.1034 cm2;
         // a < h_k/2: A_sb,h = 0.3 A_s,h = 1.5310 cm2.
         {"EC 2-1-1 6.5", 3, 5.103435, 1.531030, 0.9},
-        // Recommended values, alpha_cc = 1.0: f_cd = 26.667 N/mm2; Heft 600 uses f_ck/gamma_c and
-        // gives the same tie. EC 2-1-1 6.5: x_0 = 300 / (26667 * 0.30 * 0.715) = 0.052448 m;
+        // Recommended values, alpha_cc = 1.0: f_cd = 26.667 N/mm2; Heft 600: V_Rd,max = 0.612 MN,
+        // z_0 = (1 - 0.4 * 300/612) * 0.34 = 0.27333 m; Z_A = 300 * 0.165 / 0.27333 = 181.10 kN;
+        // Z_H = 30 + 30 * 0.09 / 0.27333 = 39.88 kN; A_s,h = 220.98 / 434.78 * 10 = 5.0824 cm2,
+        // A_sb,h = 2.5412 cm2. EC 2-1-1 6.5: x_0 = 300 / (26667 * 0.30 * 0.715) = 0.052448 m;
         // a_c = 0.174 + 0.026224 = 0.200224 m; x_c = 0.032433 m; z_k = 0.323784 m;
         // Z = 300 * 0.200224 / 0.323784 + 30 = 215.51 kN -> A_s,h = 4.9569 cm2, A_sb,h = 1.4871 cm2.
         {"Heft 600, recommended values", 2, 5.082439, 2.541220, 0.0, false},
@@ -180,9 +180,11 @@ TEST_F(Combination, ColumnCorbelHandCalculations) {
         EXPECT_NEAR(r.reqStirrupsHoriz, c.stirrupsHoriz, 1e-5) << c.what;
         EXPECT_NEAR(r.nodeShift, c.nodeShift, 1e-9) << c.what;
         EXPECT_NEAR(r.reqTotal, c.tie, 1e-5) << c.what; // direct load: no suspension, no inclined bars
-        // sigma_p = 0.300 / (0.15 * 0.20) = 10.0 N/mm2 within 0.85 f_cd (19.27 or 22.67 N/mm2).
+        // sigma_p = 0.300 / (0.15 * 0.20) = 10.0 N/mm2 within k_2 nu' f_cd (EN 1992-1-1, 6.5.4(4)b):
+        // 0.75 * 1.0 * 22.67 = 17.0 (German annex) or 0.85 * (1 - 40/250) * 26.67 = 19.04 N/mm2.
         EXPECT_NEAR(r.bearingPressure, 10.0, 1e-9) << c.what;
-        EXPECT_NEAR(columnCorbelInput.strutStressLimit, 0.85 * alphaCc * 40.0 / 1.5, 1e-9) << c.what;
+        const double nodeFactor = c.german ? 0.75 : 0.85 * (1.0 - 40.0 / 250.0);
+        EXPECT_NEAR(columnCorbelInput.strutStressLimit, nodeFactor * alphaCc * 40.0 / 1.5, 1e-9) << c.what;
     }
 }
 

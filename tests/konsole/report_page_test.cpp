@@ -158,7 +158,7 @@ TEST_F(ReportPage, PageHoldsEveryHeadingVerdictAndNumberInOrder) {
         const std::string *status;
         bool notOk; // a check below fails
     };
-    // The sample designs (V_Ed = 400 kN against V_Rd,max = 891 kN in its
+    // The sample designs (V_Ed = 400 kN against V_Rd,max = 757.4 kN in its
     // report); five times its loads, 2000 kN, crush the strut.
     const Case cases[] = {{"sample", 1.0, &kOk, false},
                           {"sample, five times the loads", 5.0, &kFailed, true}};

@@ -42,7 +42,7 @@ TEST_F(ReportRun, SampleInEveryOutputModeHasItsSectionsInOrder) {
     const std::vector<SampleMode> cases = {
         // Minimal: the three rows, no per-row total line.
         {0, {"Lk 1: ", "Lk 2: ", "Lk 3: "}},
-        {1, {"Lk 1: ", "╬_Gesamt╬r: ╬t╬tA╬\\s,h╬r = 7.22 cm²"_cp, "Lk 2: ", "Lk 3: "}},
+        {1, {"Lk 1: ", "╬_Gesamt╬r: ╬t╬tA╬\\s,h╬r = 7.44 cm²"_cp, "Lk 2: ", "Lk 3: "}},
         {2, {"Lk 1: ", "Lk 2: ", "Lk 3: "}},
         // Tabular, the default: the rows designed silently, then the table.
         // Tabular, the default: the rows designed silently, then the table and,
@@ -70,8 +70,8 @@ TEST_F(ReportRun, SampleInEveryOutputModeHasItsSectionsInOrder) {
                                           "Hinweis",
                                           "Bemessung\n"};
         order.insert(order.end(), c.design.begin(), c.design.end());
-        // Combination 1 governs: the most tie, Z = 314.0 kN / f_yd 43.48 kN/cm2 = 7.22 cm2.
-        for (const char *t : {"Endergebnis", "maximale Bewehrung: ╬t╬tA╬\\s,h╬r = 7.22 cm²",
+        // Combination 1 governs: the most tie, Z = 323.4 kN / f_yd 43.48 kN/cm2 = 7.44 cm2.
+        for (const char *t : {"Endergebnis", "maximale Bewehrung: ╬t╬tA╬\\s,h╬r = 7.44 cm²",
                               "Gewählte Bewehrung", "#SHOWGRAFIC", "Verbundbedingungen berechnen"})
             order.push_back(kvo::cp850::From_Utf8(t));
         // The bold line before the check of the chosen bars from the standard level on.
@@ -309,6 +309,10 @@ TEST_F(ReportRun, FatigueCaseChecksTheFinalTieBeforeTheFinalResult) {
                         "aus Konsolbemessung: maximale Bewehrung", "Zuggurtbewehrung", "Endergebnis"}));
     // Ultimate and serviceability factors (1.50 / 1.15 and 1.00 / 1.00).
     EXPECT_NE(list.find("Gebrauchstauglichkeit"), std::string::npos);
+    // The design strength the design uses (German annex, alpha_cc = 0.85):
+    // f_cd = 0.85 * 40 / gamma_c,fat 1.5 = 22.67 N/mm2, not f_ck/gamma_c,fat = 26.67.
+    EXPECT_NE(list.find("C40/50, ¥╬\\c2╬r = -2.00ë, ¥╬\\cu2╬r = -3.50ë, f╬\\cd╬r = 22.67 N/mm²"_cp),
+              std::string::npos);
     EXPECT_TRUE(Sound_Design_Status(list));
 }
 

@@ -32,8 +32,10 @@ TEST_F(ReportValues, DesignStrengthsBeforeTheFirstCombination) {
         {"DE alpha_cc 0.85", true, 4, 0, 0, 0.85 * 30 / 1.5, 500 / 1.15},
         {"EC lightweight alpha_lcc 0.85", false, 4, 1, 0, 0.85 * 30 / 1.5, 500 / 1.15},
         {"EC bridge alpha_cc 0.85", false, 21, 0, 0, 0.85 * 30 / 1.5, 500 / 1.15},
-        // The tie under cyclic load: gamma_c,fat 1.5 without alpha_cc; f_yd stays.
-        {"fatigue case", true, 4, 0, 1, 30 / 1.5, 123.0},
+        // The tie under cyclic load: gamma_c,fat 1.5 with alpha_cc of the annex, as
+        // the design's material set has it: 0.85 * 30 / 1.5 = 17.0 (German); f_yd stays.
+        {"fatigue case", true, 4, 0, 1, 0.85 * 30 / 1.5, 123.0},
+        {"fatigue case, EC", false, 4, 0, 1, 1.0 * 30 / 1.5, 123.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -30,23 +30,24 @@ class ReviewSample : public kvo::reporttest::ReportRun {
 // 15 x 25 cm, a = 20 cm, delta h = 3 cm, C30/37, B500B, DIN EN 1992-1-1/NA, Heft 600.
 //   f_cd = 0.85 * 30 / 1.5 = 17.0 N/mm2 (NDP 3.1.6(1)), f_yd = 500 / 1.15 = 434.78 N/mm2.
 //   d = 50 - 5 = 45 cm, z_V = 0.9 d = 40.5 cm.
-//   sigma_p = 400 kN / (15 * 25 cm2) = 10.67 N/mm2 <= 0.85 f_cd = 14.45 N/mm2 (EN 1992-1-1, 10.9.5.2(2)).
-//   nu = 0.7 - 30/200 = 0.55; V_Rd,max = 0.5 * 0.55 * (30/1.5) MN/m2 * 0.40 m * 0.405 m = 891.0 kN.
-//   Lk 1 (A 400, H 80): z_0 = (1 - 0.4 * 400/891) * 45 = 36.92 cm;
-//     Z = 400 * 20/36.92 + 80 * (1 + (3 + 5)/36.92) = 216.69 + 97.34 = 314.0 kN;
-//     A_s,h = 314.03 / 43.478 = 7.22 cm2; a = 20 <= 0.5 h_k = 25 and 400 > 0.3 V_Rd,max = 267.3 kN:
-//     A_sb,h = 0.5 A_s,h = 3.61 cm2 (DIN EN 1992-1-1/NA, NA.J.4).
-//   Lk 2 (A 400, H 20): Z = 216.69 + 20 * 1.2167 = 241.0 kN, A_s,h = 5.54, A_sb,h = 2.77 cm2.
-//   Lk 3 (A 310, H 62): z_0 = (1 - 0.4 * 310/891) * 45 = 38.74 cm; sigma_p = 8.27 N/mm2;
-//     Z = 310 * 20/38.74 + 62 * (1 + 8/38.74) = 160.05 + 74.80 = 234.9 kN, A_s,h = 5.40, A_sb,h = 2.70 cm2.
+//   sigma_p = 400 kN / (15 * 25 cm2) = 10.67 N/mm2 <= k_2 nu' f_cd = 0.75 * 1.0 * 17.0 = 12.75 N/mm2
+//     (the plate on the node that anchors the tie, EN 1992-1-1, 6.5.4(4)b; NDP 6.5.4(4), 6.5.2(2)).
+//   nu = 0.7 - 30/200 = 0.55; V_Rd,max = 0.5 * 0.55 * 17.0 MN/m2 * 0.40 m * 0.405 m = 757.35 kN.
+//   Lk 1 (A 400, H 80): z_0 = (1 - 0.4 * 400/757.35) * 45 = 35.49 cm;
+//     Z = 400 * 20/35.49 + 80 * (1 + (3 + 5)/35.49) = 225.40 + 98.03 = 323.4 kN;
+//     A_s,h = 323.43 / 43.478 = 7.44 cm2; a = 20 <= 0.5 h_k = 25 and 400 > 0.3 V_Rd,max = 227.2 kN:
+//     A_sb,h = 0.5 A_s,h = 3.72 cm2 (DIN EN 1992-1-1/NA, NA.J.4).
+//   Lk 2 (A 400, H 20): Z = 225.40 + 20 * 1.2254 = 249.9 kN, A_s,h = 5.75, A_sb,h = 2.87 cm2.
+//   Lk 3 (A 310, H 62): z_0 = (1 - 0.4 * 310/757.35) * 45 = 37.63 cm; sigma_p = 8.27 N/mm2;
+//     Z = 310 * 20/37.63 + 62 * (1 + 8/37.63) = 164.75 + 75.18 = 239.9 kN, A_s,h = 5.52, A_sb,h = 2.76 cm2.
 // Anchorage (EN 1992-1-1, 8.4): f_ctd = 0.7 * 0.3 * 30^(2/3) / 1.5 = 1.3517 N/mm2,
 //   f_bd = 2.25 f_ctd = 3.04 (good), 0.7 * 3.04 = 2.13 N/mm2 (tie 4.6 cm below the top of a
 //   50 cm corbel: moderate bond, 8.4.2(2)).
-//   In the corbel: l_b,rqd = 1.6/4 * 434.78/2.129 = 81.69 cm; l_b = 7.2226/8.0425 * 81.69 = 73.36 cm;
-//     direct support alpha_5 = 2/3 (NCI 8.4.4(1)): 48.91 cm; available l_k - a + l_p/2 - c_v,h
+//   In the corbel: l_b,rqd = 1.6/4 * 434.78/2.129 = 81.69 cm; l_b = 7.4388/8.0425 * 81.69 = 75.56 cm;
+//     direct support alpha_5 = 2/3 (NCI 8.4.4(1)): 50.37 cm; available l_k - a + l_p/2 - c_v,h
 //     = 35 - 20 + 7.5 - 3 = 19.5 cm: an anchor plate is needed.
-//   Lap in the column (8.7.3): rho = 7.22/6.28 = 1.150, both bars >= 16 mm: alpha_6 = 2.0;
-//     l_b,rqd = 0.4 * 434.78/3.041 = 57.18 cm; l_0 = 2.0 * 0.89806 * 57.18 = 102.71 cm;
+//   Lap in the column (8.7.3): rho = 7.44/6.28 = 1.184, both bars >= 16 mm: alpha_6 = 2.0;
+//     l_b,rqd = 0.4 * 434.78/3.041 = 57.18 cm; l_0 = 2.0 * 0.92494 * 57.18 = 105.78 cm;
 //     l_0,min = max(0.3 * 2.0 * 57.18 = 34.31; 15 * 1.6 = 24; 20) = 34.31 cm.
 //   Mandrel in the column: side cover 2.0 + 3.0 + 0.8 = 5.8 cm > 5 cm and > 3 phi = 4.8 cm:
 //     D = 15 phi = 24.0 cm (DIN EN 1992-1-1/NA, Table 8.1DE).
@@ -60,46 +61,46 @@ TEST_F(ReviewSample, EveryPrintedNumberAgreesWithTheHandCalculation) {
     const std::string list = Refresh_Model(&status);
     EXPECT_EQ(status, 1);
     const std::vector<std::string> lk1 = {
-        "d╬\\1k╬r = 5.0 cm  ê  d╬\\k╬r = 45.0 cm (z╬\\V╬r = 40.5 cm, z╬\\A+H╬r = 36.9 cm)"_cp,
-        "╠╬\\p╬r = 10.67 N/mm╬/2╬r < ╠╬\\Rd,max╬r = 14.45 N/mm╬/2╬r"_cp,
-        "V╬\\Ed╬r = 400.0 kN < V╬\\Rd,max╬r = 891.0 kN"_cp,
-        "Z╬\\A+H╬r = 314.0 kN  ê  erf A╬\\s,h╬r = 7.22 cm²"_cp,
-        "0.5╬/.╬rh╬\\k╬r = 25.0 cm und V╬\\Ed╬r > 0.3╬/.╬rV╬\\Rd,max╬r = 267.3 kN  ê  erf A╬\\sb,h╬r = 3.61 cm²"_cp,
+        "d╬\\1k╬r = 5.0 cm  ê  d╬\\k╬r = 45.0 cm (z╬\\V╬r = 40.5 cm, z╬\\A+H╬r = 35.5 cm)"_cp,
+        "╠╬\\p╬r = 10.67 N/mm╬/2╬r < ╠╬\\Rd,max╬r = 12.75 N/mm╬/2╬r"_cp,
+        "V╬\\Ed╬r = 400.0 kN < V╬\\Rd,max╬r = 757.4 kN"_cp,
+        "Z╬\\A+H╬r = 323.4 kN  ê  erf A╬\\s,h╬r = 7.44 cm²"_cp,
+        "0.5╬/.╬rh╬\\k╬r = 25.0 cm und V╬\\Ed╬r > 0.3╬/.╬rV╬\\Rd,max╬r = 227.2 kN  ê  erf A╬\\sb,h╬r = 3.72 cm²"_cp,
     };
     const std::vector<std::string> rest = {
-        "Z╬\\A+H╬r = 241.0 kN  ê  erf A╬\\s,h╬r = 5.54 cm²"_cp,
-        "erf A╬\\sb,h╬r = 2.77 cm²"_cp,
-        "z╬\\A+H╬r = 38.7 cm)"_cp,
-        "╠╬\\p╬r = 8.27 N/mm╬/2╬r < ╠╬\\Rd,max╬r = 14.45 N/mm╬/2╬r"_cp,
-        "V╬\\Ed╬r = 310.0 kN < V╬\\Rd,max╬r = 891.0 kN"_cp,
-        "Z╬\\A+H╬r = 234.9 kN  ê  erf A╬\\s,h╬r = 5.40 cm²"_cp,
-        "erf A╬\\sb,h╬r = 2.70 cm²"_cp,
-        "maximale Bewehrung: ╬t╬tA╬\\s,h╬r = 7.22 cm², A╬\\sb,h╬r = 3.61 cm²"_cp,
+        "Z╬\\A+H╬r = 249.9 kN  ê  erf A╬\\s,h╬r = 5.75 cm²"_cp,
+        "erf A╬\\sb,h╬r = 2.87 cm²"_cp,
+        "z╬\\A+H╬r = 37.6 cm)"_cp,
+        "╠╬\\p╬r = 8.27 N/mm╬/2╬r < ╠╬\\Rd,max╬r = 12.75 N/mm╬/2╬r"_cp,
+        "V╬\\Ed╬r = 310.0 kN < V╬\\Rd,max╬r = 757.4 kN"_cp,
+        "Z╬\\A+H╬r = 239.9 kN  ê  erf A╬\\s,h╬r = 5.52 cm²"_cp,
+        "erf A╬\\sb,h╬r = 2.76 cm²"_cp,
+        "maximale Bewehrung: ╬t╬tA╬\\s,h╬r = 7.44 cm², A╬\\sb,h╬r = 3.72 cm²"_cp,
     };
     const std::vector<std::string> anchorage = {
         "f╬\\bd╬r = 2.13 N/mm²"_cp,
         "l╬\\b,rqd╬r = 0.25╬/.╬rî╬\\s╬r╬/.╬rf╬\\yd╬r/f╬\\bd╬r = 81.69 cm"_cp,
-        "l╬\\b╬r = A╬\\s,erf╬r/A╬\\s,vorh╬r╬/.╬r║╬\\i╬r╬/.╬rl╬\\b,rqd╬r = 73.36 cm"_cp,
-        "l╬\\b╬r╬/.╬r2/3 = 48.91 cm"_cp,
-        "erf l╬\\v╬r = l╬\\b╬r = 48.9 cm"_cp,
+        "l╬\\b╬r = A╬\\s,erf╬r/A╬\\s,vorh╬r╬/.╬r║╬\\i╬r╬/.╬rl╬\\b,rqd╬r = 75.56 cm"_cp,
+        "l╬\\b╬r╬/.╬r2/3 = 50.37 cm"_cp,
+        "erf l╬\\v╬r = l╬\\b╬r = 50.4 cm"_cp,
         "l╬\\k╬r-úa+l╬\\p╬r/2-c╬\\v,h╬r = 19.5 cm"_cp,
-        "vorh A╬\\so╬r = 1.150"_cp,
+        "vorh A╬\\so╬r = 1.184"_cp,
         "║╬\\i╬r = ║╬\\1╬r╬/.╬r║╬\\6╬r = 2.00"_cp,
         "f╬\\bd╬r = 3.04 N/mm²"_cp,
         "l╬\\b,rqd╬r = 0.25╬/.╬rî╬\\s╬r╬/.╬rf╬\\yd╬r/f╬\\bd╬r = 57.18 cm"_cp,
         "= 34.31 cm; 15╬/.╬rî╬\\s╬r = 24.00 cm; 20 cm) = 34.31 cm"_cp,
-        "l╬\\b╬r = A╬\\s,erf╬r/A╬\\s,vorh╬r╬/.╬r║╬\\i╬r╬/.╬rl╬\\b,rqd╬r = 102.71 cm"_cp,
+        "l╬\\b╬r = A╬\\s,erf╬r/A╬\\s,vorh╬r╬/.╬r║╬\\i╬r╬/.╬rl╬\\b,rqd╬r = 105.78 cm"_cp,
         "D = 15╬/.╬rî╬\\s╬r = 24.0 cm für min c = 58.0 mm"_cp,
     };
     const std::vector<std::string> provided = {
         "c╬\\v,v╬r = 3.0 cm  >  c╬\\nom,v╬r = 2.00 cm"_cp,
         "c╬\\v,h╬r = 3.0 cm  >  c╬\\nom,h╬r = 2.60 cm"_cp,
         "vorh A╬\\sl╬r = 6.28 cm²"_cp,
-        "vorh A╬\\s,h╬r = 8.04 cm²  >  erf A╬\\s,h╬r = 7.22 cm²"_cp,
+        "vorh A╬\\s,h╬r = 8.04 cm²  >  erf A╬\\s,h╬r = 7.44 cm²"_cp,
         "gew D = 24.0 cm  =  erf D = 24.0 cm"_cp,
-        "Konsole erf l╬\\v╬r = 48.9 cm  >  vorh l╬\\v╬r = 19.5 cm"_cp,
-        "gew l╬\\v╬r = 102.7 cm  =  erf l╬\\v╬r = 102.7 cm"_cp,
-        "vorh A╬\\sb,h╬r = 4.02 cm²  >  erf A╬\\sb,h╬r = 3.61 cm²"_cp,
+        "Konsole erf l╬\\v╬r = 50.4 cm  >  vorh l╬\\v╬r = 19.5 cm"_cp,
+        "gew l╬\\v╬r = 105.8 cm  =  erf l╬\\v╬r = 105.8 cm"_cp,
+        "vorh A╬\\sb,h╬r = 4.02 cm²  >  erf A╬\\sb,h╬r = 3.72 cm²"_cp,
         "vorh A╬\\sb,v╬r = 3.02 cm²"_cp,
         "vorh d╬\\1k╬r = 4.60 cm  <  clc d╬\\1k╬r = 5.0 cm"_cp,
         "╬B╬{C 1 40 140 255}Bemessung erfolgreich"_cp,
@@ -126,8 +127,8 @@ TEST_F(ReviewSample, Heft430PrintsTheForceOfItsArea) {
                                 "Z╬\\A+H╬r = 322.4 kN  ê  erf A╬\\s,h╬r = 7.41 cm²"_cp}));
 }
 
-// A = 950 kN on the sample's corbel: V_Ed = 950 > V_Rd,max = 891.0 kN and
-// sigma_p = 950/375 * 10 = 25.33 > 14.45 N/mm2 (Heft 600), x = x_c/0.8 > 0.4 d
+// A = 950 kN on the sample's corbel: V_Ed = 950 > V_Rd,max = 757.35 kN and
+// sigma_p = 950/375 * 10 = 25.33 > 12.75 N/mm2 (Heft 600), x = x_c/0.8 > 0.4 d
 // (EC 2-1-1 6.5), tau_0 > tau_03 (Heft 399), min b > b (F. Leonhardt). The
 // areas are still worked out and printed, but no such design may end with
 // the blue status, with or without chosen bars, in the detailed and the
@@ -180,8 +181,8 @@ TEST_F(ReviewSample, CombinationWithAnExceededCheckKeepsItsAreasAndFails) {
     model.designLoads[0].verticalForce = 950000.0;
     model.designLoads[0].horizontalForce = 0.0;
     EXPECT_EQ(Design_Load_Combination(&model, 0, nullptr, 0), 1);
-    // z_0 = (1 - 0.4 * 950/891) * 45 = 25.81 cm, Z = 950 * 20/25.81 = 736.1 kN, A_s,h = 16.93 cm2.
-    EXPECT_NEAR(model.results[0].reqMainTie, 950.0 * 20.0 / ((1.0 - 0.4 * 950.0 / 891.0) * 45.0) / 43.47826,
+    // z_0 = (1 - 0.4 * 950/757.35) * 45 = 22.42 cm, Z = 950 * 20/22.42 = 847.4 kN, A_s,h = 19.49 cm2.
+    EXPECT_NEAR(model.results[0].reqMainTie, 950.0 * 20.0 / ((1.0 - 0.4 * 950.0 / 757.35) * 45.0) / 43.47826,
                 0.01);
     EXPECT_GT(model.results[0].reqTotal, 0.0);
     EXPECT_NEAR(columnCorbelInput.bearingPressure, 950.0 / 375.0 * 10.0, 1e-9);

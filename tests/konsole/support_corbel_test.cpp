@@ -148,12 +148,14 @@ class SupportCorbelTest : public ::testing::Test {
     CorbelMaterial standard{"EC-Standardparameter"};
 };
 
+// The old grade a concrete reaches is the last one whose strength it exceeds
+// by more than 0.001: C25/30 stays B15, C30/37 is B25, C55/67 is B45.
 TEST(CorbelSharedTest, OldConcreteGradeOfAStrength) {
     struct Case {
         double fck;
         int grade;
-    } cases[] = {{12.0, -1}, {14.0, -1}, {15.0, 0}, {24.99, 0}, {25.0, 1}, {30.0, 1},
-                 {35.0, 2},  {45.0, 3},  {50.0, 3}, {55.0, 4},  {90.0, 4}};
+    } cases[] = {{12.0, -1}, {14.0, -1}, {15.0, -1}, {16.0, 0}, {24.99, 0}, {25.0, 0},   {25.002, 1},
+                 {30.0, 1},  {35.0, 1},  {45.0, 2},  {50.0, 3}, {55.0, 3},  {55.002, 4}, {90.0, 4}};
     for (const Case &c : cases)
         EXPECT_EQ(Get_Old_Concrete_Grade(c.fck), c.grade) << c.fck;
 }
@@ -171,9 +173,27 @@ TEST(CorbelSharedTest, OldConcreteGradeOfAStrength) {
 //   x = x_c/0.8 = 7.056 cm, resp. 5.905 cm, <= 0.4 d' = 12.8 cm
 //   theta 60 > 50 -> 45 degrees: z_3 = ((h - d_1) - d_k)/tan = (75 - 35)/1 = 40 cm,
 //   Z_h1 = 0.5 A/tan = 150 kN -> A_s,h1 = 3.45 cm2
-//   da = 0.15 m < 0.5 h = 0.40 m: horizontal links 0.3 A_s,h (EN 1992-1-1, J.3(2))
+//   da = 0.15 m < 0.5 h_k = 0.20 m: horizontal links 0.3 A_s,h (EN 1992-1-1, J.3(2))
 //   bearing, dry joint: limit 0.4 eta_1 f_cd = 6.8 resp. 8.0 N/mm2 < 10: exceeded
 //   total A_s,h + A_s,v = 13.2462 cm2, resp. 13.1690 cm2
+// The J.3 ranges of an EC 2-1-1 6.5 nib are taken with its own height h_k =
+// 40 cm, not the beam's h = 80 cm: da = 30 cm lies between 0.5 h_k = 20 and
+// 0.5 h = 40 cm, so both kinds of links (J.3(3)). German, A = 200, H = 0:
+//   e = 0.35 m, x_c = 0.32 - sqrt(0.1024 - 2*0.35*200/3825) = 0.0634874 m,
+//   z_k = 0.2882563 m, Z = 0.35/z_k*200 = 242.8395 kN, A_s,h = 5.58531 cm2
+//   kappa = 2*0.30/0.40 - 1 = 0.5: A_sb,h = 0.3 (1 - kappa) A_s,h = 0.83780 cm2,
+//   A_sb,v = kappa A/f_yd*10 = 100/434.78*10 = 2.3 cm2
+TEST_F(SupportCorbelTest, Ec2ClauseStirrupRangesByTheNibHeight) {
+    SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportEc2Clause65);
+    r.loadDistance = 30;
+    r.verticalForce = 200;
+    ASSERT_EQ(Design(r).result, 0);
+    EXPECT_NEAR(r.requiredTieArea, 5.5853076, 1e-6);
+    EXPECT_STREQ(r.stirrupLabel, kStirrupsBoth);
+    EXPECT_NEAR(r.requiredStirrupArea, 0.3 * 0.5 * 5.5853076, 1e-6);
+    EXPECT_NEAR(r.stirrupForce, 2.3, 1e-9);
+}
+
 TEST_F(SupportCorbelTest, Ec2ClauseSixFiveWithADryBearingJoint) {
     struct Case {
         MaterialSet *set;
@@ -243,14 +263,15 @@ TEST_F(SupportCorbelTest, Ec2StrutAngleIsClampedToItsRange) {
 //   r = 4 h_k/h = 2 -> k = h_k (r - 1) = 0.4 m, Z_V = A (1 + k/h) = 450 kN
 //   c = 1 - h_k/h = 0.5: Z_V,1 = c Z = 148.6239 kN, theta = atan 0.5 = 26.565 deg,
 //   z_3 = (75 - 35)/c = 80 cm; da = 0.15 < 0.5 d_k: A_sb,h = 0.5 A_s,h
-// Heft 600: nu = 0.7 - 30/200 = 0.55, V_Rd,max = nu f_ck/gamma_c 0.9 d_k b/2
-//   = 0.55*20000*0.315*0.3/2 = 519.75 kN; z_k = d_k (1 - 0.4 A/V_Rd,max)
-//   = 0.2691919 m, Z = 222.8893 kN; c = 0.5 as above; da = 0.15 < 0.5 h_k:
-//   A > 0.3 V_Rd,max = 155.925 kN -> A_sb,h = 0.5 A_s,h; limit 0.85 f_cd = 14.45
+// Heft 600: nu = 0.7 - 30/200 = 0.55, V_Rd,max = 0.5 nu f_cd 0.9 d_k b
+//   = 0.5*0.55*17000*0.315*0.3 = 441.7875 kN; z_k = d_k (1 - 0.4 A/V_Rd,max)
+//   = 0.2549317 m, Z = 235.3572 kN; c = 0.5 as above; da = 0.15 < 0.5 h_k:
+//   A > 0.3 V_Rd,max = 132.536 kN -> A_sb,h = 0.5 A_s,h; bearing on the node that
+//   anchors the tie (EN 1992-1-1 6.5.4(4)b, German k_2 0.75, nu' 1.0): 0.75*17 = 12.75
 // K.-H. Reineck, H = 30 kN: z = 0.9 (h - d_1) = 0.675 m, z_k = z + d_1 + d_k - h
 //   = 0.275 m; da_c = d_1k H/A = 0.5 cm -> e = 0.205 m, e/z_k = 0.7454545
 //   Z = H + (e/z_k) A = 253.6364 kN, Z_V = Z_V,1 = A = 300 kN,
-//   z_3 = 40 cm/(z_k/e) = 29.81818 cm, V_Rd,max = 0.55*20000*0.9*0.35*0.3/2 = 519.75 kN,
+//   z_3 = 40 cm/(z_k/e) = 29.81818 cm, V_Rd,max = 0.5*0.55*17000*0.9*0.35*0.3 = 441.7875 kN,
 //   F_b = A 2/3 (e/z_k - 0.5) = 49.09091 kN, theta = atan(0.275/0.205) = 53.2971 deg,
 //   bearing limit 0.75 eta_1 f_cd = 12.75
 TEST_F(SupportCorbelTest, ClassicalMethodsAgainstHandCalculations) {
@@ -269,8 +290,8 @@ TEST_F(SupportCorbelTest, ClassicalMethodsAgainstHandCalculations) {
         {"Heft 399", kSupportHeft399, 0, 0.2018519, 297.2477064, 450, 148.6238532, 80, 26.56505118, 13.6,
          kStirrupsHorizontal, 0.5 * Area(297.2477064), 1,
          Row(" Betongüte geändert !"_cp) + Row(" Nachweis der Querkraft Í_0 > Í_zul !"_cp)},
-        {"Heft 600", kSupportHeft600, 0, 0.2691919, 222.8893058, 300, 111.4446529, 80, 26.56505118, 14.45,
-         kStirrupsHorizontal, 0.5 * Area(222.8893058), 0, ""},
+        {"Heft 600", kSupportHeft600, 0, 0.2549317, 235.3571845, 300, 117.6785922, 80, 26.56505118, 12.75,
+         kStirrupsHorizontal, 0.5 * Area(235.3571845), 0, ""},
         {"Reineck", kSupportReineck, 30, 0.275, 253.6363636, 300, 300, 29.8181818, 53.29714497, 12.75,
          kStirrupsVerticalOnly, Area(49.0909091), 0, ""},
     };
@@ -318,24 +339,27 @@ TEST_F(SupportCorbelTest, MethodSpecificChecks) {
 
     SupportCorbelEngineInput heft600 = Base_Corbel(&german.set, kSupportHeft600);
     ASSERT_EQ(Design(heft600).result, 0);
-    EXPECT_NEAR(heft600.strutLimit, 519.75, 1e-9);
+    EXPECT_NEAR(heft600.strutLimit, 441.7875, 1e-9);
     EXPECT_EQ(heft600.strutAction, 300.0);
-    EXPECT_NEAR(heft600.stirrupForce, 155.925, 1e-9); // 0.3 V_Rd,max
+    EXPECT_NEAR(heft600.stirrupForce, 132.53625, 1e-9); // 0.3 V_Rd,max
 
     SupportCorbelEngineInput reineck = Base_Corbel(&german.set, kSupportReineck);
     reineck.horizontalForce = 30;
     ASSERT_EQ(Design(reineck).result, 0);
     EXPECT_NEAR(reineck.horizontalLeverShift, 0.5, 1e-12);
     EXPECT_NEAR(reineck.shearLeverArm, 67.5, 1e-9);
-    EXPECT_NEAR(reineck.strutLimit, 519.75, 1e-9);
+    EXPECT_NEAR(reineck.strutLimit, 441.7875, 1e-9);
     EXPECT_NEAR(reineck.stirrupForce, 49.0909091, 1e-6);
     EXPECT_NEAR(reineck.slendernessRatio, 0.7454545, 1e-6);
     EXPECT_EQ(reineck.requiredT3StirrupArea, 0.0);
 }
 
 // The same corbels with the recommended values (f_cd = 20 N/mm2): the ties do
-// not depend on f_cd, the concrete limits do.
-//   bearing: F. Leonhardt, Heft 399 0.8 f_cd = 16; Heft 600 0.85 f_cd = 17;
+// not depend on f_cd but for Heft 600, whose z_k follows V_Rd,max =
+// 0.5*0.55*20000*0.315*0.3 = 519.75 kN: z_k = 0.35 (1 - 0.4*300/519.75) =
+// 0.2691919 m, Z = 0.2/z_k*300 = 222.8893 kN; the concrete limits do.
+//   bearing: F. Leonhardt, Heft 399 0.8 f_cd = 16; Heft 600 k_2 nu' f_cd =
+//   0.85*(1 - 30/250)*20 = 14.96 (EN 1992-1-1 6.5.4(4)b);
 //   K.-H. Reineck 0.75 f_cd = 15; Heft 430 sigma_lim = 0.75 f_cd = 15 N/mm2
 //   F. Leonhardt (H = 0): min b = 1/0.95*0.344093*(0.2*300)/0.056/(0.3*0.35*20000)
 //   = 0.184798 m, min h_k = 4*300/(0.3*20000) = 0.2 m
@@ -348,14 +372,17 @@ TEST_F(SupportCorbelTest, RecommendedValuesChangeTheConcreteLimitsOnly) {
     } cases[] = {{kSupportLeonhardt, 16.0},
                  {kSupportHeft399, 16.0},
                  {kSupportHeft430, 15.0},
-                 {kSupportHeft600, 17.0},
+                 {kSupportHeft600, 14.96},
                  {kSupportReineck, 15.0}};
     for (const Case &c : cases) {
         SupportCorbelEngineInput g = Base_Corbel(&german.set, c.method);
         SupportCorbelEngineInput s = Base_Corbel(&standard.set, c.method);
         ASSERT_EQ(Design(g).result, 0);
         ASSERT_EQ(Design(s).result, 0);
-        EXPECT_NEAR(s.requiredTieArea, g.requiredTieArea, 1e-9) << c.method;
+        if (c.method == kSupportHeft600)
+            EXPECT_NEAR(s.requiredTieArea, Area(222.8893058), 1e-6);
+        else
+            EXPECT_NEAR(s.requiredTieArea, g.requiredTieArea, 1e-9) << c.method;
         EXPECT_NEAR(s.pressureLimit, c.limit, 1e-9) << c.method;
         if (c.method == kSupportLeonhardt) {
             EXPECT_NEAR(s.minStrutWidth, 18.4798, 1e-4);
@@ -536,7 +563,8 @@ TEST_F(SupportCorbelTest, Variant2HangsUpItsShare) {
 //   d' = 0.26 - 0.03 = 0.23 m, x_c = 0.23 - sqrt(0.0529 - 2*0.1*200/12750) = 0.0069244 m
 //   z_k = 0.2265378 m > 0.85 d' = 0.1955 m (note) -> z_k = 0.1955 m
 //   Z = (e/z_k) A = 102.3018 kN, Z_V = 2 A (0.625 + 0.75 (1 - z_k/d_k)) = 324.4231 kN
-//   sigma_p = 200/(1*0.1)/1000 = 2.0 N/mm2 > 0.1 f_cd = 1.7 (two rows, one note)
+//   sigma_p = 200/(1*0.1)/1000 = 2.0 N/mm2 > 0.1 f_cd = 1.7 (two rows, one note),
+//   within the node limit 0.75*1.0*17 = 12.75 (German annex, 6.5.4(4)b)
 //   e/z_k = 0.5115 <= 1: no slenderness row
 TEST_F(SupportCorbelTest, BeamCorbelPerMetre) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportLeonhardt);
@@ -557,7 +585,7 @@ TEST_F(SupportCorbelTest, BeamCorbelPerMetre) {
     EXPECT_NEAR(r.suspensionForce, 324.4230769, 1e-6);
     EXPECT_NEAR(r.requiredSuspensionArea, Area(324.4230769), 1e-6);
     EXPECT_NEAR(r.bearingPressure, 2.0, 1e-9);
-    EXPECT_NEAR(r.pressureLimit, 14.45, 1e-9);
+    EXPECT_NEAR(r.pressureLimit, 12.75, 1e-9);
     EXPECT_NEAR(r.slendernessRatio, 0.1 / 0.1955, 1e-12);
     EXPECT_EQ(r.stirrupLabel, nullptr); // no stirrup rule for a beam corbel
     EXPECT_EQ(r.requiredFieldAnchorageArea, 0.0);
@@ -570,7 +598,7 @@ TEST_F(SupportCorbelTest, BeamCorbelPerMetre) {
 
 // Notes on the load distance: each is one row and one note, and the design
 // goes on.
-//   Heft 600 with e = da = 2 cm: z_k = 26.9 cm > 2.5 e = 5 cm -> z_k = 5 cm, and
+//   Heft 600 with e = da = 2 cm: z_k = 25.5 cm > 2.5 e = 5 cm -> z_k = 5 cm, and
 //   da/d_k = 2/35 = 0.06 < 0.3
 //   F. Leonhardt with da/d_k = 7/35 = 0.2
 //   Heft 399 with da = 40 cm: da/d_k = 1.14 > 1.0 (and the changed grade)
@@ -583,7 +611,7 @@ TEST_F(SupportCorbelTest, LoadDistanceNotes) {
         double zk;
     } cases[] = {
         {kSupportHeft600, 2, 0,
-         Row(" e/zk = 2.0/26.9 = 0.07 < 0.4  ê  zk = 2.5 e"_cp) +
+         Row(" e/zk = 2.0/25.5 = 0.08 < 0.4  ê  zk = 2.5 e"_cp) +
              Row(" úa/dk = 2.0/35.0 = 0.06 < 0.3, i.A. nicht zulässig !"_cp),
          2, 5.0},
         {kSupportLeonhardt, 7, 5, Row(" úa/hk = 7.0/35.0 = 0.20 < 0.3, i.A. nicht zulässig !"_cp), 1, 28.0},

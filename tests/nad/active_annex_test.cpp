@@ -47,6 +47,7 @@ TEST_F(AnnexTree, FirstGetterActivatesGermanyWithTheGermanAnnexValues) {
         {"NCI 6.2.5(1) nu of an indented joint", r->jointNu[0], 0.70},
         {"NDP 6.8.7(1) k1 fatigue", r->k1Fatigue, 1.0},
         {"NDP 7.3.4(3) k4 = 1/3.6", r->k4Crack, 1.0 / 3.6},
+        {"NDP 7.2(5) k5", r->stressLimitK[4], 0.65},
         {"EN 1992-2/NA NDP 6.2.3(2) cot theta max bridges", r->cotThetaMaxBridge, 1.75},
     };
     // The annex file keeps six decimals (k4 = 0.277778).
@@ -71,6 +72,8 @@ TEST_F(AnnexTree, EcStandardGivesTheRecommendedValues) {
     EXPECT_EQ(r->alphaCc, 1.0);
     EXPECT_EQ(r->cRdC, 0.18);
     EXPECT_EQ(r->cotThetaMax, 2.5);
+    // EN 1992-1-1, 7.2(5): k5 = 0.75 (0.65 is the German value).
+    EXPECT_EQ(r->stressLimitK[4], 0.75);
     EXPECT_EQ(Get_Active_Annex_Flag_Index(), 19);
     EXPECT_STREQ(Get_Active_Annex_Display_Name(), "EC-Standardparameter");
     EXPECT_TRUE(kvo::host::Host_Log().sheets.empty());

@@ -46,6 +46,8 @@ TEST(EC2AnnexDefaults, RecommendedValuesOfTheStandard) {
         {"lambda_lim", r.lambdaLim, 20 * 0.7 * 1.1 * 0.7},
         // EN 1992-2, 3.1.6(101)P alpha_cc = 0.85
         {"alpha_cc bridge", r.alphaCcBridge, 0.85},
+        // 7.2(5): the steel stress limit k5 f_yk under imposed deformation, k5 = 0.75
+        {"k5", r.stressLimitK[4], 0.75},
     };
     for (const auto &c : cases)
         EXPECT_NEAR(c.value, c.expected, 1e-12) << c.what;

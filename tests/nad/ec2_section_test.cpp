@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "nad/nad_ec2_fields.h"
 #include "nad/nad_ec2_file.h"
 #include "nad_test_util.h"
 
@@ -62,7 +63,8 @@ TEST(EC2AnnexSection, WrittenDefaultsReadBackEqual) {
     // Row 1: nine method ints, then delta c_dev etc. with six decimals.
     EXPECT_EQ(Lines_Of(text)[0], " 2 2 2 2 2 2 2 2 2 1.000000 0.000000 0.000000 1.000000 1.000000");
     EXPECT_EQ(Lines_Of(text)[7], " 20");
-    EXPECT_EQ(Lines_Of(text)[26], " 0.600000  0.450000  0.800000  1.000000 0.650000");
+    EXPECT_EQ(Lines_Of(text)[26],
+              " 0.600000  0.450000  0.800000  1.000000 0.750000"); // k5 = 0.75, EN 1992-1-1, 7.2(5)
     AnnexRecordEC2 read;
     EXPECT_EQ(Read_Text(text, &read), 0);
     EXPECT_EQ(Compare_EC2_Annex(&written, &read), 0);
@@ -73,9 +75,9 @@ TEST(EC2AnnexSection, WrittenDefaultsReadBackEqual) {
 TEST(EC2AnnexSection, EveryFieldTravels) {
     // A record whose values all differ from the defaults comes back whole.
     AnnexRecordEC2 w = Ec_Defaults();
-    double *first = &w.cMinDur[0];
-    for (double *p = first; p <= &w.rInfBonded; ++p)
-        *p += 0.001 * static_cast<double>(1 + (p - first));
+    int n = 0;
+    kvo::nad::For_Each_EC2_Double(w, w, [&](double &x, double &) { x += 0.001 * ++n; });
+    EXPECT_EQ(n, static_cast<int>(kvo::nad::kEC2DoubleCount));
     w.gammaMFi = 1.0;
     w.naDeSwitch = 1, w.reservedSwitch = 2, w.nu1Method = 1, w.k2Method = 1, w.hscClass = 3,
     w.fireSteelClass = 1;
@@ -138,6 +140,22 @@ TEST(EC2AnnexSection, Version12CarriesWordsWhereVersion13MustHaveNumbers) {
     AnnexRecordEC2 s;
     EXPECT_EQ(Read_Text(Section_Of_Version(rows, 13), &s), 1);
     EXPECT_EQ(s.beta1, 0.15); // row 15 never reached
+}
+
+// A method int outside 1..2 in the file (3 here, in every method field) is
+// repaired on reading to that field's default of the record, so that the
+// annex print and the design read the same choice.
+TEST(EC2AnnexSection, MethodIntOutOfRangeIsReadAsTheFieldsDefault) {
+    AnnexRecordEC2 w = Ec_Defaults();
+    for (auto m : kvo::nad::kEC2MethodInts)
+        w.*m = 3;
+    AnnexRecordEC2 r;
+    ASSERT_EQ(Read_Text(Section_Of_Version(Rows_Of(w), 20), &r), 0);
+    const AnnexRecordEC2 defaults = Ec_Defaults();
+    for (auto m : kvo::nad::kEC2MethodInts)
+        EXPECT_EQ(r.*m, defaults.*m);
+    EXPECT_EQ(r.nu1Method, kEC2MethodFactor);
+    EXPECT_EQ(Check_EC2_Annex_Methods(&r, 0), 0);
 }
 
 TEST(EC2AnnexSection, Version16UnderNaDeKeepsBridgeRowsAndGetsGermanBridgeFactors) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdarg>
 #include <cstring>
 #include <numbers>
 
@@ -54,16 +53,6 @@ double Ec2_Corbel_Strut_Factor(double a, double hk) {
     return 0.55 + term;
 }
 
-// Depth x_c (m) of the rectangular stress block balancing the moment
-// x_0 a' about the tie at depth d, x_c = d - sqrt(d^2 - 2 x_0 a')
-// (EN 1992-1-1, 3.1.7(3)); false when no block fits: the strut is overloaded.
-bool Stress_Block_Depth(double d, double x0, double lever, double *xc) {
-    const double radicand = d * d - 2.0 * x0 * lever;
-    if (!(radicand >= 0.0)) return false;
-    *xc = d - std::sqrt(radicand);
-    return true;
-}
-
 // Shift of the load line by H acting (delta h + d_1) above the tie: (H/F)(dh + d_1).
 double Horizontal_Lever_Shift(double H, double F, double dh, double d1) {
     return F > 0.001 ? H / F * (dh + d1) : 0.0;
@@ -73,25 +62,13 @@ double Horizontal_Lever_Shift(double H, double F, double dh, double d1) {
 
 std::array<char, 400> messageBuffer;
 
-// The ratio rows " name = %.1lf/%.1lf = %.2lf" with a suffix; the format is a
-// fixed text of this module.
-const char *Format_Ratio(const char *format, double numeratorCm, double denominatorCm, double ratio,
-                         const char *suffix) {
-    int n =
-        std::snprintf(messageBuffer.data(), messageBuffer.size(), format, numeratorCm, denominatorCm, ratio);
-    if (n < 0) n = 0;
-    const std::size_t used = std::min<std::size_t>(static_cast<std::size_t>(n), messageBuffer.size() - 1);
-    std::snprintf(messageBuffer.data() + used, messageBuffer.size() - used, "%s", suffix);
-    return messageBuffer.data();
-}
-
 // ---- the design ----
 
 // The materials (CorbelMaterialValues): f_cd in kN/m2 and N/mm2, the others N/mm2.
 struct Engine : CorbelMaterialValues {
     ColumnCorbelEngineInput *r;
     std::FILE *file;
-    MaterialSet *set;
+    const MaterialSet *set;
     int method;
     bool indirect, beam;
     // factors of the standard family
@@ -108,7 +85,35 @@ struct Engine : CorbelMaterialValues {
     double tau0 = 0.0;   // Heft 399, E. Grasser
     double vRdMax = 0.0; // Heft 600
     double ZA = 0.0, ZH = 0.0, Ash = 0.0;
+    // The lengths of the results (m), written to the record in cm by
+    // Store_Lengths_In_Cm; 0 where the method has none.
+    struct Lengths {
+        double minStrutWidth = 0.0;         // min b (F. Leonhardt)
+        double ratioLeverArm = 0.0;         // the lever arm of the slenderness ratio
+        double compressionDepthFull = 0.0;  // x = x_c/lambda
+        double compressionDepthLimit = 0.0; // 0.4 d
+        double compressionBlockDepth = 0.0; // x_c
+        double horizontalLeverShift = 0.0;  // delta a_H
+        double effectiveDepth = 0.0;        // d
+        double leverArm = 0.0;              // z of the tie
+    } out;
 };
+
+// A length of the engine (m) in the record's cm.
+double Cm(double m) { return m * 100.0; }
+
+// The one step from the engine's lengths to the record's units.
+void Store_Lengths_In_Cm(const Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    r->minStrutWidth = Cm(g.out.minStrutWidth);
+    r->ratioLeverArm = Cm(g.out.ratioLeverArm);
+    r->compressionDepthFull = Cm(g.out.compressionDepthFull);
+    r->compressionDepthLimit = Cm(g.out.compressionDepthLimit);
+    r->compressionBlockDepth = Cm(g.out.compressionBlockDepth);
+    r->horizontalLeverShift = Cm(g.out.horizontalLeverShift);
+    r->effectiveDepth = Cm(g.out.effectiveDepth);
+    r->leverArm = Cm(g.out.leverArm);
+}
 
 void Clear_Results(ColumnCorbelEngineInput *r) {
     r->requiredTieArea = r->requiredSuspensionArea = r->requiredInclinedArea = r->requiredStirrupArea = 0.0;
@@ -217,7 +222,8 @@ void Write_Ratio_Note(const Engine &g, const char *format, double length, double
         suffix = " < 0.3, Verfahren i.A. nicht zulässig !"_cp;
     else if (ratio > 1.001)
         suffix = " > 1.0, Kragarm !";
-    if (suffix) Write_Corbel_Note(g.file, Format_Ratio(format, g.a * 100.0, length * 100.0, ratio, suffix));
+    if (suffix)
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(format, g.a * 100.0, length * 100.0, ratio, suffix));
 }
 
 // Heft 399 and Heft 600: z_0 is capped at 2.5 a (a/z_0 >= 0.4). Returns
@@ -229,8 +235,8 @@ bool Cap_Reduced_Lever_Arm(Engine &g, double *z0, bool *capped) {
         return false;
     }
     if (g.a / *z0 < 0.399) {
-        Write_Corbel_Note(g.file, Format_Ratio(" a/z0 = %.1lf/%.1lf = %.2lf", g.a * 100.0, *z0 * 100.0,
-                                               g.a / *z0, " < 0.4  ê  z0 = 2.5 a"_cp));
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" a/z0 = %.1lf/%.1lf = %.2lf", g.a * 100.0, *z0 * 100.0,
+                                                      g.a / *z0, " < 0.4  ê  z0 = 2.5 a"_cp));
         *z0 = 2.5 * g.a;
         *capped = true;
     }
@@ -245,13 +251,13 @@ int Tie_Leonhardt(Engine &g) {
     const double s = g.a * g.z / std::hypot(g.a, g.z);
     const double D = (g.H * (g.dh + g.d1) + g.a * g.F) / s;
     const double minB = g.kc * D / (0.95 * 0.3 * g.d * g.fcd);
-    r->minStrutWidth = minB * 100.0;
-    if (Column_Strut_Width_Exceeded(r->minStrutWidth, r->corbelWidth))
+    g.out.minStrutWidth = minB;
+    if (Column_Strut_Width_Exceeded(Cm(minB), r->corbelWidth))
         Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
     r->slendernessRatio = g.a / g.d;
-    r->ratioLeverArm = g.z * 100.0;
+    g.out.ratioLeverArm = g.z;
     return 0;
 }
 
@@ -270,7 +276,7 @@ int Tie_Grasser(Engine &g) {
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
     r->slendernessRatio = ad;
-    r->ratioLeverArm = g.z * 100.0;
+    g.out.ratioLeverArm = g.z;
     return 0;
 }
 
@@ -286,7 +292,7 @@ int Tie_Heft399(Engine &g) {
     if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     r->slendernessRatio = ad;
-    r->ratioLeverArm = zV * 100.0;
+    g.out.ratioLeverArm = zV;
     double z0 = Reduced_Lever_Arm(g.tau0 / tau03, g.d);
     bool capped = false;
     if (!Cap_Reduced_Lever_Arm(g, &z0, &capped)) return 1;
@@ -301,15 +307,14 @@ int Tie_Heft600(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     Write_Ratio_Note(g, " úa/hk = %.1lf/%.1lf = %.2lf"_cp, g.hk, 0.3);
     // z = 0.9 d in the strut check.
-    g.vRdMax =
-        Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fck, g.gammaC, g.b, 0.9 * g.d);
+    g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fcdN, g.b, 0.9 * g.d);
     const double vEd = g.F;
     r->strutAction = vEd;
     r->strutLimit = g.vRdMax;
     if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     r->slendernessRatio = g.a / g.hk;
-    r->ratioLeverArm = 0.9 * g.d * 100.0;
+    g.out.ratioLeverArm = 0.9 * g.d;
     double z0 = Reduced_Lever_Arm(vEd / g.vRdMax, g.d);
     bool capped = false;
     if (!Cap_Reduced_Lever_Arm(g, &z0, &capped)) return 1;
@@ -320,11 +325,13 @@ int Tie_Heft600(Engine &g) {
 }
 
 // A rectangle h_k x b with a bar layer d_1 from either face and the
-// reference axis at mid-height (dimensions in cm).
-int Build_Corbel_Section(const Engine &g, CrossSection *section) {
+// reference axis at mid-height (dimensions in cm), of the engine's set or
+// another one.
+int Build_Corbel_Section(const Engine &g, CrossSection *section, const MaterialSet *set = nullptr) {
     const ColumnCorbelEngineInput *r = g.r;
     return Build_Section_From_Component(section, 0, r->corbelHeight, g.b * 100.0, 0, 0, 0, 0,
-                                        r->tieAxisDistance, r->tieAxisDistance, r->corbelHeight / 2.0, g.set);
+                                        r->tieAxisDistance, r->tieAxisDistance, r->corbelHeight / 2.0,
+                                        set ? set : g.set);
 }
 
 // The tie (the layer on the tensile face) and the compression
@@ -385,13 +392,13 @@ int Tie_Heft430(Engine &g) {
     const double al = g.a - g.lp / 2.0;
     const double ratio = al / g.z;
     if (ratio < 0.299)
-        Write_Corbel_Note(g.file, Format_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0, ratio,
-                                               " < 0.3, Verfahren i.A. nicht zulässig !"_cp));
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0,
+                                                      ratio, " < 0.3, Verfahren i.A. nicht zulässig !"_cp));
     else if (ratio > 2.001)
-        Write_Corbel_Note(g.file, Format_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0, ratio,
-                                               " > 2.0, Kragarm !"));
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0,
+                                                      ratio, " > 2.0, Kragarm !"));
     r->slendernessRatio = ratio;
-    r->ratioLeverArm = g.z * 100.0;
+    g.out.ratioLeverArm = g.z;
     g.ratio = g.a / g.z;
     return 0;
 }
@@ -400,21 +407,20 @@ int Tie_Heft430(Engine &g) {
 // at g.lever and the lever arm z = d - x_c/2. False when the block does not
 // fit (the strut capacity is exceeded) or leaves no lever arm.
 bool Stress_Block_Lever_Arm(Engine &g, double lambda, const char *ratioFormat, const char *noLeverArm) {
-    ColumnCorbelEngineInput *r = g.r;
     double xc = 0.0;
-    if (!Stress_Block_Depth(g.d, g.x0, g.lever, &xc)) {
+    if (!Stress_Block_Depth(g.d, g.x0 * g.lever, &xc)) {
         Write_Corbel_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
         return false;
     }
-    r->compressionDepthFull = xc / lambda * 100.0;
-    r->compressionDepthLimit = 0.4 * g.d * 100.0;
-    r->effectiveDepth = g.d * 100.0;
-    if (Column_Compression_Depth_Exceeded(r->compressionDepthFull, r->effectiveDepth))
-        Write_Corbel_Check(g.file,
-                           Format_Ratio(ratioFormat, xc * 100.0, lambda * g.d * 100.0, xc / (lambda * g.d),
+    g.out.compressionDepthFull = xc / lambda;
+    g.out.compressionDepthLimit = 0.4 * g.d;
+    g.out.effectiveDepth = g.d;
+    if (Column_Compression_Depth_Exceeded(Cm(xc / lambda), Cm(g.d)))
+        Write_Corbel_Check(
+            g.file, Format_Corbel_Ratio(ratioFormat, xc * 100.0, lambda * g.d * 100.0, xc / (lambda * g.d),
                                         " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
-    r->compressionBlockDepth = xc * 100.0;
-    r->horizontalLeverShift = g.shift * 100.0;
+    g.out.compressionBlockDepth = xc;
+    g.out.horizontalLeverShift = g.shift;
     g.z = g.d - xc / 2.0;
     if (g.z < 0.001) {
         Write_Corbel_Row(g.file, noLeverArm);
@@ -425,11 +431,9 @@ bool Stress_Block_Lever_Arm(Engine &g, double lambda, const char *ratioFormat, c
 
 int Tie_Reineck(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
-    double k = 0.95, lambda = 0.8;
-    if (g.fck > 50.0) {
-        k = 1.05 - 0.002 * g.fck;
-        lambda = 1.0 - 0.004 * g.fck;
-    }
+    // The node factor falls by 0.002 f_ck above C50/60 like the block's eta.
+    const double k = g.fck > 50.001 ? 1.05 - 0.002 * g.fck : 0.95;
+    const double lambda = Corbel_Block_Lambda(g.fck);
     g.x0 = g.F / (g.fcd * g.b * k);
     g.shift = Horizontal_Lever_Shift(g.H, g.F, g.dh, g.d1);
     g.lever = g.a + g.x0 / 2.0 + g.shift;
@@ -438,10 +442,10 @@ int Tie_Reineck(Engine &g) {
         return 1;
     g.ratio = g.lever / g.z;
     if (g.ratio > 2.001)
-        Write_Corbel_Note(g.file, Format_Ratio(" a'/z = %.1lf/%.1lf = %.2lf", g.lever * 100.0, g.z * 100.0,
-                                               g.ratio, " > 2.0, Kragarm !"));
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" a'/z = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
+                                                      g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
     r->slendernessRatio = g.ratio;
-    r->ratioLeverArm = g.z * 100.0;
+    g.out.ratioLeverArm = g.z;
     g.ZA = g.F * g.lever / g.z;
     g.ZH = g.H;
     return 0;
@@ -449,7 +453,7 @@ int Tie_Reineck(Engine &g) {
 
 int Tie_Ec2(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
-    const double lambda = g.fck <= 50.001 ? 0.8 : 1.0 - 0.004 * g.fck;
+    const double lambda = Corbel_Block_Lambda(g.fck);
     const double nu = Ec2_Corbel_Strut_Factor(g.a, g.hk);
     g.x0 = g.F / (g.fcd * g.b * nu);
     g.shift = Horizontal_Lever_Shift(g.H, g.F, g.dh, g.d1);
@@ -464,16 +468,17 @@ int Tie_Ec2(Engine &g) {
         }
         g.ratio = g.lever / g.z;
         if (g.ratio > 1.001)
-            Write_Corbel_Note(g.file, Format_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
-                                                   g.z * 100.0, g.ratio, " > 1.0, i.A. nicht zulässig !"_cp));
+            Write_Corbel_Note(g.file,
+                              Format_Corbel_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
+                                                  g.z * 100.0, g.ratio, " > 1.0, i.A. nicht zulässig !"_cp));
     } else {
         g.ratio = g.lever / g.z;
         if (g.ratio > 2.001)
-            Write_Corbel_Note(g.file, Format_Ratio(" av/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
-                                                   g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
+            Write_Corbel_Note(g.file, Format_Corbel_Ratio(" av/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
+                                                          g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
     }
     r->slendernessRatio = g.ratio;
-    r->ratioLeverArm = g.z * 100.0;
+    g.out.ratioLeverArm = g.z;
     g.ZA = g.F * g.lever / g.z;
     g.ZH = g.H;
     return 0;
@@ -519,34 +524,32 @@ int Design_Tie(Engine &g) {
 }
 
 // The tie at least the area for the cracking moment f_ctm b h_k^2/6, with the
-// characteristic steel strength.
+// characteristic steel strength: designed on a copy of the set whose steels
+// carry f_yk and f_tk, so the caller's set stays as it is.
 int Apply_Minimum_Tie(Engine &g) {
-    MaterialSet *set = g.set;
-    const double gammaS = set->gammaS;
-    const int steels = std::min(set->steelCount, 2);
-    double fyd[2] = {}, ftd[2] = {};
-    for (int i = 0; i < steels; ++i) {
-        fyd[i] = set->steels[i].fyd;
-        ftd[i] = set->steels[i].ftd;
-        set->steels[i].fyd = fyd[i] * gammaS;
-        set->steels[i].ftd = ftd[i] * gammaS;
+    MaterialSet characteristic{};
+    Init_Material_Set(&characteristic);
+    Copy_Material_Set(g.set, &characteristic);
+    bool designed = Corbel_Material_Usable(&characteristic);
+    if (designed) {
+        const double gammaS = characteristic.gammaS;
+        for (int i = 0; i < std::min(characteristic.steelCount, 2); ++i) {
+            characteristic.steels[i].fyd *= gammaS;
+            characteristic.steels[i].ftd *= gammaS;
+        }
+        characteristic.gammaS = 1.0;
+        CrossSection section{};
+        BendingDesignResult result{};
+        const double M = -g.fctm * (g.b * 100.0) * g.r->corbelHeight * g.r->corbelHeight / 6000.0;
+        designed = Build_Corbel_Section(g, &section, &characteristic) != 0 &&
+                   Design_Section_Bending_Axial(&section, 0.0, M, g.gammaSection, 0, &result) == 0;
+        if (designed) g.Ash = std::max(g.Ash, Read_Section_Tie(result).tieArea * 10000.0);
     }
-    set->gammaS = 1.0;
-    CrossSection section{};
-    BendingDesignResult result{};
-    const double M = -g.fctm * (g.b * 100.0) * g.r->corbelHeight * g.r->corbelHeight / 6000.0;
-    const bool designed = Build_Corbel_Section(g, &section) != 0 &&
-                          Design_Section_Bending_Axial(&section, 0.0, M, g.gammaSection, 0, &result) == 0;
-    set->gammaS = gammaS;
-    for (int i = 0; i < steels; ++i) {
-        set->steels[i].fyd = fyd[i];
-        set->steels[i].ftd = ftd[i];
-    }
+    Free_Material_Set(&characteristic);
     if (!designed) {
         Write_Corbel_Row(g.file, " Bemessung nicht möglich !"_cp);
         return 1;
     }
-    g.Ash = std::max(g.Ash, Read_Section_Tie(result).tieArea * 10000.0);
     return 0;
 }
 
@@ -668,17 +671,9 @@ void Design_Stirrups(Engine &g) {
         break;
     }
     default: { // EN 1992-1-1, J.3
-        if (g.a < 0.5 * g.hk + 0.001) {
-            Set_Stirrups(r, kStirrupsHorizontal, 0.3 * g.Ash);
-        } else if (g.a < g.hk + 0.001) {
-            const double kappa = std::clamp(2.0 * g.a / g.hk - 1.0, 0.0, 1.0);
-            Set_Stirrups(r, kStirrupsBoth, 0.3 * (1.0 - kappa) * g.Ash);
-            r->stirrupForce = kappa * Get_Corbel_Steel_Area(g.ks, g.alpha * g.A, g.fyd);
-        } else if (g.a < 1.5 * g.hk + 0.001) {
-            Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.ks, g.alpha * g.A, g.fyd));
-        } else {
-            Set_Stirrups(r, kStirrupsNominal, 0.0);
-        }
+        const J3Stirrups j3 = Design_J3_Stirrups(g.a, g.hk, g.Ash, g.alpha * g.A, g.ks, g.fyd);
+        Set_Stirrups(r, j3.label, j3.area);
+        if (j3.bothFaces) r->stirrupForce = j3.force;
         break;
     }
     }
@@ -702,13 +697,13 @@ double Bearing_Pressure_Limit(const Engine &g) {
     case kColumnLeonhardt:
     case kColumnGrasser:
     case kColumnHeft399:
-        return 0.8 * g.fcdN;
+        return Old_Method_Bearing_Limit(g.fcdN);
     case kColumnHeft430:
         return g.r->strutStressLimit;
     case kColumnReineck:
-        return 0.75 * g.eta * g.fcdN;
-    default: // Heft 600, EN 1992-1-1 6.5 (6.5.4(4)a and 10.9.5.2)
-        return (g.r->dryBearingJoint ? 0.4 : 0.85) * g.eta * g.fcdN;
+        return Reineck_Bearing_Limit(g.fcdN, g.eta);
+    default: // Heft 600, EN 1992-1-1 6.5
+        return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta, g.r->dryBearingJoint != 0, g.germanAnnex);
     }
 }
 
@@ -757,6 +752,31 @@ void Find_Anchorage(Engine &g) {
     r->anchorageAvailable = r->corbelLength - r->loadDistance;
 }
 
+// The design after the set-up: 0 designed, 1 failed (the rows written).
+int Run_Design(Engine &g, int designValues) {
+    if (Check_Input(g)) return 1;
+    if (!Find_Old_Grade(g)) return 1;
+    if (g.r->dryBearingJoint && !g.indirect && g.H < 0.2 * g.A - 0.001)
+        Write_Corbel_Note(g.file, " Hinweis (trockene Lagerfuge): H < 0.2 A !");
+
+    if (Design_Tie(g)) return 1;
+    if (designValues == 1 && g.r->checkMinReinforcement && Apply_Minimum_Tie(g)) return 1;
+    g.out.leverArm = g.z;
+    g.out.effectiveDepth = g.d;
+    g.r->tieForceFromA = g.ZA;
+    g.r->tieForceFromH = g.ZH;
+    g.r->requiredTieArea = g.Ash;
+
+    if (!g.beam) Design_Stirrups(g);
+    if (g.indirect) {
+        Design_Suspension(g);
+        return 0;
+    }
+    Check_Bearing(g);
+    Find_Anchorage(g);
+    return 0;
+}
+
 } // namespace
 
 int Design_Column_Corbel(int designValues, ColumnCorbelEngineInput *record, std::FILE *file) {
@@ -771,25 +791,7 @@ int Design_Column_Corbel(int designValues, ColumnCorbelEngineInput *record, std:
     g.file = file;
     g.set = record->materialSet;
     Set_Up(g);
-    if (Check_Input(g)) return Fail(record);
-    if (!Find_Old_Grade(g)) return Fail(record);
-    if (record->dryBearingJoint && !g.indirect && g.H < 0.2 * g.A - 0.001)
-        Write_Corbel_Note(file, " Hinweis (trockene Lagerfuge): H < 0.2 A !");
-
-    if (Design_Tie(g)) return Fail(record);
-    if (designValues == 1 && record->checkMinReinforcement && Apply_Minimum_Tie(g)) return Fail(record);
-    record->leverArm = g.z * 100.0;
-    record->effectiveDepth = g.d * 100.0;
-    record->tieForceFromA = g.ZA;
-    record->tieForceFromH = g.ZH;
-    record->requiredTieArea = g.Ash;
-
-    if (!g.beam) Design_Stirrups(g);
-    if (g.indirect) {
-        Design_Suspension(g);
-        return 0;
-    }
-    Check_Bearing(g);
-    Find_Anchorage(g);
-    return 0;
+    const bool failed = Run_Design(g, designValues) != 0;
+    Store_Lengths_In_Cm(g);
+    return failed ? Fail(record) : 0;
 }

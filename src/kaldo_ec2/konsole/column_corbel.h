@@ -4,9 +4,9 @@
 // the strut or shear check, the bearing pressure and, for the section-design
 // method, the compression reinforcement in the nib. Owns the engine record,
 // its one global instance and the design print of one combination. Reads the
-// material set (only the minimum-tie step changes it, for two calls), calls
-// the section kernel and writes its messages as rows of a table the caller
-// has opened. Works in kN, m and kN/m2; the record holds cm, kN and N/mm2.
+// material set and never changes it (the minimum tie is designed on a copy),
+// calls the section kernel and writes its messages as rows of a table the
+// caller has opened. Works in kN, m and kN/m2; the record holds cm, kN and N/mm2.
 #pragma once
 
 #include <cstdio>
@@ -34,20 +34,20 @@ struct ColumnCorbelEngineInput {
     int methodType;
     int checkMinReinforcement; // tie at least the area of the cracking moment
     int dryBearingJoint;
-    double corbelLength;          // l_k
-    double corbelHeight;          // h_k at the column face
-    double corbelWidth;           // b
-    double tieAxisDistance;       // d_1 of the tie below the top face
-    double edgeDistance;          // e_1, lever term of a beam corbel
-    double bearingLength;         // l_p, 0 = no plate
-    double bearingWidth;          // b_p
-    double tieBarDiameter;        // 0 = no anchorage length
-    double verticalForce;         // A
-    double horizontalForce;       // H
-    double loadDistance;          // a, from the column face
-    double horizontalForceHeight; // delta h, height of H above the top face
-    double loadShare;             // alpha, share of an indirect load hung up
-    MaterialSet *materialSet;     // one concrete, two steels
+    double corbelLength;            // l_k
+    double corbelHeight;            // h_k at the column face
+    double corbelWidth;             // b
+    double tieAxisDistance;         // d_1 of the tie below the top face
+    double edgeDistance;            // e_1, lever term of a beam corbel
+    double bearingLength;           // l_p, 0 = no plate
+    double bearingWidth;            // b_p
+    double tieBarDiameter;          // 0 = no anchorage length
+    double verticalForce;           // A
+    double horizontalForce;         // H
+    double loadDistance;            // a, from the column face
+    double horizontalForceHeight;   // delta h, height of H above the top face
+    double loadShare;               // alpha, share of an indirect load hung up
+    const MaterialSet *materialSet; // one concrete, two steels
 
     // Results (areas cm2, forces kN, lengths cm, stresses N/mm2, degrees);
     // -1 areas after a failed design.

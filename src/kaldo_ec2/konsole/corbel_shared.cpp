@@ -1,7 +1,11 @@
 #include "kaldo_ec2/konsole/corbel_shared.h"
 
+#include <algorithm>
+#include <array>
+
 #include "host/cp850.h"
 #include "material/stbmat.h"
+#include "nad/nad_ec2.h"
 #include "printlist/errorlist.h"
 
 int corbelNoteCount = 0;
@@ -11,19 +15,14 @@ const char *const reportLinePrefix = "";
 
 const char *const multiplicationDot = "╬/.╬r"_cp;
 
-int Get_Old_Concrete_Grade(double fck) {
-    static constexpr double kOldGradeStrength[5] = {15.0, 25.0, 35.0, 45.0, 55.0};
-    for (int i = 0; i < 5; ++i)
-        if (fck + 0.001 < kOldGradeStrength[i]) return i - 1;
-    return 4;
-}
-
-double Get_Corbel_Steel_Area(double gamma, double force, double fyd) { return gamma * force / fyd * 10.0; }
-
-double Get_Heft600_Strut_Efficiency(double fck) { return fck <= 39.99999999999999 ? 0.7 - 0.005 * fck : 0.5; }
-
-double Get_Heft600_Strut_Resistance(double nu, double fck, double gammaC, double b, double z) {
-    return nu * (fck / gammaC) * z * b * 500.0;
+const char *Format_Corbel_Ratio(const char *format, double numeratorCm, double denominatorCm, double ratio,
+                                const char *suffix) {
+    static std::array<char, 400> buffer;
+    int n = std::snprintf(buffer.data(), buffer.size(), format, numeratorCm, denominatorCm, ratio);
+    if (n < 0) n = 0;
+    const std::size_t used = std::min<std::size_t>(static_cast<std::size_t>(n), buffer.size() - 1);
+    std::snprintf(buffer.data() + used, buffer.size() - used, "%s", suffix);
+    return buffer.data();
 }
 
 void Write_Corbel_Row(std::FILE *file, const char *text) { Write_Error_List_Row(file, 1, text); }
@@ -55,4 +54,5 @@ void Read_Corbel_Material_Values(const MaterialSet &set, CorbelMaterialValues *v
     values->oldGrade = c.classIndex;
     values->fyd = set.steels[0].fyd;
     values->gammaC = set.gammaC;
+    values->germanAnnex = set.annex && set.annex->naDeSwitch != 0;
 }

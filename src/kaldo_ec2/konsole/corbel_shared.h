@@ -1,14 +1,14 @@
 // State shared by the two corbel engines and the design of one load
 // combination: the note counter of the current combination, the two fixed
 // texts every report line is built with, the print-font signs of the engine
-// prints, the formulas and old-grade tables both strut-and-tie engines use,
-// and the condition of each check that the engine's row and the print's
+// prints, the message rows, and the condition of each check that the engine's row and the print's
 // verdict share. Owns nothing else.
 #pragma once
 
 #include <cstdio>
 
 #include "host/cp850.h"
+#include "kaldo_ec2/konsole/corbel_formulas.h"
 
 struct MaterialSet;
 
@@ -29,26 +29,6 @@ extern const char *const reportLinePrefix;
 // print font.
 extern const char *const multiplicationDot;
 
-// Index -1..4 of the old concrete grade B15, B25, B35, B45, B55 whose
-// strength f_ck (N/mm2) reaches: 30 gives 1 (B25), 55 gives 4, 14 gives -1.
-int Get_Old_Concrete_Grade(double fck);
-
-// Old concrete grades B15 .. B55 (N/mm2, by Get_Old_Concrete_Grade): the
-// admissible shear stress tau_03 of the strut check and the stirrup limits
-// tau_012 (short corbels) and tau_011 (long corbels).
-inline constexpr double kOldGradeTau03[5] = {2.0, 3.0, 4.0, 4.5, 5.0};
-inline constexpr double kOldGradeTau012[5] = {0.5, 0.75, 1.0, 1.1, 1.25};
-inline constexpr double kOldGradeTau011[5] = {0.35, 0.5, 0.6, 0.7, 0.8};
-
-// Steel area in cm2 of a tie force in kN at f_yd in N/mm2, with the factor
-// gamma of the steel (1 for design values): A = gamma F/f_yd 10.
-double Get_Corbel_Steel_Area(double gamma, double force, double fyd);
-// DAfStb Heft 600 to EN 1992-1-1, 6.2.3(3): nu = 0.7 - f_ck/200, 0.5 from C40/50 on.
-double Get_Heft600_Strut_Efficiency(double fck);
-// DAfStb Heft 600 to EN 1992-1-1, Eq. (6.9) with theta = 45 degrees:
-// V_Rd,max = nu (f_ck/gamma_c) b z/2 in kN (f_ck N/mm2, b and z m).
-double Get_Heft600_Strut_Resistance(double nu, double fck, double gammaC, double b, double z);
-
 // Signs of the print font in the engine prints.
 inline constexpr const char *kPrintArrow = "ê"_cp;     // cause to consequence
 inline constexpr const char *kPrintDelta = "ú"_cp;     // Delta
@@ -62,6 +42,10 @@ inline constexpr const char *kPrintLessEqual = "¾"_cp; // less or equal
 // without a stream); a note also counts up corbelNoteCount.
 void Write_Corbel_Row(std::FILE *file, const char *text);
 void Write_Corbel_Note(std::FILE *file, const char *text);
+// A ratio row " name = %.1lf/%.1lf = %.2lf" (format a fixed text of the
+// engines) followed by its suffix, in a buffer the next call overwrites.
+const char *Format_Corbel_Ratio(const char *format, double numeratorCm, double denominatorCm, double ratio,
+                                const char *suffix);
 // The row of a check whose limit is exceeded: the design goes on, the
 // combination does not pass.
 void Write_Corbel_Check(std::FILE *file, const char *text);
@@ -109,6 +93,7 @@ struct CorbelMaterialValues {
     double fck, fcd, fcdN, fyd, fctm, gammaC;
     int classIndex;
     int oldGrade;
+    bool germanAnnex; // the NA-DE switch of the set's annex
 };
 // True when the set holds a concrete and a steel with design strengths.
 bool Corbel_Material_Usable(const MaterialSet *set);

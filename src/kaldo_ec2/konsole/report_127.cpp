@@ -490,18 +490,18 @@ void Compute_Corbel_Design_Values(PositionModel *model) {
     if (!model) return;
     PositionModel &m = *model;
     const SafetyFactorSet &sf = m.safetyFactors;
-    if (Is_Corbel_Fatigue_Case(&m)) {
-        // The tie of a corbel under cyclic load is designed with the fatigue factors.
-        m.gammaCUsed = sf.gammaCFat;
-        m.gammaSUsed = sf.gammaSFat;
-        m.fcd = Design_Strength(1.0, m.fck, sf.gammaCFat);
-        return;
-    }
     const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
     // EN 1992-2, 3.1.6(101)P for bridges; EN 1992-1-1, 11.3.5(1) for lightweight concrete.
     const double alpha = m.normCode == kNormBridges ? annex->alphaCcBridge
                          : m.lightweightConcrete    ? annex->alphaLcc
                                                     : annex->alphaCc;
+    if (Is_Corbel_Fatigue_Case(&m)) {
+        // The tie of a corbel under cyclic load is designed with the fatigue factors.
+        m.gammaCUsed = sf.gammaCFat;
+        m.gammaSUsed = sf.gammaSFat;
+        m.fcd = Design_Strength(alpha, m.fck, sf.gammaCFat);
+        return;
+    }
     m.gammaCUsed = sf.gammaC;
     m.gammaSUsed = sf.gammaS;
     m.fcd = Design_Strength(alpha, m.fck, sf.gammaC);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdarg>
 #include <cstring>
 #include <numbers>
 
@@ -33,23 +32,12 @@ SupportCorbelEngineInput *Clear_Support_Corbel_Input(SupportCorbelEngineInput *r
 
 namespace {
 
-// A message with numbers is formatted here and extended before it is written.
+// The one message with a number that is not a ratio row is formatted here.
 std::array<char, 400> engineMessageBuffer;
 
 constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
 // ---- formulas ----
-
-// Depth x_c (m) of the rectangular stress block that balances the moment
-// F s about the tie at d' (EN 1992-1-1, 3.1.7(3)): x_c = d' - sqrt(d'^2 - 2 F s/(b f_cd eta)).
-// False when the block does not fit into the section (the strut capacity is
-// exceeded); x_c is then left alone.
-bool Compression_Block_Depth(double dPrime, double moment, double b, double fcd, double eta, double *xc) {
-    const double radicand = dPrime * dPrime - 2.0 * moment / (b * fcd * eta);
-    if (radicand < 0.0) return false;
-    *xc = dPrime - std::sqrt(radicand);
-    return true;
-}
 
 // Strut angle of the EC 2-1-1 6.5 method: the given angle within
 // 15..50 degrees, else cot theta = 3 respectively 1.
@@ -74,22 +62,10 @@ double Height_Over_Tangent(double height, double tanTheta) {
 
 // ---- messages ----
 
-__attribute__((format(printf, 1, 2))) void Format_Message(const char *format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(engineMessageBuffer.data(), engineMessageBuffer.size(), format, args);
-    va_end(args);
-}
-
 // The _cp formats are not literals for the compiler; their arguments are
 // checked by hand.
 void Format_Message_Cp(const char *format, double a, double b, double c) {
     std::snprintf(engineMessageBuffer.data(), engineMessageBuffer.size(), format, a, b, c);
-}
-
-void Append_Message(const char *text) {
-    const std::size_t used = std::strlen(engineMessageBuffer.data());
-    std::snprintf(engineMessageBuffer.data() + used, engineMessageBuffer.size() - used, "%s", text);
 }
 
 // ---- the design ----
@@ -116,7 +92,40 @@ struct Engine : CorbelMaterialValues {
     double Z = 0.0, Ash = 0.0;                       // tie from the section design (Heft 430)
     double aw = 0.0, theta430 = 0.0, sigmaLim = 0.0; // Heft 430: m, rad, kN/m2
     double thetaEcDeg = 0.0, tanThetaEc = 1.0;       // EC 2-1-1 6.5
+    // The lengths of the results (m), written to the record in cm by
+    // Store_Lengths_In_Cm; 0 where the method has none. The anchorage height
+    // z_3 is worked out in the record's cm from its heights.
+    struct Lengths {
+        double minStrutWidth = 0.0;         // min b (F. Leonhardt)
+        double minCorbelHeight = 0.0;       // min h_k
+        double minCorbelDepth = 0.0;        // min d_k
+        double shearLeverArm = 0.0;         // z_Q, or the beam's z
+        double compressionDepthFull = 0.0;  // x = x_c/lambda
+        double compressionDepthLimit = 0.0; // 0.4 d'
+        double compressionBlockDepth = 0.0; // x_c
+        double horizontalLeverShift = 0.0;  // delta a_c
+        double leverArm = 0.0;              // z_k
+        double effectiveDepth = 0.0;        // d_k
+    } out;
 };
+
+// A length of the engine (m) in the record's cm.
+double Cm(double m) { return m * 100.0; }
+
+// The one step from the engine's lengths to the record's units.
+void Store_Lengths_In_Cm(const Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    r->minStrutWidth = Cm(g.out.minStrutWidth);
+    r->minCorbelHeight = Cm(g.out.minCorbelHeight);
+    r->minCorbelDepth = Cm(g.out.minCorbelDepth);
+    r->shearLeverArm = Cm(g.out.shearLeverArm);
+    r->compressionDepthFull = Cm(g.out.compressionDepthFull);
+    r->compressionDepthLimit = Cm(g.out.compressionDepthLimit);
+    r->compressionBlockDepth = Cm(g.out.compressionBlockDepth);
+    r->horizontalLeverShift = Cm(g.out.horizontalLeverShift);
+    r->leverArm = Cm(g.out.leverArm);
+    r->effectiveDepth = Cm(g.out.effectiveDepth);
+}
 
 void Clear_Results(SupportCorbelEngineInput *r) {
     r->requiredTieArea = r->requiredSuspensionArea = r->requiredAnchorageArea = 0.0;
@@ -212,9 +221,8 @@ int Limit_Lever_Arm_To_Load_Distance(Engine &g) {
         return 1;
     }
     if (g.zk > 2.5 * g.e + 0.001) {
-        Format_Message(" e/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0, g.zk * 100.0, g.e / g.zk);
-        Append_Message(" < 0.4  ê  zk = 2.5 e"_cp);
-        Write_Corbel_Note(g.file, engineMessageBuffer.data());
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" e/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0,
+                                                      g.zk * 100.0, g.e / g.zk, " < 0.4  ê  zk = 2.5 e"_cp));
         g.zk = 2.5 * g.e;
     }
     return 0;
@@ -225,10 +233,10 @@ int Lever_Arm_Leonhardt(Engine &g) {
     g.zk = z;
     const double minB = (g.gammaD / 0.95) * std::sqrt(g.e * g.e + z * z) *
                         (g.share * g.e * g.A + (g.dh + g.d1k) * g.H) / (g.e * z) / (0.3 * g.dk * g.fcd);
-    g.r->minStrutWidth = minB * 100.0;
-    if (Corbel_Limit_Exceeded(g.r->minStrutWidth, g.r->corbelWidth))
+    g.out.minStrutWidth = minB;
+    if (Corbel_Limit_Exceeded(Cm(minB), g.r->corbelWidth))
         Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
-    g.r->shearLeverArm = z * 100.0;
+    g.out.shearLeverArm = z;
     return 0;
 }
 
@@ -242,19 +250,19 @@ int Lever_Arm_Heft399(Engine &g) {
     g.r->strutLimit = g.tauZul;
     if (Corbel_Limit_Exceeded(g.r->strutAction, g.r->strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft Í_0 > Í_zul !"_cp);
-    g.r->shearLeverArm = z * 100.0;
+    g.out.shearLeverArm = z;
     g.zk = g.dk * (1.0 - 0.4 * g.tau0 / g.tauZul);
     return Limit_Lever_Arm_To_Load_Distance(g);
 }
 
 int Lever_Arm_Heft600(Engine &g) {
     const double z = 0.9 * g.dk;
-    g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fck, g.gammaC, g.b, z);
+    g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fcdN, g.b, z);
     g.r->strutLimit = g.vRdMax;
     g.r->strutAction = g.A;
     if (Corbel_Limit_Exceeded(g.r->strutAction, g.r->strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
-    g.r->shearLeverArm = z * 100.0;
+    g.out.shearLeverArm = z;
     g.zk = g.dk * (1.0 - 0.4 * g.A / g.vRdMax);
     return Limit_Lever_Arm_To_Load_Distance(g);
 }
@@ -263,14 +271,12 @@ int Lever_Arm_Ec2(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     const double shift = g.A > 0.001 ? (g.d1k + g.dh) * g.H / g.A : 0.0;
     const double s = g.e + shift;
-    double lambda = 0.8, eta = 0.75;
-    if (g.fck > 50.001) {
-        lambda = 1.0 - 0.004 * g.fck;
-        eta = 0.75 * (1.1 - 0.002 * g.fck);
-    }
+    const double lambda = Corbel_Block_Lambda(g.fck);
+    // The block works at 0.75 of its strength in the nib.
+    const double eta = 0.75 * Corbel_Block_Eta(g.fck);
     const double dPrime = g.dk - 0.03;
     double xc = 0.0;
-    if (!Compression_Block_Depth(dPrime, s * g.share * g.A, g.b, g.fcd, eta, &xc)) {
+    if (!Stress_Block_Depth(dPrime, s * g.share * g.A / (g.b * g.fcd * eta), &xc)) {
         // No stress block balances the moment: the strut cannot carry it.
         Write_Corbel_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
         return 1;
@@ -281,16 +287,16 @@ int Lever_Arm_Ec2(Engine &g) {
     } else {
         g.zk = dPrime - xc / 2.0;
     }
-    r->compressionDepthFull = xc / lambda * 100.0;
-    r->compressionDepthLimit = 0.4 * dPrime * 100.0;
-    if (Support_Compression_Depth_Exceeded(r->compressionDepthFull, r->compressionDepthLimit)) {
-        Format_Message_Cp(" xc/(d-cnom-ds,bü) = %.1lf/%.1lf = %.2lf"_cp, xc * 100.0, lambda * dPrime * 100.0,
-                          xc / (lambda * dPrime));
-        Append_Message(" > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp);
-        Write_Corbel_Check(g.file, engineMessageBuffer.data());
+    g.out.compressionDepthFull = xc / lambda;
+    g.out.compressionDepthLimit = 0.4 * dPrime;
+    if (Support_Compression_Depth_Exceeded(Cm(xc / lambda), Cm(0.4 * dPrime))) {
+        Write_Corbel_Check(g.file,
+                           Format_Corbel_Ratio(" xc/(d-cnom-ds,bü) = %.1lf/%.1lf = %.2lf"_cp, xc * 100.0,
+                                               lambda * dPrime * 100.0, xc / (lambda * dPrime),
+                                               " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
     }
-    r->compressionBlockDepth = xc * 100.0;
-    r->horizontalLeverShift = shift * 100.0;
+    g.out.compressionBlockDepth = xc;
+    g.out.horizontalLeverShift = shift;
     if (g.zk < 0.001) {
         Write_Corbel_Row(g.file, kMethodNotApplicable);
         return 1;
@@ -304,7 +310,6 @@ int Lever_Arm_Ec2(Engine &g) {
 }
 
 int Lever_Arm_Reineck(Engine &g) {
-    SupportCorbelEngineInput *r = g.r;
     g.z = 0.9 * (g.h - g.d1);
     g.zk = g.z + g.d1 + g.dk - g.h;
     if (g.zk < 0.001) {
@@ -315,13 +320,15 @@ int Lever_Arm_Reineck(Engine &g) {
         Write_Corbel_Note(g.file, " zk > 0.9 h, wird zu 0.9 hk gesetzt !");
         g.zk = 0.9 * g.dk;
     }
-    r->shearLeverArm = g.z * 100.0;
+    g.out.shearLeverArm = g.z;
     double shift = 0.0;
     if (g.A > 0.001) {
-        shift = (g.dh + g.d1k) * (g.H / g.A) * 100.0;
-        g.e += shift / 100.0; // the load line moves for the rest of the method
+        shift = (g.dh + g.d1k) * (g.H / g.A);
+        // The load line moves for the rest of the method, by the shift as
+        // the record holds it (cm).
+        g.e += Cm(shift) / 100.0;
     }
-    r->horizontalLeverShift = shift;
+    g.out.horizontalLeverShift = shift;
     return 0;
 }
 
@@ -387,18 +394,17 @@ int Lever_Arm_Heft430(Engine &g) {
                                            : " z > 0.9 h, wird zu 0.9 h gesetzt !");
         g.z = zLimit;
     }
-    r->shearLeverArm = g.z * 100.0;
+    g.out.shearLeverArm = g.z;
 
     const double a1 = g.da - g.lp / 2.0;
     r->slendernessRatio = a1 / g.zk;
-    Format_Message(" a1/zk = %.1lf/%.1lf = %.2lf", a1 * 100.0, g.zk * 100.0, a1 / g.zk);
-    if (a1 / g.zk < 0.299) {
-        Append_Message(" < 0.3, Verfahren i.A. nicht zulässig !"_cp);
-        Write_Corbel_Note(g.file, engineMessageBuffer.data());
-    } else if (a1 / g.zk > 2.001) {
-        Append_Message(" > 2.0, Kragarm !");
-        Write_Corbel_Note(g.file, engineMessageBuffer.data());
-    }
+    const char *const a1Format = " a1/zk = %.1lf/%.1lf = %.2lf";
+    if (a1 / g.zk < 0.299)
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(a1Format, a1 * 100.0, g.zk * 100.0, a1 / g.zk,
+                                                      " < 0.3, Verfahren i.A. nicht zulässig !"_cp));
+    else if (a1 / g.zk > 2.001)
+        Write_Corbel_Note(
+            g.file, Format_Corbel_Ratio(a1Format, a1 * 100.0, g.zk * 100.0, a1 / g.zk, " > 2.0, Kragarm !"));
 
     // Width of the bearing node and the strut inclination with the concrete's
     // tensile contribution T = 0.6 f_ctm b z_k.
@@ -443,8 +449,8 @@ void Node_Reineck(Engine &g, double hungUp, bool slender) {
     r->requiredAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, hungUp, g.fyd);
     r->anchorageHeight = ((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0) / t;
     if (slender) {
-        const double vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fck,
-                                                           g.gammaC, g.b, 0.9 * g.dk);
+        const double vRdMax =
+            Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fcdN, g.b, 0.9 * g.dk);
         r->strutLimit = vRdMax;
         r->strutAction = g.A;
         if (Corbel_Limit_Exceeded(r->strutAction, r->strutLimit))
@@ -472,12 +478,12 @@ void Tie_Variant2(Engine &g) {
     switch (g.method) {
     case kSupportLeonhardt: {
         const double minHk = 4.0 * g.gammaZ * AV / (g.b * g.fcd);
-        r->minCorbelHeight = minHk * 100.0;
-        if (Support_Min_Height_Exceeded(r->minCorbelHeight, g.dk * 100.0, true))
+        g.out.minCorbelHeight = minHk;
+        if (Support_Min_Height_Exceeded(Cm(minHk), Cm(g.dk), true))
             Write_Corbel_Check(g.file, " lotrechte Aufhängung: min hk > hk !"_cp);
         const double minDk = 4.0 * g.gammaZ * AS / (g.b * g.fcd * tanAlpha);
-        r->minCorbelDepth = minDk * 100.0;
-        if (Support_Min_Depth_Exceeded(r->minCorbelDepth, r->corbelHeight))
+        g.out.minCorbelDepth = minDk;
+        if (Support_Min_Depth_Exceeded(Cm(minDk), r->corbelHeight))
             Write_Corbel_Check(g.file, " Schrägaufhängung: min dk > dk !"_cp);
         Z = (std::min(1.0, 0.25 * g.h / g.hk) * AS + AV) * g.eRatio + ZH;
         Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
@@ -557,8 +563,8 @@ void Tie_Variant1(Engine &g) {
         switch (g.method) {
         case kSupportLeonhardt: {
             const double minHk = 4.0 * g.A * g.gammaZ / (g.b * g.fcd);
-            r->minCorbelHeight = minHk * 100.0;
-            if (Support_Min_Height_Exceeded(r->minCorbelHeight, g.dk * 100.0, false))
+            g.out.minCorbelHeight = minHk;
+            if (Support_Min_Height_Exceeded(Cm(minHk), Cm(g.dk), false))
                 Write_Corbel_Check(g.file, " min hk > hk !");
             break;
         }
@@ -596,13 +602,13 @@ double Bearing_Pressure_Limit(const Engine &g) {
     switch (g.method) {
     case kSupportLeonhardt:
     case kSupportHeft399:
-        return 0.8 * g.fcdN;
+        return Old_Method_Bearing_Limit(g.fcdN);
     case kSupportHeft430:
         return g.sigmaLim * 0.001;
     case kSupportReineck:
-        return 0.75 * g.eta1 * g.fcdN;
-    default: // Heft 600, EC 2-1-1 6.5 (EN 1992-1-1, 6.5.4(4)a and 10.9.5.2)
-        return (g.r->dryBearingJoint ? 0.4 : 0.85) * g.eta1 * g.fcdN;
+        return Reineck_Bearing_Limit(g.fcdN, g.eta1);
+    default: // Heft 600, EC 2-1-1 6.5
+        return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta1, g.r->dryBearingJoint != 0, g.germanAnnex);
     }
 }
 
@@ -696,19 +702,10 @@ void Design_Stirrups(Engine &g) {
         r->strutAngleDeg = std::atan(g.zk / g.e) * kDegPerRad;
         r->slendernessRatio = g.eRatio;
         break;
-    default: { // EC 2-1-1 6.5, EN 1992-1-1, J.3
-        const double ratio = 2.0 * g.da / g.h;
-        const double zeta = std::clamp(ratio - 1.0, 0.0, 1.0);
-        if (g.da < 0.5 * g.h + 0.001) {
-            Set_Stirrups(r, kStirrupsHorizontal, 0.3 * g.Ash);
-        } else if (g.da < g.h + 0.001) {
-            Set_Stirrups(r, kStirrupsBoth, 0.3 * (1.0 - zeta) * g.Ash);
-            r->stirrupForce = Get_Corbel_Steel_Area(g.gammaZ, g.A * zeta, g.fyd);
-        } else if (g.da < 1.5 * g.h + 0.001) {
-            Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.gammaZ, g.A * zeta, g.fyd));
-        } else {
-            Set_Stirrups(r, kStirrupsNominal, 0.0);
-        }
+    default: { // EC 2-1-1 6.5, EN 1992-1-1, J.3: a_c against the nib's own height h_k
+        const J3Stirrups j3 = Design_J3_Stirrups(g.da, g.hk, g.Ash, g.A, g.gammaZ, g.fyd);
+        Set_Stirrups(r, j3.label, j3.area);
+        if (j3.bothFaces) r->stirrupForce = j3.force;
         break;
     }
     }
@@ -727,9 +724,9 @@ void Write_Slenderness_Rows(Engine &g) {
     if (g.beam) {
         r->slendernessRatio = g.eRatio;
         if (g.eRatio > 1.001) {
-            Format_Message(" ac/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0, g.zk * 100.0, g.eRatio);
-            Append_Message(" > 1.0, i.A. nicht zulässig !"_cp);
-            Write_Corbel_Note(g.file, engineMessageBuffer.data());
+            Write_Corbel_Note(g.file,
+                              Format_Corbel_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0, g.zk * 100.0,
+                                                  g.eRatio, " > 1.0, i.A. nicht zulässig !"_cp));
         }
         return;
     }
@@ -747,14 +744,12 @@ void Write_Slenderness_Rows(Engine &g) {
         const char *format = g.method == kSupportLeonhardt || g.method == kSupportHeft399
                                  ? " úa/hk = %.1lf/%.1lf = %.2lf"_cp
                                  : " úa/dk = %.1lf/%.1lf = %.2lf"_cp;
-        Format_Message_Cp(format, g.da * 100.0, g.dk * 100.0, ratio);
-        if (ratio < 0.299) {
-            Append_Message(" < 0.3, i.A. nicht zulässig !"_cp);
-            Write_Corbel_Note(g.file, engineMessageBuffer.data());
-        } else if (ratio > 1.001) {
-            Append_Message(" > 1.0, Kragarm !");
-            Write_Corbel_Note(g.file, engineMessageBuffer.data());
-        }
+        if (ratio < 0.299)
+            Write_Corbel_Note(g.file, Format_Corbel_Ratio(format, g.da * 100.0, g.dk * 100.0, ratio,
+                                                          " < 0.3, i.A. nicht zulässig !"_cp));
+        else if (ratio > 1.001)
+            Write_Corbel_Note(
+                g.file, Format_Corbel_Ratio(format, g.da * 100.0, g.dk * 100.0, ratio, " > 1.0, Kragarm !"));
         return;
     }
     }
@@ -780,6 +775,32 @@ int Find_Lever_Arm(Engine &g) {
     }
 }
 
+// The design after the set-up: 0 designed, 1 failed (the rows written).
+int Run_Design(Engine &g) {
+    if (Check_Input(g)) return 1;
+
+    if (g.method == kSupportHeft399 && g.classIndex > 4) {
+        g.oldGrade = Get_Old_Concrete_Grade(g.fck);
+        Write_Corbel_Note(g.file, " Betongüte geändert !"_cp);
+    }
+    if (g.r->dryBearingJoint && g.H < 0.2 * g.A - 0.001) Write_Corbel_Note(g.file, " Hinweis: H < 0.2 A !");
+
+    if (Find_Lever_Arm(g)) return 1;
+    g.out.leverArm = g.zk;
+    g.out.effectiveDepth = g.dk;
+    g.eRatio = g.e / g.zk;
+    if (g.method == kSupportEc2Clause65) Ec2_Strut_Angle(g.r->strutAngleInput, &g.thetaEcDeg, &g.tanThetaEc);
+
+    if (g.variant2)
+        Tie_Variant2(g);
+    else
+        Tie_Variant1(g);
+    Check_Bearing_Pressure(g);
+    if (!g.beam) Design_Stirrups(g);
+    Write_Slenderness_Rows(g);
+    return 0;
+}
+
 } // namespace
 
 int Design_Support_Corbel(int mode, SupportCorbelEngineInput *record, std::FILE *file) {
@@ -795,27 +816,7 @@ int Design_Support_Corbel(int mode, SupportCorbelEngineInput *record, std::FILE 
     g.file = file;
     g.set = set;
     Set_Up(g, mode);
-    if (Check_Input(g)) return Fail(record);
-
-    if (g.method == kSupportHeft399 && g.classIndex > 4) {
-        g.oldGrade = Get_Old_Concrete_Grade(g.fck);
-        Write_Corbel_Note(file, " Betongüte geändert !"_cp);
-    }
-    if (record->dryBearingJoint && g.H < 0.2 * g.A - 0.001) Write_Corbel_Note(file, " Hinweis: H < 0.2 A !");
-
-    if (Find_Lever_Arm(g)) return Fail(record);
-    record->leverArm = g.zk * 100.0;
-    record->effectiveDepth = g.dk * 100.0;
-    g.eRatio = g.e / g.zk;
-    if (g.method == kSupportEc2Clause65)
-        Ec2_Strut_Angle(record->strutAngleInput, &g.thetaEcDeg, &g.tanThetaEc);
-
-    if (g.variant2)
-        Tie_Variant2(g);
-    else
-        Tie_Variant1(g);
-    Check_Bearing_Pressure(g);
-    if (!g.beam) Design_Stirrups(g);
-    Write_Slenderness_Rows(g);
-    return 0;
+    const bool failed = Run_Design(g) != 0;
+    Store_Lengths_In_Cm(g);
+    return failed ? Fail(record) : 0;
 }
