@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "dialog/grade_fake.h"
 #include "dialog/widgets/factor_table.h"
 #include "dialog/widgets/labels.h"
 #include "dialog/widgets/number_fields.h"
@@ -306,7 +307,8 @@ TEST_F(WidgetTest, GradeListsHoldTheirEntriesInOrder) {
 TEST_F(WidgetTest, LightweightRowAddsDensityAndFactorRows) {
     GradeList *list = Make_Concrete_Grade_List(1, 2);
     ConcreteGradeRecord record{};
-    Init_Concrete_Grade_Record(&record, 3, 1, 1800);
+    kvo::test::Install_Fake_Grade_Functions();
+    kvo::test::Fake_Init_Concrete(&record, 3, 1, 1800);
     int index = Find_Grade_Entry(list, 8, kGradeLightweight);
     EXPECT_EQ(Add_Concrete_Grade_Parameters(area, 100, 30, &record, list, &index), 23);
     bool density = false;

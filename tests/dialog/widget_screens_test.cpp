@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dialog/grade_fake.h"
 #include "dialog/widgets/factor_table.h"
 #include "dialog/widgets/labels.h"
 #include "dialog/widgets/number_fields.h"
@@ -62,7 +63,8 @@ TEST_F(WidgetTest, ScreenshotOfARegisterDialogWithGradesAndFactors) {
     shotPath = std::string(dir) + "/register_dialog.png";
     concreteList = Make_Concrete_Grade_List(1, 1 | 2 | 4);
     steelList = Make_Steel_Grade_List(1);
-    Init_Concrete_Grade_Record(&concrete, 4, 0, 2200);
+    kvo::test::Install_Fake_Grade_Functions();
+    kvo::test::Fake_Init_Concrete(&concrete, 4, 0, 2200);
     Init_Factor_Table(&factors, 3);
     Append_Factor_Column(&factors, "Teilsicherheitsbeiwert ständig"_cp, "g", "G", "[-]", 6, 63, 5);
     Append_Factor_Column(&factors, "Teilsicherheitsbeiwert veränderlich"_cp, "g", "Q", "[-]", 6, 63, 5);
