@@ -4,6 +4,7 @@
 // safety factors the first register sheet lets the engineer type.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -213,6 +214,28 @@ TEST_F(SafetyFactorRows, PerMaterialLayoutGivesOneRowEach) {
     for (const ViewItem *item = Get_View_Area(area)->first; item; item = item->next)
         if (item->type == kItemText && item->x0 == 0) labels.push_back(item->text);
     EXPECT_EQ(labels, (std::vector<std::string>{"Ermüdung Beton"_cp, "Ermüdung Bewehrung"_cp}));
+}
+
+} // namespace
+
+namespace {
+
+// The page as the sheet shows it, for a person to look at.
+TEST_F(PrintControlSheet, ScreenshotOfThePage) {
+    const char *dir = std::getenv("KVO_SCREENSHOT_DIR");
+    if (!dir) GTEST_SKIP() << "set KVO_SCREENSHOT_DIR to write the pictures";
+    const int x0 = NPIXEL_X / 2 - 190, y0 = NPIXEL_Y / 2 - 292, x1 = x0 + 379, y1 = y0 + 584;
+    Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Ausdrucksteuerung", 10, 1);
+    Activate_Prop_Sheet();
+    area = Create_View_Area(x0 + 10, y0 + 42, x1 - 10, y1 - 45, 0, 0);
+    options.detailSelector = -3;
+    Script_Sheet_Press(8);
+    Run_Print_Control_Sheet(&options); // the combination mode from the selector
+    options.preliminaryRemarks = KVO_STRDUP("Erste Zeile\nZweite Zeile\n");
+    Handle_Remarks_Request(&options);
+    Build_Print_Control_Page(&options, area);
+    Repaint_Sheet();
+    EXPECT_TRUE(Save_Screen_Png(std::string(dir) + "/print_control.png"));
 }
 
 } // namespace
