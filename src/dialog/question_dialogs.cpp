@@ -1,0 +1,196 @@
+#include "dialog/question_dialogs.h"
+
+#include <algorithm>
+
+#include "dialog/screen_palette.h"
+#include "dialog/view_area.h"
+#include "dialog/view_events.h"
+#include "host/env.h"
+#include "host/pixels.h"
+#include "host/sheets.h"
+
+namespace {
+
+constexpr int kSlider = 17;
+constexpr int kEscapeId = 20;
+constexpr int kBreakId = 1;
+constexpr int kOkId = 2;
+
+struct Place {
+    bool set = false;
+    int cx = 0, cy = 0;
+    void Init() {
+        if (set) return;
+        set = true;
+        cx = NPIXEL_X / 2;
+        cy = NPIXEL_Y / 2;
+    }
+};
+Place finishPlace, questionPlace;
+int finishChoice = 1;
+int finishEnabled = 1;
+
+struct Sheet {
+    int area = -1;
+    int dx = 0, dy = 0; // the user's move of the sheet
+};
+
+// Steps shared by both dialogs: sheet, buttons, escape area and view area.
+Sheet Open_Sheet(const DialogGeometry &g, const char *title, bool withOk, const char *helpKey,
+                 bool mouseOnOk) {
+    Sheet s;
+    Define_Prop_Sheet(g.x0, g.y0, g.x1, g.y1, 1, 1, title, 10, 1);
+    const int breakButton =
+        Add_Single_Button_to_PS(g.x0 + 30, g.y1 - 28, 1, kBreakId, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    int okButton = 0;
+    if (withOk)
+        okButton = Add_Single_Button_to_PS(g.x1 - 50, g.y1 - 28, 1, kOkId, nullptr, SYMBOLIC_OK_RASTER, 0);
+    if (helpKey) Add_Help_to_PS(static_cast<int>((g.x0 + g.x1) * 0.5 - 10), g.y1 - 28, 1, 0, 0, helpKey);
+    Move_Mouse_Cursor_to_Button_of_PS(mouseOnOk && okButton ? okButton : breakButton);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode(1);
+    const int escape = Add_Escape_Area_to_PS(g.x0 + 10, g.y0 + 40, g.x0 + 10 + g.contentWidth,
+                                             g.y0 + 40 + g.contentHeight, 1, kEscapeId);
+    s.area = Create_View_Area(g.x0 + 10, g.y0 + 40, g.x0 + 10 + g.contentWidth + g.slider,
+                              g.y0 + 40 + g.contentHeight, 0, g.slider ? 1 : 0);
+    Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    return s;
+}
+
+void Close_Sheet(Sheet &s, Place &place) {
+    place.cx += s.dx;
+    place.cy += s.dy;
+    Close_View_Area(s.area);
+    Undefine_Prop_Sheet();
+}
+
+void Build_Finish_Items(int area) {
+    Add_View_Text(area, 20, 20, "Bearbeitungszustand", fontBold, colourBlack, 0);
+    if (CurOb_Application_Number() == 166) {
+        Add_View_Radio_Button(area, 40, 38, "berechnen und speichern", fontNormal, colourBlack, 1,
+                              &finishChoice, &finishEnabled);
+        Add_View_Text(area, 40, 50, "(Aktualisierung der Druckliste)", fontSmall, colourBlack, 0);
+        Add_View_Radio_Button(area, 40, 68, "speichern ohne zu rechnen", fontNormal, colourBlack, 2,
+                              &finishChoice, &finishEnabled);
+        Add_View_Text(area, 40, 80, "(Druckliste wird nicht neu erstellt)", fontSmall, colourBlack, 0);
+        Add_View_Radio_Button(area, 40, 98, "nicht speichern", fontNormal, colourBlack, 0, &finishChoice,
+                              &finishEnabled);
+    } else {
+        Add_View_Radio_Button(area, 40, 38, "speichern und beenden", fontNormal, colourBlack, 1,
+                              &finishChoice, &finishEnabled);
+        Add_View_Radio_Button(area, 40, 56, "beenden ohne zu speichern", fontNormal, colourBlack, 0,
+                              &finishChoice, &finishEnabled);
+    }
+}
+
+} // namespace
+
+void Reset_Question_Dialogs() {
+    finishPlace = Place{};
+    questionPlace = Place{};
+    finishChoice = 1;
+}
+
+DialogGeometry Finish_Dialog_Geometry(int cx, int cy, int application) {
+    DialogGeometry g{};
+    const int w = std::min(NPIXEL_X, 280);
+    int height = application == 166 ? 195 : 155;
+    g.contentHeight = application == 166 ? 110 : 70;
+    g.topOffset = application == 166 ? -97 : -77;
+    if (NPIXEL_Y - 104 > g.contentHeight) {
+        g.slider = 0;
+        g.contentWidth = w - 40;
+    } else {
+        g.slider = kSlider;
+        g.contentWidth = w - 57;
+        g.contentHeight = NPIXEL_Y - 105;
+        height = NPIXEL_Y - 20;
+        g.topOffset = -((NPIXEL_Y - 20) / 2);
+    }
+    const int sheetWidth = g.contentWidth + g.slider + 20;
+    g.x0 = cx - sheetWidth / 2;
+    g.x1 = g.x0 + sheetWidth - 1;
+    g.y0 = cy + g.topOffset;
+    g.y1 = g.y0 + height - 1;
+    return g;
+}
+
+DialogGeometry Question_Box_Geometry(int cx, int cy, int width, int height) {
+    DialogGeometry g{};
+    g.contentWidth = std::min(width, NPIXEL_X - 40);
+    if (NPIXEL_Y - 104 > height) {
+        g.contentHeight = height;
+    } else {
+        g.slider = kSlider;
+        g.contentHeight = NPIXEL_Y - 105;
+        g.contentWidth -= kSlider;
+    }
+    const int sheetWidth = g.contentWidth + g.slider + 20, sheetHeight = g.contentHeight + 85;
+    g.x0 = cx - sheetWidth / 2;
+    g.y0 = cy - sheetHeight / 2;
+    g.x1 = g.x0 + sheetWidth - 1;
+    g.y1 = g.y0 + sheetHeight - 1;
+    g.topOffset = -(sheetHeight / 2);
+    return g;
+}
+
+int Ask_Finish_Editing() {
+    const int buffering = pxBuff(-1);
+    finishPlace.Init();
+    DialogGeometry g = Finish_Dialog_Geometry(finishPlace.cx, finishPlace.cy, CurOb_Application_Number());
+    const int sheetWidth = g.x1 - g.x0 + 1;
+    Check_Prop_Sheet_Frames(&g.x0, &g.y0, &g.x1, &g.y1);
+    finishPlace.cx = g.x0 + sheetWidth / 2;
+    finishPlace.cy = g.y0 - g.topOffset;
+    Sheet s = Open_Sheet(g, "BEARBEITUNG BEENDEN", true, nullptr, true);
+    finishChoice = 1;
+    Activate_Prop_Sheet();
+    pxBuff(buffering);
+    Prop_Sheet_Displacement(&s.dx, &s.dy);
+    int result = -1;
+    for (;;) {
+        Clear_View_Area(s.area);
+        Build_Finish_Items(s.area);
+        Show_View_Area(s.area);
+        const int answer = Edit_Prop_Sheet();
+        if (answer == kOkId) {
+            result = finishChoice;
+            break;
+        }
+        if (answer == kBreakId) break;
+        if (answer == kEscapeId) Run_View_Area_Events(s.area);
+    }
+    Close_Sheet(s, finishPlace);
+    return result;
+}
+
+int Show_Question_Box(int mode, int width, int height, const char *helpKey, void *data,
+                      QuestionContent content) {
+    const int buffering = pxBuff(-1);
+    questionPlace.Init();
+    DialogGeometry g = Question_Box_Geometry(questionPlace.cx, questionPlace.cy, width, height);
+    const int sheetWidth = g.x1 - g.x0 + 1, sheetHeight = g.y1 - g.y0 + 1;
+    Check_Prop_Sheet_Frames(&g.x0, &g.y0, &g.x1, &g.y1);
+    questionPlace.cx = g.x0 + sheetWidth / 2;
+    questionPlace.cy = g.y0 + sheetHeight / 2;
+    const bool withOk = mode == 0 || mode == 1;
+    Sheet s = Open_Sheet(g, mode < 0 ? "Info" : "Nachfrage", withOk, helpKey, mode == 1);
+    Activate_Prop_Sheet();
+    pxBuff(buffering);
+    Prop_Sheet_Displacement(&s.dx, &s.dy);
+    int result = 0;
+    for (;;) {
+        Clear_View_Area(s.area);
+        int y = 20;
+        if (content) content(s.area, 20, &y, data);
+        Show_View_Area(s.area);
+        const int answer = Edit_Prop_Sheet();
+        if (answer == kOkId && withOk) {
+            result = 1;
+            break;
+        }
+        if (answer == kBreakId) break;
+        if (answer == kEscapeId) Run_View_Area_Events(s.area);
+    }
+    Close_Sheet(s, questionPlace);
+    return result;
+}

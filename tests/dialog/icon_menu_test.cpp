@@ -1,0 +1,102 @@
+#include "dialog/icon_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/env.h"
+#include "toolkit_fixture.h"
+
+namespace {
+
+using kvo::test::ToolkitTest;
+using namespace kvo::host;
+
+// A bar from (100, 10) to (300, 50) with an active button (105..140, 12..47),
+// an inactive one (145..180) and one with a fly-out (185..220) whose
+// sub-menu spans (180, 55)-(260, 95) with one button (190..225, 57..92).
+class IconMenus : public ToolkitTest {
+  protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        subItems[0] = {36, 36, 0, 51, 0, 89, 0, 127, 0, 165, 10, 2, 1, 31, "Unterpunkt", nullptr};
+        sub = {1, 180, 55, 260, 95, "Buttons.bmp", subItems};
+        items[0] = {36, 36, 0, 51, 0, 89, 0, 127, 0, 165, 5, 2, 1, 11, "Vorschau\nDruckliste", nullptr};
+        items[1] = {36, 36, 36, 51, 36, 89, 36, 127, 36, 165, 45, 2, 0, 12, "gesperrt", nullptr};
+        items[2] = {36, 36, 72, 51, 72, 89, 72, 127, 72, 165, 85, 2, 1, 13, nullptr, &sub};
+        bar = {3, 100, 10, 300, 50, "Buttons.bmp", items};
+        M_XPOS = 110;
+        M_YPOS = 15;
+    }
+    IconMenuItem items[3], subItems[1];
+    IconMenu bar, sub;
+};
+
+TEST_F(IconMenus, DrawShowsTheNormalOrInactivePicture) {
+    Draw_Icon_Menu(&bar);
+    ASSERT_EQ(Count_Prefix("pxDrawPartialTransparentDIB"), 3);
+    bool inactive = false;
+    for (const std::string &c : Calls())
+        inactive |= c.find(" 36 127 71 162 145 12 180 47 201 -1 192 192 192") != std::string::npos;
+    EXPECT_TRUE(inactive);
+}
+
+TEST_F(IconMenus, ClickOnAnActiveButtonGivesItsCommand) {
+    Script_Mouse_Move(120, 30);
+    Script_Click(120, 30);
+    EXPECT_EQ(Run_Icon_Menu(&bar), 11);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
+TEST_F(IconMenus, LeavingTheBarGivesZero) {
+    Script_Mouse_Move(120, 30);
+    Script_Mouse_Move(500, 500);
+    EXPECT_EQ(Run_Icon_Menu(&bar), 0);
+}
+
+TEST_F(IconMenus, RestingShowsTheTooltipUntilTheMouseMoves) {
+    Script_Mouse_Move(120, 30);
+    Script_Timer_Tick(100); // the same position on two messages
+    Script_Timer_Tick(100);
+    Script_Mouse_Move(500, 500);
+    EXPECT_EQ(Run_Icon_Menu(&bar), 0);
+    EXPECT_EQ(Count_Prefix("Save_Screen_Rectangle"), 1) << "shown once";
+    EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 1);
+    EXPECT_TRUE(Has_Call("pxText 125 66 Vorschau"));
+    EXPECT_TRUE(Has_Call("pxText 125 82 Druckliste"));
+}
+
+TEST_F(IconMenus, InactiveButtonHasNoHoverTooltipOrCommand) {
+    Script_Mouse_Move(160, 30);
+    Script_Timer_Tick(100);
+    Script_Click(160, 30);
+    Script_Mouse_Move(500, 500);
+    EXPECT_EQ(Run_Icon_Menu(&bar), 0);
+    EXPECT_EQ(Count_Prefix("Save_Screen_Rectangle"), 0);
+    EXPECT_EQ(Count_Prefix("pxDrawPartialTransparentDIB"), 0);
+}
+
+TEST_F(IconMenus, RestingUnrollsTheFlyOutWhichClosesAfterASecond) {
+    const auto start = KVOClockMs();
+    Script_Mouse_Move(200, 30);
+    Script_Timer_Tick(100);     // resting: the fly-out unrolls in 4 steps of 50 ms
+    Script_Mouse_Move(220, 52); // down, within its span, not into it
+    Script_Timer_Tick(500);
+    Script_Timer_Tick(600); // the 1-second clock has run out
+    EXPECT_EQ(Run_Icon_Menu(&bar), 0);
+    EXPECT_EQ(Count_Prefix("pxFlsh"), 4);
+    EXPECT_EQ(KVOClockMs(), start + 100 + 200 + 500 + 600);
+    EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 1);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
+TEST_F(IconMenus, SubMenuCommandComesBackThroughBothLevels) {
+    Script_Mouse_Move(200, 30);
+    Script_Timer_Tick(100);
+    Script_Mouse_Move(200, 75);
+    Script_Click(200, 75);
+    EXPECT_EQ(Run_Icon_Menu(&bar), 31);
+    EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 1) << "the fly-out is closed";
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "dialog/question_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialog/view_area.h"
+#include "toolkit_fixture.h"
+
+namespace {
+
+using kvo::test::ToolkitTest;
+using namespace kvo::host;
+
+class QuestionDialogs : public ToolkitTest {
+  protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        savedX = NPIXEL_X;
+        savedY = NPIXEL_Y;
+        NPIXEL_X = 1024;
+        NPIXEL_Y = 768;
+    }
+    void TearDown() override {
+        NPIXEL_X = savedX;
+        NPIXEL_Y = savedY;
+        ToolkitTest::TearDown();
+    }
+    static bool Has_Button(const SheetRecord &sheet, int id) {
+        return Find_Sheet_Item(sheet, id, SheetItemKind::Button) != nullptr;
+    }
+    int savedX = 0, savedY = 0;
+};
+
+TEST_F(QuestionDialogs, FinishDialogOnATypicalScreen) {
+    Script_Sheet_Press(1);
+    EXPECT_EQ(Ask_Finish_Editing(), -1);
+    const SheetRecord *sheet = Last_Sheet("BEARBEITUNG BEENDEN");
+    ASSERT_NE(sheet, nullptr);
+    // 260 x 155 px centred on the screen, content 240 x 70 without slider.
+    EXPECT_EQ(sheet->x0, 512 - 130);
+    EXPECT_EQ(sheet->x1, 512 + 129);
+    EXPECT_EQ(sheet->y0, 384 - 77);
+    EXPECT_EQ(sheet->y1, 384 - 77 + 154);
+    const SheetItem *escape = Find_Sheet_Item(*sheet, 20, SheetItemKind::EscapeArea);
+    ASSERT_NE(escape, nullptr);
+    EXPECT_EQ(escape->x1 - escape->x0, 240);
+    EXPECT_EQ(escape->y1 - escape->y0, 70);
+    EXPECT_TRUE(Has_Button(*sheet, 1));
+    EXPECT_TRUE(Has_Button(*sheet, 2));
+}
+
+TEST_F(QuestionDialogs, FinishDialogOnALowScreenGetsASlider) {
+    NPIXEL_Y = 174;
+    const DialogGeometry g = Finish_Dialog_Geometry(512, 87, 127);
+    EXPECT_EQ(g.slider, 17);
+    EXPECT_EQ(g.contentHeight, 69);
+    EXPECT_EQ(g.y1 - g.y0 + 1, 154) << "the screen height but 20 px";
+    EXPECT_EQ(g.contentWidth, 223);
+    NPIXEL_Y = 175;
+    EXPECT_EQ(Finish_Dialog_Geometry(512, 87, 127).slider, 0);
+    // Application 166 has three choices and a taller sheet.
+    NPIXEL_Y = 768;
+    const DialogGeometry tall = Finish_Dialog_Geometry(512, 384, 166);
+    EXPECT_EQ(tall.y1 - tall.y0 + 1, 195);
+    EXPECT_EQ(tall.contentHeight, 110);
+}
+
+TEST_F(QuestionDialogs, FinishDialogReturnsTheChosenRadio) {
+    // The content area's window starts at (x0 + 10, y0 + 40) = (392, 347): the
+    // second radio item (40, 56) sits at (432, 403).
+    Script_Click(440, 400);
+    Script_Sheet_Press(2);
+    EXPECT_EQ(Ask_Finish_Editing(), 0);
+    // The choice starts at 1 on every opening.
+    Script_Sheet_Press(2);
+    EXPECT_EQ(Ask_Finish_Editing(), 1);
+}
+
+TEST_F(QuestionDialogs, DialogReopensWhereTheUserLeftIt) {
+    Script_Sheet_Move(30, 40);
+    Script_Sheet_Press(1);
+    EXPECT_EQ(Ask_Finish_Editing(), -1);
+    Script_Sheet_Press(1);
+    EXPECT_EQ(Ask_Finish_Editing(), -1);
+    const SheetRecord *sheet = Last_Sheet("BEARBEITUNG BEENDEN");
+    EXPECT_EQ(sheet->x0, 382 + 30);
+    EXPECT_EQ(sheet->y0, 307 + 40);
+}
+
+void Add_Hint(int area, int x, int *y, void *data) {
+    Add_View_Text(area, x, *y, static_cast<const char *>(data), 0x1000, 0, 0);
+    *y += 20;
+}
+
+TEST_F(QuestionDialogs, QuestionBoxSizesAndModes) {
+    const DialogGeometry wide = Question_Box_Geometry(512, 384, 2000, 100);
+    EXPECT_EQ(wide.contentWidth, 984);
+    EXPECT_EQ(wide.x1 - wide.x0 + 1, 1004);
+    EXPECT_EQ(wide.y1 - wide.y0 + 1, 185);
+    EXPECT_EQ(wide.slider, 0);
+    char hint[] = "Mehr als 20 Lastfaelle";
+    struct Case {
+        int mode;
+        int press;
+        const char *title;
+        bool ok;
+        int result;
+    };
+    const Case cases[] = {{-1, 1, "Info", false, 0},
+                          {0, 2, "Nachfrage", true, 1},
+                          {1, 1, "Nachfrage", true, 0},
+                          {2, 1, "Nachfrage", false, 0}};
+    for (const Case &c : cases) {
+        Script_Sheet_Press(c.press);
+        EXPECT_EQ(Show_Question_Box(c.mode, 390, 115, c.mode == 0 ? "HILFE" : nullptr, hint, Add_Hint),
+                  c.result)
+            << c.mode;
+        const SheetRecord *sheet = Last_Sheet(c.title);
+        ASSERT_NE(sheet, nullptr) << c.mode;
+        EXPECT_EQ(Has_Button(*sheet, 2), c.ok) << c.mode;
+        EXPECT_EQ(Find_Sheet_Item(*sheet, 0, SheetItemKind::Help) != nullptr || c.mode != 0, true);
+    }
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "dialog/remarks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "dialog/view_area.h"
+#include "foundation/memhooks.h"
+#include "toolkit_fixture.h"
+
+namespace {
+
+using kvo::test::ToolkitTest;
+using namespace kvo::host;
+
+class Remarks : public ToolkitTest {
+  protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        Close_View_Area(0);
+    }
+};
+
+TEST_F(Remarks, CapacityIsFourTimesTheTextAtLeast5000) {
+    EXPECT_EQ(Remarks_Capacity(nullptr), 5000);
+    EXPECT_EQ(Remarks_Capacity("kurz"), 5000);
+    EXPECT_EQ(Remarks_Capacity(std::string(2000, 'a').c_str()), 8000);
+}
+
+TEST_F(Remarks, CancelReturnsTheCallersTextUntouched) {
+    char *text = KVO_STRDUP("Vorbemerkung\n");
+    Script_Sheet_Press(2); // the window's close button
+    char *kept = Edit_Remarks_Text(text, "Vorbemerkungen");
+    EXPECT_EQ(kept, text);
+    EXPECT_STREQ(kept, "Vorbemerkung\n");
+    KVO_FREE(kept);
+}
+
+TEST_F(Remarks, ConfirmReturnsANewCopyOfTheEditedText) {
+    char *text = KVO_STRDUP("alt\n");
+    // The sheet is 600 x 400 around the screen centre (640, 512): its view
+    // area starts at (345, 346) and is 589 px wide; "bestätigen" sits at
+    // (589 - 40, 15) in it, the text box from y 60 on.
+    const int ox = 345, oy = 346;
+    Script_Click(ox + 100, oy + 100); // into the text box
+    Script_Key(375);                  // Ctrl-Home
+    Script_Key('X');
+    Script_Click(ox + 300, oy + 30); // outside the box: editing ends
+    Script_Click(ox + 560, oy + 30); // "bestätigen"
+    char *kept = Edit_Remarks_Text(text, "Vorbemerkungen");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_STREQ(kept, "Xalt\n");
+    KVO_FREE(kept);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
+TEST_F(Remarks, NarrowScreenNarrowsTheSheet) {
+    const int saved = NPIXEL_X;
+    NPIXEL_X = 600;
+    Script_Sheet_Press(2);
+    char *kept = Edit_Remarks_Text(nullptr, "Vorbemerkungen");
+    EXPECT_EQ(kept, nullptr);
+    const SheetRecord *sheet = Last_Sheet("Vorbemerkungen");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->x1 - sheet->x0 + 1, 550);
+    NPIXEL_X = saved;
+}
+
+TEST_F(Remarks, WrappedTextBreaksAtBlanksAndAt311Characters) {
+    const int area = Create_View_Area(0, 0, 800, 600, 0, 0);
+    int y = 20;
+    // 80 px: ten characters of 8 px.
+    Add_View_Wrapped_Text(area, 10, 80, &y, "aaaa bbbbbb cc\n\nende", 0x1000, 0, 15);
+    EXPECT_EQ(y, 20 + 4 * 15) << "the empty line advances too";
+    std::string lines;
+    for (const ViewItem *item = Get_View_Area(area)->first; item; item = item->next)
+        lines += std::string(item->text) + "|";
+    EXPECT_EQ(lines, "aaaa |bbbbbb cc|ende|");
+    Free_View_Items(area);
+    y = 0;
+    Add_View_Wrapped_Text(area, 10, 100000, &y, std::string(700, 'z').c_str(), 0x1000, 0, 10);
+    ASSERT_NE(Get_View_Area(area)->first, nullptr);
+    EXPECT_EQ(std::strlen(Get_View_Area(area)->first->text), 311u);
+    EXPECT_EQ(y, 30) << "311 + 311 + 78";
+}
+
+} // namespace

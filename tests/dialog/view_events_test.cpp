@@ -1,0 +1,260 @@
+#include "dialog/view_events.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialog/text_box.h"
+#include "dialog/view_area.h"
+#include "toolkit_fixture.h"
+
+namespace {
+
+using kvo::test::ToolkitTest;
+using namespace kvo::host;
+
+int lastChecked = -100;
+int Remember_Value(int value) {
+    lastChecked = value;
+    return 0;
+}
+double *Double_It(double *v) {
+    *v *= 2;
+    return v;
+}
+
+// The window starts at screen (10, 20) and is 400 x 300: item (x, y) is at
+// screen (x + 10, y + 20) while unscrolled.
+class ViewEvents : public ToolkitTest {
+  protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        lastChecked = -100;
+        area = Create_View_Area(10, 20, 427, 320, 0, 1);
+        Activate_Prop_Sheet();
+    }
+    // The mouse rests in the window when the host reports the escape area.
+    void Rest_At(int x, int y) {
+        M_XPOS = x;
+        M_YPOS = y;
+    }
+    // A click, then the answers of the editors it opens.
+    int Click(int x, int y, const std::function<void()> &then = nullptr) {
+        Rest_At(x, y);
+        Script_Click(x, y);
+        if (then) then();
+        return Run_View_Area_Events(area);
+    }
+    int area = -1;
+};
+
+TEST_F(ViewEvents, ClicksOnCheckBoxesFollowTheirGlyphTextAndEnableFlag) {
+    int value = 0, on = 1, off = 0, plain = 0;
+    Add_View_Check_Box(area, 100, 50, "Text", 0x1000, 0, &value, &on); // text 32 px: x 90..142
+    Set_Field_Check_Callback(area, Remember_Value);
+    int locked = 0;
+    Add_View_Check_Box(area, 100, 100, "gesperrt", 0x1000, 0, &locked, &off);
+    Add_View_Check_Box(area, 100, 150, nullptr, 0x1000, 0, &plain, &on); // glyph only: x 90..101
+    Show_View_Area(area);
+    struct Case {
+        const char *name;
+        int x, y;
+        int result;
+        int value, locked, plain;
+    };
+    const Case cases[] = {
+        {.name = "on the text", .x = 140, .y = 68, .result = 1, .value = 1, .locked = 0, .plain = 0},
+        {.name = "disabled box", .x = 95, .y = 118, .result = 0, .value = 1, .locked = 0, .plain = 0},
+        {.name = "between two items", .x = 300, .y = 90, .result = 0, .value = 1, .locked = 0, .plain = 0},
+        {.name = "glyph of the box without text",
+         .x = 101,
+         .y = 168,
+         .result = 1,
+         .value = 1,
+         .locked = 0,
+         .plain = 1},
+        {.name = "right of that glyph", .x = 102, .y = 168, .result = 0, .value = 1, .locked = 0, .plain = 1},
+        {.name = "glyph's left edge", .x = 90, .y = 60, .result = 1, .value = 0, .locked = 0, .plain = 1},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Click(c.x, c.y), c.result) << c.name;
+        EXPECT_EQ(value, c.value) << c.name;
+        EXPECT_EQ(locked, c.locked) << c.name;
+        EXPECT_EQ(plain, c.plain) << c.name;
+    }
+    EXPECT_EQ(lastChecked, 0) << "the check function got the new value";
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
+TEST_F(ViewEvents, RadioClickStoresItsOwnValue) {
+    int choice = 1, on = 1;
+    Add_View_Radio_Button(area, 100, 50, "eins", 0x1000, 0, 1, &choice, &on);
+    Add_View_Radio_Button(area, 100, 70, "zwei", 0x1000, 0, 2, &choice, &on);
+    Set_Field_Check_Callback(area, Remember_Value);
+    Show_View_Area(area);
+    EXPECT_EQ(Click(115, 88), 1);
+    EXPECT_EQ(choice, 2);
+    EXPECT_EQ(lastChecked, 2);
+}
+
+TEST_F(ViewEvents, ChoiceTextsShareATargetAndEmptySpaceResetsIt) {
+    int target = 0;
+    Add_View_Choice_Text(area, 100, 50, "erste", 0x1000, 0, 0, 5, 11, &target);
+    Add_View_Choice_Text(area, 200, 50, "zweite", 0x1000, 0, 0, 5, 12, &target);
+    Show_View_Area(area);
+    EXPECT_EQ(Click(215, 65), 1);
+    EXPECT_EQ(target, 12);
+    EXPECT_EQ(Click(300, 200), 1) << "the reset is a change";
+    EXPECT_EQ(target, 0);
+    EXPECT_EQ(Click(300, 200), 0) << "nothing left to reset";
+}
+
+TEST_F(ViewEvents, PictureButtonStoresItsValueHoweverTheMouseLeft) {
+    int target = 0, on = 1;
+    Add_View_Picture_Button(area, 100, 50, 36, 36, "Glory3.bmp", 0, 0, 0, nullptr, 3, &target, &on);
+    Show_View_Area(area);
+    Rest_At(120, 80);
+    Script_Mouse_Down(120, 80);
+    Script_Mouse_Up(400, 250);
+    EXPECT_EQ(Run_View_Area_Events(area), 1);
+    EXPECT_EQ(target, 3);
+    // The pressed cell (3), then the normal cell (1).
+    bool pressed = false;
+    for (const std::string &c : Calls())
+        pressed |=
+            c.find("Glory3.bmp") != std::string::npos && c.find(" 108 0 143 35 110 70") != std::string::npos;
+    EXPECT_TRUE(pressed);
+}
+
+TEST_F(ViewEvents, ClickAreaStoresAnIntptrValue) {
+    std::intptr_t target = 0;
+    int token = 0;
+    const auto value = reinterpret_cast<std::intptr_t>(&token);
+    Add_View_Click_Area(area, 100, 50, 150, 70, value, &target);
+    Show_View_Area(area);
+    EXPECT_EQ(Click(125, 80), 1);
+    EXPECT_EQ(target, value);
+}
+
+TEST_F(ViewEvents, ShortKeysStoreTheirValueOnlyWithATarget) {
+    sheetShortKeys = {1, 1, 0, 0};
+    int target = 0;
+    Add_View_Text(area, 10, 20, "Seite", 0, 0, 0);
+    Show_View_Area(area);
+    Rest_At(100, 100);
+    Script_Key(27);
+    EXPECT_EQ(Run_View_Area_Events(area), 0) << "no Escape target";
+    EXPECT_EQ(hitkey(), 27) << "the key stays pending for the sheet loop";
+    getkey();
+    Set_View_Area_Escape_Target(area, 9, &target);
+    Rest_At(100, 100);
+    Script_Key(27);
+    EXPECT_EQ(Run_View_Area_Events(area), 1);
+    EXPECT_EQ(target, 9);
+    EXPECT_EQ(hitkey(), -1) << "the key was taken";
+}
+
+TEST_F(ViewEvents, LeavingAFieldWithAKeyEditsTheNextFieldAfterScrollingItIntoView) {
+    double first = 1, second = 2;
+    char name[8] = "Ab";
+    int on = 1, off = 0;
+    double skipped = 7;
+    Add_View_Number_Field(area, 100, 50, &first, "%6.2f", 0x1000, 0, &on);
+    Set_Field_Check_Callback(area, Double_It);
+    Add_View_Number_Field(area, 100, 300, &skipped, "%6.2f", 0x1000, 0, &off);
+    Add_View_Text(area, 100, 600, "dazwischen", 0, 0, 0);
+    Add_View_Number_Field(area, 100, 900, &second, "%6.2f", 0x1000, 0, &on);
+    Add_View_Text_Field(area, 100, 950, name, 0x1000, 0, &on);
+    Show_View_Area(area);
+    EXPECT_EQ(Click(110, 68,
+                    [] {
+                        Script_Short_Edit_Float(3, 13);
+                        Script_Short_Edit_Float(4, 9);
+                        Script_Short_Edit_Text("Xy", 0);
+                    }),
+              1);
+    EXPECT_DOUBLE_EQ(first, 6) << "3, doubled by the check function";
+    EXPECT_DOUBLE_EQ(skipped, 7);
+    EXPECT_DOUBLE_EQ(second, 4);
+    EXPECT_STREQ(name, "Xy");
+    int x = -1, y = -1;
+    Get_View_Area_Scroll_Position(area, &x, &y);
+    // The last field's baseline 950 + 5 ends the window: 955 - 300.
+    EXPECT_EQ(y, 655);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
+TEST_F(ViewEvents, EscapeEndsEditingWithoutMovingOn) {
+    double first = 1, second = 2;
+    int on = 1;
+    Add_View_Number_Field(area, 100, 50, &first, "%6.2f", 0x1000, 0, &on);
+    Add_View_Number_Field(area, 100, 80, &second, "%6.2f", 0x1000, 0, &on);
+    Show_View_Area(area);
+    EXPECT_EQ(Click(110, 68, [] { Script_Short_Edit_Float(5, 27); }), 1);
+    EXPECT_DOUBLE_EQ(first, 5);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
+TEST_F(ViewEvents, AFieldPartlyScrolledOutDoesNotReact) {
+    double value = 1;
+    int on = 1;
+    Add_View_Number_Field(area, 100, 210, &value, "%6.2f", 0x1000, 0, &on);
+    Add_View_Line(area, 0, 0, 10, 1000, 0);
+    viewAreas[area].scrollY = 200; // the baseline 10 px below the window's top
+    Show_View_Area(area);
+    EXPECT_EQ(Click(115, 30), 0);
+    EXPECT_DOUBLE_EQ(value, 1);
+}
+
+TEST_F(ViewEvents, TextFieldEditKeepsTextsLongerThanFiveHundredBytes) {
+    std::string start(600, 'a');
+    std::vector<char> buffer(start.begin(), start.end());
+    buffer.push_back(0);
+    int on = 1;
+    Add_View_Text_Field(area, 100, 50, buffer.data(), 0x1000, 0, &on);
+    Set_Text_Field_Visible_Width(area, 20);
+    Show_View_Area(area);
+    const std::string edited = std::string(590, 'b') + "0123456789";
+    EXPECT_EQ(Click(110, 68, [&] { Script_Short_Edit_Text(edited + "overflow", 0); }), 1);
+    EXPECT_EQ(std::string(buffer.data()), edited) << "cut at the field's own 600 characters";
+}
+
+TEST_F(ViewEvents, ClickIntoATextBoxEditsItAndReportsNoChange) {
+    char text[64] = "Auflager\n";
+    int on = 1;
+    Add_View_Text_Box(area, 20, 20, 300, 200, text, 63, 0, 1, 1, &on);
+    Show_View_Area(area);
+    Rest_At(40, 50);
+    Script_Click(40, 50); // into the first line
+    Script_Key(375);      // Ctrl-Home: the text start
+    Script_Key('X');
+    Script_Click(400, 300); // outside the box: editing ends
+    EXPECT_EQ(Run_View_Area_Events(area), 0);
+    EXPECT_STREQ(text, "XAuflager\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewEvents, DraggingInATextBoxSelectsAndTypingReplacesTheSelection) {
+    char text[64] = "Auflager\n";
+    int on = 1;
+    Add_View_Text_Box(area, 20, 20, 300, 200, text, 63, 0, 1, 1, &on);
+    Show_View_Area(area);
+    // The box is on the screen at (30, 40); its first line's characters start at x 37.
+    Rest_At(200, 150);
+    Script_Click(200, 150);    // starts editing
+    Script_Mouse_Down(37, 50); // before "A"
+    Script_Mouse_Move(69, 50); // four characters on: a drag of 32 px
+    Script_Mouse_Up(69, 50);
+    Script_Key('Z');
+    Script_Click(400, 300);
+    EXPECT_EQ(Run_View_Area_Events(area), 0);
+    EXPECT_STREQ(text, "Zager\n");
+}
+
+} // namespace
