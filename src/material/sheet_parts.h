@@ -1,0 +1,84 @@
+// sheet_parts: the small pieces the library's sheets share on the host's
+// property sheets: a centre kept between calls, refusals through the message
+// box, labels drawn normal or grey, check boxes and choice lists.
+//
+// The host stand-in offers no string list and no logical button: a check box
+// here is a button whose action state is its tick, and a list is a number
+// field holding the position of the chosen entry, with the entry's text drawn
+// beside it in its colour.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A sheet's centre; the first placement takes the middle of the screen.
+struct SheetCentre {
+    int x = 0, y = 0;
+    bool set = false;
+};
+// Places the rectangle (cx - left, cy - top, cx + right, cy + bottom) on the
+// screen and takes the centre back from the result.
+void Place_Sheet(SheetCentre *centre, int left, int top, int right, int bottom, int *x0, int *y0, int *x1,
+                 int *y1);
+// Adds the user's displacement of the top sheet to the centre.
+void Keep_Sheet_Displacement(SheetCentre *centre);
+
+// A refusal or a note in the host's message box (the text is never a format).
+void Show_Sheet_Message(const char *text, void *context = nullptr);
+
+// Label fonts and modes: normal while the element takes part, grey otherwise.
+inline constexpr int kSheetFont = 0x1000;
+inline constexpr int kSheetIndexFont = 0x1002;
+inline constexpr int kLabelNormal = 2;
+inline constexpr int kLabelGrey = 1;
+void Draw_Sheet_Label(int x, int y, const char *text, bool normal, int font = kSheetFont);
+
+// A line across the sheet in the shadow colour.
+void Draw_Sheet_Line(int x0, int y0, int x1, int y1);
+
+// Activities of the host's elements.
+inline constexpr int kActive = 1;
+inline constexpr int kDisabled = -1;
+inline constexpr int kReadOnly = -2;
+inline constexpr int kHidden = 0;
+// Editable where the flag allows, else disabled; read-only where it allows.
+inline int Editable_If(bool flag) { return flag ? kActive : kDisabled; }
+inline int Read_Only_If(bool flag) { return flag ? kReadOnly : kDisabled; }
+
+// A check box: a button answering id; the sheet toggles *value on that id
+// (Toggle_Sheet_Check_Box) and the button's action state shows the tick.
+struct SheetCheckBox {
+    int id = 0;
+    int handle = 0;
+    int *value = nullptr;
+};
+void Add_Sheet_Check_Box(SheetCheckBox *box, int x, int y, int id, const char *text, int *value);
+void Toggle_Sheet_Check_Box(SheetCheckBox *box);
+void Show_Sheet_Check_Box(const SheetCheckBox *box, int activity);
+
+// A choice list: the cell holds the position; entries are texts with colours.
+struct SheetList {
+    int id = 0;
+    int handle = 0;
+    int x = 0, y = 0;
+    int characters = 0;
+    double cell = 0.0;
+    std::vector<std::string> texts;
+    std::vector<int> colours;
+};
+void Add_Sheet_List(SheetList *list, int x, int y, int characters, int id, int position);
+void Set_Sheet_List_Entries(SheetList *list, std::vector<std::string> texts, std::vector<int> colours);
+// The position of the chosen entry within the list (0 for an empty list).
+int Get_Sheet_List_Position(const SheetList *list);
+void Set_Sheet_List_Position(SheetList *list, int position);
+// Sets the list's activity and draws the chosen entry's text in its colour
+// (greyed unless active).
+void Show_Sheet_List(const SheetList *list, int activity);
+
+// Host colours of list entries.
+int Sheet_Colour_Black();
+int Sheet_Colour_Dark_Grey();
+int Sheet_Colour_Blue();
+int Sheet_Colour_Green();
+int Sheet_Colour_Red();
+int Sheet_Colour_Dimmed();
