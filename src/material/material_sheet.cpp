@@ -66,7 +66,7 @@ struct MaterialSheet {
     double alphaCell = 0;
     double fcm = 0;
     std::vector<int> concreteClasses, steelClasses;
-    SheetList norm, kind, concrete, upper, lower, law, situation, exposure;
+    SheetList norm, kind, concrete, upper, lower, uls, law, situation, exposure;
     SheetCheckBox creepBox, exposureBox;
     int freeConcreteButton = 0, freeUpperButton = 0, freeLowerButton = 0;
     int densityField = 0, alphaField = 0, ratioField = 0, calculatorButton = 0, phiField = 0, epsField = 0;
@@ -175,6 +175,7 @@ void Rebuild_Lists(MaterialSheet &s) {
                             : p == 2         ? "A: 4.1"
                             : p == 0         ? ""
                                              : "9.1.5";
+    Set_Sheet_List_Entries(&s.uls, {uls}, {});
     Set_Sheet_List_Entries(
         &s.law, {uls, nonlinear, "║E ="_cp, "║E ="_cp},
         {Sheet_Colour_Black(), Sheet_Colour_Black(), Sheet_Colour_Black(), Sheet_Colour_Red()});
@@ -306,6 +307,7 @@ void Run_Pass(MaterialSheet &s) {
     Show_Sheet_Check_Box(&s.exposureBox, exposure ? kActive : kDisabled);
     Show_Sheet_List(&s.exposure, exposure && v.exposureBox ? kActive : kDisabled);
     // 8. The law of the serviceability analysis.
+    Show_Sheet_List(&s.uls, kReadOnly);
     Show_Sheet_List(&s.law, p == 0 ? kDisabled : v.lawAtEntry < 0 ? kReadOnly : kActive);
     Change_Activity_PS(s.ratioField, p != 0 && v.law == 3 ? kActive : kReadOnly);
     Draw_Labels(s);
@@ -448,9 +450,7 @@ void Build_Sheet(MaterialSheet &s, const char *title, int x0, int y0, int x1, in
     s.freeLowerButton = Add_Single_Button_to_PS(x0 + 173, y0 + 160, kHidden, kFreeLowerId, "...", nullptr, 0);
     Draw_Sheet_Line(x0 + 4, y0 + 185 + d, x1 - 4, y0 + 185 + d);
     // The ultimate-limit-state law is shown, not chosen.
-    SheetList uls;
-    Add_Sheet_List(&uls, x0 + 113, y0 + 217 + d, 6, 0, 0);
-    Change_Activity_PS(uls.handle, kReadOnly);
+    Add_Sheet_List(&s.uls, x0 + 113, y0 + 217 + d, 6, 0, 0);
     Add_Sheet_List(&s.law, x0 + 113, y0 + 249 + d, 6, kLawId, v.law);
     s.ratioField = Add_Float_to_PS(x0 + 181, y0 + 249 + d, 4, "%4.1f", &v.modularRatio, kReadOnly, kRatioId);
     Add_Sheet_Check_Box(&s.creepBox, x0 + 13, y0 + 280 + d, kCreepBoxId, "Kriechen und Schwinden",

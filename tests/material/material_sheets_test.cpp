@@ -450,4 +450,41 @@ TEST_F(SheetTest, FreeConcreteValuesReachTheSet) {
     EXPECT_DOUBLE_EQ(set.concretes[0].ecm, 36000);
 }
 
+TEST_F(SheetTest, CreepValuesComeFromTheCalculator) {
+    Make_Set(4, 9, 4, 4); // C30/37: f_cm = 30 + 8 = 38
+    ConcreteEntry &e = set.concretes[0];
+    e.sectionArea = 1200;
+    e.perimeter = 140;
+    e.notionalSize = -1;
+    e.cementClass = 2;
+    e.calcCreep = e.calcShrink = 1;
+    Script_Sheet_Press(52); // the box starts ticked: calculation flags are set
+    Script_Sheet_Press(75);
+    Script_Sheet_Press(1);
+    ASSERT_EQ(Run_Material_Sheet(&set, 1, 1, 1, 1, ""), 1);
+    const double h0 = 10.0 * 2.0 * 1200.0 / 140.0; // mm
+    EXPECT_EQ(Get_Creep_Standard_Code(), 4);
+    EXPECT_DOUBLE_EQ(e.creepCoefficient, Compute_Creep_Coefficient(50, 2, h0, 28, 25550, 38, nullptr));
+    EXPECT_DOUBLE_EQ(e.shrinkageStrain, Compute_Shrinkage_Strain(2, nullptr, 50, h0, 0, 25550, 38, 30));
+    EXPECT_EQ(e.notionalSize, -1);
+    EXPECT_EQ(e.calcCreep, 1);
+}
+
+TEST_F(SheetTest, DinSetStoresNoCreepAndShowsNoFreeButtons) {
+    Make_Set(0, 1, 2, 2);
+    set.concretes[0].creepCoefficient = 1.8;
+    set.concretes[0].shrinkageStrain = -0.3;
+    Script_Sheet_Press(1);
+    ASSERT_EQ(Run_Material_Sheet(&set, 1, 1, 1, 1, ""), 1);
+    EXPECT_EQ(set.concretes[0].creepCoefficient, 0.0);
+    EXPECT_EQ(set.concretes[0].shrinkageStrain, 0.0);
+    const SheetRecord &sheet = Host_Log().sheets.front();
+    for (int id : {18, 19, 22}) {
+        const SheetItem *button = Find_Sheet_Item(sheet, id, SheetItemKind::Button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->activity, 0) << id;
+    }
+    EXPECT_EQ(Find_Sheet_Item(sheet, 51, SheetItemKind::Button)->activity, -1);
+}
+
 } // namespace
