@@ -72,18 +72,18 @@ void Draw_Free_Labels(const FreeSheet &s) {
     if (!s.isConcrete) {
         label(300, 56, "f", "yk");
         label(300, 79, "f", "tk");
-        label(300, 129, "¥", "su");
+        label(300, 129, "¥"_cp, "su");
         label(300, 156, "E", "s");
     } else if (s.normCode == 0) {
-        label(300, 56, "ß", "WN");
-        label(300, 79, "ß", "R");
+        label(300, 56, "╗"_cp, "WN");
+        label(300, 79, "╗"_cp, "R");
     } else {
         label(300, 56, "f", "ck");
-        label(300, 79, "║", "cc");
+        label(300, 79, "║"_cp, "cc");
     }
     if (s.isConcrete) {
-        label(300, 106, "¥", "c2");
-        label(300, 129, "¥", "cu2");
+        label(300, 106, "¥"_cp, "c2");
+        label(300, 129, "¥"_cp, "cu2");
         label(300, 156, "n", nullptr);
         label(442, 129, "E", "cm");
         label(466, 56, "f", "ctm");
