@@ -76,8 +76,7 @@ struct FlyOut {
 
 // Follows the mouse over one button until it leaves (0) or a command is chosen.
 int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
-    const int bx = m->x0 + it->dx, by = m->y0 + it->dy;
-    Draw_Icon_Menu_Item(bx, by, it, m, kIconHover);
+    Draw_Icon_Menu_Item(m->x0, m->y0, it, m, kIconHover);
     FlyOut fly;
     fly.menu = it->subMenu;
     int tooltip = 0;
@@ -89,9 +88,9 @@ int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
             if (!it->subMenu) {
                 Remove_Tooltip_Box(tooltip);
                 tooltip = 0;
-                Draw_Icon_Menu_Item(bx, by, it, m, kIconPressed);
+                Draw_Icon_Menu_Item(m->x0, m->y0, it, m, kIconPressed);
                 Wait_Left_Release();
-                Draw_Icon_Menu_Item(bx, by, it, m, kIconNormal);
+                Draw_Icon_Menu_Item(m->x0, m->y0, it, m, kIconNormal);
                 return it->command;
             }
             if (fly.open && fly.sticky)
@@ -130,7 +129,7 @@ int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
     }
     Remove_Tooltip_Box(tooltip);
     fly.Close();
-    Draw_Icon_Menu_Item(bx, by, it, m, kIconNormal);
+    Draw_Icon_Menu_Item(m->x0, m->y0, it, m, kIconNormal);
     return result;
 }
 

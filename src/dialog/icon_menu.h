@@ -28,6 +28,7 @@ struct IconMenu {
 enum IconMenuState { kIconNormal = 1, kIconHover = 2, kIconInactive = 3, kIconPressed = 4 };
 
 void Draw_Icon_Menu(const IconMenu *menu);
+// The button at its offset from the bar's corner (barX, barY).
 void Draw_Icon_Menu_Item(int barX, int barY, const IconMenuItem *item, const IconMenu *menu, int state);
 // The command of the clicked active button (also one of a sub-menu), or 0
 // when the mouse left the bar without a click.

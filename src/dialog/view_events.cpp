@@ -74,7 +74,7 @@ void Discard_Keys() {
 }
 
 // One in-place edit; returns the exit key (0 ends editing).
-int Edit_One_Field(ViewArea *a, ViewItem *item, const ViewScreen &s) {
+int Edit_One_Field(ViewItem *item, const ViewScreen &s) {
     const int X = s.X0 + item->x0 - s.sx, Y = s.Y0 + item->y0 - s.sy;
     Wait_Left_Release();
     Discard_Keys();
@@ -108,7 +108,6 @@ int Edit_One_Field(ViewArea *a, ViewItem *item, const ViewScreen &s) {
     }
     M_XPOS = X;
     M_YPOS = Y - 8;
-    (void)a;
     return key;
 }
 
@@ -116,7 +115,7 @@ int Edit_One_Field(ViewArea *a, ViewItem *item, const ViewScreen &s) {
 bool Moves_On(int key) { return key != 0 && key != kKeyEscape && key != KVO_KEY_UP && key != KVO_KEY_DOWN; }
 
 int Edit_Fields_From(ViewArea *a, ViewItem *item, ViewScreen s) {
-    int key = Edit_One_Field(a, item, s);
+    int key = Edit_One_Field(item, s);
     while (Moves_On(key) && !Broken()) {
         Redraw_Area(a);
         ViewItem *next = item->next;
@@ -127,14 +126,14 @@ int Edit_Fields_From(ViewArea *a, ViewItem *item, ViewScreen s) {
         Scroll_Field_Into_View(a, item->x0, item->y0, Field_Width(item, true));
         s = Get_View_Screen(a);
         Redraw_Area(a);
-        key = Edit_One_Field(a, item, s);
+        key = Edit_One_Field(item, s);
     }
     Redraw_Area(a);
     return 1;
 }
 
 // What a click at (mx, my) hits; 0 when nothing.
-int Hit(ViewArea *a, ViewItem *item, const ViewScreen &s, int mx, int my) {
+int Hit(const ViewItem *item, const ViewScreen &s, int mx, int my) {
     const int X = s.X0 + item->x0 - s.sx, Y = s.Y0 + item->y0 - s.sy;
     const bool enabled = View_Item_Enabled(item);
     switch (item->type) {
@@ -164,7 +163,6 @@ int Hit(ViewArea *a, ViewItem *item, const ViewScreen &s, int mx, int my) {
     default:
         return 0;
     }
-    (void)a;
 }
 
 // Runs the action of a hit item; -1 for the text box (no wait afterwards).
@@ -404,7 +402,7 @@ int Run_View_Area_Events(int area) {
         }
     const int mx = M_XPOS, my = M_YPOS;
     for (ViewItem *item = a->first; item; item = item->next) {
-        if (!Hit(a, item, s, mx, my)) continue;
+        if (!Hit(item, s, mx, my)) continue;
         const int result = Act(a, item, s);
         if (result < 0) return 0;
         if (!Is_Field(item->type)) Wait_Left_Release();

@@ -1,8 +1,10 @@
 #include "host/env.h"
+#include "host/interactive.h"
 
 #include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -84,9 +86,21 @@ int KVOCopyFile(const char *from, const char *to, int) {
     std::FILE *in = Host_Fopen(from, "rb");
     if (!in) return 0;
     std::string target = Map_Host_Path(to);
-    std::string temp = target + ".kvotmp";
-    std::FILE *out = std::fopen(temp.c_str(), "wb");
+    // A fresh temporary name, made exclusively, so that a link planted beside
+    // the target is never written through.
+    std::string temp = target + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd >= 0) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask); // the permissions a plain copy gets, not mkstemp's 0600
+    }
+    std::FILE *out = fd >= 0 ? fdopen(fd, "wb") : nullptr;
     if (!out) {
+        if (fd >= 0) {
+            close(fd);
+            std::remove(temp.c_str());
+        }
         std::fclose(in);
         return 0;
     }
@@ -180,6 +194,7 @@ int Init_Helpview(const char *, const char *) { return 1; }
 void KVOSetFrameTitle(const char *title) {
     kvo::host::Host_Log().frameTitle = title ? title : "";
     kvo::host::detail::Trace("KVOSetFrameTitle " + kvo::host::Host_Log().frameTitle);
+    if (auto *host = kvo::host::detail::Interactive_Host()) host->Set_Title(kvo::host::Host_Log().frameTitle);
 }
 
 void KVOSetCloseFct(int (*function)()) { kvo::host::detail::State().closeFct = function; }
@@ -212,7 +227,10 @@ int Helpview(const char *topic) {
 // what they were handed.
 int Quick_OLI_View(const char *prefix, const char *path) {
     kvo::host::Host_Log().viewedPrintLists.emplace_back(path ? path : "");
-    return Show_Oli_Page(prefix, path, 0);
+    const int result = Show_Oli_Page(prefix, path, 0);
+    auto *host = kvo::host::detail::Interactive_Host();
+    if (host && result == 1 && !Last_Oli_Page_Path().empty()) host->Open_Document(Last_Oli_Page_Path());
+    return result;
 }
 
 int Quick_OLI_Print(const char *prefix, const char *path) {

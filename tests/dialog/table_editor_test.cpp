@@ -136,6 +136,24 @@ TEST_F(Tables, UpAndDownAfterAnEditOpenTheSameFieldOfTheNeighbouringRow) {
     EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
 }
 
+TEST_F(Tables, DownAtTheWindowsBottomScrollsOneRow) {
+    Add_Rows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    Build();
+    // Row 10's H field: content baseline 280, on the screen at 300 near the bottom (320).
+    M_XPOS = 95;
+    M_YPOS = 295;
+    Script_Click(95, 295);
+    Script_Short_Edit_Float(100, KVO_KEY_DOWN);
+    Script_Short_Edit_Float(110, 0);
+    EXPECT_EQ(Handle_Table_Mouse(table), 1);
+    const std::vector<double> hs = Hs();
+    EXPECT_EQ(hs[9], 100);
+    EXPECT_EQ(hs[10], 110);
+    int x = -1, y = -1;
+    Get_View_Area_Scroll_Position(area, &x, &y);
+    EXPECT_EQ(y, 25);
+}
+
 TEST_F(Tables, UpFromTheFirstRowLeavesTheTable) {
     Add_Rows({1, 2});
     Build();

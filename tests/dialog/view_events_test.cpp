@@ -258,3 +258,56 @@ TEST_F(ViewEvents, DraggingInATextBoxSelectsAndTypingReplacesTheSelection) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViewEvents, RightClickInATextBoxInsertsASpecialCharacter) {
+    char text[64] = "Auflager\n";
+    int on = 1;
+    Add_View_Text_Box(area, 20, 20, 300, 200, text, 63, 0, 1, 1, &on);
+    Show_View_Area(area);
+    Rest_At(200, 50);
+    Script_Click(200, 50); // right of the first line: the caret before its line feed
+    Script_Mouse_Down(200, 50, 2);
+    Script_Menu({0}); // "Sonderzeichen"
+    Script_Special_Character(0xE1);
+    Script_Click(400, 300);
+    EXPECT_EQ(Run_View_Area_Events(area), 0);
+    EXPECT_STREQ(text, "Auflager\xE1\n");
+    ASSERT_FALSE(Host_Log().menus.empty());
+    EXPECT_EQ(Host_Log().menus.back(), "Sonderzeichen");
+}
+
+TEST_F(ViewEvents, RestingOnAClickAreaShowsItsTooltipUntilTheMouseLeaves) {
+    std::intptr_t target = 0;
+    Add_View_Click_Area(area, 100, 50, 200, 70, 1, &target);
+    Set_Click_Area_Cursor(area, 18);
+    Set_Click_Area_Tooltip(area, "Zeile\nloeschen", 0, 0, 0);
+    Show_View_Area(area);
+    Rest_At(20, 30);
+    Script_Mouse_Move(150, 80);
+    Script_Mouse_Move(500, 500); // out of the window: the wait ends
+    Clear_Calls();
+    EXPECT_EQ(Run_View_Area_Events(area), 0);
+    EXPECT_EQ(Count_Prefix("Save_Screen_Rectangle 150 100 "), 1) << "20 px below the mouse";
+    EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 1);
+    EXPECT_TRUE(Has_Call("pxText 155 116 Zeile"));
+    EXPECT_EQ(Host_Log().cursor, 0) << "the cursor is reset";
+    EXPECT_EQ(target, 0);
+}
+
+TEST_F(ViewEvents, PictureChoiceOpensItsPopup) {
+    int index = 0, on = 1;
+    Add_View_Picture_Choice(area, 100, 50, "Strip.bmp", 20, 16, 3, &index, &on);
+    Show_View_Area(area);
+    Rest_At(120, 75);
+    Script_Click(120, 75);
+    Script_Timer_Tick(1);
+    Script_Key(KVO_KEY_DOWN);
+    Script_Key(13);
+    EXPECT_EQ(Run_View_Area_Events(area), 1);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
+} // namespace
