@@ -22,9 +22,9 @@ double keptCounts[kCalculatorRows] = {};
 // A value box of n characters of 8 pixels with its text: the text in the
 // sheet colour of its state (0 normal, -1 grey, else dark).
 void Draw_Calculator_Value(int x, int y, const char *text, int state) {
-    pxFgc(GetKVOColor(-1));
+    pxFgc(-1);
     pxRect(x, y, x + kBoxCharacters * 8 + 4, y + RFONT_HEIGHT + 4);
-    pxFgc(state == 0 ? BLACK_CI : GetKVOColor(state == -1 ? -6 : -9));
+    pxFgc(state == 0 ? BLACK_CI : state == -1 ? -6 : -9);
     pxText(x + 2, y + RFONT_HEIGHT, text, static_cast<int>(std::strlen(text)));
 }
 
@@ -62,11 +62,11 @@ double Run_Bar_Area_Calculator() {
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Bew.fläche Stabstahl"_cp, 1, 1);
     for (int i = 0; i < kCalculatorRows; ++i) {
         const int y = y0 + kRowTop + kRowStep * i;
-        Draw_Funny_Text_to_PS(x0 + 16, y, Get_Bar_Area_Row_Label(i), kSheetFont, kLabelNormal);
+        Draw_Funny_Text_to_PS(x0 + 16, y - 10, Get_Bar_Area_Row_Label(i), kSheetFont, kLabelNormal);
         Add_Float_to_PS(x0 + 76, y - 12, 2, "%2.0f", &counts[i], kActive, kCountId + i);
     }
     const int lineY = y0 + kRowTop + kRowStep * kCalculatorRows - 14;
-    Draw_Funny_Text_to_PS(x0 + 16, lineY + 20, "▓ ="_cp, kSheetFont, kLabelNormal);
+    Draw_Funny_Text_to_PS(x0 + 16, lineY + 12, "▓ ="_cp, kSheetFont, kLabelNormal);
     const int breakButton =
         Add_Single_Button_to_PS(x0 + 12, y1 - 30, kActive, kBreakId, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Set_Comment_to_Button_PS(breakButton, "abbrechen");
@@ -76,7 +76,7 @@ double Run_Bar_Area_Calculator() {
     Move_Mouse_Cursor_to_Button_of_PS(breakButton);
     Set_Prop_Sheet_Edit_Float_Auto_Mode(1);
     Activate_Prop_Sheet();
-    pxFgc(GetKVOColor(-3));
+    pxFgc(-3);
     pxLine(x0 + 12, lineY, x1 - 12, lineY);
     pxBuff(buffering);
     int answer = 0;

@@ -91,29 +91,29 @@ void Show_Creep_Sheet(CreepSheet &s) {
     Change_Activity_PS(s.ageField, s.calcCreep ? kActive : kDisabled);
     Change_Activity_PS(s.ratioField, s.calcCreep ? kActive : kDisabled);
 
-    Draw_Sheet_Label(x0 + 180, y0 + 55, "┌     ="_cp, creepOffered);
-    Draw_Sheet_Label(x0 + 188, y0 + 58, "eff", creepOffered, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 180, y0 + 81, "¥    = -               ë"_cp, shrinkOffered);
-    Draw_Sheet_Label(x0 + 188, y0 + 84, "cs", shrinkOffered, kSheetIndexFont);
+    Draw_Sheet_Label(x0 + 180, y0 + 43, "┌     ="_cp, creepOffered);
+    Draw_Sheet_Label(x0 + 188, y0 + 46, "eff", creepOffered, kSheetIndexFont);
+    Draw_Sheet_Label(x0 + 180, y0 + 69, "¥    = -               ë"_cp, shrinkOffered);
+    Draw_Sheet_Label(x0 + 188, y0 + 72, "cs", shrinkOffered, kSheetIndexFont);
     Draw_Sheet_Label(x0 + 19, y0 + 117, "Zementfestigkeitsklasse", any);
-    Draw_Sheet_Label(x0 + 19, y0 + 141, "relative Luftfeuchte 40% ¾             %  ¾ 100%"_cp, any);
-    Draw_Sheet_Label(x0 + 19, y0 + 170, "der Trocknung ausgesetzer", any && derived);
-    Draw_Sheet_Label(x0 + 35, y0 + 182, "Querschnittsumfang", any && derived);
-    Draw_Sheet_Label(x0 + 150, y0 + 182, "u =                       cm", any && derived);
-    Draw_Sheet_Label(x0 + 35, y0 + 213, "Querschnittsfläche"_cp, any && derived);
-    Draw_Sheet_Label(x0 + 150, y0 + 213, "A  =                       cm²"_cp, any && derived);
-    Draw_Sheet_Label(x0 + 158, y0 + 216, "c", any && derived, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 35, y0 + 245, "h   = 2  A  / u =                       cm", any);
-    Draw_Sheet_Label(x0 + 43, y0 + 248, "0", any, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 85, y0 + 248, "c", any, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 70, y0 + 243, ".", any);
-    Draw_Sheet_Label(x0 + 19, y0 + 276, "Belastungsbeginn", s.calcCreep != 0);
-    Draw_Sheet_Label(x0 + 150, y0 + 276, "t    =              d", s.calcCreep != 0);
-    Draw_Sheet_Label(x0 + 156, y0 + 279, "0k", s.calcCreep != 0, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 19, y0 + 303, "effektive Kriechzahl", s.calcCreep != 0);
-    Draw_Sheet_Label(x0 + 19, y0 + 318, "┌     =    .  ┌(ý,t   )"_cp, s.calcCreep != 0);
-    Draw_Sheet_Label(x0 + 27, y0 + 321, "eff", s.calcCreep != 0, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 113, y0 + 321, "0k", s.calcCreep != 0, kSheetIndexFont);
+    Draw_Sheet_Label(x0 + 19, y0 + 129, "relative Luftfeuchte 40% ¾             %  ¾ 100%"_cp, any);
+    Draw_Sheet_Label(x0 + 19, y0 + 158, "der Trocknung ausgesetzer", any && derived);
+    Draw_Sheet_Label(x0 + 35, y0 + 170, "Querschnittsumfang", any && derived);
+    Draw_Sheet_Label(x0 + 150, y0 + 170, "u =                       cm", any && derived);
+    Draw_Sheet_Label(x0 + 35, y0 + 201, "Querschnittsfläche"_cp, any && derived);
+    Draw_Sheet_Label(x0 + 150, y0 + 201, "A  =                       cm²"_cp, any && derived);
+    Draw_Sheet_Label(x0 + 158, y0 + 204, "c", any && derived, kSheetIndexFont);
+    Draw_Sheet_Label(x0 + 35, y0 + 233, "h   = 2  A  / u =                       cm", any);
+    Draw_Sheet_Label(x0 + 43, y0 + 236, "0", any, kSheetIndexFont);
+    Draw_Sheet_Label(x0 + 85, y0 + 236, "c", any, kSheetIndexFont);
+    Draw_Sheet_Label(x0 + 70, y0 + 231, ".", any);
+    Draw_Sheet_Label(x0 + 19, y0 + 264, "Belastungsbeginn", s.calcCreep != 0);
+    Draw_Sheet_Label(x0 + 150, y0 + 264, "t    =              d", s.calcCreep != 0);
+    Draw_Sheet_Label(x0 + 156, y0 + 267, "0k", s.calcCreep != 0, kSheetIndexFont);
+    Draw_Sheet_Label(x0 + 19, y0 + 291, "effektive Kriechzahl", s.calcCreep != 0);
+    Draw_Sheet_Label(x0 + 19, y0 + 306, "┌     =    .  ┌(ý,t   )"_cp, s.calcCreep != 0);
+    Draw_Sheet_Label(x0 + 27, y0 + 309, "eff", s.calcCreep != 0, kSheetIndexFont);
+    Draw_Sheet_Label(x0 + 113, y0 + 309, "0k", s.calcCreep != 0, kSheetIndexFont);
 }
 
 void Build_Creep_Sheet(CreepSheet &s, int x0, int y0, int x1, int y1) {
@@ -137,7 +137,7 @@ void Build_Creep_Sheet(CreepSheet &s, int x0, int y0, int x1, int y1) {
     }
     s.phiField = Add_Float_to_PS(x0 + 218, y0 + 43, 5, "%5.3f", &s.phi, kActive, kPhiId);
     s.epsField = Add_Float_to_PS(x0 + 218, y0 + 69, 5, "%5.3f", &s.eps, kActive, kEpsId);
-    const int cementClass = s.classes.cell >= 0 ? static_cast<int>(s.classes.cell) : 0;
+    const int cementClass = s.classes.position;
     Add_Sheet_List(&s.classes, x0 + 167, y0 + 104, 15, kClassId, cementClass);
     std::vector<std::string> texts;
     for (int i = 0; i < kCementClassCount; ++i)
@@ -174,7 +174,7 @@ int Run_Creep_Shrinkage_Calculator(int mode, double *phiEff, double *epsCs, int 
     s.eps = *epsCs;
     s.calcCreep = s.mode == 2 ? 0 : *calcCreep;
     s.calcShrink = s.mode == 1 ? 0 : *calcShrink;
-    s.classes.cell = std::clamp(*cementClass, 0, kCementClassCount - 1);
+    s.classes.position = std::clamp(*cementClass, 0, kCementClassCount - 1);
     s.rh = *RH;
     s.ac = *Ac < -0.1 ? 0.0 : *Ac;
     s.u = *u < -0.1 ? 0.0 : *u;

@@ -44,7 +44,7 @@ bool Newer_Concrete(const FreeSheet &s) { return s.isConcrete && s.normCode != 0
 // The "??" beside an f_ck the laws are not made for, or that place cleared.
 void Show_Strength_Mark(const FreeSheet &s, bool high) {
     const int x = s.x0 + 417, y = s.y0 + 158;
-    pxFgc(GetKVOColor(-1));
+    pxFgc(-1);
     pxRect(x, y - RFONT_HEIGHT, x + 2 * RFONT_WIDTH, y + 2);
     if (!high) return;
     pxFgc(Sheet_Colour_Red());
@@ -70,26 +70,26 @@ void Draw_Free_Labels(const FreeSheet &s) {
                                        : "Zugfestes Material (Bewehrung)",
                           kSheetFont, kLabelNormal);
     if (!s.isConcrete) {
-        label(300, 56, "f", "yk");
-        label(300, 79, "f", "tk");
-        label(300, 129, "¥"_cp, "su");
-        label(300, 156, "E", "s");
+        label(300, 44, "f", "yk");
+        label(300, 67, "f", "tk");
+        label(300, 117, "¥"_cp, "su");
+        label(300, 144, "E", "s");
     } else if (s.normCode == 0) {
-        label(300, 56, "╗"_cp, "WN");
-        label(300, 79, "╗"_cp, "R");
+        label(300, 44, "╗"_cp, "WN");
+        label(300, 67, "╗"_cp, "R");
     } else {
-        label(300, 56, "f", "ck");
-        label(300, 79, "║"_cp, "cc");
+        label(300, 44, "f", "ck");
+        label(300, 67, "║"_cp, "cc");
     }
     if (s.isConcrete) {
-        label(300, 106, "¥"_cp, "c2");
-        label(300, 129, "¥"_cp, "cu2");
-        label(300, 156, "n", nullptr);
-        label(442, 129, "E", "cm");
-        label(466, 56, "f", "ctm");
+        label(300, 94, "¥"_cp, "c2");
+        label(300, 117, "¥"_cp, "cu2");
+        label(300, 144, "n", nullptr);
+        label(442, 117, "E", "cm");
+        label(466, 44, "f", "ctm");
     }
     for (int y : {56, 79})
-        Draw_Sheet_Label(x0 + 380, y0 + y, "MN/m²"_cp, true);
+        Draw_Sheet_Label(x0 + 380, y0 + y - 12, "MN/m²"_cp, true);
 }
 
 void Build_Free_Sheet(FreeSheet &s, int x0, int y0, int x1, int y1) {
@@ -102,7 +102,7 @@ void Build_Free_Sheet(FreeSheet &s, int x0, int y0, int x1, int y1) {
     if (Newer_Concrete(s)) {
         // alpha_cc comes from the national annex under EN 1992.
         if (s.normCode == 4 || s.normCode == 21)
-            Draw_Sheet_Label(x0 + 334, y0 + 79, "s. NA", true);
+            Draw_Sheet_Label(x0 + 334, y0 + 67, "s. NA", true);
         else
             Add_Float_to_PS(x0 + 332, y0 + 67, 5, "%5.3f", &s.v.second, kReadOnly, kSecondId);
     } else {
@@ -130,7 +130,7 @@ void Build_Free_Sheet(FreeSheet &s, int x0, int y0, int x1, int y1) {
                             SYMBOLIC_OK_RASTER, 0);
     const int breakButton = Add_Single_Button_to_PS(x0 + (concrete ? 31 : 17), y0 + 205, kActive, kBreakId,
                                                     nullptr, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Single_Button_to_PS(x0 + (concrete ? 284 : 218), y0 + 206, kActive, kCopyId, "Kopie", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + (concrete ? 284 : 218), y0 + 206, kActive, kCopyId, "", nullptr, 0);
     Add_Help_to_PS(x0 + (concrete ? 291 : 225), y0 + 205, kActive, 0, 0, "CALC_material");
     Move_Mouse_Cursor_to_Button_of_PS(breakButton);
     Set_Prop_Sheet_Edit_Float_Auto_Mode(1);

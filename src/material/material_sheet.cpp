@@ -60,7 +60,7 @@ struct MaterialSheet {
     MaterialSet *set = nullptr;
     int normChoice = 0;
     int twoSteels = 0;
-    int x0 = 0, y0 = 0, d = 0;
+    int x0 = 0, y0 = 0, x1 = 0, d = 0;
     MaterialSheetValues v{};
     double keptGammaC = 1, keptGammaS = 1, keptDensity = 2200;
     double alphaCell = 0;
@@ -94,7 +94,7 @@ int Position_Of(const std::vector<int> &classes, int value) {
     return it == classes.end() ? 0 : static_cast<int>(it - classes.begin());
 }
 
-int Class_At(const std::vector<int> &classes, const SheetList &list) {
+int Class_At(const std::vector<int> &classes, SheetList &list) {
     if (classes.empty()) return 0;
     return classes[static_cast<std::size_t>(
         std::min<int>(Get_Sheet_List_Position(&list), static_cast<int>(classes.size()) - 1))];
@@ -199,44 +199,50 @@ void Read_Lists(MaterialSheet &s) {
 void Draw_Labels(MaterialSheet &s) {
     const int x0 = s.x0, y0 = s.y0, d = s.d, p = s.v.choice.position;
     const bool creep = s.v.creepBox != 0;
-    Draw_Sheet_Label(x0 + 12, y0 + 68, "Norm", true);
-    Draw_Sheet_Label(x0 + 12, y0 + 118, "╦"_cp, true);
-    Draw_Sheet_Label(x0 + 20, y0 + 121, "c", true, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 70, y0 + 118, "kg/m·"_cp, s.v.choice.lightweight != 0);
-    Draw_Sheet_Label(x0 + 140, y0 + 118, "║"_cp, p != 4 && p != 6);
-    Draw_Sheet_Label(x0 + 148, y0 + 121, "cc", p != 4 && p != 6, kSheetIndexFont);
-    if (p == 4 || p == 6) Draw_Sheet_Label(x0 + 165, y0 + 120, "s. NA", true);
-    Draw_Sheet_Label(x0 + 12, y0 + 144, s.twoSteels ? "BEWEHRUNG OBEN" : "Bewehrung", true);
-    if (s.twoSteels) Draw_Sheet_Label(x0 + 12, y0 + 169, "BEWEHRUNG UNTEN", true);
+    Draw_Sheet_Line(x0 + 4, y0 + 74, s.x1 - 4, y0 + 74);
+    Draw_Sheet_Line(x0 + 4, y0 + 185 + d, s.x1 - 4, y0 + 185 + d);
+    Draw_Sheet_Line(x0 + 4, y0 + 427 + d, s.x1 - 4, y0 + 427 + d);
+    Draw_Sheet_Label(x0 + 12, y0 + 56, "Norm", true);
+    Draw_Sheet_Label(x0 + 12, y0 + 106, "╦"_cp, true);
+    Draw_Sheet_Label(x0 + 20, y0 + 109, "c", true, kSheetIndexFont);
+    Draw_Sheet_Label(x0 + 70, y0 + 106, "kg/m·"_cp, s.v.choice.lightweight != 0);
+    if (p == 4 || p == 6) {
+        Draw_Sheet_Label(x0 + 165, y0 + 120, "s. NA", true);
+    } else {
+        Draw_Sheet_Label(x0 + 140, y0 + 106, "║"_cp, p != 0 && p != 3);
+        Draw_Sheet_Label(x0 + 148, y0 + 109, "cc", p != 0 && p != 3, kSheetIndexFont);
+    }
+    Draw_Sheet_Label(x0 + 12, y0 + 132, s.twoSteels ? "BEWEHRUNG OBEN" : "Bewehrung", true);
+    if (s.twoSteels) Draw_Sheet_Label(x0 + 12, y0 + 157, "BEWEHRUNG UNTEN", true);
     Draw_Sheet_Label(x0 + 12, y0 + 203 + d, "Spannungsdehnungslinie des Betons", p != 0);
-    Draw_Sheet_Label(x0 + 12, y0 + 221 + d, "Im Grenzzustand", p != 0);
-    Draw_Sheet_Label(x0 + 12, y0 + 233 + d, "der Tragfähigkeit"_cp, p != 0);
-    Draw_Sheet_Label(x0 + 165, y0 + 221 + d, "Parabel-", p != 0);
-    Draw_Sheet_Label(x0 + 165, y0 + 233 + d, "Rechteck", p != 0);
-    Draw_Sheet_Label(x0 + 12, y0 + 253 + d, "Im Grenzzustand der", p != 0);
-    Draw_Sheet_Label(x0 + 12, y0 + 265 + d, "Gebrauchstauglichk.", p != 0);
-    Draw_Sheet_Label(x0 + 12, y0 + 277 + d, "sowie Verformungen", p != 0);
+    Draw_Sheet_Label(x0 + 12, y0 + 209 + d, "Im Grenzzustand", p != 0);
+    Draw_Sheet_Label(x0 + 12, y0 + 221 + d, "der Tragfähigkeit"_cp, p != 0);
+    Draw_Sheet_Label(x0 + 165, y0 + 209 + d, "Parabel-", p != 0);
+    Draw_Sheet_Label(x0 + 165, y0 + 221 + d, "Rechteck", p != 0);
+    Draw_Sheet_Label(x0 + 12, y0 + 241 + d, "Im Grenzzustand der", p != 0);
+    Draw_Sheet_Label(x0 + 12, y0 + 253 + d, "Gebrauchstauglichk.", p != 0);
+    Draw_Sheet_Label(x0 + 12, y0 + 265 + d, "sowie Verformungen", p != 0);
     const int law = s.v.law < 0 ? 0 : s.v.law;
     if (law == 0 || law == 1) {
-        Draw_Sheet_Label(x0 + 165, y0 + 253 + d, law == 0 ? "Parabel-" : "wirklich-", p != 0);
-        Draw_Sheet_Label(x0 + 165, y0 + 265 + d, law == 0 ? "Rechteck" : "keitsnah", p != 0);
+        Draw_Sheet_Label(x0 + 165, y0 + 241 + d, law == 0 ? "Parabel-" : "wirklich-", p != 0);
+        Draw_Sheet_Label(x0 + 165, y0 + 253 + d, law == 0 ? "Rechteck" : "keitsnah", p != 0);
     } else if (law == 2) {
-        Draw_Sheet_Label(x0 + 181, y0 + 261 + d, "E  /E", p != 0);
-        Draw_Sheet_Label(x0 + 189, y0 + 264 + d, "s", p != 0, kSheetIndexFont);
-        Draw_Sheet_Label(x0 + 213, y0 + 264 + d, "c", p != 0, kSheetIndexFont);
+        Draw_Sheet_Label(x0 + 181, y0 + 249 + d, "E  /E", p != 0);
+        Draw_Sheet_Label(x0 + 189, y0 + 252 + d, "s", p != 0, kSheetIndexFont);
+        Draw_Sheet_Label(x0 + 213, y0 + 252 + d, "c", p != 0, kSheetIndexFont);
     }
-    Draw_Sheet_Label(x0 + 13, y0 + 310 + d, "┌    ="_cp, creep);
-    Draw_Sheet_Label(x0 + 21, y0 + 313 + d, "eff", creep, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 110, y0 + 310 + d, "¥     =-"_cp, creep);
-    Draw_Sheet_Label(x0 + 118, y0 + 313 + d, "cs,ý"_cp, creep, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 214, y0 + 310 + d, "ë"_cp, creep);
-    Draw_Sheet_Label(x0 + 12, y0 + 346 + d, "Bemessungssituation", p != 0);
-    Draw_Sheet_Label(x0 + 12, y0 + 389 + d, s.v.choice.lightweight ? "LEICHTBETON" : "NORMALBETON", p != 0);
-    Draw_Sheet_Label(x0 + 130, y0 + 389 + d, "└"_cp, p != 0);
-    Draw_Sheet_Label(x0 + 138, y0 + 392 + d, "c", p != 0, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 12, y0 + 414 + d, "BEWEHRUNG", p != 0);
-    Draw_Sheet_Label(x0 + 130, y0 + 414 + d, "└"_cp, p != 0);
-    Draw_Sheet_Label(x0 + 138, y0 + 417 + d, "s", p != 0, kSheetIndexFont);
+    Draw_Sheet_Label(x0 + 13, y0 + 298 + d, "┌    ="_cp, creep);
+    Draw_Sheet_Label(x0 + 21, y0 + 301 + d, "eff", creep, kSheetIndexFont);
+    Draw_Sheet_Label(x0 + 110, y0 + 298 + d, "¥     =-"_cp, creep);
+    Draw_Sheet_Label(x0 + 118, y0 + 301 + d, "cs,ý"_cp, creep, kSheetIndexFont);
+    Draw_Sheet_Label(x0 + 214, y0 + 298 + d, "ë"_cp, creep);
+    Draw_Sheet_Label(x0 + 12, y0 + 334 + d, "Bemessungssituation", p != 0);
+    Draw_Sheet_Label(x0 + 12, y0 + 377 + d, s.v.choice.lightweight ? "LEICHTBETON" : "NORMALBETON", p != 0);
+    Draw_Sheet_Label(x0 + 130, y0 + 377 + d, "└"_cp, p != 0);
+    Draw_Sheet_Label(x0 + 138, y0 + 380 + d, "c", p != 0, kSheetIndexFont);
+    Draw_Sheet_Label(x0 + 12, y0 + 402 + d, "BEWEHRUNG", p != 0);
+    Draw_Sheet_Label(x0 + 130, y0 + 402 + d, "└"_cp, p != 0);
+    Draw_Sheet_Label(x0 + 138, y0 + 405 + d, "s", p != 0, kSheetIndexFont);
     Draw_Sheet_Label(x0 + 122, y0 + 483 + d, "NA:", p == 4 || p == 6);
 }
 
@@ -437,7 +443,6 @@ void Build_Sheet(MaterialSheet &s, const char *title, int x0, int y0, int x1, in
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title, 50, 1);
     Add_Sheet_List(&s.norm, x0 + 68, y0 + 44, 15, kNormId, v.choice.position);
     Fill_Norm_List(s);
-    Draw_Sheet_Line(x0 + 4, y0 + 74, x1 - 4, y0 + 74);
     Add_Sheet_List(&s.kind, x0 + 12, y0 + 82, 9, kKindId, v.choice.lightweight);
     Add_Sheet_List(&s.concrete, x0 + 124, y0 + 82, 8, kClassId, 0);
     s.freeConcreteButton =
@@ -448,7 +453,6 @@ void Build_Sheet(MaterialSheet &s, const char *title, int x0, int y0, int x1, in
     s.freeUpperButton = Add_Single_Button_to_PS(x0 + 173, y0 + 135, kHidden, kFreeUpperId, "...", nullptr, 0);
     Add_Sheet_List(&s.lower, x0 + 108, y0 + 157, 10, kLowerSteelId, 0);
     s.freeLowerButton = Add_Single_Button_to_PS(x0 + 173, y0 + 160, kHidden, kFreeLowerId, "...", nullptr, 0);
-    Draw_Sheet_Line(x0 + 4, y0 + 185 + d, x1 - 4, y0 + 185 + d);
     // The ultimate-limit-state law is shown, not chosen.
     Add_Sheet_List(&s.uls, x0 + 113, y0 + 217 + d, 6, 0, 0);
     Add_Sheet_List(&s.law, x0 + 113, y0 + 249 + d, 6, kLawId, v.law);
@@ -465,7 +469,6 @@ void Build_Sheet(MaterialSheet &s, const char *title, int x0, int y0, int x1, in
                            {"Grundkombination", "außergewöhnliche Kombination"_cp, "benutzerdefiniert"}, {});
     s.gammaCField = Add_Float_to_PS(x0 + 152, y0 + 377 + d, 4, "%4.2f", &v.gammaC, kActive, kGammaCId);
     s.gammaSField = Add_Float_to_PS(x0 + 152, y0 + 402 + d, 4, "%4.2f", &v.gammaS, kActive, kGammaSId);
-    Draw_Sheet_Line(x0 + 4, y0 + 427 + d, x1 - 4, y0 + 427 + d);
     Add_Sheet_Check_Box(&s.exposureBox, x0 + 13, y0 + 437 + d, kExposureBoxId, "Expositionsklasse",
                         &v.exposureBox);
     Add_Sheet_List(&s.exposure, x0 + 144, y0 + 435 + d, 3, kExposureId, v.exposureIndex);
@@ -518,6 +521,7 @@ int Run_Material_Sheet(MaterialSet *set, int normChoice, int materialsEditable, 
                 &x1, &y1);
     s.x0 = x0;
     s.y0 = y0;
+    s.x1 = x1;
     const int buffering = pxBuff(-1);
     Build_Sheet(s, title, x0, y0, x1, y1);
     Activate_Prop_Sheet();

@@ -5,7 +5,9 @@
 #include "host/pixels.h"
 #include "host/sheets.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 void Place_Sheet(SheetCentre *centre, int left, int top, int right, int bottom, int *x0, int *y0, int *x1,
@@ -38,7 +40,7 @@ void Draw_Sheet_Label(int x, int y, const char *text, bool normal, int font) {
 }
 
 void Draw_Sheet_Line(int x0, int y0, int x1, int y1) {
-    pxFgc(GetKVOColor(-3));
+    pxFgc(-3);
     pxLine(x0, y0, x1, y1);
 }
 
@@ -59,41 +61,76 @@ void Show_Sheet_Check_Box(const SheetCheckBox *box, int activity) {
     Change_Action_State_PS(box->handle, *box->value ? 1 : 0);
 }
 
+namespace {
+
+std::string Trimmed_Lower(const char *text) {
+    std::string t(text ? text : "");
+    const auto first = t.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    t = t.substr(first, t.find_last_not_of(' ') - first + 1);
+    for (char &c : t)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return t;
+}
+
+int Clamped(const SheetList *list, int position) {
+    const int count = static_cast<int>(list->texts.size());
+    if (count == 0 || position < 0) return 0;
+    return position >= count ? count - 1 : position;
+}
+
+void Show_Text(SheetList *list) {
+    const int p = Clamped(list, list->position);
+    const std::string shown = list->texts.empty() ? std::string() : list->texts[static_cast<std::size_t>(p)];
+    std::snprintf(list->text, sizeof list->text, "%s", shown.c_str());
+}
+
+} // namespace
+
 void Add_Sheet_List(SheetList *list, int x, int y, int characters, int id, int position) {
     list->id = id;
     list->x = x;
     list->y = y;
     list->characters = characters;
-    list->cell = position;
-    list->handle = Add_Float_to_PS(x, y, 2, "%2.0f", &list->cell, kActive, id);
+    list->position = position;
+    list->text[0] = 0;
+    const int width = std::min<int>(characters, static_cast<int>(sizeof list->text) - 1);
+    list->handle =
+        Add_Text_to_PS(x, y, width, list->text, static_cast<int>(sizeof list->text) - 1, kActive, id);
 }
 
 void Set_Sheet_List_Entries(SheetList *list, std::vector<std::string> texts, std::vector<int> colours) {
     list->texts = std::move(texts);
     list->colours = std::move(colours);
     list->colours.resize(list->texts.size(), Sheet_Colour_Black());
+    Show_Text(list);
 }
 
-int Get_Sheet_List_Position(const SheetList *list) {
-    const int count = static_cast<int>(list->texts.size());
-    if (count == 0 || !std::isfinite(list->cell) || list->cell < 0.0) return 0;
-    if (list->cell >= count) return count - 1;
-    return static_cast<int>(list->cell);
+int Get_Sheet_List_Position(SheetList *list) {
+    const std::string typed = Trimmed_Lower(list->text);
+    for (std::size_t i = 0; i < list->texts.size(); ++i)
+        if (Trimmed_Lower(list->texts[i].c_str()) == typed) {
+            list->position = static_cast<int>(i);
+            return list->position;
+        }
+    if (!typed.empty() && typed.size() <= 3 &&
+        std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const int p = std::atoi(typed.c_str());
+        if (p < static_cast<int>(list->texts.size())) list->position = p;
+    }
+    list->position = Clamped(list, list->position);
+    Show_Text(list);
+    return list->position;
 }
 
-void Set_Sheet_List_Position(SheetList *list, int position) { list->cell = position; }
+void Set_Sheet_List_Position(SheetList *list, int position) {
+    list->position = position;
+    Show_Text(list);
+}
 
-void Show_Sheet_List(const SheetList *list, int activity) {
+void Show_Sheet_List(SheetList *list, int activity) {
+    Show_Text(list);
     Change_Activity_PS(list->handle, activity);
-    if (list->texts.empty() || activity == kHidden) return;
-    const int position = Get_Sheet_List_Position(list);
-    const std::string &text = list->texts[static_cast<std::size_t>(position)];
-    // The chosen entry beside the position field, as wide as the list.
-    const int x = list->x + 24, y = list->y;
-    pxFgc(GetKVOColor(-1));
-    pxRect(x, y - RFONT_HEIGHT, x + list->characters * RFONT_WIDTH, y + 2);
-    pxFgc(activity == kActive ? list->colours[static_cast<std::size_t>(position)] : Sheet_Colour_Dimmed());
-    pxText(x, y, text.c_str(), static_cast<int>(text.size()));
 }
 
 int Sheet_Colour_Black() { return BLACK_CI; }

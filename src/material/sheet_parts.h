@@ -3,9 +3,8 @@
 // box, labels drawn normal or grey, check boxes and choice lists.
 //
 // The host stand-in offers no string list and no logical button: a check box
-// here is a button whose action state is its tick, and a list is a number
-// field holding the position of the chosen entry, with the entry's text drawn
-// beside it in its colour.
+// here is a button whose action state is its tick, and a list is a text
+// field that shows the chosen entry and takes an entry's text or position.
 #pragma once
 
 #include <string>
@@ -56,24 +55,27 @@ void Add_Sheet_Check_Box(SheetCheckBox *box, int x, int y, int id, const char *t
 void Toggle_Sheet_Check_Box(SheetCheckBox *box);
 void Show_Sheet_Check_Box(const SheetCheckBox *box, int activity);
 
-// A choice list: the cell holds the position; entries are texts with colours.
+// A choice list: a text field showing the chosen entry. The user types an
+// entry's text (blanks and case do not matter) or its position; anything
+// else keeps the entry chosen before. Entries carry their colours.
 struct SheetList {
     int id = 0;
     int handle = 0;
     int x = 0, y = 0;
     int characters = 0;
-    double cell = 0.0;
+    int position = 0;
+    char text[48] = {};
     std::vector<std::string> texts;
     std::vector<int> colours;
 };
 void Add_Sheet_List(SheetList *list, int x, int y, int characters, int id, int position);
+// New entries; the field shows the entry at the kept position.
 void Set_Sheet_List_Entries(SheetList *list, std::vector<std::string> texts, std::vector<int> colours);
-// The position of the chosen entry within the list (0 for an empty list).
-int Get_Sheet_List_Position(const SheetList *list);
+// The position of the chosen entry within the list (0 for an empty list),
+// after taking what the user typed.
+int Get_Sheet_List_Position(SheetList *list);
 void Set_Sheet_List_Position(SheetList *list, int position);
-// Sets the list's activity and draws the chosen entry's text in its colour
-// (greyed unless active).
-void Show_Sheet_List(const SheetList *list, int activity);
+void Show_Sheet_List(SheetList *list, int activity);
 
 // Host colours of list entries.
 int Sheet_Colour_Black();

@@ -25,6 +25,9 @@ namespace {
 
 using namespace kvo::host;
 
+// A list takes the position of the entry (or its text) as typed text.
+void Choose(int id, int position) { Script_Sheet_Type_Text(id, std::to_string(position)); }
+
 class SheetTest : public kvo::test::HostTest {
   protected:
     void SetUp() override {
@@ -308,7 +311,7 @@ TEST_F(SheetTest, MaterialSheetReplacesWhatTheNormForbids) {
         Free_Material_Set(&set);
         Init_Material_Set(&set);
         Make_Set(c.position, c.concreteClass, c.position == 0 ? 2 : 4, c.position == 0 ? 2 : 4);
-        Script_Sheet_Type_Float(c.listId, c.typed);
+        Choose(c.listId, c.typed);
         Script_Sheet_Press(1);
         EXPECT_EQ(Run_Material_Sheet(&set, 1, 1, 1, 1, ""), 1);
         EXPECT_TRUE(Has_Message(c.message)) << (Messages().empty() ? "no message" : Messages().front());
@@ -337,7 +340,7 @@ TEST_F(SheetTest, MaterialSheetUnderEnHidesAlphaCcAndStoresZero) {
 
 TEST_F(SheetTest, MaterialSheetOffersAustrianSteelsUnderOnorm) {
     Make_Set(3, 9, 4, 4);
-    Script_Sheet_Type_Float(5, 8); // list position 8 of nine steels plus " frei"
+    Choose(5, 8); // list position 8 of nine steels plus " frei"
     Script_Sheet_Press(1);
     ASSERT_EQ(Run_Material_Sheet(&set, 1, 1, 1, 1, ""), 1);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
@@ -346,9 +349,9 @@ TEST_F(SheetTest, MaterialSheetOffersAustrianSteelsUnderOnorm) {
 
 TEST_F(SheetTest, LightweightConcreteGoesWhenTheNormForbidsIt) {
     Make_Set(4, 9, 4, 4);
-    Script_Sheet_Type_Float(28, 1);    // Leichtbeton
+    Choose(28, 1);                     // Leichtbeton
     Script_Sheet_Type_Float(24, 2500); // limited to 2000
-    Script_Sheet_Type_Float(16, 3);    // ONORM B 4700
+    Choose(16, 3);                     // ONORM B 4700
     Script_Sheet_Press(1);
     ASSERT_EQ(Run_Material_Sheet(&set, 1, 1, 1, 1, ""), 1);
     EXPECT_EQ(set.concretes[0].lightweight, 0);
@@ -358,7 +361,7 @@ TEST_F(SheetTest, LightweightConcreteGoesWhenTheNormForbidsIt) {
 
 TEST_F(SheetTest, LightweightDensityIsLimited) {
     Make_Set(4, 9, 4, 4);
-    Script_Sheet_Type_Float(28, 1);
+    Choose(28, 1);
     Script_Sheet_Type_Float(24, 2500);
     Script_Sheet_Press(1);
     ASSERT_EQ(Run_Material_Sheet(&set, 1, 1, 1, 1, ""), 1);
@@ -369,8 +372,8 @@ TEST_F(SheetTest, LightweightDensityIsLimited) {
 TEST_F(SheetTest, GlassFibreBarsNeedTheUserDefinedSituation) {
     Make_Set(4, 9, 4, 4);
     const double shownGammaC = 1.5; // EN 1992-1-1 Table 2.1N, persistent situation
-    Script_Sheet_Type_Float(5, 5);  // ComBAR GFK
-    Script_Sheet_Type_Float(7, 0);  // back to the basic combination: refused
+    Choose(5, 5);                   // ComBAR GFK
+    Choose(7, 0);                   // back to the basic combination: refused
     Script_Sheet_Press(1);
     ASSERT_EQ(Run_Material_Sheet(&set, 1, 1, 1, 1, ""), 1);
     EXPECT_TRUE(Has_Message("GFK-Bewehrung (Schöck ComBAR) erfordert einen normenunabhängigen "
@@ -385,7 +388,7 @@ TEST_F(SheetTest, GlassFibreBarsNeedTheUserDefinedSituation) {
 
 TEST_F(SheetTest, OneSteelListGivesBothEntriesItsClass) {
     Make_Set(4, 9, 4, 4);
-    Script_Sheet_Type_Float(5, 3); // B500A
+    Choose(5, 3); // B500A
     Script_Sheet_Press(1);
     ASSERT_EQ(Run_Material_Sheet(&set, 1, 1, 1, 0, ""), 1);
     EXPECT_EQ(Host_Log().sheets.front().y1 - Host_Log().sheets.front().y0, 468);
@@ -395,9 +398,9 @@ TEST_F(SheetTest, OneSteelListGivesBothEntriesItsClass) {
 
 TEST_F(SheetTest, RefusedOkKeepsTheSheetOpenAndBreakThenStores) {
     Make_Set(3, 9, 4, 4);
-    Script_Sheet_Type_Float(4, 15); // C60/75 under ONORM B 4700: refused
+    Choose(4, 15); // C60/75 under ONORM B 4700: refused
     Script_Sheet_Press(1);
-    Script_Sheet_Type_Float(4, 10);
+    Choose(4, 10);
     Script_Sheet_Press(2); // break now checks and stores like OK
     ASSERT_EQ(Run_Material_Sheet(&set, 1, 1, 1, 1, ""), 1);
     EXPECT_TRUE(Has_Message("Hinweis: Hochfester Beton kann nach ÖN B 4700 nicht bemessen werden !\n"_cp));
@@ -410,9 +413,9 @@ TEST_F(SheetTest, BreakRestoresTheSetAndTheEditionSwitch) {
     MaterialSet before;
     Init_Material_Set(&before);
     Copy_Material_Set(&set, &before);
-    Script_Sheet_Type_Float(16, 1); // DIN 1045-1 (7.01): switch 1 while shown
-    Script_Sheet_Type_Float(4, 12);
-    Script_Sheet_Type_Float(7, 2);
+    Choose(16, 1); // DIN 1045-1 (7.01): switch 1 while shown
+    Choose(4, 12);
+    Choose(7, 2);
     Script_Sheet_Type_Float(8, 1.7);
     Script_Sheet_Press(51);
     Script_Sheet_Press(2);
@@ -428,7 +431,7 @@ TEST_F(SheetTest, BreakRestoresTheSetAndTheEditionSwitch) {
 
 TEST_F(SheetTest, OkAfterANormChangeStoresTheEditionAndWarns) {
     Make_Set(5, 9, 4, 4);
-    Script_Sheet_Type_Float(16, 1);
+    Choose(16, 1);
     Script_Sheet_Press(1);
     ASSERT_EQ(Run_Material_Sheet(&set, 1, 1, 1, 1, ""), 1);
     EXPECT_EQ(Get_Norm_Edition_Switch(), 1);
@@ -438,7 +441,7 @@ TEST_F(SheetTest, OkAfterANormChangeStoresTheEditionAndWarns) {
 
 TEST_F(SheetTest, FreeConcreteValuesReachTheSet) {
     Make_Set(4, 9, 4, 4);
-    Script_Sheet_Type_Float(4, 30); // " frei"
+    Choose(4, 30); // " frei"
     Script_Sheet_Press(18);
     Script_Sheet_Type_Float(20, 45);
     Script_Sheet_Type_Float(25, 36000);
