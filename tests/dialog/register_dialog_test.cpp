@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/grade_fake.h"
 #include "dialog/widgets/labels.h"
 #include "dialog/widgets/number_fields.h"
 #include "foundation/quoted.h"
@@ -196,7 +197,8 @@ TEST_F(RegisterDialogTest, NestedDialogRestoresTheOuterContext) {
 
 TEST_F(RegisterDialogTest, FreeConcreteCancelKeepsWhatTheUserHad) {
     ConcreteGradeRecord record{};
-    Init_Concrete_Grade_Record(&record, 4, 0, 2200); // C30/37
+    kvo::test::Install_Fake_Grade_Functions();
+    kvo::test::Fake_Init_Concrete(&record, 4, 0, 2200); // C30/37
     Script_Sheet_Press(kDialogCancelId);
     EXPECT_EQ(Edit_Concrete_Parameters(&record), 0);
     EXPECT_STREQ(record.name, "C30/37");
@@ -207,12 +209,12 @@ TEST_F(RegisterDialogTest, FreeConcreteCancelKeepsWhatTheUserHad) {
     EXPECT_STREQ(record.name, "frei");
     EXPECT_EQ(record.fck, 25000) << "a standard class starts from the C25/30 defaults";
     record.fck = 33000;
-    record.modulusAutomatic = 0;
+    record.kind = 0;
     Script_Sheet_Press(kDialogConfirmId);
     EXPECT_EQ(Edit_Concrete_Parameters(&record), 1);
     EXPECT_DOUBLE_EQ(record.fck, 33000);
     SteelGradeRecord steel{};
-    Init_Steel_Grade_Record(&steel, 1);
+    kvo::test::Fake_Init_Steel(&steel, 1);
     Script_Sheet_Press(kDialogCancelId);
     EXPECT_EQ(Edit_Steel_Parameters(&steel), 0);
     EXPECT_STREQ(steel.name, "BSt 500 (B)");

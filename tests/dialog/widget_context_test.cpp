@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "dialog/grade_fake.h"
 #include "dialog/widgets/factor_table.h"
 #include "dialog/widgets/labels.h"
 #include "dialog/widgets/number_fields.h"
@@ -306,7 +307,8 @@ TEST_F(WidgetTest, GradeListsHoldTheirEntriesInOrder) {
 TEST_F(WidgetTest, LightweightRowAddsDensityAndFactorRows) {
     GradeList *list = Make_Concrete_Grade_List(1, 2);
     ConcreteGradeRecord record{};
-    Init_Concrete_Grade_Record(&record, 3, 1, 1800);
+    kvo::test::Install_Fake_Grade_Functions();
+    kvo::test::Fake_Init_Concrete(&record, 3, 1, 1800);
     int index = Find_Grade_Entry(list, 8, kGradeLightweight);
     EXPECT_EQ(Add_Concrete_Grade_Parameters(area, 100, 30, &record, list, &index), 23);
     bool density = false;
@@ -337,6 +339,32 @@ TEST_F(WidgetTest, FactorTableLaysOutItsColumns) {
     EXPECT_EQ(nameRows, (std::vector<int>{100, 118}));
     Free_Factor_Table(&table);
     EXPECT_EQ(table.columns, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+using kvo::test::WidgetTest;
+
+TEST_F(WidgetTest, LinkClicksReachTheIntAtTheNextBuild) {
+    int target = 0, on = 1;
+    Add_Link_Label(10, 40, "-> weiter", 7, &target, &on);
+    const ViewItem *click = Last_Item();
+    ASSERT_EQ(click->type, kItemClickArea);
+    EXPECT_EQ(click->x0, 10);
+    EXPECT_EQ(click->y0, 30);
+    *click->clickTarget = click->clickValue; // what the event loop does on a click
+    EXPECT_EQ(target, 0);
+    Begin_Widget_Area(area);
+    EXPECT_EQ(target, 7);
+    target = 0;
+    Begin_Widget_Area(area);
+    EXPECT_EQ(target, 0) << "a click is handed on once";
+    int off = 0;
+    Clear_View_Area(area);
+    Add_Link_Label(10, 40, "-> weiter", 7, &target, &off);
+    EXPECT_EQ(Items(kItemClickArea).size(), 0u) << "no click area while disabled";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dialog/grade_fake.h"
 #include "dialog/widgets/factor_table.h"
 #include "dialog/widgets/labels.h"
 #include "dialog/widgets/number_fields.h"
@@ -62,7 +63,8 @@ TEST_F(WidgetTest, ScreenshotOfARegisterDialogWithGradesAndFactors) {
     shotPath = std::string(dir) + "/register_dialog.png";
     concreteList = Make_Concrete_Grade_List(1, 1 | 2 | 4);
     steelList = Make_Steel_Grade_List(1);
-    Init_Concrete_Grade_Record(&concrete, 4, 0, 2200);
+    kvo::test::Install_Fake_Grade_Functions();
+    kvo::test::Fake_Init_Concrete(&concrete, 4, 0, 2200);
     Init_Factor_Table(&factors, 3);
     Append_Factor_Column(&factors, "Teilsicherheitsbeiwert ständig"_cp, "g", "G", "[-]", 6, 63, 5);
     Append_Factor_Column(&factors, "Teilsicherheitsbeiwert veränderlich"_cp, "g", "Q", "[-]", 6, 63, 5);
@@ -85,6 +87,33 @@ TEST_F(WidgetTest, ScreenshotOfARegisterDialogWithGradesAndFactors) {
     Free_Grade_List(concreteList);
     Free_Grade_List(steelList);
     Free_Factor_Table(&factors);
+}
+
+} // namespace
+
+#include "dialog/choice_popup.h"
+
+namespace {
+
+using kvo::test::WidgetTest;
+using namespace kvo::host;
+
+TEST_F(WidgetTest, ScreenshotOfTheOpenConcreteGradeList) {
+    const char *dir = std::getenv("KVO_SCREENSHOT_DIR");
+    if (!dir) GTEST_SKIP() << "set KVO_SCREENSHOT_DIR to write the pictures";
+    GradeList *list = Make_Concrete_Grade_List(1, 1 | 2 | 4);
+    int index = 9;
+    Add_Concrete_Grade_Row(20, 30, list, &index);
+    Show_View_Area(area);
+    Repaint_Sheet();
+    const ViewItem *field = Last_Item();
+    ASSERT_EQ(field->type, kItemChoiceList);
+    // The field at area (x, y) is at screen (x + 10, y + 20).
+    const PopupGeometry g = Choice_Popup_Geometry(field->x0 + 10, field->y0 + 20, field->aux + field->aux % 2,
+                                                  field->extra, index);
+    Draw_Choice_Popup_List(g, field, field->x0 + 10);
+    EXPECT_TRUE(Save_Screen_Png(std::string(dir) + "/grade_list.png"));
+    Free_Grade_List(list);
 }
 
 } // namespace

@@ -1,38 +1,38 @@
-// The grade records that the grade dialogs edit: a concrete grade and a
-// reinforcing-steel grade with the values the widgets show. Units: strengths
-// and moduli in kN/m², strains as plain strains, density in kg/m³.
-//
-// These records and their defaults belong with the material library, which
-// sits above the dialog toolkit; they live here so that the widgets can edit
-// them without reaching upward.
+// The shape of the material library's grade records, which the grade dialogs
+// edit. The records, their defaults and their formulas belong to the material
+// library (material/grades.h), which sits above the dialog toolkit: the shape
+// is declared here so that the widgets can edit a record without reaching
+// upward, and the library hands its initialisers in through the hooks below.
+// Units: strengths and moduli in kN/m², strains as plain strains, density in kg/m³.
 #pragma once
 
-inline constexpr int kGradeNameBytes = 20;
-
 struct ConcreteGradeRecord {
-    char name[kGradeNameBytes];
-    double fck;
-    double factor;          // alpha_c: 0.85, lightweight 0.8
-    double epsTension[2];   // not shown by the widgets
-    double eps_c2, eps_cu2; // negative strains
-    double n;               // exponent of the parabola
+    char name[56];
+    double fck;   // kN/m2
+    double alpha; // 0.85 normal-weight, 0.8 lightweight concrete
+    double epsC1, epsC1u;
+    double epsC2, epsC2u;
+    double exponent;
     int lightweight;
-    double density;
-    int modulusAutomatic;
-    double Ecm;
+    double density; // kg/m3
+    int kind;       // 1 after every initialisation: the modulus follows fck
+    double modulus; // kN/m2
 };
 
 struct SteelGradeRecord {
-    char name[kGradeNameBytes];
-    double fyk, ftk;
-    double eps_uk;
-    double Es;
+    char name[56];
+    double fyk, ftk; // kN/m2
+    double epsUk;
+    double es; // kN/m2
 };
 
-// Class index 0..14: C12/15 .. C100/115 (lightweight: LC12/13 .. LC60/66,
-// index 0..10); above 14 only the lightweight flag and the density are set.
-void Init_Concrete_Grade_Record(ConcreteGradeRecord *record, int classIndex, int lightweight, double density);
-// Index 0 "BSt 500 (A)", 1 "BSt 500 (B)"; above 1 the record is left alone.
-void Init_Steel_Grade_Record(SteelGradeRecord *record, int index);
-// DIN 1045-1, Eq. (65) with the factor alpha_i of Table 9: fck in kN/m², Ecm in kN/m².
-double Get_Ecm_DIN1045_1(double fck);
+// The material library's initialisers and modulus formula, as the dialogs
+// call them. Unset, a dialog leaves the record as it is and shows no modulus.
+struct GradeRecordFunctions {
+    void (*initConcrete)(ConcreteGradeRecord *record, int classIndex, int lightweight, double density);
+    void (*initSteel)(SteelGradeRecord *record, int index);
+    double (*ecmDin1045)(double fck); // kN/m2 -> kN/m2
+};
+
+void Set_Grade_Record_Functions(const GradeRecordFunctions &functions);
+const GradeRecordFunctions &Get_Grade_Record_Functions();

@@ -262,7 +262,7 @@ int Add_Concrete_Grade_Parameters(int area, int x, int y, ConcreteGradeRecord *r
     if (list->showFactor) {
         height += kRowStep;
         Put_Indexed_Label(x - 75, y + height, "\xBA", "c", &concreteRowCell);
-        Add_Scaled_Number_Field(x, y + height, &record->factor, 1, 8, 3, &concreteRowCell);
+        Add_Scaled_Number_Field(x, y + height, &record->alpha, 1, 8, 3, &concreteRowCell);
     }
     return height;
 }
@@ -278,7 +278,7 @@ int Add_Concrete_Panel(int area, int x, int y, ConcreteGradeRecord *r) {
     const int dw = Add_Density_Field(fx, y + 57, &r->density, cell);
     Unit(x + dw + 78, y + 57, "kg/m\xFA");
     Put_Indexed_Label(x, y + 80, "\xBA", "c", cell);
-    Add_Scaled_Number_Field(fx, y + 80, &r->factor, 1, 8, 3, cell);
+    Add_Scaled_Number_Field(fx, y + 80, &r->alpha, 1, 8, 3, cell);
     Put_Indexed_Label(x, y + 103, "f", "ck", cell);
     int w = Add_Scaled_Number_Field(fx, y + 103, &r->fck, 0.001, 8, 2, cell);
     Unit(fx + w + 3, y + 103, "MN/m²"_cp);
@@ -286,7 +286,7 @@ int Add_Concrete_Panel(int area, int x, int y, ConcreteGradeRecord *r) {
         int dy;
         const char *index;
         double *value;
-    } strains[2] = {{126, "c2", &r->eps_c2}, {149, "c2u", &r->eps_cu2}};
+    } strains[2] = {{126, "c2", &r->epsC2}, {149, "c2u", &r->epsC2u}};
     for (const auto &s : strains) {
         Put_Indexed_Label(x, y + s.dy, "\xBE", s.index, cell);
         Put_Label(x + 65, y + s.dy, "-", *cell);
@@ -295,14 +295,16 @@ int Add_Concrete_Panel(int area, int x, int y, ConcreteGradeRecord *r) {
         Unit(fx + w + 3, y + s.dy, "\x89");
     }
     Put_Indexed_Label(x, y + 172, "n", "c", cell);
-    Add_Scaled_Number_Field(fx, y + 172, &r->n, 1, 8, 2, cell);
+    Add_Scaled_Number_Field(fx, y + 172, &r->exponent, 1, 8, 2, cell);
     Put_Indexed_Label(x, y + 207, "E", "cm", cell);
     int displayOnly = -1;
-    w = Add_Scaled_Number_Field(fx, y + 207, &r->Ecm, 0.001, 8, 1, r->modulusAutomatic ? &displayOnly : cell);
-    if (r->modulusAutomatic) r->Ecm = Get_Ecm_DIN1045_1(r->fck * 1000) * 0.001; // both in display units
+    w = Add_Scaled_Number_Field(fx, y + 207, &r->modulus, 0.001, 8, 1, r->kind ? &displayOnly : cell);
+    // While the page is built the scaled fields hold display units (MN/m²): the automatic
+    // modulus is that of the shown fck, without a density correction.
+    const auto ecm = Get_Grade_Record_Functions().ecmDin1045;
+    if (r->kind && ecm) r->modulus = ecm(r->fck * 1000) * 0.001;
     const int uw = Put_Label(fx + w + 3, y + 207, "MN/m²"_cp, *cell);
-    Add_State_Check_Box(fx + w + 3 + uw + 15, y + 207, "E-Modul automatisch ermitteln", &r->modulusAutomatic,
-                        cell);
+    Add_State_Check_Box(fx + w + 3 + uw + 15, y + 207, "E-Modul automatisch ermitteln", &r->kind, cell);
     return kConcretePanelHeight;
 }
 
@@ -322,8 +324,8 @@ int Add_Steel_Panel(int area, int x, int y, SteelGradeRecord *r) {
         const char *unit;
     } rows[4] = {{23, "f", "yk", &r->fyk, 0.001, 2, "MN/m²"_cp},
                  {46, "f", "tk", &r->ftk, 0.001, 2, "MN/m²"_cp},
-                 {69, "\xBE", "su", &r->eps_uk, 1000, 3, "\x89"},
-                 {92, "E", "s", &r->Es, 0.001, 1, "MN/m²"_cp}};
+                 {69, "\xBE", "su", &r->epsUk, 1000, 3, "\x89"},
+                 {92, "E", "s", &r->es, 0.001, 1, "MN/m²"_cp}};
     for (const auto &row : rows) {
         Put_Indexed_Label(x, y + row.dy, row.symbol, row.index, cell);
         const int w = Add_Scaled_Number_Field(fx, y + row.dy, row.value, row.factor, 8, row.decimals, cell);
@@ -364,7 +366,8 @@ int Edit_Concrete_Parameters(ConcreteGradeRecord *record) {
     // What the user had comes back on cancel; a grade already defined as
     // free keeps its values, anything else starts from C25/30.
     const ConcreteGradeRecord before = *record;
-    if (!Is_Free_Name(record->name)) Init_Concrete_Grade_Record(record, 3, 0, 2200);
+    if (!Is_Free_Name(record->name) && Get_Grade_Record_Functions().initConcrete)
+        Get_Grade_Record_Functions().initConcrete(record, 3, 0, 2200);
     Prepare_Specs();
     ConcreteGradeRecord *outer = editedConcrete;
     editedConcrete = record;
@@ -380,7 +383,8 @@ int Edit_Concrete_Parameters(ConcreteGradeRecord *record) {
 int Edit_Steel_Parameters(SteelGradeRecord *record) {
     if (!record) return 0;
     const SteelGradeRecord before = *record;
-    if (!Is_Free_Name(record->name)) Init_Steel_Grade_Record(record, 0);
+    if (!Is_Free_Name(record->name) && Get_Grade_Record_Functions().initSteel)
+        Get_Grade_Record_Functions().initSteel(record, 0);
     Prepare_Specs();
     SteelGradeRecord *outer = editedSteel;
     editedSteel = record;
