@@ -14,8 +14,8 @@ struct PictureSize {
     int width, height;
 };
 constexpr PictureSize kPictures[] = {
-    {"NAD\\NAD-Kbws.bmp", 519, 1500},          {"NAD\\NAD_bridge_str_b.bmp", 381, 375},
-    {"NAD\\NAD_bridge_ausser.bmp", 381, 400},  {"NAD\\NAD_bridge_erdbeben.bmp", 381, 400},
+    {"NAD\\NAD-Kbws.bmp", 519, 1500},           {"NAD\\NAD_bridge_str_b.bmp", 381, 375},
+    {"NAD\\NAD_bridge_ausser.bmp", 381, 400},   {"NAD\\NAD_bridge_erdbeben.bmp", 381, 400},
     {"NAD\\NAD_bridge_gebrauch.bmp", 381, 375}, {"NAD\\NAD_bridge_str_psi.bmp", 381, 400},
     {"NAD\\NAD_bridge_fuss_psi.bmp", 381, 241}, {"NAD\\NAD_bridge_bahn_psi.bmp", 381, 864},
 };
@@ -62,7 +62,8 @@ void Build_EC0_Annex_Page(int area, AnnexRecordEC0 *record, int editable) {
     int top = 14;
     for (const AnnexPageSection &s : content) {
         Add_View_Rectangle(area, 10, top, 350, top + 19, band);
-        Add_View_Check_Box(area, 35, top + 14, "                         ", 0, black, s.expanded, &enabledCell);
+        Add_View_Check_Box(area, 35, top + 14, "                         ", 0, black, s.expanded,
+                           &enabledCell);
         Add_View_Text(area, 35, top + 15, s.title.c_str(), 0x11004, black, 0);
         const bool open = s.expanded == nullptr || *s.expanded != 0;
         if (open) Place_Blocks(area, top, s, black);

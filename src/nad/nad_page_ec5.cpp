@@ -13,8 +13,9 @@ namespace {
 struct Cell {
     int width, height, top;
 };
-constexpr Cell kCells[9] = {{368, 130, 0},   {368, 95, 142},  {368, 60, 244},  {368, 105, 310}, {368, 123, 418},
-                            {376, 157, 540}, {376, 129, 700}, {376, 112, 832}, {376, 109, 940}};
+constexpr Cell kCells[9] = {{368, 130, 0},   {368, 95, 142},  {368, 60, 244},
+                            {368, 105, 310}, {368, 123, 418}, {376, 157, 540},
+                            {376, 129, 700}, {376, 112, 832}, {376, 109, 940}};
 // The cell numbers a draw item points to.
 int cellNumbers[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
@@ -95,7 +96,8 @@ int Place_Picture_Band(int area, int y, const AnnexPageSection &s, const BandLay
                 break;
             case AnnexFieldKind::Text:
                 // Captions in their own font; the buckling row's text in the normal one.
-                Add_View_Text(area, p.x, fy, f.label.c_str(), f.label.rfind("Faktor ", 0) == 0 ? kAnnexFontNormal : 0x41006, black, 0);
+                Add_View_Text(area, p.x, fy, f.label.c_str(),
+                              f.label.rfind("Faktor ", 0) == 0 ? kAnnexFontNormal : 0x41006, black, 0);
                 bottom = std::max(bottom, fy + 10);
                 break;
             }
@@ -110,8 +112,8 @@ int Draw_EC5_Picture_Cell(int x0, int y0, int x1, int y1, void *data) {
     const int *cell = static_cast<const int *>(data);
     if (cell == nullptr || *cell < 1 || *cell > 9) return 0;
     const Cell &c = kCells[*cell - 1];
-    if (pxDrawPartialTransparentDIB(kEC5PictureStrip, 0, c.top, c.width, c.top + c.height, x0, y0, x0 + c.width,
-                                    y0 + c.height, 201, -1, 255, 251, 240) != 0)
+    if (pxDrawPartialTransparentDIB(kEC5PictureStrip, 0, c.top, c.width, c.top + c.height, x0, y0,
+                                    x0 + c.width, y0 + c.height, 201, -1, 255, 251, 240) != 0)
         Draw_Annex_Picture_Placeholder(x0, y0, x0 + c.width, y0 + c.height, kEC5PictureStrip);
     return 0;
 }

@@ -44,6 +44,7 @@ int Open_Annex_Editor_Session(const char *name, AnnexEditorSession *session) {
     Reset_Annex_Record(&session->annex);
     const char *fileName = session->fileNumber == 0 ? (entry == 0 ? "Standard" : "Deutschland") : nullptr;
     if (Load_Annex(session->fileNumber, fileName, &session->annex) != 1) {
+        Free_Wind_Snow_Tables(&session->annex.ec1);
         // Editing what could not be read would write defaults over the file.
         Show_Editor_Message("Das Anwendungsdokument kann nicht gelesen werden:", Get_Annex_Load_Problem());
         return 1;
@@ -54,12 +55,24 @@ int Open_Annex_Editor_Session(const char *name, AnnexEditorSession *session) {
 void Build_Annex_Editor_Page(AnnexEditorSession *s, int area) {
     AnnexRecord &a = s->annex;
     switch (s->page) {
-    case kEditorPageEC0: Build_EC0_Annex_Page(area, &a.ec0, s->editable); break;
-    case kEditorPageEC3: Build_EC3_Annex_Page(area, &a.ec3, s->editable); break;
-    case kEditorPageEC5: Build_EC5_Annex_Page(area, &a.ec5, s->editable); break;
-    case kEditorPageEC6: Build_EC6_Annex_Page(area, &a.ec6, s->editable); break;
-    case kEditorPageEC9: Build_EC9_Annex_Page(area, &a.ec9, s->editable); break;
-    default: Build_EC2_Annex_Page(area, &a.ec2, s->editable); break;
+    case kEditorPageEC0:
+        Build_EC0_Annex_Page(area, &a.ec0, s->editable);
+        break;
+    case kEditorPageEC3:
+        Build_EC3_Annex_Page(area, &a.ec3, s->editable);
+        break;
+    case kEditorPageEC5:
+        Build_EC5_Annex_Page(area, &a.ec5, s->editable);
+        break;
+    case kEditorPageEC6:
+        Build_EC6_Annex_Page(area, &a.ec6, s->editable);
+        break;
+    case kEditorPageEC9:
+        Build_EC9_Annex_Page(area, &a.ec9, s->editable);
+        break;
+    default:
+        Build_EC2_Annex_Page(area, &a.ec2, s->editable);
+        break;
     }
 }
 
@@ -126,5 +139,6 @@ int Run_Annex_Editor(int argc, const char *const *argv) {
     Close_View_Area(area);
     Undefine_Prop_Sheet();
     Exit_Prop_Sheets();
+    Free_Wind_Snow_Tables(&session.annex.ec1);
     return status;
 }

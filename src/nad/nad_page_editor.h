@@ -7,7 +7,14 @@
 
 #include "nad/nad_record.h"
 
-enum AnnexEditorPage { kEditorPageEC0, kEditorPageEC2, kEditorPageEC3, kEditorPageEC5, kEditorPageEC6, kEditorPageEC9 };
+enum AnnexEditorPage {
+    kEditorPageEC0,
+    kEditorPageEC2,
+    kEditorPageEC3,
+    kEditorPageEC5,
+    kEditorPageEC6,
+    kEditorPageEC9
+};
 inline constexpr int kEditorPageCount = 6;
 
 // Sheet element ids of the tool.

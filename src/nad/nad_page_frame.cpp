@@ -54,8 +54,8 @@ template <int N> int Run_Check_Slot(int value) {
     if (checkSlots[N]) checkSlots[N](value);
     return 0;
 }
-constexpr ViewValueCheck kCheckAdapters[kCheckSlots] = {Run_Check_Slot<0>, Run_Check_Slot<1>, Run_Check_Slot<2>,
-                                                        Run_Check_Slot<3>};
+constexpr ViewValueCheck kCheckAdapters[kCheckSlots] = {Run_Check_Slot<0>, Run_Check_Slot<1>,
+                                                        Run_Check_Slot<2>, Run_Check_Slot<3>};
 ViewValueCheck Adapter_For(ContentCheck check) {
     for (int i = 0; i < kCheckSlots; ++i)
         if (checkSlots[i] == check || checkSlots[i] == nullptr) {
@@ -138,8 +138,10 @@ struct Placer {
         for (const AnnexPageField *f : row) {
             switch (f->kind) {
             case AnnexFieldKind::Number:
-                if (firstInRow) Add_Symbol(area, 67, y, f->symbol, f->index);
-                else if (!f->symbol.empty()) Add_Symbol(area, nextNumberX - 12, y, f->symbol, f->index);
+                if (firstInRow)
+                    Add_Symbol(area, 67, y, f->symbol, f->index);
+                else if (!f->symbol.empty())
+                    Add_Symbol(area, nextNumberX - 12, y, f->symbol, f->index);
                 Number(nextNumberX, y, *f);
                 if (!f->label.empty())
                     Add_View_Text(area, 206, y, f->label.c_str(), kAnnexFontSmall, colours.black, 0);
@@ -223,7 +225,8 @@ struct Placer {
                 i += 2;
                 if (i < f.size() && f[i].kind != AnnexFieldKind::Picture && !Is_Choice_Start(f, i))
                     Choice_Line(rowY, f[i++], false);
-                if (i < f.size() && Is_Choice_Second_Line(f[i])) Choice_Line(rowY + kAnnexParameterRow, f[i++], true);
+                if (i < f.size() && Is_Choice_Second_Line(f[i]))
+                    Choice_Line(rowY + kAnnexParameterRow, f[i++], true);
                 rowY += kAnnexParameterRow;
                 continue;
             }
@@ -240,16 +243,17 @@ struct Placer {
         if (height == 0) return y;
         Add_Annex_Row(area, style, y, height, g.clause.c_str(), "", "", kAnnexFontNormal);
         for (int k = 0; k < lines; ++k)
-            Add_View_Text(area, 206, y - 5 + 11 * k + (k == 2 ? -1 : 0), g.explanation[static_cast<std::size_t>(k)].c_str(),
-                          kAnnexFontSmall, colours.black, 0);
+            Add_View_Text(area, 206, y - 5 + 11 * k + (k == 2 ? -1 : 0),
+                          g.explanation[static_cast<std::size_t>(k)].c_str(), kAnnexFontSmall, colours.black,
+                          0);
         return y + height;
     }
 };
 
 } // namespace
 
-int Add_Annex_Row(int area, AnnexPageStyle style, int y, int height, const char *clause, const char *parameter,
-                  const char *explanation, int font) {
+int Add_Annex_Row(int area, AnnexPageStyle style, int y, int height, const char *clause,
+                  const char *parameter, const char *explanation, int font) {
     Look_Up_Colours();
     int top = y - 5;
     if (style == AnnexPageStyle::EC5 || style == AnnexPageStyle::EC3) top = y - 10;
@@ -313,11 +317,11 @@ void Add_Annex_Page_Picture(int area, int x0, int y0, const AnnexPagePicture &pi
 int Draw_Annex_Page_Picture(int x0, int y0, int x1, int y1, void *data) {
     const auto *p = static_cast<const AnnexPagePicture *>(data);
     if (p == nullptr) return 0;
-    const int missing = p->partial ? pxDrawPartialTransparentDIB(p->file, p->sx0, p->sy0, p->sx1, p->sy1, x0,
-                                                                 y0, x1, y1, 201, -1, p->keyRed, p->keyGreen,
-                                                                 p->keyBlue)
-                                   : pxDrawTransparentDIB(p->file, x0, y0, x1, y1, 201, -1, p->keyRed,
-                                                          p->keyGreen, p->keyBlue);
+    const int missing =
+        p->partial
+            ? pxDrawPartialTransparentDIB(p->file, p->sx0, p->sy0, p->sx1, p->sy1, x0, y0, x1, y1, 201, -1,
+                                          p->keyRed, p->keyGreen, p->keyBlue)
+            : pxDrawTransparentDIB(p->file, x0, y0, x1, y1, 201, -1, p->keyRed, p->keyGreen, p->keyBlue);
     if (missing) Draw_Annex_Picture_Placeholder(x0, y0, x1, y1, p->file);
     return 0;
 }

@@ -25,7 +25,7 @@ enum class AnnexPageStyle { EC2, EC3, EC5, EC6, EC9 };
 // with the file name stands in for a file that the data folder lacks.
 struct AnnexPagePicture {
     char file[64];
-    int partial;            // 1: only the cell (sx0, sy0)-(sx1, sy1) of the strip
+    int partial; // 1: only the cell (sx0, sy0)-(sx1, sy1) of the strip
     int sx0, sy0, sx1, sy1;
     int width, height; // on the page
     int keyRed, keyGreen, keyBlue;
@@ -33,8 +33,8 @@ struct AnnexPagePicture {
 
 // One table row: the row rectangles (unless height is 0) and the clause,
 // parameter and explanation texts that are not empty. The next row's y.
-int Add_Annex_Row(int area, AnnexPageStyle style, int y, int height, const char *clause, const char *parameter,
-                  const char *explanation, int font);
+int Add_Annex_Row(int area, AnnexPageStyle style, int y, int height, const char *clause,
+                  const char *parameter, const char *explanation, int font);
 // A section band at y: its rectangle and the check box on the expanded flag.
 void Add_Annex_Band(int area, int y, const char *title, int *expanded);
 // Places the sections of a page from y on; returns the y below the last one.
