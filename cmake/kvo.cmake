@@ -11,6 +11,8 @@ function(kvo_library name folder)
         list(FILTER sources EXCLUDE REGEX "/src/kaldo_ec2/konsole/")
     endif()
     list(FILTER sources EXCLUDE REGEX "/src/kaldo_ec2/konsole/kald_127\\.cpp$")
+    # The window backend is a library of its own: only the program and its tests link Qt.
+    list(FILTER sources EXCLUDE REGEX "/src/host/window/")
     if(sources)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PUBLIC ${ARGN})

@@ -1,6 +1,7 @@
 # The folder libraries in the order of subsystems; a folder may only use the
 # libraries listed before it.
 kvo_library(host       host)
+include(${KVO_ROOT}/cmake/host_font.cmake)
 kvo_library(foundation foundation host)
 kvo_library(kvolib     kvolib     foundation)
 kvo_library(printlist  printlist  kvolib foundation)

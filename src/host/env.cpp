@@ -1,4 +1,5 @@
 #include "host/env.h"
+#include "host/interactive.h"
 
 #include <dirent.h>
 #include <fnmatch.h>
@@ -180,6 +181,7 @@ int Init_Helpview(const char *, const char *) { return 1; }
 void KVOSetFrameTitle(const char *title) {
     kvo::host::Host_Log().frameTitle = title ? title : "";
     kvo::host::detail::Trace("KVOSetFrameTitle " + kvo::host::Host_Log().frameTitle);
+    if (auto *host = kvo::host::detail::Interactive_Host()) host->Set_Title(kvo::host::Host_Log().frameTitle);
 }
 
 void KVOSetCloseFct(int (*function)()) { kvo::host::detail::State().closeFct = function; }
@@ -212,7 +214,10 @@ int Helpview(const char *topic) {
 // what they were handed.
 int Quick_OLI_View(const char *prefix, const char *path) {
     kvo::host::Host_Log().viewedPrintLists.emplace_back(path ? path : "");
-    return Show_Oli_Page(prefix, path, 0);
+    const int result = Show_Oli_Page(prefix, path, 0);
+    auto *host = kvo::host::detail::Interactive_Host();
+    if (host && result == 1 && !Last_Oli_Page_Path().empty()) host->Open_Document(Last_Oli_Page_Path());
+    return result;
 }
 
 int Quick_OLI_Print(const char *prefix, const char *path) {

@@ -1,7 +1,7 @@
 // Host services of the stand-in: environment keys, the current object, the
 // stdio hand-over, the clock, directory search, help and print-list viewer.
 //
-// The real host is a desktop process; here every call is headless. Keys come
+// Keys come
 // from the process environment, the current object from KVO_PRIVATE_DATAPATH
 // and KVO_APPLICATION_NUMBER (127 when unset).
 #pragma once
@@ -61,6 +61,8 @@ int KVOGetClipboardText(char *buffer, int size);
 int KVOSetClipboardText(const char *text);
 
 // Help viewer and print-list viewer/printer: recorded (see host/testing.h).
+// In the window the viewer's page is opened with the desktop's opener
+// (xdg-open), or its path is shown when there is none.
 int Init_Helpview(const char *path, const char *file);
 int Helpview(const char *topic);
 int Quick_OLI_View(const char *prefix, const char *path);

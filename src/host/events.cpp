@@ -1,5 +1,6 @@
 #include "host/events.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "host/env.h"
+#include "host/interactive.h"
 #include "host/state.h"
 #include "host/testing.h"
 
@@ -50,6 +52,7 @@ constexpr long kMaxIdleReturns = 100000;
 constexpr std::size_t kTraceLength = 20;
 
 void Count_Idle_Return(const char *caller) {
+    if (kvo::host::detail::Interactive_Host()) return; // a person may well pause
     if (++E().idleReturns == kMaxIdleReturns) {
         kvo::host::detail::Report_Blocking_Failure(std::string(caller) +
                                                    " keeps waiting without an event to take");
@@ -112,10 +115,42 @@ ScriptQueue &Queue() {
     return queue;
 }
 
+namespace {
+Interactive *interactive = nullptr;
+} // namespace
+
+Interactive *Interactive_Host() { return interactive; }
+void Set_Interactive_Host(Interactive *host) { interactive = host; }
+bool Input_Active() { return State().scriptActive || interactive != nullptr; }
+
 const SheetEvent *Peek_Event() {
     auto &q = Queue();
-    if (!State().scriptActive || q.next >= q.events.size()) return nullptr;
+    if (!Input_Active() || q.next >= q.events.size()) return nullptr;
     return &q.events[q.next];
+}
+
+const SheetEvent *Await_Event(int timeoutMs) {
+    if (const SheetEvent *e = Peek_Event()) return e;
+    if (!interactive) return nullptr;
+    if (timeoutMs < 0) {
+        while (!Peek_Event())
+            interactive->Wait_For_Event(-1);
+        return Peek_Event();
+    }
+    interactive->Wait_For_Event(timeoutMs);
+    return Peek_Event();
+}
+
+void Queue_Live_Event(const SheetEvent &e) {
+    auto &q = Queue();
+    // Long taken events are dropped so that a long session keeps a short queue.
+    constexpr std::size_t kKeep = 512;
+    if (q.next > 2 * kKeep) {
+        q.events.erase(q.events.begin(), q.events.begin() + static_cast<std::ptrdiff_t>(kKeep));
+        q.next -= kKeep;
+        q.dryReportedAt = static_cast<std::size_t>(-1);
+    }
+    q.events.push_back(e);
 }
 
 bool Is_Input_Event(EventKind kind) {
@@ -214,6 +249,25 @@ bool Run_Close_Function() {
 
 } // namespace kvo::host::detail
 
+namespace {
+// The window: waits for the person, calling the idle function between short
+// slices; null when the timeout (ms, 0 none) ran out first.
+const SheetEvent *Wait_Live(int timeout) {
+    constexpr int kIdleSliceMs = 50;
+    const std::int64_t start = KVOClockMs();
+    for (;;) {
+        int slice = E().idle ? kIdleSliceMs : -1;
+        if (timeout > 0) {
+            const int left = static_cast<int>(timeout - (KVOClockMs() - start));
+            if (left <= 0) return nullptr;
+            slice = slice < 0 ? left : std::min(slice, left);
+        }
+        if (const SheetEvent *e = kvo::host::detail::Await_Event(slice)) return e;
+        if (E().idle) E().idle();
+    }
+}
+} // namespace
+
 using kvo::host::detail::Peek_Event;
 using kvo::host::detail::Trace;
 
@@ -234,6 +288,7 @@ int GetKVOMessage(int mask, int *record) {
     for (;;) {
         if (E().idle) E().idle();
         const SheetEvent *e = Peek_Event();
+        if (!e && kvo::host::detail::Interactive_Host()) e = Wait_Live(timeout);
         if (e && e->kind == EventKind::Timer) {
             Take_Input();
             if (mask & KVO_MSG_TIMEOUT) return Fill_Record(record, KVO_MSG_TIMEOUT), KVO_MSG_TIMEOUT;
@@ -275,7 +330,7 @@ int Get_Mouse_Event() {
         return 0;
     }
     for (;;) {
-        const SheetEvent *e = Peek_Event();
+        const SheetEvent *e = kvo::host::detail::Await_Event(-1);
         if (e && Is_Mouse(e->kind)) return Take_Input();
         if (e && (e->kind == EventKind::Key || e->kind == EventKind::Timer)) {
             Take_Input();
@@ -301,7 +356,7 @@ int getkey() {
             Trace("getkey -> " + std::to_string(key));
             return key;
         }
-        const SheetEvent *e = Peek_Event();
+        const SheetEvent *e = kvo::host::detail::Await_Event(-1);
         if (e && kvo::host::detail::Is_Input_Event(e->kind) && e->kind != EventKind::Close) {
             Take_Input();
             continue;
@@ -316,7 +371,7 @@ int getkey() {
 
 int hitkey() {
     if (E().keys.empty()) {
-        const SheetEvent *e = Peek_Event();
+        const SheetEvent *e = kvo::host::detail::Await_Event(0);
         if (e && e->kind == EventKind::Key) Take_Input();
     }
     return E().keys.empty() ? -1 : E().keys.front();
@@ -363,6 +418,7 @@ void Push_Mouse_Move_Restriction() {
 int KVOSetTimer(int on) {
     const int previous = E().timerOn ? 1 : 0;
     E().timerOn = on != 0;
+    if (auto *host = kvo::host::detail::Interactive_Host()) host->Set_Timer(on != 0);
     return previous;
 }
 

@@ -63,6 +63,13 @@ int getkeymask();
 constexpr int KVO_KEY_F1 = 315;
 constexpr int KVO_KEY_UP = 328;
 constexpr int KVO_KEY_DOWN = 336;
+constexpr int KVO_KEY_LEFT = 331;
+constexpr int KVO_KEY_RIGHT = 333;
+constexpr int KVO_KEY_HOME = 327;
+constexpr int KVO_KEY_END = 335;
+constexpr int KVO_KEY_DELETE = 339;
+constexpr int KVO_KEY_PAGE_UP = 329;
+constexpr int KVO_KEY_PAGE_DOWN = 337;
 
 // The mouse cursor shape (0 the arrow, 18 the hand); returns the previous one.
 int setMouseCursor(int cursor);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/cp850.h"
+#include "host/interactive.h"
 #include "host/state.h"
 #include "host/testing.h"
 
@@ -31,6 +32,7 @@ void Fill_Message(const char* line) { pending.lines.emplace_back(line ? line : "
 
 int Draw_Message() {
     Echo(pending);
+    if (auto* host = kvo::host::detail::Interactive_Host()) host->Show_Message(pending, 0);
     kvo::host::Host_Log().messages.push_back(pending);
     pending = kvo::host::RecordedMessage{};
     return 0;
@@ -40,7 +42,9 @@ int Answer_is_Yes(int defaultAnswer) {
     auto& s = kvo::host::detail::State();
     pending.question = true;
     int answer = defaultAnswer ? 1 : 0;
-    if (s.scriptActive) {
+    if (auto* host = kvo::host::detail::Interactive_Host(); host && !s.scriptActive) {
+        answer = host->Show_Message(pending, answer) ? 1 : 0;
+    } else if (s.scriptActive) {
         if (s.nextAnswer < s.answers.size()) {
             answer = s.answers[s.nextAnswer++] ? 1 : 0;
         } else {

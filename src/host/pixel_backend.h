@@ -1,7 +1,8 @@
 // The drawing backend behind the pixel calls (not for callers outside
 // src/host). pixels.cpp keeps the host's drawing state, logs every call and
-// forwards each primitive here with the state it needs; the recorder's default
-// backend draws nothing, a raster or window backend draws for real.
+// forwards each primitive here with the state it needs. The default backend is
+// the host screen's raster (host/raster.h), which both the recorder and the
+// window draw into.
 #pragma once
 
 #include <cstdint>
@@ -53,7 +54,7 @@ class PixelBackend {
     virtual void Flush() = 0;
 };
 
-// The backend in use (the recorder's null backend unless one is set);
+// The backend in use (the host screen unless one is set);
 // Set_Pixel_Backend(nullptr) returns to it. The caller keeps ownership.
 PixelBackend &Pixel_Backend();
 void Set_Pixel_Backend(PixelBackend *backend);

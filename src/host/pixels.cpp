@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/pixel_backend.h"
+#include "host/raster.h"
 #include "host/state.h"
 #include "host/testing.h"
 
@@ -23,32 +24,8 @@ namespace {
 using kvo::host::detail::PixelBackend;
 using kvo::host::detail::PxPen;
 
-// The recorder draws nothing; the log is the record.
-class NullBackend final : public PixelBackend {
-  public:
-    void Line(const PxPen &, int, int, int, int, int) override {}
-    void Frame_Rect(const PxPen &, int, int, int, int) override {}
-    void Fill_Rect(const PxPen &, int, int, int, int) override {}
-    void Fill_Polygon(const PxPen &, int, const int *, const int *) override {}
-    void Arc(const PxPen &, int, int, int, int, int, int, int, int, int) override {}
-    void Circle(const PxPen &, int, int, int) override {}
-    void Mask(const PxPen &, int, int, int, int, const unsigned char *, int) override {}
-    void Dot(const PxPen &, int, int) override {}
-    void Text(const PxPen &, int, int, const char *, int, int) override {}
-    void Box_Text(const PxPen &, int, int, int, int, const char *, int, int) override {}
-    void Bitmap(const PxPen &, const char *, int, int, int, int, int, int, int, int, bool, int, int,
-                int) override {}
-    int Save_Block(int, int, int, int) override { return ++lastBlock; }
-    void Restore_Block(int) override {}
-    void Drop_Block(int) override {}
-    void Flush() override {}
-
-  private:
-    int lastBlock = 0;
-};
-
-NullBackend nullBackend;
-PixelBackend *backend = &nullBackend;
+// Every primitive draws into the host screen, which the window shows.
+PixelBackend *backend = &kvo::host::detail::Screen();
 
 std::vector<int> fontStack;
 PxPen pen;
@@ -115,9 +92,10 @@ void Reset_Pixels() {
         backend->Drop_Block(saved.block);
     savedRects.clear();
     nextSaved = 1;
+    Screen().Reset(NPIXEL_X, NPIXEL_Y);
 }
 PixelBackend &Pixel_Backend() { return *backend; }
-void Set_Pixel_Backend(PixelBackend *b) { backend = b ? b : &nullBackend; }
+void Set_Pixel_Backend(PixelBackend *b) { backend = b ? b : &Screen(); }
 const PxPen &Current_Pen() { return pen; }
 } // namespace kvo::host::detail
 
@@ -176,9 +154,14 @@ void pxQCR(int colour, int *red, int *green, int *blue) {
     } else if (colour >= kCubeBase && colour < kCubeBase + 216) {
         const int i = colour - kCubeBase;
         c = {i / 36 * 51, i / 6 % 6 * 51, i % 6 * 51};
-    } else {
-        // The 16 indices below the cube: a grey ramp.
-        c.r = c.g = c.b = colour * 17;
+    } else if (colour >= 0 && colour < kCubeBase) {
+        // The 16 indices below the cube: the classic desktop palette (7 the
+        // light grey of button faces).
+        static constexpr Rgb kLow[16] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                         {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                         {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                         {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+        c = kLow[colour];
     }
     if (red) *red = c.r;
     if (green) *green = c.g;

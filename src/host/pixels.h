@@ -45,7 +45,8 @@ int Nearest_Color_Index(int red, int green, int blue);
 // The colour index of a host colour number (negative: -1 sheet face,
 // -2 light edge, -3 shadow, -15 dark shadow); an index passes unchanged.
 int GetKVOColor(int hostColour);
-// The red, green and blue of a colour index or host colour number.
+// The red, green and blue of a colour index or host colour number (indices
+// 0..15: the classic 16-colour palette, 7 light grey; above the cube: black).
 void pxQCR(int colour, int *red, int *green, int *blue);
 
 void pxFgc(int colour);

@@ -13,7 +13,10 @@
 #include "host/cp850.h"
 #include "host/env.h"
 #include "host/events.h"
+#include "host/interactive.h"
+#include "host/pixel_backend.h"
 #include "host/pixels.h"
+#include "host/sheet_paint.h"
 #include "host/state.h"
 #include "host/testing.h"
 
@@ -50,7 +53,9 @@ struct SheetsState {
     int screenBase[4] = {0, 0, 0, 0};
     int shortEditScrollLength = 0;
     int fileDialogKind = 0;
+    std::string fileDialogTitle, fileDialogFolder, fileDialogFilter;
     long unscriptedInARow = 0;
+    std::unordered_map<std::size_t, int> under; // the screen under each shown sheet (a block)
 };
 
 SheetsState &S() {
@@ -126,15 +131,15 @@ int Cancel_Answer(const SheetRecord &sheet) {
 
 // The next scripted event, or null (a failure is reported when a script runs).
 const SheetEvent *Next_Event(const char *caller) {
-    auto &s = Q();
-    if (!kvo::host::Script_Active()) return nullptr;
-    if (s.next >= s.events.size()) {
+    if (!kvo::host::detail::Input_Active()) return nullptr;
+    const SheetEvent *e = kvo::host::detail::Await_Event(-1);
+    if (!e) {
         kvo::host::detail::Report_Blocking_Failure(std::string("unscripted ") + caller + " on " +
                                                    Describe(Top()));
         return nullptr;
     }
     kvo::host::detail::Clear_Break_State();
-    return &s.events[s.next];
+    return e;
 }
 
 void Count_Unscripted() {
@@ -142,6 +147,14 @@ void Count_Unscripted() {
         std::fprintf(stderr, "host stand-in: a sheet loop does not end without script events\n");
         std::abort();
     }
+}
+
+// The sliders of an area show its scroll position.
+void Paint_Sliders(const SheetRecord &sheet, int area) {
+    for (const auto &item : sheet.items)
+        if ((item.kind == SheetItemKind::VSlider || item.kind == SheetItemKind::HSlider) &&
+            item.parent == area)
+            kvo::host::detail::Paint_Item(sheet, item);
 }
 
 void Repaint(int handle) {
@@ -159,6 +172,7 @@ void Repaint(int handle) {
     ++kvo::host::detail::State().drawDepth;
     draw(sx, sy, x0, y0, x1, y1, user);
     --kvo::host::detail::State().drawDepth;
+    if (Item(handle)) Paint_Sliders(Host_Log().sheets[S().handles[handle].sheet], handle);
 }
 
 void Repaint_Top() {
@@ -171,6 +185,42 @@ void Repaint_Top() {
         Repaint(h);
 }
 
+// Draws the top sheet whole: its face and elements, then the areas' content.
+void Show_Top() {
+    SheetRecord *sheet = Top();
+    if (!sheet || !sheet->activated) return;
+    kvo::host::detail::Paint_Sheet(*sheet);
+    Repaint_Top();
+    kvo::host::detail::Pixel_Backend().Flush();
+}
+
+// Repaints one element of an activated sheet.
+void Show_Item(int handle) {
+    auto it = S().handles.find(handle);
+    if (it == S().handles.end()) return;
+    const SheetRecord &sheet = Host_Log().sheets[it->second.sheet];
+    if (!sheet.activated || !sheet.open) return;
+    kvo::host::detail::Paint_Item(sheet, sheet.items[it->second.item]);
+}
+
+void Save_Under(std::size_t index) {
+    const SheetRecord &sheet = Host_Log().sheets[index];
+    auto &backend = kvo::host::detail::Pixel_Backend();
+    if (auto it = S().under.find(index); it != S().under.end()) backend.Drop_Block(it->second);
+    S().under[index] = backend.Save_Block(sheet.x0 + sheet.displacementX, sheet.y0 + sheet.displacementY,
+                                          sheet.x1 + sheet.displacementX, sheet.y1 + sheet.displacementY);
+}
+
+void Restore_Under(std::size_t index) {
+    auto it = S().under.find(index);
+    if (it == S().under.end()) return;
+    auto &backend = kvo::host::detail::Pixel_Backend();
+    backend.Restore_Block(it->second);
+    backend.Drop_Block(it->second);
+    S().under.erase(it);
+    backend.Flush();
+}
+
 void Clamp_Scroll(SheetItem &area) {
     const int rangeX = std::max(0, area.contentWidth - (area.x1 - area.x0));
     const int rangeY = std::max(0, area.contentHeight - (area.y1 - area.y0));
@@ -181,8 +231,14 @@ void Clamp_Scroll(SheetItem &area) {
 void Move_Top(int dx, int dy) {
     SheetRecord *sheet = Top();
     if (!sheet) return;
+    const bool shown = S().under.count(S().open.back()) > 0;
+    if (shown) Restore_Under(S().open.back());
     sheet->displacementX += dx;
     sheet->displacementY += dy;
+    if (shown) {
+        Save_Under(S().open.back());
+        Show_Top();
+    }
     auto it = S().displacementTargets.find(S().open.back());
     if (it != S().displacementTargets.end()) {
         if (it->second.first) *it->second.first = sheet->displacementX;
@@ -217,23 +273,116 @@ SheetItem *Find_On_Top(int id, bool (*accept)(const SheetItem &)) {
 int Answer_Element(int id) {
     if (SheetItem *member =
             Find_On_Top(id, [](const SheetItem &i) { return i.kind == SheetItemKind::RegisterMember; }))
-        if (SheetItem *reg = Item(member->parent)) reg->selectedMember = member->handle;
+        if (SheetItem *reg = Item(member->parent)) {
+            reg->selectedMember = member->handle;
+            for (const auto &item : Top()->items)
+                if (item.kind == SheetItemKind::RegisterMember && item.parent == reg->handle)
+                    Show_Item(item.handle);
+        }
     if (SheetItem *radio = Find_On_Top(
             id, [](const SheetItem &i) { return i.kind == SheetItemKind::RadioButton && i.activity > 0; }))
-        if (radio->variable) *radio->variable = radio->radioValue;
+        if (radio->variable) {
+            *radio->variable = radio->radioValue;
+            for (const auto &item : Top()->items)
+                if (item.kind == SheetItemKind::RadioButton) Show_Item(item.handle);
+        }
+    kvo::host::detail::Pixel_Backend().Flush();
     return id;
 }
 
 constexpr int kNoAnswer = -0x7fffffff;
 
+// A number as a person types it (a decimal comma is a point); the value stays
+// when the text is no number.
+bool Parse_Number(std::string text, double *value) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    char *end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    while (end && (*end == ' '))
+        ++end;
+    if (!end || end == text.c_str() || *end != '\0') return false;
+    *value = v;
+    return true;
+}
+
 bool Holds(const SheetItem &item, int x, int y) {
     return x >= item.x0 && x <= item.x1 && y >= item.y0 && y <= item.y1;
+}
+
+void Copy_Bounded(char *destination, const std::string &text, int maxLength);
+
+// The title bar held down: the sheet follows the mouse until the button is released.
+void Drag_Top(int x, int y) {
+    for (;;) {
+        const SheetEvent *e = kvo::host::detail::Await_Event(-1);
+        if (!e || (e->kind != EventKind::MouseMove && e->kind != EventKind::MouseUp)) return;
+        const SheetEvent input = *e;
+        ++Q().next;
+        kvo::host::detail::Apply_Input_Event(input);
+        Move_Top(input.dx - x, input.dy - y);
+        x = input.dx, y = input.dy;
+        if (input.kind == EventKind::MouseUp) return;
+    }
+}
+
+// A click on a slider scrolls its area to the same share of its content.
+void Slide_To(const SheetItem &slider, int x, int y) {
+    SheetItem *area = Item(slider.parent);
+    SheetRecord *sheet = Top();
+    if (!area || !sheet) return;
+    const auto r = kvo::host::detail::Item_Rect(*sheet, slider);
+    if (slider.kind == SheetItemKind::VSlider) {
+        const int range = std::max(0, area->contentHeight - (area->y1 - area->y0));
+        area->scrollY = r.y1 > r.y0 ? range * (y - r.y0) / (r.y1 - r.y0) : 0;
+    } else {
+        const int range = std::max(0, area->contentWidth - (area->x1 - area->x0));
+        area->scrollX = r.x1 > r.x0 ? range * (x - r.x0) / (r.x1 - r.x0) : 0;
+    }
+    Clamp_Scroll(*area);
+    Repaint(area->handle);
+    kvo::host::detail::Pixel_Backend().Flush();
+}
+
+// A field clicked: its in-place editor runs; the field answers its id unless
+// the edit was cancelled.
+int Edit_Field(const SheetRecord &sheet, int handle) {
+    SheetItem *field = Item(handle);
+    if (!field) return kNoAnswer;
+    const auto r = kvo::host::detail::Item_Rect(sheet, *field);
+    std::string text;
+    if (field->kind == SheetItemKind::TextField && field->text)
+        text.assign(field->text,
+                    strnlen(field->text, static_cast<std::size_t>(std::max(0, field->maxLength))));
+    if (field->kind == SheetItemKind::FloatField && field->value)
+        text = kvo::host::detail::Float_Field_Text(field->format, *field->value);
+    const int width = field->width,
+              maxLength = field->kind == SheetItemKind::TextField ? field->maxLength : 64;
+    const int key = kvo::host::detail::Run_Line_Editor(r.x0 + sheet.displacementX, r.y0 + sheet.displacementY,
+                                                       width, text, maxLength);
+    LAST_SHEET_EDIT_KEY = key;
+    field = Item(handle);
+    if (!field) return kNoAnswer;
+    const int id = field->id;
+    if (key != kSheetKeyEscape) {
+        if (field->kind == SheetItemKind::TextField && field->text)
+            Copy_Bounded(field->text, text, field->maxLength);
+        if (field->kind == SheetItemKind::FloatField && field->value) Parse_Number(text, field->value);
+    }
+    Show_Item(handle);
+    kvo::host::detail::Pixel_Backend().Flush();
+    return key == kSheetKeyEscape ? kNoAnswer : id;
 }
 
 // What a mouse, key or close event answers on the sheet, or kNoAnswer.
 int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
     const int x = e.dx - sheet.displacementX, y = e.dy - sheet.displacementY;
     if (e.kind == EventKind::MouseDown && e.key == 1) {
+        for (const auto &item : sheet.items)
+            if ((item.kind == SheetItemKind::VSlider || item.kind == SheetItemKind::HSlider) &&
+                kvo::host::detail::Item_Rect(sheet, item).Holds(x, y)) {
+                Slide_To(item, x, y);
+                return kNoAnswer;
+            }
         // Register tabs first: they lie over the register's own rectangle.
         for (const auto &item : sheet.items) {
             if (item.kind != SheetItemKind::RegisterMember || item.activity <= 0) continue;
@@ -241,9 +390,27 @@ int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
             if (reg && x >= item.x0 && x <= item.x1 && y >= reg->y0 && y <= reg->y0 + reg->width)
                 return Answer_Element(item.id);
         }
+        for (const auto &item : sheet.items) {
+            if (item.activity <= 0 || !kvo::host::detail::Item_Rect(sheet, item).Holds(x, y)) continue;
+            switch (item.kind) {
+            case SheetItemKind::Button:
+            case SheetItemKind::RadioButton:
+                return Answer_Element(item.id);
+            case SheetItemKind::Help:
+                Helpview(item.helpTopic.c_str());
+                return kNoAnswer;
+            case SheetItemKind::TextField:
+            case SheetItemKind::FloatField:
+                return Edit_Field(sheet, item.handle);
+            default:
+                break;
+            }
+        }
         for (const auto &item : sheet.items)
             if (item.kind == SheetItemKind::EscapeArea && item.activity > 0 && Holds(item, x, y))
                 return item.id;
+        // The title bar, where no element lies over it, moves the sheet.
+        if (kvo::host::detail::Title_Bar(sheet).Holds(e.dx, e.dy)) Drag_Top(e.dx, e.dy);
         return kNoAnswer;
     }
     if (e.kind == EventKind::MouseMove) {
@@ -261,9 +428,22 @@ int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
                 if (item.kind == SheetItemKind::Button && item.raster == "ok" && item.activity > 0)
                     return item.id;
         }
+        if (e.key == KVO_KEY_F1) {
+            // The help key of the keyboard opens the sheet's help as its button does.
+            if (hitkey() >= 0) getkey();
+            for (const auto &item : sheet.items)
+                if (item.kind == SheetItemKind::Help && item.activity > 0) {
+                    Helpview(item.helpTopic.c_str());
+                    break;
+                }
+        }
         return kNoAnswer;
     }
-    if (e.kind == EventKind::Close && kvo::host::detail::Run_Close_Function()) return Cancel_Answer(sheet);
+    if (e.kind == EventKind::Close) {
+        // Taken first: the close function may remove or add sheets.
+        const int cancel = Cancel_Answer(sheet);
+        return kvo::host::detail::Run_Close_Function() ? cancel : kNoAnswer;
+    }
     return kNoAnswer;
 }
 
@@ -396,8 +576,9 @@ int Activate_Prop_Sheet() {
     kvo::host::detail::Trace("Activate_Prop_Sheet");
     SheetRecord *sheet = Top();
     if (!sheet) return 0;
+    if (!sheet->activated || !S().under.count(S().open.back())) Save_Under(S().open.back());
     sheet->activated = true;
-    Repaint_Top();
+    Show_Top();
     return 1;
 }
 
@@ -410,6 +591,7 @@ int Undefine_Prop_Sheet() {
     for (const auto &item : sheet.items)
         s.handles.erase(item.handle);
     sheet.open = false;
+    Restore_Under(index);
     s.displacementTargets.erase(index);
     s.open.pop_back();
     return 1;
@@ -462,11 +644,13 @@ int Edit_Prop_Sheet() {
     }
     if (kvo::host::detail::Refuse_In_Draw_Callback("Edit_Prop_Sheet")) return Cancel_Answer(*sheet);
     ++sheet->edits;
+    const std::size_t index = S().open.back();
     kvo::host::detail::Trace("Edit_Prop_Sheet on " + Describe(sheet));
     for (;;) {
         const SheetEvent *e = Next_Event("Edit_Prop_Sheet");
         if (!e) break;
         sheet = Top();
+        if (!sheet || S().open.back() != index) return Cancel_Answer(Host_Log().sheets[index]);
         if (kvo::host::detail::Is_Input_Event(e->kind)) {
             const SheetEvent input = *e;
             ++Q().next;
@@ -542,7 +726,8 @@ int Edit_Prop_Sheet() {
         break;
     }
     Count_Unscripted();
-    return Cancel_Answer(*Top());
+    // The sheet may have been removed meanwhile (a close function did it).
+    return Cancel_Answer(Top() ? *Top() : Host_Log().sheets[index]);
 }
 
 int Add_Single_Button_to_PS(int x, int y, int activity, int id, const char *caption,
@@ -589,6 +774,7 @@ void Change_Activity_PS(int handle, int activity) {
     SheetItem *item = Item(handle);
     if (!item) return;
     item->activity = activity;
+    Show_Item(handle);
     if (item->kind == SheetItemKind::ScrollableArea && activity > 0) Repaint(handle);
 }
 
@@ -708,26 +894,44 @@ int Add_Member_to_Register(int reg, int x0, int x1, int activity, int id) {
 
 void Set_Selected_Register_Member(int reg, int member) {
     SheetItem *owner = Item(reg);
-    if (owner && owner->kind == SheetItemKind::Register) owner->selectedMember = member;
+    if (!owner || owner->kind != SheetItemKind::Register) return;
+    // The member's number in creation order (1, 2, ...), or else its handle.
+    std::vector<int> members;
+    for (const auto &item : Host_Log().sheets[S().handles[reg].sheet].items)
+        if (item.kind == SheetItemKind::RegisterMember && item.parent == reg) members.push_back(item.handle);
+    owner->selectedMember = member >= 1 && member <= static_cast<int>(members.size())
+                                ? members[static_cast<std::size_t>(member - 1)]
+                                : member;
+    for (int handle : members)
+        Show_Item(handle);
 }
 
 void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int mode) {
-    if (SheetRecord *sheet = Top()) sheet->texts.push_back({x, y, text ? text : "", font, mode});
+    SheetRecord *sheet = Top();
+    if (!sheet) return;
+    sheet->texts.push_back({x, y, text ? text : "", font, mode});
+    if (sheet->activated) kvo::host::detail::Paint_Text(*sheet, sheet->texts.back());
 }
 
 void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int flag) {
     char line[96];
     std::snprintf(line, sizeof line, "Draw_Funny_Area_to_PS %d %d %d %d %d %d", style, x0, y0, x1, y1, flag);
     kvo::host::detail::Log_Pixel(line);
+    if (SheetRecord *sheet = Top()) kvo::host::detail::Paint_Area_Frame(*sheet, style, x0, y0, x1, y1);
 }
 
-int Short_Edit_Float(int x, int y, const char *, double *value) {
+int Short_Edit_Float(int x, int y, const char *format, double *value) {
     kvo::host::detail::Trace("Short_Edit_Float " + std::to_string(x) + " " + std::to_string(y));
     if (kvo::host::detail::Refuse_In_Draw_Callback("Short_Edit_Float"))
         return LAST_SHEET_EDIT_KEY = kSheetKeyEscape;
     int key = kSheetKeyEscape;
     const SheetEvent *e = Next_Event("Short_Edit_Float");
-    if (e && e->kind == EventKind::EditFloat) {
+    if (e && (e->kind == EventKind::Key || e->kind == EventKind::MouseDown)) {
+        // Typed ahead (or typed into the window): the editor takes the keys.
+        std::string text = value ? kvo::host::detail::Float_Field_Text(format ? format : "", *value) : "";
+        key = kvo::host::detail::Run_Line_Editor(x, y, 12, text, 64);
+        if (key != kSheetKeyEscape && value) Parse_Number(text, value);
+    } else if (e && e->kind == EventKind::EditFloat) {
         ++Q().next;
         if (value) *value = e->value;
         key = e->key;
@@ -747,7 +951,13 @@ int Short_Edit_Text(int x, int y, char *text, int width, int) {
     S().shortEditScrollLength = 0;
     int key = kSheetKeyEscape;
     const SheetEvent *e = Next_Event("Short_Edit_Text");
-    if (e && e->kind == EventKind::EditText) {
+    if (e && (e->kind == EventKind::Key || e->kind == EventKind::MouseDown)) {
+        std::string edited =
+            text ? std::string(text, strnlen(text, static_cast<std::size_t>(std::max(0, maxLength))))
+                 : std::string();
+        key = kvo::host::detail::Run_Line_Editor(x, y, width, edited, maxLength);
+        if (key != kSheetKeyEscape && text) Copy_Bounded(text, edited, maxLength);
+    } else if (e && e->kind == EventKind::EditText) {
         ++Q().next;
         if (text) Copy_Bounded(text, *e->text, maxLength);
         key = e->key;
@@ -761,13 +971,23 @@ int Short_Edit_Text(int x, int y, char *text, int width, int) {
 
 void Set_Short_Edit_Text_Scrollmode(int maxLength) { S().shortEditScrollLength = maxLength; }
 
-int InitKVOGetFileNameEx(int kind, const char *, const char *, const char *, int) {
+int InitKVOGetFileNameEx(int kind, const char *title, const char *folder, const char *filter, int) {
     S().fileDialogKind = kind;
+    S().fileDialogTitle = title ? title : "";
+    S().fileDialogFolder = folder ? folder : "";
+    S().fileDialogFilter = filter ? filter : "";
     return 1;
 }
 
 int KVOGetFileNameEx(char *name, int size) {
     kvo::host::detail::Trace("KVOGetFileNameEx");
+    if (auto *host = kvo::host::detail::Interactive_Host(); host && !kvo::host::Script_Active()) {
+        const auto chosen = host->Choose_File(S().fileDialogKind, S().fileDialogTitle, S().fileDialogFolder,
+                                              S().fileDialogFilter);
+        if (!chosen || !name || size < 1) return 0;
+        Copy_Bounded(name, *chosen, size - 1);
+        return 1;
+    }
     const SheetEvent *e = Next_Event("file dialog");
     if (!e) return 0;
     if (e->kind != EventKind::File) {
@@ -847,9 +1067,15 @@ int Menue_Manager(MenueEntry *entries, int count) {
     if (!entries || count < 1) return -1;
     Host_Log().menus.push_back(Menu_Texts(entries, count));
     kvo::host::detail::Trace("Menue_Manager " + Host_Log().menus.back());
-    const SheetEvent *e = Take_Dialog_Event(EventKind::Menu, "Menue_Manager");
-    if (!e || e->path.empty()) return -1;
-    const std::vector<int> path = e->path;
+    std::vector<int> path;
+    if (auto *host = kvo::host::detail::Interactive_Host(); host && !kvo::host::Script_Active()) {
+        path = host->Choose_Menu(entries, count);
+    } else {
+        const SheetEvent *e = Take_Dialog_Event(EventKind::Menu, "Menue_Manager");
+        if (!e) return -1;
+        path = e->path;
+    }
+    if (path.empty()) return -1;
     const int chosen = path[0];
     MenueEntry *level = entries;
     int levelCount = count;

@@ -2,11 +2,18 @@
 // number fields, escape areas, scrollable areas with sliders, registers, the
 // in-place editors and the host's file dialog.
 //
-// Nothing is shown. Every sheet and element is kept as a record that tests
-// read (host/testing.h: Host_Log().sheets); Edit_Prop_Sheet, the in-place
-// editors and the file dialog take their events from the test script. With
-// no script a sheet answers its cancel result (the break button, else the
-// window's break id, else the OK button) and an editor its escape key.
+// An activated sheet is drawn onto the host screen, plain and flat, over what
+// lay there, which comes back when the sheet is removed. Every sheet and
+// element is also kept as a record that tests read (host/testing.h:
+// Host_Log().sheets). Edit_Prop_Sheet, the in-place editors and the file
+// dialog take their events from the test script, or in the window from the
+// person: a click answers the button, radio button, register tab or escape
+// area under it (buttons are 40 x 24 pixels, wider for a caption; help keys
+// 22 x 24), a click on a field edits it in place, the title bar drags the
+// sheet and a slider scrolls its area. With no script a sheet answers its
+// cancel result (the break button, else the window's break id, else the OK
+// button) and an editor its escape key. An editor that finds keys queued
+// (typed ahead) edits with them: the first printable key replaces the text.
 // Sheets nest: a sheet defined while another is open goes on top of it, and
 // every call below works on the top sheet.
 //
@@ -111,7 +118,9 @@ void Inquire_Scrollable_Area_PS(int area, int *x, int *y);
 void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1, int a, int b, int c, int d);
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 
-// Registers (tab rows): members answer their id and become selected.
+// Registers (tab rows): members answer their id and become selected. The
+// selected member is given by its number in creation order (1, 2, ...); a
+// larger value is taken as the handle Add_Member_to_Register returned.
 int Add_Register_to_PS(int x0, int y0, int x1, int y1, int tabHeight);
 int Add_Member_to_Register(int reg, int x0, int x1, int activity, int id);
 void Set_Selected_Register_Member(int reg, int member);

@@ -62,7 +62,9 @@ struct SheetEvent {
 };
 
 struct ScriptQueue {
-    std::vector<SheetEvent> events;
+    // A deque: events the window queues while a call holds the current one
+    // leave that reference valid.
+    std::deque<SheetEvent> events;
     std::size_t next = 0;
     // Where the script last ran dry in a wait: reported once per position.
     std::size_t dryReportedAt = static_cast<std::size_t>(-1);

@@ -186,6 +186,14 @@ const SheetItem *Find_Sheet_Item(const SheetRecord &sheet, int id, SheetItemKind
 // Paints every scrollable area of the top sheet again.
 void Repaint_Sheet();
 
+// The host screen every pixel call draws into (both backends draw the same):
+// the colour at (x, y) as 0x00RRGGBB (0 outside the screen), a rectangle's
+// pixels row by row (inclusive corners, clipped to the screen), and the whole
+// screen as a PNG file (false when it cannot be written).
+std::uint32_t Screen_Pixel(int x, int y);
+std::vector<std::uint32_t> Screen_Rectangle_Pixels(int x0, int y0, int x1, int y1);
+bool Save_Screen_Png(const std::string &path);
+
 // Clock seam: a fixed clock makes KVOClockMs return the set time, and
 // KVOSleep advance it instead of sleeping.
 void Use_Fixed_Clock(std::int64_t milliseconds);

@@ -200,10 +200,18 @@ TEST_F(Events, InputEventsAnswerTheSheetLoop) {
         {.name = "click on nothing, then Escape",
          .script =
              [] {
-                 Script_Click(390, 290);
+                 Script_Click(395, 298);
                  Script_Key(27);
              },
          .answer = 1},
+        {.name = "click on the OK button (40 x 24 at 360, 270)",
+         .script = [] { Script_Click(390, 290); },
+         .answer = 2,
+         .left = 1},
+        {.name = "click on the radio button",
+         .script = [] { Script_Click(25, 245); },
+         .answer = 3,
+         .left = 1},
         {.name = "Return presses OK", .script = [] { Script_Key(13); }, .answer = 2},
         {.name = "accepted close request", .script = [] { Script_Close_Request(); }, .answer = 1},
         {.name = "radio button", .script = [] { Script_Sheet_Press(3); }, .answer = 3},

@@ -1,0 +1,15 @@
+# The host's window backend (Qt 6 Widgets): a library of its own that only
+# the program and the window's tests link, so nothing else sees Qt.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+add_library(hostwindow STATIC ${CMAKE_SOURCE_DIR}/src/host/window/window.cpp)
+target_link_libraries(hostwindow PUBLIC host Qt6::Widgets)
+
+# The window's tests run on the offscreen platform: no X server needed.
+file(GLOB host_window_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/host_window/*.cpp)
+if(host_window_tests)
+    add_executable(test_host_window ${host_window_tests})
+    target_link_libraries(test_host_window PRIVATE hostwindow Qt6::Test testsupport GTest::gtest GTest::gtest_main)
+    target_compile_definitions(test_host_window PRIVATE KVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KVO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    gtest_discover_tests(test_host_window DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()

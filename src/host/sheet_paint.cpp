@@ -1,0 +1,345 @@
+#include "host/sheet_paint.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "host/events.h"
+#include "host/interactive.h"
+#include "host/pixel_backend.h"
+#include "host/pixels.h"
+#include "host/sheets.h"
+#include "host/state.h"
+
+namespace kvo::host::detail {
+
+namespace {
+
+constexpr int kFace = -1, kLight = -2, kShadow = -3, kDark = -15;
+constexpr int kTitleHeight = 24;
+constexpr int kButtonHeight = 24;
+constexpr int kFieldHeight = 22;
+constexpr int kSliderWidth = 16;
+
+PxPen Pen(int colour) {
+    PxPen pen;
+    pen.colour = colour;
+    pen.clip = {0, 0, NPIXEL_X - 1, NPIXEL_Y - 1};
+    return pen;
+}
+
+void Fill(int colour, int x0, int y0, int x1, int y1) {
+    Pixel_Backend().Fill_Rect(Pen(colour), x0, y0, x1, y1);
+}
+void Frame(int colour, int x0, int y0, int x1, int y1) {
+    Pixel_Backend().Frame_Rect(Pen(colour), x0, y0, x1, y1);
+}
+void Text(int colour, int x, int baseline, const std::string &text) {
+    if (!text.empty())
+        Pixel_Backend().Text(Pen(colour), x, baseline, text.data(), static_cast<int>(text.size()), 0);
+}
+// The baseline that centres a line of the screen font between y0 and y1.
+int Baseline(int y0, int y1) { return (y0 + y1 + 1) / 2 + 5; }
+void Centred_Text(int colour, const ScreenRect &r, const std::string &text) {
+    const int width = static_cast<int>(text.size()) * RFONT_WIDTH;
+    Text(colour, (r.x0 + r.x1 + 1 - width) / 2, Baseline(r.y0, r.y1), text);
+}
+
+ScreenRect Shift(ScreenRect r, const SheetRecord &sheet) {
+    r.x0 += sheet.displacementX, r.x1 += sheet.displacementX;
+    r.y0 += sheet.displacementY, r.y1 += sheet.displacementY;
+    return r;
+}
+
+const SheetItem *Parent(const SheetRecord &sheet, const SheetItem &item) {
+    for (const auto &other : sheet.items)
+        if (other.handle == item.parent) return &other;
+    return nullptr;
+}
+
+void Paint_Symbol(const std::string &raster, const ScreenRect &r, int colour) {
+    const int cx = (r.x0 + r.x1) / 2, cy = (r.y0 + r.y1) / 2;
+    if (raster == "ok") { // a tick
+        PxPen pen = Pen(colour);
+        Pixel_Backend().Line(pen, cx - 7, cy, cx - 2, cy + 5, 3);
+        Pixel_Backend().Line(pen, cx - 2, cy + 5, cx + 8, cy - 6, 3);
+    } else if (raster == "break") { // a cross
+        PxPen pen = Pen(colour);
+        Pixel_Backend().Line(pen, cx - 6, cy - 6, cx + 6, cy + 6, 3);
+        Pixel_Backend().Line(pen, cx - 6, cy + 6, cx + 6, cy - 6, 3);
+    } else if (raster == "more") {
+        for (int i = -1; i <= 1; ++i)
+            Fill(colour, cx + 6 * i - 1, cy - 1, cx + 6 * i + 1, cy + 1);
+    }
+}
+
+} // namespace
+
+std::string Float_Field_Text(const std::string &format, double value) {
+    // One conversion of a floating-point number, nothing else that reads arguments.
+    bool ok = false;
+    const std::size_t at = format.find('%');
+    if (at != std::string::npos && format.find('%', at + 1) == std::string::npos) {
+        std::size_t i = at + 1;
+        while (i < format.size() && std::strchr("-+ 0#", format[i]))
+            ++i;
+        while (i < format.size() && format[i] >= '0' && format[i] <= '9')
+            ++i;
+        if (i < format.size() && format[i] == '.') {
+            ++i;
+            while (i < format.size() && format[i] >= '0' && format[i] <= '9')
+                ++i;
+        }
+        if (i < format.size() && i - at < 8) {
+            if (format[i] == 'l') ++i;
+            ok = i < format.size() && std::strchr("fFeEgG", format[i]);
+        }
+    }
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, ok ? format.c_str() : "%g", value);
+    return buffer;
+}
+
+ScreenRect Title_Bar(const SheetRecord &sheet) {
+    if (!sheet.titleBar) return {};
+    return Shift({sheet.x0 + 1, sheet.y0 + 1, sheet.x1 - 1, sheet.y0 + kTitleHeight}, sheet);
+}
+
+ScreenRect Item_Rect(const SheetRecord &sheet, const SheetItem &item) {
+    const int x = item.x0, y = item.y0;
+    switch (item.kind) {
+    case SheetItemKind::Button: {
+        int width = 40;
+        if (!item.caption.empty())
+            width = std::max(40, static_cast<int>(item.caption.size()) * RFONT_WIDTH + 16);
+        else if (item.raster == "custom")
+            width = 36;
+        return {x, y, x + width - 1, y + kButtonHeight - 1};
+    }
+    case SheetItemKind::Help:
+        return {x, y, x + 21, y + kButtonHeight - 1};
+    case SheetItemKind::RadioButton:
+        return {x, y,
+                x + 15 + (item.caption.empty() ? 0 : 4 + static_cast<int>(item.caption.size()) * RFONT_WIDTH),
+                y + 15};
+    case SheetItemKind::TextField:
+    case SheetItemKind::FloatField:
+        return {x, y, x + std::max(1, item.width) * RFONT_WIDTH + 7, y + kFieldHeight - 1};
+    case SheetItemKind::EscapeArea:
+    case SheetItemKind::ScrollableArea:
+    case SheetItemKind::Register:
+        return {item.x0, item.y0, item.x1, item.y1};
+    case SheetItemKind::RegisterMember: {
+        const SheetItem *reg = Parent(sheet, item);
+        if (!reg) return {};
+        return {item.x0, reg->y0, item.x1, reg->y0 + std::max(1, reg->width) - 1};
+    }
+    case SheetItemKind::VSlider:
+    case SheetItemKind::HSlider: {
+        const SheetItem *area = Parent(sheet, item);
+        if (!area) return {};
+        if (item.kind == SheetItemKind::VSlider)
+            return {area->x1 - kSliderWidth + 1, area->y0, area->x1, area->y1};
+        return {area->x0, area->y1 - kSliderWidth + 1, area->x1, area->y1};
+    }
+    }
+    return {};
+}
+
+void Paint_Item(const SheetRecord &sheet, const SheetItem &item) {
+    const ScreenRect r = Shift(Item_Rect(sheet, item), sheet);
+    if (item.activity == 0) {
+        // A hidden element leaves the bare face (areas keep what was drawn).
+        if (item.kind == SheetItemKind::Button || item.kind == SheetItemKind::Help ||
+            item.kind == SheetItemKind::RadioButton || item.kind == SheetItemKind::TextField ||
+            item.kind == SheetItemKind::FloatField)
+            Fill(kFace, r.x0, r.y0, r.x1, r.y1);
+        return;
+    }
+    const int ink = item.activity > 0 ? BLACK_CI : kShadow;
+    switch (item.kind) {
+    case SheetItemKind::Button:
+    case SheetItemKind::Help:
+        Fill(BUTTON_CI, r.x0, r.y0, r.x1, r.y1);
+        if (!item.frameReset) Frame(kDark, r.x0, r.y0, r.x1, r.y1);
+        if (item.kind == SheetItemKind::Help)
+            Centred_Text(ink, r, "?");
+        else if (!item.caption.empty())
+            Centred_Text(ink, r, item.caption);
+        else
+            Paint_Symbol(item.raster, r, ink);
+        break;
+    case SheetItemKind::RadioButton: {
+        const bool chosen = item.variable && *item.variable == item.radioValue;
+        Pixel_Backend().Circle(Pen(kDark), r.x0 + 7, r.y0 + 7, 6);
+        if (chosen) Fill(ink, r.x0 + 5, r.y0 + 5, r.x0 + 9, r.y0 + 9);
+        Text(ink, r.x0 + 20, Baseline(r.y0, r.y1), item.caption);
+        break;
+    }
+    case SheetItemKind::TextField:
+    case SheetItemKind::FloatField: {
+        Fill(item.activity > 0 ? WHITE_CI : kFace, r.x0, r.y0, r.x1, r.y1);
+        Frame(kShadow, r.x0, r.y0, r.x1, r.y1);
+        std::string text;
+        if (item.kind == SheetItemKind::TextField && item.text)
+            text.assign(item.text, strnlen(item.text, static_cast<std::size_t>(std::max(0, item.maxLength))));
+        if (item.kind == SheetItemKind::FloatField && item.value)
+            text = Float_Field_Text(item.format, *item.value);
+        const std::size_t visible = static_cast<std::size_t>(std::max(1, item.width));
+        if (text.size() > visible) text.resize(visible);
+        Text(ink, r.x0 + 4, Baseline(r.y0, r.y1), text);
+        break;
+    }
+    case SheetItemKind::ScrollableArea:
+        if (item.frameFlag) Frame(kShadow, r.x0 - 1, r.y0 - 1, r.x1 + 1, r.y1 + 1);
+        break;
+    case SheetItemKind::VSlider:
+    case SheetItemKind::HSlider: {
+        const SheetItem *area = Parent(sheet, item);
+        Fill(kFace, r.x0, r.y0, r.x1, r.y1);
+        Frame(kShadow, r.x0, r.y0, r.x1, r.y1);
+        if (!area) break;
+        // The thumb shows the visible part of the content.
+        const bool vertical = item.kind == SheetItemKind::VSlider;
+        const int track = vertical ? r.y1 - r.y0 + 1 : r.x1 - r.x0 + 1;
+        const int view = vertical ? area->y1 - area->y0 : area->x1 - area->x0;
+        const int content = std::max(view, vertical ? area->contentHeight : area->contentWidth);
+        const int pos = vertical ? area->scrollY : area->scrollX;
+        const int length = std::max(8, content > 0 ? track * view / content : track);
+        const int start = content > view ? (track - length) * pos / (content - view) : 0;
+        if (vertical)
+            Fill(kShadow, r.x0 + 2, r.y0 + start, r.x1 - 2, r.y0 + start + length - 1);
+        else
+            Fill(kShadow, r.x0 + start, r.y0 + 2, r.x0 + start + length - 1, r.y1 - 2);
+        break;
+    }
+    case SheetItemKind::Register:
+        Frame(kShadow, r.x0, r.y0 + std::max(1, item.width) - 1, r.x1, r.y1);
+        break;
+    case SheetItemKind::RegisterMember: {
+        const SheetItem *reg = Parent(sheet, item);
+        const bool selected = reg && reg->selectedMember == item.handle;
+        Fill(selected ? kFace : kShadow, r.x0, r.y0, r.x1, r.y1);
+        Frame(kDark, r.x0, r.y0, r.x1, selected ? r.y1 - 1 : r.y1);
+        if (selected) Fill(kFace, r.x0 + 1, r.y1, r.x1 - 1, r.y1);
+        break;
+    }
+    case SheetItemKind::EscapeArea:
+        break;
+    }
+}
+
+void Paint_Sheet(const SheetRecord &sheet) {
+    const ScreenRect r = Shift({sheet.x0, sheet.y0, sheet.x1, sheet.y1}, sheet);
+    Fill(kFace, r.x0, r.y0, r.x1, r.y1);
+    if (!sheet.noFrame) Frame(kDark, r.x0, r.y0, r.x1, r.y1);
+    const ScreenRect bar = Title_Bar(sheet);
+    if (bar.x1 >= bar.x0) {
+        Fill(Nearest_RGB_Color(0, 51, 102), bar.x0, bar.y0, bar.x1, bar.y1);
+        Text(WHITE_CI, bar.x0 + 8, Baseline(bar.y0, bar.y1), sheet.title);
+    }
+    for (const auto &item : sheet.items)
+        if (item.kind == SheetItemKind::Register) Paint_Item(sheet, item);
+    for (const auto &item : sheet.items)
+        if (item.kind != SheetItemKind::Register) Paint_Item(sheet, item);
+    for (const auto &text : sheet.texts)
+        Paint_Text(sheet, text);
+}
+
+void Paint_Text(const SheetRecord &sheet, const SheetText &text) {
+    Text(BLACK_CI, text.x + sheet.displacementX, text.y + sheet.displacementY + 12, text.text);
+}
+
+void Paint_Area_Frame(const SheetRecord &sheet, int, int x0, int y0, int x1, int y1) {
+    const ScreenRect r = Shift({x0, y0, x1, y1}, sheet);
+    Pixel_Backend().Line(Pen(kShadow), r.x0, r.y0, r.x1, r.y0, 1);
+    Pixel_Backend().Line(Pen(kShadow), r.x0, r.y0, r.x0, r.y1, 1);
+    Pixel_Backend().Line(Pen(kLight), r.x0 + 1, r.y1, r.x1, r.y1, 1);
+    Pixel_Backend().Line(Pen(kLight), r.x1, r.y0 + 1, r.x1, r.y1, 1);
+}
+
+int Run_Line_Editor(int x, int y, int width, std::string &text, int maxLength) {
+    width = std::max(1, width);
+    const ScreenRect box{x, y, x + width * RFONT_WIDTH + 7, y + kFieldHeight - 1};
+    std::string edited = text;
+    std::size_t caret = edited.size();
+    bool fresh = true; // the whole text is selected until the first key
+    for (;;) {
+        // The editor shows the part of the text around the caret.
+        const std::size_t visible = static_cast<std::size_t>(width);
+        const std::size_t first = caret > visible ? caret - visible : 0;
+        Fill(WHITE_CI, box.x0, box.y0, box.x1, box.y1);
+        Frame(kDark, box.x0, box.y0, box.x1, box.y1);
+        const std::string shown = edited.substr(first, visible);
+        if (fresh && !shown.empty())
+            Fill(Nearest_RGB_Color(153, 204, 255), box.x0 + 3, box.y0 + 3,
+                 box.x0 + 4 + static_cast<int>(shown.size()) * RFONT_WIDTH, box.y1 - 3);
+        Text(BLACK_CI, box.x0 + 4, Baseline(box.y0, box.y1), shown);
+        const int caretX = box.x0 + 4 + static_cast<int>(caret - first) * RFONT_WIDTH;
+        Fill(BLACK_CI, caretX, box.y0 + 3, caretX, box.y1 - 3);
+        Pixel_Backend().Flush();
+
+        const SheetEvent *e = Await_Event(-1);
+        if (!e) {
+            if (Input_Active()) Report_Blocking_Failure("the in-place editor found no scripted key");
+            return kSheetKeyEscape;
+        }
+        if (e->kind == EventKind::MouseDown) {
+            if (box.Holds(e->dx, e->dy)) {
+                ++Queue().next;
+                fresh = false;
+                caret = std::min(
+                    edited.size(),
+                    first + static_cast<std::size_t>(std::max(0, e->dx - box.x0 - 4 + 4) / RFONT_WIDTH));
+                continue;
+            }
+            text = edited;
+            return 0; // the click stays for the sheet
+        }
+        if (e->kind == EventKind::Close) return kSheetKeyEscape;
+        if (e->kind != EventKind::Key) {
+            if (!Is_Input_Event(e->kind)) {
+                Report_Blocking_Failure("the in-place editor found an event for another call");
+                return kSheetKeyEscape;
+            }
+            const SheetEvent input = *e;
+            ++Queue().next;
+            if (input.kind == EventKind::Timer) Apply_Input_Event(input);
+            continue;
+        }
+        const int key = e->key;
+        ++Queue().next;
+        Clear_Break_State();
+        if (key == kSheetKeyEscape) return key;
+        if (key == kSheetKeyReturn || key == 9 || key == KVO_KEY_UP || key == KVO_KEY_DOWN) {
+            text = edited;
+            return key;
+        }
+        if (key == KVO_KEY_LEFT && caret > 0)
+            --caret;
+        else if (key == KVO_KEY_RIGHT && caret < edited.size())
+            ++caret;
+        else if (key == KVO_KEY_HOME)
+            caret = 0;
+        else if (key == KVO_KEY_END)
+            caret = edited.size();
+        else if (key == 8) {
+            if (fresh)
+                edited.clear(), caret = 0;
+            else if (caret > 0)
+                edited.erase(--caret, 1);
+        } else if (key == KVO_KEY_DELETE) {
+            if (fresh)
+                edited.clear(), caret = 0;
+            else if (caret < edited.size())
+                edited.erase(caret, 1);
+        } else if (key >= 32 && key <= 255 && key != 127) {
+            if (fresh) edited.clear(), caret = 0;
+            if (static_cast<int>(edited.size()) < maxLength)
+                edited.insert(caret++, 1, static_cast<char>(key));
+        }
+        fresh = false;
+    }
+}
+
+} // namespace kvo::host::detail

@@ -1,0 +1,41 @@
+// How the stand-in draws its own sheet elements into the host screen, and
+// where each element answers the mouse (not for callers outside src/host).
+// Plain and flat: faces, one-pixel frames, the screen font. Nothing here goes
+// to the pixel call log, which records only what the program draws.
+#pragma once
+
+#include <string>
+
+#include "host/testing.h"
+
+namespace kvo::host::detail {
+
+struct ScreenRect {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1; // inclusive; empty when x1 < x0
+    bool Holds(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+// The element's rectangle on the sheet (add the displacement for the
+// screen); empty for elements without a face of their own.
+ScreenRect Item_Rect(const SheetRecord &sheet, const SheetItem &item);
+// The title bar a person drags the sheet by (empty without one).
+ScreenRect Title_Bar(const SheetRecord &sheet);
+// Paints the sheet and every element on it (scrollable areas get their frame
+// and sliders; their content is the program's draw callback).
+void Paint_Sheet(const SheetRecord &sheet);
+void Paint_Item(const SheetRecord &sheet, const SheetItem &item);
+// A text on the sheet (its top left at the point) and a sunken frame.
+void Paint_Text(const SheetRecord &sheet, const SheetText &text);
+void Paint_Area_Frame(const SheetRecord &sheet, int style, int x0, int y0, int x1, int y1);
+// The shown text of a number field (its format checked first: a bad one
+// shows the value with %g).
+std::string Float_Field_Text(const std::string &format, double value);
+
+// The in-place editor at the screen position showing width characters.
+// Takes keys from the event queue (the first printable key replaces the
+// text); ends on Return, Tab, Escape, the arrow keys up and down or a click
+// elsewhere (left in the queue, key 0) and returns the key. text is changed
+// only when the key is not Escape.
+int Run_Line_Editor(int x, int y, int width, std::string &text, int maxLength);
+
+} // namespace kvo::host::detail

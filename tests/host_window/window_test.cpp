@@ -1,0 +1,647 @@
+// The two backends behind one host API: the same user actions, scripted for
+// the recorder and sent as Qt input to the window (offscreen platform), give
+// the same answers and the same pixels, and the window's screen grab shows
+// what the framebuffer holds.
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/cp850.h"
+#include "host/env.h"
+#include "host/events.h"
+#include "host/messages.h"
+#include "host/pixels.h"
+#include "host/sheets.h"
+#include "host/testing.h"
+#include "host/window/window.h"
+#include "host/window/window_qt.h"
+#include "support/support.h"
+
+// Font caches that fontconfig keeps for the life of the process (Qt's
+// dialogs load them) are not the host's memory.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace {
+
+using namespace kvo::host;
+
+QApplication &App() {
+    static int argc = 1;
+    static char name[] = "test_host_window";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = [] {
+        // CTest sets the offscreen platform; run by hand under xvfb-run the tests use the X server.
+        if (qgetenv("QT_QPA_PLATFORM").isEmpty() && !window::Display_Answers())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+enum class Backend { Recorder, Window };
+const char *Name(Backend b) { return b == Backend::Recorder ? "recorder" : "window"; }
+
+// A person's actions, as script events for the recorder or as Qt input for the window.
+struct Driver {
+    explicit Driver(Backend b) : backend(b) {}
+    Backend backend;
+    std::vector<std::string> failures;
+
+    void Begin() {
+        Reset_Host();
+        Set_Message_Echo(false);
+        Set_Script_Failure_Handler([this](const std::string &what) { failures.push_back(what); });
+        if (backend == Backend::Recorder) {
+            Script_Begin();
+        } else {
+            App();
+            window::Open_Window();
+        }
+    }
+    void End() {
+        if (backend == Backend::Window) window::Close_Window();
+        Script_End();
+        Set_Script_Failure_Handler(nullptr);
+    }
+    QWidget *W() { return window::Window_Widget(); }
+    void Click(int x, int y) {
+        if (backend == Backend::Recorder) return Script_Click(x, y);
+        QTest::mouseClick(W(), Qt::LeftButton, {}, QPoint(x, y));
+    }
+    void Move(int x, int y) {
+        if (backend == Backend::Recorder) return Script_Mouse_Move(x, y);
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), W()->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(W(), &move);
+    }
+    void Key(int key) {
+        if (backend == Backend::Recorder) return Script_Key(key);
+        switch (key) {
+        case kSheetKeyEscape:
+            return QTest::keyClick(W(), Qt::Key_Escape);
+        case kSheetKeyReturn:
+            return QTest::keyClick(W(), Qt::Key_Return);
+        case 9:
+            return QTest::keyClick(W(), Qt::Key_Tab);
+        case 8:
+            return QTest::keyClick(W(), Qt::Key_Backspace);
+        case KVO_KEY_F1:
+            return QTest::keyClick(W(), Qt::Key_F1);
+        default:
+            return QTest::keyClick(W(), static_cast<char>(key));
+        }
+    }
+    void Type(const std::string &text) {
+        for (char c : text)
+            Key(static_cast<unsigned char>(c));
+    }
+    void Close() {
+        if (backend == Backend::Recorder) return Script_Close_Request();
+        W()->close();
+    }
+    void Answer(bool yes) {
+        if (backend == Backend::Recorder) return Script_Answer(yes ? 1 : 0);
+        QTimer::singleShot(0, [yes] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                    box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+    }
+    // Chooses the entries of a pop-up menu along the path (the window by keys).
+    void Menu(std::vector<int> path) {
+        if (backend == Backend::Recorder) return Script_Menu(path);
+        QTimer::singleShot(0, [path] { Menu_Step(path, 0); });
+    }
+    static void Menu_Step(const std::vector<int> &path, std::size_t depth) {
+        QWidget *menu = QApplication::activePopupWidget();
+        if (!menu) return QTimer::singleShot(10, [path, depth] { Menu_Step(path, depth); });
+        // A menu opens with nothing chosen, a sub-menu with its first entry.
+        for (int i = depth == 0 ? -1 : 0; i < path[depth]; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        if (depth + 1 == path.size()) return QTest::keyClick(menu, Qt::Key_Return);
+        QTest::keyClick(menu, Qt::Key_Right);
+        QTimer::singleShot(10, [path, depth] { Menu_Step(path, depth + 1); });
+    }
+    void File(std::optional<std::string> name) {
+        if (backend == Backend::Recorder) return Script_File_Dialog(name);
+        QTimer::singleShot(0, [name] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<QFileDialog *>(w); dialog && dialog->isVisible()) {
+                    if (!name) return dialog->reject();
+                    dialog->selectFile(QString::fromStdString(*name));
+                    QMetaObject::invokeMethod(dialog, "accept"); // a slot, protected in C++
+                }
+        });
+    }
+};
+
+// The sheet most cases run on.
+struct TestSheet {
+    int reg = 0, area = 0;
+    char text[16] = "old";
+    double value = 1.0;
+    static void Draw(int, int, int x0, int y0, int x1, int y1, std::intptr_t) {
+        pxFgc(Nearest_RGB_Color(255, 255, 255));
+        pxRect(x0, y0, x1, y1);
+        pxFgc(Nearest_RGB_Color(204, 0, 0));
+        pxLine(x0 + 5, y0 + 5, x1 - 20, y1 - 5);
+        pxFgc(Nearest_RGB_Color(0, 102, 204));
+        const int xs[3] = {x0 + 20, x0 + 80, x0 + 50}, ys[3] = {y1 - 10, y1 - 10, y0 + 20};
+        pxFill(3, xs, ys);
+        pxFgc(BLACK_CI);
+        pxCrcl((x0 + x1) / 2, (y0 + y1) / 2, 30);
+        pxText(x0 + 100, y0 + 30, "M = 12.5 kNm", 12);
+        pxText(x0 + 100, y0 + 50, "Bügel Ø 10 / 15 cm"_cp, 18);
+    }
+    void Define() {
+        Define_Prop_Sheet(100, 100, 600, 500, 1, 1, "Konsole", 1, 1);
+        Add_Single_Button_to_PS(120, 460, 1, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+        Add_Single_Button_to_PS(540, 460, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
+        Add_Single_Button_to_PS(300, 460, 1, 3, "Rechnen", nullptr, 0);
+        Add_Help_to_PS(420, 460, 1, 0, 0, "konsole_geometrie");
+        reg = Add_Register_to_PS(110, 130, 590, 450, 24);
+        Add_Member_to_Register(reg, 110, 200, 1, 1001);
+        Add_Member_to_Register(reg, 201, 290, 1, 1002);
+        Set_Selected_Register_Member(reg, 1);
+        const int escape = Add_Escape_Area_to_PS(120, 170, 580, 330, 1, 20);
+        Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+        area = Add_Scrollable_Area_to_PS(120, 170, 580, 330, 1, 0, 1, 1, Draw, 0, 0);
+        Add_VSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
+        Resize_Origin_of_Scrollable_Area_PS(area, 460, 600);
+        Add_Text_to_PS(130, 350, 10, text, 15, 1, 30);
+        Add_Float_to_PS(300, 350, 8, "%.2f", &value, 1, 31);
+        Activate_Prop_Sheet();
+    }
+};
+
+struct Case {
+    const char *name;
+    std::function<void(Driver &)> act;
+    std::function<int()> run;
+    int answer;
+    std::function<void()> check = [] {};
+};
+
+class Conformance : public ::testing::TestWithParam<Backend> {};
+
+TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
+    static TestSheet sheet;
+    static double edited = 0;
+    static char editedText[16];
+    static char fileName[256];
+    const std::string newFile = (std::filesystem::temp_directory_path() / "kvo_host_window_new.kvo").string();
+    std::filesystem::remove(newFile);
+    const std::vector<Case> cases = {
+        {.name = "click on the OK button",
+         .act = [](Driver &d) { d.Click(560, 470); },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 2},
+        {.name = "click on a captioned button",
+         .act = [](Driver &d) { d.Click(310, 475); },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 3},
+        {.name = "click on the second register member",
+         .act = [](Driver &d) { d.Click(250, 140); },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 1002,
+         .check = [] { EXPECT_EQ(Top_Sheet()->items[sheet.reg].selectedMember, 0); }},
+        {.name = "the mouse moves into an escape area",
+         .act = [](Driver &d) { d.Move(300, 200); },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 20},
+        {.name = "Escape on the sheet cancels",
+         .act = [](Driver &d) { d.Key(kSheetKeyEscape); },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 1},
+        {.name = "F1 opens the sheet's help, Escape then cancels",
+         .act =
+             [](Driver &d) {
+                 d.Key(KVO_KEY_F1);
+                 d.Key(kSheetKeyEscape);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 1,
+         .check = [] { EXPECT_EQ(Host_Log().helpTopics, std::vector<std::string>{"konsole_geometrie"}); }},
+        {.name = "the help button opens the help",
+         .act =
+             [](Driver &d) {
+                 d.Click(425, 470);
+                 d.Click(560, 470);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 2,
+         .check = [] { EXPECT_EQ(Host_Log().helpTopics, std::vector<std::string>{"konsole_geometrie"}); }},
+        {.name = "the close button, accepted",
+         .act = [](Driver &d) { d.Close(); },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 1,
+         .check = [] { EXPECT_EQ(Host_Log().closeRequests, 1); }},
+        {.name = "typing into the text field",
+         .act =
+             [](Driver &d) {
+                 d.Click(140, 360);
+                 d.Type("Lager");
+                 d.Key(kSheetKeyReturn);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 30,
+         .check = [] { EXPECT_STREQ(sheet.text, "Lager"); }},
+        {.name = "typing a decimal comma into the number field",
+         .act =
+             [](Driver &d) {
+                 d.Click(310, 360);
+                 d.Type("2,75");
+                 d.Key(9);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 31,
+         .check =
+             [] {
+                 EXPECT_DOUBLE_EQ(sheet.value, 2.75);
+                 EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
+             }},
+        {.name = "typing ahead into the number editor",
+         .act =
+             [](Driver &d) {
+                 d.Type("12.5");
+                 d.Key(kSheetKeyReturn);
+             },
+         .run = [] { return Short_Edit_Float(200, 200, "%.1f", &edited); },
+         .answer = kSheetKeyReturn,
+         .check = [] { EXPECT_DOUBLE_EQ(edited, 12.5); }},
+        {.name = "the number editor left with Escape keeps the value",
+         .act =
+             [](Driver &d) {
+                 d.Type("99");
+                 d.Key(kSheetKeyEscape);
+             },
+         .run = [] { return Short_Edit_Float(200, 200, "%.1f", &edited); },
+         .answer = kSheetKeyEscape,
+         .check = [] { EXPECT_DOUBLE_EQ(edited, 0.0); }},
+        {.name = "the text editor: backspace, then Tab",
+         .act =
+             [](Driver &d) {
+                 d.Type("Stuetze");
+                 d.Key(8);
+                 d.Key(9);
+             },
+         .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
+         .answer = 9,
+         .check = [] { EXPECT_STREQ(editedText, "Stuetz"); }},
+        {.name = "the file dialog returns the name",
+         .act = [newFile](Driver &d) { d.File(newFile); },
+         .run =
+             [] {
+                 InitKVOGetFileNameEx(1, "Speichern", "/tmp", "", 256);
+                 return KVOGetFileNameEx(fileName, sizeof fileName);
+             },
+         .answer = 1,
+         .check = [newFile] { EXPECT_EQ(std::string(fileName), newFile); }},
+        {.name = "a question answered yes against its default",
+         .act = [](Driver &d) { d.Answer(true); },
+         .run =
+             [] {
+                 Init_Message();
+                 Fill_Message("Position speichern?");
+                 return Answer_is_Yes(0);
+             },
+         .answer = 1},
+        {.name = "a question answered no",
+         .act = [](Driver &d) { d.Answer(false); },
+         .run =
+             [] {
+                 Init_Message();
+                 Fill_Message("Position speichern?");
+                 return Answer_is_Yes(1);
+             },
+         .answer = 0},
+        {.name = "a menu entry in a sub-menu",
+         .act =
+             [](Driver &d) {
+                 d.Menu({1, 1});
+             },
+         .run =
+             [] {
+                 static int chosen = 0;
+                 static MenueEntry sub[] = {{"Rechteck", nullptr, [] { chosen = 10; }, nullptr, 0, 1},
+                                            {"Kreis", nullptr, [] { chosen = 11; }, nullptr, 0, 1}};
+                 static MenueEntry top[] = {{"Neu", nullptr, [] { chosen = 1; }, nullptr, 0, 1},
+                                            {"Querschnitt", nullptr, nullptr, sub, 2, 1}};
+                 chosen = 0;
+                 const int entry = Menue_Manager(top, 2);
+                 return entry * 100 + chosen;
+             },
+         .answer = 111},
+        {.name = "the file dialog cancelled",
+         .act = [](Driver &d) { d.File(std::nullopt); },
+         .run =
+             [] {
+                 InitKVOGetFileNameEx(1, "Speichern", "/tmp", "", 256);
+                 return KVOGetFileNameEx(fileName, sizeof fileName);
+             },
+         .answer = 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(Name(GetParam())) + ": " + c.name);
+        Driver d(GetParam());
+        d.Begin();
+        sheet = TestSheet{};
+        edited = 0;
+        std::strcpy(editedText, "alt");
+        fileName[0] = '\0';
+        sheet.Define();
+        // The register's handle is used as an index above: the member answers by id only.
+        sheet.reg = 0;
+        c.act(d);
+        EXPECT_EQ(c.run(), c.answer);
+        c.check();
+        EXPECT_TRUE(d.failures.empty()) << (d.failures.empty() ? "" : d.failures.front());
+        d.End();
+    }
+}
+
+// Draws the primitives the dialogs use, a saved block overdrawn and restored.
+void Draw_Primitives() {
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 399, 299);
+    pxFgc(BLACK_CI);
+    pxLine(10, 10, 200, 60);
+    pxSLn(2);
+    pxLine(10, 20, 200, 20);
+    pxSLn(0);
+    pxTkLn(20, 100, 180, 150, 5);
+    pxFgc(Nearest_RGB_Color(255, 0, 0));
+    pxRect(220, 10, 300, 60);
+    pxFgc(Nearest_RGB_Color(0, 153, 0));
+    const int xs[4] = {220, 380, 350, 240}, ys[4] = {80, 90, 160, 150};
+    pxFill(4, xs, ys);
+    pxTri(20, 280, 120, 280, 70, 200);
+    pxFgc(BLACK_CI);
+    pxCrcl(300, 230, 40);
+    pxArc(30, 30, 200, 230, 230, 230, 200, 200, 0);
+    pxText(140, 280, "Bügel Ø 10"_cp, 10);
+    const int saved = Save_Screen_Rectangle(200, 180, 399, 299);
+    pxFgc(Nearest_RGB_Color(255, 255, 0));
+    pxRect(150, 150, 399, 299);
+    Restore_Screen_Rectangle(saved);
+    pxFlsh();
+}
+
+std::vector<std::uint32_t> Screen_Rgb() { return Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1); }
+
+std::vector<std::uint32_t> Grab_Rgb() {
+    const QImage grab = window::Grab_Window().convertToFormat(QImage::Format_RGB32);
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < grab.height(); ++y)
+        for (int x = 0; x < grab.width(); ++x)
+            out.push_back(grab.pixel(x, y) & 0x00ffffffu);
+    return out;
+}
+
+TEST(Window, TheScreenGrabShowsTheSamePixelsAsTheRecorder) {
+    Driver recorder(Backend::Recorder);
+    recorder.Begin();
+    Draw_Primitives();
+    const auto expected = Screen_Rgb();
+    recorder.End();
+
+    Driver window(Backend::Window);
+    window.Begin();
+    Draw_Primitives();
+    EXPECT_TRUE(Screen_Rgb() == expected) << "the framebuffer differs between the backends";
+    const auto grabbed = Grab_Rgb();
+    ASSERT_EQ(grabbed.size(), expected.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        differing += grabbed[i] != expected[i];
+    EXPECT_EQ(differing, 0u);
+    window.End();
+}
+
+TEST(Window, APopupOverHostButtonsIsRestoredByteForByte) {
+    for (Backend b : {Backend::Recorder, Backend::Window}) {
+        SCOPED_TRACE(Name(b));
+        Driver d(b);
+        d.Begin();
+        TestSheet sheet;
+        sheet.Define();
+        const auto before = Screen_Rectangle_Pixels(250, 400, 600, 500);
+        const int saved = Save_Screen_Rectangle(250, 400, 600, 500);
+        pxFgc(Nearest_RGB_Color(255, 255, 204));
+        pxRect(250, 400, 600, 500);
+        pxFgc(BLACK_CI);
+        pxText(260, 420, "Lastfall", 8);
+        EXPECT_NE(Screen_Rectangle_Pixels(250, 400, 600, 500), before);
+        Restore_Screen_Rectangle(saved);
+        EXPECT_EQ(Screen_Rectangle_Pixels(250, 400, 600, 500), before);
+        if (b == Backend::Window) {
+            EXPECT_EQ(Grab_Rgb(), Screen_Rgb());
+        }
+        d.End();
+    }
+}
+
+TEST(Window, NestedSheetsGiveTheScreenBackWhenTheyClose) {
+    for (Backend b : {Backend::Recorder, Backend::Window}) {
+        SCOPED_TRACE(Name(b));
+        Driver d(b);
+        d.Begin();
+        TestSheet outer;
+        outer.Define();
+        const auto under = Screen_Rgb();
+        Define_Prop_Sheet(200, 200, 400, 300, 1, 1, "Frage", 2, 1);
+        Add_Single_Button_to_PS(340, 260, 1, 7, nullptr, SYMBOLIC_OK_RASTER, 0);
+        Activate_Prop_Sheet();
+        EXPECT_NE(Screen_Rgb(), under);
+        d.Click(350, 270); // the inner OK
+        d.Click(560, 470); // then the outer OK, which the inner sheet covers not
+        EXPECT_EQ(Edit_Prop_Sheet(), 7);
+        Undefine_Prop_Sheet();
+        EXPECT_EQ(Screen_Rgb(), under);
+        EXPECT_EQ(Edit_Prop_Sheet(), 2);
+        EXPECT_TRUE(d.failures.empty());
+        d.End();
+    }
+}
+
+// The close function removes the sheet whose loop runs.
+int Close_And_Undefine() {
+    Undefine_Prop_Sheet();
+    return 1;
+}
+
+TEST(Window, ASheetUndefinedInsideItsOwnLoopEndsTheLoop) {
+    for (Backend b : {Backend::Recorder, Backend::Window}) {
+        SCOPED_TRACE(Name(b));
+        Driver d(b);
+        d.Begin();
+        KVOSetCloseFct(Close_And_Undefine);
+        TestSheet sheet;
+        sheet.Define();
+        d.Close();
+        EXPECT_EQ(Edit_Prop_Sheet(), 1);
+        EXPECT_EQ(Top_Sheet(), nullptr);
+        KVOSetCloseFct(nullptr);
+        d.End();
+    }
+}
+
+TEST(Window, TheWindowDestroyedIsACloseRequest) {
+    Driver d(Backend::Window);
+    d.Begin();
+    TestSheet sheet;
+    sheet.Define();
+    delete window::Window_Widget();
+    EXPECT_EQ(Edit_Prop_Sheet(), 1); // the cancel answer
+    EXPECT_EQ(Host_Log().closeRequests, 1);
+    d.End();
+}
+
+TEST(Window, AWaitWithATimeoutReturnsWhenNothingHappens) {
+    for (Backend b : {Backend::Recorder, Backend::Window}) {
+        SCOPED_TRACE(Name(b));
+        Driver d(b);
+        d.Begin();
+        int record[KVO_MESSAGE_WORDS];
+        InitKVOMessage(record);
+        record[KVO_MESSAGE_TIMEOUT_WORD] = 20;
+        EXPECT_EQ(GetKVOMessage(KVO_MSG_LEFT_DOWN | KVO_MSG_TIMEOUT, record), KVO_MSG_TIMEOUT);
+        d.Click(10, 10);
+        EXPECT_EQ(GetKVOMessage(KVO_MSG_LEFT_DOWN | KVO_MSG_TIMEOUT, record), KVO_MSG_LEFT_DOWN);
+        EXPECT_EQ(record[KVO_MW_X], 10);
+        d.End();
+    }
+}
+
+std::string Screenshot_Path(const char *name) {
+    const auto dir = std::filesystem::path(KVO_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+// A person looks at this picture once: a sheet with buttons, a register, fields
+// and a scrollable area drawing a few primitives.
+TEST(Window, ScreenshotOfASheet) {
+    Driver d(Backend::Window);
+    d.Begin();
+    KVOSetFrameTitle("Konsole 127");
+    TestSheet sheet;
+    sheet.Define();
+    Draw_Funny_Text_to_PS(120, 136, "Geometrie", 0, 0);
+    Draw_Funny_Text_to_PS(210, 136, "Lasten", 0, 0);
+    const std::string grab =
+        Screenshot_Path(qgetenv("QT_QPA_PLATFORM") == "offscreen" ? "window_sheet_offscreen.png"
+                                                                  : "window_sheet_display.png");
+    EXPECT_TRUE(window::Grab_Window_Png(grab));
+    EXPECT_TRUE(Save_Screen_Png(Screenshot_Path("window_sheet_framebuffer.png")));
+    EXPECT_EQ(Grab_Rgb(), Screen_Rgb());
+    d.End();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Conformance, ::testing::Values(Backend::Recorder, Backend::Window),
+                         [](const auto &info) { return std::string(Name(info.param)); });
+
+} // namespace
+
+namespace {
+
+int Program_Ran(int, char **) { return 7; }
+
+// Without a display the interactive start says so and ends with 0; the
+// program does not run, and no application is made.
+TEST(WindowStart, WithoutADisplayTheStartSaysSoAndEndsWithZero) {
+    struct Saved {
+        const char *name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char *v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+    }
+    struct Case {
+        const char *display;
+        const char *wayland;
+    };
+    // Display 987 has no server here; a Wayland socket that does not exist.
+    const Case cases[] = {{nullptr, nullptr}, {":987", nullptr}, {nullptr, "kvo-no-such-wayland-0"}};
+    for (const auto &c : cases) {
+        unsetenv("QT_QPA_PLATFORM");
+        c.display ? setenv("DISPLAY", c.display, 1) : unsetenv("DISPLAY");
+        c.wayland ? setenv("WAYLAND_DISPLAY", c.wayland, 1) : unsetenv("WAYLAND_DISPLAY");
+        EXPECT_FALSE(window::Display_Answers());
+        char name[] = "kald_127";
+        char *argv[] = {name, nullptr};
+        testing::internal::CaptureStderr();
+        const bool hadApplication = QCoreApplication::instance() != nullptr;
+        EXPECT_EQ(Host_Start_Interactive(1, argv, Program_Ran), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("no display"), std::string::npos) << err;
+        EXPECT_EQ(QCoreApplication::instance() != nullptr, hadApplication);
+    }
+    for (const auto &s : saved)
+        s.value ? setenv(s.name, s.value->c_str(), 1) : unsetenv(s.name);
+}
+
+} // namespace
+
+namespace {
+
+// The print-list page goes to the desktop's opener as one argument (no shell
+// sees it); without an opener a message box names the page.
+TEST(Window, ThePrintListPageOpensWithTheDesktopOpener) {
+    kvo::test::TempDir dir;
+    const std::string folder = dir.file("Pos 3; touch gotcha");
+    std::filesystem::create_directories(folder);
+    const std::string list = folder + "/KALD_01.OLI";
+    kvo::test::Write_File(list,
+                          "#CONTENTS\n POS. 3\n\n#SHOWPARA\n0x0\n4\n-1\n Bemessung\n#END_OF_TEXT\n0x0\n-1\n");
+    const std::string bin = dir.file("bin");
+    std::filesystem::create_directories(bin);
+    kvo::test::Write_File(bin + "/xdg-open",
+                          "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" + bin + "/args\"\n");
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    const char *oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    setenv("PATH", (bin + ":/usr/bin:/bin").c_str(), 1);
+
+    Driver d(Backend::Window);
+    d.Begin();
+    EXPECT_EQ(Quick_OLI_View("KALD", list.c_str()), 1);
+    // The opener runs detached; give it a moment to write what it was given.
+    for (int i = 0; i < 500 && !kvo::test::File_Exists(bin + "/args"); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(kvo::test::Read_File(bin + "/args"), "1\n" + folder + "/KALD_01.html\n");
+    EXPECT_FALSE(kvo::test::File_Exists(dir.file("gotcha")));
+
+    setenv("PATH", dir.path().c_str(), 1); // no opener here
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                shown = box->text();
+                box->accept();
+            }
+    });
+    EXPECT_EQ(Quick_OLI_View("KALD", list.c_str()), 1);
+    EXPECT_EQ(shown.toStdString(), folder + "/KALD_01.html");
+    d.End();
+    setenv("PATH", savedPath.c_str(), 1);
+}
+
+} // namespace
