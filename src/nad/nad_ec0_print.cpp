@@ -132,8 +132,6 @@ const char *const kRailBridgePsi[31] = {
 };
 
 void Print_Title_Block(std::FILE *f, const char *title) {
-    OLI_setFlags(f, 896);
-    OLI_reserveSpaceCM(f, 6.0);
     Oli_Print(f, "%s", "#SHOWTABLE\n1 1 0\n");
     Oli_Print(f, "%s", title);
     Oli_Print(f, " %s\n", Get_Active_Annex_Name());
@@ -167,6 +165,8 @@ void Print_Next_Pair(std::FILE *f, double reserve) {
 }
 
 void Print_Building_Factors(std::FILE *f, const AnnexRecordEC0 *r) {
+    OLI_setFlags(f, 896);
+    OLI_reserveSpaceCM(f, 6.0);
     Print_Title_Block(f, " Lastfaktoren (Hochbau) des nationalen Anhangs\n");
     OLI_setYPositionCM(f, 1, -0.5);
     OLI_storeYPosition(f, kSideSlot);

@@ -102,7 +102,8 @@ TEST_F(AnnexPages, EC6PageOfTheStandardAndTheGermanAnnex) {
 
 TEST_F(AnnexPages, ReadOnlyPageAndClosedBand) {
     AnnexRecordEC6 *r = Get_Active_EC6_Annex();
-    for (const AnnexPageField &f : Build_EC6_Annex_Page_Content(r, 0)[0].groups[1].fields)
+    const AnnexPageContent readOnly = Build_EC6_Annex_Page_Content(r, 0);
+    for (const AnnexPageField &f : readOnly[0].groups[1].fields)
         EXPECT_EQ(f.enabled, 0) << f.label;
     // The fields edit the record itself.
     AnnexPageContent page = Build_EC6_Annex_Page_Content(r, 1);

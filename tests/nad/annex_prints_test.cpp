@@ -228,7 +228,8 @@ TEST_F(AnnexPrints, EC2DriverWritesHeadingTableFireAndBridgeTables) {
         "Zugzone\n"
         "#END_OF_TEXT\n";
     EXPECT_EQ(fire, expectedFire);
-    // EN 1992-2: the factor form of v_min and nu1, A_s,min = 0.1 N_Ed/f_yd >= 0.002 A_c (9.5.2(2)).
+    // EN 1992-2: the factor form of v_min and nu1, k5 = 0.75 (EN 1992-1-1 7.2(5)),
+    // A_s,min = 0.1 N_Ed/f_yd >= 0.002 A_c (9.5.2(2)).
     for (const char *row :
          {" 2.4.2.4(1)                                 Teilsicherheitsbeiwerte",
           "              \xC0\xCE\\c\xCEr = 1.20   \xC0\xCE\\s\xCEr = 1.00         au\xE1",
@@ -236,7 +237,7 @@ TEST_F(AnnexPrints, EC2DriverWritesHeadingTableFireAndBridgeTables) {
           " 6.2.2(101)   C\xCE\\Rd,c\xCEr =  0.18 / \xC0\xCE\\c\xCEr ",
           "              \xC7\xCE\\min\xCEr = 0.0525/\xC0\xCE\\c\xCEr k\xCE/3/2\xCEr",
           "              \xC7\xCE\\1\xCEr = 0.600(1 - f\xCE\\ck\xCEr/250)       Beiwert",
-          " 7.2(3)       k\xCE\\5\xCEr = 0.65                     Beiwert zur Ermittlung der Spannstahl",
+          " 7.2(3)       k\xCE\\5\xCEr = 0.75                     Beiwert zur Ermittlung der Spannstahl",
           " 9.5.2(2)     A\xCE\\s,min\xCEr = 0.100 N\xCE\\Ed\xCEr/f\xCE\\yd\xCEr\n"
           "                     \xF2 0.002 A\xCE\\c\xCEr             Mindestbewehrung"})
         EXPECT_TRUE(Has(bridge, row)) << row;
@@ -599,7 +600,7 @@ TEST_F(AnnexPrints, EC0PrintForAProgramWithoutBuildings) {
     const std::string print = Printed(Print_EC0_Annex);
     EXPECT_TRUE(print.starts_with("#OLI setFlags 0x380\n#OLI reserveSpaceCM 6\n#SHOWTABLE\n1 0 0\n"
                                   " Nationale Anh\x84nge zu den Eurocodes\n0 0 -1 -1\n#END_OF_TEXT\n"
-                                  "#OLI setFlags 0x380\n#OLI reserveSpaceCM 6\n#SHOWTABLE\n1 1 0\n"
+                                  "#SHOWTABLE\n1 1 0\n"
                                   " Lastfaktoren (Br\x81"
                                   "ckenbau) des nationalen Anhangs\n"));
     EXPECT_FALSE(Has(print, "Hochbau"));
