@@ -183,8 +183,10 @@ void Lighten_RGB(int *r, int *g, int *b, double percent) {
     double out[3] = {0, 0, 0};
     if (v > 0) {
         const double m = 2 * l - v;
-        const int sextant = static_cast<int>(6 * h);
+        int sextant = static_cast<int>(6 * h);
         const double f = 6 * h - sextant;
+        // A hue of 1 is the hue 0 (pure red comes out as h = 6/6).
+        sextant %= 6;
         const double vsf = v * ((v - m) / v) * f;
         const double mid1 = m + vsf, mid2 = v - vsf;
         switch (sextant) {

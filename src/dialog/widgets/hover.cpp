@@ -200,38 +200,17 @@ void Paint_Hover_and_Tooltips() {
         pxFlsh();
     }
 
-    bool hoverMatched = false;
-    for (int i = 0; i < tables.buttonCount; ++i) {
+    const HoverButton *match = nullptr;
+    for (int i = 0; i < tables.buttonCount && !match; ++i) {
         const HoverButton &b = tables.buttons[i];
-        if (ActivState_of_Button_PS(b.escapeId) != 1 || !Inside(mx, my, b.x0, b.y0, b.x1, b.y1)) continue;
-        hoverMatched = true;
-        if (!painter.hoverShown) {
-            const int x0 = b.x0 + offX, y0 = b.y0 + offY, x1 = b.x1 + offX, y1 = b.y1 + offY;
-            painter.hoverBlock = Save_Screen_Rectangle(x0, y0, x1, y1);
-            painter.hoverShown = true;
-            painter.hovered = b;
-            if (b.hoverPicture) {
-                int r, g, bl;
-                Key_Rgb(b.keyColour, &r, &g, &bl);
-                pxDrawPartialTransparentDIB(b.hoverPicture, 0, 0, -1, -1, x0, y0, x1, y1, 201, -1, r, g, bl);
-            }
-            if (b.caption) {
-                const int before = pxQFgc();
-                const int font = Current_RFont();
-                pxSFnt(b.captionFont & ~kWidgetBold);
-                pxFgc(b.captionColour);
-                const int n = static_cast<int>(std::strlen(b.caption));
-                pxText(b.captionX + offX, b.captionY + offY, b.caption, n);
-                if (b.captionFont & kWidgetBold)
-                    pxText(b.captionX + offX + 1, b.captionY + offY, b.caption, n);
-                pxSFnt(font);
-                pxFgc(before);
-            }
-            pxFlsh();
-        }
-        break;
+        if (ActivState_of_Button_PS(b.escapeId) == 1 && Inside(mx, my, b.x0, b.y0, b.x1, b.y1)) match = &b;
     }
-    if (!hoverMatched && painter.hoverShown) {
+    const auto same = [](const HoverButton &a, const HoverButton &b) {
+        return a.escapeId == b.escapeId && a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+    };
+    // The mouse left the hovered button (maybe straight into another one):
+    // the hovered one gets its normal look back first.
+    if (painter.hoverShown && (!match || !same(*match, painter.hovered))) {
         const HoverButton &b = painter.hovered;
         Restore_Screen_Rectangle(painter.hoverBlock);
         if (b.normalPicture) {
@@ -241,6 +220,30 @@ void Paint_Hover_and_Tooltips() {
                                         b.y1 + offY, 201, -1, r, g, bl);
         }
         painter.hoverShown = false;
+        pxFlsh();
+    }
+    if (match && !painter.hoverShown) {
+        const HoverButton &b = *match;
+        const int x0 = b.x0 + offX, y0 = b.y0 + offY, x1 = b.x1 + offX, y1 = b.y1 + offY;
+        painter.hoverBlock = Save_Screen_Rectangle(x0, y0, x1, y1);
+        painter.hoverShown = true;
+        painter.hovered = b;
+        if (b.hoverPicture) {
+            int r, g, bl;
+            Key_Rgb(b.keyColour, &r, &g, &bl);
+            pxDrawPartialTransparentDIB(b.hoverPicture, 0, 0, -1, -1, x0, y0, x1, y1, 201, -1, r, g, bl);
+        }
+        if (b.caption) {
+            const int before = pxQFgc();
+            const int font = Current_RFont();
+            pxSFnt(b.captionFont & ~kWidgetBold);
+            pxFgc(b.captionColour);
+            const int n = static_cast<int>(std::strlen(b.caption));
+            pxText(b.captionX + offX, b.captionY + offY, b.caption, n);
+            if (b.captionFont & kWidgetBold) pxText(b.captionX + offX + 1, b.captionY + offY, b.caption, n);
+            pxSFnt(font);
+            pxFgc(before);
+        }
         pxFlsh();
     }
 }

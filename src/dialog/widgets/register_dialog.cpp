@@ -286,6 +286,7 @@ void Build_Current(Level &L) {
         Set_View_Area_Activity(st.area, 1);
         Show_View_Area(st.area);
         Change_Activity_PS(st.escape, 1);
+        Change_Action_State_PS(st.escape, 1); // the painter works in active escape areas only
         if (!L.rebuildRequest) break;
         L.rebuildRequest = false;
     }
@@ -297,7 +298,10 @@ void Follow_Page_Change(Level &L) {
     if (wanted == L.shown) return;
     const PageState &old = L.state[static_cast<std::size_t>(L.shown)];
     if (old.area >= 0) Set_View_Area_Activity(old.area, 0);
-    if (old.escape) Change_Activity_PS(old.escape, -1);
+    if (old.escape) {
+        Change_Activity_PS(old.escape, -1);
+        Change_Action_State_PS(old.escape, 0);
+    }
     if (L.spec->pageChange && L.spec->pageChange(L.shown, wanted)) wanted = L.shown;
     if (wanted < 0 || wanted >= L.n || L.pages[wanted].mode == 0 || !Present(L.pages[wanted])) {
         wanted = L.shown;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/messages/hint_dialog.h"
 #include "dialog/widgets/hover.h"
 #include "foundation/text.h"
 #include "host/pixels.h"
@@ -99,6 +100,7 @@ void *Alloc_Area_Block(int area, std::size_t bytes) {
 }
 
 void Begin_Widget_Area(int area) {
+    Install_Hint_Page_Drawer(); // output mode 4 draws into the current widget area
     Flush_Click_Cells();
     Free_Area_Blocks(area);
     currentWidgetArea = area;
