@@ -34,8 +34,8 @@ std::vector<Place> Modification_Places() {
     for (int row = 0; row < 5; ++row)
         for (int x : {94, 148, 202})
             p.push_back({x, 86 + 18 * row});
-    p.push_back({16, 172});
-    p.push_back({16, 178});
+    p.push_back({16, 180});
+    p.push_back({16, 186});
     p.push_back({38, 208});
     return p;
 }

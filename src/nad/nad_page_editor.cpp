@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kSheetWidth = 440, kSheetHeight = 600;
+constexpr int kSheetWidth = 520, kSheetHeight = 600;
 constexpr const char *kPageNames[kEditorPageCount] = {"EC 0", "EC 2", "EC 3", "EC 5", "EC 6", "EC 9"};
 
 void Show_Editor_Message(const char *line1, const char *line2) {
@@ -105,7 +105,7 @@ int Run_Annex_Editor(int argc, const char *const *argv) {
     Add_Single_Button_to_PS(x0 + 30, y1 - 35, 1, kEditorCloseId, "schließen"_cp, nullptr, 0);
     Add_Single_Button_to_PS(x1 - 110, y1 - 35, session.editable ? 1 : -1, kEditorSaveId, "speichern", nullptr,
                             0);
-    const int ax0 = x0 + 15, ay0 = y0 + 55, ax1 = ax0 + kAnnexPageWidth + 10 + kSliderWidth, ay1 = y1 - 50;
+    const int ax0 = x0 + 15, ay0 = y0 + 55, ax1 = x1 - 15, ay1 = y1 - 50;
     const int escape = Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, kEditorAreaId);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
     const int area = Create_View_Area(ax0, ay0, ax1, ay1, 0, 1);

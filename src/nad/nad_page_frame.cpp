@@ -99,35 +99,120 @@ bool Is_Choice_Second_Line(const AnnexPageField &f) {
     return f.kind == AnnexFieldKind::Text && (f.symbol.rfind("   x", 0) == 0 || f.label == "s. NA-DE");
 }
 
+// A text with the print list's index mark-up (0xCE '\\' index 0xCE 'r'):
+// each index in the small font, 2 px lower, right after its main text.
+void Add_Marked_Text(int area, int x, int y, const std::string &text, int font) {
+    std::size_t at = 0;
+    bool index = false;
+    while (at <= text.size()) {
+        std::size_t mark = text.find('\xCE', at);
+        const std::string piece = text.substr(at, mark == std::string::npos ? std::string::npos : mark - at);
+        if (!piece.empty()) {
+            Add_View_Text(area, x, index ? y + 2 : y, piece.c_str(), index ? kAnnexFontSmall : font,
+                          colours.black, 0);
+            x += Measure_Text_In_Font(piece.c_str(), index ? kAnnexFontSmall : font);
+        }
+        if (mark == std::string::npos || mark + 1 >= text.size()) return;
+        index = text[mark + 1] == '\\';
+        at = mark + 2;
+    }
+}
+
+// While a group is measured, nothing is added.
+bool placingDry = false;
+void Put_Text(int area, int x, int y, const char *text, int font, int colour, int alignment) {
+    if (!placingDry) Add_View_Text(area, x, y, text, font, colour, alignment);
+}
+void Put_Number(int area, int x, int y, double *value, const char *format, int font, int colour,
+                int *enabled) {
+    if (!placingDry) Add_View_Number_Field(area, x, y, value, format, font, colour, enabled);
+}
+void Put_Check_Box(int area, int x, int y, const char *text, int font, int colour, int *value, int *enabled) {
+    if (!placingDry) Add_View_Check_Box(area, x, y, text, font, colour, value, enabled);
+}
+void Put_Radio(int area, int x, int y, const char *text, int font, int colour, int own, int *value,
+               int *enabled) {
+    if (!placingDry) Add_View_Radio_Button(area, x, y, text, font, colour, own, value, enabled);
+}
+void Put_Check_Callback(int area, ViewValueCheck check) {
+    if (!placingDry) Set_Field_Check_Callback(area, check);
+}
+void Put_Picture(int area, int x0, int y0, const AnnexPagePicture &picture) {
+    if (!placingDry) Add_Annex_Page_Picture(area, x0, y0, picture);
+}
+void Put_Symbol(int area, int x, int y, const std::string &symbol, const std::string &index) {
+    if (!placingDry) Add_Symbol(area, x, y, symbol, index);
+}
+
 struct Placer {
     int area;
     AnnexPageStyle style;
 
     void Number(int x, int y, const AnnexPageField &f) const {
-        Add_View_Number_Field(area, x, y, f.number, f.format, 0, colours.black, Enable_Cell(f.enabled));
+        Put_Number(area, x, y, f.number, f.format, 0, colours.black, Enable_Cell(f.enabled));
     }
 
     // The line of a choice: the symbol at 67, then a value at 136, a text
     // after the symbol, or the factor of the function at 136.
     void Choice_Line(int y, const AnnexPageField &f, bool second) const {
         if (f.kind == AnnexFieldKind::Number) {
-            Add_Symbol(area, 67, y, f.symbol, f.index);
+            Put_Symbol(area, 67, y, f.symbol, f.index);
             Number(136, y, f);
             return;
         }
         if (second && f.label != "s. NA-DE") {
-            Add_Symbol(area, 67, y, f.symbol, f.index);
-            Add_View_Text(area, 82, y, f.label.c_str(), kAnnexFontSmall, colours.black, 0);
+            Put_Symbol(area, 67, y, f.symbol, f.index);
+            Put_Text(area, 82, y, f.label.c_str(), kAnnexFontSmall, colours.black, 0);
             return;
         }
-        Add_Symbol(area, 67, y, f.symbol, f.index);
+        Put_Symbol(area, 67, y, f.symbol, f.index);
         const int x = f.label.rfind("= Funkt.", 0) == 0 ? 99 : f.label[0] == '(' ? 105 : 87;
-        Add_View_Text(area, second ? 82 : x, y, f.label.c_str(), kAnnexFontNormal, colours.black, 0);
+        Put_Text(area, second ? 82 : x, y, f.label.c_str(), kAnnexFontNormal, colours.black, 0);
     }
 
     // One row of fields: numbers spread over the middle column (one at 136,
     // two at 76 and 136), texts and radio buttons beside them.
+    // Rows of a small table (column heads, a name with its values, three
+    // values side by side) stand in fixed columns.
+    bool Table_Row(int y, const std::vector<const AnnexPageField *> &row) const {
+        const std::size_t n = row.size();
+        if (n < 2) return false;
+        auto heading = [](const AnnexPageField *f) {
+            return f->kind == AnnexFieldKind::Text && !f->symbol.empty() && f->label.empty();
+        };
+        bool allHeads = true, restNumbers = true, allNumbers = true;
+        for (std::size_t i = 0; i < n; ++i) {
+            allHeads = allHeads && heading(row[i]);
+            allNumbers = allNumbers && row[i]->kind == AnnexFieldKind::Number;
+            if (i > 0) restNumbers = restNumbers && row[i]->kind == AnnexFieldKind::Number;
+        }
+        const bool exposure = row[0]->kind == AnnexFieldKind::Text && row[0]->symbol == "Exp.";
+        if (allHeads && (n == 2 || n == 3)) {
+            const int two[2] = {97, 156}, three[3] = {67, 115, 163}, cover[3] = {59, 94, 150};
+            const int *xs = n == 2 ? two : exposure ? cover : three;
+            for (std::size_t i = 0; i < n; ++i)
+                Put_Symbol(area, xs[i], y, row[i]->symbol, row[i]->index);
+            return true;
+        }
+        if (heading(row[0]) && restNumbers && n == 3) { // an exposure class and its two covers
+            Put_Text(area, 59, y, row[0]->symbol.c_str(), 0, colours.black, 0);
+            Number(94, y, *row[1]);
+            Number(150, y, *row[2]);
+            return true;
+        }
+        if (allNumbers && n == 3) {
+            const int xs[3] = {62, 110, 158};
+            for (std::size_t i = 0; i < n; ++i)
+                Number(xs[i], y, *row[i]);
+            if (!row[0]->label.empty())
+                Put_Text(area, 206, y, row[0]->label.c_str(), kAnnexFontSmall, colours.black, 0);
+            return true;
+        }
+        return false;
+    }
+
     void Row(int y, const std::vector<const AnnexPageField *> &row) const {
+        if (Table_Row(y, row)) return;
         int numbers = 0;
         for (const AnnexPageField *f : row)
             numbers += f->kind == AnnexFieldKind::Number;
@@ -139,49 +224,49 @@ struct Placer {
             switch (f->kind) {
             case AnnexFieldKind::Number:
                 if (firstInRow)
-                    Add_Symbol(area, 67, y, f->symbol, f->index);
+                    Put_Symbol(area, 67, y, f->symbol, f->index);
                 else if (!f->symbol.empty())
-                    Add_Symbol(area, nextNumberX - 12, y, f->symbol, f->index);
+                    Put_Symbol(area, nextNumberX - 12, y, f->symbol, f->index);
                 Number(nextNumberX, y, *f);
                 if (!f->label.empty())
-                    Add_View_Text(area, 206, y, f->label.c_str(), kAnnexFontSmall, colours.black, 0);
+                    Put_Text(area, 206, y, f->label.c_str(), kAnnexFontSmall, colours.black, 0);
                 x = nextNumberX + 45;
                 nextNumberX += step;
                 break;
             case AnnexFieldKind::Text:
                 if (firstInRow && f->symbol.empty() && f->index.empty()) {
                     // A further explanation line of the row's group.
-                    Add_View_Text(area, 206, y, f->label.c_str(), kAnnexFontSmall, colours.black, 0);
+                    Put_Text(area, 206, y, f->label.c_str(), kAnnexFontSmall, colours.black, 0);
                     break;
                 }
-                Add_Symbol(area, x, y, f->symbol, f->index);
+                Put_Symbol(area, x, y, f->symbol, f->index);
                 if (!f->label.empty())
-                    Add_View_Text(area, firstInRow ? 206 : x + 20, y, f->label.c_str(), kAnnexFontSmall,
-                                  colours.black, 0);
+                    Put_Text(area, firstInRow ? 206 : x + 20, y, f->label.c_str(), kAnnexFontSmall,
+                             colours.black, 0);
                 x += 8 * static_cast<int>(f->symbol.size() + f->index.size()) + 10;
                 break;
             case AnnexFieldKind::CheckBox: {
                 const std::vector<std::string> lines = Split_Lines(f->label);
                 if (!f->symbol.empty()) // "k" of "k   cr nach NA-DE anwenden"
-                    Add_View_Text(area, 82, y, f->symbol.c_str(), kAnnexFontSmall, colours.black, 0);
-                Add_View_Check_Box(area, 62, y, lines[0].c_str(), kAnnexFontSmall, colours.black, f->cell,
-                                   Enable_Cell(f->enabled));
-                if (f->onCheck) Set_Field_Check_Callback(area, Adapter_For(f->onCheck));
+                    Put_Text(area, 82, y, f->symbol.c_str(), kAnnexFontSmall, colours.black, 0);
+                Put_Check_Box(area, 62, y, lines[0].c_str(), kAnnexFontSmall, colours.black, f->cell,
+                              Enable_Cell(f->enabled));
+                if (f->onCheck) Put_Check_Callback(area, Adapter_For(f->onCheck));
                 for (std::size_t i = 1; i < lines.size(); ++i)
-                    Add_View_Text(area, 76, y + 11 * static_cast<int>(i), lines[i].c_str(), kAnnexFontSmall,
-                                  colours.black, 0);
+                    Put_Text(area, 76, y + 11 * static_cast<int>(i), lines[i].c_str(), kAnnexFontSmall,
+                             colours.black, 0);
                 if (!f->index.empty() && lines.size() > 1) // the index of the last line's symbol
-                    Add_View_Text(area, 76 + 8 * static_cast<int>(lines.back().find("   ") + 1),
-                                  y + 11 * static_cast<int>(lines.size() - 1) + 2, f->index.c_str(),
-                                  kAnnexFontSmall, colours.black, 0);
+                    Put_Text(area, 76 + 8 * static_cast<int>(lines.back().find("   ") + 1),
+                             y + 11 * static_cast<int>(lines.size() - 1) + 2, f->index.c_str(),
+                             kAnnexFontSmall, colours.black, 0);
                 x = 190;
                 break;
             }
             case AnnexFieldKind::Radio: {
                 const int rx = firstInRow ? 62 : std::max(x, 110);
-                Add_View_Radio_Button(area, rx, y, f->label.c_str(), f->label.empty() ? 0 : kAnnexFontSmall,
-                                      colours.black, f->ownValue, f->cell, Enable_Cell(f->enabled));
-                if (f->onCheck) Set_Field_Check_Callback(area, Adapter_For(f->onCheck));
+                Put_Radio(area, rx, y, f->label.c_str(), f->label.empty() ? 0 : kAnnexFontSmall,
+                          colours.black, f->ownValue, f->cell, Enable_Cell(f->enabled));
+                if (f->onCheck) Put_Check_Callback(area, Adapter_For(f->onCheck));
                 x = rx + 20 + 8 * static_cast<int>(f->label.size());
                 break;
             }
@@ -194,13 +279,18 @@ struct Placer {
 
     // A group: its clause or paragraph and explanation, then its fields row
     // by row; a picture goes below the explanation in the right column.
-    int Group(int y, const AnnexPageGroup &g) const {
+    int Layout(int y, const AnnexPageGroup &g) const {
         const int lines = static_cast<int>(g.explanation.size());
-        int rowY = y;
+        const std::vector<AnnexPageField> &f = g.fields;
+        // A first row that writes into the explanation column starts below
+        // the group's explanation lines.
+        bool labelFirst = false;
+        for (std::size_t k = 0; k < f.size() && (k == 0 || f[k].sameRow); ++k)
+            labelFirst = labelFirst || (f[k].kind == AnnexFieldKind::Number && !f[k].label.empty()) ||
+                         (f[k].kind == AnnexFieldKind::Text && f[k].symbol.empty() && !f[k].label.empty());
+        int rowY = lines >= 2 && labelFirst ? y + 11 * (lines - 1) + 4 : y;
         int pictureBottom = y;
         int pictureY = y + 11 * (lines > 0 ? lines : 0);
-        const std::vector<AnnexPageField> &f = g.fields;
-        std::vector<std::pair<int, std::vector<const AnnexPageField *>>> rows;
         std::size_t i = 0;
         bool any = false;
         while (i < f.size()) {
@@ -209,7 +299,7 @@ struct Placer {
                 std::snprintf(p.file, sizeof p.file, "%s", f[i].label.c_str());
                 p.width = 176, p.height = 40;
                 p.keyRed = p.keyGreen = p.keyBlue = 255;
-                Add_Annex_Page_Picture(area, 206, pictureY, p);
+                Put_Picture(area, 206, pictureY, p);
                 pictureY += p.height + 2;
                 pictureBottom = pictureY;
                 ++i;
@@ -218,10 +308,10 @@ struct Placer {
             if (any) rowY += kAnnexParameterRow;
             any = true;
             if (Is_Choice_Start(f, i)) {
-                Add_View_Radio_Button(area, 55, rowY, "", 0, colours.black, f[i].ownValue, f[i].cell,
-                                      Enable_Cell(f[i].enabled));
-                Add_View_Radio_Button(area, 55, rowY + kAnnexParameterRow, "", 0, colours.black,
-                                      f[i + 1].ownValue, f[i + 1].cell, Enable_Cell(f[i + 1].enabled));
+                Put_Radio(area, 55, rowY, "", 0, colours.black, f[i].ownValue, f[i].cell,
+                          Enable_Cell(f[i].enabled));
+                Put_Radio(area, 55, rowY + kAnnexParameterRow, "", 0, colours.black, f[i + 1].ownValue,
+                          f[i + 1].cell, Enable_Cell(f[i + 1].enabled));
                 i += 2;
                 if (i < f.size() && f[i].kind != AnnexFieldKind::Picture && !Is_Choice_Start(f, i))
                     Choice_Line(rowY, f[i++], false);
@@ -240,12 +330,21 @@ struct Placer {
         const int fieldsHeight = any ? rowY - y + kAnnexParameterRow : 0;
         const int textHeight = lines > 2 ? 11 * lines + 2 : (g.clause.empty() && lines == 0 ? 0 : 23);
         int height = std::max({fieldsHeight, textHeight, pictureBottom - y});
+        return height;
+    }
+
+    // Measured first, so that the row rectangles lie under the texts and fields.
+    int Group(int y, const AnnexPageGroup &g) const {
+        placingDry = true;
+        const int height = Layout(y, g);
+        placingDry = false;
         if (height == 0) return y;
         Add_Annex_Row(area, style, y, height, g.clause.c_str(), "", "", kAnnexFontNormal);
+        Layout(y, g);
+        const int lines = static_cast<int>(g.explanation.size());
         for (int k = 0; k < lines; ++k)
-            Add_View_Text(area, 206, y - 5 + 11 * k + (k == 2 ? -1 : 0),
-                          g.explanation[static_cast<std::size_t>(k)].c_str(), kAnnexFontSmall, colours.black,
-                          0);
+            Add_Marked_Text(area, 206, y - 5 + 11 * k + (k == 2 ? -1 : 0),
+                            g.explanation[static_cast<std::size_t>(k)], kAnnexFontSmall);
         return y + height;
     }
 };

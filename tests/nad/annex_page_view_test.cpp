@@ -2,6 +2,7 @@
 // record, picture placeholders, and the annex editor tool on the recorder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ class AnnexPageView : public kvo::nadtest::AnnexTree {
         Reset_Annex_Page_Bands();
         Reset_Annex_Page_Pictures();
         Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 1, 1, "Test", 1, 1);
-        area = Create_View_Area(10, 10, 420, 700, 0, 1);
+        area = Create_View_Area(10, 10, 500, 700, 0, 1);
     }
     void TearDown() override {
         Reset_View_Areas();
@@ -209,6 +210,31 @@ TEST_F(AnnexPageView, MissingPicturesAreDrawnAsFramedPlaceholders) {
     Draw_EC5_Picture_Cell(0, 0, 10, 10, &cell);
     Draw_EC5_Picture_Cell(0, 0, 10, 10, nullptr);
     EXPECT_TRUE(calls.empty());
+}
+
+// Pictures of the pages for a person to look at: written only when
+// KVO_SCREENSHOT_DIR names a folder.
+TEST_F(AnnexPageView, ScreenshotsOfThePages) {
+    const char *dir = std::getenv("KVO_SCREENSHOT_DIR");
+    if (dir == nullptr) GTEST_SKIP() << "KVO_SCREENSHOT_DIR not set";
+    AnnexRecord a = Loaded(0, "Deutschland");
+    struct Case {
+        const char *name;
+        void (*build)(int, AnnexRecord &);
+    };
+    const Case cases[] = {
+        {.name = "ec2", .build = [](int ar, AnnexRecord &r) { Build_EC2_Annex_Page(ar, &r.ec2, 1); }},
+        {.name = "ec3", .build = [](int ar, AnnexRecord &r) { Build_EC3_Annex_Page(ar, &r.ec3, 1); }},
+        {.name = "ec5", .build = [](int ar, AnnexRecord &r) { Build_EC5_Annex_Page(ar, &r.ec5, 1); }},
+        {.name = "ec9", .build = [](int ar, AnnexRecord &r) { Build_EC9_Annex_Page(ar, &r.ec9, 1); }},
+    };
+    Activate_Prop_Sheet();
+    for (const Case &c : cases) {
+        c.build(area, a);
+        kvo::host::Repaint_Sheet();
+        EXPECT_TRUE(kvo::host::Save_Screen_Png(std::string(dir) + "/annex_page_" + c.name + ".png"))
+            << c.name;
+    }
 }
 
 class AnnexEditorTool : public AnnexPageView {
