@@ -9,6 +9,7 @@
 
 #include "dialog/view_area.h"
 #include "host/cp850.h"
+#include "host/events.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "host/testing.h"
@@ -304,6 +305,47 @@ TEST_F(AnnexEditorTool, TheToolSavesOnItsButtonAndTakesOneArgumentPerArgument) {
     EXPECT_EQ(Run_Annex_Editor(2, args), 0);
     kvo::host::Script_End();
     EXPECT_NE(kvo::host::Last_Sheet("Anwendungsdokument Buero Nord"), nullptr);
+}
+
+TEST_F(AnnexEditorTool, AValueTypedIntoTheToolsPageIsSavedAndReadBack) {
+    // Where the tool's page shows gamma_c: its sheet is centred on the
+    // screen, the page area 15 px right of and 55 px below its corner.
+    AnnexRecord probe = Loaded(1, nullptr);
+    Build_EC2_Annex_Page(area, &probe.ec2, 1);
+    const ViewItem *field = Field_Of(area, &probe.ec2.gammaC[0]);
+    ASSERT_NE(field, nullptr);
+    const int sx = (NPIXEL_X - 520) / 2 + 15 + field->x0 + 10;
+    const int sy = (NPIXEL_Y - 600) / 2 + 55 + field->y0 - 2;
+    const AnnexRecord before = probe;
+
+    M_XPOS = sx;
+    M_YPOS = sy;
+    const char *const args[] = {"Tirolex", "Buero Nord", nullptr};
+    // Closed without saving, the file keeps its value.
+    kvo::host::Script_Begin();
+    kvo::host::Script_Sheet_Press(kEditorAreaId);
+    kvo::host::Script_Click(sx, sy);
+    kvo::host::Script_Short_Edit_Float(1.75, 27);
+    kvo::host::Script_Sheet_Press(kEditorCloseId);
+    EXPECT_EQ(Run_Annex_Editor(2, args), 0);
+    kvo::host::Script_End();
+    EXPECT_DOUBLE_EQ(Loaded(1, nullptr).ec2.gammaC[0], before.ec2.gammaC[0]);
+
+    kvo::host::Script_Begin();
+    kvo::host::Script_Sheet_Press(kEditorAreaId);
+    kvo::host::Script_Click(sx, sy);
+    kvo::host::Script_Short_Edit_Float(1.65, 27);
+    kvo::host::Script_Sheet_Press(kEditorSaveId);
+    EXPECT_EQ(Run_Annex_Editor(2, args), 0);
+    EXPECT_EQ(kvo::host::Script_Sheet_Events_Left(), 0u);
+    kvo::host::Script_End();
+
+    AnnexRecord after = Loaded(1, nullptr);
+    EXPECT_DOUBLE_EQ(after.ec2.gammaC[0], 1.65);
+    after.ec2.gammaC[0] = before.ec2.gammaC[0];
+    EXPECT_EQ(Compare_EC2_Annex(&after.ec2, &before.ec2), 0);
+    EXPECT_EQ(Compare_EC0_Annex(&after.ec0, &before.ec0), 0);
+    EXPECT_EQ(Compare_EC5_Annex(&after.ec5, &before.ec5), 0);
 }
 
 } // namespace
