@@ -112,8 +112,9 @@ int Draw_EC5_Picture_Cell(int x0, int y0, int x1, int y1, void *data) {
     const int *cell = static_cast<const int *>(data);
     if (cell == nullptr || *cell < 1 || *cell > 9) return 0;
     const Cell &c = kCells[*cell - 1];
-    if (pxDrawPartialTransparentDIB(kEC5PictureStrip, 0, c.top, c.width, c.top + c.height, x0, y0,
-                                    x0 + c.width, y0 + c.height, 201, -1, 255, 251, 240) != 0)
+    const std::string strip = Annex_Page_Picture_Path(kEC5PictureStrip);
+    if (pxDrawPartialTransparentDIB(strip.c_str(), 0, c.top, c.width, c.top + c.height, x0, y0, x0 + c.width,
+                                    y0 + c.height, 201, -1, 255, 251, 240) != 0)
         Draw_Annex_Picture_Placeholder(x0, y0, x0 + c.width, y0 + c.height, kEC5PictureStrip);
     return 0;
 }

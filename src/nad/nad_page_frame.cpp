@@ -7,6 +7,7 @@
 #include "dialog/view_area.h"
 #include "host/bitmaps.h"
 #include "host/cp850.h"
+#include "host/env.h"
 #include "host/pixels.h"
 
 #include <algorithm>
@@ -413,14 +414,22 @@ void Add_Annex_Page_Picture(int area, int x0, int y0, const AnnexPagePicture &pi
                            Draw_Annex_Page_Picture);
 }
 
+std::string Annex_Page_Picture_Path(const char *file) {
+    const char *data = KVOGetEnv("DATA");
+    if (file == nullptr) return std::string();
+    if (data == nullptr || data[0] == '\0') return file;
+    return std::string(data) + "\\" + file;
+}
+
 int Draw_Annex_Page_Picture(int x0, int y0, int x1, int y1, void *data) {
     const auto *p = static_cast<const AnnexPagePicture *>(data);
     if (p == nullptr) return 0;
+    const std::string path = Annex_Page_Picture_Path(p->file);
     const int missing =
         p->partial
-            ? pxDrawPartialTransparentDIB(p->file, p->sx0, p->sy0, p->sx1, p->sy1, x0, y0, x1, y1, 201, -1,
-                                          p->keyRed, p->keyGreen, p->keyBlue)
-            : pxDrawTransparentDIB(p->file, x0, y0, x1, y1, 201, -1, p->keyRed, p->keyGreen, p->keyBlue);
+            ? pxDrawPartialTransparentDIB(path.c_str(), p->sx0, p->sy0, p->sx1, p->sy1, x0, y0, x1, y1, 201,
+                                          -1, p->keyRed, p->keyGreen, p->keyBlue)
+            : pxDrawTransparentDIB(path.c_str(), x0, y0, x1, y1, 201, -1, p->keyRed, p->keyGreen, p->keyBlue);
     if (missing) Draw_Annex_Picture_Placeholder(x0, y0, x1, y1, p->file);
     return 0;
 }

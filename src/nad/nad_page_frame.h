@@ -9,6 +9,8 @@
 #include "nad/nad_pages.h"
 #include "nad/nad_record.h"
 
+#include <string>
+
 inline constexpr int kAnnexPageWidth = 382;
 // Host font codes of the pages: normal, small, bold.
 inline constexpr int kAnnexFontNormal = 0x1000;
@@ -45,6 +47,8 @@ void Begin_Annex_Page(int area);
 void Add_Annex_Page_Picture(int area, int x0, int y0, const AnnexPagePicture &picture);
 // The frame and name that stand in for a picture file that is missing.
 void Draw_Annex_Picture_Placeholder(int x0, int y0, int x1, int y1, const char *file);
+// A picture's name ("NAD\\...") in the data folder; the name itself without DATA.
+std::string Annex_Page_Picture_Path(const char *file);
 // Draw callback of a picture item; the user data is its AnnexPagePicture.
 int Draw_Annex_Page_Picture(int x0, int y0, int x1, int y1, void *picture);
 

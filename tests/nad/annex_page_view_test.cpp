@@ -205,6 +205,28 @@ TEST_F(AnnexPageView, MissingPicturesAreDrawnAsFramedPlaceholders) {
     }
     EXPECT_EQ(missing, drawn);
     EXPECT_EQ(lines, 4 * drawn);
+    // With the strip in the data folder the cells are drawn from it, unframed.
+    {
+        // A 1 x 1 bitmap of 24 bits: file header, info header, one padded row.
+        const unsigned char bmp[58] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40, 0, 0,   0, 1, 0,
+                                       0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,  0, 0,   0, 0, 0,
+                                       0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0,  0, 255, 0};
+        std::FILE *f = std::fopen((data() + "/NAD/NAD_EC5.bmp").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bmp, 1, sizeof bmp, f);
+        std::fclose(f);
+    }
+    calls.clear();
+    for (const ViewItem *i : Items(area))
+        if (i->type == kItemDrawCallback) i->draw(100, 100, 200, 200, i->userData);
+    int found = 0;
+    lines = 0;
+    for (const std::string &c : calls) {
+        found += c.find("NAD_EC5.bmp found") != std::string::npos;
+        lines += c.rfind("pxLine", 0) == 0;
+    }
+    EXPECT_EQ(found, drawn);
+    EXPECT_EQ(lines, 0);
     // A cell number outside 1..9 draws nothing.
     calls.clear();
     int cell = 10;
