@@ -289,7 +289,7 @@ struct Placer {
         for (std::size_t k = 0; k < f.size() && (k == 0 || f[k].sameRow); ++k)
             labelFirst = labelFirst || (f[k].kind == AnnexFieldKind::Number && !f[k].label.empty()) ||
                          (f[k].kind == AnnexFieldKind::Text && f[k].symbol.empty() && !f[k].label.empty());
-        int rowY = lines >= 2 && labelFirst ? y + 11 * (lines - 1) + 4 : y;
+        int rowY = lines >= 2 && labelFirst ? y + 11 * (lines - 1) + 10 : y;
         int pictureBottom = y;
         int pictureY = y + 11 * (lines > 0 ? lines : 0);
         std::size_t i = 0;
