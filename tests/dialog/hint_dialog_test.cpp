@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -147,6 +148,32 @@ TEST_F(WidgetTest, WaitBoxStartsAndStopsTheAnimation) {
     Clear_Calls();
     Hide_Wait_Box();
     EXPECT_TRUE(Calls().empty()) << "the second hide stops nothing";
+}
+
+} // namespace
+
+namespace {
+
+using namespace kvo::host;
+
+class HintTickTest : public kvo::test::WidgetTest {};
+
+TEST_F(HintTickTest, TickingTheBoxAsksNotToShowTheHintAgain) {
+    Set_Message_Echo(false);
+    const int list = Open_Message_List();
+    Collect_Message("%s", "Die Bewehrung wurde gekappt");
+    // A first run shows where the page area and the box are.
+    Script_Sheet_Press(kDialogCancelId);
+    ASSERT_EQ(Ask_Hint_Suppression(), 1);
+    const SheetItem *escape = Find_Sheet_Item(*Last_Sheet(""), kDialogEscapeId, SheetItemKind::EscapeArea);
+    ASSERT_NE(escape, nullptr);
+    const int boxX = static_cast<int>(std::lround((Get_Hint_Width() - 245) / 2.0)) + 20;
+    const int boxY = 20 + 16 + 25;
+    Script_Sheet_Press(kDialogEscapeId);
+    Script_Click(escape->x0 + boxX - 12, escape->y0 + boxY - 4);
+    Script_Sheet_Press(kDialogCancelId);
+    EXPECT_EQ(Ask_Hint_Suppression(), 0) << "ticked: not again";
+    Close_Message_List(list);
 }
 
 } // namespace

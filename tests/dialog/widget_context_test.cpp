@@ -340,3 +340,29 @@ TEST_F(WidgetTest, FactorTableLaysOutItsColumns) {
 }
 
 } // namespace
+
+namespace {
+
+using kvo::test::WidgetTest;
+
+TEST_F(WidgetTest, LinkClicksReachTheIntAtTheNextBuild) {
+    int target = 0, on = 1;
+    Add_Link_Label(10, 40, "-> weiter", 7, &target, &on);
+    const ViewItem *click = Last_Item();
+    ASSERT_EQ(click->type, kItemClickArea);
+    EXPECT_EQ(click->x0, 10);
+    EXPECT_EQ(click->y0, 30);
+    *click->clickTarget = click->clickValue; // what the event loop does on a click
+    EXPECT_EQ(target, 0);
+    Begin_Widget_Area(area);
+    EXPECT_EQ(target, 7);
+    target = 0;
+    Begin_Widget_Area(area);
+    EXPECT_EQ(target, 0) << "a click is handed on once";
+    int off = 0;
+    Clear_View_Area(area);
+    Add_Link_Label(10, 40, "-> weiter", 7, &target, &off);
+    EXPECT_EQ(Items(kItemClickArea).size(), 0u) << "no click area while disabled";
+}
+
+} // namespace

@@ -88,3 +88,30 @@ TEST_F(WidgetTest, ScreenshotOfARegisterDialogWithGradesAndFactors) {
 }
 
 } // namespace
+
+#include "dialog/choice_popup.h"
+
+namespace {
+
+using kvo::test::WidgetTest;
+using namespace kvo::host;
+
+TEST_F(WidgetTest, ScreenshotOfTheOpenConcreteGradeList) {
+    const char *dir = std::getenv("KVO_SCREENSHOT_DIR");
+    if (!dir) GTEST_SKIP() << "set KVO_SCREENSHOT_DIR to write the pictures";
+    GradeList *list = Make_Concrete_Grade_List(1, 1 | 2 | 4);
+    int index = 9;
+    Add_Concrete_Grade_Row(20, 30, list, &index);
+    Show_View_Area(area);
+    Repaint_Sheet();
+    const ViewItem *field = Last_Item();
+    ASSERT_EQ(field->type, kItemChoiceList);
+    // The field at area (x, y) is at screen (x + 10, y + 20).
+    const PopupGeometry g = Choice_Popup_Geometry(field->x0 + 10, field->y0 + 20, field->aux + field->aux % 2,
+                                                  field->extra, index);
+    Draw_Choice_Popup_List(g, field, field->x0 + 10);
+    EXPECT_TRUE(Save_Screen_Png(std::string(dir) + "/grade_list.png"));
+    Free_Grade_List(list);
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "dialog/messages/message_output.h"
 #include "dialog/view_area.h"
 #include "dialog/widgets/figures.h"
+#include "dialog/widgets/hover.h"
 #include "dialog/widgets/labels.h"
 #include "dialog/widgets/register_dialog.h"
 #include "dialog/widgets/widget_context.h"
@@ -174,7 +175,7 @@ int Show_Message_List_in_Mode(int index, int mode) {
         return 0;
     }
     const MessageList *list = Get_Message_List(index);
-    if (!list || list->closed) return 0;
+    if (!Messages_Enabled() || !list || list->closed) return 0;
     Install_Hint_Page_Drawer();
     Set_Message_Output_Mode(kMessageToHintPage);
     hintList = index;
@@ -375,8 +376,20 @@ int Get_Progress_Window_Area() { return progressArea; }
 
 namespace {
 
+void Draw_Progress_Bars();
+
+// The window may be updated while a dialog page is open below it: that
+// page keeps its widget context and hover tables.
 void Redraw_Progress_Window() {
     if (!openDef || !progressWindowsEnabled || progressArea < 0) return;
+    const WidgetContext context = Save_Widget_Context();
+    HoverTables *hover = Save_Hover_Tables();
+    Draw_Progress_Bars();
+    Restore_Widget_Context(context);
+    Restore_Hover_Tables(hover);
+}
+
+void Draw_Progress_Bars() {
     const int black = BLACK_CI, grey = Nearest_RGB_Color(120, 120, 120);
     const int lightYellow = Nearest_RGB_Color(255, 255, 225), darkGrey = Nearest_RGB_Color(80, 80, 80);
     const int lightGrey = Nearest_RGB_Color(225, 225, 225);
