@@ -44,9 +44,16 @@ int Write_Record_To(const std::string &path) {
     return Commit_Replacement_File(&out);
 }
 
+// A backup or data file as the reader takes it: a regular file of a
+// record's size, so that a pipe or an endless file planted at its name
+// cannot hold the session.
+std::FILE *Open_Record_File(const char *path, const char *mode) {
+    return Open_Bounded_Input_File(path, kBoundInputFile, mode);
+}
+
 int Read_With(BackupReader reader, const std::string &path) {
     if (!reader || path.empty()) return 1;
-    std::FILE *in = Host_Fopen(path.c_str(), "r");
+    std::FILE *in = Open_Record_File(path.c_str(), "r");
     if (!in) return 1;
     const int result = reader(in, path.c_str());
     std::fclose(in);
@@ -135,7 +142,7 @@ int Write_Backup_To(const char *path) { return On() && path ? Write_Record_To(pa
 
 std::FILE *Open_Temporary_Backup() {
     if (!On() || state.temporary.empty()) return nullptr;
-    return Host_Fopen(state.temporary.c_str(), "r");
+    return Open_Record_File(state.temporary.c_str(), "r");
 }
 
 int Read_Temporary_Backup_With(BackupReader reader) { return On() ? Read_With(reader, state.temporary) : 1; }
@@ -148,8 +155,8 @@ int Read_File_With(BackupReader reader, const char *path) {
 
 int Compare_Files(const char *a, const char *b) {
     if (!a || !b) return 1;
-    std::FILE *fa = Host_Fopen(a, "rb");
-    std::FILE *fb = Host_Fopen(b, "rb");
+    std::FILE *fa = Open_Record_File(a, "rb");
+    std::FILE *fb = Open_Record_File(b, "rb");
     int result = 1;
     if (fa && fb) {
         int ca, cb;
@@ -237,25 +244,7 @@ int Offer_Backup_Recovery() {
 int File_Exists(const char *path) { return path && Exists(path) ? 1 : 0; }
 
 int Copy_Text_File(const char *destination, const char *source) {
-    if (!destination || !source) return 1;
-    std::FILE *in = Host_Fopen(source, "r");
-    if (!in) return 1;
-    ReplacementFile out;
-    if (!Begin_Replacement_File(&out, destination, "w")) {
-        std::fclose(in);
-        return 1;
-    }
-    bool ok = true;
-    int c;
-    while (ok && (c = std::fgetc(in)) != EOF)
-        ok = std::fputc(c, out.stream) != EOF;
-    if (std::ferror(in)) ok = false;
-    std::fclose(in);
-    if (!ok) {
-        Abandon_Replacement_File(&out);
-        return 1;
-    }
-    return Commit_Replacement_File(&out);
+    return Copy_File_Bounded(source, destination, kBoundInputFile);
 }
 
 int Copy_Data_File_Text(const char *destinationSuffix, const char *sourceSuffix) {

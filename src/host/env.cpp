@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -85,9 +86,21 @@ int KVOCopyFile(const char *from, const char *to, int) {
     std::FILE *in = Host_Fopen(from, "rb");
     if (!in) return 0;
     std::string target = Map_Host_Path(to);
-    std::string temp = target + ".kvotmp";
-    std::FILE *out = std::fopen(temp.c_str(), "wb");
+    // A fresh temporary name, made exclusively, so that a link planted beside
+    // the target is never written through.
+    std::string temp = target + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd >= 0) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask); // the permissions a plain copy gets, not mkstemp's 0600
+    }
+    std::FILE *out = fd >= 0 ? fdopen(fd, "wb") : nullptr;
     if (!out) {
+        if (fd >= 0) {
+            close(fd);
+            std::remove(temp.c_str());
+        }
         std::fclose(in);
         return 0;
     }

@@ -284,7 +284,9 @@ class PageWriter {
         } else if (l.name == "reserveSpaceCM") {
             keepNext_ = true;
         } else if (l.name == "setMarginsCM") {
-            if (n.size() >= 3 && n[0] == 1) margins_ = {n[1], n[2]};
+            // Bit 0 sets the margins; 0x10001 also sets them (for a table beside the last).
+            if (n.size() >= 3 && std::isfinite(n[0]) && (static_cast<long>(n[0]) & 1))
+                margins_ = {n[1], n[2]};
         } else if (l.name == "setMarginsChar") {
             if (n.size() >= 5 && n[0] == 1)
                 margins_ = {n[1] + n[2] * Char_Width(kTableType), n[3] + n[4] * Char_Width(kTableType)};

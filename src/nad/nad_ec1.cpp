@@ -202,14 +202,32 @@ int Save_User_Wind_Snow_Values(int append, const char *name, const AnnexRecordEC
     if (name == nullptr || ec1 == nullptr) return 1;
     const std::string path = Data_Path("DRAM", "WUSL-NADs.def");
     if (path.empty()) return 1;
-    std::FILE *f = Host_Fopen(path.c_str(), append ? "a" : "w");
+    // The user's list is written whole beside the old one and renamed over
+    // it: a full disk leaves the old list as it was.
+    std::string kept;
+    if (append) {
+        InputFileProblem problem = InputFileProblem::None;
+        std::FILE *old = Open_Bounded_Input_File(path.c_str(), kBoundAnnexFile, "rb", &problem);
+        if (old == nullptr && problem != InputFileProblem::Missing) return 1;
+        if (old != nullptr) {
+            char chunk[4096];
+            std::size_t n;
+            while ((n = std::fread(chunk, 1, sizeof chunk, old)) > 0)
+                kept.append(chunk, n);
+            const bool unread = std::ferror(old) != 0;
+            std::fclose(old);
+            if (unread) return 1;
+        }
+    }
+    ReplacementFile out;
+    std::FILE *f = Begin_Replacement_File(&out, path.c_str(), "w");
     if (f == nullptr) return 1;
+    std::fwrite(kept.data(), 1, kept.size(), f);
     std::fputs("#NAD\n", f);
     std::fputs(name, f);
     std::fprintf(f, "\n%d\n\n", ec1->variant);
     Write_Wind_Snow_Values(f, ec1);
-    const bool failed = std::ferror(f) != 0;
-    return std::fclose(f) != 0 || failed ? 1 : 0;
+    return Commit_Replacement_File(&out) == 0 ? 0 : 1;
 }
 
 int Compare_EC1_Annex(const AnnexRecordEC1 *a, const AnnexRecordEC1 *b) {

@@ -4,6 +4,8 @@
 #include "nad/nad_files.h"
 #include "nad/nad_legacy.h"
 #include "nad/nad_list.h"
+#include "nad/nad_pages.h"
+#include "nad/nad_relevance.h"
 #include "nad/nad_selection.h"
 
 void Reset_National_Annex_State() {
@@ -13,4 +15,6 @@ void Reset_National_Annex_State() {
     Reset_Application_Scan();
     Reset_German_EC2_Scratch();
     Reset_Annex_Selection_Sheet();
+    Reset_Annex_Row_Flags();
+    Reset_Annex_Page_Bands();
 }

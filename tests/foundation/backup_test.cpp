@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -195,6 +198,38 @@ TEST_F(Backups, CopiesFailOnAFullDiskAndKeepTheOldFile) {
     EXPECT_EQ(Read_File(dir.file("old.txt")), "die alte Fassung");
     EXPECT_EQ(Copy_Text_File(dir.file("old.txt").c_str(), dir.file("missing.txt").c_str()), 1);
     EXPECT_EQ(Copy_Text_File(dir.file("no/such/folder.txt").c_str(), dir.file("big.txt").c_str()), 1);
+}
+
+TEST_F(Backups, APipeAtABackupNameIsRefusedInsteadOfWaitedFor) {
+    // A pipe without a writer planted at the backup's name: every reader
+    // refuses it at once (each runs in a child that an alarm would end).
+    ASSERT_EQ(mkfifo(temporary.c_str(), 0644), 0);
+    const std::string copy = dir.file("copy.txt");
+    struct Case {
+        const char *what;
+        int (*run)(const std::string &pipe, const std::string &copy);
+    };
+    const Case cases[] = {
+        {"compare", [](const std::string &pipe,
+                       const std::string &) { return Compare_Files(pipe.c_str(), pipe.c_str()); }},
+        {"read",
+         [](const std::string &, const std::string &) { return Read_Temporary_Backup_With(&Read_Record); }},
+        {"open", [](const std::string &, const std::string &) { return Open_Temporary_Backup() ? 0 : 1; }},
+        {"copy", [](const std::string &pipe,
+                    const std::string &to) { return Copy_Text_File(to.c_str(), pipe.c_str()); }},
+    };
+    for (const Case &c : cases) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(10);
+            _exit(c.run(temporary, copy) == 1 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what;
+    }
+    EXPECT_FALSE(File_Exists(copy));
 }
 
 TEST_F(Backups, DataFilesCopiedBySuffix) {

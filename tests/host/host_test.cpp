@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -26,7 +27,7 @@ TEST_F(Host, EnvironmentKeysComeFromTheProcess) {
     ASSERT_NE(KVOGetEnv("KVO_TEST_KEY"), nullptr);
     EXPECT_STREQ(KVOGetEnv("KVO_TEST_KEY"), "abc");
     EXPECT_EQ(KVOSetEnv("KVO_TEST_KEY", "def", 0), 1);
-    EXPECT_STREQ(KVOGetEnv("KVO_TEST_KEY"), "abc");  // not overwritten
+    EXPECT_STREQ(KVOGetEnv("KVO_TEST_KEY"), "abc"); // not overwritten
     unsetenv("KVO_TEST_KEY");
     EXPECT_EQ(KVOGetEnv("KVO_TEST_KEY"), nullptr);
     EXPECT_EQ(KVOSetEnv("A=B", "x", 1), 0);
@@ -69,7 +70,7 @@ TEST_F(Host, MessagesAreRecordedAndQuestionsScripted) {
 
 TEST_F(Host, UnscriptedQuestionFailsInsteadOfHanging) {
     std::string failure;
-    kvo::host::Set_Script_Failure_Handler([&](const std::string& what) { failure = what; });
+    kvo::host::Set_Script_Failure_Handler([&](const std::string &what) { failure = what; });
     kvo::host::Script_Begin();
     Init_Message();
     Fill_Message("Speichern?");
@@ -125,7 +126,8 @@ TEST_F(Host, DirectorySearch) {
     Write_File(dir.file("c.txt"), "");
     DOSFindRecord r;
     int found = 0;
-    for (int rc = DOSFindFirstFile((dir.path() + "/*.NAD").c_str(), &r); rc == 0; rc = DOSFindNext(&r)) ++found;
+    for (int rc = DOSFindFirstFile((dir.path() + "/*.NAD").c_str(), &r); rc == 0; rc = DOSFindNext(&r))
+        ++found;
     DOSFindClose(&r);
     EXPECT_EQ(found, 2);
     EXPECT_NE(DOSFindFirstFile((dir.path() + "/nothing/*").c_str(), &r), 0);
@@ -135,11 +137,11 @@ TEST_F(Host, DirectorySearch) {
 TEST_F(Host, ToolsRunWithAnArgumentVectorNoShell) {
     TempDir dir;
     const std::string marker = dir.file("a b; touch pwned");
-    const char* args[] = {"touch", marker.c_str(), nullptr};
+    const char *args[] = {"touch", marker.c_str(), nullptr};
     EXPECT_EQ(KVOSpawnv(0, "/usr/bin/touch", args), 0);
-    EXPECT_TRUE(kvo::test::File_Exists(marker));  // one file, named as given
+    EXPECT_TRUE(kvo::test::File_Exists(marker)); // one file, named as given
     EXPECT_FALSE(kvo::test::File_Exists("pwned"));
-    const char* none[] = {"nothing", nullptr};
+    const char *none[] = {"nothing", nullptr};
     EXPECT_EQ(KVOSpawnv(0, dir.file("missing-tool").c_str(), none), -1);
 }
 
@@ -149,4 +151,19 @@ TEST_F(Host, FindWindowByTitle) {
     EXPECT_NE(FindKVOWindow("KVO-Werkzeug", 12), 0);
 }
 
-}  // namespace
+} // namespace
+
+TEST_F(Host, CopyFileNeverWritesThroughALinkBesideItsTarget) {
+    TempDir dir;
+    Write_File(dir.file("from.txt"), "new");
+    Write_File(dir.file("elsewhere.txt"), "keep");
+    // The old fixed temporary name, and the target itself, planted as links.
+    ASSERT_EQ(symlink(dir.file("elsewhere.txt").c_str(), dir.file("to.txt.kvotmp").c_str()), 0);
+    ASSERT_EQ(symlink(dir.file("elsewhere.txt").c_str(), dir.file("to.txt").c_str()), 0);
+    EXPECT_EQ(KVOCopyFile(dir.file("from.txt").c_str(), dir.file("to.txt").c_str(), 0), 1);
+    EXPECT_EQ(kvo::test::Read_File(dir.file("to.txt")), "new");
+    EXPECT_EQ(kvo::test::Read_File(dir.file("elsewhere.txt")), "keep");
+    struct stat st {};
+    ASSERT_EQ(lstat(dir.file("to.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+}

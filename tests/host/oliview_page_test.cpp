@@ -187,6 +187,15 @@ TEST_F(OliView, LayoutCallsPlaceTheBlocks) {
     EXPECT_NE(page.find("<div class=\"blk t4\"><div class=\"l\">wieder links"), std::string::npos);
 }
 
+TEST_F(OliView, MarginsSetForATableBesideTheLast) {
+    // Mode 0x10001 (65537) sets the margins as mode 1 does: the annex prints put a
+    // second factor table 9.5 cm to the right of the first with it.
+    const std::string list = "#OLI setMarginsCM 65537 9.5 0\n" + Para("rechts");
+    EXPECT_NE(
+        Page_Of(list).find("<div class=\"blk t4\" style=\"margin-left:9.5cm;\"><div class=\"l\">rechts"),
+        std::string::npos);
+}
+
 TEST_F(OliView, UnknownBlocksRecordsAndCallsAreNotedNotFatal) {
     const std::string list = "#FOO 1\n bar\n#END_OF_TEXT\n" + Para("danach") +
                              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 2 0 1\n 99 1 2\n 1  0 0 2 1\n -1\n"

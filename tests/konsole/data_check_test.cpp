@@ -294,6 +294,44 @@ TEST_F(DataCheckTest, FreeSituationKeepsTypedFactorsAndRefusesNoughts) {
     EXPECT_DOUBLE_EQ(model.safetyFactors.gammaC, 1.3); // Table 2.1DE accidental
 }
 
+TEST_F(DataCheckTest, NegativeCoverOfTheChosenReinforcementIsRefused) {
+    // A cover below nought would give the anchorage check of the chosen bars
+    // 2 * 3 cm more room than the corbel has; unused covers stay unchecked.
+    struct Case {
+        const char *what;
+        int choiceOn;
+        double vertical, horizontal;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {.what = "typed covers", .choiceOn = 1, .vertical = 3.0, .horizontal = 0.0, .errors = {}},
+        {.what = "negative horizontal cover",
+         .choiceOn = 1,
+         .vertical = 3.0,
+         .horizontal = -3.0,
+         .errors = {"Fehler Betondeckung horizontal"}},
+        {.what = "negative vertical cover",
+         .choiceOn = 1,
+         .vertical = -0.5,
+         .horizontal = 3.0,
+         .errors = {"Fehler Betondeckung vertikal"}},
+        {.what = "no chosen reinforcement",
+         .choiceOn = 0,
+         .vertical = -3.0,
+         .horizontal = -3.0,
+         .errors = {}},
+    };
+    for (const Case &c : cases) {
+        Set_Position_Defaults(&model);
+        model.reinforcementChoiceOn = c.choiceOn;
+        model.reinforcement.coverVertical = c.vertical;
+        model.reinforcement.coverHorizontal = c.horizontal;
+        std::vector<std::string> errors;
+        EXPECT_EQ(Check(&errors), c.errors.empty() ? 0 : 1) << c.what;
+        EXPECT_EQ(errors, c.errors) << c.what;
+    }
+}
+
 TEST_F(DataCheckTest, ProvidedAreasOfTheChosenReinforcement) {
     ReinforcementChoice &r = model.reinforcement;
     r.mainTieLayerCount = 2;

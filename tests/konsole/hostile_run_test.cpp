@@ -109,6 +109,7 @@ class Tree {
 struct Limits {
     rlim_t fileSize = RLIM_INFINITY; // bytes a file of the run may reach (a full disk)
     std::string lockWaitMs;          // KVO_LOCK_WAIT_MS, empty for the program's own wait
+    uid_t runAs = 0;                 // another user than the test's (0: the test's own)
 };
 
 // Starts the refresh run of the tree's position; its console output goes to the file.
@@ -125,6 +126,7 @@ pid_t Start_Run(const Tree &tree, const std::string &errors, const Limits &limit
         signal(SIGXFSZ, SIG_IGN);
         const rlimit size{limits.fileSize, limits.fileSize};
         if (limits.fileSize != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(126);
+        if (limits.runAs != 0 && (setgid(limits.runAs) != 0 || setuid(limits.runAs) != 0)) _exit(125);
         std::vector<std::string> args = {program, "KONS0001", "0", "1", "1", "-refresh"};
         std::vector<char *> argv, envp;
         for (std::string &a : args)
@@ -340,6 +342,56 @@ TEST(HostileRefreshRun, ARunThatFindsThePositionLockedWaitsABoundedTimeAndSaysWh
     close(lock);
     // Free again: the run refreshes.
     EXPECT_EQ(Run_Refresh(tree, &errors, {.fileSize = RLIM_INFINITY, .lockWaitMs = "300"}), 1) << errors;
+    EXPECT_NE(Read_File(tree.list()).find(kSuccess), std::string::npos);
+}
+
+TEST(HostileRefreshRun, ADiskThatFillsAfterThePlotFileKeepsTheOldPlotWithTheOldList) {
+    // The disk takes the (smaller) plot file whole but not the print list:
+    // the run says nothing was refreshed, so the old plot must stay too.
+    Tree tree;
+    std::string errors;
+    ASSERT_EQ(Run_Refresh(tree, &errors), 1) << errors;
+    const auto plotSize = fs::file_size(tree.pos("KONS00010001.SPF"));
+    const auto listSize = fs::file_size(tree.list());
+    ASSERT_LT(plotSize + 1024, listSize);
+    const std::string oldPlot = "the plot of the run before\n";
+    Write_File(tree.list(), kOldList);
+    Write_File(tree.pos("KONS00010001.SPF"), oldPlot);
+    EXPECT_EQ(Run_Refresh(
+                  tree, &errors,
+                  {.fileSize = static_cast<rlim_t>((plotSize + listSize) / 2), .lockWaitMs = "", .runAs = 0}),
+              0)
+        << errors;
+    EXPECT_NE(errors.find("nothing refreshed"), std::string::npos) << errors;
+    EXPECT_EQ(Read_File(tree.list()), kOldList);
+    EXPECT_EQ(Read_File(tree.pos("KONS00010001.SPF")), oldPlot);
+    for (const auto &entry : fs::directory_iterator(tree.root() + "/POS"))
+        EXPECT_EQ(entry.path().filename().string().find(".SPF."), std::string::npos) << entry.path();
+}
+
+TEST(HostileRefreshRun, ALockFileThatAnotherUserLeftDoesNotBlockTheNextUser) {
+    // A shared position folder: the lock file of a colleague's earlier run
+    // is his and not writable for others; locking needs no write access.
+    if (geteuid() != 0) GTEST_SKIP() << "needs a second user";
+    const uid_t colleague = 65534;
+    Tree tree;
+    for (const auto &entry : fs::recursive_directory_iterator(tree.root()))
+        fs::permissions(entry.path(), fs::perms::all);
+    fs::permissions(tree.root(), fs::perms::all);
+    const int lock = open(tree.pos("KONS0001_01.LCK").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(lock, 0);
+    // Held, the read-only lock still keeps the next user out.
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    std::string errors;
+    EXPECT_EQ(
+        Run_Refresh(tree, &errors, {.fileSize = RLIM_INFINITY, .lockWaitMs = "300", .runAs = colleague}), 0)
+        << errors;
+    EXPECT_NE(errors.find("another run is writing the files of this position"), std::string::npos) << errors;
+    close(lock);
+    EXPECT_EQ(
+        Run_Refresh(tree, &errors, {.fileSize = RLIM_INFINITY, .lockWaitMs = "300", .runAs = colleague}), 1)
+        << errors;
+    EXPECT_EQ(errors.find("cannot be opened"), std::string::npos) << errors;
     EXPECT_NE(Read_File(tree.list()).find(kSuccess), std::string::npos);
 }
 

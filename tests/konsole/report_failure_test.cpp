@@ -275,4 +275,27 @@ TEST_F(ReportFailure, FatigueCheckWithoutAPermittedStressRangeFails) {
     }
 }
 
+TEST_F(ReportFailure, FatigueCheckWithFewerThanTwoFatigueRowsFails) {
+    // The simplified check needs the stress range between at least two
+    // fatigue combinations; asked for with none or one it cannot pass, in
+    // the print list and in the calculation pass of the dialog alike.
+    for (const std::size_t rows : {std::size_t{0}, std::size_t{1}}) {
+        SCOPED_TRACE(rows);
+        Restart();
+        Load_Sample(1);
+        model.fatigueCheck = 1;
+        model.fatigueStressDifference = 70.0;
+        Set_Fatigue_Loads(std::vector<std::pair<double, double>>(rows, {100.0, 0.0}));
+        const std::string list = Refresh_Model();
+        EXPECT_NE(list.find("Ermüdungsnachweis╬r"_cp), std::string::npos) << list;
+        EXPECT_NE(list.find("weniger als zwei Lastkombinationen"), std::string::npos) << list;
+        EXPECT_EQ(list.find(kOk), std::string::npos) << list;
+        EXPECT_EQ(positionModel.designFailed, 1);
+
+        model.designFailed = 0;
+        Run_Corbel_Report(&model, nullptr, 0);
+        EXPECT_EQ(model.designFailed, 1);
+    }
+}
+
 } // namespace

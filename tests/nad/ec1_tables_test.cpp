@@ -1,7 +1,9 @@
 // EC1 wind and snow tables: definitions, value entries by annex name, the
 // NA-DE variant and the user's values file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <string>
 
 #include "annex_tree.h"
@@ -73,6 +75,33 @@ TEST_F(WindSnow, UserValuesAreSavedWithThreeDecimals) {
     copy.tables[7]->values[1] += 0.001;
     EXPECT_EQ(Compare_EC1_Annex(&copy, &ec1_), 1);
     Free_Wind_Snow_Tables(&copy);
+}
+
+TEST_F(WindSnow, UserValuesOnAFullDiskKeepTheOldList) {
+    Read_Wind_Snow_Table_Defs(&ec1_);
+    Set_EC1_Annex_Defaults(&ec1_);
+    const std::string list = dram() + "/WUSL-NADs.def";
+    const std::string old = "#NAD\nBuero\n1\n\n" + std::string(3000, ' ') + "\n";
+    // A file-size limit below the new entry stands in for a full disk.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto *previous = std::signal(SIGXFSZ, SIG_IGN);
+    for (const int append : {0, 1}) {
+        kvo::test::Write_File(list, old);
+        rlimit small = saved;
+        small.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const int result = Save_User_Wind_Snow_Values(append, "Baustelle", &ec1_);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_EQ(result, 1) << append;
+        EXPECT_EQ(kvo::test::Read_File(list), old) << append;
+    }
+    std::signal(SIGXFSZ, previous);
+    // With room the appended entry follows the old list.
+    ASSERT_EQ(Save_User_Wind_Snow_Values(1, "Baustelle", &ec1_), 0);
+    const std::string now = kvo::test::Read_File(list);
+    EXPECT_EQ(now.rfind(old, 0), 0u);
+    EXPECT_NE(now.find("#NAD\nBaustelle\n", old.size()), std::string::npos);
 }
 
 } // namespace

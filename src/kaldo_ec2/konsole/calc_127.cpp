@@ -114,11 +114,13 @@ const SteelValue kSteelValues[] = {
 struct ChoiceValue {
     double ReinforcementChoice::*field;
     const char *line;
+    Bound bound = Bound::Any; // while the chosen reinforcement is checked
 };
 
 const ChoiceValue kChoiceValues[] = {
-    {&ReinforcementChoice::coverVertical, "Fehler Betondeckung vertikal"},
-    {&ReinforcementChoice::coverHorizontal, "Fehler Betondeckung horizontal"},
+    // A negative cover would lengthen the anchorage the check finds room for.
+    {&ReinforcementChoice::coverVertical, "Fehler Betondeckung vertikal", Bound::NotNegative},
+    {&ReinforcementChoice::coverHorizontal, "Fehler Betondeckung horizontal", Bound::NotNegative},
     {&ReinforcementChoice::mainTieSpacing, "Fehler s╬\\h╬r"_cp},
     {&ReinforcementChoice::suspensionSpacing, "Fehler s╬\\v╬r"_cp},
     {&ReinforcementChoice::layerSpacing, "Fehler d╬\\v╬r"_cp},
@@ -172,7 +174,7 @@ template <class Sink> bool Check_Values(const PositionModel &m, Sink &&error) {
     for (const SteelValue &v : kSteelValues)
         check((m.*v.field)[0], v.magnitude, v.bound, v.line);
     for (const ChoiceValue &v : kChoiceValues)
-        check(m.reinforcement.*v.field, kLengthMax, Bound::Any, v.line);
+        check(m.reinforcement.*v.field, kLengthMax, m.reinforcementChoiceOn ? v.bound : Bound::Any, v.line);
     // The drawing's scale 1:n of the print control.
     check(m.printControl.drawingScale, kLengthMax, Bound::Any, "Fehler Maßstab"_cp);
     const SafetyFactorSet &sf = m.safetyFactors;

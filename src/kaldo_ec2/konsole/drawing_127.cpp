@@ -321,8 +321,12 @@ void Draw_Member_Strut(const PositionModel *m, const CorbelDrawingGeometry &g, i
 
 // The plot file is written beside the old one and renamed over it when whole.
 ReplacementFile plotReplacement;
+// While a print list is written the finished plot file waits for it.
+bool plotCommitDeferred = false;
 
 std::FILE *Open_Position_Plot_File(double x1, double y1, double x2, double y2, double f) {
+    // A plot file of this run that still waits is replaced by this one.
+    if (plotReplacement.stream == nullptr) Abandon_Replacement_File(&plotReplacement);
     std::FILE *plot = Begin_Replacement_File(&plotReplacement, plotFileName, "w");
     if (plot == nullptr) {
         plotFileFailed = 1;
@@ -342,6 +346,7 @@ int plotFileFailed = 0;
 
 void Reset_Corbel_Drawing_State() {
     Reset_Sizes();
+    Finish_Position_Plot_File(0);
     plotFileFailed = 0;
 }
 
@@ -401,10 +406,26 @@ double Draw_Corbel_Section_Plot(PositionModel *model, std::FILE *printList, int 
     Print_If_Open(printList, " -1\n");
     if (plot) {
         const int closed = std::ferror(plotReplacement.stream) ? 1 : 0;
-        if (Commit_Closed_Replacement_File(&plotReplacement, Close_Plot_File() | closed) != 0)
+        const int closeResult = Close_Plot_File() | closed;
+        if (plotCommitDeferred && closeResult == 0)
+            plotReplacement.stream = nullptr; // renamed together with the print list
+        else if (Commit_Closed_Replacement_File(&plotReplacement, closeResult) != 0)
             plotFileFailed = 1;
     }
     return s;
+}
+
+void Defer_Position_Plot_Commit() {
+    Finish_Position_Plot_File(0);
+    plotCommitDeferred = true;
+}
+
+int Finish_Position_Plot_File(int keep) {
+    plotCommitDeferred = false;
+    if (plotReplacement.temporary.empty() || plotReplacement.stream != nullptr) return 0;
+    if (keep) return Commit_Closed_Replacement_File(&plotReplacement, 0);
+    Abandon_Replacement_File(&plotReplacement);
+    return 0;
 }
 
 double Place_Corbel_Drawing(PositionModel *model, double scale, std::FILE *printList, int plotRequested,

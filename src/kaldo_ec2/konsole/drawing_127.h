@@ -31,5 +31,12 @@ double Draw_Corbel_Section_Plot(PositionModel *model, std::FILE *printList, int 
 // 1 once a plot file of this run could not be written whole (the old plot
 // file then stays); the print run then refreshes nothing.
 extern int plotFileFailed;
+// From here a finished plot file waits beside the old one until
+// Finish_Position_Plot_File renames it over the old one (keep 1, with a
+// print list written whole) or removes it (keep 0); so a print list that
+// fails leaves the old print list and the old plot file together. Finish
+// returns 0, or 1 when the rename failed (the old plot file then stays).
+void Defer_Position_Plot_Commit();
+int Finish_Position_Plot_File(int keep);
 // Both sizes back to 16.0 and the plot-file failure cleared (tests, each print run).
 void Reset_Corbel_Drawing_State();

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -211,8 +212,12 @@ int Lock_Position_Files() {
     const std::string suffix = std::string(Get_File_Number_Suffix()) + ".LCK";
     char path[kFileNameSize];
     if (!Build_Data_File_Name(path, suffix.c_str(), sizeof path)) return -1;
-    // Never through a link planted at the lock file's name.
-    const int fd = open(Map_Host_Path(path).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Never through a link planted at the lock file's name. A lock file that
+    // another user's run left is locked read-only: flock needs no write access.
+    const std::string lockPath = Map_Host_Path(path);
+    int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EACCES)
+        fd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         std::fprintf(stderr, "kald_127: the lock file %s cannot be opened\n", path);
         return -1;
@@ -249,13 +254,18 @@ int Write_Print_List() {
         return 1;
     }
     plotFileFailed = 0;
+    Defer_Position_Plot_Commit();
     if (corbelReportWriter) corbelReportWriter(&positionModel, printList, 0);
-    // A plot file that could not be written whole keeps the old print list beside the old plot.
+    // Print list and plot file replace the old ones together or not at all.
     int result = 1;
     if (std::ferror(printList) || plotFileFailed)
         Abandon_Print_List(printList);
     else
         result = Close_Print_List(printList) == 0 ? 0 : 1;
+    if (Finish_Position_Plot_File(result == 0) != 0) {
+        std::fprintf(stderr, "kald_127: the plot file %s cannot be written\n", plotFileName);
+        result = 1;
+    }
     Unlock_Position_Files(lock);
     return result;
 }

@@ -215,6 +215,13 @@ void Print_Final_Result(Pass &p) {
 // whatever the step itself marked, so that the report cannot close as a
 // success.
 bool Run_Fatigue_Check(PositionModel &m, std::FILE *printList, int level) {
+    // The stress range lies between fatigue combinations: with fewer than two the asked check cannot pass.
+    if (!m.fatigueLoads || m.fatigueLoadCount < 2) {
+        if (printList)
+            Write_Error_Line(printList, "Ermüdungsnachweis: weniger als zwei Lastkombinationen (GZG)"_cp);
+        m.designFailed = 1;
+        return false;
+    }
     const bool stepPassed =
         !corbelReportSteps.checkFatigue || corbelReportSteps.checkFatigue(&m, printList, level) != 0;
     // No stress range of the steel is permitted: the check cannot pass, whatever the step found.
@@ -357,8 +364,7 @@ void Run_Calculation_Pass(Pass &p, int showMessages) {
     const bool loaded = Run_Design_Loop(p);
     m.printControl.resultMode = p.savedMode;
     if (loaded) {
-        if (Envelope(p) && Is_Corbel_Fatigue_Case(&m) && m.fatigueLoadCount >= 2)
-            Run_Fatigue_Check(m, nullptr, p.level);
+        if (Envelope(p) && Is_Corbel_Fatigue_Case(&m)) Run_Fatigue_Check(m, nullptr, p.level);
     }
     if (m.reinforcementChoiceOn) Compute_Anchorage(&m, nullptr, 0);
 }
@@ -414,7 +420,7 @@ void Run_Print_Pass(Pass &p, int showMessages) {
             m.printControl.resultMode = p.savedMode;
             if (!Envelope(p)) {
                 Close_Node(f);
-            } else if (Is_Corbel_Fatigue_Case(&m) && m.fatigueLoadCount > 1) {
+            } else if (Is_Corbel_Fatigue_Case(&m)) {
                 if (Print_Fatigue_Section(p)) {
                     Print_Final_Result(p);
                     statusDue = true;

@@ -1,0 +1,250 @@
+// EC5 annex print. The upper blocks stand in two columns when the program
+// needs the buckling factor (position 0): material factors on the left, the
+// modification, deformation and deflection blocks at 11 cm beside them.
+#include "nad/nad_ec5_print.h"
+
+#include "host/cp850.h"
+#include "host/printlayout.h"
+#include "nad/nad_active.h"
+#include "nad/nad_relevance.h"
+#include "printlist/paragraph.h"
+
+namespace {
+
+bool F(int position) { return ec5RowFlags[position] != 0; }
+
+void Print_Class_Head(std::FILE *f, const char *title) {
+    Oli_Print(f, "%s", "#SHOWTABLE\n0 1 0\n");
+    Oli_Print(f, "%s", title);
+    Oli_Print(f, "%s", "2 0 -1 -1 1\n 10\n");
+    Oli_Print(f, "%s", "            Nutzungsklasse\n");
+    Oli_Print(f, "%s", " KLED        1     2     3\n");
+}
+
+void Print_Material_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
+    Oli_Print(f, "%s", "#SHOWTABLE\n0 1 0\n");
+    Oli_Print(f, "%s", " Materialsicherheitsbeiwerte\n");
+    Oli_Print(f, "%s", "1 0 -1 -1 2\n 27 45\n");
+    Oli_Print(f, "%s", " Bemessungssituation         Holzart            Wert\n");
+    Oli_Print(f, " ständig und vorübergehend   Vollholz           %.2f\n"_cp, r->gammaMSolid);
+    Oli_Print(f, "                             Brettschichtholz   %.2f\n", r->gammaMGlulam);
+    Oli_Print(f, " außergewöhnlich             alle Arten         %.2f\n"_cp, r->gammaMAccidental);
+    Oli_Print(f, " Brandschutz                 alle Arten         %.2f\n", r->gammaMFire);
+    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+}
+
+void Print_Modification_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
+    static const char *const kRows[5] = {" ständig    %.2f  %.2f  %.2f\n"_cp,
+                                         " lange      %.2f  %.2f  %.2f\n", " mittel     %.2f  %.2f  %.2f\n",
+                                         " kurz       %.2f  %.2f  %.2f\n", " sehr kurz  %.2f  %.2f  %.2f\n"};
+    Print_Class_Head(f, " Modifikationsbeiwerte\n");
+    for (int i = 0; i < 5; ++i)
+        Oli_Print(f, kRows[i], r->kmod[i][0], r->kmod[i][1], r->kmod[i][2]);
+    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+}
+
+void Print_Deformation_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
+    Print_Class_Head(f, " Verformungsbeiwerte\n");
+    Oli_Print(f, " k╬\\def╬r =     %.2f  %.2f  %.2f\n"_cp, r->kdef[0], r->kdef[1], r->kdef[2]);
+    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+}
+
+void Print_Deflection_Limits(std::FILE *f, const AnnexRecordEC5 *r) {
+    const double(*d)[2] = r->deflectionLimits;
+    Oli_Print(f, "%s", "#SHOWTABLE\n0 1 1\n");
+    Oli_Print(f, "%s", " Verformungsgrenzwerte\n");
+    Oli_Print(f, "%s", " gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n"_cp);
+    Oli_Print(f, "%s", "1 0 -1 -1 1\n 10\n");
+    Oli_Print(f, "%s", " Nachweis     normal    Kragarm\n");
+    Oli_Print(f, " w╬\\inst╬r         l/%3.0f    l/%3.0f\n"_cp, d[0][0], d[0][1]);
+    Oli_Print(f, " w╬\\fin╬r          l/%3.0f    l/%3.0f\n"_cp, d[1][0], d[1][1]);
+    Oli_Print(f, " w╬\\net,fin╬r      l/%3.0f    l/%3.0f\n"_cp, d[2][0], d[2][1]);
+}
+
+void Print_Crack_Factor(std::FILE *f, bool ecRule) {
+    Oli_Print(f, "%s", "#SHOWTABLE\n0 1 2\n");
+    Oli_Print(f, "%s", " Rissfaktor\n");
+    Oli_Print(f, "%s", " Rissfaktor k╬\\cr╬r zur Festlegung der effektiven Querschnittsbreite\n"_cp);
+    Oli_Print(f, "%s", " bei der Ermittlung der Schubspannungen aus Querkraft\n");
+    Oli_Print(f, "%s", "0 0 -1 -1 0\n");
+    if (ecRule) {
+        Oli_Print(f, "%s", " k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\n"_cp);
+        Oli_Print(f, "%s", " k╬\\cr╬r = 1.00   sonst                         \n"_cp);
+    } else {
+        Oli_Print(f, "%s", " k╬\\cr╬r = 2.0/fv,k   für Nadelholz\n"_cp);
+        Oli_Print(f, "%s", " k╬\\cr╬r = 0.67       für Laubholz\n"_cp);
+        Oli_Print(f, "%s", " k╬\\cr╬r = 2.5/fv,k   für Brettschichtholz\n"_cp);
+        Oli_Print(f, "%s", " k╬\\cr╬r = 1.0        sonst\n"_cp);
+    }
+    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+}
+
+void Print_Torsion_Factor(std::FILE *f, const AnnexRecordEC5 *r) {
+    Oli_Print(f, "%s", "#SHOWTABLE\n0 2 0\n");
+    Oli_Print(f, "%s", " Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n");
+    Oli_Print(f, " k╬\\shape╬r = 1 + %.2f h/b, jedoch maximal %.2f\n"_cp, r->kShapeCoefficient,
+              r->kShapeMaximum);
+    Oli_Print(f, "%s", "0 0 0 0 0\n");
+}
+
+void Print_Net_Deflection(std::FILE *f, const AnnexRecordEC5 *r) {
+    Oli_Print(f, "%s", "#SHOWTABLE\n0 3 1\n");
+    Oli_Print(f, "%s", " Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n");
+    Oli_Print(f, "%s", " w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r   mit w╬\\inst╬r aus\n"_cp);
+    if (r->wNetFinCharacteristic == 1) {
+        Oli_Print(f, "%s", " charakteristischer Kombination\n");
+        Oli_Print(f, "%s", " gemäß EC5 (7.2) (2.2)...(2.5)\n"_cp);
+    } else {
+        Oli_Print(f, "%s", " quasiständiger Kombination\n"_cp);
+        Oli_Print(f, "%s", " gemäß NAD Deutschland Änderung A1, (NA.A1)\n"_cp);
+    }
+    Oli_Print(f, "%s", "0 0 0 0 0\n");
+}
+
+void Print_Buckling_Factor(std::FILE *f, const AnnexRecordEC5 *r) {
+    Oli_Print(f, "%s", "#SHOWTABLE\n0 2 0\n");
+    Oli_Print(
+        f, "%s",
+        " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für Brettschichtholz):\n"_cp);
+    Oli_Print(f, " Faktor gemäß NCI Zu 6.3.3(2) = %.2f\n"_cp, r->ltbFactorGlulam);
+    Oli_Print(f, "%s", "0 0 0 0 0\n");
+}
+
+// The timber kinds of table 2.3 after "Vollholz", in the page's order;
+// the last two only with the German annex.
+struct GammaRow {
+    const char *label;
+    double AnnexRecordEC5::*value;
+    int panel; // index into gammaMPanels when value is null
+};
+
+const GammaRow kGammaRows[] = {
+    {"Brettschichtholz", &AnnexRecordEC5::gammaMGlulam, -1},
+    {"Brettsperrholz", &AnnexRecordEC5::gammaMClt, -1},
+    {"LVL, Sperrholz, OSB", nullptr, 0},
+    {"Spanplatten", nullptr, 1},
+    {"Harte Faserplatten", nullptr, 2},
+    {"Mittelharte Faserplatten", nullptr, 3},
+    {"MDF-Faserplatten", nullptr, 4},
+    {"Weiche Faserplatten", nullptr, 5},
+    {"Verbindungen", nullptr, 6},
+    {"Nagelplatten", nullptr, 7},
+    {"Stahl in Verbindungen", nullptr, 8},
+    {"Gipskarton, etc.", nullptr, 9},
+};
+
+void Print_Switch_Line(std::FILE *f, const char *format, int value, const char *on, const char *off) {
+    Oli_Print(f, format, value ? on : off);
+    Oli_Print(f, "%s", "\n");
+}
+
+void Print_National_Lines(std::FILE *f, const AnnexRecordEC5 *r) {
+    Print_Switch_Line(f, " 3.1.3        %s Modifikationsbeiwerte\n", r->useTableNA4,
+                      "Tabelle NA.4 anwenden        ", "Tabelle NA.4 nicht anwenden  ");
+    Print_Switch_Line(f, " 8.3.2        %s f╬\\ax╬r, f╬\\head╬r für profilierte Nägel\n"_cp, r->useTableNA15,
+                      "Tabelle NA.15 anwenden       ", "Tabelle NA.15 nicht anwenden ");
+    Print_Switch_Line(f, " 8.3.1.2      %s Einschlagtiefen > 4 d\n", r->useNA11,
+                      "NA.11 anwenden               ", "NA.11 nicht anwenden         ");
+    Print_Switch_Line(f, " 8.5.3 (2)    %s Gewindestangen zulassen\n", r->threadedRods,
+                      "Gewindestangen nach NAD      ", "keine Gewindestangen         ");
+    Print_Switch_Line(f, " 6.3.3 (7)    %s Biegedrillknicknachweis\n", r->ltbNational,
+                      "Biegedrillknicken nach NAD   ", "Biegedrillknicken nach EC 5  ");
+    Print_Switch_Line(f, " 8.2.4 (1)    %s Verbindungsmittel\n", r->fastenersSimplified,
+                      "vereinfachtes Verf. nach NAD ", "Verfahren nach EC 5          ");
+    Oli_Print(f, " 9.2.4.2      %s\n",
+              r->wallReduction ? "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"_cp
+                               : "Keine Abminderung der Tragf.");
+    Oli_Print(f, "%s", " (NA.20)  \n");
+    Oli_Print(f, " 9.2.4.2      %s\n",
+              r->sillPressureIncrease ? "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%"_cp
+                                      : "Keine Erhöhung der char. Tragf."_cp);
+    Oli_Print(f, "%s", " (NA.21)  \n");
+    Oli_Print(f, " 6.1          %s\n",
+              r->tensionReduction
+                  ? "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."_cp
+                  : "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen."_cp);
+    Oli_Print(f, "%s", " (NA.8.1.6)  \n");
+    Oli_Print(f, " 8.6          %s\n",
+              r->boreHoleIncrease ? "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen"_cp
+                                  : "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen"_cp);
+    Oli_Print(f, "%s", " (NA.7)  \n");
+}
+
+void Print_Clause_Table(std::FILE *f, const AnnexRecordEC5 *r) {
+    const bool national = r->naDeSwitch != 0;
+    Oli_Print(f, "%s", "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    Oli_Print(f, "%s", " Kapitel      Wert                          Bedeutung\n");
+    Oli_Print(f, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n",
+              r->useTableNA1 ? "Tabelle NA.1 anwenden        " : "Tabelle NA.1 nicht anwenden  ");
+    Oli_Print(f, "%s", "\n");
+    Oli_Print(f, "%s", " 2.4.1                                      Teilsicherheitsbeiwerte\n");
+    Oli_Print(f, " Tab. 2.3     └╬\\M╬r = %.2lf                     Vollholz\n"_cp, r->gammaMSolid);
+    for (const GammaRow &row : kGammaRows) {
+        if (row.panel >= 8 && !national) continue;
+        const double value = row.value ? r->*row.value : r->gammaMPanels[row.panel];
+        Oli_Print(f, "              └╬\\M╬r = %.2lf                     %s\n"_cp, value, row.label);
+    }
+    if (national) {
+        Print_National_Lines(f, r);
+        Oli_Print(f, "%s", "\n#END_OF_TEXT\n");
+        if (!F(5)) Print_Crack_Factor(f, false);
+        Oli_Print(f, "%s", "\n\n#END_OF_TEXT\n");
+        return;
+    }
+    // Without the German annex the EN 1995-1-1 rule stands whatever kcrEcRule holds.
+    Oli_Print(f, "%s", "\n\n#END_OF_TEXT\n");
+    Print_Crack_Factor(f, true);
+    Oli_Print(f, "%s", "\n#END_OF_TEXT\n");
+}
+
+} // namespace
+
+void Print_EC5_Annex(std::FILE *f) {
+    if (f == nullptr) return;
+    const AnnexRecordEC5 *r = Get_Active_EC5_Annex();
+    if (r == nullptr) return;
+    Set_EC5_Row_Flags();
+    End_Oli_Text(f);
+    OLI_setFlags(f, 896);
+    OLI_setMarginsCM(f, 1, 0, 0);
+    OLI_reserveSpaceCM(f, 6.0);
+    Oli_Print(f, "%s", "#SHOWTABLE\n1 3 0\n");
+    Oli_Print(f, "%s", " Ausgewählte Nachweisparameter des nationalen Anhangs\n"_cp);
+    Oli_Print(f, " %s\n", Get_Active_Annex_Name());
+    Oli_Print(f, "%s", " \n");
+    Oli_Print(f, "%s", " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n");
+    Oli_Print(f, "%s", "0 0 0 0 0\n");
+    if (F(0)) {
+        OLI_setYPositionCM(f, 1, -0.5);
+        OLI_storeYPosition(f, 4);
+    }
+    if (F(1)) Print_Material_Factors(f, r);
+    if (F(0)) {
+        OLI_restoreYPosition(f, 4);
+        OLI_setMarginsCM(f, 1, 11.0, 0);
+    }
+    if (F(2)) Print_Modification_Factors(f, r);
+    if (F(3)) Print_Deformation_Factors(f, r);
+    if (F(4)) Print_Deflection_Limits(f, r);
+    if (F(0)) {
+        OLI_setMarginsCM(f, 1, 0, 0);
+        OLI_setYPositionCM(f, 1, -6.2);
+    }
+    if (F(5)) Print_Crack_Factor(f, r->kcrEcRule == kEC5KcrEcRule);
+    if (F(8)) Print_Torsion_Factor(f, r);
+    if (F(6)) Print_Net_Deflection(f, r);
+    if (F(0)) Print_Buckling_Factor(f, r);
+    if (F(7)) Print_Clause_Table(f, r);
+}
+
+void Apply_EC5_Kcr_Check(AnnexRecordEC5 *record, int state) {
+    if (record != nullptr) record->kcrEcRule = state != 0 ? kEC5KcrNationalRule : kEC5KcrEcRule;
+}
+
+int EC5_Kcr_Values_Enabled(int editable, const AnnexRecordEC5 *record) {
+    return editable != 0 && record != nullptr && record->kcrEcRule == kEC5KcrEcRule ? 1 : 0;
+}
+
+int EC5_Kcr_National_Checked(const AnnexRecordEC5 *record) {
+    return record != nullptr && record->kcrEcRule == kEC5KcrNationalRule ? 1 : 0;
+}
