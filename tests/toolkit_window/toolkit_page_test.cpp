@@ -140,6 +140,9 @@ class ToolkitPage : public ::testing::Test {
         App();
         window::Open_Window();
         Init_Screen_Palette();
+        const char *grades[6] = {"C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55"};
+        for (int k = 0; k < 6; ++k)
+            concretes[k] = {k == 5 ? colourRed : colourBlack, grades[k]};
         dir = std::filesystem::path(KVO_BINARY_DIR) / "screenshots" / "toolkit_page_data";
         std::filesystem::create_directories(dir);
         strip = (dir / "icons.bmp").string();
@@ -256,9 +259,7 @@ class ToolkitPage : public ::testing::Test {
     int on = 1, off = 0;
     double width = 40, height = 60, prestress = 0;
     char name[41] = "Konsole K1 an Achse B";
-    const ChoiceListEntry concretes[6] = {{colourBlack, "C20/25"}, {colourBlack, "C25/30"},
-                                          {colourBlack, "C30/37"}, {colourBlack, "C35/45"},
-                                          {colourBlack, "C40/50"}, {colourRed, "C45/55"}};
+    ChoiceListEntry concretes[6] = {}; // coloured once the palette is set;
     int concrete = 2, symbol = 1, fatigue = 1, fire = 0, quake = 1, stirrup = 1, output = 1, pressed = 0;
     char remarks[400] = "Konsole am Stuetzenkopf, Last aus dem Kranbahntraeger.\n"
                         "Bewehrung nach Bemessung, Buegel zweischnittig.\n";
