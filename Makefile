@@ -6,7 +6,7 @@ FUZZ_BUILD  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 WERROR      := $(if $(CI),ON,OFF)
 
-.PHONY: all setup build build-debug run test test-release test-debug fuzz valgrind bench format clean
+.PHONY: all setup build build-debug run dialog test test-release test-debug fuzz valgrind bench format clean
 
 all: build
 
@@ -23,6 +23,10 @@ build-debug: setup
 
 run: build
 	@bash scripts/run-sample.sh $(BUILD)
+
+# The main dialog on the sample position in the window (needs a display).
+dialog: build
+	@bash scripts/run-dialog.sh $(BUILD)
 
 test-release: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

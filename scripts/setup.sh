@@ -5,10 +5,11 @@ set -euo pipefail
 # the fuzz targets; valgrind checks the end-to-end refresh run. The host
 # screen's font is rendered from fonts-dejavu-core with FreeType at build time;
 # the window backend is Qt 6 Widgets (its tests run on the offscreen platform,
-# xvfb for the optional real X server), xdg-utils opens the print-list page.
+# xvfb for the optional real X server), xdg-utils opens the print-list page;
+# p7zip-full gives 7za, which unpacks a component's archived exchange file.
 packages=(g++ cmake ninja-build make pkg-config libcminpack-dev libgtest-dev libgmock-dev libbenchmark-dev perl
           clang libclang-rt-14-dev valgrind fonts-dejavu-core libfreetype-dev qt6-base-dev xvfb xauth
-          xdg-utils)
+          xdg-utils p7zip-full)
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

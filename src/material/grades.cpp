@@ -313,3 +313,7 @@ double Get_Grade_Fcd(double fck, int kind) {
 
 double Get_Grade_Annex_Gamma_C(int kind) { return Valid_Kind(kind) ? gradeAnnexFactors.gammaC[kind] : 0.0; }
 double Get_Grade_Annex_Gamma_S(int kind) { return Valid_Kind(kind) ? gradeAnnexFactors.gammaS[kind] : 0.0; }
+
+void Install_Grade_Record_Functions() {
+    Set_Grade_Record_Functions({Init_Concrete_Grade_Record, Init_Steel_Grade_Record, Get_Ecm_DIN1045_1});
+}

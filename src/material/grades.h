@@ -6,31 +6,16 @@
 // of the active annex's partial factors. The corbel program does not call it.
 #pragma once
 
+#include "dialog/widgets/grade_records.h"
+
 inline constexpr int kGradeClassCount = 15;      // C12/15 .. C100/115
 inline constexpr int kOldConcreteGradeCount = 5; // B15 .. B55
 inline constexpr int kOldSteelGradeCount = 3;    // BSt 220/340 .. BSt 500 S
 inline constexpr double kConcreteGradeRecordVersion = 1.2;
 inline constexpr double kSteelGradeRecordVersion = 1.0;
 
-struct ConcreteGradeRecord {
-    char name[56];
-    double fck;   // kN/m2
-    double alpha; // 0.85 normal-weight, 0.8 lightweight concrete
-    double epsC1, epsC1u;
-    double epsC2, epsC2u;
-    double exponent;
-    int lightweight;
-    double density; // kg/m3
-    int kind;       // 1 after every initialisation
-    double modulus; // kN/m2
-};
-
-struct SteelGradeRecord {
-    char name[56];
-    double fyk, ftk; // kN/m2
-    double epsUk;
-    double es; // kN/m2
-};
+// ConcreteGradeRecord and SteelGradeRecord: their shape stands where the
+// grade dialogs below this library can edit them.
 
 struct OldConcreteGradeRecord {
     char name[24];
@@ -81,6 +66,9 @@ void Init_Old_Steel_Grade(OldSteelGradeRecord *record, int index);
 // B25 or BSt 500 S, and 1.
 int Init_Free_Old_Concrete_Grade(OldConcreteGradeRecord *record);
 int Init_Free_Old_Steel_Grade(OldSteelGradeRecord *record);
+
+// Hands the initialisers and the modulus formula to the grade dialogs.
+void Install_Grade_Record_Functions();
 
 // ---- formulas (fck in kN/m2) ----
 double Get_Density_Factor(double density);

@@ -18,18 +18,18 @@ constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 double Diameter(int index) { return Get_Bar_Diameter_Cm(index, -1); }
 
-// The diameters of the bar groups, 0 for a group that is not drawn.
-struct GroupDiameters {
-    double MT, SU, IN, SV, SH, AV, AH, LT, LB, CT, CB;
-};
+using GroupDiameters = CorbelBarGroups;
 
 bool Counted(int count, int legs) { return count > 0 && legs > 0; }
 
-GroupDiameters Get_Group_Diameters(const PositionModel *m, const CorbelDrawingGeometry &g) {
+} // namespace
+
+CorbelBarGroups Get_Corbel_Bar_Groups(const PositionModel *m) {
     const ReinforcementChoice &c = m->reinforcement;
-    const int conf = g.configuration;
+    const int conf = Get_Corbel_Configuration(m);
+    const bool indirect = m->loadTransfer == 1;
     const bool beamCorbel = conf == kBeamCorbel || conf == kSupportBeamCorbel;
-    GroupDiameters d{};
+    CorbelBarGroups d{};
     if (beamCorbel) {
         if (c.mainTieSpacing > 0.01 && c.mainTieLegs > 0) d.MT = Diameter(c.mainTieDiameter[0]);
         if (c.suspensionSpacing > 0.01 && c.suspensionLegs > 0) d.SU = Diameter(c.suspensionDiameter);
@@ -51,12 +51,14 @@ GroupDiameters Get_Group_Diameters(const PositionModel *m, const CorbelDrawingGe
 
     // Groups this configuration has no place for.
     if (!beamCorbel) d.CT = d.CB = 0;
-    if (!g.indirect) d.IN = 0;
+    if (!indirect) d.IN = 0;
     if (conf == kCorbelAtColumn || conf == kBeamCorbel) d.AV = d.AH = 0;
-    if (conf == kCorbelAtColumn && !g.indirect) d.SU = 0;
+    if (conf == kCorbelAtColumn && !indirect) d.SU = 0;
     if (m->anchorBodiesBeamTie) d.AH = 0;
     return d;
 }
+
+namespace {
 
 // Drawing state of one reinforcement drawing.
 struct Bars {
@@ -619,7 +621,7 @@ void Draw_Corbel_Reinforcement(const PositionModel *model, const CorbelDrawingGe
     b.m = model;
     b.c = &model->reinforcement;
     b.g = geometry;
-    b.d = Get_Group_Diameters(model, *geometry);
+    b.d = Get_Corbel_Bar_Groups(model);
     b.annex = Get_Active_EC2_Annex();
     b.outline = Plot_Being_Written() ? 1 : 0;
     b.labels = model->printControl.printAdditionalInfo ? 1 : 0;

@@ -287,13 +287,18 @@ int Save_Position_Input_File() {
     return result;
 }
 
-int Export_Position_Data() {
+std::string Get_Transfer_File_Path() {
     const char *temp = KVOGetEnv("TEMP");
-    if (!temp || !*temp) {
+    if (!temp || !*temp) return {};
+    return std::string(temp) + "\\" + kTransferFileName;
+}
+
+int Export_Position_Data() {
+    const std::string path = Get_Transfer_File_Path();
+    if (path.empty()) {
         PrintMessage("%s", "Die Daten können nicht exportiert werden!"_cp);
         return 1;
     }
-    const std::string path = std::string(temp) + "\\" + kTransferFileName;
     // A new file renamed over the name: a link planted there is replaced, never followed.
     ReplacementFile out;
     if (!Begin_Replacement_File(&out, path.c_str(), "w")) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "kaldo_ec2/konsole/model_127.h"
 
@@ -69,6 +70,8 @@ int Write_Print_List();
 int Save_Position_Input_File();
 // The transfer file in TEMP, with the host messages; 0 on success.
 int Export_Position_Data();
+// TEMP\6W-EC2ZM#export.dat; empty when TEMP is unset.
+std::string Get_Transfer_File_Path();
 
 // Every global of the frame back to the start (tests).
 void Reset_Frame_State();

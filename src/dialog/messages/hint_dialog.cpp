@@ -1,0 +1,506 @@
+#include "dialog/messages/hint_dialog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "dialog/canvas/palettes.h"
+#include "dialog/canvas/progress_bars.h"
+#include "dialog/messages/message_output.h"
+#include "dialog/view_area.h"
+#include "dialog/widgets/figures.h"
+#include "dialog/widgets/hover.h"
+#include "dialog/widgets/labels.h"
+#include "dialog/widgets/register_dialog.h"
+#include "dialog/widgets/widget_context.h"
+#include "host/cp850.h"
+#include "host/events.h"
+#include "host/messages.h"
+#include "host/pixels.h"
+#include "host/sheets.h"
+#include "printlist/note_boxes.h"
+
+namespace {
+
+constexpr unsigned char kMarkup = 0xCE;
+constexpr int kHintMaxWidth = 800;
+constexpr int kNoteSlot = 4;
+
+// ---- Hint dialog state ----
+int hintWidth = 40;
+int hintBackground = -1;
+int hintList = 0;
+int checkBoxSwitch = 0;
+const char *checkBoxText = nullptr;
+int checkBoxValue = 0;
+int checkBoxCell = 1;
+DialogSpec hintSpec;
+PageSpec hintPage;
+bool hintPageReady = false;
+
+// ---- Progress window state ----
+ProgressWindowDef *openDef = nullptr;
+int progressWindowsEnabled = 1;
+struct BarState {
+    int maximum = 0;
+    int value = 0;
+    char text[100] = {};
+} barStates[kProgressWindowBars];
+int progressArea = -1;
+int progressContentWidth = 200;
+int barColour = 0, windowBackground = 0;
+bool centreSet = false;
+int centreX = 0, centreY = 0;
+int displacementX = 0, displacementY = 0;
+
+// ---- Wait box state ----
+int waitBoxShown = 0;
+char waitText[256] = {};
+char waitFormatted[256] = {};
+
+bool Valid_Bar(int bar) { return bar >= 0 && bar < kProgressWindowBars; }
+
+int Round_Half(double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); }
+
+// A stored line without its line feed.
+std::string Line_Text(const char *line) {
+    std::string s(line);
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+}
+
+void Hint_Page_Line(const char *line) {
+    if (currentWidgetArea < 0) {
+        // No page to draw on: the host's message box, as without the drawer.
+        PrintMessage("%s", Skip_Message_Prefixes(line));
+        return;
+    }
+    std::string s = Line_Text(line);
+    int font = kWidgetFontStandard, step = 16;
+    std::size_t p = 0;
+    while (p + 1 < s.size() && s[p] == '^') {
+        const char c = s[p + 1];
+        if (c == 'b')
+            font |= kWidgetBold;
+        else if (c == 'p')
+            font ^= 0x1000;
+        else if (c == '2')
+            step = 8;
+        p += 2;
+    }
+    const int saved = widgetFontFlags;
+    widgetFontFlags = font;
+    int x = 0, y = 0;
+    Get_Hint_Page_Position(&x, &y);
+    Draw_Message_Markup_Line(x, y, s.c_str() + p);
+    widgetFontFlags = saved;
+    Set_Hint_Page_Position(x, y + step);
+}
+
+void Redraw_Progress_Window();
+
+} // namespace
+
+// ---- Lists by mode, hint page and print ----
+
+void Install_Hint_Page_Drawer() { Set_Hint_Page_Line_Drawer(Hint_Page_Line); }
+
+void Draw_Message_Markup_Line(int x, int y, const char *text) {
+    if (!text) return;
+    const std::string s(text);
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t open = s.find(static_cast<char>(kMarkup), pos);
+        const std::string plain = s.substr(pos, open == std::string::npos ? std::string::npos : open - pos);
+        if (!plain.empty()) x += Put_Label(x, y, plain.c_str(), 1);
+        if (open == std::string::npos) return;
+        const std::size_t close = s.find(static_cast<char>(kMarkup), open + 1);
+        const std::size_t end = close == std::string::npos ? s.size() : close;
+        const bool last = close == std::string::npos || s.size() - (close + 1) <= 1;
+        if (open + 1 < end) {
+            const char code = static_cast<char>(std::toupper(static_cast<unsigned char>(s[open + 1])));
+            const std::string content = s.substr(open + 2, end - (open + 2));
+            if (code == 'C') {
+                int colour = 0;
+                const std::size_t blank = content.find(' ');
+                const std::string shown =
+                    blank == std::string::npos ? std::string() : content.substr(blank + 1);
+                if (std::sscanf(content.c_str(), "%d", &colour) == 1) {
+                    const int before = widgetTextColour;
+                    widgetTextColour = colour;
+                    if (!shown.empty()) x += Put_Label(x, y, shown.c_str(), 1);
+                    widgetTextColour = before;
+                } else if (!shown.empty()) {
+                    x += Put_Label(x, y, shown.c_str(), 1);
+                }
+            } else if (code == 'B') {
+                x += Add_Caption(x, y, content.c_str(), nullptr);
+            }
+        }
+        if (last) return;
+        pos = close + 2;
+    }
+}
+
+void Draw_Hint_Page(int area, int) {
+    Install_Hint_Page_Drawer();
+    Begin_Widget_Area(area);
+    const int background = hintBackground >= 0 ? hintBackground : Nearest_RGB_Color(255, 245, 220);
+    widgetFillColour = background;
+    Set_View_Area_Background(area, background);
+    widgetTextColour = BLACK_CI;
+    Set_Message_Output_Mode(kMessageToHintPage);
+    const MessageList *list = Get_Message_List(hintList);
+    if (list && !list->closed)
+        for (int i = 0; i < list->count; ++i)
+            Output_Message("%s", list->lines + i * kMessageLineBytes);
+    int x = 0, y = 0;
+    Get_Hint_Page_Position(&x, &y);
+    if (checkBoxSwitch || checkBoxText) {
+        const int bx = Round_Half((hintWidth - 245) / 2.0);
+        widgetTextColour = checkBoxText ? BLACK_CI : Nearest_RGB_Color(130, 130, 130);
+        Add_State_Check_Box(bx, y + 25, checkBoxText ? checkBoxText : "Diesen Hinweis nicht nochmal anzeigen",
+                            &checkBoxValue, &checkBoxCell);
+        widgetTextColour = BLACK_CI;
+    }
+}
+
+int Show_Message_List_in_Mode(int index, int mode) {
+    if (mode != kMessageToHintPage) {
+        Show_Message_List(index, mode);
+        return 0;
+    }
+    const MessageList *list = Get_Message_List(index);
+    if (!Messages_Enabled() || !list || list->closed) return 0;
+    Install_Hint_Page_Drawer();
+    Set_Message_Output_Mode(kMessageToHintPage);
+    hintList = index;
+    Init_Dialog_Spec(&hintSpec);
+    if (!hintPageReady) {
+        Init_Page_Specs(1, &hintPage);
+        hintPageReady = true;
+    }
+    hintSpec.type = 1;
+    std::snprintf(hintSpec.title, sizeof hintSpec.title, "%.99s", list->title);
+    const bool withBox = checkBoxSwitch || checkBoxText;
+    hintSpec.contentHeight = 16 * list->count + (withBox ? 70 : 50);
+    int widest = 0;
+    for (int i = 0; i < list->count; ++i) {
+        const std::string line = Line_Text(Skip_Message_Prefixes(list->lines + i * kMessageLineBytes));
+        widest = std::max(widest, Get_Label_Width(line.c_str(), kWidgetFontStandard));
+    }
+    int width = widest + 40;
+    hintPage.horizontalSlider = 0;
+    if (width > kHintMaxWidth) {
+        width = kHintMaxWidth;
+        hintPage.horizontalSlider = 1;
+    }
+    hintWidth = hintSpec.contentWidth = width;
+    hintPage.verticalSlider = 1;
+    hintPage.builder = Draw_Hint_Page;
+    while (M_LEFT)
+        Get_Mouse_Event();
+    return Run_Register_Dialog(&hintSpec, &hintPage);
+}
+
+void Show_Message_List(int index, int mode) {
+    if (!Messages_Enabled()) return;
+    const MessageList *list = Get_Message_List(index);
+    if (!list || list->closed) return;
+    if (mode == kMessageToHintPage) {
+        Show_Message_List_in_Mode(index, mode);
+        return;
+    }
+    Set_Message_Output_Mode(mode);
+    if (mode == kMessageToConsole) {
+        for (int i = 0; i < list->count; ++i)
+            Output_Message("%s", Line_Text(list->lines + i * kMessageLineBytes).c_str());
+        return;
+    }
+    Init_Message();
+    for (int i = 0; i < list->count; ++i)
+        Fill_Message(Line_Text(Skip_Message_Prefixes(list->lines + i * kMessageLineBytes)).c_str());
+    if (list->symbol > 0) Set_Message_Symbol(list->symbol, 1, 0, 0);
+    Draw_Message();
+}
+
+void Show_Current_Message_List(int mode) { Show_Message_List(Get_Current_Message_List(), mode); }
+
+void Write_Message_List_to_Oli(std::FILE *printList) {
+    const MessageList *list = Get_Message_List(Get_Current_Message_List());
+    if (!list || list->closed) return;
+    Open_Oli_Note_Slot(kNoteSlot);
+    for (int i = 0; i < list->count; ++i)
+        Add_Oli_Note_Line(kNoteSlot,
+                          "\xCE"
+                          "b%s",
+                          Line_Text(list->lines + i * kMessageLineBytes).c_str());
+    Write_Oli_Note_Box(printList, kNoteSlot, -1);
+}
+
+// ---- Hint dialog ----
+
+int Ask_Hint_Suppression() {
+    if (!Messages_Enabled()) return 1;
+    const MessageList *list = Get_Message_List(Get_Current_Message_List());
+    if (!list || list->closed) return 1;
+    checkBoxSwitch = 1;
+    checkBoxValue = 0;
+    Show_Message_List_in_Mode(Get_Current_Message_List(), kMessageToHintPage);
+    checkBoxSwitch = 0;
+    return checkBoxValue ? 0 : 1;
+}
+
+int Show_Hint_with_Check_Box(const char *text) {
+    if (!Messages_Enabled()) return 0;
+    const MessageList *list = Get_Message_List(Get_Current_Message_List());
+    if (!list || list->closed) return 0;
+    checkBoxSwitch = 1;
+    checkBoxText = text;
+    checkBoxValue = 0;
+    Show_Message_List_in_Mode(Get_Current_Message_List(), kMessageToHintPage);
+    checkBoxSwitch = 0;
+    checkBoxText = nullptr;
+    return checkBoxValue ? 1 : 0;
+}
+
+void Set_Hint_Background(int colour) { hintBackground = colour; }
+const DialogSpec *Get_Hint_Dialog_Spec() { return &hintSpec; }
+int Get_Hint_Width() { return hintWidth; }
+
+// ---- Progress window ----
+
+void Init_Progress_Definition(ProgressWindowDef *def, int barCount) {
+    if (!def) return;
+    def->title[0] = def->note[0] = 0;
+    def->width = -1;
+    def->barCount = std::clamp(barCount, 0, kProgressWindowBars);
+    for (ProgressBarDef &b : def->bars)
+        b = ProgressBarDef{};
+}
+
+void Enable_Progress_Windows() { progressWindowsEnabled = 1; }
+void Disable_Progress_Windows() { progressWindowsEnabled = 0; }
+
+void Open_Progress_Window(ProgressWindowDef *def) {
+    if (!progressWindowsEnabled || !def) return;
+    if (openDef) Close_Progress_Window();
+    openDef = def;
+    def->barCount = std::clamp(def->barCount, 0, kProgressWindowBars);
+    barColour = Nearest_RGB_Color(0, 88, 176);
+    windowBackground = Nearest_RGB_Color(233, 240, 245);
+    for (int i = 0; i < kProgressWindowBars; ++i) {
+        barStates[i] = BarState{};
+        barStates[i].maximum = i < def->barCount ? def->bars[i].maximum : 0;
+    }
+    int c = std::max(def->width, 200);
+    c = std::min(c, NPIXEL_X - 44);
+    const int h = std::min(48 * def->barCount + 31, NPIXEL_Y - 87);
+    progressContentWidth = c;
+    if (!centreSet) {
+        centreX = NPIXEL_X / 2;
+        centreY = NPIXEL_Y / 2;
+        centreSet = true;
+    }
+    int x0 = centreX - (c + 14) / 2, x1 = x0 + c + 13;
+    int y0 = centreY - (h + 42) / 2, y1 = y0 + h + 41;
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    centreX = (x0 + x1 + 1) / 2;
+    centreY = (y0 + y1 + 1) / 2;
+    const int buffer = pxBuff(-1);
+    Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, def->title, 40, 1);
+    progressArea = Create_View_Area(x0 + 14, y0 + 42, x1 - 14, y1 - 14, 0, 0);
+    Activate_Prop_Sheet();
+    pxBuff(buffer);
+    Prop_Sheet_Displacement(&displacementX, &displacementY);
+    Redraw_Progress_Window();
+}
+
+void Set_Progress_Text(int bar, const char *text) {
+    if (!Valid_Bar(bar) || !text) return;
+    std::snprintf(barStates[bar].text, sizeof barStates[bar].text, "%s", text);
+    Redraw_Progress_Window();
+}
+
+void Set_Progress_Maximum(int bar, int maximum) {
+    if (!Valid_Bar(bar)) return;
+    barStates[bar].maximum = maximum;
+    barStates[bar].value = 0;
+    Redraw_Progress_Window();
+}
+
+void Step_Progress(int bar) {
+    if (!Valid_Bar(bar) || barStates[bar].maximum <= 0) return;
+    ++barStates[bar].value;
+    Redraw_Progress_Window();
+}
+
+void Step_Progress_with_Text(int bar, const char *text) {
+    if (!Valid_Bar(bar)) return;
+    if (text) std::snprintf(barStates[bar].text, sizeof barStates[bar].text, "%s", text);
+    Step_Progress(bar);
+}
+
+void Set_Progress_Value(int bar, int value) {
+    if (!Valid_Bar(bar) || barStates[bar].maximum <= 0) return;
+    barStates[bar].value = value;
+    Redraw_Progress_Window();
+}
+
+int Get_Progress_Value(int bar) { return Valid_Bar(bar) ? barStates[bar].value : -1; }
+int Get_Progress_Maximum(int bar) { return Valid_Bar(bar) ? barStates[bar].maximum : -1; }
+
+void Clear_Progress_Bar(int bar) {
+    if (!Valid_Bar(bar)) return;
+    barStates[bar].value = 0;
+    barStates[bar].maximum = -1;
+    Redraw_Progress_Window();
+}
+
+int Is_Progress_Window_Open() { return openDef && progressWindowsEnabled ? 1 : 0; }
+
+void Close_Progress_Window() {
+    if (openDef && progressWindowsEnabled && progressArea >= 0) {
+        Close_View_Area(progressArea);
+        Undefine_Prop_Sheet();
+    }
+    progressArea = -1;
+    openDef = nullptr;
+}
+
+int Get_Progress_Window_Area() { return progressArea; }
+
+namespace {
+
+void Draw_Progress_Bars();
+
+// The window may be updated while a dialog page is open below it: that
+// page keeps its widget context and hover tables.
+void Redraw_Progress_Window() {
+    if (!openDef || !progressWindowsEnabled || progressArea < 0) return;
+    const WidgetContext context = Save_Widget_Context();
+    HoverTables *hover = Save_Hover_Tables();
+    Draw_Progress_Bars();
+    Restore_Widget_Context(context);
+    Restore_Hover_Tables(hover);
+}
+
+void Draw_Progress_Bars() {
+    const int black = BLACK_CI, grey = Nearest_RGB_Color(120, 120, 120);
+    const int lightYellow = Nearest_RGB_Color(255, 255, 225), darkGrey = Nearest_RGB_Color(80, 80, 80);
+    const int lightGrey = Nearest_RGB_Color(225, 225, 225);
+    Clear_View_Area(progressArea);
+    Begin_Widget_Area(progressArea);
+    Set_View_Area_Background(progressArea, windowBackground);
+    // The width actually laid out: a definition may leave its own at -1.
+    const int W = progressContentWidth;
+    for (int i = 0; i < openDef->barCount; ++i) {
+        const BarState &b = barStates[i];
+        const int y = 30 + 47 * i;
+        widgetFontFlags = kWidgetFontStandard;
+        widgetTextColour = b.maximum >= 1 ? black : grey;
+        Put_Label(20, y, openDef->bars[i].caption, 1);
+        if (b.maximum < 1) {
+            widgetTextColour = darkGrey;
+            Draw_World_Frame(20, y + 7, W - 40, y + 22);
+            widgetFillColour = lightGrey;
+            Draw_World_Rectangle(22, y + 9, W - 42, y + 20);
+            continue;
+        }
+        widgetTextColour = black;
+        if (b.text[0]) {
+            widgetFontFlags = kWidgetFontIndex;
+            Put_Centred_Label(Round_Half((W - 60) / 2.0) + 20, y, b.text, nullptr);
+        }
+        char count[64];
+        std::snprintf(count, sizeof count, openDef->bars[i].maximal ? "%d von maximal %d" : "%d von %d",
+                      b.value, b.maximum);
+        widgetFontFlags = 0;
+        Add_Aligned_Label(W - 40, y, count, 2, 1, nullptr);
+        widgetFillColour = lightYellow;
+        Draw_World_Rectangle(20, y + 7, W - 40, y + 22);
+        Draw_World_Frame(20, y + 7, W - 40, y + 22);
+        const int L = Round_Half(static_cast<double>(W - 64) * b.value / b.maximum);
+        for (int k = 0; k <= 6; ++k) {
+            widgetFillColour = k == 0 ? barColour : Lighten_Colour(barColour, 10.0 * k);
+            Draw_World_Rectangle(22, y + 9 + k, 22 + L, y + 20 - k);
+        }
+    }
+    Set_View_Area_Activity(progressArea, 1);
+    Show_View_Area(progressArea);
+}
+
+} // namespace
+
+// ---- Wait box ----
+
+void Show_Wait_Box(const char *text) {
+    const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+    if (!waitBoxShown) {
+        Init_Message();
+        for (int i = 0; i < 6; ++i)
+            Fill_Message(" ");
+        Fill_Message("................... Bitte etwas Geduld ...................");
+        Fill_Message(" ");
+        Draw_Message();
+        Start_Wait_Animation(cx - 48, cy - 62);
+    }
+    std::snprintf(waitText, sizeof waitText, "%s", text ? text : "");
+    const int before = pxQFgc();
+    pxFgc(GetKVOColor(-1));
+    pxRect(cx - 131, cy + 47, cx + 123, cy + 59);
+    pxFgc(BLACK_CI);
+    Pop_RFont(kWidgetFontIndex);
+    pxBTxt(cx, cy + 53, cx, cy + 53, waitText, static_cast<int>(std::strlen(waitText)), 210);
+    Push_RFont();
+    pxFgc(before);
+    pxFlsh();
+    waitBoxShown = 1;
+}
+
+void Show_Wait_Box_Printf(const char *format, ...) {
+    if (!Messages_Enabled() || !format) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(waitFormatted, sizeof waitFormatted, format, args);
+    va_end(args);
+    Show_Wait_Box(waitFormatted);
+}
+
+void Update_Wait_Box_Printf(const char *format, ...) {
+    if (!Messages_Enabled() || !format || !waitBoxShown) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(waitFormatted, sizeof waitFormatted, format, args);
+    va_end(args);
+    Show_Wait_Box(waitFormatted);
+}
+
+int Is_Wait_Box_Shown() { return waitBoxShown; }
+
+void Hide_Wait_Box() {
+    if (!Messages_Enabled() || !waitBoxShown) return;
+    Stop_Wait_Animation();
+    waitBoxShown = 0;
+}
+
+void Reset_Message_Displays() {
+    if (openDef) Close_Progress_Window();
+    for (BarState &b : barStates)
+        b = BarState{};
+    progressWindowsEnabled = 1;
+    centreSet = false;
+    hintBackground = -1;
+    hintWidth = 40;
+    hintPageReady = false;
+    checkBoxSwitch = 0;
+    checkBoxText = nullptr;
+    checkBoxValue = 0;
+    waitBoxShown = 0;
+    waitText[0] = waitFormatted[0] = 0;
+    Set_Hint_Page_Line_Drawer(nullptr);
+}

@@ -1,0 +1,134 @@
+#include "kaldo_ec2/konsole/choice_sheet_127.h"
+
+#include <algorithm>
+
+int resetAnchorageRequest = 0;
+
+namespace {
+
+// Results below this mark a failed value of the design (stored as -1).
+constexpr double kFailedValue = -0.1;
+
+RequiredRow Compare_Length_Like(double chosen, double required, int shown) {
+    RequiredRow row{};
+    row.shown = shown;
+    const bool enough = chosen > required - 0.1;
+    row.sign = enough                    ? ComparisonSign::AtLeast
+               : required > kFailedValue ? ComparisonSign::Below
+                                         : ComparisonSign::None;
+    row.missing = required < kFailedValue ? 1 : 0;
+    row.insufficient = enough ? 0 : 1;
+    return row;
+}
+
+} // namespace
+
+int Required_Values_Shown(int onlineCalculation, int resultsUpToDate, int designFailed) {
+    return onlineCalculation != 0 && resultsUpToDate != 0 && designFailed == 0 ? 1 : 0;
+}
+
+RequiredRow Compare_Required_Area(double provided, double required, int resultsShown) {
+    RequiredRow row{};
+    row.shown = resultsShown ? 1 : 0;
+    const bool short_ = required - 0.01 > provided;
+    row.sign = short_                    ? ComparisonSign::Below
+               : required > kFailedValue ? ComparisonSign::AtLeast
+                                         : ComparisonSign::None;
+    row.missing = required < kFailedValue ? 1 : 0;
+    row.insufficient = short_ ? 1 : 0;
+    return row;
+}
+
+RequiredRow Compare_Required_Length(double chosen, double required, int resultsShown) {
+    return Compare_Length_Like(chosen, required, resultsShown ? 1 : 0);
+}
+
+RequiredRow Compare_Required_Cover(double chosen, double required) {
+    return Compare_Length_Like(chosen, required, required > 0.01 ? 1 : 0);
+}
+
+int Bar_Spacing_Sufficient(double chosen, double minimum) { return chosen > minimum - 0.01 ? 1 : 0; }
+
+int Axis_Distance_Sufficient(double modelDistance, double requiredDistance) {
+    return modelDistance > requiredDistance - 0.01 ? 1 : 0;
+}
+
+int Bar_Count_Of_Row(double barCount) {
+    if (!(barCount > 0)) return 0; // also NaN
+    if (barCount >= kBarCountMax) return kBarCountMax;
+    return static_cast<int>(barCount + 0.1);
+}
+
+void Take_Bar_Table_Rows(ReinforcementChoice *choice, const BarTableRow *rows, int count) {
+    if (choice == nullptr) return;
+    const int n = rows == nullptr ? 0 : std::clamp(count, 0, kMainTieLayersMax);
+    for (int i = 0; i < n; ++i) {
+        choice->mainTieBars[i] = Bar_Count_Of_Row(rows[i].barCount);
+        choice->mainTieDiameter[i] = rows[i].diameterIndex;
+    }
+    choice->mainTieLayerCount = n;
+}
+
+int Make_Bar_Table_Rows(const ReinforcementChoice *choice, BarTableRow *rows) {
+    if (choice == nullptr || rows == nullptr) return 0;
+    const int n = std::clamp(choice->mainTieLayerCount, 0, kMainTieLayersMax);
+    for (int i = 0; i < n; ++i)
+        rows[i] = BarTableRow{static_cast<double>(choice->mainTieBars[i]), choice->mainTieDiameter[i], 1};
+    return n;
+}
+
+void Reset_Chosen_Anchorage(PositionModel *model) {
+    if (model == nullptr) return;
+    ReinforcementChoice &c = model->reinforcement;
+    const struct {
+        double *chosen;
+        double required;
+    } pairs[] = {
+        {&c.chosenAnchorageMainTie, model->reqAnchorMainTie},
+        {&c.chosenLapLength, model->reqLapLength},
+        {&c.chosenAnchorageSplitHor, model->reqAnchorSplitHor},
+        {&c.chosenAnchorageInclined, model->reqAnchorInclined},
+        {&c.chosenRollerMainTieK, model->reqRollerMainTieCorbel},
+        {&c.chosenRollerMainTie, model->reqRollerMainTie},
+        {&c.chosenRollerInclinedK, model->reqRollerInclinedCorbel},
+        {&c.chosenRollerInclined, model->reqRollerInclined},
+        {&c.chosenRollerSuspension, model->reqRollerSuspension},
+    };
+    for (const auto &p : pairs)
+        if (p.required > 0.01) *p.chosen = p.required;
+}
+
+void Serve_Reset_Anchorage_Request(PositionModel *model) {
+    if (resetAnchorageRequest == 1) Reset_Chosen_Anchorage(model);
+    resetAnchorageRequest = 0;
+}
+
+int Layer_Spacing_Field_Shown(const ReinforcementChoice *choice) {
+    return choice != nullptr && choice->mainTieLayerCount > 1 ? 1 : 0;
+}
+
+ChoiceSheetSections Get_Choice_Sheet_Sections(const PositionModel *model) {
+    const PositionModel &m = *model;
+    const bool support = m.corbelSystem == 1;
+    const bool single = m.corbelExecution == 0;
+    const bool beamCorbel = m.corbelExecution == 1;
+    const bool atBeam = m.corbelSystem == 0 && m.corbelConnection == 0;
+    ChoiceSheetSections s{};
+    s.inclined = m.loadTransfer == 1 ? 1 : 0;
+    s.splitting = single ? 1 : 0;
+    s.suspension = support || atBeam || m.loadTransfer == 1 || beamCorbel ? 1 : 0;
+    s.anchorage = single && (support || atBeam) ? 1 : 0;
+    s.suspensionDistance = support || atBeam || beamCorbel ? 1 : 0;
+    return s;
+}
+
+AnchorPlateWarnings Get_Anchor_Plate_Warnings(const PositionModel *model, int resultsShown) {
+    const ChoiceSheetSections sections = Get_Choice_Sheet_Sections(model);
+    AnchorPlateWarnings w{};
+    w.mainTie = resultsShown && model->anchorPlateMainTie ? 1 : 0;
+    w.inclined = resultsShown && sections.inclined && model->anchorPlateInclined ? 1 : 0;
+    w.beamTie = sections.anchorage && model->anchorBodiesBeamTie ? 1 : 0;
+    return w;
+}
+
+void Reset_Choice_Sheet_State() { resetAnchorageRequest = 0; }

@@ -1,0 +1,105 @@
+#include "kaldo_ec2/konsole/dialog_127_main.h"
+
+#include "host/bitmaps.h"
+#include "host/pixels.h"
+#include "host/sheets.h"
+#include "kaldo_ec2/konsole/dialog_127.h"
+
+MainDialogPages mainDialogPages = {};
+
+namespace {
+
+int registerHandle = 0;
+int registerMemberHandles[3] = {};
+
+// The tool bar in the sheet's top right corner.
+struct ToolbarFrame {
+    int x0, y0, x1, y1;
+};
+ToolbarFrame Toolbar_Frame() { return {NPIXEL_X - 321, 3, NPIXEL_X - 6, 42}; }
+
+void Define_Main_Sheet(int *registerMembers) {
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
+    const int colour = pxQFgc();
+    pxFgc(GetKVOColor(-1));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(colour);
+    pxDrawPartialTransparentDIB("buttons.bmp", 0, 0, -1, -1, 6, 7, 641, 54, 201, -1, 219, 213, 203);
+    const int reg = Add_Register_to_PS(4, 6, NPIXEL_X - 6, NPIXEL_Y - 6, 50);
+    registerHandle = reg;
+    registerMembers[0] = Add_Member_to_Register(reg, 4, 74, 1, kRegisterIds[0]);
+    registerMembers[1] = Add_Member_to_Register(reg, 75, 145, 1, kRegisterIds[1]);
+    registerMembers[2] = Add_Member_to_Register(reg, 146, 216, 1, kRegisterIds[2]);
+    Set_Selected_Register_Member(reg, registerMembers[currentSheet - 1]);
+    for (int i = 0; i < 3; ++i)
+        registerMemberHandles[i] = registerMembers[i];
+    const ToolbarFrame bar = Toolbar_Frame();
+    const int toolbar = Add_Escape_Area_to_PS(bar.x0, bar.y0, bar.x1, bar.y1, 1, kToolbarAreaId);
+    Set_Escape_Area_to_MouseMoveEvent(toolbar, 1);
+    const int content = Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, NPIXEL_Y - 26, 1, kContentAreaId);
+    Set_Escape_Area_to_MouseMoveEvent(content, 1);
+    Set_Windows_Break_Button(kMainSheetBreakId);
+}
+
+int Leave(int status) {
+    if (mainDialogPages.tearDown) mainDialogPages.tearDown();
+    Undefine_Prop_Sheet();
+    return status;
+}
+
+} // namespace
+
+void Open_Main_Dialog_Sheet() {
+    int members[3] = {};
+    Define_Main_Sheet(members);
+    if (mainDialogPages.setUp) mainDialogPages.setUp();
+    Load_Position_for_Dialog();
+    Activate_Prop_Sheet();
+}
+
+void Show_Main_Dialog_Page(int sheet) {
+    currentSheet = sheet >= 1 && sheet <= 3 ? sheet : 1;
+    Set_Selected_Register_Member(registerHandle, registerMemberHandles[currentSheet - 1]);
+    Run_Online_Calculation_Pass();
+    if (mainDialogPages.buildPage) mainDialogPages.buildPage(sheet, 0, 0);
+}
+
+int Run_Main_Dialog() {
+    if (currentSheet < 1 || currentSheet > 3) currentSheet = 1;
+    int members[3] = {};
+    Define_Main_Sheet(members);
+    if (mainDialogPages.setUp) mainDialogPages.setUp();
+    Load_Position_for_Dialog();
+    Activate_Prop_Sheet();
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    for (;;) {
+        Run_Online_Calculation_Pass();
+        // Before the build, so that the page shows what was imported.
+        Serve_Import_Export_Requests();
+        if (mainDialogPages.buildPage) mainDialogPages.buildPage(currentSheet, dx, dy);
+        // Buttons report their clicks at the build: their requests are served
+        // now and the page is built again on what they changed.
+        if (importRequested || exportRequested || governingPreviewPending) {
+            Serve_Import_Export_Requests();
+            if (mainDialogPages.buildPage) mainDialogPages.buildPage(currentSheet, dx, dy);
+        }
+        const int id = Edit_Prop_Sheet();
+        // The host ends the program: its sheets are gone already.
+        if (closeRequestAccepted) return 0;
+        if (id == kRegisterIds[0] || id == kRegisterIds[1] || id == kRegisterIds[2]) {
+            currentSheet = id - kRegisterIds[0] + 1;
+        } else if (id == kContentAreaId) {
+            if (mainDialogPages.contentEvent && mainDialogPages.contentEvent(currentSheet))
+                Apply_Dialog_Change();
+        } else if (id == kToolbarAreaId || id == kMainSheetBreakId) {
+            const int command = id == kMainSheetBreakId          ? kCommandEnd
+                                : mainDialogPages.toolbarCommand ? mainDialogPages.toolbarCommand()
+                                                                 : 0;
+            const int status = Run_Toolbar_Command(command);
+            if (closeRequestAccepted) return 0;
+            if (status != kDialogGoesOn) return Leave(status);
+        }
+    }
+}

@@ -1,0 +1,35 @@
+// The main dialog's loop: one full-screen sheet with three register sheets,
+// the tool bar's area and the content area; each pass designs (with online
+// calculation), serves the sheet's import and export requests, builds and
+// shows the page of the current sheet, runs the host's sheet loop and reacts
+// to what it reports. The page builders, the view area's own event loop and
+// the icon tool bar belong to the dialog toolkit and are set as hooks.
+#pragma once
+
+// Ids of the sheet's elements.
+inline constexpr int kToolbarAreaId = 1;
+inline constexpr int kContentAreaId = 100;
+inline constexpr int kRegisterIds[3] = {10001, 10002, 10003};
+// What the sheet answers when the user closes it without the tool bar.
+inline constexpr int kMainSheetBreakId = 9999;
+
+struct MainDialogPages {
+    // Once after the sheet is defined: view area, tool bar, palette.
+    void (*setUp)();
+    // Builds and shows the page of the sheet at the sheet's displacement.
+    void (*buildPage)(int sheet, int x, int y);
+    // A click or move in the content area: non-zero when a value changed.
+    int (*contentEvent)(int sheet);
+    // The tool bar's loop: the command chosen, 0 when none.
+    int (*toolbarCommand)();
+    // Before the sheet is removed: the view area and the tables freed.
+    void (*tearDown)();
+};
+extern MainDialogPages mainDialogPages;
+
+// The main dialog: 1 after "speichern und beenden", 0 otherwise.
+int Run_Main_Dialog();
+// Its first steps alone (pictures of the pages): the sheet defined, the
+// pages set up and the position loaded; then a page built and shown.
+void Open_Main_Dialog_Sheet();
+void Show_Main_Dialog_Page(int sheet);

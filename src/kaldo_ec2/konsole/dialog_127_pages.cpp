@@ -1,0 +1,851 @@
+#include "kaldo_ec2/konsole/dialog_127_pages.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dialog/icon_menu.h"
+#include "dialog/image_buttons.h"
+#include "dialog/question_dialogs.h"
+#include "dialog/screen_palette.h"
+#include "dialog/table_editor.h"
+#include "dialog/view_area.h"
+#include "dialog/view_events.h"
+#include "foundation/forceimport.h"
+#include "host/cp850.h"
+#include "host/pixels.h"
+#include "host/sheets.h"
+#include "kaldo_ec2/konsole/dialog_127.h"
+#include "kaldo_ec2/konsole/dialog_127_main.h"
+#include "kaldo_ec2/konsole/edit_127_lasten.h"
+#include "kaldo_ec2/konsole/lasten_127.h"
+#include "kaldo_ec2/konsole/mirror_127.h"
+#include "kaldo_ec2/konsole/report_127.h"
+#include "kaldo_ec2/konsole/sections_127.h"
+#include "nad/nad_active.h"
+#include "nad/nad_ec2.h"
+#include "printlist/print_list.h"
+
+int forceTables[2] = {-1, -1};
+int componentImportRequest[2] = {}, textImportRequest[2] = {}, clearTableRequest[2] = {},
+    showLogRequest[2] = {};
+int previewRequest = 0;
+
+namespace {
+
+constexpr int kStep = 22;
+constexpr int kGap = 18;
+constexpr int kRowHeight = 22;
+
+int viewArea = -1;
+int forceToolPresent = -1;
+
+// What the last build of a table used, so that its rows go back in their unit.
+struct ForceTableContext {
+    int area = -1, left = 0, top = 0;
+    int unit = 0;
+    bool showResults = false;
+    bool hColumnOff = false;
+    bool fatigue = false;
+};
+ForceTableContext forceContext[2];
+// Tables whose rows no longer belong to the model (a position was imported):
+// the next build drops them instead of taking their rows.
+bool tableStale[2] = {false, false};
+// The table whose rows Build_Table_Items is adding.
+int buildingList = 0;
+
+IconMenuItem toolbarItems[7] = {
+    {45, 37, 345, 51, 345, 89, 345, 127, 345, 165, -10, 6, 1, kCommandOnline, "Online-Berechnung an/aus",
+     nullptr},
+    {42, 37, 302, 51, 302, 89, 302, 127, 302, 165, 45, 6, 1, kCommandAnnex, "nationaler Anhang zum EC",
+     nullptr},
+    {42, 37, 259, 51, 259, 89, 259, 127, 259, 165, 90, 6, 1, kCommandPrintControl, "Druckeinstellung",
+     nullptr},
+    {42, 37, 216, 51, 216, 89, 216, 127, 216, 165, 135, 6, 1, kCommandPreview, "Vorschau", nullptr},
+    {42, 37, 1, 51, 1, 89, 1, 127, 1, 165, 180, 6, 1, kCommandPrint, "drucken", nullptr},
+    {42, 37, 130, 51, 130, 89, 130, 127, 130, 165, 225, 6, 1, kCommandHelp, "Hilfe", nullptr},
+    {42, 37, 173, 51, 173, 89, 173, 127, 173, 165, 270, 6, 1, kCommandEnd, "Ende", nullptr},
+};
+IconMenu mainToolbar = {7, 0, 3, 0, 42, "Buttons.bmp", toolbarItems};
+
+void Set_Online_Cells() {
+    const int x = positionModel.onlineCalculation ? 345 : 391;
+    IconMenuItem &item = toolbarItems[0];
+    item.normalX = item.hoverX = item.inactiveX = item.pressedX = x;
+}
+
+int Colour_Of(ChoiceColour c) {
+    switch (c) {
+    case ChoiceColour::Grey:
+        return colourGrey160;
+    case ChoiceColour::Green:
+        return colourGreen;
+    case ChoiceColour::DarkRed:
+        return colourDarkRed2;
+    case ChoiceColour::Red:
+        return colourRed;
+    case ChoiceColour::Black:
+        break;
+    }
+    return colourBlack;
+}
+
+// The toolkit's entries of a list, built once the palette is known.
+const ChoiceListEntry *Entries(SheetList list, int *count) {
+    static std::vector<ChoiceListEntry> built[10];
+    const SheetChoiceList source = Get_Sheet_Choice_List(list);
+    std::vector<ChoiceListEntry> &entries = built[static_cast<int>(list)];
+    entries.clear();
+    for (int i = 0; i < source.count; ++i)
+        entries.push_back({Colour_Of(source.entries[i].colour), source.entries[i].text});
+    *count = source.count;
+    return entries.data();
+}
+
+void Choice(int area, int x, int y, SheetList list, int visible, int *index, int *enabled) {
+    int count = 0;
+    const ChoiceListEntry *entries = Entries(list, &count);
+    Add_View_Choice_List(area, x, y, entries, fontNormal, visible, count, index, enabled);
+}
+
+void Text(int area, int x, int y, const char *text, int colour = -1) {
+    Add_View_Text(area, x, y, text, fontNormal, colour < 0 ? colourBlack : colour, 0);
+}
+void Bold(int area, int x, int y, const char *text) {
+    Add_View_Text(area, x, y, text, fontBold, colourBlack, 0);
+}
+
+// A symbol: its letter and the subscript two pixels lower in the small font.
+void Symbol(int area, int x, int y, const char *letter, const char *subscript) {
+    Text(area, x, y, letter);
+    if (subscript && *subscript)
+        Add_View_Text(area, x + Measure_Text_In_Font(letter, fontNormal), y + 2, subscript, fontSmall,
+                      colourBlack, 0);
+}
+
+// A number field with its check and its unit in grey.
+void Field(int area, int x, int y, double *value, const char *format, const char *unit, int unitX,
+           ViewNumberCheck check = Clamp_Not_Negative, int *enabled = nullptr) {
+    Add_View_Number_Field(area, x, y, value, format, fontNormal, colourBlue,
+                          enabled ? enabled : &activityCellAlways);
+    if (check) Set_Field_Check_Callback(area, check);
+    if (unit) Text(area, unitX, y, unit, colourGrey160);
+}
+
+void Action_Button(int area, int x, int y, int *flag, const char *caption) {
+    Add_View_Rectangle(area, x - 30, y - 16, x + 150, y + 6, colourCream);
+    Add_Action_Button(area, x, y, flag, caption, 0);
+}
+
+bool Is_Beam_Corbel(const PositionModel *m) { return m->corbelExecution == 1; }
+bool Is_Load_Corbel_At_Column(const PositionModel *m) {
+    return m->corbelSystem == 0 && m->corbelConnection == 1;
+}
+
+int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int width) {
+    const int start = *y;
+    const int cx = x + 230, fx = x + 280, ux = x + 345;
+    int *on = Take_Activity_Cell(cellEnabled);
+    Bold(area, x, *y, "Norm");
+    Choice(area, cx, *y, SheetList::Norm, 14, &bridgesNorm, on);
+    *y += kStep;
+    char annex[80];
+    std::snprintf(annex, sizeof annex, "NA: %s", Get_Active_Annex_Name());
+    Text(area, x + 225, *y, annex, colourBlue);
+    *y += kStep + 8;
+    Bold(area, x, *y, "Material");
+    *y += kStep;
+    const bool freeSteel = m->steelClass[0] == freeSteelClass;
+    Text(area, x, *y, freeSteel ? "Bewehrung (zugfestes Material)" : "Bewehrung");
+    Choice(area, cx, *y, SheetList::Steel, 10, &m->steelClass[0], on);
+    *y += kStep;
+    if (freeSteel) {
+        Text(area, x + 20, *y, "Streckgrenze");
+        Symbol(area, fx - 30, *y, "f", "yk");
+        Field(area, fx, *y, &m->fyk[0], "%6.1f", "N/mm²"_cp, ux);
+        *y += kStep;
+        Text(area, x + 20, *y, "Zugfestigkeit");
+        Symbol(area, fx - 30, *y, "f", "tk");
+        Field(area, fx, *y, &m->ftk[0], "%6.1f", "N/mm²"_cp, ux);
+        *y += kStep;
+        Text(area, x + 20, *y, "Bruchdehnung");
+        Symbol(area, fx - 30, *y, "\xBE", "su");
+        Field(area, fx, *y, &m->epsUk[0], "%6.1f", "\x89", ux);
+        *y += kStep;
+        Text(area, x + 20, *y, "Elastizitätsmodul"_cp);
+        Symbol(area, x + 218, *y, "E", "s");
+        Field(area, x + 248, *y, &m->es[0], "%10.1f", "N/mm²"_cp, ux);
+        *y += kStep;
+    }
+    const bool freeConcrete = m->concreteClass == freeConcreteClass;
+    const bool light = m->concreteClass >= 20 && m->concreteClass <= 32;
+    Text(area, x, *y,
+         freeConcrete ? "Beton (nicht zugfestes Material)"
+         : light      ? "Beton (Leichtbeton)"
+                      : "Beton");
+    Choice(area, cx, *y, SheetList::Concrete, 10, &m->concreteClass, on);
+    *y += kStep;
+    if (light || freeConcrete) {
+        Text(area, x + 20, *y, "Trockenrohdichte");
+        Symbol(area, fx - 30, *y, "\xCB", "c");
+        Field(area, fx, *y, &m->density, "%6.1f", "kg/m\xFA", ux);
+        *y += kStep;
+    }
+    if (freeConcrete) {
+        struct Row {
+            const char *label, *letter, *sub;
+            double *value;
+            const char *format, *unit;
+        };
+        const Row rows[] = {
+            {"charakteristische Druckfestigkeit", "f", "ck", &m->fck, "%6.1f", "N/mm²"_cp},
+            {"Dehnung bei Erreichen der Festigkeit", "\xBE", "c2", &m->epsC2, "%6.2f", "\x89"},
+            {"Bruchdehnung", "\xBE", "cu2", &m->epsCu2, "%6.2f", "\x89"},
+            {"Exponent der Parabel (EC 2, 3.1.7)", "n", "c2", &m->parabolaExponent, "%6.2f", nullptr},
+        };
+        for (const Row &r : rows) {
+            Text(area, x + 20, *y, r.label);
+            Symbol(area, fx - 30, *y, r.letter, r.sub);
+            Field(area, fx, *y, r.value, r.format, r.unit, ux);
+            *y += kStep;
+        }
+        Text(area, x + 20, *y, "Elastizitätsmodul"_cp);
+        Symbol(area, x + 218, *y, "E", "cm");
+        Field(area, x + 248, *y, &m->ecm, "%10.1f", "N/mm²"_cp, ux);
+        *y += kStep;
+    }
+    *y += 20;
+    Bold(area, x, *y, "Materialsicherheitsbeiwerte");
+    *y += kStep;
+    Text(area, x, *y, "Bemessungssituation");
+    Choice(area, cx, *y, SheetList::DesignSituation, 22, &m->designSituation, on);
+    *y += kStep + 20;
+    Add_View_Check_Box(area, x, *y, "Expositionsklasse", fontBold, colourBlack, &m->exposureClassesOn, on);
+    *y += kStep;
+    if (m->exposureClassesOn) {
+        m->attackClassCopy = m->attackClass;
+        m->corrosionClassCopy = m->corrosionClass;
+        // The class names of the active annex; the entries point into a copy
+        // that lives until the next build, as the items do.
+        static char names[12][5];
+        static ChoiceListEntry corrosion[12];
+        const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
+        for (int i = 0; i < 12; ++i) {
+            std::memcpy(names[i], annex->exposureClassNames[i], sizeof names[i]);
+            names[i][sizeof names[i] - 1] = '\0';
+            corrosion[i] = {i == 0 ? colourRed : colourBlack, names[i]};
+        }
+        Text(area, x + 20, *y, "für Bewehrungskorrosion"_cp);
+        Add_View_Choice_List(area, cx, *y, corrosion, fontNormal, 4, 12, &m->corrosionClass, on);
+        *y += kStep;
+        Text(area, x + 20, *y, "für Betonangriff"_cp);
+        Choice(area, cx, *y, SheetList::ConcreteAttack, 4, &m->attackClass, on);
+        *y += kStep;
+    }
+    *y += kGap;
+    Add_View_Line(area, 20, *y, width / 2 - 10, *y, colourGrey160);
+    *y += kStep + 10;
+    Action_Button(area, x + 30, *y, &exportRequested, "Daten exportieren");
+    Action_Button(area, x + 210, *y, &importRequested, "Daten importieren");
+    *y += kStep;
+    return std::max(start, *y);
+}
+
+void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
+    Exchange_Member_Sizes_On_System_Change(m);
+    const int vx = x + 210, ux = x + 280;
+    int *on = Take_Activity_Cell(cellEnabled);
+    const bool beam = Is_Beam_Corbel(m);
+    const bool loadAtColumn = Is_Load_Corbel_At_Column(m) || (beam && m->corbelSystem == 0);
+    Bold(area, x, *y, "System");
+    Choice(area, vx, *y, SheetList::CorbelSystem, 12, &m->corbelSystem, on);
+    *y += kStep;
+    Text(area, x, *y, "Ausführung"_cp);
+    Choice(area, vx, *y, SheetList::CorbelExecution, 10, &m->corbelExecution, on);
+    if (beam)
+        Add_View_Check_Box(area, x + 350, *y, "an einer Platte", fontNormal, colourBlack, &m->atSlab, on);
+    *y += kStep;
+    if (m->corbelSystem == 0 && !beam) {
+        Text(area, x, *y, "Anschlusstyp");
+        Choice(area, vx, *y, SheetList::CorbelConnection, 7, &m->corbelConnection, on);
+        *y += kStep;
+    }
+    Bold(area, x, *y,
+         beam ? (m->atSlab ? "Platte:" : "Balken:")
+              : (Is_Load_Corbel_At_Column(m) ? "Stütze:"_cp : "Träger:"_cp));
+    *y += kStep;
+    // The member's two sizes: which model field shows as h and b depends on the system.
+    double *h = &m->memberHeight, *b = &m->corbelWidth;
+    if (beam && loadAtColumn) {
+        h = &m->memberWidth;
+        b = &m->memberHeight;
+    } else if (beam) {
+        h = &m->memberHeight;
+        b = &m->memberWidth;
+    }
+    Text(area, x + 20, *y, beam ? (m->atSlab ? "Dicke" : "Breite/Höhe"_cp) : "Höhe/Breite"_cp);
+    Symbol(area, vx - 34, *y, "h", "");
+    Field(area, vx, *y, h, "%6.1f", nullptr, 0);
+    if (!(beam && m->atSlab)) {
+        Symbol(area, vx + 58, *y, "b", "");
+        Field(area, vx + 90, *y, b, "%6.1f", "cm", vx + 150);
+    } else {
+        Text(area, vx + 70, *y, "cm", colourGrey160);
+        *y += kStep;
+        Text(area, x + 20, *y, "deckengleicher Unterzug:");
+        Text(area, x + 200, *y, "Breite");
+        Symbol(area, vx + 58, *y, "b", "");
+        Field(area, vx + 90, *y, b, "%6.1f", "cm", vx + 150);
+    }
+    *y += kStep;
+    if (!beam) {
+        Text(area, x + 20, *y, "Achsabstände"_cp);
+        Symbol(area, vx - 34, *y, "d", "1");
+        Field(area, vx, *y, &m->memberAxisDistance, "%6.1f", nullptr, 0);
+        Symbol(area, vx + 58, *y, "e", "1");
+        Field(area, vx + 90, *y, &m->edgeDistance, "%6.1f", "cm", vx + 150);
+    } else {
+        Text(area, x + 20, *y, "Achsabstand");
+        Symbol(area, vx - 34, *y, "e", "1");
+        Field(area, vx, *y, &m->edgeDistance, "%6.1f", "cm", ux);
+    }
+    *y += kStep;
+    Bold(area, x, *y, "Konsole:");
+    *y += kStep;
+    Text(area, x + 20, *y, "Höhe/Länge"_cp);
+    Symbol(area, vx - 34, *y, "h", "k");
+    Field(area, vx, *y, &m->corbelHeight, "%6.1f", nullptr, 0);
+    Symbol(area, vx + 58, *y, "l", "k");
+    Field(area, vx + 90, *y, &m->corbelLength, "%6.1f", "cm", vx + 150);
+    *y += kStep;
+    const bool direct = m->loadTransfer == 0;
+    if (Is_Load_Corbel_At_Column(m) && direct && !beam) {
+        Add_View_Check_Box(area, x + 20, *y, "abgeschrägt"_cp, fontNormal, colourBlack, &chamfered, on);
+        if (chamfered) {
+            Symbol(area, vx - 34, *y, "h'", "k");
+            Field(area, vx, *y, &m->chamferHeight, "%6.1f", "cm", ux);
+        }
+        *y += kStep;
+    }
+    Text(area, x + 20, *y, "Achsabstand");
+    Symbol(area, vx - 34, *y, "d", "1k");
+    Field(area, vx, *y, &m->tieAxisDistance, "%6.1f", "cm", ux);
+    *y += kStep;
+    Text(area, x + 20, *y, "Lasteinleitung");
+    Symbol(area, vx - 34, *y,
+           "\xA3"
+           "a",
+           "");
+    Field(area, vx, *y, &m->loadDistance, "%6.1f", "cm", ux);
+    *y += kStep;
+    if (m->corbelSystem == 1 || direct) {
+        Symbol(area, vx - 34, *y,
+               "\xA3"
+               "h",
+               "");
+        Field(area, vx, *y, &m->loadHeight, "%6.1f", "cm", ux);
+        *y += kStep;
+    }
+    if (!(Is_Load_Corbel_At_Column(m) && !direct)) {
+        Add_View_Check_Box(area, x + 20, *y, "Lagerplatte", fontNormal, colourBlack, &bearingPlate, on);
+        *y += kStep;
+        if (bearingPlate) {
+            Text(area, x + 40, *y, beam ? "Länge"_cp : "Länge/Breite"_cp);
+            Symbol(area, vx - 34, *y, "l", "p");
+            Field(area, vx, *y, &m->bearingLength, "%6.1f", beam ? "cm" : nullptr, ux);
+            if (!beam) {
+                Symbol(area, vx + 58, *y, "b", "p");
+                Field(area, vx + 90, *y, &m->bearingWidth, "%6.1f", "cm", vx + 150);
+            }
+            *y += kStep;
+        }
+    }
+}
+
+void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *y, int width) {
+    std::vector<RequiredItem> items = Collect_Required_Items(m, resultsUpToDate);
+    if (items.empty()) return;
+    Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
+    static double shown[16];
+    const int last = Flow_Required_Items(&items, x, *y, kStep, width);
+    for (std::size_t i = 0; i < items.size() && i < 16; ++i) {
+        const RequiredItem &item = items[i];
+        shown[i] = item.value;
+        if (item.kind == RequiredItemKind::LeverZ3) {
+            Text(area, item.x, item.y, "bei max", colourBrown);
+            Symbol(area, item.x + 60, item.y, "z", "3");
+            Field(area, item.x + 80, item.y, &shown[i], "%6.1f", "cm", item.x + 140, nullptr,
+                  &activityCellNever);
+            continue;
+        }
+        Add_View_Text(area, item.x + 20, item.y, "erf", fontNormal, colourBrown, 1);
+        Symbol(area, item.x + 24, item.y, "A", item.subscript);
+        if (item.kind == RequiredItemKind::Failed)
+            Add_View_Text(area, item.x + 60, item.y, " XXX", fontBold, colourRed, 0);
+        else if (item.kind == RequiredItemKind::Field)
+            Field(area, item.x + 60, item.y, &shown[i], "%6.2f", Required_Item_Unit(m), item.x + 120, nullptr,
+                  &activityCellNever);
+    }
+    *y = last + kStep;
+}
+
+// ---- design-force tables ----
+
+int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
+    auto *row = static_cast<ForceTableRow *>(record);
+    const ForceTableContext &c = forceContext[buildingList];
+    const int yy = y + 10;
+    Add_View_Number_Field(area, x + 47, yy, &row->forceH, "%8.1f", fontNormal, colourBlue,
+                          c.hColumnOff ? &activityCellNever : &activityCellAlways);
+    Add_View_Number_Field(area, x + 129, yy, &row->forceA, "%8.1f", fontNormal, colourBlue,
+                          &activityCellAlways);
+    Add_View_Text_Field(area, x + 211, yy, row->name, fontNormal, colourBlue, &activityCellAlways);
+    if (!c.fatigue && c.showResults) {
+        Add_View_Number_Field(area, x + 549, yy, &row->resultTotal, "%8.2f", fontNormal,
+                              row->resultTotal < -0.1 ? colourRed : colourBrown, &activityCellNever);
+        if (row->governing) {
+            Add_View_Rectangle(area, x + 626, y - 6, x + 781, y + 17, colourCream);
+            Add_Action_Button(area, x + 656, yy, &previewRequest,
+                              row->resultTotal < -0.1 ? "nicht ok, Lk anzeigen" : "maßgeb. Lk anzeigen"_cp,
+                              0);
+        }
+    }
+    return 1;
+}
+
+int Build_Design_Force_Table(int area, int top, int left, int right, int rowHeight,
+                             const PositionModel *model, int list, int unit, bool withResults) {
+    const int table =
+        Create_Table_Editor(area, top, left, right, rowHeight, sizeof(ForceTableRow), Draw_Force_Table_Row);
+    if (table < 0) return -1;
+    const ForceTableRow templateRow = Force_Template_Row();
+    Set_Table_Template_Row(table, &templateRow);
+    Set_Table_Option(table, kTableRowNumbers, -3, 10);
+    Set_Table_Option(table, kTableDelete, 0, -2);
+    Set_Table_Option(table, kTableDuplicate, 19, -2);
+    Set_Table_Option(table, kTableAppend, 3, -2);
+    Set_Table_Max_Rows(table, kForceTableMaxRows);
+    if (model)
+        for (const ForceTableRow &row : Build_Force_Rows(model, list, unit, withResults))
+            Append_Table_Row(table, &row);
+    return table;
+}
+
+std::vector<ForceTableRow> Table_Rows(int table) {
+    std::vector<ForceTableRow> rows;
+    for (void *r = Get_First_Table_Row(table); r; r = Get_Next_Table_Row(table))
+        rows.push_back(*static_cast<ForceTableRow *>(r));
+    return rows;
+}
+
+void Copy_Force_Table_to_Model(PositionModel *model, int list) {
+    if (forceTables[list] < 0 || tableStale[list]) return;
+    const std::vector<ForceTableRow> rows = Table_Rows(forceTables[list]);
+    Copy_Force_Rows_to_Model(model, list, rows.data(), static_cast<int>(rows.size()),
+                             forceContext[list].unit);
+}
+
+// The table rebuilt from rows (an import or a cleared table).
+void Replace_Table_Rows(int list, const std::vector<ForceTableRow> &rows) {
+    const ForceTableContext c = forceContext[list];
+    Free_Table_Editor(forceTables[list]);
+    forceTables[list] = Build_Design_Force_Table(c.area, c.top, c.left, c.left + 625, kRowHeight, nullptr,
+                                                 list, c.unit, false);
+    for (const ForceTableRow &row : rows)
+        Append_Table_Row(forceTables[list], &row);
+    buildingList = list;
+    Build_Table_Items(forceTables[list]);
+}
+
+void Import_Button_Row(int area, int x, int *y, int list) {
+    if (forceToolPresent < 0) forceToolPresent = Has_Force_Selection_Tool();
+    *y += 35;
+    int *on = &activityCellAlways;
+    if (forceToolPresent) {
+        Text(area, x, *y, "Schnittgrößen aus       Bauteil importieren"_cp);
+        Add_View_Picture(area, "Vel6W.bmp", x + 110, *y - 15, x + 165, *y + 5, -1);
+        Add_View_Picture_Button(
+            area, x + 245, *y - 22, 51, 33, "VelGrImportButton.bmp", 0, -1, 18,
+            "Schnittgrößenimport aus\n6W-LOMI² (2D-Rahmen)\n6W-KERV² (3D-Stabtragwerk)"_cp, 1,
+            &componentImportRequest[list], on);
+        Text(area, x + 360, *y, "Schnittgrößen aus Text-Datei einlesen"_cp);
+        Add_View_Picture_Button(area, x + 595, *y - 22, 51, 36, "VelGrImportButton.bmp", 76, -1, 18,
+                                "Bemessungslasten\naus Text-Datei\neinlesen", 1, &textImportRequest[list],
+                                on);
+        Text(area, x + 730, *y, "Tabelle löschen"_cp);
+        Add_View_Picture_Button(area, x + 830, *y - 22, 51, 36, "VelGrImportButton.bmp", 36, -1, 18,
+                                "Tabelle löschen"_cp, 1, &clearTableRequest[list], on);
+    } else {
+        componentImportRequest[list] = textImportRequest[list] = 0;
+        Action_Button(area, x + 740, *y, &clearTableRequest[list], "Tabelle löschen"_cp);
+    }
+}
+
+void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int width) {
+    int *on = Take_Activity_Cell(cellEnabled);
+    const bool beam = Is_Beam_Corbel(m);
+    const bool atColumn = Is_Load_Corbel_At_Column(m);
+    Bold(area, x, *y, "Bemessungsparameter");
+    *y += kStep;
+    Text(area, x, *y, "Lastübertragung"_cp);
+    Add_View_Radio_Button(area, x + 200, *y, atColumn ? "direkt" : "Variante 1", fontNormal, colourBlack, 0,
+                          &m->loadTransfer, on);
+    Add_View_Radio_Button(area, x + 340, *y, atColumn ? "indirekt (angehängte Last)"_cp : "Variante 2",
+                          fontNormal, colourBlack, 1, &m->loadTransfer, beam ? &activityCellNever : on);
+    *y += kStep;
+    if (m->loadTransfer == 1) {
+        Text(area, x, *y, "Verteilungszahl");
+        Text(area, x + 160, *y, atColumn ? "Lastanteil oben" : "Lastanteil vertikal");
+        Field(area, x + 358, *y, &loadSharePercent, "%5.1f", "%", x + 410, Clamp_Percent);
+        *y += kStep;
+        Text(area, x + 160, *y, atColumn ? "Lastanteil unten" : "Lastanteil schräg"_cp);
+        loadShareRestPercent = 100.0 - loadSharePercent;
+        Field(area, x + 358, *y, &loadShareRestPercent, "%5.1f", "%", x + 410, nullptr, &activityCellNever);
+        *y += kStep;
+        if (loadShareRestPercent > 0.01) {
+            Text(area, x, *y, "Neigung der schrägen Bewehrung"_cp);
+            Symbol(area, x + 330, *y, "\xBA", "");
+            Field(area, x + 358, *y, &m->inclinedBarAngle, "%6.1f", "\xF8", x + 410);
+            *y += kStep;
+        }
+    }
+    Text(area, x, *y, "Berechnungsverfahren");
+    Choice(area, x + 200, *y, SheetList::DesignMethod, 13, &m->designMethod, beam ? &activityCellNever : on);
+    *y += kStep;
+    const bool indirectAtColumn = atColumn && m->loadTransfer == 1;
+    if (!indirectAtColumn) {
+        if (m->bearingLength > 0.01) {
+            Text(area, x, *y, "Lagerpressung");
+            Text(area, x + 120, *y, "Lagerfuge");
+            Add_View_Radio_Button(area, x + 200, *y, "trocken", fontNormal, colourBlack, 1,
+                                  &m->dryBearingJoint, on);
+            Add_View_Radio_Button(area, x + 340, *y, "Gleit-/Elastomerlager", fontNormal, colourBlack, 0,
+                                  &m->dryBearingJoint, on);
+            *y += kStep;
+        }
+        if (atColumn && m->loadTransfer == 0 && !beam) {
+            Add_View_Check_Box(area, x, *y, "Ermüdungsnachweis (vereinfachtes Verfahren)"_cp, fontNormal,
+                               colourBlack, &m->fatigueCheck, on);
+            *y += kStep;
+            if (m->fatigueCheck) {
+                Text(area, x + 20, *y, "Spannungsdifferenz");
+                Symbol(area, x + 330, *y, "\xA3\xCC", "s");
+                Field(area, x + 358, *y, &m->fatigueStressDifference, "%6.1f", "N/mm²"_cp, x + 420);
+                *y += kStep;
+                Text(area, x + 20, *y, "Erstbelastung des Betons");
+                Symbol(area, x + 330, *y, "t", "0");
+                Field(area, x + 358, *y, &m->firstLoadingAge, "%6.1f", "d", x + 420, Set_Days_Default_28);
+                *y += kStep;
+            }
+        }
+        if ((!beam || m->corbelSystem == 1 || m->corbelConnection == 0) && m->designMethod == 3) {
+            Text(area, x, *y, "aus Schubbemessung");
+            Text(area, x + 160, *y, "Druckstrebenwinkel");
+            Add_View_Radio_Button(area, x + 300, *y, "minimal", fontNormal, colourBlack, 0,
+                                  &m->strutAngleGiven, on);
+            Add_View_Radio_Button(area, x + 400, *y, "\xB0 =", fontNormal, colourBlack, 1,
+                                  &m->strutAngleGiven, on);
+            Field(area, x + 450, *y, &m->strutAngle, "%4.1f", "\xF8", x + 500, Clamp_Not_Negative,
+                  Take_Activity_Cell(m->strutAngleGiven == 1 ? cellEnabled : cellDisabled));
+            *y += kStep;
+        }
+    }
+    *y += kGap;
+    Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
+    *y += kGap + 10;
+    Text(area, x + 660, *y, "Kräfte / Momente in "_cp);
+    Choice(area, x + 790, *y, SheetList::ForceUnit, 7, &m->forceUnit, &activityCellAlways);
+    *y += 10;
+    Bold(area, x, *y, "Bemessungsschnittgrößen (GZT)"_cp);
+    Import_Button_Row(area, x, y, 0);
+    Add_Force_Tables(m, area, x, y, width, 0);
+    if (Is_Corbel_Fatigue_Case(m)) {
+        Bold(area, x, *y, "Bemessungsschnittgrößen (Ermüdungsnachweis, GZG)"_cp);
+        Import_Button_Row(area, x, y, 1);
+        Add_Force_Tables(m, area, x, y, width, 1);
+    }
+}
+
+void Draw_Info_Lines(int area, int x, int *y, const std::vector<std::pair<const char *, bool>> &lines) {
+    for (const auto &[text, bold] : lines) {
+        Add_View_Text(area, x, *y, text, bold ? fontBold : fontNormal, colourBrown, 0);
+        *y += 18;
+    }
+}
+
+void Draw_Component_Import_Info(int area, int x, int *y, void *) {
+    char count[80], values[80];
+    std::snprintf(count, sizeof count, "Es können maximal %d Lastkombinationen"_cp, kForceTableMaxRows);
+    std::snprintf(values, sizeof values, "mit je %d Wert%s in die Tabelle übernommen werden."_cp,
+                  kForceImportValues, kForceImportValues > 1 ? "en" : "");
+    Draw_Info_Lines(
+        area, x, y,
+        {{"Es werden Bemessungsschnittgrößen"_cp, false}, {"im Lasteinleitungspunkt importiert.", false}});
+    *y += 5;
+    Draw_Info_Lines(
+        area, x, y,
+        {{"Dazu muss im exportierenden 6W-Programm", false}, {"ein Schnitt festgelegt sein.", true}});
+    *y += 5;
+    Draw_Info_Lines(area, x, y, {{count, false}, {values, true}});
+}
+
+void Draw_Text_File_Import_Info(int area, int x, int *y, void *) {
+    char count[80], values[80];
+    std::snprintf(count, sizeof count, "Es können maximal %d Lastkombinationen"_cp, kForceTableMaxRows);
+    std::snprintf(values, sizeof values, "mit genau %d Wert%s je Kombination eingelesen werden.",
+                  kForceImportValues, kForceImportValues > 1 ? "en" : "");
+    Draw_Info_Lines(area, x, y,
+                    {{"Es werden die Bemessungsschnittgrößen"_cp, false},
+                     {"einschl. Bezeichnung importiert.", false},
+                     {"Sie werden von einer Textdatei im Ascii-Format eingelesen", false},
+                     {"und an die bestehende Tabelle angehängt."_cp, false}});
+    *y += 5;
+    Draw_Info_Lines(area, x, y,
+                    {{"Die Datei muss zunächst das Steuerwort '#S' enthalten,"_cp, true},
+                     {"anschließend werden die Einlesewerte erwartet."_cp, false},
+                     {count, false},
+                     {values, true}});
+    *y += 22 - 18;
+    Draw_Info_Lines(area, x, y,
+                    {{"Die Trennung erfolgt durch Leerzeichen oder Semikola,", false},
+                     {"die Reihenfolge entspricht der Zahlenfolge in der Tabelle.", false}});
+}
+
+void Draw_Import_Log(int area, int x, int *y, void *) {
+    std::FILE *log = Open_Import_Log(0, 1);
+    if (!log) return;
+    Add_View_Text(area, x, *y, "Schnittgrößenimport: Informationen zum exportierenden Bauteil:"_cp, fontBold,
+                  colourBrown, 0);
+    *y += 22;
+    char line[200];
+    while (std::fgets(line, sizeof line, log)) {
+        const std::size_t n = std::strlen(line);
+        if (n > 0 && line[n - 1] == '\n') line[n - 1] = '\0';
+        Add_View_Text(area, x, *y, line, fontNormal, colourBrown, 0);
+        *y += 18;
+    }
+    std::fclose(log);
+}
+
+void Draw_Many_Load_Cases_Hint(int area, int x, int *y, void *) {
+    Add_View_Text(area, x, *y, "Es sind insges. mehr als 20 Lastkollektive zu berechnen.", fontNormal,
+                  colourBlack, 0);
+    Add_View_Text(area, x, *y + 22, "Sollen wirklich alle Lastkollektive ausgedruckt werden ?", fontBold,
+                  colourBlack, 0);
+    Add_View_Text(area, x, *y + 44, "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", fontNormal,
+                  colourBlack, 0);
+    Add_View_Text(area, x, *y + 62, "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe."_cp,
+                  fontNormal, colourBlack, 0);
+    Add_View_Text(area, x, *y + 84, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.",
+                  fontSmall, colourBrown, 0);
+    *y += 84;
+}
+
+int Ask_Many_Cases_With_Box() {
+    return Show_Question_Box(1, 390, 115, nullptr, nullptr, Draw_Many_Load_Cases_Hint);
+}
+
+// ---- the main loop's hooks ----
+
+void Set_Up_Pages() {
+    Init_Screen_Palette();
+    mainToolbar.x0 = NPIXEL_X - 321;
+    mainToolbar.x1 = NPIXEL_X - 6;
+    viewArea = Create_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    Set_View_Area_Activity(viewArea, 0);
+}
+
+void Build_Page(int sheet, int x, int y) {
+    Set_Online_Cells();
+    Draw_Icon_Menu(&mainToolbar);
+    // The old items go before anything is drawn: they may point into rows of freed tables.
+    Clear_View_Area(viewArea);
+    Set_View_Area_Activity(viewArea, 1);
+    Copy_Model_to_Dialog(&positionModel);
+    const int width = NPIXEL_X - 1;
+    if (sheet == 2)
+        Build_Parameter_Page(viewArea, x, y, width);
+    else if (sheet == 3)
+        Build_Reinforcement_Page(viewArea, x, y, width);
+    else
+        Build_System_Page(viewArea, x, y, width);
+    double fx = 0, fy = 0;
+    Get_View_Area_Scroll_Fraction(viewArea, &fx, &fy);
+    Set_View_Area_Scroll_Fraction(viewArea, fx, fy);
+    Show_View_Area(viewArea);
+}
+
+int Content_Event(int sheet) {
+    if (sheet == 2) {
+        const int taken = Handle_Force_Table_Buttons();
+        if (taken != 0) return 1;
+    }
+    return Run_View_Area_Events(viewArea);
+}
+
+int Toolbar_Command() { return Run_Icon_Menu(&mainToolbar); }
+
+void Drop_Force_Tables_At_Next_Build() {
+    for (int list = 0; list < 2; ++list)
+        if (forceTables[list] >= 0) tableStale[list] = true;
+}
+
+void Tear_Down_Pages() {
+    Free_Force_Tables();
+    Close_View_Area(viewArea);
+    viewArea = -1;
+}
+
+} // namespace
+
+int Get_Main_View_Area() { return viewArea; }
+
+void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, int list) {
+    (void)width;
+    const bool beam = Is_Beam_Corbel(model);
+    Add_View_Picture(area, "EC2_konlasten0.bmp", x, *y, x + 630, *y + 65, -1);
+    const char *units[3][2] = {{"EC2_konlasten0_1.bmp", "EC2_konlasten0_1p.bmp"},
+                               {"EC2_konlasten0_2.bmp", "EC2_konlasten0_2p.bmp"},
+                               {"EC2_konlasten0_3.bmp", "EC2_konlasten0_3p.bmp"}};
+    const int unit = model->forceUnit >= 0 && model->forceUnit <= 2 ? model->forceUnit : 0;
+    Add_View_Picture(area, units[unit][beam ? 1 : 0], x, *y, x + 535, *y + 65, -1);
+    const bool results = list == 0 && model->onlineCalculation;
+    if (results)
+        Add_View_Picture(area, beam ? "EC2_konlasten0a_p.bmp" : "EC2_konlasten0a.bmp", x + 544, *y, x + 627,
+                         *y + 65, -1);
+    if (list == 0) Add_View_Picture(area, "EC2_konlasten0_pic.bmp", 695, 420, 930, 630, -1);
+    // Edits survive every rebuild: the shown rows go into the model first.
+    if (forceTables[list] >= 0) {
+        if (!tableStale[list]) Copy_Force_Table_to_Model(model, list);
+        Free_Table_Editor(forceTables[list]);
+        forceTables[list] = -1;
+    }
+    tableStale[list] = false;
+    ForceTableContext &c = forceContext[list];
+    c = {area,     x + 5, *y + 70, unit, results, model->corbelSystem == 0 && model->loadTransfer == 1,
+         list == 1};
+    forceTables[list] = Build_Design_Force_Table(area, *y + 70, x + 5, x + 630, kRowHeight, model, list, unit,
+                                                 results && resultsUpToDate);
+    const int rows = forceTables[list] >= 0 ? Get_Table_Row_Count(forceTables[list]) : 0;
+    if (forceTables[list] >= 0) {
+        buildingList = list;
+        Build_Table_Items(forceTables[list]);
+    }
+    *y += rows * kRowHeight + 95;
+    if (previewRequest == 1) {
+        previewRequest = 0;
+        // Served after the sheet loop, so that the page is never rebuilt under its own build.
+        governingPreviewPending = 1;
+    }
+}
+
+int Handle_Force_Table_Buttons() {
+    for (int list = 0; list < 2; ++list) {
+        if (componentImportRequest[list]) {
+            componentImportRequest[list] = 0;
+            if (forceTables[list] >= 0 &&
+                Show_Question_Box(1, 330, 140, nullptr, nullptr, Draw_Component_Import_Info)) {
+                std::vector<ForceTableRow> rows = Table_Rows(forceTables[list]);
+                if (Run_Component_Force_Import(&rows, forceContext[list].unit) > 0)
+                    Replace_Table_Rows(list, rows);
+            }
+            return -1;
+        }
+        if (showLogRequest[list]) {
+            showLogRequest[list] = 0;
+            Show_Question_Box(-1, 700, std::max(18 * Count_Import_Log_Lines(), 500) + 44, nullptr, nullptr,
+                              Draw_Import_Log);
+            return -1;
+        }
+        if (textImportRequest[list]) {
+            textImportRequest[list] = 0;
+            if (forceTables[list] >= 0 &&
+                Show_Question_Box(1, 390, 230, nullptr, nullptr, Draw_Text_File_Import_Info)) {
+                std::vector<ForceTableRow> rows = Table_Rows(forceTables[list]);
+                if (Run_Text_Force_Import(&rows) > 0) Replace_Table_Rows(list, rows);
+            }
+            return -1;
+        }
+        if (clearTableRequest[list]) {
+            clearTableRequest[list] = 0;
+            if (forceTables[list] >= 0) Replace_Table_Rows(list, {});
+            Open_Import_Log(1, 0);
+            return -1;
+        }
+        if (forceTables[list] >= 0) {
+            const int taken = Handle_Table_Mouse(forceTables[list]);
+            if (taken != 0) return taken;
+        }
+    }
+    return 0;
+}
+
+void Write_Back_Force_Tables(PositionModel *model) {
+    for (int list = 0; list < 2; ++list)
+        Copy_Force_Table_to_Model(model, list);
+}
+
+void Free_Force_Tables() {
+    for (int list = 0; list < 2; ++list) {
+        if (forceTables[list] >= 0) Free_Table_Editor(forceTables[list]);
+        forceTables[list] = -1;
+        tableStale[list] = false;
+    }
+}
+
+void Build_System_Page(int area, int x, int y, int width) {
+    Reset_Activity_Cells();
+    char code[3] = {};
+    Get_Ec2_Program_Code(code);
+    char title[16];
+    std::snprintf(title, sizeof title, "6W-EC2%s", code);
+    Add_View_Text(area, width - 95, y + 10, title, fontSmall, colourBlack, 0);
+    const int w = width - x - 40;
+    int left = y + 25, right = y + 25;
+    Add_Norm_Material_Section(&positionModel, area, x + 20, &left, width);
+    Add_System_Geometry_Section(&positionModel, area, w / 2 + 20, &right);
+    const int bottom = std::max(left, right);
+    Add_View_Line(area, w / 2 + 10, y + 13, w / 2 + 10, bottom, colourGrey160);
+    int below = bottom + kStep;
+    Add_Required_Reinforcement_Section(&positionModel, area, x + 20, &below, width);
+}
+
+void Build_Parameter_Page(int area, int x, int y, int width) {
+    Reset_Activity_Cells();
+    int at = y + 25;
+    Add_Design_Parameter_Section(&positionModel, area, x + 10, &at, width - x - 40);
+}
+
+void Build_Reinforcement_Page(int area, int x, int y, int) {
+    Reset_Activity_Cells();
+    Bold(area, x + 20, y + 25, "Bewehrungswahl");
+}
+
+void Install_Main_Dialog_Pages() {
+    mainDialogPages.setUp = Set_Up_Pages;
+    mainDialogPages.buildPage = Build_Page;
+    mainDialogPages.contentEvent = Content_Event;
+    mainDialogPages.toolbarCommand = Toolbar_Command;
+    mainDialogPages.tearDown = Tear_Down_Pages;
+    dialogTablesWriteBack = Write_Back_Force_Tables;
+    dialogTablesDiscard = Drop_Force_Tables_At_Next_Build;
+    dialogQuestions.finishEditing = Ask_Finish_Editing;
+    dialogQuestions.manyCasesHint = Ask_Many_Cases_With_Box;
+}
+
+void Reset_Main_Dialog_Pages() {
+    Free_Force_Tables();
+    for (int list = 0; list < 2; ++list) {
+        componentImportRequest[list] = textImportRequest[list] = clearTableRequest[list] =
+            showLogRequest[list] = 0;
+        forceContext[list] = ForceTableContext{};
+        tableStale[list] = false;
+    }
+    previewRequest = 0;
+    governingPreviewPending = 0;
+    forceToolPresent = -1;
+    viewArea = -1;
+}

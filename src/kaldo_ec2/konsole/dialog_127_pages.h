@@ -1,0 +1,32 @@
+// The pages of the main dialog on the dialog toolkit: the tool bar, the
+// view area of the content, register sheet 1 (norm, material, system and
+// geometry, the required reinforcement), register sheet 2 (design
+// parameters and the design-force tables with their import buttons) and the
+// hooks that plug them into the main loop and the model mirror.
+#pragma once
+
+#include "kaldo_ec2/konsole/model_127.h"
+
+// Sets mainDialogPages, the mirror's table hooks and the dialog's questions.
+void Install_Main_Dialog_Pages();
+
+// The content view area (-1 before the set-up).
+int Get_Main_View_Area();
+void Build_System_Page(int area, int x, int y, int width);
+void Build_Parameter_Page(int area, int x, int y, int width);
+void Build_Reinforcement_Page(int area, int x, int y, int width);
+
+// The design-force tables: handles (-1 none), their requests and the
+// handler of a click in sheet 2's content.
+extern int forceTables[2];
+extern int componentImportRequest[2], textImportRequest[2], clearTableRequest[2], showLogRequest[2];
+extern int previewRequest;
+void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, int list);
+// -1 after serving a request, else the first table's Handle_Table_Mouse result.
+int Handle_Force_Table_Buttons();
+// The tables' rows into the model (they stay shown).
+void Write_Back_Force_Tables(PositionModel *model);
+void Free_Force_Tables();
+
+// Everything of the pages back to the start (tests).
+void Reset_Main_Dialog_Pages();

@@ -1,0 +1,62 @@
+#include "kaldo_ec2/konsole/dialog_127_start.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "foundation/session.h"
+#include "host/env.h"
+#include "host/events.h"
+#include "host/pixels.h"
+#include "host/sheets.h"
+#include "kaldo_ec2/konsole/dialog_127.h"
+#include "kaldo_ec2/konsole/frame_127.h"
+#include "nad/nad_legacy.h"
+
+MainDialogRunner mainDialogRunner = nullptr;
+
+namespace {
+
+bool Is_Set(const char *key) {
+    const char *value = std::getenv(key);
+    return value && *value;
+}
+
+} // namespace
+
+int Has_Display() {
+    // An offscreen window needs no display (tests and screenshots).
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && std::string(platform).rfind("offscreen", 0) == 0) return 1;
+    return Is_Set("DISPLAY") || Is_Set("WAYLAND_DISPLAY") ? 1 : 0;
+}
+
+void Set_Position_Frame_Title() {
+    const std::string title = std::string("Position ") + positionHeader.number + ": " + positionHeader.title;
+    KVOSetFrameTitle(title.c_str());
+}
+
+int Run_Interactive_Session() {
+    if (!Has_Display()) {
+        std::fprintf(stderr, "kald_127: no display to open the dialog on (DISPLAY is not set); "
+                             "start with -refresh to write the print list alone\n");
+        return 0;
+    }
+    if (!mainDialogRunner) {
+        std::fprintf(stderr, "kald_127: this build has no main dialog; start with -refresh\n");
+        return 0;
+    }
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    Set_Position_Frame_Title();
+    WHITE_CI = Nearest_Color_Index(255, 255, 255);
+    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
+    Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+    Init_Annex_Library();
+    KVOSetCloseFct(Ask_Close_Request);
+    Init_Helpview(CurOb_Privat_Datapath(), "KALD_127.HLP");
+    const int status = mainDialogRunner();
+    // An accepted close request ends the program without saving.
+    return closeRequestAccepted ? 0 : status;
+}

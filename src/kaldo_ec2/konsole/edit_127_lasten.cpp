@@ -1,0 +1,221 @@
+#include "kaldo_ec2/konsole/edit_127_lasten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "foundation/asciifile.h"
+#include "foundation/files.h"
+#include "foundation/forceimport.h"
+#include "foundation/memhooks.h"
+#include "foundation/text.h"
+#include "host/cp850.h"
+#include "host/messages.h"
+#include "kaldo_ec2/konsole/frame_127.h"
+#include "kaldo_ec2/konsole/lasten_127.h"
+#include "material/ctools.h"
+
+namespace {
+
+std::tm Local_Time_Now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+ImportLogClock importLogClock = Local_Time_Now;
+
+std::string Import_Log_Suffix() { return std::string(Get_File_Number_Suffix()) + ".EXP"; }
+
+void Set_Row_Name(ForceTableRow *row, const char *name) {
+    std::memset(row->name, 0, sizeof row->name);
+    std::snprintf(row->name, sizeof row->name, "%.*s", kForceRowNameSize - 1, name && *name ? name : " ");
+    Pad_with_Blanks(row->name, kForceRowNameSize);
+}
+
+LoadEntry *List_Of(PositionModel *model, int list, int **count) {
+    if (list == kFatigueLoadList) {
+        *count = &model->fatigueLoadCount;
+        return model->fatigueLoads;
+    }
+    *count = &model->designLoadCount;
+    return model->designLoads;
+}
+
+} // namespace
+
+double Force_Table_Factor(int unit) { return unit == kForceUnitNewton ? 1.0 : 0.001; }
+
+ForceTableRow Force_Template_Row() {
+    ForceTableRow row{};
+    Set_Row_Name(&row, " ");
+    return row;
+}
+
+int Is_Empty_Force_Row(const ForceTableRow &row) {
+    return std::fabs(row.forceH) <= 0.01 && std::fabs(row.forceA) <= 0.01 ? 1 : 0;
+}
+
+std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list, int unit,
+                                            bool withResults) {
+    std::vector<ForceTableRow> rows;
+    if (!model) return rows;
+    const LoadEntry *loads = list == kFatigueLoadList ? model->fatigueLoads : model->designLoads;
+    const int count = list == kFatigueLoadList ? model->fatigueLoadCount : model->designLoadCount;
+    if (!loads) return rows;
+    const double f = Force_Table_Factor(unit);
+    const bool results = withResults && list == kDesignLoadList && model->results;
+    const int bounded = std::min(count, kForceTableMaxRows);
+    for (int i = 0; i < bounded; ++i) {
+        ForceTableRow row = Force_Template_Row();
+        Set_Row_Name(&row, loads[i].name);
+        row.forceH = f * loads[i].horizontalForce;
+        row.forceA = f * loads[i].verticalForce;
+        if (results) {
+            const double total = model->results[i].reqTotal;
+            row.resultTotal = total < -0.1 ? -1.0 : total;
+            row.governing = model->governingCase == i + 1 ? 1 : 0;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void Copy_Force_Rows_to_Model(PositionModel *model, int list, const ForceTableRow *rows, int count,
+                              int unit) {
+    if (!model) return;
+    if (!rows || count < 0) count = 0;
+    count = std::min(count, kForceTableMaxRows);
+    int *modelCount = nullptr;
+    List_Of(model, list, &modelCount);
+    const int before = *modelCount;
+    const int n = std::max(1, count);
+    Alloc_Load_List(model, n, list);
+    LoadEntry *loads = List_Of(model, list, &modelCount);
+    const double back = 1.0 / Force_Table_Factor(unit);
+    for (int i = 0; i < count; ++i) {
+        std::memset(loads[i].name, 0, sizeof loads[i].name);
+        std::memcpy(loads[i].name, rows[i].name, kForceRowNameSize - 1);
+        loads[i].horizontalForce = back * rows[i].forceH;
+        loads[i].verticalForce = back * rows[i].forceA;
+    }
+    if (count == 0) Pad_with_Blanks(loads[0].name, kForceRowNameSize);
+    // Results are read row by row: their array must be as long as the list.
+    if (list == kDesignLoadList && before != n) Alloc_Load_Case_Results(model);
+}
+
+void Merge_Imported_Forces(std::vector<ForceTableRow> *rows, const std::vector<double> &pairs, int unit) {
+    if (!rows) return;
+    const double u = unit == kForceUnitNewton ? 1000.0 : 1.0;
+    const std::size_t imported = pairs.size() / 2;
+    std::size_t next = 0;
+    for (std::size_t r = 0; r < rows->size() && next < imported && Is_Empty_Force_Row((*rows)[r]);
+         ++r, ++next) {
+        ForceTableRow &row = (*rows)[r];
+        const std::string name = "Import Lk " + std::to_string(next + 1);
+        row = Force_Template_Row();
+        Set_Row_Name(&row, name.c_str());
+        row.forceH = u * pairs[2 * next];
+        row.forceA = u * pairs[2 * next + 1];
+    }
+    for (; next < imported && rows->size() < static_cast<std::size_t>(kForceTableMaxRows); ++next) {
+        ForceTableRow row = Force_Template_Row();
+        const std::string name = "Import Lk " + std::to_string(next + 1);
+        Set_Row_Name(&row, name.c_str());
+        row.forceH = u * pairs[2 * next];
+        row.forceA = u * pairs[2 * next + 1];
+        rows->push_back(row);
+    }
+}
+
+std::FILE *Open_Import_Log(int remove, int read) {
+    const std::string suffix = Import_Log_Suffix();
+    if (remove) {
+        Remove_Data_File(suffix.c_str());
+        return nullptr;
+    }
+    return Open_Data_File(suffix.c_str(), read ? "r" : "a+");
+}
+
+int Count_Import_Log_Lines() {
+    std::FILE *log = Open_Import_Log(0, 1);
+    if (!log) return 0;
+    int lines = 0;
+    char line[200];
+    while (std::fgets(line, sizeof line, log))
+        if (line[0] != '\n' && line[0] != '\0') ++lines;
+    std::fclose(log);
+    return lines;
+}
+
+void Set_Import_Log_Clock(ImportLogClock clock) { importLogClock = clock ? clock : Local_Time_Now; }
+
+int Run_Component_Force_Import(std::vector<ForceTableRow> *rows, int unit) {
+    if (!rows) return 0;
+    std::FILE *log = Open_Import_Log(0, 0);
+    ChosenComponent *component = Choose_Component(3);
+    const int n =
+        component
+            ? Import_Force_Set_Bounded(component, kForceSelectionArguments[0], kForceSelectionArguments[1],
+                                       kForceSelectionArguments[2], kForceSelectionArguments[3],
+                                       kForceTableMaxRows, kForceImportValues)
+            : 0;
+    if (n < 1) {
+        Free_Imported_Forces();
+        if (log) std::fclose(log);
+        return 0;
+    }
+    if (log) {
+        std::fprintf(log, "KVO-Export-Bauteil: %s", component->name);
+        std::fprintf(log, " (letzte Aktion: %s)", component->lastAction);
+        std::fputs("\n", log);
+        if (const char *point = Get_Imported_Result_Info(0)) std::fprintf(log, "Kontrollpunkt: %s\n", point);
+    }
+    std::vector<double> pairs(static_cast<std::size_t>(2 * n), 0.0);
+    for (int k = 0; k < n; ++k) {
+        float values[kForceImportValues] = {};
+        Get_Imported_Force_Values(k, values, kForceImportValues);
+        pairs[static_cast<std::size_t>(2 * k)] = Round_to_Step(values[0], 0.01);
+        pairs[static_cast<std::size_t>(2 * k + 1)] = Round_to_Step(values[1], 0.01);
+    }
+    if (log) {
+        const std::tm t = importLogClock();
+        std::fprintf(log, "Import erfolgreich: %2.2d.%2.2d.%2.2d %2.2d:%2.2d\n", t.tm_mday, t.tm_mon + 1,
+                     t.tm_year - 100, t.tm_hour, t.tm_min);
+        std::fputs("----------------------\n", log);
+        std::fclose(log);
+    }
+    Free_Imported_Forces();
+    Merge_Imported_Forces(rows, pairs, unit);
+    return n;
+}
+
+int Run_Text_Force_Import(std::vector<ForceTableRow> *rows) {
+    if (!rows) return 0;
+    std::vector<double> values(2 * static_cast<std::size_t>(kForceTableMaxRows), 0.0);
+    std::vector<char> names(static_cast<std::size_t>(kForceTableMaxRows) * kForceRowNameSize, '\0');
+    int n = 0;
+    const int result = Import_Control_Word_Section(values.data(), &n, 2, 2, kForceTableMaxRows, names.data(),
+                                                   kForceRowNameSize, 'S');
+    if (result == kImportCancelled || n < 1) {
+        PrintMessage(
+            "%s",
+            "Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp);
+        return 0;
+    }
+    n = std::min(n, kForceTableMaxRows);
+    int added = 0;
+    for (int i = 0; i < n && rows->size() < static_cast<std::size_t>(kForceTableMaxRows); ++i, ++added) {
+        ForceTableRow row = Force_Template_Row();
+        char name[kForceRowNameSize];
+        std::memcpy(name, &names[static_cast<std::size_t>(i) * kForceRowNameSize], kForceRowNameSize);
+        name[kForceRowNameSize - 1] = '\0';
+        Set_Row_Name(&row, name);
+        row.forceH = values[static_cast<std::size_t>(2 * i)];
+        row.forceA = values[static_cast<std::size_t>(2 * i + 1)];
+        rows->push_back(row);
+    }
+    return added;
+}

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "host/env.h"
+#include "widget_fixture.h"
+
+namespace {
+
+using kvo::test::WidgetTest;
+
+TEST_F(WidgetTest, DimensionTextsInCentimetresAndMetres) {
+    struct Case {
+        double length;
+        const char *text;
+        const char *raised;
+    } cases[] = {
+        {0.125, "12", "5"},  {0.12, "12", ""},      {0.128, "13", ""}, {1.25, "1.25", ""},
+        {1.258, "1.26", ""}, {1.2550, "1.25", "5"}, {0.01, "1", ""},
+    };
+    for (const Case &c : cases) {
+        char text[32], raised[8];
+        EXPECT_EQ(Format_Canvas_Dimension(c.length, text, raised), 1) << c.length;
+        EXPECT_STREQ(text, c.text) << c.length;
+        EXPECT_STREQ(raised, c.raised) << c.length;
+    }
+    char text[32], raised[8];
+    EXPECT_EQ(Format_Canvas_Dimension(0.005, text, raised), 0);
+    Clear_Calls();
+    EXPECT_EQ(Draw_Canvas_Dimension(2, 0, 0, 0.005, 0, 10), 0);
+    EXPECT_TRUE(Calls().empty()) << "below a centimetre nothing is drawn";
+}
+
+TEST_F(WidgetTest, CanvasLinesByWidthAndStyle) {
+    Set_Canvas_Transform(0, 0, 0, 1, 1);
+    Clear_Calls();
+    Set_Canvas_Line_Width(0);
+    Draw_Canvas_Line(0, 0, 10, 0);
+    EXPECT_TRUE(Calls().empty());
+    Set_Canvas_Line_Width(5);
+    Set_Canvas_Line_Style(2);
+    Clear_Calls();
+    Draw_Canvas_Line(0, 0, 10, 0);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"pxTkLn 0 0 10 0 5"}));
+    Set_Canvas_Line_Width(3);
+    Clear_Calls();
+    Draw_Canvas_Line(0, 0, 10, 2);
+    EXPECT_EQ(Count_Prefix("pxLine"), 3) << "three parallel styled lines";
+    EXPECT_TRUE(Has_Call("pxLine 0 1 10 3"));
+    EXPECT_TRUE(Has_Call("pxLine 0 -1 10 1"));
+}
+
+TEST_F(WidgetTest, CanvasTransformRoundTrips) {
+    Set_Canvas_Transform(2.5, -1, 0.7, 40, -25);
+    double x = 3.75, y = 8.5;
+    Canvas_to_Screen(&x, &y);
+    Screen_to_Canvas(&x, &y);
+    EXPECT_NEAR(x, 3.75, 1e-12);
+    EXPECT_NEAR(y, 8.5, 1e-12);
+    EXPECT_EQ(Round_Canvas(2.5), 3);
+    EXPECT_EQ(Round_Canvas(-2.5), -3);
+}
+
+TEST_F(WidgetTest, StateTextColours) {
+    struct Case {
+        int state, colour;
+    } cases[] = {{2, -9}, {-1, -6}, {0, -1}, {1, -9}};
+    for (const Case &c : cases) {
+        Clear_Calls();
+        Draw_State_Text(10, 20, "x", 4096, c.state);
+        EXPECT_TRUE(Has_Call("pxFgc " + std::to_string(c.colour))) << c.state;
+    }
+}
+
+TEST_F(WidgetTest, LightenKeepsHueAndBlack) {
+    const int colours[][3] = {{0, 88, 176}, {255, 0, 0}, {12, 200, 34}, {128, 128, 128}, {255, 251, 240}};
+    for (const auto &c : colours) {
+        int r = c[0], g = c[1], b = c[2];
+        Lighten_RGB(&r, &g, &b, 0);
+        EXPECT_NEAR(r, c[0], 1);
+        EXPECT_NEAR(g, c[1], 1);
+        EXPECT_NEAR(b, c[2], 1);
+    }
+    for (double percent : {0.0, 50.0, 200.0}) {
+        int r = 0, g = 0, b = 0;
+        Lighten_RGB(&r, &g, &b, percent);
+        EXPECT_EQ(r + g + b, 0) << percent;
+    }
+    // By hand: l = 88/255 = 0.3451, s = 1, h = 3.5/6; l' = 1.1 l = 0.37961,
+    // v = 2 l' = 0.75922, m = 0, sextant 3: (m, v/2, v) = (0, 96.8, 193.6).
+    int r = 0, g = 88, b = 176;
+    Lighten_RGB(&r, &g, &b, 10);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(g, 97);
+    EXPECT_EQ(b, 194);
+}
+
+TEST_F(WidgetTest, SeventhProgressBarIsRefused) {
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Open_Progress_Bar(10, 10 + 20 * i, 100, 0), i);
+    EXPECT_EQ(Open_Progress_Bar(10, 200, 100, 0), -1);
+    Set_Progress_Bar_Fraction(0, 1.5);
+    EXPECT_EQ(Get_Progress_Bar(0)->drawn, 100);
+    Set_Progress_Bar_Fraction(1, -0.2);
+    EXPECT_EQ(Get_Progress_Bar(1)->drawn, 0);
+    Set_Progress_Bar_Fraction(6, 0.5); // no such slot
+    Close_Progress_Bar(0);
+    EXPECT_EQ(Open_Progress_Bar(10, 200, 100, 1), 0) << "a closed slot is free again";
+}
+
+TEST_F(WidgetTest, SandClockTurnsEvery50ms) {
+    Start_Sand_Clock(100, 100, 7);
+    EXPECT_EQ(Step_Sand_Clock(), 1);
+    EXPECT_EQ(Step_Sand_Clock(), 0) << "within 50 ms";
+    KVOSleep(50);
+    EXPECT_EQ(Step_Sand_Clock(), 1);
+}
+
+TEST_F(WidgetTest, WaitAnimationRunsOnTheMainThreadAndStops) {
+    EXPECT_EQ(Stop_Wait_Animation(), 0) << "none runs";
+    Clear_Calls();
+    Start_Wait_Animation(-1, 100);
+    int x = 0, y = 0;
+    Get_Wait_Animation_Position(&x, &y);
+    EXPECT_EQ(x, NPIXEL_X / 2 - 41);
+    EXPECT_EQ(y, NPIXEL_Y / 2 - 41);
+    EXPECT_EQ(Is_Wait_Animation_Running(), 1);
+    EXPECT_EQ(Count_Prefix("pxDrawPartialTransparentDIB Anima2.bmp"), 1);
+    EXPECT_EQ(Step_Wait_Animation(), 0) << "the next frame is not due yet";
+    KVOSleep(100);
+    EXPECT_EQ(Step_Wait_Animation(), 1);
+    EXPECT_EQ(Get_Wait_Animation_Frame(), 2);
+    // The host's idle function draws the frames while the program waits.
+    KVOSleep(100);
+    int record[KVO_MESSAGE_WORDS];
+    InitKVOMessage(record);
+    record[KVO_MESSAGE_TIMEOUT_WORD] = 10;
+    kvo::host::Script_Timer_Tick(10);
+    GetKVOMessage(KVO_MSG_TIMEOUT, record);
+    EXPECT_EQ(Get_Wait_Animation_Frame(), 3);
+    EXPECT_EQ(Stop_Wait_Animation(), 1);
+    EXPECT_EQ(Stop_Wait_Animation(), 0);
+    EXPECT_EQ(Get_Idle_Hook(kIdleHookWaitAnimation), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+using kvo::test::WidgetTest;
+
+class PainterTest : public WidgetTest {
+  protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        escape = Add_Escape_Area_to_PS(10, 20, 410, 320, 1, 2000);
+        Change_Action_State_PS(escape, 1);
+        Register_Widget_Area(escape, area, 10, 20, 410, 320, &dx, &dy);
+        Begin_Widget_Area(area);
+    }
+    void Mouse_At(int x, int y) {
+        M_XPOS = x + 10;
+        M_YPOS = y + 20;
+        Paint_Hover_and_Tooltips();
+    }
+    static int Find_Call_Prefix(const std::string &prefix) {
+        for (int i = 0; i < static_cast<int>(Calls().size()); ++i)
+            if (Calls()[static_cast<std::size_t>(i)].rfind(prefix, 0) == 0) return i;
+        return -1;
+    }
+    int escape = 0, dx = 0, dy = 0;
+};
+
+TEST_F(PainterTest, HoverMovesStraightFromOneButtonToTheNext) {
+    int target = 0;
+    Add_Hover_Picture_Button(area, 0, 0, 20, 40, 0, 0, "a.bmp", nullptr, "a_ro.bmp", nullptr, WHITE_CI, 1,
+                             &target, &alwaysEnabledCell);
+    Add_Hover_Picture_Button(area, 40, 0, 20, 40, 0, 0, "b.bmp", nullptr, "b_ro.bmp", nullptr, WHITE_CI, 2,
+                             &target, &alwaysEnabledCell);
+    ASSERT_EQ(Get_Hover_Count(), 2);
+    Clear_Calls();
+    Mouse_At(10, 10);
+    EXPECT_EQ(Count_Prefix("pxDrawPartialTransparentDIB a_ro.bmp"), 1);
+    Mouse_At(12, 10);
+    EXPECT_EQ(Count_Prefix("pxDrawPartialTransparentDIB a_ro.bmp"), 1) << "shown once while the mouse stays";
+    Mouse_At(50, 10); // inside the second one at once
+    const int back = Find_Call_Prefix("pxDrawPartialTransparentDIB a.bmp");
+    ASSERT_GE(back, 0) << "the first button gets its normal picture back";
+    Mouse_At(51, 10);
+    const int hover = Find_Call_Prefix("pxDrawPartialTransparentDIB b_ro.bmp");
+    ASSERT_GE(hover, 0);
+    EXPECT_LT(back, hover);
+}
+
+TEST_F(PainterTest, TooltipBoxIsDrawnAndTakenAway) {
+    Set_Last_Widget_Box(100, 100, 140, 120, 1);
+    Add_Widget_Tooltip("Werte\nimportieren", 1, 0);
+    Clear_Calls();
+    Mouse_At(120, 110);
+    EXPECT_EQ(Count_Prefix("Save_Screen_Rectangle"), 1);
+    // Below the widget: left at its middle (120 + 10), top 5 under it (120 + 5 + 20).
+    EXPECT_EQ(Count_Prefix("pxText 133 157"), 1);
+    EXPECT_EQ(Count_Prefix("pxText 133 169"), 1);
+    Mouse_At(300, 300);
+    EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 1);
+}
+
+TEST_F(PainterTest, ImportButtonIsInactiveWithoutTheTool) {
+    Set_Force_Tool_Probe([] { return 0; });
+    int target = 0;
+    Add_Component_Import_Button(10, 40, nullptr, 3, &target, &alwaysEnabledCell);
+    const ViewItem *button = Last_Item();
+    ASSERT_EQ(button->type, kItemPictureButton);
+    EXPECT_EQ(*button->enabled, 0);
+    for (const ViewItem *i : Items(kItemText))
+        EXPECT_EQ(i->colour, Widget_Grey()) << i->text;
+    Set_Force_Tool_Probe([] { return 1; });
+    Clear_View_Area(area);
+    Add_Component_Import_Button(10, 40, nullptr, 3, &target, &alwaysEnabledCell);
+    EXPECT_EQ(*Last_Item()->enabled, 1);
+}
+
+} // namespace
+
+namespace {
+
+using kvo::test::WidgetTest;
+using namespace kvo::host;
+
+TEST_F(WidgetTest, RowPaletteLayoutAndAnswers) {
+    const char *tips[3] = {"eins", "zwei", "drei"};
+    Script_Sheet_Press(99); // beside the palette
+    EXPECT_EQ(Run_Image_Button_Row(100, 100, 200, 200, "Wahl", 24, 24, 3, tips, "strip.bmp"), 99);
+    const SheetRecord &sheet = Host_Log().sheets.back();
+    EXPECT_EQ(sheet.x1 - sheet.x0, 3 * 24 + 2 * 5 + 16);
+    EXPECT_EQ(sheet.y1 - sheet.y0, RFONT_HEIGHT + 20 + 24);
+    const SheetItem *first = Find_Sheet_Item(sheet, 1, SheetItemKind::Button);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->x0, 200 + 7);
+    EXPECT_EQ(first->comment, "eins");
+    EXPECT_EQ(M_XPOS, 200 + 8 + 12) << "the first opening puts the mouse on the first button";
+    Script_Sheet_Press(2);
+    EXPECT_EQ(Run_Image_Button_Column(100, 100, 200, 200, "Wahl", 24, 24, 3, tips, "strip.bmp"), 2);
+}
+
+} // namespace

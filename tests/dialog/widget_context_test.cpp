@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "dialog/grade_fake.h"
+#include "dialog/widgets/factor_table.h"
+#include "dialog/widgets/labels.h"
+#include "dialog/widgets/number_fields.h"
+#include "host/cp850.h"
+#include "widget_fixture.h"
+
+namespace {
+
+using kvo::test::WidgetTest;
+
+// The stand-in's font is 8 pixels a character in every font.
+const std::string M = "\xCE";
+
+TEST_F(WidgetTest, MarkupWidthMeasuresOnlyTheShownText) {
+    struct Case {
+        const char *what;
+        std::string text;
+        int width;
+    } cases[] = {
+        {.what = "plain", .text = "abc", .width = 24},
+        {.what = "bold run between texts", .text = "ab" + M + "bXYZ" + M + "rde", .width = 16 + 24 + 16},
+        {.what = "single bold character", .text = "a" + M + "bX" + M + "rcd", .width = 8 + 16},
+        {.what = "colour word then text", .text = M + "C12 red" + M + "r", .width = 24},
+        {.what = "colour without blank", .text = M + "C12" + M + "rxy", .width = 16},
+        {.what = "colour, nothing after blank", .text = M + "C12 " + M + "rxy", .width = 16},
+        {.what = "closing mark and one code ends", .text = "ab" + M + "bXY" + M + "r", .width = 16 + 16},
+        {.what = "other codes are not measured", .text = M + "uABC" + M + "rd", .width = 8},
+        {.what = "unclosed sequence runs to the end", .text = "a" + M + "bXYZ", .width = 8 + 24},
+        {.what = "lower-case code letter", .text = M + "c5 ab" + M + "r", .width = 16},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Get_Markup_Text_Width(c.text.c_str()), c.width) << c.what;
+    EXPECT_EQ(Get_Label_Width("abc", 4096), 27);
+    EXPECT_EQ(Get_Label_Width("abc", 4096 | kWidgetCaptionStyle), 29);
+    EXPECT_EQ(Get_Label_Width("", 4096), 0);
+    EXPECT_EQ(Get_Label_Width("", 4096 | kWidgetBold), 2);
+}
+
+TEST_F(WidgetTest, IntShadowsRoundHalfAwayFromZeroOnWriteBack) {
+    struct Case {
+        double shadow;
+        int expected;
+    } cases[] = {{2.5, 3}, {-2.5, -3}, {4.4, 4}, {-4.5, -5}, {0.49, 0}};
+    for (const Case &c : cases) {
+        int target = 0;
+        *Get_Int_Shadow(&target) = c.shadow;
+        Write_Back_Level_Values(0);
+        EXPECT_EQ(target, c.expected) << c.shadow;
+        EXPECT_EQ(Get_Int_Shadow_Value(&target), kUnregisteredShadow) << "released after the write-back";
+    }
+    int kept = 7;
+    Get_Int_Shadow(&kept);
+    Set_Int_Shadow_Value(&kept, 9);
+    EXPECT_EQ(Get_Int_Shadow_Value(&kept), 9);
+    intShadowRelease = 0;
+    Write_Back_Level_Values(0);
+    EXPECT_EQ(Get_Shadow_Counts().total, 1) << "kept while the all-levels check runs";
+}
+
+TEST_F(WidgetTest, UnitScalesApplyOncePerRegistration) {
+    double a = 30000, b = 5, c = 7;
+    Add_Unit_Scale(&a, 0.001);
+    Add_Unit_Scale(&a, 0.001);
+    Add_Unit_Scale(&b, 1.0);
+    Add_Unit_Scale(&c, 0.0); // would lose the value on the way back
+    EXPECT_DOUBLE_EQ(a, 30);
+    EXPECT_EQ(b, 5);
+    EXPECT_EQ(c, 7);
+    EXPECT_EQ(Get_Scale_Counts().total, 1);
+    Write_Back_Level_Values(0);
+    EXPECT_DOUBLE_EQ(a, 30000);
+    EXPECT_EQ(Get_Scale_Counts().total, 0);
+}
+
+TEST_F(WidgetTest, FullTablesLeaveValuesUnscaledAndShadowsUnwritten) {
+    static double values[kValueTableSize + 1];
+    for (double &v : values) {
+        v = 1;
+        Add_Unit_Scale(&v, 2);
+    }
+    EXPECT_EQ(values[kValueTableSize - 1], 2);
+    EXPECT_EQ(values[kValueTableSize], 1);
+    static int ints[kValueTableSize + 1];
+    for (int &i : ints)
+        Get_Int_Shadow(&i);
+    double *spare = Get_Int_Shadow(&ints[kValueTableSize]);
+    *spare = 5;
+    Write_Back_Level_Values(0);
+    EXPECT_EQ(ints[kValueTableSize], 0);
+}
+
+TEST_F(WidgetTest, DensityFieldsClampThroughTheirLimits) {
+    double density = 3000;
+    Add_Density_Field(10, 30, &density, &alwaysEnabledCell);
+    ASSERT_EQ(Last_Item()->type, kItemNumberField);
+    ASSERT_TRUE(Last_Item()->checkNumber);
+    Last_Item()->checkNumber(&density);
+    EXPECT_EQ(density, 2200);
+    density = 100;
+    Clamp_to_Field_Limits(&density);
+    EXPECT_EQ(density, 500);
+}
+
+TEST_F(WidgetTest, DrawTransformMapsWorldToAreaAndBack) {
+    double x = 3, y = 4;
+    World_to_Area(&x, &y);
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 4);
+    Set_Draw_Transform(10, 0, 0, 2);
+    x = 10, y = 3;
+    World_to_Area(&x, &y);
+    EXPECT_DOUBLE_EQ(x, 10);
+    EXPECT_DOUBLE_EQ(y, 6);
+    Set_Draw_Transform(0, 0, std::numbers::pi / 2, 1);
+    x = 1, y = 0;
+    World_to_Area(&x, &y);
+    EXPECT_NEAR(x, 0, 1e-12);
+    EXPECT_NEAR(y, -1, 1e-12);
+    Set_Draw_Transform(7, -3, 0.4, 1.5);
+    x = 12.5, y = -8.25;
+    World_to_Area(&x, &y);
+    Area_to_World(&x, &y);
+    EXPECT_NEAR(x, 12.5, 1e-9);
+    EXPECT_NEAR(y, -8.25, 1e-9);
+}
+
+TEST_F(WidgetTest, FiguresAddTheirItems) {
+    Draw_World_Arc(0, 0, 100, 0, 12 * std::numbers::pi / 180);
+    EXPECT_EQ(Items(kItemLine).size(), 2u) << "points at 0, 5 and 10 degrees";
+    Clear_View_Area(area);
+    Fill_World_Disc(0, 0, 50);
+    EXPECT_EQ(Items(kItemRectangle).size(), 32u) << "steps of pi/64";
+    Clear_View_Area(area);
+    Set_Drawing_On(0);
+    Draw_World_Line(0, 0, 10, 10);
+    const double xs[3] = {0, 1, 2}, ys[3] = {0, 1, 0};
+    Draw_World_Polyline(3, xs, ys);
+    Draw_World_Rectangle(0, 0, 5, 5);
+    Fill_World_Disc(0, 0, 5);
+    EXPECT_EQ(Items(kItemLine).size(), 0u);
+    EXPECT_EQ(Items(kItemRectangle).size(), 1u + 16u);
+}
+
+TEST_F(WidgetTest, FilledPolygonRepaintsInPlace) {
+    const double xs[3] = {0, 20, 10}, ys[3] = {0, 0, 15};
+    Fill_World_Polygon(3, xs, ys);
+    const ViewItem *item = Last_Item();
+    ASSERT_EQ(item->type, kItemDrawCallback);
+    Clear_Calls();
+    item->draw(100, 200, 100, 200, item->userData);
+    item->draw(100, 200, 100, 200, item->userData);
+    EXPECT_EQ(Count_Prefix("pxFill 3 points 100,200 120,200 110,215"), 2);
+}
+
+TEST_F(WidgetTest, LabelsPlaceThemselvesByTheirWidth) {
+    // "abcde": 40 pixels of text, label width 43.
+    EXPECT_EQ(Put_Centred_Label(100, 50, "abcde", nullptr), 43);
+    EXPECT_EQ(Last_Item()->x0, 100 - 22);
+    EXPECT_EQ(Add_Aligned_Label(200, 50, "abcdef", 0, 1, nullptr), 51);
+    EXPECT_EQ(Last_Item()->x0, 149);
+    EXPECT_EQ(Last_Item()->y0, 59) << "vertical 0 moves the baseline 9 pixels down";
+    EXPECT_EQ(Add_Indexed_Label(0, 50, "ab", "", nullptr), 19) << "main part only";
+    EXPECT_EQ(Add_Indexed_Label(0, 50, "ab", (M + "uX" + M + "r").c_str(), nullptr), 20)
+        << "an index of no width adds 1";
+    widgetFontFlags |= kWidgetBold;
+    EXPECT_EQ(Add_Indexed_Label(0, 50, "ab", (M + "uX" + M + "r").c_str(), nullptr), 21 + 3);
+    widgetFontFlags = 4096;
+    EXPECT_EQ(Get_List_Width("abcde\0xy\0\0\0", 6, 2, 4096), 73);
+    EXPECT_EQ(Get_List_Width("x", 2, 0, 4096), 33);
+    currentWidgetArea = -1;
+    EXPECT_EQ(Add_Label(0, 0, "abc", nullptr), 0) << "no area, nothing added";
+}
+
+TEST_F(WidgetTest, PaddedTextFieldsCutOrPadTheBuffer) {
+    char shortText[8] = "ab";
+    Add_Padded_Text_Field(0, 20, shortText, 5, &alwaysEnabledCell);
+    EXPECT_STREQ(shortText, "ab   ");
+    char longText[8] = "abcdefg";
+    Add_Padded_Text_Field(0, 20, longText, 5, &alwaysEnabledCell);
+    EXPECT_STREQ(longText, "abcde");
+    EXPECT_EQ(Last_Item()->type, kItemTextField);
+    EXPECT_EQ(lastWidgetBox.x1, 5 * 8 + 16);
+}
+
+TEST_F(WidgetTest, RadioTextIsBoldOnlyWhileEnabledAndChosen) {
+    int value = 2, on = 1, off = 0;
+    Add_Radio_Text(0, 20, "eins", 2, &value, &on);
+    EXPECT_EQ(Last_Item()->x1, 1);
+    Add_Radio_Text(0, 40, "eins", 2, &value, &off);
+    EXPECT_EQ(Last_Item()->x1, 0);
+    EXPECT_EQ(Last_Item()->colour, Widget_Grey());
+    Add_Radio_Text(0, 60, "zwei", 3, &value, &on);
+    EXPECT_EQ(Last_Item()->x1, 0);
+}
+
+TEST_F(WidgetTest, CheckedNumberFieldHintsAtTheRoundedLimit) {
+    kvo::host::Set_Message_Echo(false);
+    double value = 10.004;
+    Add_Checked_Number_Field(0, 20, &value, 1, 8, 2, 0, 10, "Breite 100%", &alwaysEnabledCell);
+    EXPECT_TRUE(kvo::host::Host_Log().messages.empty()) << "10.004 - 10 rounds to 0.00";
+    EXPECT_EQ(value, 10);
+    value = 10.006;
+    Add_Checked_Number_Field(0, 20, &value, 1, 8, 2, 0, 10, "Breite 100%", &alwaysEnabledCell);
+    ASSERT_EQ(kvo::host::Host_Log().messages.size(), 1u);
+    EXPECT_EQ(kvo::host::Host_Log().messages[0].lines.at(0),
+              "HINWEIS: Breite 100% darf den Wert 10.00 nicht überschreiten."_cp);
+    EXPECT_EQ(value, 10);
+    value = -1;
+    Add_Checked_Number_Field(0, 20, &value, 1, 8, 1, 0.5, 10, "h", &alwaysEnabledCell);
+    EXPECT_EQ(kvo::host::Host_Log().messages.back().lines.at(0),
+              "HINWEIS: h darf den Wert 0.5 nicht unterschreiten."_cp);
+    EXPECT_EQ(value, 0.5);
+}
+
+TEST_F(WidgetTest, DisplayOnlyFieldsLeaveTheirBackgroundAsFill) {
+    double value = 1;
+    int displayOnly = -1;
+    EXPECT_EQ(Add_Number_Field(0, 20, &value, 8, 2, &displayOnly), 79);
+    EXPECT_EQ(widgetFillColour, Nearest_RGB_Color(220, 220, 220));
+    EXPECT_EQ(Last_Item()->enabled, &neverEnabledCell);
+    EXPECT_EQ(Items(kItemRectangle).size(), 1u);
+    int disabled = 0;
+    Add_Number_Field(0, 40, &value, 8, 2, &disabled);
+    EXPECT_EQ(Last_Item()->colour, Widget_Grey());
+}
+
+TEST_F(WidgetTest, IntFieldsTakeTheRoundedShadowAtTheNextBuild) {
+    int count = 2;
+    Add_Int_Field(0, 20, &count, 4, &alwaysEnabledCell);
+    *Last_Item()->number = 2.5;
+    Begin_Widget_Area(area);
+    Add_Int_Field(0, 20, &count, 4, &alwaysEnabledCell);
+    EXPECT_EQ(count, 3);
+    int limited = 50;
+    Add_Limited_Int_Field(0, 40, &limited, 4, 1, 10, &alwaysEnabledCell);
+    EXPECT_EQ(*Last_Item()->number, 10);
+}
+
+TEST_F(WidgetTest, TooltipsKeepFiveLinesOf99Characters) {
+    int escape = 0, dx = 0, dy = 0;
+    Register_Widget_Area(escape, area, 10, 20, 410, 320, &dx, &dy);
+    Begin_Widget_Area(area);
+    Set_Last_Widget_Box(0, 0, 10, 10, 1);
+    Add_Widget_Tooltip("1\n2\n3\n4\n5\n6\n7", 0, 0);
+    ASSERT_EQ(Get_Tooltip_Count(), 1);
+    EXPECT_EQ(Get_Tooltip(0)->lineCount, 5);
+    EXPECT_STREQ(Get_Tooltip(0)->lines[4], "5");
+    EXPECT_EQ(Get_Tooltip(0)->height, 5 * 12 + 6);
+    const std::string longLine(150, 'x');
+    Add_Widget_Tooltip(longLine.c_str(), 0, 0);
+    ASSERT_EQ(Get_Tooltip_Count(), 2);
+    EXPECT_EQ(Get_Tooltip(1)->lineCount, 2);
+    EXPECT_EQ(std::string(Get_Tooltip(1)->lines[0]).size(), 99u);
+    EXPECT_EQ(std::string(Get_Tooltip(1)->lines[1]).size(), 51u);
+    EXPECT_EQ(Get_Tooltip(1)->width, 6 + 99 * 8 + 3);
+    Set_Last_Widget_Box(0, 0, 10, 10, 0);
+    Add_Widget_Tooltip("disabled", 0, 0);
+    EXPECT_EQ(Get_Tooltip_Count(), 2) << "no tooltip for a disabled widget";
+    Unregister_Widget_Area();
+    EXPECT_EQ(painterActive, 0);
+}
+
+TEST_F(WidgetTest, GradeListsHoldTheirEntriesInOrder) {
+    GradeList *full = Make_Concrete_Grade_List(1, 1 + 2 + 4);
+    ASSERT_EQ(full->count, 35);
+    auto text = [](const GradeList *l, int i) { return std::string(l->texts + i * l->stride); };
+    EXPECT_EQ(text(full, 0), "B15");
+    EXPECT_EQ(text(full, 5), "-------");
+    EXPECT_EQ(text(full, 6), "C12/15");
+    EXPECT_EQ(text(full, 20), "C100/115");
+    EXPECT_EQ(text(full, 21), "-------");
+    EXPECT_EQ(text(full, 22), "LC12/13");
+    EXPECT_EQ(text(full, 32), "LC60/66");
+    EXPECT_EQ(text(full, 34), "frei");
+    EXPECT_EQ(Find_Grade_Entry(full, 5, kGradeLightweight), 22);
+    EXPECT_EQ(Find_Grade_Entry(full, 5, 0), 6);
+    EXPECT_EQ(Find_Grade_Entry(full, 99, 0), 35);
+    int value = 0, kind = 0;
+    Get_Grade_Entry_Value(full, 21, &value, &kind);
+    EXPECT_EQ(value, 19) << "a separator gives the entry before it";
+    EXPECT_EQ(kind, 0);
+    Get_Grade_Entry_Value(full, 35, &value, nullptr);
+    EXPECT_EQ(value, -1);
+    Free_Grade_List(full);
+
+    GradeList *none = Make_Concrete_Grade_List(0, 0);
+    EXPECT_EQ(none->count, 0);
+    Free_Grade_List(none);
+    GradeList *old = Make_Concrete_Grade_List(0, 1);
+    EXPECT_EQ(old->count, 5);
+    EXPECT_EQ(text(old, 4), "B55");
+    Free_Grade_List(old);
+    GradeList *steel = Make_Steel_Grade_List(2);
+    ASSERT_EQ(steel->count, 8);
+    EXPECT_EQ(text(steel, 4), "B500A");
+    EXPECT_EQ(steel->values[7], kSteelFreeValue);
+    Free_Grade_List(steel);
+}
+
+TEST_F(WidgetTest, LightweightRowAddsDensityAndFactorRows) {
+    GradeList *list = Make_Concrete_Grade_List(1, 2);
+    ConcreteGradeRecord record{};
+    kvo::test::Install_Fake_Grade_Functions();
+    kvo::test::Fake_Init_Concrete(&record, 3, 1, 1800);
+    int index = Find_Grade_Entry(list, 8, kGradeLightweight);
+    EXPECT_EQ(Add_Concrete_Grade_Parameters(area, 100, 30, &record, list, &index), 23);
+    bool density = false;
+    for (const ViewItem *i : Items(kItemText))
+        density = density || std::string(i->text) == "Rohdichte";
+    EXPECT_TRUE(density);
+    Free_Grade_List(list);
+    list = Make_Concrete_Grade_List(1, 2 | 8);
+    EXPECT_EQ(Add_Concrete_Grade_Parameters(area, 100, 30, &record, list, &index), 46);
+    Free_Grade_List(list);
+}
+
+TEST_F(WidgetTest, FactorTableLaysOutItsColumns) {
+    FactorTable table{};
+    Init_Factor_Table(&table, 4);
+    EXPECT_EQ(Get_Factor_Table_Width(&table), 8);
+    Append_Factor_Column(&table, "Eigengewicht", "\xE2", "G", "", 6, 63, 5);
+    Append_Factor_Column(&table, "", "\xE2", "Q", "", 6, 63, 5);
+    EXPECT_EQ(table.columns[0].x, 8);
+    EXPECT_EQ(table.columns[1].x, 76);
+    EXPECT_EQ(Get_Factor_Table_Width(&table), 144);
+    Append_Factor_Column(&table, "Wind", "\xE2", "W", "", 6, 63, 5);
+    Add_Factor_Legend(10, 100, table.count, table.columns);
+    std::vector<int> nameRows;
+    for (const ViewItem *i : Items(kItemText))
+        if (std::string(i->text) == "Eigengewicht" || std::string(i->text) == "Wind")
+            nameRows.push_back(i->y0);
+    EXPECT_EQ(nameRows, (std::vector<int>{100, 118}));
+    Free_Factor_Table(&table);
+    EXPECT_EQ(table.columns, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+using kvo::test::WidgetTest;
+
+TEST_F(WidgetTest, LinkClicksReachTheIntAtTheNextBuild) {
+    int target = 0, on = 1;
+    Add_Link_Label(10, 40, "-> weiter", 7, &target, &on);
+    const ViewItem *click = Last_Item();
+    ASSERT_EQ(click->type, kItemClickArea);
+    EXPECT_EQ(click->x0, 10);
+    EXPECT_EQ(click->y0, 30);
+    *click->clickTarget = click->clickValue; // what the event loop does on a click
+    EXPECT_EQ(target, 0);
+    Begin_Widget_Area(area);
+    EXPECT_EQ(target, 7);
+    target = 0;
+    Begin_Widget_Area(area);
+    EXPECT_EQ(target, 0) << "a click is handed on once";
+    int off = 0;
+    Clear_View_Area(area);
+    Add_Link_Label(10, 40, "-> weiter", 7, &target, &off);
+    EXPECT_EQ(Items(kItemClickArea).size(), 0u) << "no click area while disabled";
+}
+
+} // namespace

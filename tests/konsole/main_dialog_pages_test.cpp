@@ -1,0 +1,254 @@
+// Scripted sessions of the main dialog with its real pages, tool bar and end
+// question on the recorder, through the program's entry: a typed corbel
+// length saved, the register and its help, the design-force table's rows
+// and the clearing of a table with its import log.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialog/table_editor.h"
+#include "dialog/view_area.h"
+#include "dialog_fixture.h"
+#include "host/cp850.h"
+#include "host/pixels.h"
+#include "kaldo_ec2/konsole/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog_127_pages.h"
+#include "kaldo_ec2/konsole/edit_127_lasten.h"
+
+namespace {
+
+using kvo::test::File_Exists;
+using kvo::test::Read_File;
+using kvo::test::Write_File;
+namespace host = kvo::host;
+
+std::function<void(int)> &After_Build() {
+    static std::function<void(int)> f;
+    return f;
+}
+void (*realBuild)(int, int, int) = nullptr;
+int builds = 0;
+
+class MainDialogPages : public kvo::dialogtest::DialogRun {
+  protected:
+    void SetUp() override {
+        DialogRun::SetUp();
+        Reset_View_Areas();
+        Reset_Table_Editors();
+        Reset_Main_Dialog_Pages();
+        Install_Main_Dialog_Pages();
+        realBuild = mainDialogPages.buildPage;
+        builds = 0;
+        mainDialogPages.buildPage = [](int sheet, int x, int y) {
+            realBuild(sheet, x, y);
+            ++builds;
+            if (After_Build()) After_Build()(sheet);
+        };
+    }
+    void TearDown() override {
+        host::Script_End();
+        After_Build() = nullptr;
+        mainDialogPages = {};
+        Reset_Main_Dialog_Pages();
+        Reset_Table_Editors();
+        Reset_View_Areas();
+        DialogRun::TearDown();
+    }
+    int Run() {
+        mainDialogRunner = Run_Main_Dialog;
+        interactiveRunner = Run_Interactive_Session;
+        std::vector<std::string> args = {"kald_127", Folder().file("KONS0001"), "0", "1", "1"};
+        std::vector<char *> argv;
+        for (std::string &a : args)
+            argv.push_back(a.data());
+        return Run_Corbel_Program(static_cast<int>(argv.size()), argv.data());
+    }
+    // A click on tool-bar button i (0-based) of the bar at the top right.
+    static void Toolbar_Click(int i) {
+        const int offsets[] = {-10, 45, 90, 135, 180, 225, 270};
+        host::Script_Sheet_Press(kToolbarAreaId);
+        const int x = NPIXEL_X - 321 + offsets[i] + 20, y = 3 + 6 + 18;
+        host::Script_Mouse_Move(x, y);
+        host::Script_Click(x, y);
+    }
+    // The end question: OK on "speichern und beenden", or the second choice first.
+    static void End(bool save) {
+        Toolbar_Click(6);
+        if (!save) host::Script_Click(NPIXEL_X / 2 - 130 + 10 + 48, NPIXEL_Y / 2 - 77 + 40 + 53);
+        host::Script_Sheet_Press(2);
+    }
+    // The screen point of the number field that edits value, or (-1, -1).
+    static std::pair<int, int> Field_Of(const double *value) {
+        const int area = Get_Main_View_Area();
+        const ViewArea *a = Get_View_Area(area);
+        if (!a) return {-1, -1};
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_View_Area_Screen_Origin(area, &ox, &oy);
+        Get_View_Area_Scroll_Position(area, &sx, &sy);
+        for (const ViewItem *item = a->first; item; item = item->next)
+            if (item->type == kItemNumberField && item->number == value)
+                return {ox + item->x0 - sx + 4, oy + item->y0 - sy - 4};
+        return {-1, -1};
+    }
+};
+
+TEST_F(MainDialogPages, TypedCorbelLengthIsSavedWithThePrintList) {
+    static double typed = 0;
+    After_Build() = [](int) {
+        if (builds != 1) return;
+        typed = positionModel.corbelLength + 6.0;
+        const auto [x, y] = Field_Of(&positionModel.corbelLength);
+        EXPECT_GE(x, 0) << "no field for the corbel length";
+        // The move into the content area ends the sheet loop; the click edits the field.
+        host::Script_Mouse_Move(x, y);
+        host::Script_Click(x, y);
+        host::Script_Short_Edit_Float(typed, 0);
+        End(true);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 1);
+    std::FILE *in = std::fopen(Input().c_str(), "r");
+    ASSERT_NE(in, nullptr);
+    PositionModel saved{};
+    EXPECT_EQ(Read_Position_File(in, &saved, 0), 0);
+    std::fclose(in);
+    EXPECT_DOUBLE_EQ(saved.corbelLength, typed);
+    Free_Position_Model(&saved);
+    EXPECT_TRUE(File_Exists(Print_List()));
+}
+
+TEST_F(MainDialogPages, RegisterTwoShowsTheForceTableAndItsHelpTopic) {
+    static int rows = -1;
+    After_Build() = [](int sheet) {
+        if (sheet == 2 && rows < 0) {
+            rows = Get_Table_Row_Count(forceTables[0]);
+            Toolbar_Click(5);
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    host::Script_Sheet_Press(kRegisterIds[1]);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(rows, 3);
+    ASSERT_EQ(host::Host_Log().helpTopics.size(), 1u);
+    EXPECT_EQ(host::Host_Log().helpTopics[0], "ec203_register2");
+    EXPECT_FALSE(File_Exists(Print_List()));
+}
+
+TEST_F(MainDialogPages, ClearingATableDeletesItsLogAndLeavesOneEmptyRow) {
+    Write_File(Folder().file("KONS0001_01.EXP"), "KVO-Export-Bauteil: Rahmen\n");
+    static int rowsAfter = -1;
+    After_Build() = [](int sheet) {
+        if (sheet != 2) return;
+        if (builds == 2) {
+            clearTableRequest[0] = 1; // the button's click, reported at this build
+            host::Script_Sheet_Press(kContentAreaId);
+        } else if (rowsAfter < 0) {
+            rowsAfter = Get_Table_Row_Count(forceTables[0]);
+            End(true);
+        }
+    };
+    host::Script_Begin();
+    host::Script_Sheet_Press(kRegisterIds[1]);
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(rowsAfter, 1); // the emptied table comes back from the model as one unnamed row
+    EXPECT_FALSE(File_Exists(Folder().file("KONS0001_01.EXP")));
+    std::FILE *in = std::fopen(Input().c_str(), "r");
+    PositionModel saved{};
+    ASSERT_EQ(Read_Position_File(in, &saved, 0), 0);
+    std::fclose(in);
+    EXPECT_EQ(saved.designLoadCount, 1);
+    Free_Position_Model(&saved);
+}
+
+TEST_F(MainDialogPages, KiloNewtonToNewtonSwitchKeepsTheModelForces) {
+    static std::vector<double> shown;
+    shown.clear();
+    After_Build() = [](int sheet) {
+        if (sheet != 2) return;
+        const auto *row = static_cast<const ForceTableRow *>(Get_First_Table_Row(forceTables[0]));
+        shown.push_back(row ? row->forceA : -1);
+        if (shown.size() == 1) {
+            positionModel.forceUnit = 2; // the unit choice, as the event loop sets it
+            host::Script_Sheet_Press(kContentAreaId);
+        } else if (shown.size() == 2) {
+            End(false);
+        }
+    };
+    mainDialogPages.contentEvent = [](int) { return 1; };
+    host::Script_Begin();
+    host::Script_Sheet_Press(kRegisterIds[1]);
+    EXPECT_EQ(Run(), 0);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_DOUBLE_EQ(shown[0], 400.0);    // kN
+    EXPECT_DOUBLE_EQ(shown[1], 400000.0); // N
+    EXPECT_DOUBLE_EQ(positionModel.designLoads[0].verticalForce, 400000.0);
+}
+
+} // namespace
+
+namespace {
+
+const std::string kOpen = "\xAE", kClose = "\xAF";
+std::string G(const std::string &text) { return kOpen + text + kClose; }
+
+std::tm Fixed_Clock() {
+    std::tm t{};
+    t.tm_mday = 27;
+    t.tm_mon = 11;
+    t.tm_year = 126;
+    t.tm_hour = 1;
+    t.tm_min = 30;
+    return t;
+}
+
+TEST_F(MainDialogPages, ComponentImportFromTheTableButtonFillsTheTableAndLogs) {
+    // Fake host tools: the component choice and the force-set selection.
+    auto tool = [&](const std::string &name, const std::string &result, const std::string &bytes) {
+        Write_File(Temp(name + ".out"), bytes);
+        const std::string path = exec() + "/" + name;
+        Write_File(path, "#!/bin/sh\ncp '" + Temp(name + ".out") + "' \"$TEMP/" + result + "\"\n");
+        ::chmod(path.c_str(), 0755);
+    };
+    tool("Bavintor.exe", "Bavintor.tmp",
+         "1 2 " + G("Rahmen Achse 3") + G("") + G("berechnet") + G(Folder().file("Rahmen")) + G("") + G("") +
+             " 0");
+    tool("Kuvaro.exe", "Kuvaro.res",
+         "V:1\n1 2\n15 500\n1 0 " + G("") + G("") + "\n1 Info\n" + G("Knoten 7") + G("") + G("") + G("") +
+             G(""));
+    Set_Import_Log_Clock(Fixed_Clock);
+    static int rowsAfter = -1;
+    static double lastA = 0;
+    After_Build() = [](int sheet) {
+        if (sheet != 2) return;
+        if (builds == 2) {
+            componentImportRequest[0] = 1; // the picture button's click
+            host::Script_Sheet_Press(kContentAreaId);
+            host::Script_Sheet_Press(2); // OK on the information box
+        } else if (rowsAfter < 0) {
+            rowsAfter = Get_Table_Row_Count(forceTables[0]);
+            const ForceTableRow *row = nullptr;
+            for (void *r = Get_First_Table_Row(forceTables[0]); r; r = Get_Next_Table_Row(forceTables[0]))
+                row = static_cast<const ForceTableRow *>(r);
+            lastA = row ? row->forceA : 0;
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    host::Script_Sheet_Press(kRegisterIds[1]);
+    EXPECT_EQ(Run(), 0);
+    Set_Import_Log_Clock(nullptr);
+    // The sample's three rows are all loaded: the import is appended.
+    EXPECT_EQ(rowsAfter, 4);
+    EXPECT_DOUBLE_EQ(lastA, 500.0);
+    EXPECT_EQ(Read_File(Folder().file("KONS0001_01.EXP")),
+              "KVO-Export-Bauteil: Rahmen Achse 3 (letzte Aktion: berechnet)\nKontrollpunkt: Knoten 7\n"
+              "Import erfolgreich: 27.12.26 01:30\n----------------------\n");
+}
+
+} // namespace
