@@ -153,6 +153,28 @@ TEST_F(PrintControlSheet, RemarksAreWrappedAndCountedWithoutTheEditor) {
     EXPECT_EQ(Host_Log().sheets.size(), 1u); // no editor: only the fixture's sheet
 }
 
+TEST_F(PrintControlSheet, GoverningOptionsNameTheMaximumRatioForApplications125And126) {
+    options.resultMode = kResultModeTabular;
+    struct Case {
+        const char *application;
+        bool ratio;
+    };
+    const Case cases[] = {{"125", true}, {"126", true}, {"127", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.application);
+        setenv("KVO_APPLICATION_NUMBER", c.application, 1);
+        Page_Fields();
+        std::vector<std::string> radios;
+        for (const ViewItem *item = Get_View_Area(area)->first; item; item = item->next)
+            if (item->type == kItemRadio && item->text && std::strstr(item->text, "gebende"))
+                radios.push_back(item->text);
+        const std::string ratio = c.ratio ? " (max \xCB)" : "";
+        EXPECT_EQ(radios, (std::vector<std::string>{"ma\xE1gebende Lastkombination" + ratio + " detailliert",
+                                                    "ma\xE1gebende Lastkombination" + ratio}));
+    }
+    unsetenv("KVO_APPLICATION_NUMBER");
+}
+
 // ---- the safety-factor rows ----
 
 class SafetyFactorRows : public kvo::test::ToolkitTest {};
