@@ -19,6 +19,7 @@
 #include "kaldo_ec2/konsole/dialog_127_main.h"
 #include "kaldo_ec2/konsole/dialog_127_pages.h"
 #include "kaldo_ec2/konsole/edit_127_lasten.h"
+#include "nad/nad_active.h"
 
 namespace {
 
@@ -300,6 +301,33 @@ TEST_F(MainDialogPages, SheetsFitTheirAreaAndTabsHaveCaptions) {
         ++members;
     }
     EXPECT_EQ(members, 3);
+}
+
+// The tool bar's annex command opens the selection sheet on its view areas;
+// after it the results are stale.
+TEST_F(MainDialogPages, AnnexCommandOpensTheSelectionSheetAndMarksResultsStale) {
+    static int passes = 0;
+    static int staleAfterAnnex = -1;
+    After_Build() = [](int) {
+        if (++passes == 1) {
+            // Results that belong to the input, and no online pass to renew them.
+            positionModel.onlineCalculation = 0;
+            resultsUpToDate = 1;
+            Toolbar_Click(1);
+            host::Script_Sheet_Press(3); // break on the selection sheet
+        } else if (staleAfterAnnex < 0 && host::Host_Log().sheets.size() > 1) {
+            staleAfterAnnex = resultsUpToDate; // the first build after the selection sheet
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    bool shown = false;
+    for (const host::SheetRecord &s : host::Host_Log().sheets)
+        shown = shown || s.title == "Nationale Anwendungsdokumente";
+    EXPECT_TRUE(shown);
+    EXPECT_STREQ(Get_Active_Annex_Name(), "Deutschland");
+    EXPECT_EQ(staleAfterAnnex, 0);
 }
 
 } // namespace

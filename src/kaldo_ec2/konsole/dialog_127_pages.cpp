@@ -27,6 +27,7 @@
 #include "kaldo_ec2/konsole/sections_127.h"
 #include "nad/nad_active.h"
 #include "nad/nad_ec2.h"
+#include "nad/nad_selection.h"
 #include "printlist/print_list.h"
 
 int forceTables[2] = {-1, -1};
@@ -868,6 +869,7 @@ void Install_Main_Dialog_Pages() {
     dialogTablesDiscard = Drop_Force_Tables_At_Next_Build;
     dialogQuestions.finishEditing = Ask_Finish_Editing;
     dialogQuestions.manyCasesHint = Ask_Many_Cases_With_Box;
+    dialogQuestions.annexSelection = Open_Annex_Selection;
 }
 
 void Reset_Main_Dialog_Pages() {
