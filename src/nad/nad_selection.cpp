@@ -164,10 +164,12 @@ int Run_Annex_Selection_Sheet() {
     const int bottom = y1 - 37;
     Add_Escape_Area_to_PS(x0 + 12, y0 + 60, x0 + 260, bottom, 1, 1);
     const int list = Create_View_Area(x0 + 12, y0 + 60, x0 + 275, bottom, 0, 1);
+    // On the sheet's face the white box of the active row stands out.
+    Set_View_Area_Background(list, -1); // the host colour number of the face
     Add_Escape_Area_to_PS(x0 + 12, y0 + 35, x0 + 275, y0 + 50, 1, 4);
     const int strip = Create_View_Area(x0 + 12, y0 + 35, x0 + 275, y0 + 50, 0, 0);
     Set_View_Area_Frame(strip, 0);
-    Set_View_Area_Background(strip, GetKVOColor(-1));
+    Set_View_Area_Background(strip, -1);
     int editorRequested = 0, inactive = 0;
     Add_View_Text(strip, 3, 13, "Auswahl:", kListFont, Nearest_RGB_Color(0, 0, 0), 0);
     Add_View_Picture_Button(strip, 206, 6, 42, 8, "NAD\\Buttons.bmp", 577, -1, 0, nullptr, 0, &inactive,
