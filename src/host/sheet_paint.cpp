@@ -138,9 +138,10 @@ ScreenRect Item_Rect(const SheetRecord &sheet, const SheetItem &item) {
     case SheetItemKind::HSlider: {
         const SheetItem *area = Parent(sheet, item);
         if (!area) return {};
+        // Beside the area, in the room its owner kept for it: never over the content.
         if (item.kind == SheetItemKind::VSlider)
-            return {area->x1 - kSliderWidth + 1, area->y0, area->x1, area->y1};
-        return {area->x0, area->y1 - kSliderWidth + 1, area->x1, area->y1};
+            return {area->x1 + 1, area->y0, area->x1 + kSliderWidth, area->y1};
+        return {area->x0, area->y1 + 1, area->x1, area->y1 + kSliderWidth};
     }
     }
     return {};

@@ -904,6 +904,18 @@ void Set_Selected_Register_Member(int reg, int member) {
                                 : member;
     for (int handle : members)
         Show_Item(handle);
+    // Tab captions are sheet texts on the members: the repaint must not wipe them.
+    const SheetRecord &sheet = Host_Log().sheets[S().handles[reg].sheet];
+    if (!sheet.activated || !sheet.open) return;
+    for (const auto &text : sheet.texts) {
+        const bool onTab = text.y >= owner->y0 && text.y < owner->y0 + std::max(1, owner->width);
+        for (const auto &item : sheet.items)
+            if (onTab && item.kind == SheetItemKind::RegisterMember && item.parent == reg &&
+                text.x >= item.x0 && text.x <= item.x1) {
+                kvo::host::detail::Paint_Text(sheet, text);
+                break;
+            }
+    }
 }
 
 void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int mode) {

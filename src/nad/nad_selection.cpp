@@ -1,12 +1,14 @@
-// Selection sheet and missing-annex warning, on the host's property sheets.
+// Selection sheet and missing-annex warning, on view areas of the dialog
+// toolkit.
 //
-// The list is a scrollable area whose draw callback paints one row per
-// annex; each row is also an escape area of its own (id kRowIdBase + row), so
-// a click on a row tells the sheet loop which annex was picked. The sheet
-// keeps the picked name as a copy, never a pointer into the list, which is
-// rebuilt while the sheet is open.
+// The list is a view area rebuilt by Draw_Annex_List: per annex a framed
+// row for the active one, its flag (a draw callback), its name and a click
+// area. A click keeps the entry's number, never a pointer into the list,
+// which is rebuilt while the sheet is open (after the annex editor ran).
 #include "nad/nad_selection.h"
 
+#include "dialog/view_area.h"
+#include "dialog/view_events.h"
 #include "foundation/text.h"
 #include "host/bitmaps.h"
 #include "host/cp850.h"
@@ -27,49 +29,36 @@ namespace {
 
 constexpr int kSheetWidth = 290;
 constexpr int kSheetHeight = 289;
-constexpr int kRowIdBase = 100;
 constexpr int kRowHeight = 25;
 constexpr int kNameWidthPx = 180;
 constexpr int kListFont = 0x1000;
+constexpr int kBoldListFont = 0x11000;
 
 bool selectionCentreSet = false;
 int selectionCentreX = 0, selectionCentreY = 0;
 bool warningCentreSet = false;
 int warningCentreX = 0, warningCentreY = 0;
 
-// The name drawn in the list; the drawing owns no pointer into the list.
-std::string pickedName;
+bool coloursSet = false;
+int activeRowColour = 0, builtInColour = 0, blackColour = 0;
 
-void Draw_List(int scrollX, int scrollY, int x0, int y0, int x1, int y1, std::intptr_t) {
-    (void)x1, (void)y1;
-    for (int i = 0; i < annexList.count; ++i) {
-        const int y = y0 - scrollY + 5 + kRowHeight * i;
-        const int x = x0 - scrollX;
-        if (annexList.names[i] != nullptr && pickedName == annexList.names[i]) {
-            // The active row: white, framed by four black lines (pxRect fills).
-            pxFgc(Nearest_RGB_Color(255, 255, 255));
-            pxRect(x + 2, y - 1, x + 240, y + 23);
-            pxFgc(Nearest_RGB_Color(0, 0, 0));
-            pxLine(x + 2, y - 1, x + 240, y - 1);
-            pxLine(x + 240, y - 1, x + 240, y + 23);
-            pxLine(x + 240, y + 23, x + 2, y + 23);
-            pxLine(x + 2, y + 23, x + 2, y - 1);
-        }
-        Draw_Annex_Flag_Icon(x + 5, y + 2, x + 29, y + 20, 201, annexList.flagIndexes[i]);
-        const char *shown = Get_Annex_List_Display_Name(annexList.names[i]);
-        pxText(x + 37, y + 14, shown, static_cast<int>(std::strlen(shown)));
-    }
-}
+// Entry number + 1 of the last click in the list, 0 when none is pending.
+std::intptr_t clickedAnnexEntry = 0;
+// The rows' flag indexes, where the flag callbacks read them.
+int rowFlagIndexes[300] = {};
 
-int Centred(int centre, int size) { return centre - size / 2; }
+int alwaysEnabled = 1, neverEnabled = 0;
 
 void Start_Annex_Editor() {
     const char *exec = KVOGetEnv("EXEC");
     if (exec == nullptr) return;
     const std::string tool = std::string(exec) + "\\Tirolex";
-    const char *const arguments[] = {tool.c_str(), pickedName.c_str(), nullptr};
+    const char *active = Get_Active_Annex_Name();
+    const char *const arguments[] = {tool.c_str(), active != nullptr ? active : "", nullptr};
     KVOSpawnv(0, tool.c_str(), arguments); // a failed start is not reported; the list is rebuilt all the same
 }
+
+int Centred(int centre, int size) { return centre - size / 2; }
 
 } // namespace
 
@@ -109,10 +98,54 @@ const char *Get_Annex_List_Display_Name(const char *name) {
     return shown;
 }
 
+int Draw_Annex_List_Flag(int x, int y, int, int, void *flagIndexPointer) {
+    const int flagIndex = flagIndexPointer != nullptr ? *static_cast<const int *>(flagIndexPointer) : 0;
+    Draw_Annex_Flag_Icon(x, y, x + 24, y + 18, 201, flagIndex);
+    return 0;
+}
+
+void Draw_Annex_List(int area) {
+    if (!coloursSet) {
+        activeRowColour = Nearest_RGB_Color(255, 255, 255);
+        builtInColour = Nearest_RGB_Color(0, 100, 150);
+        blackColour = Nearest_RGB_Color(0, 0, 0);
+        coloursSet = true;
+    }
+    if (clickedAnnexEntry > 0 && clickedAnnexEntry <= annexList.count &&
+        annexList.names[clickedAnnexEntry - 1] != nullptr)
+        Set_Active_Annex_Name(annexList.names[clickedAnnexEntry - 1]);
+    clickedAnnexEntry = 0;
+    Clear_View_Area(area);
+    const char *active = Get_Active_Annex_Name();
+    int activeY = -1;
+    for (int i = 0; i < annexList.count && i < 300; ++i) {
+        const int y = 5 + kRowHeight * i;
+        const char *name = annexList.names[i] != nullptr ? annexList.names[i] : "";
+        if (active != nullptr && std::strcmp(name, active) == 0) {
+            activeY = y;
+            Add_View_Rectangle(area, 2, y - 1, 240, y + 23, activeRowColour);
+            Add_View_Line(area, 2, y - 1, 240, y - 1, blackColour);
+            Add_View_Line(area, 240, y - 1, 240, y + 23, blackColour);
+            Add_View_Line(area, 240, y + 23, 2, y + 23, blackColour);
+            Add_View_Line(area, 2, y + 23, 2, y - 1, blackColour);
+        }
+        rowFlagIndexes[i] = annexList.flagIndexes[i];
+        Add_View_Draw_Callback(area, 5, y + 2, 220, y + 27, &rowFlagIndexes[i], Draw_Annex_List_Flag);
+        Add_View_Text(area, 37, y + 14, Get_Annex_List_Display_Name(name), kBoldListFont,
+                      i < 2 ? builtInColour : blackColour, 0);
+        Add_View_Click_Area(area, 2, y - 1, 220, y + 23, i + 1, &clickedAnnexEntry);
+    }
+    if (activeY >= 0)
+        Scroll_View_Area_to_Rect(area, 0, activeY - 10, 100, activeY + 60);
+    else
+        Scroll_View_Area_to_Rect(area, 0, -35, 100, 35);
+    Show_View_Area(area);
+}
+
 int Run_Annex_Selection_Sheet() {
     Build_Annex_List();
-    const std::string restore = Get_Active_Annex_Name();
-    pickedName = restore;
+    const std::string restore = Get_Active_Annex_Name() != nullptr ? Get_Active_Annex_Name() : "";
+    clickedAnnexEntry = 0;
     if (!selectionCentreSet) {
         selectionCentreX = NPIXEL_X / 2, selectionCentreY = NPIXEL_Y / 2;
         selectionCentreSet = true;
@@ -126,47 +159,51 @@ int Run_Annex_Selection_Sheet() {
         Add_Single_Button_to_PS(x0 + 16, y0 + 261, 1, 3, nullptr, SYMBOLIC_BREAK_RASTER, 1);
     Add_Help_to_PS(x0 + 133, y0 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
     Add_Single_Button_to_PS(x0 + 250, y0 + 261, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 1);
-    const int editor = Add_Single_Button_to_PS(x0 + 237, y0 + 113, 1, 4, nullptr, SYMBOLIC_MORE_RASTER, 0);
-    Set_Comment_to_Button_PS(editor, "Anwendungs-\ndokumente\nbearbeiten");
+    Add_Single_Button_to_PS(x0 + 237, y0 + 113, 1, 4, nullptr, SYMBOLIC_MORE_RASTER, 0);
     Move_Mouse_Cursor_to_Button_of_PS(breakButton);
     const int bottom = y1 - 37;
+    Add_Escape_Area_to_PS(x0 + 12, y0 + 60, x0 + 260, bottom, 1, 1);
+    const int list = Create_View_Area(x0 + 12, y0 + 60, x0 + 275, bottom, 0, 1);
+    // On the sheet's face the white box of the active row stands out.
+    Set_View_Area_Background(list, -1); // the host colour number of the face
     Add_Escape_Area_to_PS(x0 + 12, y0 + 35, x0 + 275, y0 + 50, 1, 4);
-    Draw_Funny_Text_to_PS(x0 + 15, y0 + 48, "Auswahl:", kListFont, 0);
-    const int area =
-        Add_Scrollable_Area_to_PS(x0 + 12, y0 + 60, x0 + 275, bottom, 1, 0, 1, kRowHeight, Draw_List, 0, 0);
-    Add_VSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
-    Resize_Origin_of_Scrollable_Area_PS(area, 250, 5 + kRowHeight * annexList.count);
-    for (int i = 0; i < annexList.count; ++i)
-        Add_Escape_Area_to_PS(x0 + 14, y0 + 60 + 4 + kRowHeight * i, x0 + 232, y0 + 60 + 28 + kRowHeight * i,
-                              1, kRowIdBase + i);
-    // The active entry in view: the rectangle (0, ya - 10) to (100, ya + 60).
-    const int active = Find_Annex_List_Entry(pickedName.c_str());
-    const int ya = active >= 0 ? 5 + kRowHeight * active : 35;
-    const int visible = bottom - (y0 + 60);
-    if (ya + 60 > visible) Set_Scrollable_Area_PS(area, 0, ya + 60 - visible);
+    const int strip = Create_View_Area(x0 + 12, y0 + 35, x0 + 275, y0 + 50, 0, 0);
+    Set_View_Area_Frame(strip, 0);
+    Set_View_Area_Background(strip, -1);
+    int editorRequested = 0, inactive = 0;
+    Add_View_Text(strip, 3, 13, "Auswahl:", kListFont, Nearest_RGB_Color(0, 0, 0), 0);
+    Add_View_Picture_Button(strip, 206, 6, 42, 8, "NAD\\Buttons.bmp", 577, -1, 0, nullptr, 0, &inactive,
+                            &neverEnabled);
+    Add_View_Picture_Button(strip, 251, 7, 9, 7, "NAD\\Buttons.bmp", 587, Nearest_RGB_Color(212, 208, 200),
+                            18, "Anwendungs-\ndokumente\nbearbeiten", 1, &editorRequested, &alwaysEnabled);
     Activate_Prop_Sheet();
     pxBuff(buffering);
+    Draw_Annex_List(list);
+    Show_View_Area(strip);
     for (bool done = false; !done;) {
         const int answer = Edit_Prop_Sheet();
-        if (answer >= kRowIdBase && answer < kRowIdBase + annexList.count) {
-            if (annexList.names[answer - kRowIdBase] != nullptr)
-                pickedName = annexList.names[answer - kRowIdBase];
-            Set_Scrollable_Area_PS(area, 0, 0);
+        if (answer == 1) {
+            if (Run_View_Area_Events(list) != 0) Draw_Annex_List(list);
         } else if (answer == 4) {
-            Start_Annex_Editor();
-            Build_Annex_List();
-            if (Find_Annex_List_Entry(pickedName.c_str()) < 0) pickedName = restore;
-            Resize_Origin_of_Scrollable_Area_PS(area, 250, 5 + kRowHeight * annexList.count);
+            Run_View_Area_Events(strip);
+            if (editorRequested) {
+                Start_Annex_Editor();
+                Build_Annex_List();
+                Draw_Annex_List(list);
+                editorRequested = 0;
+            }
         } else if (answer == 2 || answer == 3) {
             int dx = 0, dy = 0;
             Inquire_Prop_Sheet_Displacement(&dx, &dy);
             selectionCentreX += dx, selectionCentreY += dy;
+            Close_View_Area(strip);
+            Close_View_Area(list);
             Undefine_Prop_Sheet();
-            if (answer == 3) pickedName = restore;
+            if (answer == 3) Set_Active_Annex_Name(restore.c_str());
             done = true;
         }
     }
-    Set_Active_Annex_Name(pickedName.c_str());
+    clickedAnnexEntry = 0;
     return Load_Active_Annex();
 }
 
@@ -186,39 +223,47 @@ int Show_Missing_Annex_Warning(const char *requested, const char *active) {
     const int buffering = pxBuff(-1);
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Warnung", 1, 1);
     Add_Single_Button_to_PS(x0 + w / 2 - 16, y1 - 30, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 1);
-    const int ax = x0 + 10, ay = y0 + 40;
-    const int area = Add_Escape_Area_to_PS(ax, ay, x1 - 10, y1 - 10, 1, 1);
-    Set_Escape_Area_to_MouseMoveEvent(area, 1);
+    const int escape = Add_Escape_Area_to_PS(x0 + 10, y0 + 40, x1 - 10, y1 - 10, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    const int area = Create_View_Area(x0 + 10, y0 + 40, x1 - 10, y1 - 10, 0, 0);
+    const int black = Nearest_RGB_Color(0, 0, 0), yellow = Nearest_RGB_Color(232, 232, 0);
     const struct {
         int y;
         const char *text;
-        int font;
-    } lines[] = {{20, "Das mit dem Programm verknüpfte NAD"_cp, 0x41003},
-                 {38, r.c_str(), 0x11003},
-                 {56, "kann nicht gefunden werden.", 0x41003},
-                 {79, "Um die Stabilität des Programms zu"_cp, 0x41003},
-                 {95, "gewährleisten, wird auf das NAD"_cp, 0x41003},
-                 {113, a.c_str(), 0x11003},
-                 {131, "umgeschaltet. Wenn Sie dies", 0x41003},
-                 {147, "nicht wünschen, wählen Sie"_cp, 0x41003},
-                 {163, "bitte ein anderes NAD aus.", 0x41003}};
+    } lines[] = {{20, "Das mit dem Programm verknüpfte NAD"_cp},
+                 {56, "kann nicht gefunden werden."},
+                 {79, "Um die Stabilität des Programms zu"_cp},
+                 {95, "gewährleisten, wird auf das NAD"_cp},
+                 {131, "umgeschaltet. Wenn Sie dies"},
+                 {147, "nicht wünschen, wählen Sie"_cp},
+                 {163, "bitte ein anderes NAD aus."}};
     for (const auto &line : lines)
-        Draw_Funny_Text_to_PS(ax + (line.font == 0x11003 ? 14 : 10), ay + line.y, line.text, line.font, 0);
-    const int pick = Add_Single_Button_to_PS(ax + 173, ay + 124, 1, 5, nullptr, nullptr, 0);
-    Set_Comment_to_Button_PS(pick, "Anwendungs-\ndokument\nauswählen"_cp);
+        Add_View_Text(area, 10, line.y, line.text, 0x41003, black, 0);
+    Add_View_Rectangle(area, 10, 27, 230, 42, yellow);
+    Add_View_Text(area, 14, 38, r.c_str(), 0x11003, black, 0);
+    Add_View_Rectangle(area, 10, 102, 230, 117, yellow);
+    Add_View_Text(area, 14, 113, a.c_str(), 0x11003, black, 0);
+    int pick = 0;
+    Add_View_Picture_Button(area, 173, 124, 40, 41, "NAD\\Buttons.bmp", 598, Get_View_Area_Background(area),
+                            18, "Anwendungs-\ndokument\nauswählen"_cp, 1, &pick, &alwaysEnabled);
     Activate_Prop_Sheet();
     pxBuff(buffering);
-    int answer = 0;
-    while (answer != 2 && answer != 5)
-        answer = Edit_Prop_Sheet();
+    Show_View_Area(area);
+    for (;;) {
+        const int answer = Edit_Prop_Sheet();
+        if (answer == 2) break;
+        if (answer == 1 && Run_View_Area_Events(area) != 0 && pick) break;
+    }
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     warningCentreX += dx, warningCentreY += dy;
+    Close_View_Area(area);
     Undefine_Prop_Sheet();
-    return answer == 5 ? Run_Annex_Selection_Sheet() : 0;
+    return pick ? Run_Annex_Selection_Sheet() : 0;
 }
 
 void Reset_Annex_Selection_Sheet() {
     selectionCentreSet = warningCentreSet = false;
-    pickedName.clear();
+    coloursSet = false;
+    clickedAnnexEntry = 0;
 }

@@ -3,6 +3,11 @@
 // warning when a position names an annex that no longer exists.
 #pragma once
 
+// The list of annexes, each with its flag and name, into a view area; a
+// clicked entry becomes the active annex first.
+void Draw_Annex_List(int area);
+// Draw callback of a list row: the flag of *flagIndexPointer at (x, y).
+int Draw_Annex_List_Flag(int x, int y, int x1, int y1, void *flagIndexPointer);
 // Runs the sheet, then loads the active annex; the result of Load_Active_Annex.
 int Run_Annex_Selection_Sheet();
 int Open_Annex_Selection();

@@ -286,7 +286,7 @@ TEST_F(Raster, TheTitleBarDragsTheSheetAndASliderScrolls) {
     Add_VSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
     Resize_Origin_of_Scrollable_Area_PS(area, 180, 1100);
     Activate_Prop_Sheet();
-    kvo::host::Script_Click(192, 140); // the slider's foot: the last page
+    kvo::host::Script_Click(209, 140); // the slider's foot, beside the area: the last page
     kvo::host::Script_Mouse_Down(50, 20);
     kvo::host::Script_Mouse_Move(80, 60);
     kvo::host::Script_Mouse_Up(90, 70);

@@ -645,3 +645,24 @@ TEST(Window, ThePrintListPageOpensWithTheDesktopOpener) {
 }
 
 } // namespace
+
+namespace {
+
+// The host screen follows the desktop's room, except offscreen, where the
+// platform's 800 x 600 would squeeze the dialogs laid out for 1280 x 1024.
+TEST(WindowStart, HostScreenSizeFollowsTheDesktopAndIsFullSizeOffscreen) {
+    struct Case {
+        const char *platform;
+        QSize room, expected;
+    };
+    const Case cases[] = {
+        {.platform = "offscreen", .room = {800, 600}, .expected = {1280, 1024}},
+        {.platform = "xcb", .room = {1920, 1080}, .expected = {1904, 1032}},
+        {.platform = "wayland", .room = {640, 480}, .expected = {800, 600}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(window::Host_Screen_Size(QString::fromLatin1(c.platform), c.room), c.expected)
+            << c.platform;
+}
+
+} // namespace

@@ -19,6 +19,7 @@
 #include "kaldo_ec2/konsole/dialog_127_main.h"
 #include "kaldo_ec2/konsole/dialog_127_pages.h"
 #include "kaldo_ec2/konsole/edit_127_lasten.h"
+#include "nad/nad_active.h"
 
 namespace {
 
@@ -249,6 +250,84 @@ TEST_F(MainDialogPages, ComponentImportFromTheTableButtonFillsTheTableAndLogs) {
     EXPECT_EQ(Read_File(Folder().file("KONS0001_01.EXP")),
               "KVO-Export-Bauteil: Rahmen Achse 3 (letzte Aktion: berechnet)\nKontrollpunkt: Knoten 7\n"
               "Import erfolgreich: 27.12.26 01:30\n----------------------\n");
+}
+
+// What a person sees on the host screen of 1280 x 1024: every item of sheets 1
+// and 2 of the sample position lies within the view area's window (check-box
+// and radio glyphs stand 20 px left of their x), so nothing is cut at the left
+// and no horizontal scrolling is needed; each register tab carries its caption.
+TEST_F(MainDialogPages, SheetsFitTheirAreaAndTabsHaveCaptions) {
+    ASSERT_EQ(NPIXEL_X, 1280);
+    ASSERT_EQ(NPIXEL_Y, 1024);
+    static std::vector<std::string> faults;
+    static int checked = 0;
+    After_Build() = [](int sheet) {
+        const ViewArea *a = Get_View_Area(Get_Main_View_Area());
+        if (!a) return;
+        const int window = a->x1 - a->x0;
+        for (const ViewItem *item = a->first; item; item = item->next) {
+            const bool glyph = item->type == kItemCheckBox || item->type == kItemRadio;
+            const int left = item->x0 - (glyph ? 20 : 0);
+            if (item->type != kItemLine && item->type != kItemRectangle && left < 0)
+                faults.push_back("sheet " + std::to_string(sheet) + ": item " + std::to_string(item->type) +
+                                 " at x " + std::to_string(item->x0) + (item->text ? item->text : ""));
+        }
+        if (a->contentWidth > window)
+            faults.push_back("sheet " + std::to_string(sheet) + ": content " +
+                             std::to_string(a->contentWidth) + " px wide, window " + std::to_string(window));
+        if (checked++ > 0) return;
+        host::Script_Sheet_Press(kRegisterIds[1]);
+        End(false);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_GE(checked, 2);
+    for (const std::string &f : faults)
+        ADD_FAILURE() << f;
+    const host::SheetRecord *main = nullptr;
+    for (const host::SheetRecord &s : host::Host_Log().sheets)
+        if (s.x1 == NPIXEL_X - 1 && s.y1 == NPIXEL_Y - 1) main = &s;
+    ASSERT_NE(main, nullptr);
+    int members = 0;
+    for (const host::SheetItem &item : main->items) {
+        if (item.kind != host::SheetItemKind::RegisterMember) continue;
+        ASSERT_LT(members, 3);
+        bool captioned = false;
+        for (const host::SheetText &t : main->texts)
+            captioned = captioned || (t.text == kRegisterCaptions[members] && t.x >= item.x0 &&
+                                      t.x + static_cast<int>(t.text.size()) * RFONT_WIDTH <= item.x1 + 2 &&
+                                      t.y >= 6 && t.y + RFONT_HEIGHT <= 56);
+        EXPECT_TRUE(captioned) << "tab " << members + 1 << " has no caption";
+        ++members;
+    }
+    EXPECT_EQ(members, 3);
+}
+
+// The tool bar's annex command opens the selection sheet on its view areas;
+// after it the results are stale.
+TEST_F(MainDialogPages, AnnexCommandOpensTheSelectionSheetAndMarksResultsStale) {
+    static int passes = 0;
+    static int staleAfterAnnex = -1;
+    After_Build() = [](int) {
+        if (++passes == 1) {
+            // Results that belong to the input, and no online pass to renew them.
+            positionModel.onlineCalculation = 0;
+            resultsUpToDate = 1;
+            Toolbar_Click(1);
+            host::Script_Sheet_Press(3); // break on the selection sheet
+        } else if (staleAfterAnnex < 0 && host::Host_Log().sheets.size() > 1) {
+            staleAfterAnnex = resultsUpToDate; // the first build after the selection sheet
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    bool shown = false;
+    for (const host::SheetRecord &s : host::Host_Log().sheets)
+        shown = shown || s.title == "Nationale Anwendungsdokumente";
+    EXPECT_TRUE(shown);
+    EXPECT_STREQ(Get_Active_Annex_Name(), "Deutschland");
+    EXPECT_EQ(staleAfterAnnex, 0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "annex_tree.h"
 #include "host/cp850.h"
+#include "host/pixels.h"
 #include "host/sheets.h"
 #include "host/testing.h"
 #include "nad/nad_files.h"
@@ -100,11 +101,30 @@ TEST_F(AnnexTree, UnknownNameWarnsNamingBothAnnexes) {
     const auto &sheets = kvo::host::Host_Log().sheets;
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0].title, "Warnung");
+    // Both names are drawn in the warning's view area.
     std::string texts;
-    for (const auto &t : sheets[0].texts)
-        texts += t.text + "|";
-    EXPECT_NE(texts.find(std::string("Planungsbüro Nord"_cp) + "|"), std::string::npos);
-    EXPECT_NE(texts.find("Deutschland|"), std::string::npos);
+    for (const std::string &call : kvo::host::Host_Log().pixelCalls)
+        if (call.rfind("pxText ", 0) == 0)
+            texts += call.substr(call.find(' ', call.find(' ', 7) + 1) + 1) + "|";
+    EXPECT_NE(texts.find(std::string("Planungsbüro Nord"_cp) + "|"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("Deutschland|"), std::string::npos) << texts;
+}
+
+// The warning's picture button (173, 124 in its view area at x0 + 10, y0 + 40)
+// leads on to the selection sheet.
+TEST_F(AnnexTree, WarningButtonOpensTheSelectionSheet) {
+    const int x0 = NPIXEL_X / 2 - 130, y0 = NPIXEL_Y / 2 - 112;
+    kvo::host::Script_Begin();
+    kvo::host::Script_Sheet_Press(1);
+    kvo::host::Script_Click(x0 + 10 + 173 + 20, y0 + 40 + 124 + 20);
+    kvo::host::Script_Sheet_Press(3); // break on the selection sheet
+    Activate_Annex_By_Name("Planungsbuero Nord");
+    kvo::host::Script_End();
+    const auto &sheets = kvo::host::Host_Log().sheets;
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0].title, "Warnung");
+    EXPECT_EQ(sheets[1].title, "Nationale Anwendungsdokumente");
+    EXPECT_STREQ(Get_Active_Annex_Name(), "Deutschland");
 }
 
 TEST_F(AnnexTree, RefreshRunTakesGermanyWithoutTheWarningSheet) {

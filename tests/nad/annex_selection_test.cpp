@@ -12,6 +12,7 @@
 #include "annex_tree.h"
 #include "foundation/text.h"
 #include "host/paths.h"
+#include "host/pixels.h"
 #include "host/testing.h"
 #include "nad/nad_files.h"
 #include "nad/nad_list.h"
@@ -38,12 +39,18 @@ class SelectionSheet : public AnnexTree {
     }
 };
 
-constexpr int kRow = 100; // id of list row 0
+// A click on list row i: the list's escape area (1) ends the sheet loop, the
+// click lands in row i of the list's view area at (x0 + 12, y0 + 60).
+void Click_Row(int i) {
+    const int x0 = NPIXEL_X / 2 - 145, y0 = NPIXEL_Y / 2 - 144;
+    kvo::host::Script_Sheet_Press(1);
+    kvo::host::Script_Click(x0 + 12 + 60, y0 + 60 + 5 + 25 * i + 10);
+}
 
 TEST_F(SelectionSheet, PickAndOkLoadsTheUserAnnex) {
     kvo::host::Script_Begin();
-    kvo::host::Script_Sheet_Press(kRow + 2); // the user annex
-    kvo::host::Script_Sheet_Press(2);        // OK
+    Click_Row(2);                     // the user annex
+    kvo::host::Script_Sheet_Press(2); // OK
     EXPECT_EQ(Open_Annex_Selection(), 1);
     kvo::host::Script_End();
     EXPECT_STREQ(Get_Active_Annex_Name(), "Buero Nord");
@@ -57,7 +64,7 @@ TEST_F(SelectionSheet, PickAndOkLoadsTheUserAnnex) {
 
 TEST_F(SelectionSheet, PickAndBreakRestoresThePreviousAnnex) {
     kvo::host::Script_Begin();
-    kvo::host::Script_Sheet_Press(kRow + 2);
+    Click_Row(2);
     kvo::host::Script_Sheet_Press(3); // break
     EXPECT_EQ(Run_Annex_Selection_Sheet(), 1);
     kvo::host::Script_End();
@@ -138,8 +145,11 @@ TEST_F(SelectionSheet, EditorToolGetsItsArgumentVector) {
     kvo::test::Write_File(
         tool, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n");
     chmod(tool.c_str(), 0755);
+    // The editor's picture button in the header strip at (x0 + 12, y0 + 35): (251, 7), 9 x 7 px.
+    const int x0 = NPIXEL_X / 2 - 145, y0 = NPIXEL_Y / 2 - 144;
     kvo::host::Script_Begin();
     kvo::host::Script_Sheet_Press(4);
+    kvo::host::Script_Click(x0 + 12 + 255, y0 + 35 + 10);
     kvo::host::Script_Sheet_Press(2);
     Run_Annex_Selection_Sheet();
     kvo::host::Script_End();

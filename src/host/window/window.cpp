@@ -364,7 +364,9 @@ bool X_Display_Answers(const std::string &display) {
 
 bool Display_Answers() {
     const char *platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && (std::strcmp(platform, "offscreen") == 0 || std::strcmp(platform, "minimal") == 0))
+    // The platform may carry options ("offscreen:fontengine=...").
+    if (platform &&
+        (std::strncmp(platform, "offscreen", 9) == 0 || std::strncmp(platform, "minimal", 7) == 0))
         return true;
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
     if (wayland && *wayland) {
@@ -424,6 +426,13 @@ QImage Grab_Window() {
     return screen->grabWindow(widget->winId()).toImage();
 }
 
+QSize Host_Screen_Size(const QString &platform, QSize room) {
+    // Offscreen (tests, pictures) has no desktop, only the platform's 800 x 600.
+    if (platform == QLatin1String("offscreen")) return {1280, 1024};
+    // The frame's title and edges taken off.
+    return {std::max(800, room.width() - 16), std::max(600, room.height() - 48)};
+}
+
 bool Grab_Window_Png(const std::string &path) {
     const QImage image = Grab_Window();
     return !image.isNull() && image.save(QString::fromStdString(path), "PNG");
@@ -440,12 +449,13 @@ int Host_Start_Interactive(int argc, char **argv, int (*program)(int, char **)) 
     // Whole scale factors only: a host pixel stays a square of screen pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
-    // The host screen is as large as the desktop leaves room for (the frame's
-    // title and edges taken off), so the program lays out for what a person sees.
+    // The host screen is as large as the desktop leaves room for, so the
+    // program lays out for what a person sees.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableSize();
-        NPIXEL_X = std::max(800, room.width() - 16);
-        NPIXEL_Y = std::max(600, room.height() - 48);
+        const QSize size =
+            kvo::host::window::Host_Screen_Size(QGuiApplication::platformName(), screen->availableSize());
+        NPIXEL_X = size.width();
+        NPIXEL_Y = size.height();
         kvo::host::detail::Reset_Pixels();
     }
     kvo::host::window::Open_Window();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
 namespace kvo::host::window {
@@ -10,5 +12,9 @@ namespace kvo::host::window {
 QWidget *Window_Widget();
 // What the screen shows of the window (a grab, not a re-rendering).
 QImage Grab_Window();
+// The host screen (NPIXEL_X, NPIXEL_Y) on a platform with the given room on
+// its desktop: the room less the frame, at least 800 x 600; offscreen, where
+// there is no desktop, the 1280 x 1024 the dialogs are laid out for.
+QSize Host_Screen_Size(const QString &platform, QSize room);
 
 } // namespace kvo::host::window

@@ -1,5 +1,8 @@
 #include "kaldo_ec2/konsole/dialog_127_main.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "host/bitmaps.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
@@ -10,7 +13,6 @@ MainDialogPages mainDialogPages = {};
 namespace {
 
 int registerHandle = 0;
-int registerMemberHandles[3] = {};
 
 // The tool bar in the sheet's top right corner.
 struct ToolbarFrame {
@@ -31,9 +33,16 @@ void Define_Main_Sheet(int *registerMembers) {
     registerMembers[0] = Add_Member_to_Register(reg, 4, 74, 1, kRegisterIds[0]);
     registerMembers[1] = Add_Member_to_Register(reg, 75, 145, 1, kRegisterIds[1]);
     registerMembers[2] = Add_Member_to_Register(reg, 146, 216, 1, kRegisterIds[2]);
-    Set_Selected_Register_Member(reg, registerMembers[currentSheet - 1]);
-    for (int i = 0; i < 3; ++i)
-        registerMemberHandles[i] = registerMembers[i];
+    // By the member's number: the host reads a small handle as a number.
+    Set_Selected_Register_Member(reg, currentSheet);
+    // The host's tool-bar picture would carry the tab captions; without it the
+    // register would be three blank tabs, so the captions are drawn as texts.
+    const int tabX0[3] = {4, 75, 146};
+    for (int i = 0; i < 3; ++i) {
+        const int width = static_cast<int>(std::strlen(kRegisterCaptions[i])) * RFONT_WIDTH;
+        Draw_Funny_Text_to_PS(tabX0[i] + std::max(2, (71 - width) / 2), 6 + 25 - RFONT_HEIGHT / 2,
+                              kRegisterCaptions[i], 0, 0);
+    }
     const ToolbarFrame bar = Toolbar_Frame();
     const int toolbar = Add_Escape_Area_to_PS(bar.x0, bar.y0, bar.x1, bar.y1, 1, kToolbarAreaId);
     Set_Escape_Area_to_MouseMoveEvent(toolbar, 1);
@@ -60,7 +69,7 @@ void Open_Main_Dialog_Sheet() {
 
 void Show_Main_Dialog_Page(int sheet) {
     currentSheet = sheet >= 1 && sheet <= 3 ? sheet : 1;
-    Set_Selected_Register_Member(registerHandle, registerMemberHandles[currentSheet - 1]);
+    Set_Selected_Register_Member(registerHandle, currentSheet);
     Run_Online_Calculation_Pass();
     if (mainDialogPages.buildPage) mainDialogPages.buildPage(sheet, 0, 0);
 }

@@ -15,6 +15,7 @@
 #include "dialog/view_events.h"
 #include "foundation/forceimport.h"
 #include "host/cp850.h"
+#include "host/paths.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "kaldo_ec2/ec2_safety_dialog.h"
@@ -27,6 +28,7 @@
 #include "kaldo_ec2/konsole/sections_127.h"
 #include "nad/nad_active.h"
 #include "nad/nad_ec2.h"
+#include "nad/nad_selection.h"
 #include "printlist/print_list.h"
 
 int forceTables[2] = {-1, -1};
@@ -522,8 +524,9 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
     if (!indirectAtColumn) {
         if (m->bearingLength > 0.01) {
             Text(area, x, *y, "Lagerpressung");
+            // The radios' glyphs sit 20 px left of their text: room after both labels.
             Text(area, x + 120, *y, "Lagerfuge");
-            Add_View_Radio_Button(area, x + 200, *y, "trocken", fontNormal, colourBlack, 1,
+            Add_View_Radio_Button(area, x + 230, *y, "trocken", fontNormal, colourBlack, 1,
                                   &m->dryBearingJoint, on);
             Add_View_Radio_Button(area, x + 340, *y, "Gleit-/Elastomerlager", fontNormal, colourBlack, 0,
                                   &m->dryBearingJoint, on);
@@ -547,11 +550,11 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
         if ((!beam || m->corbelSystem == 1 || m->corbelConnection == 0) && m->designMethod == 3) {
             Text(area, x, *y, "aus Schubbemessung");
             Text(area, x + 160, *y, "Druckstrebenwinkel");
-            Add_View_Radio_Button(area, x + 300, *y, "minimal", fontNormal, colourBlack, 0,
+            Add_View_Radio_Button(area, x + 340, *y, "minimal", fontNormal, colourBlack, 0,
                                   &m->strutAngleGiven, on);
-            Add_View_Radio_Button(area, x + 400, *y, "\xB0 =", fontNormal, colourBlack, 1,
+            Add_View_Radio_Button(area, x + 440, *y, "\xB0 =", fontNormal, colourBlack, 1,
                                   &m->strutAngleGiven, on);
-            Field(area, x + 450, *y, &m->strutAngle, "%4.1f", "\xF8", x + 500, Clamp_Not_Negative,
+            Field(area, x + 480, *y, &m->strutAngle, "%4.1f", "\xF8", x + 530, Clamp_Not_Negative,
                   Take_Activity_Cell(m->strutAngleGiven == 1 ? cellEnabled : cellDisabled));
             *y += kStep;
         }
@@ -559,7 +562,8 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
     *y += kGap;
     Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
     *y += kGap + 10;
-    Text(area, x + 660, *y, "Kräfte / Momente in "_cp);
+    // Ends before the unit choice whatever the font's width.
+    Add_View_Text(area, x + 785, *y, "Kräfte / Momente in "_cp, fontNormal, colourBlack, 1);
     Choice(area, x + 790, *y, SheetList::ForceUnit, 7, &m->forceUnit, &activityCellAlways);
     *y += 10;
     Bold(area, x, *y, "Bemessungsschnittgrößen (GZT)"_cp);
@@ -702,6 +706,30 @@ void Tear_Down_Pages() {
     viewArea = -1;
 }
 
+bool Picture_Exists(const char *name) {
+    std::FILE *file = Host_Fopen(name, "rb");
+    if (!file) return false;
+    std::fclose(file);
+    return true;
+}
+
+// Without the header pictures the columns would stand unnamed: their
+// captions and units as text over the fields of Draw_Force_Table_Row.
+void Add_Force_Column_Headings(int area, int left, int y, int unit, bool beam, bool results) {
+    const char *force = unit == 2 ? "[N]" : "[kN]";
+    const char *perMetre = unit == 2 ? "[N/m]" : "[kN/m]";
+    const int captionY = y + 45, unitY = y + 62;
+    Symbol(area, left + 70, captionY, "H", "Ed");
+    Text(area, left + 70, unitY, beam ? perMetre : force, colourGrey160);
+    Symbol(area, left + 152, captionY, "A", "Ed");
+    Text(area, left + 152, unitY, beam ? perMetre : force, colourGrey160);
+    Text(area, left + 215, captionY, "Bezeichnung");
+    if (results) {
+        Symbol(area, left + 553, captionY, "A", "s,ges");
+        Text(area, left + 553, unitY, beam ? "[cm²/m]"_cp : "[cm²]"_cp, colourGrey160);
+    }
+}
+
 } // namespace
 
 int Get_Main_View_Area() { return viewArea; }
@@ -720,6 +748,8 @@ void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, 
         Add_View_Picture(area, beam ? "EC2_konlasten0a_p.bmp" : "EC2_konlasten0a.bmp", x + 544, *y, x + 627,
                          *y + 65, -1);
     if (list == 0) Add_View_Picture(area, "EC2_konlasten0_pic.bmp", 695, 420, 930, 630, -1);
+    if (!Picture_Exists("EC2_konlasten0.bmp"))
+        Add_Force_Column_Headings(area, x + 5, *y, unit, beam, results);
     // Edits survive every rebuild: the shown rows go into the model first.
     if (forceTables[list] >= 0) {
         if (!tableStale[list]) Copy_Force_Table_to_Model(model, list);
@@ -805,7 +835,9 @@ void Build_System_Page(int area, int x, int y, int width) {
     Get_Ec2_Program_Code(code);
     char title[16];
     std::snprintf(title, sizeof title, "6W-EC2%s", code);
-    Add_View_Text(area, width - 95, y + 10, title, fontSmall, colourBlack, 0);
+    // Right-aligned near where a title of 6 px letters from width - 95 ends,
+    // so that a wider font does not push it under the slider.
+    Add_View_Text(area, width - 57, y + 10, title, fontSmall, colourBlack, 1);
     const int w = width - x - 40;
     int left = y + 25, right = y + 25;
     Add_Norm_Material_Section(&positionModel, area, x + 20, &left, width);
@@ -813,13 +845,16 @@ void Build_System_Page(int area, int x, int y, int width) {
     const int bottom = std::max(left, right);
     Add_View_Line(area, w / 2 + 10, y + 13, w / 2 + 10, bottom, colourGrey160);
     int below = bottom + kStep;
-    Add_Required_Reinforcement_Section(&positionModel, area, x + 20, &below, width);
+    // Within the area's window, as on sheet 2 (the line runs to width - 20).
+    Add_Required_Reinforcement_Section(&positionModel, area, x + 20, &below, width - x - 40);
 }
 
 void Build_Parameter_Page(int area, int x, int y, int width) {
     Reset_Activity_Cells();
     int at = y + 25;
-    Add_Design_Parameter_Section(&positionModel, area, x + 10, &at, width - x - 40);
+    // As on sheet 1, 20 px of margin: check-box glyphs and the force table's
+    // row numbers stand left of their x.
+    Add_Design_Parameter_Section(&positionModel, area, x + 20, &at, width - x - 40);
 }
 
 void Build_Reinforcement_Page(int area, int x, int y, int) {
@@ -837,6 +872,7 @@ void Install_Main_Dialog_Pages() {
     dialogTablesDiscard = Drop_Force_Tables_At_Next_Build;
     dialogQuestions.finishEditing = Ask_Finish_Editing;
     dialogQuestions.manyCasesHint = Ask_Many_Cases_With_Box;
+    dialogQuestions.annexSelection = Open_Annex_Selection;
 }
 
 void Reset_Main_Dialog_Pages() {
