@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "dialog/image_buttons.h"
@@ -540,6 +541,13 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
     if (!m->reinforcementChoiceOn) {
         *y += lineStep + 10;
         return y;
+    }
+    // The button reports its click only when it is built again, after the
+    // reset would be served: take the pending click now, so that the reset
+    // shows at the build right after the click.
+    if (actionButtonClicks.clicked == reinterpret_cast<std::intptr_t>(&resetAnchorageRequest)) {
+        actionButtonClicks.clicked = 0;
+        resetAnchorageRequest = 1;
     }
     Serve_Reset_Anchorage_Request(m);
     const bool beam = m->corbelExecution == 1;
