@@ -122,7 +122,7 @@ struct Columns {
 };
 Columns Erf_Columns(const Sheet &s, int x) {
     const int e = x + s.erf;
-    return {e, e + 5, e + 35, e + 70, e + 130};
+    return {e, e + 5, e + 35, e + 80, e + 140};
 }
 
 void Sign(const Sheet &s, int x, int y, ComparisonSign sign) {
