@@ -13,3 +13,13 @@ if(host_window_tests)
     gtest_discover_tests(test_host_window DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
+
+# Pages of the dialog toolkit drawn in the window and grabbed from the screen.
+file(GLOB toolkit_window_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/toolkit_window/*.cpp)
+if(toolkit_window_tests)
+    add_executable(test_toolkit_window ${toolkit_window_tests})
+    target_link_libraries(test_toolkit_window PRIVATE hostwindow dialog Qt6::Test testsupport GTest::gtest GTest::gtest_main)
+    target_compile_definitions(test_toolkit_window PRIVATE KVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KVO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    gtest_discover_tests(test_toolkit_window DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()

@@ -13,6 +13,24 @@
 
 #include "host/cp850.h"
 
+// The host's dialog and print fonts show Greek letters and engineering signs
+// at these bytes instead of their code-page-850 characters; every other byte
+// is its code-page-850 character.
+char32_t Host_Glyph(int byte) {
+    static constexpr struct {
+        unsigned char byte;
+        char32_t glyph;
+    } kHostSigns[] = {
+        {0xC0, U'\u03B3'}, {0xE0, U'\u03B1'}, {0xBA, U'\u03B1'}, {0xB0, U'\u03B8'}, {0xC5, U'\u03BB'},
+        {0xC6, U'\u03BC'}, {0xC7, U'\u03BD'}, {0xCB, U'\u03C1'}, {0xBB, U'\u03B2'}, {0xA3, U'\u0394'},
+        {0xC1, U'\u03B7'}, {0xBC, U'\u03C7'}, {0xB8, U'\u03C8'}, {0xBE, U'\u03B5'}, {0xCC, U'\u03C3'},
+        {0x89, U'\u2030'}, {0xFA, U'\u00B3'}, {0xF2, U'\u2265'}, {0xF3, U'\u2264'}, {0x8C, U'\u2300'},
+    };
+    for (const auto &sign : kHostSigns)
+        if (sign.byte == byte) return sign.glyph;
+    return byte < 0x80 ? char32_t(byte) : kvo::cp850::kUpperHalf[byte - 0x80];
+}
+
 int main(int argc, char **argv) {
     if (argc != 7) {
         std::fprintf(stderr, "usage: host_fontgen font.ttf out.inc width height ascent pixels\n");
@@ -30,7 +48,7 @@ int main(int argc, char **argv) {
     std::vector<unsigned char> cells(256u * width * height, 0);
     for (int byte = 32; byte < 256; ++byte) {
         if (byte == 127) continue;
-        const char32_t code = byte < 0x80 ? char32_t(byte) : kvo::cp850::kUpperHalf[byte - 0x80];
+        const char32_t code = Host_Glyph(byte);
         // The font's own hinter at a fixed size: the same raster on every machine.
         if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT)) continue;
         const FT_GlyphSlot g = face->glyph;

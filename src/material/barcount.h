@@ -49,3 +49,10 @@ double Compute_Bar_Area_Rows(const double counts[kCalculatorRows], double rowAre
 // a buffer of size bytes.
 const char *Get_Bar_Area_Row_Label(int row);
 void Format_Bar_Area_Cm2(double areaM2, char *buffer, int size);
+
+// The calculator sheet "Bew.fläche Stabstahl": the total area in m2 of the
+// typed bar counts after OK, -1 after cancel. The counts and the sheet's
+// place stay for the next call.
+double Run_Bar_Area_Calculator();
+const double *Get_Bar_Area_Calculator_Counts();
+void Reset_Bar_Area_Calculator();

@@ -34,3 +34,12 @@ double Get_Shrinkage_Strain(double RH, int cementClass, double h0, double ts, do
                             double fck, FILE *printList);
 double Compute_Shrinkage_Strain(int cementClass, FILE *printList, double RH, double h0, double ts, double t,
                                 double fcm, double fck);
+
+// The calculator sheet: mode 0 both values, 1 the creep coefficient only, 2
+// the shrinkage strain only. 1 after OK with the inputs and results written
+// back (epsCs as a positive magnitude; h0 -1 when it is derived from A_c and
+// u), 0 after break with nothing changed. A_c in cm2, u and h0 in cm.
+int Run_Creep_Shrinkage_Calculator(int mode, double *phiEff, double *epsCs, int *calcCreep, int *calcShrink,
+                                   int *cementClass, double *RH, double *Ac, double *u, double *h0,
+                                   double *t0, double *ratio, double fcm, double fck);
+void Reset_Creep_Calculator_Sheet();

@@ -46,3 +46,9 @@ double Get_Effective_Flange_Width(int norm, double bw, double l1, double l2, dou
 // ends: 4, 2, 0, 1, 3 or -3 (the zone limits lie at 0.2 and 0.8 of the span,
 // 0.15 and 0.85 with the flag).
 int Classify_Span_Position(int flag, double x, double start, int startType, double end, int endType);
+
+// The scale sheet "Maßstab 1 : n": 1 with *scale the typed value clamped to
+// 0..200 and truncated, 0 after cancel (*scale unchanged). The sheet keeps
+// its place between calls.
+int Edit_Scale_Dialog(double *scale);
+void Reset_Scale_Dialog();

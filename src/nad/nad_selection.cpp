@@ -46,9 +46,14 @@ void Draw_List(int scrollX, int scrollY, int x0, int y0, int x1, int y1, std::in
         const int y = y0 - scrollY + 5 + kRowHeight * i;
         const int x = x0 - scrollX;
         if (annexList.names[i] != nullptr && pickedName == annexList.names[i]) {
-            pxFgc(-1); // the active row: white, framed in black
-            pxFill(x + 2, y - 1, x + 240, y + 23);
+            // The active row: white, framed by four black lines (pxRect fills).
+            pxFgc(Nearest_RGB_Color(255, 255, 255));
             pxRect(x + 2, y - 1, x + 240, y + 23);
+            pxFgc(Nearest_RGB_Color(0, 0, 0));
+            pxLine(x + 2, y - 1, x + 240, y - 1);
+            pxLine(x + 240, y - 1, x + 240, y + 23);
+            pxLine(x + 240, y + 23, x + 2, y + 23);
+            pxLine(x + 2, y + 23, x + 2, y - 1);
         }
         Draw_Annex_Flag_Icon(x + 5, y + 2, x + 29, y + 20, 201, annexList.flagIndexes[i]);
         const char *shown = Get_Annex_List_Display_Name(annexList.names[i]);

@@ -239,6 +239,29 @@ TEST_F(Combination, PrefaceOfTheDetailedPrint) {
     }
 }
 
+// The hint names the old grade the engines design with: a free concrete of
+// f_ck = 12 N/mm2 (as C12/15) lies below B 15's 15 + 0.001 and is designed as
+// B 15; at f_ck = 10 no grade is reached, the engines refuse the method and
+// the hint names none.
+TEST_F(Combination, OldGradeHintNamesTheGradeOfTheDesign) {
+    Load(100000.0, 0.0);
+    model.printControl.printAdditionalInfo = 1;
+    model.designMethod = 1;
+    model.concreteClass = 33;
+    const std::string hint = "Hinweis: Schubbemessung nur mit alten Betongüten möglich ê "_cp;
+    struct Case {
+        double fck;
+        std::string named;
+    };
+    const Case cases[] = {{12.0, hint + " B15  "}, {10.0, hint + "  "}};
+    for (const Case &c : cases) {
+        model.fck = c.fck;
+        int result = -1;
+        const std::string text = Design(2, &result);
+        EXPECT_NE(text.find(c.named), std::string::npos) << c.fck << "\n" << text;
+    }
+}
+
 TEST_F(Combination, DryBearingJointRaisesHToAFifthOfA) {
     model.dryBearingJoint = 1;
     model.designMethod = 2;

@@ -724,6 +724,30 @@ TEST_F(SupportCorbelTest, FailuresMarkTheAreas) {
     EXPECT_NE(run.rows.find(" zk ¾ 0.0, Verfahren nicht anwendbar !"_cp), std::string::npos);
 }
 
+// Heft 399 needs an old grade, as the column engine does: C12/15 reaches the
+// cube strength of B 15 and designs with its tau_03 = 2.0 N/mm2; a free
+// concrete of f_ck = 10 N/mm2 lies below every old grade, so the method is
+// refused instead of borrowing the shear stresses of B 15.
+TEST_F(SupportCorbelTest, Heft399RefusesAConcreteBelowTheOldGrades) {
+    CorbelMaterial c1215{"Deutschland", 5 /* C12/15 */};
+    ASSERT_EQ(c1215.derived, 0);
+    SupportCorbelEngineInput r = Base_Corbel(&c1215.set, kSupportHeft399);
+    r.verticalForce = 100;
+    EngineRun run = Design(r);
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(r.strutLimit, 2.0);
+    EXPECT_NE(run.rows.find(" Betongüte geändert !"_cp), std::string::npos);
+
+    c1215.set.concretes[0].classIndex = kConcreteFreeClass;
+    c1215.set.concretes[0].fck = 10.0;
+    r = Base_Corbel(&c1215.set, kSupportHeft399);
+    r.verticalForce = 100;
+    run = Design(r);
+    EXPECT_EQ(run.result, 1);
+    Expect_Failed_Areas(r);
+    EXPECT_EQ(run.rows, Row(" Betongüte zu gering, Verfahren nicht anwendbar !"_cp));
+}
+
 // The combination's design runs the engine twice on the same record: the
 // second run with the table stream gives the same results and writes the
 // rows the first one only counted.

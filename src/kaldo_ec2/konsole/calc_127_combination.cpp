@@ -103,9 +103,11 @@ void Print_Preface(const PositionModel &m, std::FILE *file, int outputMode, bool
                                     : (methodType == kColumnGrasser || methodType == kColumnHeft399);
     if (oldGradeMethod && set.concreteCount > 0 && set.concretes[0].classIndex > 4) {
         static const char *const kGradeNames[5] = {" B15", " B25", " B35", " B45", " B55"};
-        const int g = Get_Old_Concrete_Grade(set.concretes[0].fck);
-        // Below B15 there is no old grade to name.
-        const char *grade = g >= 0 ? kGradeNames[g] : "";
+        const double fck = set.concretes[0].fck;
+        const int g = Get_Old_Concrete_Grade(fck);
+        // The engines design a concrete from 12 N/mm2 (C12/15) up to B 15's
+        // strength as B 15 and refuse a weaker one, which has no grade to name.
+        const char *grade = g >= 0 ? kGradeNames[g] : fck >= 12.0 - 0.001 ? kGradeNames[0] : "";
         char line[256];
         std::snprintf(line, sizeof line,
                       "%sHinweis: Schubbemessung nur mit alten Betongüten möglich ê %s  %s\n"_cp, p, grade,

@@ -780,7 +780,16 @@ int Run_Design(Engine &g) {
     if (Check_Input(g)) return 1;
 
     if (g.method == kSupportHeft399 && g.classIndex > 4) {
+        // As in the column engine: C12/15 reaches the cube strength of B 15;
+        // a weaker concrete has no old grade whose shear stresses it may use.
         g.oldGrade = Get_Old_Concrete_Grade(g.fck);
+        if (g.oldGrade < 0) {
+            if (g.fck < 12.0 - 0.001) {
+                Write_Corbel_Row(g.file, " Betongüte zu gering, Verfahren nicht anwendbar !"_cp);
+                return 1;
+            }
+            g.oldGrade = 0;
+        }
         Write_Corbel_Note(g.file, " Betongüte geändert !"_cp);
     }
     if (g.r->dryBearingJoint && g.H < 0.2 * g.A - 0.001) Write_Corbel_Note(g.file, " Hinweis: H < 0.2 A !");

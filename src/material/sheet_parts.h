@@ -1,0 +1,86 @@
+// sheet_parts: the small pieces the library's sheets share on the host's
+// property sheets: a centre kept between calls, refusals through the message
+// box, labels drawn normal or grey, check boxes and choice lists.
+//
+// The host stand-in offers no string list and no logical button: a check box
+// here is a button whose action state is its tick, and a list is a text
+// field that shows the chosen entry and takes an entry's text or position.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A sheet's centre; the first placement takes the middle of the screen.
+struct SheetCentre {
+    int x = 0, y = 0;
+    bool set = false;
+};
+// Places the rectangle (cx - left, cy - top, cx + right, cy + bottom) on the
+// screen and takes the centre back from the result.
+void Place_Sheet(SheetCentre *centre, int left, int top, int right, int bottom, int *x0, int *y0, int *x1,
+                 int *y1);
+// Adds the user's displacement of the top sheet to the centre.
+void Keep_Sheet_Displacement(SheetCentre *centre);
+
+// A refusal or a note in the host's message box (the text is never a format).
+void Show_Sheet_Message(const char *text, void *context = nullptr);
+
+// Label fonts and modes: normal while the element takes part, grey otherwise.
+inline constexpr int kSheetFont = 0x1000;
+inline constexpr int kSheetIndexFont = 0x1002;
+inline constexpr int kLabelNormal = 2;
+inline constexpr int kLabelGrey = 1;
+void Draw_Sheet_Label(int x, int y, const char *text, bool normal, int font = kSheetFont);
+
+// A line across the sheet in the shadow colour.
+void Draw_Sheet_Line(int x0, int y0, int x1, int y1);
+
+// Activities of the host's elements.
+inline constexpr int kActive = 1;
+inline constexpr int kDisabled = -1;
+inline constexpr int kReadOnly = -2;
+inline constexpr int kHidden = 0;
+// Editable where the flag allows, else disabled; read-only where it allows.
+inline int Editable_If(bool flag) { return flag ? kActive : kDisabled; }
+inline int Read_Only_If(bool flag) { return flag ? kReadOnly : kDisabled; }
+
+// A check box: a button answering id; the sheet toggles *value on that id
+// (Toggle_Sheet_Check_Box) and the button's action state shows the tick.
+struct SheetCheckBox {
+    int id = 0;
+    int handle = 0;
+    int *value = nullptr;
+};
+void Add_Sheet_Check_Box(SheetCheckBox *box, int x, int y, int id, const char *text, int *value);
+void Toggle_Sheet_Check_Box(SheetCheckBox *box);
+void Show_Sheet_Check_Box(const SheetCheckBox *box, int activity);
+
+// A choice list: a text field showing the chosen entry. The user types an
+// entry's text (blanks and case do not matter) or its position; anything
+// else keeps the entry chosen before. Entries carry their colours.
+struct SheetList {
+    int id = 0;
+    int handle = 0;
+    int x = 0, y = 0;
+    int characters = 0;
+    int position = 0;
+    char text[48] = {};
+    std::vector<std::string> texts;
+    std::vector<int> colours;
+};
+void Add_Sheet_List(SheetList *list, int x, int y, int characters, int id, int position);
+// New entries; the field shows the entry at the kept position.
+void Set_Sheet_List_Entries(SheetList *list, std::vector<std::string> texts, std::vector<int> colours);
+// The position of the chosen entry within the list (0 for an empty list),
+// after taking what the user typed.
+int Get_Sheet_List_Position(SheetList *list);
+void Set_Sheet_List_Position(SheetList *list, int position);
+void Show_Sheet_List(SheetList *list, int activity);
+
+// Host colours of list entries.
+int Sheet_Colour_Black();
+int Sheet_Colour_Dark_Grey();
+int Sheet_Colour_Blue();
+int Sheet_Colour_Green();
+int Sheet_Colour_Red();
+int Sheet_Colour_Dimmed();
