@@ -178,7 +178,8 @@ void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3_8 *p, const Fields &k) {
                 k.Gamma("M5", &p->jointGammaM[2], "Hohlprofile in Fachwerken"),
                 k.Gamma("Mu", &p->gammaMu, "Verankerung"),
             };
-            const std::vector<std::string> explanation = {"Teilsicherheitsbeiwerte für"_cp, "Anschlüsse"_cp};
+            const std::string forJoints = "Teilsicherheitsbeiwerte für"_cp, joints = "Anschlüsse"_cp;
+            const std::vector<std::string> explanation = {forJoints, joints};
             if (V1()) {
                 s.groups.push_back({"4.3.2", explanation, rows});
             } else {

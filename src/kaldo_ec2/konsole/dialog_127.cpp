@@ -10,6 +10,7 @@
 #include "host/messages.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
+#include "kaldo_ec2/ec2_oliprops_dialog.h"
 #include "kaldo_ec2/ec2_safety.h"
 #include "kaldo_ec2/konsole/calc_127.h"
 #include "kaldo_ec2/konsole/frame_127.h"
@@ -131,9 +132,11 @@ int Show_Reduced_Preview(int resultMode, int detailSelector, bool forcesSwitch) 
     return result;
 }
 
+void Run_Model_Print_Control(PositionModel *model) { Run_Print_Control_Sheet(&model->printControl); }
+
 } // namespace
 
-DialogQuestions dialogQuestions = {Ask_Many_Cases_Hint, Ask_Finish_With_Messages, nullptr,
+DialogQuestions dialogQuestions = {Ask_Many_Cases_Hint, Ask_Finish_With_Messages, Run_Model_Print_Control,
                                    Open_Annex_Selection};
 
 int Ask_Close_Request() {
@@ -328,5 +331,6 @@ void Reset_Dialog_State() {
     resultsUpToDate = importRequested = exportRequested = readingImport = manyCasesHintShown = 0;
     governingPreviewPending = 0;
     closeRequestAccepted = 0;
-    dialogQuestions = {Ask_Many_Cases_Hint, Ask_Finish_With_Messages, nullptr, Open_Annex_Selection};
+    dialogQuestions = {Ask_Many_Cases_Hint, Ask_Finish_With_Messages, Run_Model_Print_Control,
+                       Open_Annex_Selection};
 }

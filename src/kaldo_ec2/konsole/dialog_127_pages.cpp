@@ -17,6 +17,7 @@
 #include "host/cp850.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
+#include "kaldo_ec2/ec2_safety_dialog.h"
 #include "kaldo_ec2/konsole/dialog_127.h"
 #include "kaldo_ec2/konsole/dialog_127_main.h"
 #include "kaldo_ec2/konsole/dialog_127_sheet3.h"
@@ -223,7 +224,9 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
     *y += kStep;
     Text(area, x, *y, "Bemessungssituation");
     Choice(area, cx, *y, SheetList::DesignSituation, 22, &m->designSituation, on);
-    *y += kStep + 20;
+    *y += kStep;
+    Add_Safety_Factor_Rows(&m->safetyFactors, area, x, y, 1, 230, 15, kSafetyRowsCombined);
+    *y += 20;
     Add_View_Check_Box(area, x, *y, "Expositionsklasse", fontBold, colourBlack, &m->exposureClassesOn, on);
     *y += kStep;
     if (m->exposureClassesOn) {
