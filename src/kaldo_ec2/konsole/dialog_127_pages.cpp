@@ -21,6 +21,7 @@
 #include "kaldo_ec2/ec2_safety_dialog.h"
 #include "kaldo_ec2/konsole/dialog_127.h"
 #include "kaldo_ec2/konsole/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog_127_sheet3.h"
 #include "kaldo_ec2/konsole/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/lasten_127.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
@@ -368,6 +369,7 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
             *y += kStep;
         }
     }
+    *y += Add_Corbel_Sketch_Item(m, area, x, *y, 0);
 }
 
 void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *y, int width) {
@@ -493,6 +495,7 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
     int *on = Take_Activity_Cell(cellEnabled);
     const bool beam = Is_Beam_Corbel(m);
     const bool atColumn = Is_Load_Corbel_At_Column(m);
+    Add_Corbel_Sketch_Item(m, area, width - 440, *y - 10, 0);
     Bold(area, x, *y, "Bemessungsparameter");
     *y += kStep;
     Text(area, x, *y, "Lastübertragung"_cp);
@@ -690,6 +693,7 @@ int Content_Event(int sheet) {
         const int taken = Handle_Force_Table_Buttons();
         if (taken != 0) return 1;
     }
+    if (sheet == 3 && Handle_Bar_Table_Mouse() != 0) return 1;
     return Run_View_Area_Events(viewArea);
 }
 
@@ -698,10 +702,12 @@ int Toolbar_Command() { return Run_Icon_Menu(&mainToolbar); }
 void Drop_Force_Tables_At_Next_Build() {
     for (int list = 0; list < 2; ++list)
         if (forceTables[list] >= 0) tableStale[list] = true;
+    Drop_Bar_Tables_At_Next_Build();
 }
 
 void Tear_Down_Pages() {
     Free_Force_Tables();
+    Free_Bar_Tables();
     Close_View_Area(viewArea);
     viewArea = -1;
 }
@@ -819,6 +825,7 @@ int Handle_Force_Table_Buttons() {
 void Write_Back_Force_Tables(PositionModel *model) {
     for (int list = 0; list < 2; ++list)
         Copy_Force_Table_to_Model(model, list);
+    Write_Back_Bar_Tables(model);
 }
 
 void Free_Force_Tables() {
@@ -857,9 +864,10 @@ void Build_Parameter_Page(int area, int x, int y, int width) {
     Add_Design_Parameter_Section(&positionModel, area, x + 20, &at, width - x - 40);
 }
 
-void Build_Reinforcement_Page(int area, int x, int y, int) {
+void Build_Reinforcement_Page(int area, int x, int y, int width) {
     Reset_Activity_Cells();
-    Bold(area, x + 20, y + 25, "Bewehrungswahl");
+    int at = y + 25;
+    Add_Reinforcement_Choice_Section(&positionModel, area, x + 20, &at, kStep, kGap, width);
 }
 
 void Install_Main_Dialog_Pages() {
@@ -877,6 +885,7 @@ void Install_Main_Dialog_Pages() {
 
 void Reset_Main_Dialog_Pages() {
     Free_Force_Tables();
+    Reset_Reinforcement_Sheet();
     for (int list = 0; list < 2; ++list) {
         componentImportRequest[list] = textImportRequest[list] = clearTableRequest[list] =
             showLogRequest[list] = 0;
