@@ -15,6 +15,7 @@
 #include "dialog/view_area.h"
 #include "dialog_fixture.h"
 #include "host/cp850.h"
+#include "host/env.h"
 #include "host/pixels.h"
 #include "kaldo_ec2/konsole/dialog_127_main.h"
 #include "kaldo_ec2/konsole/dialog_127_pages.h"
@@ -139,6 +140,35 @@ TEST_F(MainDialogPages, RegisterTwoShowsTheForceTableAndItsHelpTopic) {
     ASSERT_EQ(host::Host_Log().helpTopics.size(), 1u);
     EXPECT_EQ(host::Host_Log().helpTopics[0], "ec203_register2");
     EXPECT_FALSE(File_Exists(Print_List()));
+}
+
+TEST_F(MainDialogPages, SheetOneNamesTheParametersReallyUsed) {
+    static std::vector<std::string> annexTexts;
+    annexTexts.clear();
+    After_Build() = [](int sheet) {
+        if (sheet != 1 || !annexTexts.empty()) return;
+        const ViewArea *a = Get_View_Area(Get_Main_View_Area());
+        for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
+            if (item->text && std::string(item->text).rfind("NA: ", 0) == 0) annexTexts.push_back(item->text);
+        End(false);
+    };
+    const char *data = KVOGetEnv("DATA");
+    const std::string kept = data ? data : "";
+    // The sample asks for the German annex: with the data folder it is loaded, without it
+    // the design runs on the standard values and the sheet says so.
+    const struct {
+        std::string data, shown;
+    } cases[] = {{kvo::test::Source_Dir() + "/data", "NA: Deutschland"},
+                 {Folder().file("keine-Daten"), "NA: EC-Standardparameter"}};
+    for (const auto &c : cases) {
+        annexTexts.clear();
+        KVOSetEnv("DATA", c.data.c_str(), 1);
+        host::Script_Begin();
+        EXPECT_EQ(Run(), 0);
+        host::Script_End();
+        EXPECT_EQ(annexTexts, std::vector<std::string>{c.shown}) << c.data;
+    }
+    KVOSetEnv("DATA", kept.c_str(), 1);
 }
 
 TEST_F(MainDialogPages, ClearingATableDeletesItsLogAndLeavesOneEmptyRow) {

@@ -157,7 +157,9 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
     Choice(area, cx, *y, SheetList::Norm, 14, &bridgesNorm, on);
     *y += kStep;
     char annex[80];
-    std::snprintf(annex, sizeof annex, "NA: %s", Get_Active_Annex_Name());
+    // The parameters really used: an annex that could not be loaded is designed with the standard values.
+    std::snprintf(annex, sizeof annex, "NA: %s",
+                  Get_Active_Annex_Loaded() ? Get_Active_Annex_Display_Name() : "EC-Standardparameter");
     Text(area, x + 225, *y, annex, colourBlue);
     *y += kStep + 8;
     Bold(area, x, *y, "Material");
