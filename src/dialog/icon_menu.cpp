@@ -135,6 +135,33 @@ int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
 
 } // namespace
 
+namespace {
+
+// Without the bar's bitmap strip a button is still there to be found: a flat
+// frame holding the first word of its tooltip, grey while inactive.
+void Draw_Icon_Placeholder(int x0, int y0, int x1, int y1, const IconMenuItem *it, int state) {
+    const bool inactive = it->active <= 0 || state == kIconInactive;
+    pxFgc(state == kIconHover || state == kIconPressed ? Nearest_RGB_Color(255, 255, 204) : GetKVOColor(-1));
+    pxRect(x0, y0, x1, y1);
+    pxFgc(inactive ? Nearest_RGB_Color(160, 160, 160) : Nearest_RGB_Color(0, 0, 0));
+    pxLine(x0, y0, x1, y0);
+    pxLine(x1, y0, x1, y1);
+    pxLine(x1, y1, x0, y1);
+    pxLine(x0, y1, x0, y0);
+    if (!it->tooltip || RFONT_WIDTH <= 0) return;
+    const int room = (x1 - x0 - 2) / RFONT_WIDTH;
+    int n = 0;
+    while (it->tooltip[n] && it->tooltip[n] != ' ' && it->tooltip[n] != '\n' && n < room)
+        ++n;
+    if (n <= 0) return;
+    const int tx = x0 + (x1 - x0 + 1 - n * RFONT_WIDTH) / 2;
+    // pxText takes the baseline, 12 rows below the top of a 16-row cell.
+    const int ty = y0 + (y1 - y0 + 1 - RFONT_HEIGHT) / 2 + RFONT_HEIGHT * 3 / 4;
+    pxText(tx, ty, it->tooltip, n);
+}
+
+} // namespace
+
 void Set_Icon_Menu_Background_Fill(int flag) { backgroundFill = flag != 0; }
 
 void Draw_Icon_Menu_Item(int barX, int barY, const IconMenuItem *it, const IconMenu *m, int state) {
@@ -155,8 +182,9 @@ void Draw_Icon_Menu_Item(int barX, int barY, const IconMenuItem *it, const IconM
         pxFgc(GetKVOColor(-1));
         pxRect(barX, barY, x1, y1);
     }
-    pxDrawPartialTransparentDIB(m->bitmap, sx, sy, sx + it->width - 1, sy + it->height - 1, barX, barY, x1,
-                                y1, 201, -1, 192, 192, 192);
+    if (pxDrawPartialTransparentDIB(m->bitmap, sx, sy, sx + it->width - 1, sy + it->height - 1, barX, barY,
+                                    x1, y1, 201, -1, 192, 192, 192) != 0)
+        Draw_Icon_Placeholder(barX, barY, x1, y1, it, state);
 }
 
 void Draw_Icon_Menu(const IconMenu *m) {

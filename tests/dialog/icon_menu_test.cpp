@@ -41,6 +41,21 @@ TEST_F(IconMenus, DrawShowsTheNormalOrInactivePicture) {
     EXPECT_TRUE(inactive);
 }
 
+TEST_F(IconMenus, WithoutItsBitmapAButtonIsAFrameWithTheFirstWordOfItsTooltip) {
+    // "Buttons.bmp" is not in the test folder: the active button (105..140, 12..47)
+    // is framed in black, the inactive one (145..180) in grey.
+    Draw_Icon_Menu(&bar);
+    EXPECT_EQ(Screen_Pixel(105, 30), 0x000000u);
+    EXPECT_EQ(Screen_Pixel(140, 12), 0x000000u);
+    EXPECT_NE(Screen_Pixel(145, 30), 0x000000u);
+    EXPECT_NE(Screen_Pixel(145, 30), Screen_Pixel(160, 14));
+    // Some ink of "Vors" (4 of 8-pixel cells, the room of a 36-pixel button) inside the first.
+    int ink = 0;
+    for (std::uint32_t p : Screen_Rectangle_Pixels(107, 22, 138, 38))
+        ink += ((p >> 8) & 0xFF) < 128;
+    EXPECT_GT(ink, 20);
+}
+
 TEST_F(IconMenus, ClickOnAnActiveButtonGivesItsCommand) {
     Script_Mouse_Move(120, 30);
     Script_Click(120, 30);
