@@ -27,58 +27,16 @@ namespace {
 
 namespace host = kvo::host;
 
-std::function<void(int)> &After_Build() {
-    static std::function<void(int)> f;
-    return f;
-}
-void (*realBuild)(int, int, int) = nullptr;
-int builds = 0;
+using kvo::dialogtest::After_Build;
+using kvo::dialogtest::Builds;
 
-class ChoiceSheetPage : public kvo::dialogtest::DialogRun {
+class ChoiceSheetPage : public kvo::dialogtest::PagesRun {
   protected:
-    void SetUp() override {
-        DialogRun::SetUp();
-        Reset_View_Areas();
-        Reset_Table_Editors();
-        Reset_Main_Dialog_Pages();
-        Install_Main_Dialog_Pages();
-        realBuild = mainDialogPages.buildPage;
-        builds = 0;
-        mainDialogPages.buildPage = [](int sheet, int x, int y) {
-            realBuild(sheet, x, y);
-            ++builds;
-            if (After_Build()) After_Build()(sheet);
-        };
-    }
-    void TearDown() override {
-        host::Script_End();
-        After_Build() = nullptr;
-        mainDialogPages = {};
-        Reset_Main_Dialog_Pages();
-        Reset_Table_Editors();
-        Reset_View_Areas();
-        DialogRun::TearDown();
-    }
     // The session on register 3; the exit status.
     int Run_On_Sheet_3() {
         host::Script_Begin();
         host::Script_Sheet_Press(kRegisterIds[2]);
-        mainDialogRunner = Run_Main_Dialog;
-        interactiveRunner = Run_Interactive_Session;
-        std::vector<std::string> args = {"kald_127", Folder().file("KONS0001"), "0", "1", "1"};
-        std::vector<char *> argv;
-        for (std::string &a : args)
-            argv.push_back(a.data());
-        return Run_Corbel_Program(static_cast<int>(argv.size()), argv.data());
-    }
-    static void End(bool save) {
-        const int offsets[] = {-10, 45, 90, 135, 180, 225, 270};
-        host::Script_Sheet_Press(kToolbarAreaId);
-        const int x = NPIXEL_X - 321 + offsets[6] + 20, y = 3 + 6 + 18;
-        host::Script_Mouse_Move(x, y);
-        host::Script_Click(x, y);
-        if (!save) host::Script_Click(NPIXEL_X / 2 - 130 + 10 + 48, NPIXEL_Y / 2 - 77 + 40 + 53);
-        host::Script_Sheet_Press(2);
+        return Run();
     }
 };
 
@@ -155,7 +113,7 @@ TEST_F(ChoiceSheetPage, RequiredValuesOnlyWithOnlineUpToDateAndSoundResults) {
             positionModel.onlineCalculation = c.online;
             resultsUpToDate = c.upToDate;
             positionModel.designFailed = c.failed;
-            realBuild(3, 0, 0);
+            Real_Build()(3, 0, 0);
             seen.push_back(What_Is_Shown());
         }
         // A failed required area shows "XXX" in place of its number.
@@ -163,7 +121,7 @@ TEST_F(ChoiceSheetPage, RequiredValuesOnlyWithOnlineUpToDateAndSoundResults) {
         resultsUpToDate = 1;
         positionModel.designFailed = 0;
         positionModel.finalMainTie = -1;
-        realBuild(3, 0, 0);
+        Real_Build()(3, 0, 0);
         failedValue = What_Is_Shown();
         End(false);
     };
@@ -300,7 +258,7 @@ TEST_F(ChoiceSheetPage, LayerSpacingFieldOnlyWithMoreThanOneLayerAndTheTableBoun
             }
             // The shown table's rows must not override the layers set here.
             if (dialogTablesDiscard) dialogTablesDiscard();
-            realBuild(3, 0, 0);
+            Real_Build()(3, 0, 0);
             const TableEditor *t = Get_Table_Editor(barTables[0]);
             seen.push_back({Field_On(&r.layerSpacing) != nullptr, Get_Table_Row_Count(barTables[0]),
                             t ? t->maxRows : -1, t ? Table_At_Max_Rows(t) != 0 : false});

@@ -9,10 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "dialog/image_buttons.h"
+#include "dialog/table_editor.h"
+#include "dialog/view_area.h"
 #include "fixtures/report_run.h"
 #include "foundation/forceimport.h"
+#include "host/pixels.h"
 #include "host/testing.h"
+#include "kaldo_ec2/ec2_oliprops_dialog.h"
 #include "kaldo_ec2/konsole/dialog_127.h"
+#include "kaldo_ec2/konsole/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog_127_pages.h"
 #include "kaldo_ec2/konsole/dialog_127_start.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
 
@@ -80,6 +87,79 @@ class DialogRun : public kvo::reporttest::ReportRun {
 
   private:
     kvo::test::TempDir temp_;
+};
+
+// The main dialog with its real pages, tool bar and end question, run
+// through the program's entry; a test acts from After_Build, called after
+// every page build with the sheet built (Builds counts them).
+inline std::function<void(int)> &After_Build() {
+    static std::function<void(int)> f;
+    return f;
+}
+inline int &Builds() {
+    static int builds = 0;
+    return builds;
+}
+
+class PagesRun : public DialogRun {
+  protected:
+    void SetUp() override {
+        DialogRun::SetUp();
+        Reset_Pages();
+        Install_Main_Dialog_Pages();
+        Real_Build() = mainDialogPages.buildPage;
+        Builds() = 0;
+        mainDialogPages.buildPage = [](int sheet, int x, int y) {
+            Real_Build()(sheet, x, y);
+            ++Builds();
+            if (After_Build()) After_Build()(sheet);
+        };
+    }
+    void TearDown() override {
+        kvo::host::Script_End();
+        After_Build() = nullptr;
+        mainDialogPages = {};
+        Reset_Pages();
+        DialogRun::TearDown();
+    }
+    int Run() {
+        mainDialogRunner = Run_Main_Dialog;
+        interactiveRunner = Run_Interactive_Session;
+        std::vector<std::string> args = {"kald_127", Folder().file("KONS0001"), "0", "1", "1"};
+        std::vector<char *> argv;
+        for (std::string &a : args)
+            argv.push_back(a.data());
+        return Run_Corbel_Program(static_cast<int>(argv.size()), argv.data());
+    }
+    // A click on tool-bar button i (0-based) of the bar at the top right.
+    static void Toolbar_Click(int i) {
+        const int offsets[] = {-10, 45, 90, 135, 180, 225, 270};
+        kvo::host::Script_Sheet_Press(kToolbarAreaId);
+        const int x = NPIXEL_X - 321 + offsets[i] + 20, y = 3 + 6 + 18;
+        kvo::host::Script_Mouse_Move(x, y);
+        kvo::host::Script_Click(x, y);
+    }
+    // The end question: OK on "speichern und beenden", or the second choice first.
+    static void End(bool save) {
+        Toolbar_Click(6);
+        if (!save) kvo::host::Script_Click(NPIXEL_X / 2 - 130 + 10 + 48, NPIXEL_Y / 2 - 77 + 40 + 53);
+        kvo::host::Script_Sheet_Press(2);
+    }
+
+    // The page builder the fixture wraps.
+    static void (*&Real_Build())(int, int, int) {
+        static void (*build)(int, int, int) = nullptr;
+        return build;
+    }
+
+  private:
+    static void Reset_Pages() {
+        Reset_View_Areas();
+        Reset_Table_Editors();
+        Reset_Main_Dialog_Pages();
+        Reset_Click_Records();
+        Reset_Print_Control_Sheet();
+    }
 };
 
 } // namespace kvo::dialogtest

@@ -29,61 +29,11 @@ using kvo::test::Read_File;
 using kvo::test::Write_File;
 namespace host = kvo::host;
 
-std::function<void(int)> &After_Build() {
-    static std::function<void(int)> f;
-    return f;
-}
-void (*realBuild)(int, int, int) = nullptr;
-int builds = 0;
+using kvo::dialogtest::After_Build;
+using kvo::dialogtest::Builds;
 
-class MainDialogPages : public kvo::dialogtest::DialogRun {
+class MainDialogPages : public kvo::dialogtest::PagesRun {
   protected:
-    void SetUp() override {
-        DialogRun::SetUp();
-        Reset_View_Areas();
-        Reset_Table_Editors();
-        Reset_Main_Dialog_Pages();
-        Install_Main_Dialog_Pages();
-        realBuild = mainDialogPages.buildPage;
-        builds = 0;
-        mainDialogPages.buildPage = [](int sheet, int x, int y) {
-            realBuild(sheet, x, y);
-            ++builds;
-            if (After_Build()) After_Build()(sheet);
-        };
-    }
-    void TearDown() override {
-        host::Script_End();
-        After_Build() = nullptr;
-        mainDialogPages = {};
-        Reset_Main_Dialog_Pages();
-        Reset_Table_Editors();
-        Reset_View_Areas();
-        DialogRun::TearDown();
-    }
-    int Run() {
-        mainDialogRunner = Run_Main_Dialog;
-        interactiveRunner = Run_Interactive_Session;
-        std::vector<std::string> args = {"kald_127", Folder().file("KONS0001"), "0", "1", "1"};
-        std::vector<char *> argv;
-        for (std::string &a : args)
-            argv.push_back(a.data());
-        return Run_Corbel_Program(static_cast<int>(argv.size()), argv.data());
-    }
-    // A click on tool-bar button i (0-based) of the bar at the top right.
-    static void Toolbar_Click(int i) {
-        const int offsets[] = {-10, 45, 90, 135, 180, 225, 270};
-        host::Script_Sheet_Press(kToolbarAreaId);
-        const int x = NPIXEL_X - 321 + offsets[i] + 20, y = 3 + 6 + 18;
-        host::Script_Mouse_Move(x, y);
-        host::Script_Click(x, y);
-    }
-    // The end question: OK on "speichern und beenden", or the second choice first.
-    static void End(bool save) {
-        Toolbar_Click(6);
-        if (!save) host::Script_Click(NPIXEL_X / 2 - 130 + 10 + 48, NPIXEL_Y / 2 - 77 + 40 + 53);
-        host::Script_Sheet_Press(2);
-    }
     // The screen point of the number field that edits value, or (-1, -1).
     static std::pair<int, int> Field_Of(const double *value) {
         const int area = Get_Main_View_Area();
@@ -102,7 +52,7 @@ class MainDialogPages : public kvo::dialogtest::DialogRun {
 TEST_F(MainDialogPages, TypedCorbelLengthIsSavedWithThePrintList) {
     static double typed = 0;
     After_Build() = [](int) {
-        if (builds != 1) return;
+        if (Builds() != 1) return;
         typed = positionModel.corbelLength + 6.0;
         const auto [x, y] = Field_Of(&positionModel.corbelLength);
         EXPECT_GE(x, 0) << "no field for the corbel length";
@@ -176,7 +126,7 @@ TEST_F(MainDialogPages, ClearingATableDeletesItsLogAndLeavesOneEmptyRow) {
     static int rowsAfter = -1;
     After_Build() = [](int sheet) {
         if (sheet != 2) return;
-        if (builds == 2) {
+        if (Builds() == 2) {
             clearTableRequest[0] = 1; // the button's click, reported at this build
             host::Script_Sheet_Press(kContentAreaId);
         } else if (rowsAfter < 0) {
@@ -257,7 +207,7 @@ TEST_F(MainDialogPages, ComponentImportFromTheTableButtonFillsTheTableAndLogs) {
     static double lastA = 0;
     After_Build() = [](int sheet) {
         if (sheet != 2) return;
-        if (builds == 2) {
+        if (Builds() == 2) {
             componentImportRequest[0] = 1; // the picture button's click
             host::Script_Sheet_Press(kContentAreaId);
             host::Script_Sheet_Press(2); // OK on the information box

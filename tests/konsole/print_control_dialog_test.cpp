@@ -24,57 +24,13 @@ using kvo::test::File_Exists;
 using kvo::test::Read_File;
 namespace host = kvo::host;
 
-std::function<void(int)> &After_Build() {
-    static std::function<void(int)> f;
-    return f;
-}
-void (*realBuild)(int, int, int) = nullptr;
-int builds = 0;
+using kvo::dialogtest::After_Build;
+using kvo::dialogtest::Builds;
 
-class PrintControlDialog : public kvo::dialogtest::DialogRun {
+class PrintControlDialog : public kvo::dialogtest::PagesRun {
   protected:
-    void SetUp() override {
-        DialogRun::SetUp();
-        Reset_View_Areas();
-        Reset_Table_Editors();
-        Reset_Main_Dialog_Pages();
-        Reset_Click_Records();
-        Reset_Print_Control_Sheet();
-        Install_Main_Dialog_Pages();
-        realBuild = mainDialogPages.buildPage;
-        builds = 0;
-        mainDialogPages.buildPage = [](int sheet, int x, int y) {
-            realBuild(sheet, x, y);
-            ++builds;
-            if (After_Build()) After_Build()(sheet);
-        };
-    }
-    void TearDown() override {
-        host::Script_End();
-        After_Build() = nullptr;
-        mainDialogPages = {};
-        Reset_Main_Dialog_Pages();
-        Reset_Table_Editors();
-        Reset_View_Areas();
-        Reset_Print_Control_Sheet();
-        DialogRun::TearDown();
-    }
-    int Run() {
-        mainDialogRunner = Run_Main_Dialog;
-        interactiveRunner = Run_Interactive_Session;
-        std::vector<std::string> args = {"kald_127", Folder().file("KONS0001"), "0", "1", "1"};
-        std::vector<char *> argv;
-        for (std::string &a : args)
-            argv.push_back(a.data());
-        return Run_Corbel_Program(static_cast<int>(argv.size()), argv.data());
-    }
     // The tool bar's "Druckeinstellung" button (the third of the bar at the top right).
-    static void Open_Print_Control() {
-        host::Script_Sheet_Press(kToolbarAreaId);
-        const int x = NPIXEL_X - 321 + 90 + 20, y = 3 + 6 + 18;
-        host::Script_Mouse_Move(x, y);
-        host::Script_Click(x, y);
-    }
+    static void Open_Print_Control() { Toolbar_Click(2); }
     // A click on the check box, radio or button whose text starts at (x, y)
     // of the page: the sheet is 380 x 585 around the screen centre, its view
     // area 10 pixels in from the left and 42 down.
@@ -83,13 +39,7 @@ class PrintControlDialog : public kvo::dialogtest::DialogRun {
         host::Script_Mouse_Move(ox + x - 10, oy + y - 3);
         host::Script_Click(ox + x - 10, oy + y - 3);
     }
-    static void Save_And_End() {
-        host::Script_Sheet_Press(kToolbarAreaId);
-        const int x = NPIXEL_X - 321 + 270 + 20, y = 3 + 6 + 18;
-        host::Script_Mouse_Move(x, y);
-        host::Script_Click(x, y);
-        host::Script_Sheet_Press(2); // OK on "speichern und beenden"
-    }
+    static void Save_And_End() { End(true); }
     // The remarks editor is 600 x 400 around the screen centre.
     static void Remarks_Editor_Origin(int *x, int *y) {
         *x = NPIXEL_X / 2 - 300 + 5;
@@ -110,7 +60,7 @@ class PrintControlDialog : public kvo::dialogtest::DialogRun {
 TEST_F(PrintControlDialog, OptionsTickedOnThePageReachTheSavedPrintList) {
     ASSERT_EQ(positionModel.printControl.printRegulations, 0); // nothing loaded yet
     After_Build() = [](int) {
-        if (builds != 1) return;
+        if (Builds() != 1) return;
         Open_Print_Control();
         Page_Click(55, 179);         // "Vorschriften" off
         Page_Click(55, 238);         // "ausführlich"
@@ -138,7 +88,7 @@ TEST_F(PrintControlDialog, OptionsTickedOnThePageReachTheSavedPrintList) {
 
 TEST_F(PrintControlDialog, TypedRemarksAreKeptAndACancelledEditLeavesThem) {
     After_Build() = [](int) {
-        if (builds != 1) return;
+        if (Builds() != 1) return;
         Open_Print_Control();
         Page_Click(55, 47); // "Vorbemerkungen"
         int ox = 0, oy = 0;
