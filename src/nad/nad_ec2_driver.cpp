@@ -76,29 +76,7 @@ void Print_Fire_Rows(std::FILE *f, const AnnexRecordEC2 *r) {
 }
 
 void Print_Bridge_Partial_Factors(std::FILE *f, const AnnexRecordEC2 *r) {
-    if (F(0)) {
-        Oli_Print(
-            f, "%s",
-            " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n"_cp);
-        Oli_Print(
-            f,
-            "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        ständige und vorübergehende Bemessungssituation\n"_cp,
-            r->gammaCBridge[0], r->gammaSBridge[0]);
-    }
-    if (F(0) && F(1)) {
-        Oli_Print(
-            f,
-            "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        Bemessungssituation für Ermüdung\n"_cp,
-            r->gammaCBridge[1], r->gammaSBridge[1]);
-        Oli_Print(
-            f,
-            "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        Bemessungssituation für Erdbeben\n"_cp,
-            r->gammaCBridge[2], r->gammaSBridge[2]);
-        Oli_Print(
-            f,
-            "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        außergewöhnliche Bemessungssituation\n"_cp,
-            r->gammaCBridge[3], r->gammaSBridge[3]);
-    }
+    Print_EC2_Partial_Factor_Rows(f, r->gammaCBridge, r->gammaSBridge, F(0), F(0) && F(1));
     if (F(0)) {
         Oli_Print(f, "%s", " 5.10.9(1)P                                 Streuung der Vorspannkraft\n");
         Oli_Print(

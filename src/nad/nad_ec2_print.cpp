@@ -14,31 +14,42 @@ namespace {
 
 bool F(int position) { return ec2RowFlags[position] != 0; }
 
-void Print_Rows(std::FILE *f, const AnnexRecordEC2 *r) {
-    const char *const kCantilever = "Kragträger"_cp;
-    if (F(30) && F(0)) {
+} // namespace
+
+// The partial factors of 2.4.2.4(1) of the buildings' or the bridges' situations:
+// the heading with the persistent row, and the fatigue, earthquake and accidental rows.
+void Print_EC2_Partial_Factor_Rows(std::FILE *f, const double *gammaC, const double *gammaS, bool first,
+                                   bool others) {
+    if (first) {
         Oli_Print(
             f, "%s",
             " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n"_cp);
         Oli_Print(
             f,
             "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        ständige und vorübergehende Bemessungssituation\n"_cp,
-            r->gammaC[0], r->gammaS[0]);
+            gammaC[0], gammaS[0]);
     }
-    if (F(30) && F(0) && F(1)) {
+    if (others) {
         Oli_Print(
             f,
             "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        Bemessungssituation für Ermüdung\n"_cp,
-            r->gammaC[1], r->gammaS[1]);
+            gammaC[1], gammaS[1]);
         Oli_Print(
             f,
             "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        Bemessungssituation für Erdbeben\n"_cp,
-            r->gammaC[2], r->gammaS[2]);
+            gammaC[2], gammaS[2]);
         Oli_Print(
             f,
             "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        außergewöhnliche Bemessungssituation\n"_cp,
-            r->gammaC[3], r->gammaS[3]);
+            gammaC[3], gammaS[3]);
     }
+}
+
+namespace {
+
+void Print_Rows(std::FILE *f, const AnnexRecordEC2 *r) {
+    const char *const kCantilever = "Kragträger"_cp;
+    Print_EC2_Partial_Factor_Rows(f, r->gammaC, r->gammaS, F(30) && F(0), F(30) && F(0) && F(1));
     if (F(30) && F(0)) {
         Oli_Print(
             f,

@@ -6,3 +6,9 @@
 #include <cstdio>
 
 void Print_EC2_Annex_Table(std::FILE *file);
+
+// The 2.4.2.4(1) rows of one set of partial factors (situations persistent,
+// fatigue, earthquake, accidental): the heading and the first row when first
+// is set, the other three when others is set.
+void Print_EC2_Partial_Factor_Rows(std::FILE *file, const double *gammaC, const double *gammaS, bool first,
+                                   bool others);
