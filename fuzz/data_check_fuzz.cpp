@@ -23,6 +23,7 @@
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
 #include "printlist/textlines.h"
+#include "program_reset.h"
 
 namespace {
 
@@ -149,21 +150,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             __builtin_trap();
     }
 
-    // Every run as in a process of its own.
-    Free_Position_Model(&positionModel);
-    Reset_Corbel_Combination_State();
-    Reset_Corbel_Shared_State();
-    Reset_Corbel_Report_Steps();
-    Reset_Corbel_Report_State();
-    Reset_Corbel_Drawing_State();
-    Reset_Position_State();
-    Reset_Frame_State();
-    Reset_Data_Files();
-    Reset_National_Annex_State();
-    Reset_Oli_Paragraph_Layer();
-    Reset_Oli_Markup_State();
-    Reset_Oli_Headings();
-    Reset_Oli_Text_Lines();
-    refreshMode = 0;
+    kvo::fuzz::Reset_Program_State();
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
 #include "printlist/textlines.h"
+#include "program_reset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     kvo::fuzz::Quiet_Host();
@@ -32,22 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int status = Run_Corbel_Program(static_cast<int>(argv.size()), argv.data());
     if (status != 0 && status != 1) __builtin_trap();
 
-    // Every run as in a process of its own: the material set, the report and
-    // drawing state of one input must not reach the next.
-    Free_Position_Model(&positionModel);
-    Reset_Corbel_Combination_State();
-    Reset_Corbel_Shared_State();
-    Reset_Corbel_Report_Steps();
-    Reset_Corbel_Report_State();
-    Reset_Corbel_Drawing_State();
-    Reset_Position_State();
-    Reset_Frame_State();
-    Reset_Data_Files();
-    Reset_National_Annex_State();
-    Reset_Oli_Paragraph_Layer();
-    Reset_Oli_Markup_State();
-    Reset_Oli_Headings();
-    Reset_Oli_Text_Lines();
-    refreshMode = 0;
+    kvo::fuzz::Reset_Program_State();
     return 0;
 }
