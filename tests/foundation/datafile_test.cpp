@@ -28,22 +28,8 @@ class DataFile : public kvo::test::HostTest {
         HostTest::TearDown();
     }
     // The bytes written so far; the stream is rewound for reading.
-    std::string Contents() {
-        std::fflush(file);
-        std::rewind(file);
-        std::string bytes;
-        int c;
-        while ((c = std::fgetc(file)) != EOF)
-            bytes.push_back(static_cast<char>(c));
-        std::rewind(file);
-        return bytes;
-    }
-    void Use_Contents(const std::string &bytes) {
-        std::fclose(file);
-        file = std::tmpfile();
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::rewind(file);
-    }
+    std::string Contents() { return kvo::test::Stream_Contents(file); }
+    void Use_Contents(const std::string &bytes) { file = kvo::test::Replace_Stream(file, bytes); }
     std::FILE *file = nullptr;
 };
 

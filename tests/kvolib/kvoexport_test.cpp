@@ -22,16 +22,7 @@ class ExportObjects : public kvo::test::HostTest {
         std::fclose(file);
         HostTest::TearDown();
     }
-    std::string Contents() {
-        std::fflush(file);
-        std::rewind(file);
-        std::string bytes;
-        int c;
-        while ((c = std::fgetc(file)) != EOF)
-            bytes.push_back(static_cast<char>(c));
-        std::rewind(file);
-        return bytes;
-    }
+    std::string Contents() { return kvo::test::Stream_Contents(file); }
     std::FILE *file = nullptr;
 };
 

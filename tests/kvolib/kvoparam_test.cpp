@@ -27,22 +27,8 @@ class Stream : public kvo::test::HostTest {
         Free_Param_List(&back);
         HostTest::TearDown();
     }
-    std::string Contents() {
-        std::fflush(file);
-        std::rewind(file);
-        std::string bytes;
-        int c;
-        while ((c = std::fgetc(file)) != EOF)
-            bytes.push_back(static_cast<char>(c));
-        std::rewind(file);
-        return bytes;
-    }
-    void Use(const std::string &bytes) {
-        std::fclose(file);
-        file = std::tmpfile();
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::rewind(file);
-    }
+    std::string Contents() { return kvo::test::Stream_Contents(file); }
+    void Use(const std::string &bytes) { file = kvo::test::Replace_Stream(file, bytes); }
     std::FILE *file = nullptr;
     ParamList list{};
     ParamList back{};
