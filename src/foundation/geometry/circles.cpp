@@ -140,20 +140,8 @@ std::vector<PointXY> Polyline_Circle_Points(int n, const double *x, const double
 
 int Intersect_Polyline_Circle(int n, const double *x, const double *y, double cx, double cy, double r,
                               double **px, double **py) {
-    const auto found = Polyline_Circle_Points(n, x, y, cx, cy, r, static_cast<std::size_t>(-2));
-    if (found.empty()) {
-        Free_Counted(px);
-        Free_Counted(py);
-        return 0;
-    }
-    const std::size_t bytes = found.size() * sizeof(double);
-    *px = static_cast<double *>(Stop_Alloc_Failure(Realloc_Counted(*px, bytes, 0)));
-    *py = static_cast<double *>(Stop_Alloc_Failure(Realloc_Counted(*py, bytes, 0)));
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        (*px)[i] = found[i].x;
-        (*py)[i] = found[i].y;
-    }
-    return static_cast<int>(found.size());
+    return Store_Found_Points(Polyline_Circle_Points(n, x, y, cx, cy, r, static_cast<std::size_t>(-2)), px,
+                              py);
 }
 
 int Intersect_Polyline_Circle_Bounded(int n, const double *x, const double *y, double cx, double cy, double r,

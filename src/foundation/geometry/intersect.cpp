@@ -21,8 +21,18 @@ bool Same_Point(double xa, double ya, double xb, double yb, int decimals) {
 
 int Edge_Count(int n, int closed) { return n < 2 ? 0 : (closed ? n : n - 1); }
 
-// Hands the points found to the caller's counted arrays: shrunk to the count, or freed when none.
-int Store_Points(const std::vector<PointXY> &found, double **px, double **py) {
+// A ray long enough to pass every point given: it grows with their magnitudes,
+// so a ray that starts far out on the negative side still reaches.
+double Ray_Length(std::initializer_list<double> coordinates) {
+    double largest = 1000.0;
+    for (double c : coordinates)
+        largest = std::max(largest, std::fabs(c));
+    return 1000.0 * largest;
+}
+
+} // namespace
+
+int Store_Found_Points(const std::vector<PointXY> &found, double **px, double **py) {
     if (found.empty()) {
         Free_Counted(px);
         Free_Counted(py);
@@ -37,17 +47,6 @@ int Store_Points(const std::vector<PointXY> &found, double **px, double **py) {
     }
     return static_cast<int>(found.size());
 }
-
-// A ray long enough to pass every point given: it grows with their magnitudes,
-// so a ray that starts far out on the negative side still reaches.
-double Ray_Length(std::initializer_list<double> coordinates) {
-    double largest = 1000.0;
-    for (double c : coordinates)
-        largest = std::max(largest, std::fabs(c));
-    return 1000.0 * largest;
-}
-
-} // namespace
 
 // ---- Slope form, shared with the polygon tools ----
 
@@ -206,7 +205,7 @@ constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
 
 int Intersect_Polyline_Line(int n, const double *x, const double *y, int closed, const double xL[2],
                             const double yL[2], double **px, double **py) {
-    return Store_Points(Polyline_Line_Points(n, x, y, closed, xL, yL, 6, kUnbounded), px, py);
+    return Store_Found_Points(Polyline_Line_Points(n, x, y, closed, xL, yL, 6, kUnbounded), px, py);
 }
 
 int Intersect_Polyline_Line_Bounded(int n, const double *x, const double *y, int closed, const double xL[2],
@@ -221,7 +220,7 @@ int Intersect_Polyline_Segment(int n, const double *x, const double *y, int clos
     auto found = Polyline_Segment_Points(n, x, y, closed, sx1, sy1, sx2, sy2, kUnbounded);
     if (closed && found.size() >= 2 && found.back().x == found.front().x && found.back().y == found.front().y)
         found.pop_back();
-    return Store_Points(found, px, py);
+    return Store_Found_Points(found, px, py);
 }
 
 int Intersect_Polyline_Segment_Bounded(int n, const double *x, const double *y, int closed, double sx1,
@@ -250,7 +249,7 @@ int Intersect_Polylines(int nP, const double *xP, const double *yP, int closedP,
             found.push_back(edgePoints[k]);
         }
     }
-    return Store_Points(found, px, py);
+    return Store_Found_Points(found, px, py);
 }
 
 int Count_Self_Crossings(int n, const double *x, const double *y, int closed) {

@@ -4,6 +4,8 @@
 // parallel.
 #pragma once
 
+#include <vector>
+
 #include "foundation/geometry/transform.h"
 
 inline constexpr double kSlopeTolerance = 0.00001;
@@ -23,3 +25,6 @@ PointXY Cross_Slope_Lines(const SlopeLine &a, const SlopeLine &b);
 bool Is_Within_Range(double v, double a, double b, int decimals);
 // The point within the segment's x range and its y range.
 bool Is_On_Segment_Box(double x, double y, double x1, double y1, double x2, double y2, int decimals);
+// Hands the points an intersection found to the caller's counted arrays:
+// shrunk to the count, or freed when none; the count.
+int Store_Found_Points(const std::vector<PointXY> &found, double **px, double **py);
