@@ -1,11 +1,15 @@
-// Renders the host stand-in's screen font at build time: one glyph per byte of
-// code page 850 into a fixed cell, as 8-bit coverage, so that both drawing
+// Renders the host stand-in's screen fonts at build time: for each face one
+// glyph per byte of code page 850 as 8-bit coverage, so that both drawing
 // backends show the same pixels without a font engine at run time.
 //
-//   host_fontgen <font.ttf> <out.inc> <cell width> <cell height> <ascent> <pixel size>
+//   host_fontgen <out.inc> <font.ttf> <pixel size> <fixed advance or 0> ...
+//
+// A fixed advance (the system font) centres every glyph in a cell of that
+// width and 16 rows; 0 keeps the font's own advances (the dialog fonts).
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,59 +29,129 @@ char32_t Host_Glyph(int byte) {
         {0xC6, U'\u03BC'}, {0xC7, U'\u03BD'}, {0xCB, U'\u03C1'}, {0xBB, U'\u03B2'}, {0xA3, U'\u0394'},
         {0xC1, U'\u03B7'}, {0xBC, U'\u03C7'}, {0xB8, U'\u03C8'}, {0xBE, U'\u03B5'}, {0xCC, U'\u03C3'},
         {0x89, U'\u2030'}, {0xFA, U'\u00B3'}, {0xF2, U'\u2265'}, {0xF3, U'\u2264'}, {0x8C, U'\u2300'},
+        {0xDA, U'\u03C6'}, {0xEC, U'\u221E'},
     };
     for (const auto &sign : kHostSigns)
         if (sign.byte == byte) return sign.glyph;
     return byte < 0x80 ? char32_t(byte) : kvo::cp850::kUpperHalf[byte - 0x80];
 }
 
-int main(int argc, char **argv) {
-    if (argc != 7) {
-        std::fprintf(stderr, "usage: host_fontgen font.ttf out.inc width height ascent pixels\n");
-        return 2;
-    }
-    const int width = std::atoi(argv[3]), height = std::atoi(argv[4]);
-    const int ascent = std::atoi(argv[5]), pixels = std::atoi(argv[6]);
-    FT_Library library;
+namespace {
+
+struct Face {
+    int cellWidth = 0, cellHeight = 0, ascent = 0, lineHeight = 0;
+    std::vector<int> left = std::vector<int>(256, 0), advance = std::vector<int>(256, 0);
+    std::vector<unsigned char> cells;
+};
+
+bool Render(FT_Library library, const char *path, int pixels, int fixed, Face &out) {
     FT_Face face;
-    if (FT_Init_FreeType(&library) || FT_New_Face(library, argv[1], 0, &face)) {
-        std::fprintf(stderr, "host_fontgen: cannot open the font %s\n", argv[1]);
-        return 1;
+    if (FT_New_Face(library, path, 0, &face)) {
+        std::fprintf(stderr, "host_fontgen: cannot open the font %s\n", path);
+        return false;
     }
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
-    std::vector<unsigned char> cells(256u * width * height, 0);
+    const int ascent = fixed ? pixels - 1 : static_cast<int>(face->size->metrics.ascender >> 6);
+    const int descent = fixed ? 16 - ascent : static_cast<int>(-(face->size->metrics.descender >> 6)) + 1;
+    out.ascent = ascent;
+    out.cellHeight = ascent + descent;
+    out.lineHeight = fixed ? 16 : static_cast<int>(face->size->metrics.height >> 6);
+    out.cellWidth = fixed ? fixed : 0;
+    struct Bitmap {
+        int left = 0, top = 0, width = 0, rows = 0;
+        std::vector<unsigned char> alpha;
+    };
+    std::vector<Bitmap> bitmaps(256);
     for (int byte = 32; byte < 256; ++byte) {
         if (byte == 127) continue;
-        const char32_t code = Host_Glyph(byte);
         // The font's own hinter at a fixed size: the same raster on every machine.
-        if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT)) continue;
+        if (FT_Load_Char(face, Host_Glyph(byte), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT)) continue;
         const FT_GlyphSlot g = face->glyph;
-        const int advance = static_cast<int>(g->advance.x >> 6);
-        const int left = g->bitmap_left + (width - advance) / 2;
-        const int top = ascent - g->bitmap_top;
-        for (unsigned row = 0; row < g->bitmap.rows; ++row)
-            for (unsigned col = 0; col < g->bitmap.width; ++col) {
-                const int x = left + static_cast<int>(col), y = top + static_cast<int>(row);
-                if (x < 0 || x >= width || y < 0 || y >= height) continue;
-                cells[(static_cast<std::size_t>(byte) * height + y) * width + x] =
-                    g->bitmap.buffer[row * static_cast<unsigned>(g->bitmap.pitch) + col];
+        const int advance = static_cast<int>((g->advance.x + 32) >> 6);
+        Bitmap &b = bitmaps[static_cast<std::size_t>(byte)];
+        b.width = static_cast<int>(g->bitmap.width), b.rows = static_cast<int>(g->bitmap.rows);
+        b.top = ascent - g->bitmap_top;
+        for (int row = 0; row < b.rows; ++row)
+            for (int col = 0; col < b.width; ++col)
+                b.alpha.push_back(g->bitmap.buffer[row * g->bitmap.pitch + col]);
+        if (fixed) {
+            b.left = g->bitmap_left + (fixed - advance) / 2;
+            out.advance[static_cast<std::size_t>(byte)] = fixed;
+        } else {
+            b.left = 0;
+            out.left[static_cast<std::size_t>(byte)] = g->bitmap_left;
+            out.advance[static_cast<std::size_t>(byte)] = advance;
+            out.cellWidth = std::max(out.cellWidth, std::min(b.width, 24));
+        }
+    }
+    if (fixed)
+        for (int byte = 0; byte < 32; ++byte)
+            out.advance[static_cast<std::size_t>(byte)] = fixed;
+    out.cells.assign(256u * out.cellWidth * out.cellHeight, 0);
+    for (int byte = 0; byte < 256; ++byte) {
+        const Bitmap &b = bitmaps[static_cast<std::size_t>(byte)];
+        for (int row = 0; row < b.rows; ++row)
+            for (int col = 0; col < b.width; ++col) {
+                const int x = b.left + col, y = b.top + row;
+                if (x < 0 || x >= out.cellWidth || y < 0 || y >= out.cellHeight) continue;
+                out.cells[(static_cast<std::size_t>(byte) * out.cellHeight + y) * out.cellWidth + x] =
+                    b.alpha[static_cast<std::size_t>(row * b.width + col)];
             }
     }
-    FILE *out = std::fopen(argv[2], "w");
+    FT_Done_Face(face);
+    return true;
+}
+
+void Write_Ints(FILE *out, const char *type, const std::string &name, const std::vector<int> &values) {
+    std::fprintf(out, "const %s %s[256] = {\n", type, name.c_str());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        std::fprintf(out, "%d,%s", values[i], (i + 1) % 32 == 0 ? "\n" : "");
+    std::fprintf(out, "};\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 5 || (argc - 2) % 3 != 0) {
+        std::fprintf(stderr, "usage: host_fontgen out.inc font.ttf pixels fixed-advance ...\n");
+        return 2;
+    }
+    FT_Library library;
+    if (FT_Init_FreeType(&library)) return 1;
+    std::vector<Face> faces;
+    for (int a = 2; a + 2 < argc; a += 3) {
+        faces.emplace_back();
+        if (!Render(library, argv[a], std::atoi(argv[a + 1]), std::atoi(argv[a + 2]), faces.back())) return 1;
+    }
+    FT_Done_FreeType(library);
+    const std::string path = argv[1], temporary = path + ".part";
+    FILE *out = std::fopen(temporary.c_str(), "w");
     if (!out) {
-        std::fprintf(stderr, "host_fontgen: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "host_fontgen: cannot write %s\n", temporary.c_str());
         return 1;
     }
-    std::fprintf(out, "// Generated by host_fontgen from %s at %d px; do not edit.\n", face->family_name,
-                 pixels);
-    std::fprintf(out, "constexpr int kGlyphWidth = %d, kGlyphHeight = %d, kGlyphAscent = %d;\n", width,
-                 height, ascent);
-    std::fprintf(out, "const unsigned char kGlyphs[256 * %d * %d] = {\n", width, height);
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        std::fprintf(out, "%d,%s", cells[i], (i + 1) % 32 == 0 ? "\n" : "");
+    std::fprintf(out, "// Generated by host_fontgen; do not edit.\n");
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+        const Face &face = faces[f];
+        const std::string id = std::to_string(f);
+        Write_Ints(out, "signed char", "kFaceLeft" + id, face.left);
+        Write_Ints(out, "unsigned char", "kFaceAdvance" + id, face.advance);
+        std::fprintf(out, "const unsigned char kFaceCells%s[%zu] = {\n", id.c_str(), face.cells.size());
+        for (std::size_t i = 0; i < face.cells.size(); ++i)
+            std::fprintf(out, "%d,%s", face.cells[i], (i + 1) % 32 == 0 ? "\n" : "");
+        std::fprintf(out, "};\n");
+    }
+    std::fprintf(out, "const kvo::host::HostFontFace kFontFaces[%zu] = {\n", faces.size());
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+        const Face &face = faces[f];
+        std::fprintf(out, "    {%d, %d, %d, %d, %d, %d, kFaceLeft%zu, kFaceAdvance%zu, kFaceCells%zu},\n",
+                     face.cellWidth, face.cellHeight, face.ascent, face.lineHeight, face.advance['0'],
+                     face.advance[' '], f, f, f);
+    }
     std::fprintf(out, "};\n");
-    std::fclose(out);
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
+    if (std::fclose(out) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::fprintf(stderr, "host_fontgen: cannot write %s\n", path.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/font_face.h"
 #include "host/pixel_backend.h"
 #include "host/raster.h"
 #include "host/state.h"
@@ -35,6 +36,15 @@ struct SavedRect {
 };
 std::map<int, SavedRect> savedRects;
 int nextSaved = 1;
+
+// The RFONT_ metrics are those of the selected font, as the host keeps them.
+void Select_Font(int font) {
+    pen.font = font;
+    const kvo::host::HostFontFace &face = kvo::host::Font_Face(font);
+    RFONT_HEIGHT = face.lineHeight;
+    RFONT_WIDTH = face.digitWidth;
+    RFONT_SPACE = &face == &kvo::host::Font_Face(0) ? 4 : (face.digitWidth + 1) / 2;
+}
 
 PxPen Initial_Pen() {
     PxPen p;
@@ -87,6 +97,7 @@ void Log_Pixel(const std::string &call) {
 void Reset_Pixels() {
     fontStack.clear();
     pen = Initial_Pen();
+    Select_Font(pen.font);
     bufferMode = 0;
     for (auto &[handle, saved] : savedRects)
         backend->Drop_Block(saved.block);
@@ -102,36 +113,38 @@ const PxPen &Current_Pen() { return pen; }
 void Init_Grafik_Mode() {
     Log_Pixel("Init_Grafik_Mode");
     pen = Initial_Pen();
+    Select_Font(pen.font);
 }
 void Exit_Grafik_Mode() { Log_Pixel("Exit_Grafik_Mode"); }
 
 void Init_RFont() {
     fontStack.clear();
-    pen.font = 0;
+    Select_Font(0);
 }
 
 void Pop_RFont(int font) {
     fontStack.push_back(pen.font);
-    pen.font = font;
+    Select_Font(font);
 }
 
 void Push_RFont() {
     if (fontStack.empty()) return;
-    pen.font = fontStack.back();
+    Select_Font(fontStack.back());
     fontStack.pop_back();
 }
 
 int Current_RFont() { return pen.font; }
 
-void Set_RFont(int font) { pen.font = font; }
+void Set_RFont(int font) { Select_Font(font); }
 void pxSFnt(int font) {
-    pen.font = font;
+    Select_Font(font);
     Log_Pixel(Ints("pxSFnt", {font}));
 }
 
-PxExtent pxQTxX(const char *, int length) {
-    if (length < 0) length = 0;
-    return PxExtent{0, 0, length * RFONT_WIDTH, RFONT_HEIGHT};
+PxExtent pxQTxX(const char *text, int length) {
+    if (length < 0 || !text) length = 0;
+    const kvo::host::HostFontFace &face = kvo::host::Font_Face(pen.font);
+    return PxExtent{0, 0, kvo::host::Face_Text_Width(face, text, length), face.lineHeight};
 }
 
 // A 6x6x6 colour cube: deterministic and close enough for a headless screen.

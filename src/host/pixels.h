@@ -1,7 +1,7 @@
 // Pixel graphics, fonts and colours of the stand-in on one host screen of
 // NPIXEL_X × NPIXEL_Y. Every call is appended to the pixel call log
 // (host/testing.h, e.g. "pxLine 1 2 3 4") and handed to the drawing backend;
-// the font has fixed metrics so that layouts are deterministic.
+// the fonts are rendered at build time, so that layouts are deterministic.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +36,9 @@ int Current_RFont();
 void Set_RFont(int font);
 void pxSFnt(int font);
 
-// Width is length times RFONT_WIDTH, height RFONT_HEIGHT.
+// The extent of the first length bytes of text in the selected font: its
+// width and RFONT_HEIGHT. RFONT_HEIGHT, RFONT_WIDTH (the width of a digit) and
+// RFONT_SPACE follow the selected font; font 0 has 16, 8 and 4.
 PxExtent pxQTxX(const char *text, int length);
 
 // Colour indices: a 6 × 6 × 6 colour cube from 16 on.

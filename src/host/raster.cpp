@@ -4,17 +4,40 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "host/font_face.h"
 #include "host/pixels.h"
 #include "host/testing.h"
+
+namespace kvo::host {
+
+namespace {
+#include "host/font_atlas.inc"
+} // namespace
+
+const HostFontFace &Font_Face(int font) {
+    constexpr int kFaces = static_cast<int>(sizeof kFontFaces / sizeof kFontFaces[0]);
+    if (!(font & 0x1000)) return kFontFaces[0];
+    const int size = font & 0xfff;
+    return kFontFaces[size + 1 < kFaces ? size + 1 : 1];
+}
+
+int Face_Text_Width(const HostFontFace &face, const char *text, int length) {
+    int width = 0;
+    for (int i = 0; text && i < length; ++i)
+        width += face.advance[static_cast<unsigned char>(text[i])];
+    return width;
+}
+
+} // namespace kvo::host
 
 namespace kvo::host::detail {
 
 namespace {
-#include "host/font_atlas.inc"
-
-static_assert(kGlyphWidth > 0 && kGlyphHeight > 0);
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -354,39 +377,40 @@ void Raster::Mask(const PxPen &pen, int x0, int y0, int x1, int y1, const unsign
 
 void Raster::Dot(const PxPen &pen, int x, int y) { Plot(Resolve(pen), x, y); }
 
-void Raster::Glyph(const Target &t, unsigned char code, int x, int y, int rotation) {
-    const unsigned char *cell = &kGlyphs[static_cast<std::size_t>(code) * kGlyphWidth * kGlyphHeight];
+void Raster::Glyph(const Target &t, const HostFontFace &face, unsigned char code, int x, int y, int rotation) {
+    const int w = face.cellWidth, h = face.cellHeight;
+    const unsigned char *cell = &face.cells[static_cast<std::size_t>(code) * w * h];
     // The rows that hold ink (the cell's empty rows above and below are skipped).
-    struct Rows {
-        int first, last;
-    };
-    static const auto rows = [] {
-        std::vector<Rows> r(256, Rows{0, -1});
+    static std::map<const unsigned char *, std::vector<std::pair<int, int>>> inkRows;
+    auto &rows = inkRows[face.cells];
+    if (rows.empty()) {
+        rows.assign(256, {0, -1});
         for (int c = 0; c < 256; ++c)
-            for (int gy = 0; gy < kGlyphHeight; ++gy)
-                for (int gx = 0; gx < kGlyphWidth; ++gx)
-                    if (kGlyphs[(static_cast<std::size_t>(c) * kGlyphHeight + gy) * kGlyphWidth + gx]) {
-                        if (r[c].last < 0) r[c].first = gy;
-                        r[c].last = gy;
+            for (int gy = 0; gy < h; ++gy)
+                for (int gx = 0; gx < w; ++gx)
+                    if (face.cells[(static_cast<std::size_t>(c) * h + gy) * w + gx]) {
+                        if (rows[c].second < 0) rows[c].first = gy;
+                        rows[c].second = gy;
+                        break;
                     }
-        return r;
-    }();
-    const Rows ink = rows[code];
-    if (rotation == 0 && !t.xorMode && x >= t.x0 && x + kGlyphWidth - 1 <= t.x1 &&
-        y - kGlyphAscent + ink.first >= t.y0 && y - kGlyphAscent + ink.last <= t.y1) {
-        for (int gy = ink.first; gy <= ink.last; ++gy) {
-            std::uint32_t *row = &pixels_[static_cast<std::size_t>(y - kGlyphAscent + gy) * width_ + x];
-            const unsigned char *alpha = cell + gy * kGlyphWidth;
-            for (int gx = 0; gx < kGlyphWidth; ++gx)
+    }
+    const int first = rows[code].first, last = rows[code].second;
+    const int left = face.left[code];
+    if (rotation == 0 && !t.xorMode && x + left >= t.x0 && x + left + w - 1 <= t.x1 &&
+        y - face.ascent + first >= t.y0 && y - face.ascent + last <= t.y1) {
+        for (int gy = first; gy <= last; ++gy) {
+            std::uint32_t *row = &pixels_[static_cast<std::size_t>(y - face.ascent + gy) * width_ + x + left];
+            const unsigned char *alpha = cell + gy * w;
+            for (int gx = 0; gx < w; ++gx)
                 if (alpha[gx]) row[gx] = alpha[gx] == 255 ? t.rgb : Blend(row[gx], t.rgb, alpha[gx]);
         }
         return;
     }
-    for (int gy = ink.first; gy <= ink.last; ++gy)
-        for (int gx = 0; gx < kGlyphWidth; ++gx) {
-            const int alpha = cell[gy * kGlyphWidth + gx];
+    for (int gy = first; gy <= last; ++gy)
+        for (int gx = 0; gx < w; ++gx) {
+            const int alpha = cell[gy * w + gx];
             if (alpha == 0) continue;
-            const int u = gx, v = gy - kGlyphAscent; // along the text, down from the baseline
+            const int u = gx + left, v = gy - face.ascent; // along the text, down from the baseline
             // A pixel is the square right of and below its corner: turned, the
             // square's corner moves by one where an axis flips.
             int px = x + u, py = y + v;
@@ -405,24 +429,28 @@ void Raster::Glyph(const Target &t, unsigned char code, int x, int y, int rotati
 
 void Raster::Text(const PxPen &pen, int x, int y, const char *text, int length, int rotation) {
     const Target t = Resolve(pen);
+    const HostFontFace &face = Font_Face(pen.font);
     rotation = ((rotation % 360) + 360) % 360;
+    int along = 0;
     for (int i = 0; i < length; ++i) {
-        const int along = i * RFONT_WIDTH;
+        const unsigned char code = static_cast<unsigned char>(text[i]);
         int gx = x + along, gy = y;
         if (rotation == 90) gx = x, gy = y - along;
         if (rotation == 180) gx = x - along, gy = y;
         if (rotation == 270) gx = x, gy = y + along;
-        Glyph(t, static_cast<unsigned char>(text[i]), gx, gy, rotation);
+        Glyph(t, face, code, gx, gy, rotation);
+        along += face.advance[code];
     }
 }
 
 void Raster::Box_Text(const PxPen &pen, int x0, int y0, int x1, int y1, const char *text, int length,
                       int code) {
+    const HostFontFace &face = Font_Face(pen.font);
     const int rotation = code & 256 ? 90 : code & 512 ? 180 : code & 1024 ? 270 : 0;
     const int align = code & 0xff;
-    const int along = length * RFONT_WIDTH;
+    const int along = Face_Text_Width(face, text, length);
     // The baseline point that puts the text's middle line on the reference point.
-    const int half = kGlyphAscent - RFONT_HEIGHT / 2;
+    const int half = face.ascent - face.lineHeight / 2;
     int cx = align == 17 || align == 18 ? x0 : (x0 + x1) / 2;
     int cy = align == 17 || align == 18 ? y0 : (y0 + y1) / 2;
     const int start = align == 17 ? 0 : -along / 2; // along the text from the reference point
@@ -439,6 +467,7 @@ void Raster::Box_Text(const PxPen &pen, int x0, int y0, int x1, int y1, const ch
         return Text(pen, cx + start, cy + half, text, length, 0);
     }
 }
+
 
 void Raster::Bitmap(const PxPen &pen, const char *path, int sx0, int sy0, int sx1, int sy1, int x0, int y0,
                     int x1, int y1, bool transparent, int red, int green, int blue) {

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "host/font_face.h"
 #include "host/pixel_backend.h"
 
 namespace kvo::host::detail {
+
+using kvo::host::HostFontFace;
 
 class Raster final : public PixelBackend {
   public:
@@ -55,7 +58,7 @@ class Raster final : public PixelBackend {
     void Plot(const Target &, int x, int y);
     void Span(const Target &, int y, int xa, int xb);
     void Thin_Line(const Target &, const PxPen &, int x0, int y0, int x1, int y1);
-    void Glyph(const Target &, unsigned char code, int x, int y, int rotation);
+    void Glyph(const Target &, const HostFontFace &face, unsigned char code, int x, int y, int rotation);
 
     int width_ = 0, height_ = 0;
     std::vector<std::uint32_t> pixels_;

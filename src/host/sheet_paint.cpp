@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/events.h"
+#include "host/font_face.h"
 #include "host/interactive.h"
 #include "host/pixel_backend.h"
 #include "host/pixels.h"
@@ -18,12 +19,15 @@ namespace {
 constexpr int kFace = -1, kLight = -2, kShadow = -3, kDark = -15;
 constexpr int kTitleHeight = 24;
 constexpr int kButtonHeight = 24;
-constexpr int kFieldHeight = 22;
+constexpr int kFieldHeight = 18;
+// The host draws its own elements in the dialog font.
+constexpr int kSheetFont = 0x1000;
 constexpr int kSliderWidth = 16;
 
-PxPen Pen(int colour) {
+PxPen Pen(int colour, int font = kSheetFont) {
     PxPen pen;
     pen.colour = colour;
+    pen.font = font;
     pen.clip = {0, 0, NPIXEL_X - 1, NPIXEL_Y - 1};
     return pen;
 }
@@ -34,14 +38,21 @@ void Fill(int colour, int x0, int y0, int x1, int y1) {
 void Frame(int colour, int x0, int y0, int x1, int y1) {
     Pixel_Backend().Frame_Rect(Pen(colour), x0, y0, x1, y1);
 }
-void Text(int colour, int x, int baseline, const std::string &text) {
+void Text(int colour, int x, int baseline, const std::string &text, int font = kSheetFont) {
     if (!text.empty())
-        Pixel_Backend().Text(Pen(colour), x, baseline, text.data(), static_cast<int>(text.size()), 0);
+        Pixel_Backend().Text(Pen(colour, font), x, baseline, text.data(), static_cast<int>(text.size()), 0);
 }
-// The baseline that centres a line of the screen font between y0 and y1.
-int Baseline(int y0, int y1) { return (y0 + y1 + 1) / 2 + 5; }
+const HostFontFace &Sheet_Face() { return Font_Face(kSheetFont); }
+int Width(const std::string &text) {
+    return Face_Text_Width(Sheet_Face(), text.data(), static_cast<int>(text.size()));
+}
+// The width of a field of n characters: digits for numbers, a letter's
+// average (a digit and one pixel) for texts.
+int Field_Width(int n, bool text) { return std::max(1, n) * (Sheet_Face().digitWidth + (text ? 1 : 0)) + 7; }
+// The baseline that centres a line of the dialog font between y0 and y1.
+int Baseline(int y0, int y1) { return (y0 + y1 + 1) / 2 + 4; }
 void Centred_Text(int colour, const ScreenRect &r, const std::string &text) {
-    const int width = static_cast<int>(text.size()) * RFONT_WIDTH;
+    const int width = Width(text);
     Text(colour, (r.x0 + r.x1 + 1 - width) / 2, Baseline(r.y0, r.y1), text);
 }
 
@@ -111,7 +122,7 @@ ScreenRect Item_Rect(const SheetRecord &sheet, const SheetItem &item) {
     case SheetItemKind::Button: {
         int width = 40;
         if (!item.caption.empty())
-            width = std::max(40, static_cast<int>(item.caption.size()) * RFONT_WIDTH + 16);
+            width = std::max(40, Width(item.caption) + 16);
         else if (item.raster == "custom")
             width = 36;
         return {x, y, x + width - 1, y + kButtonHeight - 1};
@@ -120,11 +131,11 @@ ScreenRect Item_Rect(const SheetRecord &sheet, const SheetItem &item) {
         return {x, y, x + 21, y + kButtonHeight - 1};
     case SheetItemKind::RadioButton:
         return {x, y,
-                x + 15 + (item.caption.empty() ? 0 : 4 + static_cast<int>(item.caption.size()) * RFONT_WIDTH),
+                x + 15 + (item.caption.empty() ? 0 : 4 + Width(item.caption)),
                 y + 15};
     case SheetItemKind::TextField:
     case SheetItemKind::FloatField:
-        return {x, y, x + std::max(1, item.width) * RFONT_WIDTH + 7, y + kFieldHeight - 1};
+        return {x, y, x + Field_Width(item.width, item.kind == SheetItemKind::TextField), y + kFieldHeight - 1};
     case SheetItemKind::EscapeArea:
     case SheetItemKind::ScrollableArea:
     case SheetItemKind::Register:
@@ -186,8 +197,8 @@ void Paint_Item(const SheetRecord &sheet, const SheetItem &item) {
             text.assign(item.text, strnlen(item.text, static_cast<std::size_t>(std::max(0, item.maxLength))));
         if (item.kind == SheetItemKind::FloatField && item.value)
             text = Float_Field_Text(item.format, *item.value);
-        const std::size_t visible = static_cast<std::size_t>(std::max(1, item.width));
-        if (text.size() > visible) text.resize(visible);
+        while (!text.empty() && Width(text) > r.x1 - r.x0 - 7)
+            text.pop_back();
         Text(ink, r.x0 + 4, Baseline(r.y0, r.y1), text);
         break;
     }
@@ -247,8 +258,10 @@ void Paint_Sheet(const SheetRecord &sheet) {
         Paint_Text(sheet, text);
 }
 
+// y is the text's baseline; mode 1 draws it grey (an element that takes no part).
 void Paint_Text(const SheetRecord &sheet, const SheetText &text) {
-    Text(BLACK_CI, text.x + sheet.displacementX, text.y + sheet.displacementY + 12, text.text);
+    Text(text.mode == 1 ? kShadow : BLACK_CI, text.x + sheet.displacementX, text.y + sheet.displacementY,
+         text.text, text.font);
 }
 
 void Paint_Area_Frame(const SheetRecord &sheet, int, int x0, int y0, int x1, int y1) {
@@ -261,22 +274,28 @@ void Paint_Area_Frame(const SheetRecord &sheet, int, int x0, int y0, int x1, int
 
 int Run_Line_Editor(int x, int y, int width, std::string &text, int maxLength) {
     width = std::max(1, width);
-    const ScreenRect box{x, y, x + width * RFONT_WIDTH + 7, y + kFieldHeight - 1};
+    const ScreenRect box{x, y, x + Field_Width(width, true), y + kFieldHeight - 1};
     std::string edited = text;
     std::size_t caret = edited.size();
     bool fresh = true; // the whole text is selected until the first key
     for (;;) {
         // The editor shows the part of the text around the caret.
-        const std::size_t visible = static_cast<std::size_t>(width);
-        const std::size_t first = caret > visible ? caret - visible : 0;
+        // As many characters as fit the field, ending at the caret.
+        const int room = box.x1 - box.x0 - 7;
+        std::size_t first = std::min(caret, edited.size());
+        while (first > 0 && Width(edited.substr(first - 1, caret - first + 1)) <= room)
+            --first;
+        std::size_t visible = caret - first;
+        while (first + visible < edited.size() && Width(edited.substr(first, visible + 1)) <= room)
+            ++visible;
         Fill(WHITE_CI, box.x0, box.y0, box.x1, box.y1);
         Frame(kDark, box.x0, box.y0, box.x1, box.y1);
         const std::string shown = edited.substr(first, visible);
         if (fresh && !shown.empty())
             Fill(Nearest_RGB_Color(153, 204, 255), box.x0 + 3, box.y0 + 3,
-                 box.x0 + 4 + static_cast<int>(shown.size()) * RFONT_WIDTH, box.y1 - 3);
+                 box.x0 + 4 + Width(shown), box.y1 - 3);
         Text(BLACK_CI, box.x0 + 4, Baseline(box.y0, box.y1), shown);
-        const int caretX = box.x0 + 4 + static_cast<int>(caret - first) * RFONT_WIDTH;
+        const int caretX = box.x0 + 4 + Width(edited.substr(first, caret - first));
         Fill(BLACK_CI, caretX, box.y0 + 3, caretX, box.y1 - 3);
         Pixel_Backend().Flush();
 
@@ -289,9 +308,13 @@ int Run_Line_Editor(int x, int y, int width, std::string &text, int maxLength) {
             if (box.Holds(e->dx, e->dy)) {
                 ++Queue().next;
                 fresh = false;
-                caret = std::min(
-                    edited.size(),
-                    first + static_cast<std::size_t>(std::max(0, e->dx - box.x0 - 4 + 4) / RFONT_WIDTH));
+                // The caret goes to the character boundary nearest the click.
+                caret = first;
+                while (caret < first + shown.size() &&
+                       box.x0 + 4 + Width(edited.substr(first, caret - first)) +
+                               Sheet_Face().advance[static_cast<unsigned char>(edited[caret])] / 2 <
+                           e->dx)
+                    ++caret;
                 continue;
             }
             text = edited;
