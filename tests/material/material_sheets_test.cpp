@@ -487,7 +487,10 @@ TEST_F(SheetTest, DinSetStoresNoCreepAndShowsNoFreeButtons) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->activity, 0) << id;
     }
-    EXPECT_EQ(Find_Sheet_Item(sheet, 51, SheetItemKind::Button)->activity, -1);
+    // The creep check box (the host's one-state radio button) is disabled.
+    const SheetItem *creepBox = Find_Sheet_Item(sheet, 51, SheetItemKind::RadioButton);
+    ASSERT_NE(creepBox, nullptr);
+    EXPECT_EQ(creepBox->activity, -1);
 }
 
 } // namespace
