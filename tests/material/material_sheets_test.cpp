@@ -642,4 +642,33 @@ TEST_F(SheetTest, CreepCalculatorLabelsClearEachOtherAndTheElements) {
     }
 }
 
+TEST_F(SheetTest, FreeMaterialLabelsClearEachOtherAndTheElements) {
+    struct Case {
+        int normCode, isConcrete;
+    };
+    for (const Case c : {Case{.normCode = 1, .isConcrete = 1}, Case{.normCode = 4, .isConcrete = 1},
+                         Case{.normCode = 0, .isConcrete = 1}, Case{.normCode = 4, .isConcrete = 0}}) {
+        SCOPED_TRACE(c.normCode * 10 + c.isConcrete);
+        double fck = 45, second = 38.25, eps1 = 2, eps2 = 3.5, n = 2, e = 0, fctm = 0;
+        Host_Log().sheets.clear();
+        Script_Sheet_Press(2);
+        EXPECT_EQ(Run_Free_Material_Sheet(c.normCode, c.isConcrete, 2200, &fck, &second, &eps1, &eps2, &n, &e,
+                                          &fctm),
+                  0);
+        ASSERT_FALSE(Host_Log().sheets.empty());
+        Expect_Tidy_Labels(Host_Log().sheets.front());
+    }
+}
+
+TEST_F(SheetTest, BarAreaAndScaleLabelsClearEachOtherAndTheElements) {
+    Script_Sheet_Press(1);
+    EXPECT_EQ(Run_Bar_Area_Calculator(), -1.0);
+    double scale = 50;
+    Script_Sheet_Press(2073);
+    EXPECT_EQ(Edit_Scale_Dialog(&scale), 0);
+    ASSERT_EQ(Host_Log().sheets.size(), 2u);
+    for (const SheetRecord &sheet : Host_Log().sheets)
+        Expect_Tidy_Labels(sheet);
+}
+
 } // namespace
