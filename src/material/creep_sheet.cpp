@@ -151,7 +151,7 @@ void Build_Creep_Sheet(CreepSheet &s, int x0, int y0, int x1, int y1) {
         Add_Sheet_Check_Box(&s.shrinkBox, x0 + 9, y0 + 71, kShrinkBoxId, "Schwindmaß berechnen"_cp,
                             &s.calcShrink);
     } else {
-        Draw_Funny_Text_to_PS(x0 + 9, y0 + 57,
+        Draw_Funny_Text_to_PS(x0 + 9, y0 + 45 + kFieldBaseline,
                               s.mode == 1 ? "Endkriechzahl berechnen" : "Endschwindmaß berechnen"_cp,
                               kSheetFont, kLabelNormal);
     }
@@ -253,10 +253,10 @@ int Run_Creep_Shrinkage_Calculator(int mode, double *phiEff, double *epsCs, int 
         }
         switch (answer) {
         case kCreepBoxId:
-            if (s.mode == 0) Toggle_Sheet_Check_Box(&s.creepBox);
+            if (s.mode == 0) Take_Sheet_Check_Box(&s.creepBox);
             break;
         case kShrinkBoxId:
-            if (s.mode == 0) Toggle_Sheet_Check_Box(&s.shrinkBox);
+            if (s.mode == 0) Take_Sheet_Check_Box(&s.shrinkBox);
             break;
         case kDeriveId:
             s.choice = kDerived;

@@ -188,10 +188,10 @@ int Run_Free_Material_Sheet(int normCode, int isConcrete, double density, double
             break;
         }
         if (!s.isConcrete) continue;
-        if (answer == kComputeModulusId) Toggle_Sheet_Check_Box(&s.modulusBox);
-        if (answer == kComputeFctmId) Toggle_Sheet_Check_Box(&s.fctmBox);
+        if (answer == kComputeModulusId) Take_Sheet_Check_Box(&s.modulusBox);
+        if (answer == kComputeFctmId) Take_Sheet_Check_Box(&s.fctmBox);
         if (answer == kStressBlockId) {
-            Toggle_Sheet_Check_Box(&s.blockBox);
+            Take_Sheet_Check_Box(&s.blockBox);
             Change_Activity_PS(s.exponentField, s.v.stressBlock ? kDisabled : kActive);
         }
         if (answer == kStrengthId || answer == kComputeModulusId || answer == kComputeFctmId)

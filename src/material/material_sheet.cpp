@@ -629,10 +629,10 @@ int Run_Material_Sheet(MaterialSet *set, int normChoice, int materialsEditable, 
             Open_Annex_Selection();
             break;
         case kCreepBoxId:
-            Toggle_Sheet_Check_Box(&s.creepBox);
+            Take_Sheet_Check_Box(&s.creepBox);
             break;
         case kExposureBoxId:
-            Toggle_Sheet_Check_Box(&s.exposureBox);
+            Take_Sheet_Check_Box(&s.exposureBox);
             break;
         case kLawId:
             break;

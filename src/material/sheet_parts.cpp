@@ -78,26 +78,13 @@ void Draw_Sheet_Line(int x0, int y0, int x1, int y1) {
 void Add_Sheet_Check_Box(SheetCheckBox *box, int x, int y, int id, const char *text, int *value) {
     box->id = id;
     box->value = value;
-    box->mark = *value ? 1 : 0;
-    box->activity = kActive;
-    box->handle = Add_Alternativ_Button_to_PS(x, y, kActive, id, &box->mark, 1, RADIO_BUTTON_LAYOUT);
-    Add_Aligned_Connected_Text_to_Button_of_PS(box->handle, text, kSheetFont, BLACK_CI);
-    Change_Action_State_PS(box->handle, box->mark);
+    *value = *value ? 1 : 0;
+    box->handle = Add_Logical_Button_to_PS(x, y, value, text, kActive, id);
 }
 
-void Toggle_Sheet_Check_Box(SheetCheckBox *box) {
-    *box->value = *box->value ? 0 : 1;
-    box->mark = *box->value;
-    Change_Action_State_PS(box->handle, box->mark);
-    Change_Activity_PS(box->handle, box->activity); // shows the new mark
-}
+void Take_Sheet_Check_Box(SheetCheckBox *box) { *box->value = *box->value ? 1 : 0; }
 
-void Show_Sheet_Check_Box(SheetCheckBox *box, int activity) {
-    box->activity = activity;
-    box->mark = *box->value ? 1 : 0;
-    Change_Action_State_PS(box->handle, box->mark);
-    Change_Activity_PS(box->handle, activity);
-}
+void Show_Sheet_Check_Box(SheetCheckBox *box, int activity) { Change_Activity_PS(box->handle, activity); }
 
 namespace {
 

@@ -2,10 +2,8 @@
 // property sheets: a centre kept between calls, refusals through the message
 // box, labels drawn normal or grey, check boxes and choice lists.
 //
-// The host stand-in offers no string list and no logical button: a check box
-// here is a one-state radio button with its caption whose mark is the tick,
-// and a list is a text field that shows the chosen entry and takes an
-// entry's text or position.
+// A check box here is the host's logical button, and a list a text field
+// that shows the chosen entry and takes an entry's text or position.
 #pragma once
 
 #include <string>
@@ -64,17 +62,16 @@ inline constexpr int kHidden = 0;
 inline int Editable_If(bool flag) { return flag ? kActive : kDisabled; }
 inline int Read_Only_If(bool flag) { return flag ? kReadOnly : kDisabled; }
 
-// A check box answering id, 16 pixels high with its caption; the sheet
-// toggles *value on that id (Toggle_Sheet_Check_Box) and the mark shows it.
+// A check box answering id: the host turns *value between 0 and 1 when it
+// is pressed, before the id comes back (Take_Sheet_Check_Box then keeps it).
 struct SheetCheckBox {
     int id = 0;
     int handle = 0;
     int *value = nullptr;
-    int mark = 0; // what the host's button writes; follows *value
-    int activity = 1;
 };
 void Add_Sheet_Check_Box(SheetCheckBox *box, int x, int y, int id, const char *text, int *value);
-void Toggle_Sheet_Check_Box(SheetCheckBox *box);
+// After the box's id: its value as the host turned it, 0 or 1.
+void Take_Sheet_Check_Box(SheetCheckBox *box);
 void Show_Sheet_Check_Box(SheetCheckBox *box, int activity);
 
 // A choice list: a text field showing the chosen entry. The user types an

@@ -488,8 +488,7 @@ TEST_F(SheetTest, DinSetStoresNoCreepAndShowsNoFreeButtons) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->activity, 0) << id;
     }
-    // The creep check box (the host's one-state radio button) is disabled.
-    const SheetItem *creepBox = Find_Sheet_Item(sheet, 51, SheetItemKind::RadioButton);
+    const SheetItem *creepBox = Find_Sheet_Item(sheet, 51, SheetItemKind::LogicalButton);
     ASSERT_NE(creepBox, nullptr);
     EXPECT_EQ(creepBox->activity, -1);
 }
@@ -516,7 +515,8 @@ Box Text_Box(const SheetText &t) {
 
 // The host's element sizes: fields 18 high, n digits × 6 + 7 (texts × 7 + 7)
 // wide; buttons 24 high and as wide as their caption + 16, at least 40;
-// help keys 22 wide; a radio button 16 high with its caption 4 beyond it.
+// help keys 22 wide; a radio button 16 high with its caption 4 beyond it; a
+// check box 18 high with its caption 5 beyond its 13-pixel box.
 Box Item_Box(const SheetItem &item) {
     const auto width = [](const std::string &text) {
         Pop_RFont(0x1000);
@@ -538,6 +538,8 @@ Box Item_Box(const SheetItem &item) {
         return {x, y, x + 21, y + 23, what};
     case SheetItemKind::RadioButton:
         return {x, y, x + 15 + (item.caption.empty() ? 0 : 4 + width(item.caption)), y + 15, what};
+    case SheetItemKind::LogicalButton:
+        return {x, y, x + 13 + (item.caption.empty() ? 0 : 5 + width(item.caption)), y + 17, what};
     default:
         return {0, 0, -1, -1, what};
     }
