@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "host/env.h"
 #include "host/paths.h"
 #include "host/pixel_backend.h"
 #include "host/state.h"
@@ -17,9 +18,21 @@ bool Exists(const std::string &path) {
     return true;
 }
 
+// A picture named by a relative path belongs to the installation: it is
+// looked for in DATA, never in the current directory.
+std::string Picture_Path(const char *file) {
+    std::string name = file;
+    const bool absolute =
+        !name.empty() && (name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':'));
+    const char *data = KVOGetEnv("DATA");
+    // A name that already lies in DATA (the caller joined them) stays as it is.
+    if (!absolute && data && *data && name.rfind(data, 0) != 0) name = std::string(data) + "/" + name;
+    return Map_Host_Path(name.c_str());
+}
+
 // Logs the call and tells whether the file is there.
 int Log_Bitmap_Call(const char *call, const char *file, std::initializer_list<int> values) {
-    const std::string path = file ? Map_Host_Path(file) : std::string();
+    const std::string path = file ? Picture_Path(file) : std::string();
     const bool found = Exists(path);
     std::string line = std::string(call) + " " + (file ? path : "(null)") + (found ? " found" : " missing");
     for (int v : values)
@@ -32,7 +45,7 @@ int Log_Bitmap_Call(const char *call, const char *file, std::initializer_list<in
 void Draw(int missing, const char *file, int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1, int y1,
           bool transparent, int red, int green, int blue) {
     if (missing) return;
-    const std::string path = Map_Host_Path(file);
+    const std::string path = Picture_Path(file);
     kvo::host::detail::Pixel_Backend().Bitmap(kvo::host::detail::Current_Pen(), path.c_str(), sx0, sy0, sx1,
                                               sy1, x0, y0, x1, y1, transparent, red, green, blue);
 }

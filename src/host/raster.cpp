@@ -475,6 +475,9 @@ void Raster::Bitmap(const PxPen &pen, const char *path, int sx0, int sy0, int sx
     std::vector<std::uint32_t> image;
     if (!path || !Load_Bmp(path, w, h, image)) return;
     if (sx1 < 0) sx0 = 0, sy0 = 0, sx1 = w - 1, sy1 = h - 1;
+    // A far corner before the near one is a width and a height (the flag
+    // rows are asked for as 0, 19 f, 26, 19).
+    if (sx1 < sx0 || sy1 < sy0) sx1 = sx0 + sx1 - 1, sy1 = sy0 + sy1 - 1;
     sx0 = std::clamp(sx0, 0, w - 1), sx1 = std::clamp(sx1, 0, w - 1);
     sy0 = std::clamp(sy0, 0, h - 1), sy1 = std::clamp(sy1, 0, h - 1);
     if (x1 < x0 || y1 < y0 || sx1 < sx0 || sy1 < sy0) return;

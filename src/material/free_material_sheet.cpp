@@ -104,12 +104,17 @@ void Draw_Free_Labels(const FreeSheet &s) {
     }
 }
 
+// The picture of the law lies on the sheet's face: drawn once the face is shown.
+void Draw_Law_Picture(const FreeSheet &s) {
+    const std::string picture = Get_Free_Material_Picture_Path(s.normCode, s.isConcrete);
+    if (!picture.empty())
+        pxDrawTransparentDIB(picture.c_str(), s.x0 + 19, s.y0 + 76, s.x0 + 282, s.y0 + 186, 201, -1, 255, 255,
+                             255);
+}
+
 void Build_Free_Sheet(FreeSheet &s, int x0, int y0, int x1, int y1) {
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, Get_Free_Material_Sheet_Title(s.isConcrete, s.density), 18, 1);
     Draw_Free_Labels(s);
-    const std::string picture = Get_Free_Material_Picture_Path(s.normCode, s.isConcrete);
-    if (!picture.empty())
-        pxDrawTransparentDIB(picture.c_str(), x0 + 19, y0 + 76, x0 + 282, y0 + 186, 201, -1, 255, 255, 255);
     Add_Float_to_PS(x0 + 332, y0 + 44, 5, "%5.1f", &s.v.strength, kActive, kStrengthId);
     if (Newer_Concrete(s)) {
         // alpha_cc comes from the national annex under EN 1992.
@@ -171,6 +176,7 @@ int Run_Free_Material_Sheet(int normCode, int isConcrete, double density, double
     const int buffering = pxBuff(-1);
     Build_Free_Sheet(s, x0, y0, x1, y1);
     Activate_Prop_Sheet();
+    Draw_Law_Picture(s);
     pxBuff(buffering);
     if (s.isConcrete) Pass_Free_Concrete(s);
 

@@ -2,6 +2,7 @@
 // drawing buffer of the stand-in, as the program's callers rely on them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,6 +50,28 @@ TEST_F(HostBitmaps, EachCallLogsTheMappedFileWhetherItExistsAndItsArguments) {
         EXPECT_EQ(cases[i].result, cases[i].expected) << cases[i].call;
         EXPECT_EQ(Host_Log().pixelCalls[i], cases[i].call);
     }
+}
+
+TEST_F(HostBitmaps, APictureWithoutAFolderIsTheInstallationsNotTheCurrentDirectorys) {
+    TempDir data, here;
+    std::filesystem::create_directories(data.file("NAD"));
+    Write_File(data.file("NAD/EuroFlags.bmp"), "BM");
+    Write_File(here.file("Glory3.bmp"), "BM"); // lies in the current directory only
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(here.path());
+    const char *before = std::getenv("DATA");
+    const std::string kept = before ? before : "";
+    KVOSetEnv("DATA", data.path().c_str(), 1);
+    EXPECT_EQ(pxDrawTransparentDIB("NAD\\EuroFlags.bmp", 0, 0, 9, 9, 201, -1, 0, 0, 0), 0);
+    EXPECT_EQ(pxDrawTransparentDIB("Glory3.bmp", 0, 0, 9, 9, 201, -1, 0, 0, 0), 1);
+    std::filesystem::current_path(cwd);
+    before ? (void)KVOSetEnv("DATA", kept.c_str(), 1) : (void)unsetenv("DATA");
+    ASSERT_EQ(Host_Log().pixelCalls.size(), 2u);
+    EXPECT_EQ(
+        Host_Log().pixelCalls[0].rfind("pxDrawTransparentDIB " + data.path() + "/NAD/EuroFlags.bmp found", 0),
+        0u);
+    EXPECT_EQ(
+        Host_Log().pixelCalls[1].rfind("pxDrawTransparentDIB " + data.path() + "/Glory3.bmp missing", 0), 0u);
 }
 
 TEST_F(HostBitmaps, NumbersAreRightAlignedWithTheirDecimals) {

@@ -83,7 +83,8 @@ TEST_F(SelectionSheet, LongNamesAreCutToTheRowWidth) {
     EXPECT_EQ(name.rfind(kept, 0), 0u) << "the name's start";
     Pop_RFont(0x1000);
     EXPECT_LE(Get_Text_Width_Px(shown.c_str()), 180);
-    EXPECT_GT(Get_Text_Width_Px((name.substr(0, kept.size() + 1) + "...").c_str()), 180) << "the longest start";
+    EXPECT_GT(Get_Text_Width_Px((name.substr(0, kept.size() + 1) + "...").c_str()), 180)
+        << "the longest start";
     Push_RFont();
     Pop_RFont(0x1000);
     EXPECT_LE(Get_Text_Width_Px(Get_Annex_List_Display_Name(std::string(80, 'W').c_str())), 180);
@@ -91,12 +92,16 @@ TEST_F(SelectionSheet, LongNamesAreCutToTheRowWidth) {
     EXPECT_STREQ(Get_Annex_List_Display_Name("Deutschland"), "Deutschland");
 }
 
-// The flag calls of the pixel log, without the file's found/missing word.
+// The flag calls of the pixel log (the picture of the installation's NAD
+// folder), without the file's found/missing word.
 std::vector<std::string> Flag_Calls() {
-    const std::string head = "pxDrawPartialTransparentDIB " + Map_Host_Path("NAD\\EuroFlags.bmp") + " ";
+    const std::string head = "pxDrawPartialTransparentDIB ", file = "/NAD/EuroFlags.bmp ";
     std::vector<std::string> calls;
-    for (const std::string &call : kvo::host::Host_Log().pixelCalls)
-        if (call.rfind(head, 0) == 0) calls.push_back(call.substr(call.find(' ', head.size()) + 1));
+    for (const std::string &call : kvo::host::Host_Log().pixelCalls) {
+        const std::size_t at = call.find(file);
+        if (call.rfind(head, 0) == 0 && at != std::string::npos)
+            calls.push_back(call.substr(call.find(' ', at + file.size()) + 1));
+    }
     return calls;
 }
 
