@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "host/bitmaps.h"
 #include "host/events.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
@@ -265,6 +267,24 @@ TEST_F(Raster, DialogFontsMeasureEachLetterAndInkStaysInTheirExtent) {
     EXPECT_GT(ink(20, 49, 23, 49), 0) << "the letters stand on the row above the baseline";
     EXPECT_EQ(ink(20, 50, 199, 60), 0) << "nothing below the baseline";
     EXPECT_GT(ink(20 + w - 4, 30, 20 + w - 1, 49), 0) << "the last letter ends at the width";
+}
+
+TEST_F(Raster, APartialBitmapTakesAWidthAndHeightWhereTheFarCornerComesFirst) {
+    // Row 18 of the installed flag picture (Germany) asked for as 0, 19 * 18, 26, 19.
+    const std::string flags = kvo::test::Source_Dir() + "/data/NAD/EuroFlags.bmp";
+    ASSERT_EQ(
+        pxDrawPartialTransparentDIB(flags.c_str(), 0, 342, 26, 19, 10, 10, 35, 28, 201, -1, 255, 251, 240),
+        0);
+    auto rgb = [](int x, int y) {
+        const std::uint32_t p = Screen_Pixel(x, y);
+        return std::array<int, 3>{static_cast<int>(p >> 16 & 255), static_cast<int>(p >> 8 & 255),
+                                  static_cast<int>(p & 255)};
+    };
+    EXPECT_EQ(rgb(20, 14), (std::array<int, 3>{0, 0, 0})) << "black stripe";
+    EXPECT_GT(rgb(20, 19)[0], 150) << "red stripe";
+    EXPECT_LT(rgb(20, 19)[1], 60);
+    EXPECT_GT(rgb(20, 24)[1], 150) << "gold stripe";
+    EXPECT_EQ(Screen_Pixel(10, 10), kWhite) << "the key colour around the flag stays transparent";
 }
 
 TEST_F(Raster, ASavedRectangleComesBackByteForByte) {
