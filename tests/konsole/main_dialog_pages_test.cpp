@@ -14,6 +14,7 @@
 
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
+#include "dialog/view_draw.h"
 #include "dialog_fixture.h"
 #include "host/cp850.h"
 #include "host/env.h"
@@ -324,6 +325,45 @@ TEST_F(MainDialogPages, NothingStandsInTheSketch) {
             if (unitChoice) {
                 EXPECT_LT(unitLabel->x0 + Measure_Text_In_Font(unitLabel->text, unitLabel->font),
                           unitChoice->x0 - 2);
+            }
+        }
+        if (checked++ > 0) return;
+        host::Script_Sheet_Press(kRegisterIds[1]);
+        host::Script_Sheet_Press(kRegisterIds[2]);
+        End(false);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_GE(checked, 3);
+    for (const std::string &f : faults)
+        ADD_FAILURE() << f;
+}
+
+// Labels, symbols and units keep 4 px of air to the dotted frame of a number
+// field on their line (the frame runs 7 px beyond the field's text); only a
+// word joined to the number by a hyphen and a comparison sign stand close.
+TEST_F(MainDialogPages, LabelsStandClearOfTheFieldFrames) {
+    static std::vector<std::string> faults;
+    static int checked = 0;
+    After_Build() = [](int sheet) {
+        const ViewArea *a = Get_View_Area(Get_Main_View_Area());
+        if (!a) return;
+        for (const ViewItem *f = a->first; f; f = f->next) {
+            if (f->type != kItemNumberField) continue;
+            const int fx0 = f->x0 - 7 - 4, fx1 = f->x0 + Field_Box_Width(f) + 7 + 4;
+            for (const ViewItem *t = a->first; t; t = t->next) {
+                // "-schnittig," continues the number of legs ("2-schnittig"); the
+                // comparison signs stand tight before the value they compare.
+                const std::string text = t->text ? t->text : "";
+                const bool sign = text == "\xF2" || text == "\xF3" || text == ">";
+                if (t->type != kItemText || text.empty() || text[0] == '-' || sign ||
+                    std::abs(t->y0 - f->y0) > 6)
+                    continue;
+                const int tx1 = t->x0 + Measure_Text_In_Font(t->text, t->font);
+                if (t->x0 < fx1 && tx1 > fx0)
+                    faults.push_back("sheet " + std::to_string(sheet) + ": \"" + t->text + "\" at " +
+                                     std::to_string(t->x0) + ".." + std::to_string(tx1) + ", field frame " +
+                                     std::to_string(fx0 + 4) + ".." + std::to_string(fx1 - 4));
             }
         }
         if (checked++ > 0) return;

@@ -301,14 +301,14 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Symbol(area, vx - 34, *y, "h", "");
     Field(area, vx, *y, h, "%6.1f", nullptr, 0);
     if (!(beam && m->atSlab)) {
-        Symbol(area, vx + 58, *y, "b", "");
+        Symbol(area, vx + 64, *y, "b", "");
         Field(area, vx + 90, *y, b, "%6.1f", "cm", vx + 150);
     } else {
         Text(area, vx + 70, *y, "cm", colourGrey160);
         *y += kStep;
         Text(area, x + 20, *y, "deckengleicher Unterzug:");
         Text(area, x + 200, *y, "Breite");
-        Symbol(area, vx + 58, *y, "b", "");
+        Symbol(area, vx + 64, *y, "b", "");
         Field(area, vx + 90, *y, b, "%6.1f", "cm", vx + 150);
     }
     *y += kStep;
@@ -316,7 +316,7 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
         Text(area, x + 20, *y, "Achsabstände"_cp);
         Symbol(area, vx - 34, *y, "d", "1");
         Field(area, vx, *y, &m->memberAxisDistance, "%6.1f", nullptr, 0);
-        Symbol(area, vx + 58, *y, "e", "1");
+        Symbol(area, vx + 64, *y, "e", "1");
         Field(area, vx + 90, *y, &m->edgeDistance, "%6.1f", "cm", vx + 150);
     } else {
         Text(area, x + 20, *y, "Achsabstand");
@@ -329,7 +329,7 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Text(area, x + 20, *y, "Höhe/Länge"_cp);
     Symbol(area, vx - 34, *y, "h", "k");
     Field(area, vx, *y, &m->corbelHeight, "%6.1f", nullptr, 0);
-    Symbol(area, vx + 58, *y, "l", "k");
+    Symbol(area, vx + 64, *y, "l", "k");
     Field(area, vx + 90, *y, &m->corbelLength, "%6.1f", "cm", vx + 150);
     *y += kStep;
     const bool direct = m->loadTransfer == 0;
@@ -368,7 +368,7 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
             Symbol(area, vx - 34, *y, "l", "p");
             Field(area, vx, *y, &m->bearingLength, "%6.1f", beam ? "cm" : nullptr, ux);
             if (!beam) {
-                Symbol(area, vx + 58, *y, "b", "p");
+                Symbol(area, vx + 64, *y, "b", "p");
                 Field(area, vx + 90, *y, &m->bearingWidth, "%6.1f", "cm", vx + 150);
             }
             *y += kStep;
