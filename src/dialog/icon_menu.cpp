@@ -148,16 +148,19 @@ void Draw_Icon_Placeholder(int x0, int y0, int x1, int y1, const IconMenuItem *i
     pxLine(x1, y0, x1, y1);
     pxLine(x1, y1, x0, y1);
     pxLine(x0, y1, x0, y0);
-    if (!it->tooltip || RFONT_WIDTH <= 0) return;
-    const int room = (x1 - x0 - 2) / RFONT_WIDTH;
+    if (!it->tooltip) return;
+    Pop_RFont(0x1000);
+    // As much of the first word as fits the frame.
     int n = 0;
-    while (it->tooltip[n] && it->tooltip[n] != ' ' && it->tooltip[n] != '\n' && n < room)
+    while (it->tooltip[n] && it->tooltip[n] != ' ' && it->tooltip[n] != '\n' &&
+           pxQTxX(it->tooltip, n + 1).right <= x1 - x0 - 2)
         ++n;
-    if (n <= 0) return;
-    const int tx = x0 + (x1 - x0 + 1 - n * RFONT_WIDTH) / 2;
-    // pxText takes the baseline, 12 rows below the top of a 16-row cell.
-    const int ty = y0 + (y1 - y0 + 1 - RFONT_HEIGHT) / 2 + RFONT_HEIGHT * 3 / 4;
-    pxText(tx, ty, it->tooltip, n);
+    if (n > 0) {
+        const int tx = x0 + (x1 - x0 + 1 - pxQTxX(it->tooltip, n).right) / 2;
+        const int ty = y0 + (y1 - y0 + 1 - RFONT_HEIGHT) / 2 + RFONT_HEIGHT * 3 / 4;
+        pxText(tx, ty, it->tooltip, n);
+    }
+    Push_RFont();
 }
 
 } // namespace

@@ -5,12 +5,12 @@
 namespace kvo::host {
 
 struct HostFontFace {
-    int cellWidth, cellHeight; // the coverage cell of every glyph
-    int ascent;                // cell rows above the baseline
-    int lineHeight;            // the distance of two lines of text
-    int digitWidth;            // the advance of '0': the width of one field character
-    int spaceWidth;            // the advance of a blank
-    const signed char *left;   // per byte: the cell's first column from the pen position
+    int cellWidth, cellHeight;    // the coverage cell of every glyph
+    int ascent;                   // cell rows above the baseline
+    int lineHeight;               // the distance of two lines of text
+    int digitWidth;               // the advance of '0': the width of one field character
+    int spaceWidth;               // the advance of a blank
+    const signed char *left;      // per byte: the cell's first column from the pen position
     const unsigned char *advance; // per byte: how far the pen moves
     const unsigned char *cells;   // 256 cells of cellWidth × cellHeight
 };

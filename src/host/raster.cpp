@@ -377,7 +377,8 @@ void Raster::Mask(const PxPen &pen, int x0, int y0, int x1, int y1, const unsign
 
 void Raster::Dot(const PxPen &pen, int x, int y) { Plot(Resolve(pen), x, y); }
 
-void Raster::Glyph(const Target &t, const HostFontFace &face, unsigned char code, int x, int y, int rotation) {
+void Raster::Glyph(const Target &t, const HostFontFace &face, unsigned char code, int x, int y,
+                   int rotation) {
     const int w = face.cellWidth, h = face.cellHeight;
     const unsigned char *cell = &face.cells[static_cast<std::size_t>(code) * w * h];
     // The rows that hold ink (the cell's empty rows above and below are skipped).
@@ -467,7 +468,6 @@ void Raster::Box_Text(const PxPen &pen, int x0, int y0, int x1, int y1, const ch
         return Text(pen, cx + start, cy + half, text, length, 0);
     }
 }
-
 
 void Raster::Bitmap(const PxPen &pen, const char *path, int sx0, int sy0, int sx1, int sy1, int x0, int y0,
                     int x1, int y1, bool transparent, int red, int green, int blue) {

@@ -23,6 +23,8 @@ constexpr int kFieldHeight = 18;
 // The host draws its own elements in the dialog font.
 constexpr int kSheetFont = 0x1000;
 constexpr int kSliderWidth = 16;
+constexpr int kListButton = 14; // the drop-down key at a list's right end
+constexpr int kListRow = 14;
 
 PxPen Pen(int colour, int font = kSheetFont) {
     PxPen pen;
@@ -130,12 +132,15 @@ ScreenRect Item_Rect(const SheetRecord &sheet, const SheetItem &item) {
     case SheetItemKind::Help:
         return {x, y, x + 21, y + kButtonHeight - 1};
     case SheetItemKind::RadioButton:
-        return {x, y,
-                x + 15 + (item.caption.empty() ? 0 : 4 + Width(item.caption)),
-                y + 15};
+        return {x, y, x + 15 + (item.caption.empty() ? 0 : 4 + Width(item.caption)), y + 15};
     case SheetItemKind::TextField:
     case SheetItemKind::FloatField:
-        return {x, y, x + Field_Width(item.width, item.kind == SheetItemKind::TextField), y + kFieldHeight - 1};
+        return {x, y, x + Field_Width(item.width, item.kind == SheetItemKind::TextField),
+                y + kFieldHeight - 1};
+    case SheetItemKind::StringList:
+        return {x, y, x + Field_Width(item.width, true) + kListButton, y + kFieldHeight - 1};
+    case SheetItemKind::LogicalButton:
+        return {x, y, x + 13 + (item.caption.empty() ? 0 : 5 + Width(item.caption)), y + kFieldHeight - 1};
     case SheetItemKind::EscapeArea:
     case SheetItemKind::ScrollableArea:
     case SheetItemKind::Register:
@@ -164,7 +169,8 @@ void Paint_Item(const SheetRecord &sheet, const SheetItem &item) {
         // A hidden element leaves the bare face (areas keep what was drawn).
         if (item.kind == SheetItemKind::Button || item.kind == SheetItemKind::Help ||
             item.kind == SheetItemKind::RadioButton || item.kind == SheetItemKind::TextField ||
-            item.kind == SheetItemKind::FloatField)
+            item.kind == SheetItemKind::FloatField || item.kind == SheetItemKind::StringList ||
+            item.kind == SheetItemKind::LogicalButton)
             Fill(kFace, r.x0, r.y0, r.x1, r.y1);
         return;
     }
@@ -200,6 +206,37 @@ void Paint_Item(const SheetRecord &sheet, const SheetItem &item) {
         while (!text.empty() && Width(text) > r.x1 - r.x0 - 7)
             text.pop_back();
         Text(ink, r.x0 + 4, Baseline(r.y0, r.y1), text);
+        break;
+    }
+    case SheetItemKind::StringList: {
+        Fill(item.activity > 0 ? WHITE_CI : kFace, r.x0, r.y0, r.x1, r.y1);
+        Frame(kShadow, r.x0, r.y0, r.x1, r.y1);
+        const int key = r.x1 - kListButton + 1;
+        Fill(BUTTON_CI, key, r.y0 + 1, r.x1 - 1, r.y1 - 1);
+        Frame(kShadow, key, r.y0, r.x1, r.y1);
+        const int cx = (key + r.x1) / 2, cy = (r.y0 + r.y1) / 2;
+        for (int i = 0; i < 4; ++i) // the drop-down arrow
+            Fill(ink, cx - 3 + i, cy - 1 + i, cx + 3 - i, cy - 1 + i);
+        const int at = item.variable ? *item.variable : -1;
+        if (at >= 0 && at < static_cast<int>(item.entries.size())) {
+            std::string text = item.entries[static_cast<std::size_t>(at)];
+            while (!text.empty() && Width(text) > key - r.x0 - 6)
+                text.pop_back();
+            const int colour = item.activity > 0 ? item.entryColours[static_cast<std::size_t>(at)] : kShadow;
+            Text(colour, r.x0 + 4, Baseline(r.y0, r.y1), text);
+        }
+        break;
+    }
+    case SheetItemKind::LogicalButton: {
+        const int top = (r.y0 + r.y1) / 2 - 6;
+        Fill(item.activity > 0 ? WHITE_CI : kFace, r.x0, top, r.x0 + 12, top + 12);
+        Frame(item.activity > 0 ? kDark : kShadow, r.x0, top, r.x0 + 12, top + 12);
+        if (item.variable && *item.variable) { // the tick
+            PxPen pen = Pen(ink);
+            Pixel_Backend().Line(pen, r.x0 + 3, top + 6, r.x0 + 5, top + 9, 2);
+            Pixel_Backend().Line(pen, r.x0 + 5, top + 9, r.x0 + 10, top + 3, 2);
+        }
+        Text(ink, r.x0 + 18, Baseline(r.y0, r.y1), item.caption);
         break;
     }
     case SheetItemKind::ScrollableArea:
@@ -292,8 +329,8 @@ int Run_Line_Editor(int x, int y, int width, std::string &text, int maxLength) {
         Frame(kDark, box.x0, box.y0, box.x1, box.y1);
         const std::string shown = edited.substr(first, visible);
         if (fresh && !shown.empty())
-            Fill(Nearest_RGB_Color(153, 204, 255), box.x0 + 3, box.y0 + 3,
-                 box.x0 + 4 + Width(shown), box.y1 - 3);
+            Fill(Nearest_RGB_Color(153, 204, 255), box.x0 + 3, box.y0 + 3, box.x0 + 4 + Width(shown),
+                 box.y1 - 3);
         Text(BLACK_CI, box.x0 + 4, Baseline(box.y0, box.y1), shown);
         const int caretX = box.x0 + 4 + Width(edited.substr(first, caret - first));
         Fill(BLACK_CI, caretX, box.y0 + 3, caretX, box.y1 - 3);
@@ -364,6 +401,101 @@ int Run_Line_Editor(int x, int y, int width, std::string &text, int maxLength) {
         }
         fresh = false;
     }
+}
+
+int Run_List_Popup(int x0, int y0, int x1, int y1, const std::vector<std::string> &entries,
+                   const std::vector<int> &colours, int lines, int current) {
+    const int count = static_cast<int>(entries.size());
+    if (count == 0) return -1;
+    const int rows = lines > 0 ? std::min(lines, count) : count;
+    const int height = rows * kListRow + 2;
+    const int width = x1 - x0 + 1;
+    ScreenRect box{x0, y1 + 1, x1, y1 + height};
+    if (box.y1 > NPIXEL_Y - 1) box = {x0, y0 - height, x1, y0 - 1};
+    if (box.y0 < 0) box = {x0, 0, x1, height - 1};
+    int chosen = std::clamp(current, 0, count - 1);
+    int first = std::clamp(chosen - rows / 2, 0, count - rows);
+    const int block = Pixel_Backend().Save_Block(box.x0, box.y0, box.x1, box.y1);
+    auto row_at = [&](int x, int y) {
+        if (!box.Holds(x, y) || y <= box.y0 || y >= box.y1) return -1;
+        const int row = (y - box.y0 - 1) / kListRow;
+        return row < rows ? first + row : -1;
+    };
+    auto paint = [&] {
+        Fill(WHITE_CI, box.x0, box.y0, box.x1, box.y1);
+        Frame(kDark, box.x0, box.y0, box.x1, box.y1);
+        for (int i = 0; i < rows; ++i) {
+            const int at = first + i, top = box.y0 + 1 + i * kListRow;
+            const bool marked = at == chosen;
+            if (marked) Fill(Nearest_RGB_Color(0, 51, 153), box.x0 + 1, top, box.x1 - 1, top + kListRow - 1);
+            std::string text = entries[static_cast<std::size_t>(at)];
+            while (!text.empty() && Width(text) > width - 8)
+                text.pop_back();
+            const int colour = static_cast<std::size_t>(at) < colours.size()
+                                   ? colours[static_cast<std::size_t>(at)]
+                                   : BLACK_CI;
+            Text(marked ? WHITE_CI : colour, box.x0 + 4, top + kListRow - 3, text);
+        }
+        if (rows < count) { // where the rows shown lie in the list
+            const int track = box.y1 - box.y0 - 1, length = std::max(6, track * rows / count);
+            const int start = (track - length) * first / (count - rows);
+            Fill(kShadow, box.x1 - 3, box.y0 + 1 + start, box.x1 - 1, box.y0 + start + length);
+        }
+        Pixel_Backend().Flush();
+    };
+    auto show = [&](int at) {
+        chosen = std::clamp(at, 0, count - 1);
+        if (chosen < first) first = chosen;
+        if (chosen >= first + rows) first = chosen - rows + 1;
+    };
+    int answer = -1;
+    for (bool open = true; open;) {
+        paint();
+        const SheetEvent *e = Await_Event(-1);
+        if (!e) {
+            if (Input_Active()) Report_Blocking_Failure("the open list found no scripted event");
+            break;
+        }
+        if (e->kind == EventKind::Close) break;
+        if (!Is_Input_Event(e->kind)) {
+            Report_Blocking_Failure("the open list found an event for another call");
+            break;
+        }
+        const SheetEvent input = *e;
+        ++Queue().next;
+        Apply_Input_Event(input);
+        switch (input.kind) {
+        case EventKind::MouseMove:
+            if (const int at = row_at(input.dx, input.dy); at >= 0) chosen = at;
+            break;
+        case EventKind::MouseDown:
+            answer = row_at(input.dx, input.dy);
+            open = false;
+            break;
+        case EventKind::Wheel:
+            first = std::clamp(first - (input.key > 0 ? 1 : -1), 0, count - rows);
+            break;
+        case EventKind::Key:
+            if (hitkey() >= 0) getkey();
+            if (input.key == KVO_KEY_UP) show(chosen - 1);
+            if (input.key == KVO_KEY_DOWN) show(chosen + 1);
+            if (input.key == kSheetKeyReturn) answer = chosen, open = false;
+            if (input.key == kSheetKeyEscape) open = false;
+            break;
+        default:
+            break;
+        }
+    }
+    // The mouse button's release belongs to the choice, not to the sheet.
+    if (const SheetEvent *e = Await_Event(0); e && e->kind == EventKind::MouseUp) {
+        const SheetEvent input = *e;
+        ++Queue().next;
+        Apply_Input_Event(input);
+    }
+    Pixel_Backend().Restore_Block(block);
+    Pixel_Backend().Drop_Block(block);
+    Pixel_Backend().Flush();
+    return answer;
 }
 
 } // namespace kvo::host::detail

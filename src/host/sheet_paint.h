@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/testing.h"
 
@@ -24,7 +25,7 @@ ScreenRect Title_Bar(const SheetRecord &sheet);
 // and sliders; their content is the program's draw callback).
 void Paint_Sheet(const SheetRecord &sheet);
 void Paint_Item(const SheetRecord &sheet, const SheetItem &item);
-// A text on the sheet (its top left at the point) and a sunken frame.
+// A text on the sheet (its baseline at the point) and a sunken frame.
 void Paint_Text(const SheetRecord &sheet, const SheetText &text);
 void Paint_Area_Frame(const SheetRecord &sheet, int style, int x0, int y0, int x1, int y1);
 // The shown text of a number field (its format checked first: a bad one
@@ -37,5 +38,12 @@ std::string Float_Field_Text(const std::string &format, double value);
 // elsewhere (left in the queue, key 0) and returns the key. text is changed
 // only when the key is not Escape.
 int Run_Line_Editor(int x, int y, int width, std::string &text, int maxLength);
+
+// The open list of a string list whose field lies at (x0, y0)-(x1, y1) on the
+// screen: at most lines rows (all for 0) under the field, above it where the
+// screen ends. Returns the chosen position, or -1 when the person closed it
+// (Escape, a click outside, a close request).
+int Run_List_Popup(int x0, int y0, int x1, int y1, const std::vector<std::string> &entries,
+                   const std::vector<int> &colours, int lines, int current);
 
 } // namespace kvo::host::detail

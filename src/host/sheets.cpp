@@ -254,6 +254,7 @@ bool Answers_Press(const SheetItem &item) {
     case SheetItemKind::EscapeArea:
     case SheetItemKind::RegisterMember:
     case SheetItemKind::RadioButton:
+    case SheetItemKind::LogicalButton:
         return item.activity > 0;
     default:
         return false;
@@ -286,11 +287,35 @@ int Answer_Element(int id) {
             for (const auto &item : Top()->items)
                 if (item.kind == SheetItemKind::RadioButton) Show_Item(item.handle);
         }
+    if (SheetItem *box = Find_On_Top(id, [](const SheetItem &i) {
+            return i.kind == SheetItemKind::LogicalButton && i.activity > 0;
+        })) {
+        if (box->variable) *box->variable = *box->variable ? 0 : 1;
+        box->actionState = box->variable ? *box->variable : 0;
+        Show_Item(box->handle);
+    }
     kvo::host::detail::Pixel_Backend().Flush();
     return id;
 }
 
 constexpr int kNoAnswer = -0x7fffffff;
+
+// A list clicked: its entries open under it; a chosen entry answers the id.
+int Open_List(const SheetRecord &sheet, int handle) {
+    SheetItem *list = Item(handle);
+    if (!list || list->entries.empty()) return kNoAnswer;
+    const auto r = kvo::host::detail::Item_Rect(sheet, *list);
+    const int current = list->variable ? *list->variable : 0;
+    const int chosen = kvo::host::detail::Run_List_Popup(
+        r.x0 + sheet.displacementX, r.y0 + sheet.displacementY, r.x1 + sheet.displacementX,
+        r.y1 + sheet.displacementY, list->entries, list->entryColours, list->lines, current);
+    list = Item(handle);
+    if (!list) return kNoAnswer;
+    if (chosen >= 0 && list->variable) *list->variable = chosen;
+    Show_Item(handle);
+    kvo::host::detail::Pixel_Backend().Flush();
+    return chosen >= 0 ? list->id : kNoAnswer;
+}
 
 // A number as a person types it (a decimal comma is a point); the value stays
 // when the text is no number.
@@ -395,7 +420,10 @@ int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
             switch (item.kind) {
             case SheetItemKind::Button:
             case SheetItemKind::RadioButton:
+            case SheetItemKind::LogicalButton:
                 return Answer_Element(item.id);
+            case SheetItemKind::StringList:
+                return Open_List(sheet, item.handle);
             case SheetItemKind::Help:
                 Helpview(item.helpTopic.c_str());
                 return kNoAnswer;
@@ -490,6 +518,9 @@ void Script_Sheet_Type_Float(int id, double value) {
 }
 void Script_Sheet_Move(int dx, int dy) { Push_Event(Ev(EventKind::Move, 0, dx, dy, 0, 0, std::nullopt)); }
 void Script_Sheet_Help() { Push_Event(Ev(EventKind::Help, 0, 0, 0, 0, 0, std::nullopt)); }
+void Script_Sheet_Choose(int id, int position) {
+    Push_Event(Ev(EventKind::Choose, id, 0, 0, position, 0, std::nullopt));
+}
 void Script_Short_Edit_Float(double value, int key) {
     Push_Event(Ev(EventKind::EditFloat, 0, 0, 0, key, value, std::nullopt));
 }
@@ -704,6 +735,22 @@ int Edit_Prop_Sheet() {
             S().unscriptedInARow = 0;
             return e->id;
         }
+        if (e->kind == EventKind::Choose) {
+            ++Q().next;
+            SheetItem *list = Find_On_Top(e->id, [](const SheetItem &i) {
+                return i.kind == SheetItemKind::StringList && i.activity > 0 && i.variable != nullptr;
+            });
+            if (!list || e->key < 0 || e->key >= static_cast<int>(list->entries.size())) {
+                kvo::host::Report_Script_Failure("scripted entry " + std::to_string(e->key) + " for id " +
+                                                 std::to_string(e->id) +
+                                                 ", no such entry of an active list of " + Describe(sheet));
+                break;
+            }
+            *list->variable = e->key;
+            Show_Item(list->handle);
+            S().unscriptedInARow = 0;
+            return e->id;
+        }
         if (e->kind == EventKind::TypeFloat) {
             ++Q().next;
             SheetItem *field = Find_On_Top(e->id, [](const SheetItem &i) {
@@ -791,6 +838,47 @@ int Add_Float_to_PS(int x, int y, int width, const char *format, double *value, 
     item.width = width;
     item.format = format ? format : "";
     item.value = value;
+    return Add_Item(std::move(item));
+}
+
+int Add_Stringlist_to_PS(int x, int y, int characters, int lines, int *value, int activity, int id) {
+    SheetItem item = Make_Item(SheetItemKind::StringList, x, y, x, y, activity, id);
+    item.width = characters;
+    item.lines = lines;
+    item.variable = value;
+    return Add_Item(std::move(item));
+}
+
+void Fill_Stringlist_of_PS(int list, int position, const char *text, int colour) {
+    SheetItem *item = Item(list);
+    // A position far beyond any list is a slip of the caller, not a reason to grow.
+    if (!item || item->kind != SheetItemKind::StringList || position < 0 || position > 4096) return;
+    const std::size_t at = static_cast<std::size_t>(position);
+    if (item->entries.size() <= at) {
+        item->entries.resize(at + 1);
+        item->entryColours.resize(at + 1, BLACK_CI);
+    }
+    item->entries[at] = text ? text : "";
+    item->entryColours[at] = colour;
+    Show_Item(list);
+}
+
+void Truncate_Stringlist_of_PS(int list, int count) {
+    SheetItem *item = Item(list);
+    if (!item || item->kind != SheetItemKind::StringList || count < 0) return;
+    const std::size_t n = static_cast<std::size_t>(count);
+    if (item->entries.size() > n) {
+        item->entries.resize(n);
+        item->entryColours.resize(n);
+    }
+    Show_Item(list);
+}
+
+int Add_Logical_Button_to_PS(int x, int y, int *value, const char *text, int activity, int id) {
+    SheetItem item = Make_Item(SheetItemKind::LogicalButton, x, y, x, y, activity, id);
+    item.caption = text ? text : "";
+    item.variable = value;
+    item.actionState = value ? *value : 0;
     return Add_Item(std::move(item));
 }
 

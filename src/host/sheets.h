@@ -98,6 +98,20 @@ void Change_Activity_PS(int handle, int activity);
 int Add_Text_to_PS(int x, int y, int width, char *text, int maxLength, int activity, int id);
 int Add_Float_to_PS(int x, int y, int width, const char *format, double *value, int activity, int id);
 
+// String lists: a field showing the chosen entry (*value is its position); a
+// click opens the entries under it, at most lines rows at a time (the wheel
+// and the arrow keys scroll), and choosing one writes its position into
+// *value and answers the id. characters is the field's visible width.
+int Add_Stringlist_to_PS(int x, int y, int characters, int lines, int *value, int activity, int id);
+// Sets the entry at the position (the list grows to it) to the text, drawn in
+// the colour index.
+void Fill_Stringlist_of_PS(int list, int position, const char *text, int colour);
+// Keeps the first count entries.
+void Truncate_Stringlist_of_PS(int list, int count);
+// A check box with its text: pressing it turns *value between 0 and 1 and
+// answers the id.
+int Add_Logical_Button_to_PS(int x, int y, int *value, const char *text, int activity, int id);
+
 // Escape areas: Edit_Prop_Sheet answers the id on a click into the area, or
 // on mouse entry after Set_Escape_Area_to_MouseMoveEvent.
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int activity, int id);

@@ -47,7 +47,8 @@ enum class EventKind {
     Timer,
     Close,
     Menu,
-    SpecialCharacter
+    SpecialCharacter,
+    Choose
 };
 
 struct SheetEvent {

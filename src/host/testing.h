@@ -31,7 +31,9 @@ enum class SheetItemKind {
     HSlider,
     Register,
     RegisterMember,
-    RadioButton
+    RadioButton,
+    StringList,
+    LogicalButton
 };
 
 struct SheetItem {
@@ -65,6 +67,12 @@ struct SheetItem {
     int *variable = nullptr; // radio buttons: the variable and this button's value
     int radioValue = 0;
     int font = 0, colour = 0; // connected text of a button
+    // String lists: the entries, their colour indices and the rows the open
+    // list shows at most (the chosen position is *variable); a logical
+    // button's state is *variable too.
+    std::vector<std::string> entries;
+    std::vector<int> entryColours;
+    int lines = 0;
 };
 
 struct SheetText {
@@ -142,6 +150,9 @@ void Script_Sheet_Type_Text(int id, const std::string &text);
 void Script_Sheet_Type_Float(int id, double value);
 void Script_Sheet_Move(int dx, int dy);
 void Script_Sheet_Help();
+//   choose: the string list with the id takes the entry at the position, and
+//           Edit_Prop_Sheet answers the id.
+void Script_Sheet_Choose(int id, int position);
 void Script_Short_Edit_Float(double value, int key = 0);
 void Script_Short_Edit_Text(const std::string &text, int key = 0);
 void Script_File_Dialog(std::optional<std::string> name);

@@ -14,18 +14,22 @@ namespace {
 
 // The rows' count fields answer 10 .. 18, so that each row can be told apart.
 constexpr int kBreakId = 1, kOkId = 2, kCountId = 10;
+// The rows' baselines; the total's row follows the last one.
 constexpr int kRowTop = 54, kRowStep = 25;
+constexpr int kCountX = 76, kValueX = 112;
 constexpr int kBoxCharacters = 11;
 SheetCentre calculatorCentre;
 double keptCounts[kCalculatorRows] = {};
 
-// A value box of n characters of 8 pixels with its text: the text in the
-// sheet colour of its state (0 normal, -1 grey, else dark).
+// A value box as wide as a field of 11 characters on the row's baseline y,
+// its text in the sheet colour of its state (0 normal, -1 grey, else dark).
 void Draw_Calculator_Value(int x, int y, const char *text, int state) {
+    Pop_RFont(kSheetFont);
     pxFgc(-1);
-    pxRect(x, y, x + kBoxCharacters * 8 + 4, y + RFONT_HEIGHT + 4);
+    pxRect(x, y - kFieldBaseline, x + Float_Field_Width(kBoxCharacters) - 1, y - kFieldBaseline + 17);
     pxFgc(state == 0 ? BLACK_CI : state == -1 ? -6 : -9);
-    pxText(x + 2, y + RFONT_HEIGHT, text, static_cast<int>(std::strlen(text)));
+    pxText(x + 4, y, text, static_cast<int>(std::strlen(text)));
+    Push_RFont();
 }
 
 void Show_Calculator_Areas(int x0, int y0) {
@@ -34,10 +38,10 @@ void Show_Calculator_Areas(int x0, int y0) {
     char shown[32];
     for (int i = 0; i < kCalculatorRows; ++i) {
         Format_Bar_Area_Cm2(rows[i], shown, sizeof shown);
-        Draw_Calculator_Value(x0 + 112, y0 + kRowTop + kRowStep * i - 12, shown, 0);
+        Draw_Calculator_Value(x0 + kValueX, y0 + kRowTop + kRowStep * i, shown, 0);
     }
     Format_Bar_Area_Cm2(total, shown, sizeof shown);
-    Draw_Calculator_Value(x0 + 112, y0 + kRowTop + kRowStep * kCalculatorRows - 2, shown, 0);
+    Draw_Calculator_Value(x0 + kValueX, y0 + kRowTop + kRowStep * kCalculatorRows, shown, 0);
 }
 
 } // namespace
@@ -62,11 +66,13 @@ double Run_Bar_Area_Calculator() {
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Bew.fläche Stabstahl"_cp, 1, 1);
     for (int i = 0; i < kCalculatorRows; ++i) {
         const int y = y0 + kRowTop + kRowStep * i;
-        Draw_Funny_Text_to_PS(x0 + 16, y - 10, Get_Bar_Area_Row_Label(i), kSheetFont, kLabelNormal);
-        Add_Float_to_PS(x0 + 76, y - 12, 2, "%2.0f", &counts[i], kActive, kCountId + i);
+        Draw_Funny_Text_to_PS(x0 + 16, y, Get_Bar_Area_Row_Label(i), kSheetFont, kLabelNormal);
+        Add_Float_to_PS(x0 + kCountX, y - kFieldBaseline, 2, "%2.0f", &counts[i], kActive, kCountId + i);
     }
-    const int lineY = y0 + kRowTop + kRowStep * kCalculatorRows - 14;
-    Draw_Funny_Text_to_PS(x0 + 16, lineY + 12, "▓ ="_cp, kSheetFont, kLabelNormal);
+    // The line halfway between the last row's field and the total's box.
+    const int totalY = y0 + kRowTop + kRowStep * kCalculatorRows;
+    const int lineY = totalY - kFieldBaseline - (kRowStep - 18) / 2 - 1;
+    Draw_Funny_Text_to_PS(x0 + 16, totalY, "▓ ="_cp, kSheetFont, kLabelNormal);
     const int breakButton =
         Add_Single_Button_to_PS(x0 + 12, y1 - 30, kActive, kBreakId, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Set_Comment_to_Button_PS(breakButton, "abbrechen");

@@ -31,6 +31,8 @@ enum : int {
     kGivenId = 95
 };
 constexpr int kDerived = 1, kGiven = 2;
+// The column of the input fields and of the two results.
+constexpr int kFieldX = 183, kResultX = 218;
 SheetCentre creepCentre;
 
 struct CreepSheet {
@@ -91,29 +93,47 @@ void Show_Creep_Sheet(CreepSheet &s) {
     Change_Activity_PS(s.ageField, s.calcCreep ? kActive : kDisabled);
     Change_Activity_PS(s.ratioField, s.calcCreep ? kActive : kDisabled);
 
-    Draw_Sheet_Label(x0 + 180, y0 + 43, "┌     ="_cp, creepOffered);
-    Draw_Sheet_Label(x0 + 188, y0 + 46, "eff", creepOffered, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 180, y0 + 69, "¥    = -               ë"_cp, shrinkOffered);
-    Draw_Sheet_Label(x0 + 188, y0 + 72, "cs", shrinkOffered, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 19, y0 + 117, "Zementfestigkeitsklasse", any);
-    Draw_Sheet_Label(x0 + 19, y0 + 129, "relative Luftfeuchte 40% ¾             %  ¾ 100%"_cp, any);
-    Draw_Sheet_Label(x0 + 19, y0 + 158, "der Trocknung ausgesetzer", any && derived);
-    Draw_Sheet_Label(x0 + 35, y0 + 170, "Querschnittsumfang", any && derived);
-    Draw_Sheet_Label(x0 + 150, y0 + 170, "u =                       cm", any && derived);
-    Draw_Sheet_Label(x0 + 35, y0 + 201, "Querschnittsfläche"_cp, any && derived);
-    Draw_Sheet_Label(x0 + 150, y0 + 201, "A  =                       cm²"_cp, any && derived);
-    Draw_Sheet_Label(x0 + 158, y0 + 204, "c", any && derived, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 35, y0 + 233, "h   = 2  A  / u =                       cm", any);
-    Draw_Sheet_Label(x0 + 43, y0 + 236, "0", any, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 85, y0 + 236, "c", any, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 70, y0 + 231, ".", any);
-    Draw_Sheet_Label(x0 + 19, y0 + 264, "Belastungsbeginn", s.calcCreep != 0);
-    Draw_Sheet_Label(x0 + 150, y0 + 264, "t    =              d", s.calcCreep != 0);
-    Draw_Sheet_Label(x0 + 156, y0 + 267, "0k", s.calcCreep != 0, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 19, y0 + 291, "effektive Kriechzahl", s.calcCreep != 0);
-    Draw_Sheet_Label(x0 + 19, y0 + 306, "┌     =    .  ┌(ý,t   )"_cp, s.calcCreep != 0);
-    Draw_Sheet_Label(x0 + 27, y0 + 309, "eff", s.calcCreep != 0, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 113, y0 + 309, "0k", s.calcCreep != 0, kSheetIndexFont);
+    // Labels stand on their fields' text baselines; units follow the fields.
+    const auto label = [&](int x, int y, const char *text, bool normal) {
+        Draw_Sheet_Label(x0 + x, y0 + y, text, normal);
+    };
+    const auto before = [&](int fieldY, const char *letter, const char *index, const char *rest, bool normal,
+                            int fieldX = kFieldX) {
+        Draw_Sheet_Symbol_Before(x0 + fieldX, y0 + fieldY + kFieldBaseline, letter, index, rest, normal);
+    };
+    const auto after = [&](int fieldY, int digits, const char *text, bool normal, int fieldX = kFieldX) {
+        label(fieldX + Float_Field_Width(digits) + kLabelGap, fieldY + kFieldBaseline, text, normal);
+    };
+    const bool creep = s.calcCreep != 0, section = any && derived;
+    before(43, "┌"_cp, "eff", " =", creepOffered, kResultX);
+    before(69, "¥"_cp, "cs", " = -", shrinkOffered, kResultX);
+    after(69, 5, "ë"_cp, shrinkOffered, kResultX);
+    label(19, 117, "Zementfestigkeitsklasse", any);
+    label(19, 129 + kFieldBaseline, "relative Luftfeuchte 40% ¾"_cp, any);
+    after(129, 3, "%  ¾ 100%"_cp, any);
+    // "der Trocknung ausgesetzer Querschnittsumfang" over two lines.
+    label(19, 170 + kFieldBaseline - 17, "der Trocknung ausgesetzer", section);
+    label(35, 170 + kFieldBaseline, "Querschnittsumfang", section);
+    before(170, nullptr, nullptr, "u =", section);
+    after(170, 8, "cm", section);
+    label(35, 201 + kFieldBaseline, "Querschnittsfläche"_cp, section);
+    before(201, "A", "c", " =", section);
+    after(201, 8, "cm²"_cp, section);
+    // h0 = 2 . Ac / u with the product's dot raised to the middle of the line.
+    const int h0Line = y0 + 233 + kFieldBaseline;
+    int x = Draw_Sheet_Symbol(x0 + 35, h0Line, "h", "0", " = 2 ", any);
+    Draw_Sheet_Label(x, h0Line - 3, ".", any);
+    Draw_Sheet_Symbol(x + Sheet_Text_Width(". "), h0Line, "A", "c", " / u =", any);
+    after(233, 8, "cm", any);
+    label(19, 264 + kFieldBaseline, "Belastungsbeginn", creep);
+    before(264, "t", "0k", " =", creep);
+    after(264, 3, "d", creep);
+    label(19, 291 + kFieldBaseline, "effektive Kriechzahl", creep);
+    before(291, "┌"_cp, "eff", " =", creep);
+    const int ratioLine = y0 + 291 + kFieldBaseline;
+    x = x0 + kFieldX + Float_Field_Width(4) + kLabelGap;
+    Draw_Sheet_Label(x, ratioLine - 3, ".", creep);
+    Draw_Sheet_Symbol(x + Sheet_Text_Width(". "), ratioLine, "┌(ý,t"_cp, "0k", ")", creep);
 }
 
 void Build_Creep_Sheet(CreepSheet &s, int x0, int y0, int x1, int y1) {
@@ -131,7 +151,7 @@ void Build_Creep_Sheet(CreepSheet &s, int x0, int y0, int x1, int y1) {
         Add_Sheet_Check_Box(&s.shrinkBox, x0 + 9, y0 + 71, kShrinkBoxId, "Schwindmaß berechnen"_cp,
                             &s.calcShrink);
     } else {
-        Draw_Funny_Text_to_PS(x0 + 9, y0 + 57,
+        Draw_Funny_Text_to_PS(x0 + 9, y0 + 45 + kFieldBaseline,
                               s.mode == 1 ? "Endkriechzahl berechnen" : "Endschwindmaß berechnen"_cp,
                               kSheetFont, kLabelNormal);
     }
@@ -233,10 +253,10 @@ int Run_Creep_Shrinkage_Calculator(int mode, double *phiEff, double *epsCs, int 
         }
         switch (answer) {
         case kCreepBoxId:
-            if (s.mode == 0) Toggle_Sheet_Check_Box(&s.creepBox);
+            if (s.mode == 0) Take_Sheet_Check_Box(&s.creepBox);
             break;
         case kShrinkBoxId:
-            if (s.mode == 0) Toggle_Sheet_Check_Box(&s.shrinkBox);
+            if (s.mode == 0) Take_Sheet_Check_Box(&s.shrinkBox);
             break;
         case kDeriveId:
             s.choice = kDerived;

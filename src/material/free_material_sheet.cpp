@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kConcreteWidth = 608, kSteelWidth = 541, kHeight = 233;
+constexpr int kColumn = 332; // the fields of the law values
 enum : int {
     kOkId = 1,
     kBreakId = 2,
@@ -59,37 +60,48 @@ void Pass_Free_Concrete(FreeSheet &s) {
     Show_Strength_Mark(s, high);
 }
 
+// Each value's symbol stands before its field on the field's text baseline,
+// its unit after the field.
 void Draw_Free_Labels(const FreeSheet &s) {
     const int x0 = s.x0, y0 = s.y0;
-    const auto label = [&](int x, int y, const char *text, const char *index) {
-        Draw_Sheet_Label(x0 + x, y0 + y, text, true);
-        if (index) Draw_Sheet_Label(x0 + x + 8, y0 + y + 3, index, true, kSheetIndexFont);
+    const auto label = [&](int fieldX, int fieldY, const char *letter, const char *index) {
+        Draw_Sheet_Symbol_Before(x0 + fieldX, y0 + fieldY + kFieldBaseline, letter, index, nullptr, true);
+    };
+    const auto unit = [&](int fieldX, int fieldY, int digits, const char *text) {
+        Draw_Sheet_Label(x0 + fieldX + Float_Field_Width(digits) + kLabelGap, y0 + fieldY + kFieldBaseline,
+                         text, true);
     };
     Draw_Funny_Text_to_PS(x0 + 56, y0 + 63,
                           s.isConcrete ? "Nicht zugfestes Material (Beton)"
                                        : "Zugfestes Material (Bewehrung)",
                           kSheetFont, kLabelNormal);
     if (!s.isConcrete) {
-        label(300, 44, "f", "yk");
-        label(300, 67, "f", "tk");
-        label(300, 117, "¥"_cp, "su");
-        label(300, 144, "E", "s");
+        label(kColumn, 44, "f", "yk");
+        label(kColumn, 67, "f", "tk");
+        label(kColumn, 117, "¥"_cp, "su");
+        label(kColumn, 144, "E", "s");
+        unit(kColumn, 117, 5, "ë"_cp);
+        unit(kColumn, 144, 8, "MN/m²"_cp);
     } else if (s.normCode == 0) {
-        label(300, 44, "╗"_cp, "WN");
-        label(300, 67, "╗"_cp, "R");
+        label(kColumn, 44, "╗"_cp, "WN");
+        label(kColumn, 67, "╗"_cp, "R");
     } else {
-        label(300, 44, "f", "ck");
-        label(300, 67, "║"_cp, "cc");
+        label(kColumn, 44, "f", "ck");
+        label(kColumn, 67, "║"_cp, "cc");
     }
+    unit(kColumn, 44, 5, "MN/m²"_cp);
+    if (!Newer_Concrete(s)) unit(kColumn, 67, 5, "MN/m²"_cp);
     if (s.isConcrete) {
-        label(300, 94, "¥"_cp, "c2");
-        label(300, 117, "¥"_cp, "cu2");
-        label(300, 144, "n", nullptr);
-        label(442, 117, "E", "cm");
-        label(466, 44, "f", "ctm");
+        label(kColumn, 94, "¥"_cp, "c2");
+        label(kColumn, 117, "¥"_cp, "cu2");
+        label(kColumn, 144, "n", nullptr);
+        unit(kColumn, 94, 5, "ë"_cp);
+        unit(kColumn, 117, 5, "ë"_cp);
+        label(474, 117, "E", "cm");
+        unit(474, 117, 8, "MN/m²"_cp);
+        label(498, 44, "f", "ctm");
+        unit(498, 44, 5, "MN/m²"_cp);
     }
-    for (int y : {56, 79})
-        Draw_Sheet_Label(x0 + 380, y0 + y - 12, "MN/m²"_cp, true);
 }
 
 void Build_Free_Sheet(FreeSheet &s, int x0, int y0, int x1, int y1) {
@@ -102,7 +114,7 @@ void Build_Free_Sheet(FreeSheet &s, int x0, int y0, int x1, int y1) {
     if (Newer_Concrete(s)) {
         // alpha_cc comes from the national annex under EN 1992.
         if (s.normCode == 4 || s.normCode == 21)
-            Draw_Sheet_Label(x0 + 334, y0 + 67, "s. NA", true);
+            Draw_Sheet_Label(x0 + kColumn + 4, y0 + 67 + kFieldBaseline, "s. NA", true);
         else
             Add_Float_to_PS(x0 + 332, y0 + 67, 5, "%5.3f", &s.v.second, kReadOnly, kSecondId);
     } else {
@@ -176,10 +188,10 @@ int Run_Free_Material_Sheet(int normCode, int isConcrete, double density, double
             break;
         }
         if (!s.isConcrete) continue;
-        if (answer == kComputeModulusId) Toggle_Sheet_Check_Box(&s.modulusBox);
-        if (answer == kComputeFctmId) Toggle_Sheet_Check_Box(&s.fctmBox);
+        if (answer == kComputeModulusId) Take_Sheet_Check_Box(&s.modulusBox);
+        if (answer == kComputeFctmId) Take_Sheet_Check_Box(&s.fctmBox);
         if (answer == kStressBlockId) {
-            Toggle_Sheet_Check_Box(&s.blockBox);
+            Take_Sheet_Check_Box(&s.blockBox);
             Change_Activity_PS(s.exponentField, s.v.stressBlock ? kDisabled : kActive);
         }
         if (answer == kStrengthId || answer == kComputeModulusId || answer == kComputeFctmId)

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kWidth = 233, kHeightTwoSteels = 494, kShorterByOneSteel = 26;
 constexpr int kFreeConcrete = 30;
+// Two lines of a label, and the column of the texts beside the law lists.
+constexpr int kLineStep = 12, kBesideLawList = 166;
 enum : int {
     kOkId = 1,
     kBreakId = 2,
@@ -196,54 +198,65 @@ void Read_Lists(MaterialSheet &s) {
 
 // ---- the update pass ----
 
+// Labels stand on their fields' text baselines; a two-line label is centred
+// on it.
 void Draw_Labels(MaterialSheet &s) {
     const int x0 = s.x0, y0 = s.y0, d = s.d, p = s.v.choice.position;
-    const bool creep = s.v.creepBox != 0;
+    const bool creep = s.v.creepBox != 0, laws = p != 0;
+    const auto label = [&](int x, int y, const char *text, bool normal) {
+        Draw_Sheet_Label(x0 + x, y0 + y, text, normal);
+    };
+    const auto symbolBefore = [&](int fieldX, int fieldY, const char *letter, const char *index,
+                                  const char *rest, bool normal) {
+        Draw_Sheet_Symbol_Before(x0 + fieldX, y0 + fieldY + kFieldBaseline, letter, index, rest, normal);
+    };
+    const auto twoLines = [&](int x, int fieldY, const char *first, const char *second, bool normal) {
+        label(x, fieldY + kFieldBaseline - kLineStep / 2, first, normal);
+        label(x, fieldY + kFieldBaseline + kLineStep / 2, second, normal);
+    };
     Draw_Sheet_Line(x0 + 4, y0 + 74, s.x1 - 4, y0 + 74);
     Draw_Sheet_Line(x0 + 4, y0 + 185 + d, s.x1 - 4, y0 + 185 + d);
     Draw_Sheet_Line(x0 + 4, y0 + 427 + d, s.x1 - 4, y0 + 427 + d);
-    Draw_Sheet_Label(x0 + 12, y0 + 56, "Norm", true);
-    Draw_Sheet_Label(x0 + 12, y0 + 106, "╦"_cp, true);
-    Draw_Sheet_Label(x0 + 20, y0 + 109, "c", true, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 70, y0 + 106, "kg/m·"_cp, s.v.choice.lightweight != 0);
-    if (p == 4 || p == 6) {
-        Draw_Sheet_Label(x0 + 165, y0 + 120, "s. NA", true);
+    label(12, 56, "Norm", true);
+    symbolBefore(28, 106, "╦"_cp, "c", nullptr, true);
+    label(28 + Float_Field_Width(4) + kLabelGap, 106 + kFieldBaseline, "kg/m·"_cp,
+          s.v.choice.lightweight != 0);
+    if (p == 4 || p == 6)
+        label(165, 120, "s. NA", true);
+    else
+        symbolBefore(163, 106, "║"_cp, "cc", nullptr, p != 0 && p != 3);
+    // The steel labels are wider than the room before their lists: two lines.
+    if (s.twoSteels) {
+        twoLines(12, 132, "BEWEHRUNG", "OBEN", true);
+        twoLines(12, 157, "BEWEHRUNG", "UNTEN", true);
     } else {
-        Draw_Sheet_Label(x0 + 140, y0 + 106, "║"_cp, p != 0 && p != 3);
-        Draw_Sheet_Label(x0 + 148, y0 + 109, "cc", p != 0 && p != 3, kSheetIndexFont);
+        label(12, 132 + kFieldBaseline, "Bewehrung", true);
     }
-    Draw_Sheet_Label(x0 + 12, y0 + 132, s.twoSteels ? "BEWEHRUNG OBEN" : "Bewehrung", true);
-    if (s.twoSteels) Draw_Sheet_Label(x0 + 12, y0 + 157, "BEWEHRUNG UNTEN", true);
-    Draw_Sheet_Label(x0 + 12, y0 + 203 + d, "Spannungsdehnungslinie des Betons", p != 0);
-    Draw_Sheet_Label(x0 + 12, y0 + 209 + d, "Im Grenzzustand", p != 0);
-    Draw_Sheet_Label(x0 + 12, y0 + 221 + d, "der Tragfähigkeit"_cp, p != 0);
-    Draw_Sheet_Label(x0 + 165, y0 + 209 + d, "Parabel-", p != 0);
-    Draw_Sheet_Label(x0 + 165, y0 + 221 + d, "Rechteck", p != 0);
-    Draw_Sheet_Label(x0 + 12, y0 + 241 + d, "Im Grenzzustand der", p != 0);
-    Draw_Sheet_Label(x0 + 12, y0 + 253 + d, "Gebrauchstauglichk.", p != 0);
-    Draw_Sheet_Label(x0 + 12, y0 + 265 + d, "sowie Verformungen", p != 0);
+    label(12, 203 + d, "Spannungsdehnungslinie des Betons", laws);
+    twoLines(12, 217 + d, "Im Grenzzustand", "der Tragfähigkeit"_cp, laws);
+    twoLines(kBesideLawList, 217 + d, "Parabel-", "Rechteck", laws);
+    // Three lines on the law list's baseline, as far left as they must go
+    // to clear the list.
+    label(9, 249 + d + kFieldBaseline - kLineStep, "Im Grenzzustand der", laws);
+    label(9, 249 + d + kFieldBaseline, "Gebrauchstauglichk.", laws);
+    label(9, 249 + d + kFieldBaseline + kLineStep, "sowie Verformungen", laws);
     const int law = s.v.law < 0 ? 0 : s.v.law;
-    if (law == 0 || law == 1) {
-        Draw_Sheet_Label(x0 + 165, y0 + 241 + d, law == 0 ? "Parabel-" : "wirklich-", p != 0);
-        Draw_Sheet_Label(x0 + 165, y0 + 253 + d, law == 0 ? "Rechteck" : "keitsnah", p != 0);
-    } else if (law == 2) {
-        Draw_Sheet_Label(x0 + 181, y0 + 249 + d, "E  /E", p != 0);
-        Draw_Sheet_Label(x0 + 189, y0 + 252 + d, "s", p != 0, kSheetIndexFont);
-        Draw_Sheet_Label(x0 + 213, y0 + 252 + d, "c", p != 0, kSheetIndexFont);
-    }
-    Draw_Sheet_Label(x0 + 13, y0 + 298 + d, "┌    ="_cp, creep);
-    Draw_Sheet_Label(x0 + 21, y0 + 301 + d, "eff", creep, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 110, y0 + 298 + d, "¥     =-"_cp, creep);
-    Draw_Sheet_Label(x0 + 118, y0 + 301 + d, "cs,ý"_cp, creep, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 214, y0 + 298 + d, "ë"_cp, creep);
-    Draw_Sheet_Label(x0 + 12, y0 + 334 + d, "Bemessungssituation", p != 0);
-    Draw_Sheet_Label(x0 + 12, y0 + 377 + d, s.v.choice.lightweight ? "LEICHTBETON" : "NORMALBETON", p != 0);
-    Draw_Sheet_Label(x0 + 130, y0 + 377 + d, "└"_cp, p != 0);
-    Draw_Sheet_Label(x0 + 138, y0 + 380 + d, "c", p != 0, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 12, y0 + 402 + d, "BEWEHRUNG", p != 0);
-    Draw_Sheet_Label(x0 + 130, y0 + 402 + d, "└"_cp, p != 0);
-    Draw_Sheet_Label(x0 + 138, y0 + 405 + d, "s", p != 0, kSheetIndexFont);
-    Draw_Sheet_Label(x0 + 122, y0 + 483 + d, "NA:", p == 4 || p == 6);
+    if (law == 0 || law == 1)
+        twoLines(kBesideLawList, 249 + d, law == 0 ? "Parabel-" : "wirklich-",
+                 law == 0 ? "Rechteck" : "keitsnah", laws);
+    else if (law == 2)
+        Draw_Sheet_Symbol(
+            Draw_Sheet_Symbol(x0 + kBesideLawList, y0 + 249 + d + kFieldBaseline, "E", "s", "/E", laws),
+            y0 + 249 + d + kFieldBaseline, nullptr, "c", nullptr, laws);
+    symbolBefore(49, 298 + d, "┌"_cp, "eff", " =", creep);
+    symbolBefore(161, 298 + d, "¥"_cp, "cs,ý"_cp, " =-", creep);
+    label(161 + Float_Field_Width(5) + kLabelGap, 298 + d + kFieldBaseline, "ë"_cp, creep);
+    label(12, 352 + d - 6, "Bemessungssituation", laws);
+    label(12, 377 + d + kFieldBaseline, s.v.choice.lightweight ? "LEICHTBETON" : "NORMALBETON", laws);
+    symbolBefore(152, 377 + d, "└"_cp, "c", nullptr, laws);
+    label(12, 402 + d + kFieldBaseline, "BEWEHRUNG", laws);
+    symbolBefore(152, 402 + d, "└"_cp, "s", nullptr, laws);
+    label(122, 483 + d, "NA:", p == 4 || p == 6);
 }
 
 void Run_Pass(MaterialSheet &s) {
@@ -259,16 +272,17 @@ void Run_Pass(MaterialSheet &s) {
     if (!Is_Lightweight_Allowed(p, c.concreteClass)) c.lightweight = 0;
     // 2. The lists of the shown norm.
     Rebuild_Lists(s);
-    Show_Sheet_List(&s.norm, s.normChoice == 0 ? kDisabled : kActive);
-    Show_Sheet_List(&s.kind, Editable_If(Materials(s)));
-    Show_Sheet_List(&s.concrete, Editable_If(Materials(s)));
-    Show_Sheet_List(&s.upper, Editable_If(Steels(s)));
-    Show_Sheet_List(&s.lower, s.twoSteels ? Editable_If(Steels(s)) : kHidden);
+    // The free buttons first: a hidden one leaves its list whole.
     Change_Activity_PS(s.freeConcreteButton,
                        c.concreteClass == kFreeConcrete ? Editable_If(Materials(s)) : kHidden);
     Change_Activity_PS(s.freeUpperButton, c.upperSteel == kSteelFreeClass ? Editable_If(Steels(s)) : kHidden);
     Change_Activity_PS(s.freeLowerButton,
                        s.twoSteels && c.lowerSteel == kSteelFreeClass ? Editable_If(Steels(s)) : kHidden);
+    Show_Sheet_List(&s.norm, s.normChoice == 0 ? kDisabled : kActive);
+    Show_Sheet_List(&s.kind, Editable_If(Materials(s)));
+    Show_Sheet_List(&s.concrete, Editable_If(Materials(s)));
+    Show_Sheet_List(&s.upper, Editable_If(Steels(s)));
+    Show_Sheet_List(&s.lower, s.twoSteels ? Editable_If(Steels(s)) : kHidden);
     if (c.lightweight) {
         v.density = s.keptDensity;
         Change_Activity_PS(s.densityField, Editable_If(Materials(s)));
@@ -315,7 +329,9 @@ void Run_Pass(MaterialSheet &s) {
     // 8. The law of the serviceability analysis.
     Show_Sheet_List(&s.uls, kReadOnly);
     Show_Sheet_List(&s.law, p == 0 ? kDisabled : v.lawAtEntry < 0 ? kReadOnly : kActive);
-    Change_Activity_PS(s.ratioField, p != 0 && v.law == 3 ? kActive : kReadOnly);
+    // The ratio is typed for the linear law only; the other laws show their
+    // names in its place.
+    Change_Activity_PS(s.ratioField, p != 0 && v.law == 3 ? kActive : v.law == 3 ? kReadOnly : kHidden);
     Draw_Labels(s);
     s.fcm = Get_Concrete_Fcm(Norm_Code(s), Working_Fck(s), v.density);
 }
@@ -444,15 +460,17 @@ void Build_Sheet(MaterialSheet &s, const char *title, int x0, int y0, int x1, in
     Add_Sheet_List(&s.norm, x0 + 68, y0 + 44, 15, kNormId, v.choice.position);
     Fill_Norm_List(s);
     Add_Sheet_List(&s.kind, x0 + 12, y0 + 82, 9, kKindId, v.choice.lightweight);
-    Add_Sheet_List(&s.concrete, x0 + 124, y0 + 82, 8, kClassId, 0);
+    // The host's free buttons are larger than the room beside the lists: a
+    // hidden one is painted before its list so that it leaves the list whole.
     s.freeConcreteButton =
         Add_Single_Button_to_PS(x0 + 173, y0 + 85, kHidden, kFreeConcreteId, "...", nullptr, 0);
+    Add_Sheet_List(&s.concrete, x0 + 124, y0 + 82, 8, kClassId, 0);
     s.densityField = Add_Float_to_PS(x0 + 28, y0 + 106, 4, "%4.0f", &v.density, kActive, kDensityId);
     s.alphaField = Add_Float_to_PS(x0 + 163, y0 + 106, 5, "%5.3f", &s.alphaCell, kActive, kAlphaId);
-    Add_Sheet_List(&s.upper, x0 + 108, y0 + 132, 10, kUpperSteelId, 0);
     s.freeUpperButton = Add_Single_Button_to_PS(x0 + 173, y0 + 135, kHidden, kFreeUpperId, "...", nullptr, 0);
-    Add_Sheet_List(&s.lower, x0 + 108, y0 + 157, 10, kLowerSteelId, 0);
     s.freeLowerButton = Add_Single_Button_to_PS(x0 + 173, y0 + 160, kHidden, kFreeLowerId, "...", nullptr, 0);
+    Add_Sheet_List(&s.upper, x0 + 108, y0 + 132, 10, kUpperSteelId, 0);
+    Add_Sheet_List(&s.lower, x0 + 108, y0 + 157, 10, kLowerSteelId, 0);
     // The ultimate-limit-state law is shown, not chosen.
     Add_Sheet_List(&s.uls, x0 + 113, y0 + 217 + d, 6, 0, 0);
     Add_Sheet_List(&s.law, x0 + 113, y0 + 249 + d, 6, kLawId, v.law);
@@ -611,10 +629,10 @@ int Run_Material_Sheet(MaterialSet *set, int normChoice, int materialsEditable, 
             Open_Annex_Selection();
             break;
         case kCreepBoxId:
-            Toggle_Sheet_Check_Box(&s.creepBox);
+            Take_Sheet_Check_Box(&s.creepBox);
             break;
         case kExposureBoxId:
-            Toggle_Sheet_Check_Box(&s.exposureBox);
+            Take_Sheet_Check_Box(&s.exposureBox);
             break;
         case kLawId:
             break;

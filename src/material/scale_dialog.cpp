@@ -33,7 +33,8 @@ int Edit_Scale_Dialog(double *scale) {
                 &x1, &y1);
     const int buffering = pxBuff(-1);
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "", 1, 1);
-    Draw_Funny_Text_to_PS(x0 + 14, y0 + 46, "Maßstab  1 :"_cp, kSheetFont, kLabelNormal);
+    // The text stands on the field's baseline.
+    Draw_Funny_Text_to_PS(x0 + 14, y0 + 34 + kFieldBaseline, "Maßstab  1 :"_cp, kSheetFont, kLabelNormal);
     const int field = Add_Float_to_PS(x0 + 104, y0 + 34, 3, "%3.0f", &value, kActive, kFieldId);
     const int breakButton =
         Add_Single_Button_to_PS(x0 + 12, y0 + 72, kActive, kBreakId, nullptr, SYMBOLIC_BREAK_RASTER, 0);

@@ -1,6 +1,7 @@
 // The pieces the library's sheets share on the host's property sheets.
 #include "material/sheet_parts.h"
 
+#include "foundation/text.h"
 #include "host/messages.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
@@ -39,6 +40,36 @@ void Draw_Sheet_Label(int x, int y, const char *text, bool normal, int font) {
     Draw_Funny_Text_to_PS(x, y, text, font, normal ? kLabelNormal : kLabelGrey);
 }
 
+int Sheet_Text_Width(const char *text, int font) { return text ? Get_Text_Width_In_Font(text, font) : 0; }
+
+int Float_Field_Width(int digits) { return digits * Sheet_Text_Width("0") + 7; }
+
+int Sheet_Symbol_Width(const char *letter, const char *index, const char *rest) {
+    return Sheet_Text_Width(letter) + Sheet_Text_Width(index, kSheetIndexFont) + Sheet_Text_Width(rest);
+}
+
+int Draw_Sheet_Symbol(int x, int y, const char *letter, const char *index, const char *rest, bool normal) {
+    if (letter) {
+        Draw_Sheet_Label(x, y, letter, normal);
+        x += Sheet_Text_Width(letter);
+    }
+    if (index) {
+        Draw_Sheet_Label(x, y + kIndexDrop, index, normal, kSheetIndexFont);
+        x += Sheet_Text_Width(index, kSheetIndexFont);
+    }
+    if (rest) {
+        Draw_Sheet_Label(x, y, rest, normal);
+        x += Sheet_Text_Width(rest);
+    }
+    return x;
+}
+
+int Draw_Sheet_Symbol_Before(int right, int y, const char *letter, const char *index, const char *rest,
+                             bool normal) {
+    return Draw_Sheet_Symbol(right - kLabelGap - Sheet_Symbol_Width(letter, index, rest), y, letter, index,
+                             rest, normal);
+}
+
 void Draw_Sheet_Line(int x0, int y0, int x1, int y1) {
     pxFgc(-3);
     pxLine(x0, y0, x1, y1);
@@ -47,19 +78,13 @@ void Draw_Sheet_Line(int x0, int y0, int x1, int y1) {
 void Add_Sheet_Check_Box(SheetCheckBox *box, int x, int y, int id, const char *text, int *value) {
     box->id = id;
     box->value = value;
-    box->handle = Add_Single_Button_to_PS(x, y, kActive, id, text, nullptr, 0);
-    Change_Action_State_PS(box->handle, *value ? 1 : 0);
+    *value = *value ? 1 : 0;
+    box->handle = Add_Logical_Button_to_PS(x, y, value, text, kActive, id);
 }
 
-void Toggle_Sheet_Check_Box(SheetCheckBox *box) {
-    *box->value = *box->value ? 0 : 1;
-    Change_Action_State_PS(box->handle, *box->value);
-}
+void Take_Sheet_Check_Box(SheetCheckBox *box) { *box->value = *box->value ? 1 : 0; }
 
-void Show_Sheet_Check_Box(const SheetCheckBox *box, int activity) {
-    Change_Activity_PS(box->handle, activity);
-    Change_Action_State_PS(box->handle, *box->value ? 1 : 0);
-}
+void Show_Sheet_Check_Box(SheetCheckBox *box, int activity) { Change_Activity_PS(box->handle, activity); }
 
 namespace {
 

@@ -2,9 +2,8 @@
 // property sheets: a centre kept between calls, refusals through the message
 // box, labels drawn normal or grey, check boxes and choice lists.
 //
-// The host stand-in offers no string list and no logical button: a check box
-// here is a button whose action state is its tick, and a list is a text
-// field that shows the chosen entry and takes an entry's text or position.
+// A check box here is the host's logical button, and a list a text field
+// that shows the chosen entry and takes an entry's text or position.
 #pragma once
 
 #include <string>
@@ -30,7 +29,26 @@ inline constexpr int kSheetFont = 0x1000;
 inline constexpr int kSheetIndexFont = 0x1002;
 inline constexpr int kLabelNormal = 2;
 inline constexpr int kLabelGrey = 1;
+// y is the text's baseline.
 void Draw_Sheet_Label(int x, int y, const char *text, bool normal, int font = kSheetFont);
+int Sheet_Text_Width(const char *text, int font = kSheetFont);
+
+// Where labels stand against the host's fields: a field's text baseline lies
+// 13 pixels below its top; a label before a field ends 4 pixels left of it;
+// an index stands 3 pixels below its letter's baseline.
+inline constexpr int kFieldBaseline = 13;
+inline constexpr int kLabelGap = 4;
+inline constexpr int kIndexDrop = 3;
+// The width the host gives a number field of n digits (a digit each and its
+// frame), so that a unit can follow it.
+int Float_Field_Width(int digits);
+// A symbol label: the letter, its index right after it, then the rest
+// (each may be null). The width, and the label drawn from x or ending at
+// right; both draws return the x after the label.
+int Sheet_Symbol_Width(const char *letter, const char *index, const char *rest);
+int Draw_Sheet_Symbol(int x, int y, const char *letter, const char *index, const char *rest, bool normal);
+int Draw_Sheet_Symbol_Before(int right, int y, const char *letter, const char *index, const char *rest,
+                             bool normal);
 
 // A line across the sheet in the shadow colour.
 void Draw_Sheet_Line(int x0, int y0, int x1, int y1);
@@ -44,16 +62,17 @@ inline constexpr int kHidden = 0;
 inline int Editable_If(bool flag) { return flag ? kActive : kDisabled; }
 inline int Read_Only_If(bool flag) { return flag ? kReadOnly : kDisabled; }
 
-// A check box: a button answering id; the sheet toggles *value on that id
-// (Toggle_Sheet_Check_Box) and the button's action state shows the tick.
+// A check box answering id: the host turns *value between 0 and 1 when it
+// is pressed, before the id comes back (Take_Sheet_Check_Box then keeps it).
 struct SheetCheckBox {
     int id = 0;
     int handle = 0;
     int *value = nullptr;
 };
 void Add_Sheet_Check_Box(SheetCheckBox *box, int x, int y, int id, const char *text, int *value);
-void Toggle_Sheet_Check_Box(SheetCheckBox *box);
-void Show_Sheet_Check_Box(const SheetCheckBox *box, int activity);
+// After the box's id: its value as the host turned it, 0 or 1.
+void Take_Sheet_Check_Box(SheetCheckBox *box);
+void Show_Sheet_Check_Box(SheetCheckBox *box, int activity);
 
 // A choice list: a text field showing the chosen entry. The user types an
 // entry's text (blanks and case do not matter) or its position; anything

@@ -34,7 +34,8 @@ TEST_F(HintDialogTest, HeightFollowsTheLinesAndTheCheckBox) {
     EXPECT_EQ(Ask_Hint_Suppression(), 1) << "left unticked";
     EXPECT_EQ(Get_Hint_Dialog_Spec()->contentHeight, 118);
     EXPECT_EQ(Get_Hint_Dialog_Spec()->type, 1);
-    EXPECT_EQ(Get_Hint_Width(), 12 * 8 + 3 + 40) << "the widest line without its prefix";
+    // The widest line without its prefix, but never narrower than the check box row.
+    EXPECT_EQ(Get_Hint_Width(), std::max(Get_Label_Width("zweite Zeile", 4096) + 40, 245 + 40));
     Script_Sheet_Press(kDialogCancelId);
     Show_Message_List(list, kMessageToHintPage);
     EXPECT_EQ(Get_Hint_Dialog_Spec()->contentHeight, 98);

@@ -77,8 +77,9 @@ TEST_F(IconMenus, RestingShowsTheTooltipUntilTheMouseMoves) {
     EXPECT_EQ(Run_Icon_Menu(&bar), 0);
     EXPECT_EQ(Count_Prefix("Save_Screen_Rectangle"), 1) << "shown once";
     EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 1);
-    EXPECT_TRUE(Has_Call("pxText 125 66 Vorschau"));
-    EXPECT_TRUE(Has_Call("pxText 125 82 Druckliste"));
+    // Lines one line height of the dialog font (12 pixels) apart from the box's top at 30 + 20.
+    EXPECT_TRUE(Has_Call("pxText 125 62 Vorschau"));
+    EXPECT_TRUE(Has_Call("pxText 125 74 Druckliste"));
 }
 
 TEST_F(IconMenus, InactiveButtonHasNoHoverTooltipOrCommand) {

@@ -71,8 +71,8 @@ TEST_F(Remarks, NarrowScreenNarrowsTheSheet) {
 TEST_F(Remarks, WrappedTextBreaksAtBlanksAndAt311Characters) {
     const int area = Create_View_Area(0, 0, 800, 600, 0, 0);
     int y = 20;
-    // 80 px: ten characters of 8 px.
-    Add_View_Wrapped_Text(area, 10, 80, &y, "aaaa bbbbbb cc\n\nende", 0x1000, 0, 15);
+    // 80 px: ten characters of the system font's 8 px.
+    Add_View_Wrapped_Text(area, 10, 80, &y, "aaaa bbbbbb cc\n\nende", 0, 0, 15);
     EXPECT_EQ(y, 20 + 4 * 15) << "the empty line advances too";
     std::string lines;
     for (const ViewItem *item = Get_View_Area(area)->first; item; item = item->next)

@@ -9,6 +9,7 @@
 
 #include "dialog/text_box.h"
 #include "dialog/view_area.h"
+#include "foundation/text.h"
 #include "toolkit_fixture.h"
 
 namespace {
@@ -53,7 +54,9 @@ class ViewEvents : public ToolkitTest {
 
 TEST_F(ViewEvents, ClicksOnCheckBoxesFollowTheirGlyphTextAndEnableFlag) {
     int value = 0, on = 1, off = 0, plain = 0;
-    Add_View_Check_Box(area, 100, 50, "Text", 0x1000, 0, &value, &on); // text 32 px: x 90..142
+    // The box's hit area runs from its glyph at x 90 to 10 pixels past its text.
+    const int textRight = 100 + Get_Text_Width_In_Font("Text", 0x1000) + 10;
+    Add_View_Check_Box(area, 100, 50, "Text", 0x1000, 0, &value, &on);
     Set_Field_Check_Callback(area, Remember_Value);
     int locked = 0;
     Add_View_Check_Box(area, 100, 100, "gesperrt", 0x1000, 0, &locked, &off);
@@ -66,7 +69,7 @@ TEST_F(ViewEvents, ClicksOnCheckBoxesFollowTheirGlyphTextAndEnableFlag) {
         int value, locked, plain;
     };
     const Case cases[] = {
-        {.name = "on the text", .x = 140, .y = 68, .result = 1, .value = 1, .locked = 0, .plain = 0},
+        {.name = "on the text", .x = textRight - 2, .y = 68, .result = 1, .value = 1, .locked = 0, .plain = 0},
         {.name = "disabled box", .x = 95, .y = 118, .result = 0, .value = 1, .locked = 0, .plain = 0},
         {.name = "between two items", .x = 300, .y = 90, .result = 0, .value = 1, .locked = 0, .plain = 0},
         {.name = "glyph of the box without text",
@@ -248,9 +251,11 @@ TEST_F(ViewEvents, DraggingInATextBoxSelectsAndTypingReplacesTheSelection) {
     // The box is on the screen at (30, 40); its first line's characters start at x 37.
     Rest_At(200, 150);
     Script_Click(200, 150);    // starts editing
-    Script_Mouse_Down(37, 50); // before "A"
-    Script_Mouse_Move(69, 50); // four characters on: a drag of 32 px
-    Script_Mouse_Up(69, 50);
+    // A drag from before "A" to four characters on, in the box's font 4099.
+    const int end = 37 + Get_Text_Width_In_Font("Aufl", 4099);
+    Script_Mouse_Down(37, 50);
+    Script_Mouse_Move(end, 50);
+    Script_Mouse_Up(end, 50);
     Script_Key('Z');
     Script_Click(400, 300);
     EXPECT_EQ(Run_View_Area_Events(area), 0);
@@ -291,7 +296,8 @@ TEST_F(ViewEvents, RestingOnAClickAreaShowsItsTooltipUntilTheMouseLeaves) {
     EXPECT_EQ(Run_View_Area_Events(area), 0);
     EXPECT_EQ(Count_Prefix("Save_Screen_Rectangle 150 100 "), 1) << "20 px below the mouse";
     EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 1);
-    EXPECT_TRUE(Has_Call("pxText 155 116 Zeile"));
+    // The first line one line height of the dialog font (12 px) below the box's top.
+    EXPECT_TRUE(Has_Call("pxText 155 112 Zeile"));
     EXPECT_EQ(Host_Log().cursor, 0) << "the cursor is reset";
     EXPECT_EQ(target, 0);
 }

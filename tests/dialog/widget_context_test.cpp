@@ -8,6 +8,7 @@
 #include "dialog/widgets/factor_table.h"
 #include "dialog/widgets/labels.h"
 #include "dialog/widgets/number_fields.h"
+#include "foundation/text.h"
 #include "host/cp850.h"
 #include "widget_fixture.h"
 
@@ -37,8 +38,10 @@ TEST_F(WidgetTest, MarkupWidthMeasuresOnlyTheShownText) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(Get_Markup_Text_Width(c.text.c_str()), c.width) << c.what;
-    EXPECT_EQ(Get_Label_Width("abc", 4096), 27);
-    EXPECT_EQ(Get_Label_Width("abc", 4096 | kWidgetCaptionStyle), 29);
+    // A label is its text in its font and 3 pixels; a style adds 2.
+    const int abc = Get_Text_Width_In_Font("abc", 4096);
+    EXPECT_EQ(Get_Label_Width("abc", 4096), abc + 3);
+    EXPECT_EQ(Get_Label_Width("abc", 4096 | kWidgetCaptionStyle), abc + 5);
     EXPECT_EQ(Get_Label_Width("", 4096), 0);
     EXPECT_EQ(Get_Label_Width("", 4096 | kWidgetBold), 2);
 }
@@ -160,19 +163,23 @@ TEST_F(WidgetTest, FilledPolygonRepaintsInPlace) {
 }
 
 TEST_F(WidgetTest, LabelsPlaceThemselvesByTheirWidth) {
-    // "abcde": 40 pixels of text, label width 43.
-    EXPECT_EQ(Put_Centred_Label(100, 50, "abcde", nullptr), 43);
-    EXPECT_EQ(Last_Item()->x0, 100 - 22);
-    EXPECT_EQ(Add_Aligned_Label(200, 50, "abcdef", 0, 1, nullptr), 51);
-    EXPECT_EQ(Last_Item()->x0, 149);
+    // A label is as wide as its text in the dialog font and 3 pixels.
+    auto label = [](const char *text) { return Get_Text_Width_In_Font(text, 4096) + 3; };
+    const int five = label("abcde"), six = label("abcdef"), two = label("ab");
+    EXPECT_EQ(Put_Centred_Label(100, 50, "abcde", nullptr), five);
+    EXPECT_EQ(Last_Item()->x0, 100 - (five + 1) / 2);
+    EXPECT_EQ(Add_Aligned_Label(200, 50, "abcdef", 0, 1, nullptr), six);
+    EXPECT_EQ(Last_Item()->x0, 200 - six);
     EXPECT_EQ(Last_Item()->y0, 59) << "vertical 0 moves the baseline 9 pixels down";
-    EXPECT_EQ(Add_Indexed_Label(0, 50, "ab", "", nullptr), 19) << "main part only";
-    EXPECT_EQ(Add_Indexed_Label(0, 50, "ab", (M + "uX" + M + "r").c_str(), nullptr), 20)
+    EXPECT_EQ(Add_Indexed_Label(0, 50, "ab", "", nullptr), two) << "main part only";
+    EXPECT_EQ(Add_Indexed_Label(0, 50, "ab", (M + "uX" + M + "r").c_str(), nullptr), two + 1)
         << "an index of no width adds 1";
     widgetFontFlags |= kWidgetBold;
-    EXPECT_EQ(Add_Indexed_Label(0, 50, "ab", (M + "uX" + M + "r").c_str(), nullptr), 21 + 3);
+    EXPECT_EQ(Add_Indexed_Label(0, 50, "ab", (M + "uX" + M + "r").c_str(), nullptr), two + 2 + 3)
+        << "bold adds 2 to each part";
     widgetFontFlags = 4096;
-    EXPECT_EQ(Get_List_Width("abcde\0xy\0\0\0", 6, 2, 4096), 73);
+    // The widest entry rounded down to 8 pixels, and 33 for the frame and the button.
+    EXPECT_EQ(Get_List_Width("abcde\0xy\0\0\0", 6, 2, 4096), five / 8 * 8 + 33);
     EXPECT_EQ(Get_List_Width("x", 2, 0, 4096), 33);
     currentWidgetArea = -1;
     EXPECT_EQ(Add_Label(0, 0, "abc", nullptr), 0) << "no area, nothing added";
@@ -259,7 +266,7 @@ TEST_F(WidgetTest, TooltipsKeepFiveLinesOf99Characters) {
     EXPECT_EQ(Get_Tooltip(1)->lineCount, 2);
     EXPECT_EQ(std::string(Get_Tooltip(1)->lines[0]).size(), 99u);
     EXPECT_EQ(std::string(Get_Tooltip(1)->lines[1]).size(), 51u);
-    EXPECT_EQ(Get_Tooltip(1)->width, 6 + 99 * 8 + 3);
+    EXPECT_EQ(Get_Tooltip(1)->width, 6 + Get_Text_Width_In_Font(longLine.substr(0, 99).c_str(), 4096) + 3);
     Set_Last_Widget_Box(0, 0, 10, 10, 0);
     Add_Widget_Tooltip("disabled", 0, 0);
     EXPECT_EQ(Get_Tooltip_Count(), 2) << "no tooltip for a disabled widget";

@@ -101,11 +101,15 @@ TEST_F(Text, CopiesKeepTheirBounds) {
 }
 
 TEST_F(Text, WidthsAndCodePages) {
-    // The stand-in's font is 8 pixels a character.
-    EXPECT_EQ(Get_Text_Width_Px("abc"), 3 * RFONT_WIDTH);
+    // The system font is 8 pixels a character; the dialog font measures each letter.
+    EXPECT_EQ(Get_Text_Width_Px("abc"), 3 * 8);
     EXPECT_EQ(Get_Text_Width_Px(nullptr), 0);
+    Pop_RFont(0x1000);
+    const int dialogWidth = pxQTxX("ab", 2).right;
+    Push_RFont();
     Pop_RFont(7);
-    EXPECT_EQ(Get_Text_Width_In_Font("ab", 0x1000), 2 * RFONT_WIDTH);
+    EXPECT_EQ(Get_Text_Width_In_Font("ab", 0x1000), dialogWidth);
+    EXPECT_LT(dialogWidth, 2 * 8);
     EXPECT_EQ(Current_RFont(), 7); // restored
     Push_RFont();
 

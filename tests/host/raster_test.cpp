@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -220,12 +221,50 @@ TEST_F(Raster, TextFillsItsCellsAtEveryRotation) {
         EXPECT_EQ(inked, inkedInside) << "ink outside the cells";
     }
     // Every CP850 letter of the program's texts has a glyph.
-    for (unsigned char ch : std::string("\x84\x94\x81\x8e\x99\x9a\xe1\x9d\xf8")) {
+    // The dialog font's signs: phi (0xDA) and infinity (0xEC) among them.
+    for (unsigned char ch : std::string("\x84\x94\x81\x8e\x99\x9a\xe1\x9d\xf8\xda\xec\xbe\xc0")) {
         SetUp();
         const char text[1] = {static_cast<char>(ch)};
         pxText(50, 50, text, 1);
         EXPECT_GT(200 * 200 - Count(kWhite, 0, 0, 199, 199), 5) << int(ch);
     }
+}
+
+TEST_F(Raster, DialogFontsMeasureEachLetterAndInkStaysInTheirExtent) {
+    Init_RFont();
+    EXPECT_EQ(RFONT_WIDTH, 8);
+    EXPECT_EQ(RFONT_HEIGHT, 16);
+    auto width = [](int font, const char *text) {
+        Pop_RFont(font);
+        const PxExtent e = pxQTxX(text, static_cast<int>(std::strlen(text)));
+        Push_RFont();
+        return e.right - e.left;
+    };
+    EXPECT_EQ(width(0, "il"), width(0, "mw")) << "the system font is fixed";
+    EXPECT_LT(width(0x1000, "il"), width(0x1000, "mw")) << "the dialog font is not";
+    EXPECT_EQ(width(0x1000, "im"), width(0x1000, "i") + width(0x1000, "m"));
+    EXPECT_LT(width(0x1002, "Bewehrung"), width(0x1000, "Bewehrung")) << "the index font is smaller";
+    EXPECT_LT(width(0x1000, "Bewehrung"), width(0x1001, "Bewehrung"));
+    EXPECT_EQ(width(0x11000, "Bewehrung"), width(0x1000, "Bewehrung")) << "style bits keep the face";
+    Pop_RFont(0x1000);
+    EXPECT_LT(RFONT_HEIGHT, 16) << "the metrics follow the selected font";
+    EXPECT_EQ(RFONT_WIDTH, width(0x1000, "0"));
+    Push_RFont();
+    EXPECT_EQ(RFONT_HEIGHT, 16);
+
+    // Drawn, the text's ink lies within its measured width, on its baseline.
+    Pop_RFont(0x1000);
+    pxFgc(BLACK_CI);
+    pxText(20, 50, "HEH", 3);
+    Push_RFont();
+    const int w = width(0x1000, "HEH");
+    auto ink = [](int x0, int y0, int x1, int y1) {
+        return (x1 - x0 + 1) * (y1 - y0 + 1) - Count(kWhite, x0, y0, x1, y1);
+    };
+    EXPECT_EQ(ink(0, 0, 199, 199) - ink(20, 30, 20 + w - 1, 49), 0);
+    EXPECT_GT(ink(20, 49, 23, 49), 0) << "the letters stand on the row above the baseline";
+    EXPECT_EQ(ink(20, 50, 199, 60), 0) << "nothing below the baseline";
+    EXPECT_GT(ink(20 + w - 4, 30, 20 + w - 1, 49), 0) << "the last letter ends at the width";
 }
 
 TEST_F(Raster, ASavedRectangleComesBackByteForByte) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "host/events.h"
 #include "host/pixels.h"
 #include "host/testing.h"
 #include "support/support.h"
@@ -254,6 +256,95 @@ TEST_F(Sheets, FramesAreMovedOntoTheScreenAndSheetsNest) {
     EXPECT_EQ(Edit_Prop_Sheet(), 3);
     Undefine_Prop_Sheet();
     EXPECT_EQ(kvo::host::Host_Log().sheets.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+using namespace kvo::host;
+
+// A list of five concrete grades showing three rows at a time, and a check box.
+struct ListSheet {
+    int grade = 1, creep = 0;
+    int list = 0, box = 0;
+    void Define() {
+        Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Listen", 5, 1);
+        list = Add_Stringlist_to_PS(120, 140, 8, 3, &grade, 1, 4);
+        const char *grades[] = {" C12/15", " C16/20", " C20/25", " C25/30", " C30/37"};
+        for (int i = 0; i < 5; ++i)
+            Fill_Stringlist_of_PS(list, i, grades[i], i == 4 ? Nearest_RGB_Color(255, 0, 0) : BLACK_CI);
+        box = Add_Logical_Button_to_PS(120, 200, &creep, "Kriechen und Schwinden", 1, 51);
+        Add_Single_Button_to_PS(360, 270, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+        Activate_Prop_Sheet();
+    }
+};
+
+TEST_F(Sheets, StringListsTakeTheChosenPositionAndCheckBoxesTurn) {
+    ListSheet s;
+    Collect_Failures();
+    Script_Begin();
+    Script_Sheet_Choose(4, 3);
+    Script_Sheet_Press(51);
+    Script_Sheet_Press(51);
+    Script_Sheet_Choose(4, 5); // no such entry
+    s.Define();
+    EXPECT_EQ(Edit_Prop_Sheet(), 4);
+    EXPECT_EQ(s.grade, 3);
+    EXPECT_EQ(Edit_Prop_Sheet(), 51);
+    EXPECT_EQ(s.creep, 1);
+    EXPECT_EQ(ActivState_of_Button_PS(s.box), 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 51);
+    EXPECT_EQ(s.creep, 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1) << "a bad entry fails the script and the sheet cancels";
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("entry 5"), std::string::npos);
+    EXPECT_EQ(s.grade, 3);
+
+    Truncate_Stringlist_of_PS(s.list, 2);
+    EXPECT_EQ(Top_Sheet()->items[0].entries.size(), 2u);
+    Fill_Stringlist_of_PS(s.list, 1 << 20, "far", BLACK_CI);
+    EXPECT_EQ(Top_Sheet()->items[0].entries.size(), 2u) << "a position far off is ignored";
+    Script_End();
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, AClickedListOpensUnderItsFieldAndLeavesTheScreenAsItWas) {
+    ListSheet s;
+    Script_Begin();
+    s.Define();
+    // The field at (120, 140) is 18 px high: the open list starts at y 158, rows 14 px.
+    const int x = 130, onField = 148, firstRow = 140 + 18 + 1 + 7;
+    const auto before = Screen_Rectangle_Pixels(100, 100, 400, 300);
+    struct Case {
+        const char *what;
+        std::function<void()> script;
+        int answer, grade;
+    } cases[] = {
+        {"the third row shown (around the chosen second)",
+         [&] { Script_Click(x, onField), Script_Click(x, firstRow + 28); }, 4, 2},
+        {"Escape keeps the choice", [&] { Script_Click(x, onField), Script_Key(27), Script_Sheet_Press(1); },
+         1, 2},
+        {"a click outside keeps it",
+         [&] { Script_Click(x, onField), Script_Click(390, 120), Script_Sheet_Press(1); }, 1, 2},
+        {"the wheel scrolls the rows",
+         [&] { Script_Click(x, onField), Script_Wheel(-1), Script_Click(x, firstRow + 28); }, 4, 4},
+        {"arrow keys and Return",
+         [&] { Script_Click(x, onField), Script_Key(KVO_KEY_UP), Script_Key(KVO_KEY_UP), Script_Key(13); }, 4,
+         2},
+    };
+    for (const Case &c : cases) {
+        c.script();
+        EXPECT_EQ(Edit_Prop_Sheet(), c.answer) << c.what;
+        EXPECT_EQ(s.grade, c.grade) << c.what;
+        EXPECT_EQ(Script_Sheet_Events_Left(), 0u) << c.what;
+    }
+    s.grade = 1;
+    Repaint_Sheet();
+    Change_Activity_PS(s.list, 1);
+    EXPECT_EQ(Screen_Rectangle_Pixels(100, 100, 400, 300), before) << "the open list is gone without a trace";
+    Script_End();
+    Undefine_Prop_Sheet();
 }
 
 } // namespace

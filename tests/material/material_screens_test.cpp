@@ -70,6 +70,27 @@ TEST_F(MaterialScreens, MaterialSheetUnderEn) {
     Script_End();
 }
 
+// DIN 1045-1 (8.08) under the German annex with one steel list (the shorter
+// sheet), the modular-ratio law and a free concrete with its button.
+TEST_F(MaterialScreens, MaterialSheetUnderDin1045OneSteel) {
+    ASSERT_EQ(Alloc_Material_Set(&set, 1, 2), 0);
+    Set_Material_Norm_Flags(&set, 5);
+    Set_Norm_Edition_Switch(0);
+    set.factorKind = 2;
+    set.gammaC = 1.5;
+    set.gammaS = 1.15;
+    set.analysisLaw = 2;
+    set.concretes[0].classIndex = 30;
+    set.concretes[0].fck = 30;
+    set.concretes[0].secondStrength = 0.85;
+    set.concretes[0].density = 2200;
+    set.steels[0].classIndex = set.steels[1].classIndex = 4;
+    ASSERT_EQ(Derive_Material_Set(&set, 1), 0);
+    Shoot_When_Dry("material_sheet_din_one_steel.png");
+    EXPECT_EQ(Run_Material_Sheet(&set, 1, 1, 1, 0, ""), 0);
+    Script_End();
+}
+
 TEST_F(MaterialScreens, FreeConcreteSheet) {
     double fck = 45, second = 38.25, eps1 = 2, eps2 = 3.5, n = 2, e = 0, fctm = 0;
     Shoot_When_Dry("free_material_sheet.png");

@@ -4,6 +4,7 @@
 #include "foundation/version.h"
 #include "host/cp850.h"
 #include "host/env.h"
+#include "host/pixels.h"
 #include "host/testing.h"
 #include "material/barcount.h"
 #include "material/creep.h"
@@ -487,7 +488,189 @@ TEST_F(SheetTest, DinSetStoresNoCreepAndShowsNoFreeButtons) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->activity, 0) << id;
     }
-    EXPECT_EQ(Find_Sheet_Item(sheet, 51, SheetItemKind::Button)->activity, -1);
+    const SheetItem *creepBox = Find_Sheet_Item(sheet, 51, SheetItemKind::LogicalButton);
+    ASSERT_NE(creepBox, nullptr);
+    EXPECT_EQ(creepBox->activity, -1);
+}
+
+// ---- layout: no label runs into another label or into an element ----
+
+struct Box {
+    int x0, y0, x1, y1; // inclusive
+    std::string what;
+};
+bool Intersect(const Box &a, const Box &b) {
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+// A text's box from its baseline: the width the host measures, and the
+// ascent and descent of the dialog font (10 + 2) or of the index font (8 + 1).
+Box Text_Box(const SheetText &t) {
+    Pop_RFont(t.font);
+    const PxExtent e = pxQTxX(t.text.c_str(), static_cast<int>(t.text.size()));
+    Push_RFont();
+    const int ascent = t.font == 0x1002 ? 8 : 10;
+    return {t.x, t.y - ascent, t.x + e.right - 1, t.y - ascent + e.bottom - 1, "'" + t.text + "'"};
+}
+
+// The host's element sizes: fields 18 high, n digits × 6 + 7 (texts × 7 + 7)
+// wide; buttons 24 high and as wide as their caption + 16, at least 40;
+// help keys 22 wide; a radio button 16 high with its caption 4 beyond it; a
+// check box 18 high with its caption 5 beyond its 13-pixel box.
+Box Item_Box(const SheetItem &item) {
+    const auto width = [](const std::string &text) {
+        Pop_RFont(0x1000);
+        const int w = pxQTxX(text.c_str(), static_cast<int>(text.size())).right;
+        Push_RFont();
+        return w;
+    };
+    const std::string what = "element " + std::to_string(item.id);
+    const int x = item.x0, y = item.y0;
+    switch (item.kind) {
+    case SheetItemKind::FloatField:
+        return {x, y, x + item.width * 6 + 7, y + 17, what};
+    case SheetItemKind::TextField:
+        return {x, y, x + item.width * 7 + 7, y + 17, what};
+    case SheetItemKind::Button:
+        return {x, y, x + std::max(40, item.caption.empty() ? 40 : width(item.caption) + 16) - 1, y + 23,
+                what};
+    case SheetItemKind::Help:
+        return {x, y, x + 21, y + 23, what};
+    case SheetItemKind::RadioButton:
+        return {x, y, x + 15 + (item.caption.empty() ? 0 : 4 + width(item.caption)), y + 15, what};
+    case SheetItemKind::LogicalButton:
+        return {x, y, x + 13 + (item.caption.empty() ? 0 : 5 + width(item.caption)), y + 17, what};
+    default:
+        return {0, 0, -1, -1, what};
+    }
+}
+
+// The host's buttons are 24 pixels high where the sheet's rows expect a
+// small one: the calculator button (52) reaches 6 pixels into the row of the
+// creep values below it, over the top of the per-mille sign's line.
+bool Known_Host_Overlap(const Box &text, const Box &item) {
+    return text.what == "'" + std::string("ë"_cp) + "'" && item.what == "element 52";
+}
+
+void Expect_Tidy_Labels(const SheetRecord &sheet) {
+    std::vector<Box> texts, items;
+    for (const SheetText &t : sheet.texts)
+        if (t.text.find_first_not_of(' ') != std::string::npos) texts.push_back(Text_Box(t));
+    for (const SheetItem &item : sheet.items)
+        if (item.activity != 0) items.push_back(Item_Box(item));
+    const int belowTitle = sheet.y0 + 25;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Box &a = texts[i];
+        EXPECT_TRUE(a.x0 > sheet.x0 && a.x1 < sheet.x1 && a.y0 >= belowTitle && a.y1 < sheet.y1)
+            << a.what << " leaves the sheet";
+        for (std::size_t k = i + 1; k < texts.size(); ++k)
+            EXPECT_FALSE(Intersect(a, texts[k])) << a.what << " runs into " << texts[k].what;
+        for (const Box &b : items)
+            EXPECT_FALSE(Intersect(a, b) && !Known_Host_Overlap(a, b)) << a.what << " runs into " << b.what;
+    }
+}
+
+TEST_F(SheetTest, MaterialSheetLabelsClearEachOtherAndTheElements) {
+    struct Case {
+        const char *name;
+        int position, concreteClass, steel, law, twoSteels, lightweight;
+    };
+    const Case cases[] = {
+        {.name = "EN, two steels",
+         .position = 4,
+         .concreteClass = 9,
+         .steel = 4,
+         .law = 1,
+         .twoSteels = 1,
+         .lightweight = 0},
+        {.name = "DIN 1045-1, one steel, E ratio",
+         .position = 5,
+         .concreteClass = 9,
+         .steel = 4,
+         .law = 2,
+         .twoSteels = 0,
+         .lightweight = 0},
+        {.name = "DIN 1045-1, free classes, typed ratio, lightweight",
+         .position = 1,
+         .concreteClass = 30,
+         .steel = 13,
+         .law = 3,
+         .twoSteels = 1,
+         .lightweight = 1},
+        {.name = "DIN 1045 (7.88)",
+         .position = 0,
+         .concreteClass = 1,
+         .steel = 2,
+         .law = 0,
+         .twoSteels = 1,
+         .lightweight = 0},
+        {.name = "ONORM",
+         .position = 3,
+         .concreteClass = 9,
+         .steel = 11,
+         .law = 0,
+         .twoSteels = 0,
+         .lightweight = 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Make_Set(c.position, c.concreteClass, c.steel, c.steel);
+        set.analysisLaw = c.law;
+        set.concretes[0].lightweight = c.lightweight;
+        set.concretes[0].creepCoefficient = 2.0;
+        Host_Log().sheets.clear();
+        Script_Sheet_Press(2);
+        EXPECT_EQ(Run_Material_Sheet(&set, 1, 1, 1, c.twoSteels, "Konsole"), 0);
+        ASSERT_FALSE(Host_Log().sheets.empty());
+        Expect_Tidy_Labels(Host_Log().sheets.front());
+        Free_Material_Set(&set);
+        Init_Material_Set(&set);
+        Set_Norm_Edition_Switch(1);
+    }
+}
+
+TEST_F(SheetTest, CreepCalculatorLabelsClearEachOtherAndTheElements) {
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        double phi = 1, eps = 0.5, rh = 50, ac = 1200, u = 140, h0 = -1, t0 = 28, ratio = 1;
+        int calcCreep = 1, calcShrink = 1, cementClass = 2;
+        Host_Log().sheets.clear();
+        Script_Sheet_Press(74);
+        EXPECT_EQ(Run_Creep_Shrinkage_Calculator(mode, &phi, &eps, &calcCreep, &calcShrink, &cementClass, &rh,
+                                                 &ac, &u, &h0, &t0, &ratio, 38, 30),
+                  0);
+        ASSERT_FALSE(Host_Log().sheets.empty());
+        Expect_Tidy_Labels(Host_Log().sheets.front());
+    }
+}
+
+TEST_F(SheetTest, FreeMaterialLabelsClearEachOtherAndTheElements) {
+    struct Case {
+        int normCode, isConcrete;
+    };
+    for (const Case c : {Case{.normCode = 1, .isConcrete = 1}, Case{.normCode = 4, .isConcrete = 1},
+                         Case{.normCode = 0, .isConcrete = 1}, Case{.normCode = 4, .isConcrete = 0}}) {
+        SCOPED_TRACE(c.normCode * 10 + c.isConcrete);
+        double fck = 45, second = 38.25, eps1 = 2, eps2 = 3.5, n = 2, e = 0, fctm = 0;
+        Host_Log().sheets.clear();
+        Script_Sheet_Press(2);
+        EXPECT_EQ(Run_Free_Material_Sheet(c.normCode, c.isConcrete, 2200, &fck, &second, &eps1, &eps2, &n, &e,
+                                          &fctm),
+                  0);
+        ASSERT_FALSE(Host_Log().sheets.empty());
+        Expect_Tidy_Labels(Host_Log().sheets.front());
+    }
+}
+
+TEST_F(SheetTest, BarAreaAndScaleLabelsClearEachOtherAndTheElements) {
+    Script_Sheet_Press(1);
+    EXPECT_EQ(Run_Bar_Area_Calculator(), -1.0);
+    double scale = 50;
+    Script_Sheet_Press(2073);
+    EXPECT_EQ(Edit_Scale_Dialog(&scale), 0);
+    ASSERT_EQ(Host_Log().sheets.size(), 2u);
+    for (const SheetRecord &sheet : Host_Log().sheets)
+        Expect_Tidy_Labels(sheet);
 }
 
 } // namespace

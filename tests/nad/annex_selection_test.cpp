@@ -73,10 +73,21 @@ TEST_F(SelectionSheet, PickAndBreakRestoresThePreviousAnnex) {
 }
 
 TEST_F(SelectionSheet, LongNamesAreCutToTheRowWidth) {
-    // Fixed font of 8 px: 180 px hold 22 characters, so 19 of the name and "...".
-    EXPECT_EQ(std::string(Get_Annex_List_Display_Name("Ingenieurgemeinschaft Nord-Ost")),
-              "Ingenieurgemeinscha...");
+    // In the list's font a name of 40 characters does not fit 180 px: it is cut
+    // to the longest start that fits with "...".
+    const std::string name = "Ingenieurgemeinschaft Nord-Ost und West";
+    const std::string shown = Get_Annex_List_Display_Name(name.c_str());
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    const std::string kept = shown.substr(0, shown.size() - 3);
+    EXPECT_EQ(name.rfind(kept, 0), 0u) << "the name's start";
+    Pop_RFont(0x1000);
+    EXPECT_LE(Get_Text_Width_Px(shown.c_str()), 180);
+    EXPECT_GT(Get_Text_Width_Px((name.substr(0, kept.size() + 1) + "...").c_str()), 180) << "the longest start";
+    Push_RFont();
+    Pop_RFont(0x1000);
     EXPECT_LE(Get_Text_Width_Px(Get_Annex_List_Display_Name(std::string(80, 'W').c_str())), 180);
+    Push_RFont();
     EXPECT_STREQ(Get_Annex_List_Display_Name("Deutschland"), "Deutschland");
 }
 

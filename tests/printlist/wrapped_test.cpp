@@ -1,5 +1,6 @@
-// Wrapped text and the remarks blocks, with the stand-in's fixed font
-// metrics: every character is 8 pixels wide.
+// Wrapped text and the remarks blocks. The wrapping itself is checked in the
+// system font, 8 pixels a character; the remarks blocks measure in the dialog
+// font, whose widths the tests take from the host.
 #include <string>
 
 #include "host/pixels.h"
@@ -15,6 +16,16 @@ std::string Lines_Of(const std::string &bytes) {
     const std::string tail = "#END_OF_TEXT\n0x0\n-1\n";
     if (bytes.rfind(head, 0) != 0 || !bytes.ends_with(tail)) return "<not one paragraph: " + bytes + ">";
     return bytes.substr(head.size(), bytes.size() - head.size() - tail.size());
+}
+
+// The longest run of c that, with one blank after it, fits width pixels of the remarks font.
+int Run_That_Fits(char c, int width) {
+    Pop_RFont(4096);
+    int n = 0;
+    while (pxQTxX((std::string(static_cast<std::size_t>(n + 1), c) + " ").c_str(), n + 2).right <= width)
+        ++n;
+    Push_RFont();
+    return n;
 }
 
 TEST_F(WrappedTest, LineBreaksOfTheText) {
@@ -74,7 +85,9 @@ TEST_F(WrappedTest, NoTextIsLostAtTheLineLimits) {
 }
 
 TEST_F(WrappedTest, RemarksBlockWithLogo) {
-    const std::string a70(70, 'a');
+    // A run of a's with its blank that just fits the 600 px of the block: the b's go on.
+    const std::string a70(static_cast<std::size_t>(Run_That_Fits('a', 600)), 'a');
+    ASSERT_GT(a70.size(), 60u);
     Print_Remarks_With_Logo(list_, (a70 + " bbbbbbbbbb cc").c_str());
     EXPECT_EQ(Take(), "#OLI setFlags 0x1000000\n#OLI setFlags 0x8000000\n#OLI setFlags 0x200\n"
                       "#OLI storeYPosition 1\n"
@@ -91,7 +104,8 @@ TEST_F(WrappedTest, RemarksBlockWithLogo) {
 }
 
 TEST_F(WrappedTest, RemarksBlockWithoutLogoIsWider) {
-    const std::string x83(83, 'x');
+    const std::string x83(static_cast<std::size_t>(Run_That_Fits('x', 675)), 'x');
+    ASSERT_GT(x83.size(), Run_That_Fits('x', 600));
     Print_Remarks(list_, (x83 + " yy").c_str());
     EXPECT_EQ(Take(), "#OLI setFlags 0x1000000\n#OLI setFlags 0x8000000\n#OLI setFlags 0x200\n"
                       "\n#SHOWPARA\n0x0\n4\n-1\n " +

@@ -194,6 +194,8 @@ int Show_Message_List_in_Mode(int index, int mode) {
         widest = std::max(widest, Get_Label_Width(line.c_str(), kWidgetFontStandard));
     }
     int width = widest + 40;
+    // The check box row (245 pixels, centred) must not be cut by short hints.
+    if (withBox) width = std::max(width, 245 + 40);
     hintPage.horizontalSlider = 0;
     if (width > kHintMaxWidth) {
         width = kHintMaxWidth;
