@@ -29,7 +29,7 @@ char32_t Host_Glyph(int byte) {
         {0xC6, U'\u03BC'}, {0xC7, U'\u03BD'}, {0xCB, U'\u03C1'}, {0xBB, U'\u03B2'}, {0xA3, U'\u0394'},
         {0xC1, U'\u03B7'}, {0xBC, U'\u03C7'}, {0xB8, U'\u03C8'}, {0xBE, U'\u03B5'}, {0xCC, U'\u03C3'},
         {0x89, U'\u2030'}, {0xFA, U'\u00B3'}, {0xF2, U'\u2265'}, {0xF3, U'\u2264'}, {0x8C, U'\u2300'},
-        {0xDA, U'\u03C6'}, {0xEC, U'\u221E'},
+        {0xDA, U'\u03C6'}, {0xEC, U'\u221E'}, {0xB2, U'\u03A3'},
     };
     for (const auto &sign : kHostSigns)
         if (sign.byte == byte) return sign.glyph;

@@ -23,7 +23,7 @@ constexpr int kFieldHeight = 18;
 // The host draws its own elements in the dialog font.
 constexpr int kSheetFont = 0x1000;
 constexpr int kSliderWidth = 16;
-constexpr int kListButton = 14; // the drop-down key at a list's right end
+constexpr int kListButton = 12; // the drop-down key at a list's right end
 constexpr int kListRow = 14;
 
 PxPen Pen(int colour, int font = kSheetFont) {
@@ -82,7 +82,7 @@ void Paint_Symbol(const std::string &raster, const ScreenRect &r, int colour) {
         Pixel_Backend().Line(pen, cx - 6, cy + 6, cx + 6, cy - 6, 3);
     } else if (raster == "more") {
         for (int i = -1; i <= 1; ++i)
-            Fill(colour, cx + 6 * i - 1, cy - 1, cx + 6 * i + 1, cy + 1);
+            Fill(colour, cx + 5 * i - 1, cy, cx + 5 * i, cy + 1);
     }
 }
 
@@ -122,12 +122,18 @@ ScreenRect Item_Rect(const SheetRecord &sheet, const SheetItem &item) {
     const int x = item.x0, y = item.y0;
     switch (item.kind) {
     case SheetItemKind::Button: {
-        int width = 40;
+        // A caption of dots (and the "more" raster) is the host's small key
+        // beside a field; the symbolic keys are narrow; a button with neither
+        // caption nor raster carries a face the program draws.
+        if (item.raster == "more" ||
+            (!item.caption.empty() && item.caption.find_first_not_of('.') == std::string::npos))
+            return {x, y, x + 21, y + 11};
         if (!item.caption.empty())
-            width = std::max(40, Width(item.caption) + 16);
-        else if (item.raster == "custom")
-            width = 36;
-        return {x, y, x + width - 1, y + kButtonHeight - 1};
+            return {x, y, x + std::max(40, Width(item.caption) + 16) - 1, y + kButtonHeight - 1};
+        if (item.raster == "ok" || item.raster == "break") return {x, y, x + 31, y + kButtonHeight - 1};
+        if (item.raster == "copy") return {x, y, x + 5, y + kButtonHeight - 1};
+        if (item.raster.empty()) return {x, y, x + 29, y + 22};
+        return {x, y, x + 35, y + kButtonHeight - 1};
     }
     case SheetItemKind::Help:
         return {x, y, x + 21, y + kButtonHeight - 1};
@@ -182,6 +188,8 @@ void Paint_Item(const SheetRecord &sheet, const SheetItem &item) {
         if (!item.frameReset) Frame(kDark, r.x0, r.y0, r.x1, r.y1);
         if (item.kind == SheetItemKind::Help)
             Centred_Text(ink, r, "?");
+        else if (!item.caption.empty() && item.caption.find_first_not_of('.') == std::string::npos)
+            Paint_Symbol("more", r, ink);
         else if (!item.caption.empty())
             Centred_Text(ink, r, item.caption);
         else

@@ -579,6 +579,11 @@ const SheetItem *Find_Sheet_Item(const SheetRecord &sheet, int id, SheetItemKind
     return nullptr;
 }
 
+SheetItemBox Sheet_Item_Box(const SheetRecord &sheet, const SheetItem &item) {
+    const auto r = detail::Item_Rect(sheet, item);
+    return {r.x0, r.y0, r.x1, r.y1};
+}
+
 void Repaint_Sheet() { Repaint_Top(); }
 
 } // namespace kvo::host
@@ -732,6 +737,7 @@ int Edit_Prop_Sheet() {
                 break;
             }
             Copy_Bounded(field->text, *e->text, field->maxLength);
+            Show_Item(field->handle); // as an edit in place leaves it
             S().unscriptedInARow = 0;
             return e->id;
         }
@@ -762,6 +768,7 @@ int Edit_Prop_Sheet() {
                 break;
             }
             *field->value = e->value;
+            Show_Item(field->handle);
             S().unscriptedInARow = 0;
             return e->id;
         }
@@ -783,6 +790,12 @@ int Add_Single_Button_to_PS(int x, int y, int activity, int id, const char *capt
     item.caption = caption ? caption : "";
     item.raster = Raster_Name(raster);
     item.actionState = rasterFlag;
+    return Add_Item(std::move(item));
+}
+
+int Add_Copy_Button_to_PS(int x, int y, int activity, int id) {
+    SheetItem item = Make_Item(SheetItemKind::Button, x, y, x, y, activity, id);
+    item.raster = "copy";
     return Add_Item(std::move(item));
 }
 

@@ -77,6 +77,9 @@ int Edit_Prop_Sheet();
 // Buttons. A caption or a raster (either may be null).
 int Add_Single_Button_to_PS(int x, int y, int activity, int id, const char *caption,
                             const unsigned char *raster, int rasterFlag);
+// The host's copy key, a slim key of 6 x 24 pixels beside a sheet's help key:
+// pressing it answers the id.
+int Add_Copy_Button_to_PS(int x, int y, int activity, int id);
 // A radio button: pressing it sets *variable to value and answers the id.
 int Add_Alternativ_Button_to_PS(int x, int y, int activity, int id, int *variable, int value,
                                 const unsigned char *layout);

@@ -194,6 +194,13 @@ std::size_t Script_Sheet_Events_Left();
 SheetRecord *Top_Sheet();
 SheetRecord *Last_Sheet(const std::string &title);
 const SheetItem *Find_Sheet_Item(const SheetRecord &sheet, int id, SheetItemKind kind);
+// The rectangle an element covers on its sheet, as the stand-in draws it and
+// takes its clicks (inclusive sheet-relative corners of the screen, without
+// the user's displacement; empty, x1 < x0, for elements without a face).
+struct SheetItemBox {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+};
+SheetItemBox Sheet_Item_Box(const SheetRecord &sheet, const SheetItem &item);
 // Paints every scrollable area of the top sheet again.
 void Repaint_Sheet();
 

@@ -142,7 +142,7 @@ void Build_Free_Sheet(FreeSheet &s, int x0, int y0, int x1, int y1) {
                             SYMBOLIC_OK_RASTER, 0);
     const int breakButton = Add_Single_Button_to_PS(x0 + (concrete ? 31 : 17), y0 + 205, kActive, kBreakId,
                                                     nullptr, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Single_Button_to_PS(x0 + (concrete ? 284 : 218), y0 + 206, kActive, kCopyId, "", nullptr, 0);
+    Add_Copy_Button_to_PS(x0 + (concrete ? 284 : 218), y0 + 206, kActive, kCopyId);
     Add_Help_to_PS(x0 + (concrete ? 291 : 225), y0 + 205, kActive, 0, 0, "CALC_material");
     Move_Mouse_Cursor_to_Button_of_PS(breakButton);
     Set_Prop_Sheet_Edit_Float_Auto_Mode(1);

@@ -28,8 +28,9 @@ namespace {
 
 constexpr int kWidth = 233, kHeightTwoSteels = 494, kShorterByOneSteel = 26;
 constexpr int kFreeConcrete = 30;
-// Two lines of a label, and the column of the texts beside the law lists.
-constexpr int kLineStep = 12, kBesideLawList = 166;
+// Two lines of a label, and the column of the texts beside the law lists:
+// that of the modular ratio field, which stands there for law 3.
+constexpr int kLineStep = 12, kBesideLawList = 181;
 enum : int {
     kOkId = 1,
     kBreakId = 2,
@@ -457,23 +458,23 @@ void Build_Sheet(MaterialSheet &s, const char *title, int x0, int y0, int x1, in
     MaterialSheetValues &v = s.v;
     const int d = s.d;
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title, 50, 1);
-    Add_Sheet_List(&s.norm, x0 + 68, y0 + 44, 15, kNormId, v.choice.position);
+    Add_Sheet_List(&s.norm, x0 + 68, y0 + 44, 15, kNormId, v.choice.position, 7);
     Fill_Norm_List(s);
-    Add_Sheet_List(&s.kind, x0 + 12, y0 + 82, 9, kKindId, v.choice.lightweight);
+    Add_Sheet_List(&s.kind, x0 + 12, y0 + 82, 9, kKindId, v.choice.lightweight, 2);
     // The host's free buttons are larger than the room beside the lists: a
     // hidden one is painted before its list so that it leaves the list whole.
     s.freeConcreteButton =
         Add_Single_Button_to_PS(x0 + 173, y0 + 85, kHidden, kFreeConcreteId, "...", nullptr, 0);
-    Add_Sheet_List(&s.concrete, x0 + 124, y0 + 82, 8, kClassId, 0);
+    Add_Sheet_List(&s.concrete, x0 + 124, y0 + 82, 8, kClassId, 0, 10);
     s.densityField = Add_Float_to_PS(x0 + 28, y0 + 106, 4, "%4.0f", &v.density, kActive, kDensityId);
     s.alphaField = Add_Float_to_PS(x0 + 163, y0 + 106, 5, "%5.3f", &s.alphaCell, kActive, kAlphaId);
     s.freeUpperButton = Add_Single_Button_to_PS(x0 + 173, y0 + 135, kHidden, kFreeUpperId, "...", nullptr, 0);
     s.freeLowerButton = Add_Single_Button_to_PS(x0 + 173, y0 + 160, kHidden, kFreeLowerId, "...", nullptr, 0);
-    Add_Sheet_List(&s.upper, x0 + 108, y0 + 132, 10, kUpperSteelId, 0);
-    Add_Sheet_List(&s.lower, x0 + 108, y0 + 157, 10, kLowerSteelId, 0);
+    Add_Sheet_List(&s.upper, x0 + 108, y0 + 132, 10, kUpperSteelId, 0, 10);
+    Add_Sheet_List(&s.lower, x0 + 108, y0 + 157, 10, kLowerSteelId, 0, 10);
     // The ultimate-limit-state law is shown, not chosen.
     Add_Sheet_List(&s.uls, x0 + 113, y0 + 217 + d, 6, 0, 0);
-    Add_Sheet_List(&s.law, x0 + 113, y0 + 249 + d, 6, kLawId, v.law);
+    Add_Sheet_List(&s.law, x0 + 113, y0 + 249 + d, 6, kLawId, v.law, 4);
     s.ratioField = Add_Float_to_PS(x0 + 181, y0 + 249 + d, 4, "%4.1f", &v.modularRatio, kReadOnly, kRatioId);
     Add_Sheet_Check_Box(&s.creepBox, x0 + 13, y0 + 280 + d, kCreepBoxId, "Kriechen und Schwinden",
                         &v.creepBox);
@@ -489,7 +490,7 @@ void Build_Sheet(MaterialSheet &s, const char *title, int x0, int y0, int x1, in
     s.gammaSField = Add_Float_to_PS(x0 + 152, y0 + 402 + d, 4, "%4.2f", &v.gammaS, kActive, kGammaSId);
     Add_Sheet_Check_Box(&s.exposureBox, x0 + 13, y0 + 437 + d, kExposureBoxId, "Expositionsklasse",
                         &v.exposureBox);
-    Add_Sheet_List(&s.exposure, x0 + 144, y0 + 435 + d, 3, kExposureId, v.exposureIndex);
+    Add_Sheet_List(&s.exposure, x0 + 144, y0 + 435 + d, 3, kExposureId, v.exposureIndex, 11);
     std::vector<std::string> exposures;
     if (const AnnexRecordEC2 *annex = Sheet_Annex(s))
         for (int i = 1; i <= 11; ++i)

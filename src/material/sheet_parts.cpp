@@ -88,73 +88,39 @@ void Show_Sheet_Check_Box(SheetCheckBox *box, int activity) { Change_Activity_PS
 
 namespace {
 
-std::string Trimmed_Lower(const char *text) {
-    std::string t(text ? text : "");
-    const auto first = t.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    t = t.substr(first, t.find_last_not_of(' ') - first + 1);
-    for (char &c : t)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return t;
-}
-
 int Clamped(const SheetList *list, int position) {
     const int count = static_cast<int>(list->texts.size());
     if (count == 0 || position < 0) return 0;
     return position >= count ? count - 1 : position;
 }
 
-void Show_Text(SheetList *list) {
-    const int p = Clamped(list, list->position);
-    const std::string shown = list->texts.empty() ? std::string() : list->texts[static_cast<std::size_t>(p)];
-    std::snprintf(list->text, sizeof list->text, "%s", shown.c_str());
-}
-
 } // namespace
 
-void Add_Sheet_List(SheetList *list, int x, int y, int characters, int id, int position) {
+void Add_Sheet_List(SheetList *list, int x, int y, int characters, int id, int position, int lines) {
     list->id = id;
-    list->x = x;
-    list->y = y;
-    list->characters = characters;
     list->position = position;
-    list->text[0] = 0;
-    const int width = std::min<int>(characters, static_cast<int>(sizeof list->text) - 1);
-    list->handle =
-        Add_Text_to_PS(x, y, width, list->text, static_cast<int>(sizeof list->text) - 1, kActive, id);
+    list->handle = Add_Stringlist_to_PS(x, y, characters, lines, &list->position, kActive, id);
 }
 
 void Set_Sheet_List_Entries(SheetList *list, std::vector<std::string> texts, std::vector<int> colours) {
     list->texts = std::move(texts);
     list->colours = std::move(colours);
     list->colours.resize(list->texts.size(), Sheet_Colour_Black());
-    Show_Text(list);
+    list->position = Clamped(list, list->position);
+    Truncate_Stringlist_of_PS(list->handle, 0);
+    for (std::size_t i = 0; i < list->texts.size(); ++i)
+        Fill_Stringlist_of_PS(list->handle, static_cast<int>(i), list->texts[i].c_str(), list->colours[i]);
 }
 
 int Get_Sheet_List_Position(SheetList *list) {
-    const std::string typed = Trimmed_Lower(list->text);
-    for (std::size_t i = 0; i < list->texts.size(); ++i)
-        if (Trimmed_Lower(list->texts[i].c_str()) == typed) {
-            list->position = static_cast<int>(i);
-            return list->position;
-        }
-    if (!typed.empty() && typed.size() <= 3 &&
-        std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        const int p = std::atoi(typed.c_str());
-        if (p < static_cast<int>(list->texts.size())) list->position = p;
-    }
     list->position = Clamped(list, list->position);
-    Show_Text(list);
     return list->position;
 }
 
-void Set_Sheet_List_Position(SheetList *list, int position) {
-    list->position = position;
-    Show_Text(list);
-}
+void Set_Sheet_List_Position(SheetList *list, int position) { list->position = position; }
 
 void Show_Sheet_List(SheetList *list, int activity) {
-    Show_Text(list);
+    list->position = Clamped(list, list->position);
     Change_Activity_PS(list->handle, activity);
 }
 

@@ -74,24 +74,21 @@ void Add_Sheet_Check_Box(SheetCheckBox *box, int x, int y, int id, const char *t
 void Take_Sheet_Check_Box(SheetCheckBox *box);
 void Show_Sheet_Check_Box(SheetCheckBox *box, int activity);
 
-// A choice list: a text field showing the chosen entry. The user types an
-// entry's text (blanks and case do not matter) or its position; anything
-// else keeps the entry chosen before. Entries carry their colours.
+// A choice list: the host's string list, its entries with their colours; the
+// host writes the chosen entry's position into `position`, so the record must
+// stay where it is while the sheet is open.
 struct SheetList {
     int id = 0;
     int handle = 0;
-    int x = 0, y = 0;
-    int characters = 0;
     int position = 0;
-    char text[48] = {};
     std::vector<std::string> texts;
     std::vector<int> colours;
 };
-void Add_Sheet_List(SheetList *list, int x, int y, int characters, int id, int position);
-// New entries; the field shows the entry at the kept position.
+// lines: the rows the open list shows at most (0: all).
+void Add_Sheet_List(SheetList *list, int x, int y, int characters, int id, int position, int lines = 0);
+// New entries; the list keeps its position where the entries still reach.
 void Set_Sheet_List_Entries(SheetList *list, std::vector<std::string> texts, std::vector<int> colours);
-// The position of the chosen entry within the list (0 for an empty list),
-// after taking what the user typed.
+// The position of the chosen entry within the list (0 for an empty list).
 int Get_Sheet_List_Position(SheetList *list);
 void Set_Sheet_List_Position(SheetList *list, int position);
 void Show_Sheet_List(SheetList *list, int activity);

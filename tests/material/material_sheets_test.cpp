@@ -27,7 +27,7 @@ namespace {
 using namespace kvo::host;
 
 // A list takes the position of the entry (or its text) as typed text.
-void Choose(int id, int position) { Script_Sheet_Type_Text(id, std::to_string(position)); }
+void Choose(int id, int position) { Script_Sheet_Choose(id, position); }
 
 class SheetTest : public kvo::test::HostTest {
   protected:
@@ -513,43 +513,10 @@ Box Text_Box(const SheetText &t) {
     return {t.x, t.y - ascent, t.x + e.right - 1, t.y - ascent + e.bottom - 1, "'" + t.text + "'"};
 }
 
-// The host's element sizes: fields 18 high, n digits × 6 + 7 (texts × 7 + 7)
-// wide; buttons 24 high and as wide as their caption + 16, at least 40;
-// help keys 22 wide; a radio button 16 high with its caption 4 beyond it; a
-// check box 18 high with its caption 5 beyond its 13-pixel box.
-Box Item_Box(const SheetItem &item) {
-    const auto width = [](const std::string &text) {
-        Pop_RFont(0x1000);
-        const int w = pxQTxX(text.c_str(), static_cast<int>(text.size())).right;
-        Push_RFont();
-        return w;
-    };
-    const std::string what = "element " + std::to_string(item.id);
-    const int x = item.x0, y = item.y0;
-    switch (item.kind) {
-    case SheetItemKind::FloatField:
-        return {x, y, x + item.width * 6 + 7, y + 17, what};
-    case SheetItemKind::TextField:
-        return {x, y, x + item.width * 7 + 7, y + 17, what};
-    case SheetItemKind::Button:
-        return {x, y, x + std::max(40, item.caption.empty() ? 40 : width(item.caption) + 16) - 1, y + 23,
-                what};
-    case SheetItemKind::Help:
-        return {x, y, x + 21, y + 23, what};
-    case SheetItemKind::RadioButton:
-        return {x, y, x + 15 + (item.caption.empty() ? 0 : 4 + width(item.caption)), y + 15, what};
-    case SheetItemKind::LogicalButton:
-        return {x, y, x + 13 + (item.caption.empty() ? 0 : 5 + width(item.caption)), y + 17, what};
-    default:
-        return {0, 0, -1, -1, what};
-    }
-}
-
-// The host's buttons are 24 pixels high where the sheet's rows expect a
-// small one: the calculator button (52) reaches 6 pixels into the row of the
-// creep values below it, over the top of the per-mille sign's line.
-bool Known_Host_Overlap(const Box &text, const Box &item) {
-    return text.what == "'" + std::string("ë"_cp) + "'" && item.what == "element 52";
+// An element's box as the host draws it.
+Box Item_Box(const SheetRecord &sheet, const SheetItem &item) {
+    const SheetItemBox b = Sheet_Item_Box(sheet, item);
+    return {b.x0, b.y0, b.x1, b.y1, "element " + std::to_string(item.id)};
 }
 
 void Expect_Tidy_Labels(const SheetRecord &sheet) {
@@ -557,7 +524,7 @@ void Expect_Tidy_Labels(const SheetRecord &sheet) {
     for (const SheetText &t : sheet.texts)
         if (t.text.find_first_not_of(' ') != std::string::npos) texts.push_back(Text_Box(t));
     for (const SheetItem &item : sheet.items)
-        if (item.activity != 0) items.push_back(Item_Box(item));
+        if (item.activity != 0) items.push_back(Item_Box(sheet, item));
     const int belowTitle = sheet.y0 + 25;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const Box &a = texts[i];
@@ -566,7 +533,7 @@ void Expect_Tidy_Labels(const SheetRecord &sheet) {
         for (std::size_t k = i + 1; k < texts.size(); ++k)
             EXPECT_FALSE(Intersect(a, texts[k])) << a.what << " runs into " << texts[k].what;
         for (const Box &b : items)
-            EXPECT_FALSE(Intersect(a, b) && !Known_Host_Overlap(a, b)) << a.what << " runs into " << b.what;
+            EXPECT_FALSE(Intersect(a, b)) << a.what << " runs into " << b.what;
     }
 }
 
