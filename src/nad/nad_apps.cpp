@@ -200,7 +200,8 @@ int Run_Annex_Display_Options_Sheet() {
                                                kProgramIdBase + i, e.programName, nullptr, 0));
         char service[120];
         std::snprintf(service, sizeof service, "(%s)", e.service);
-        Draw_Funny_Text_to_PS(x0 + 120, y0 + 58 + 18 * i, service, 0, 0);
+        // Grey, on the baseline of the caption of its button (24 px high).
+        Draw_Funny_Text_to_PS(x0 + 120, y0 + 58 + 18 * i + 16, service, 0x1000, 1);
     }
     Add_Single_Button_to_PS(x0 + 240, y1 - 30, 1, kCancelId, "abbrechen", nullptr, 0);
     Add_Single_Button_to_PS(x0 + 262, y1 - 30, 1, kOkId, "ok", nullptr, 0);

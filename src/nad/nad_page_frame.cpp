@@ -5,6 +5,7 @@
 #include "nad/nad_page_frame.h"
 
 #include "dialog/view_area.h"
+#include "dialog/view_draw.h"
 #include "host/bitmaps.h"
 #include "host/cp850.h"
 #include "host/env.h"
@@ -149,6 +150,15 @@ struct Placer {
     int area;
     AnnexPageStyle style;
 
+    // The index of a small-font text's symbol, in the blanks after its first
+    // letters ("von \xBC      ansetzen", "k   vorgeben"), 2 px lower.
+    void Put_Index_After(int x, int y, const std::string &text, const std::string &index, int colour) const {
+        const std::size_t blanks = text.find("   ");
+        const std::string symbol = text.substr(0, blanks == std::string::npos ? text.size() : blanks);
+        Put_Text(area, x + Measure_Text_In_Font(symbol.c_str(), kAnnexFontSmall) + 1, y + 2, index.c_str(),
+                 kAnnexFontSmall, colour, 0);
+    }
+
     void Number(int x, int y, const AnnexPageField &f) const {
         Put_Number(area, x, y, f.number, f.format, 0, colours.black, Enable_Cell(f.enabled));
     }
@@ -248,18 +258,18 @@ struct Placer {
                 break;
             case AnnexFieldKind::CheckBox: {
                 const std::vector<std::string> lines = Split_Lines(f->label);
-                if (!f->symbol.empty()) // "k" of "k   cr nach NA-DE anwenden"
-                    Put_Text(area, 82, y, f->symbol.c_str(), kAnnexFontSmall, colours.black, 0);
+                if (!f->symbol.empty()) // "k" of "k   cr nach NA-DE anwenden", in the text's blanks
+                    Put_Text(area, 62, y, f->symbol.c_str(), kAnnexFontSmall, colours.black, 0);
                 Put_Check_Box(area, 62, y, lines[0].c_str(), kAnnexFontSmall, colours.black, f->cell,
                               Enable_Cell(f->enabled));
                 if (f->onCheck) Put_Check_Callback(area, Adapter_For(f->onCheck));
+                // Further lines under the first one (the box draws its text at its x).
                 for (std::size_t i = 1; i < lines.size(); ++i)
-                    Put_Text(area, 76, y + 11 * static_cast<int>(i), lines[i].c_str(), kAnnexFontSmall,
+                    Put_Text(area, 62, y + 11 * static_cast<int>(i), lines[i].c_str(), kAnnexFontSmall,
                              colours.black, 0);
                 if (!f->index.empty() && lines.size() > 1) // the index of the last line's symbol
-                    Put_Text(area, 76 + 8 * static_cast<int>(lines.back().find("   ") + 1),
-                             y + 11 * static_cast<int>(lines.size() - 1) + 2, f->index.c_str(),
-                             kAnnexFontSmall, colours.black, 0);
+                    Put_Index_After(62, y + 11 * static_cast<int>(lines.size() - 1), lines.back(), f->index,
+                                    colours.black);
                 x = 190;
                 break;
             }
@@ -268,6 +278,8 @@ struct Placer {
                 Put_Radio(area, rx, y, f->label.c_str(), f->label.empty() ? 0 : kAnnexFontSmall,
                           colours.black, f->ownValue, f->cell, Enable_Cell(f->enabled));
                 if (f->onCheck) Put_Check_Callback(area, Adapter_For(f->onCheck));
+                if (!f->index.empty()) // "c" of "k   vorgeben", grey with its button
+                    Put_Index_After(rx, y, f->label, f->index, f->enabled ? colours.black : View_Grey());
                 x = rx + 20 + 8 * static_cast<int>(f->label.size());
                 break;
             }

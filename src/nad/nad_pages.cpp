@@ -557,9 +557,13 @@ void EC2Page::Add_Buildings(AnnexPageSection &s) const {
         s.groups.push_back({"2.4.2.4", {"Teilsicherheitsbeiwerte für"_cp, "Beton und Betonstahl"}, {}});
         Add_Partial_Factors(s, "(1)", {"im Grenzzustand der Tragfähigkeit"_cp, "Bemessungssituation:"},
                             r->gammaC, r->gammaS);
-        s.groups.push_back({"(2)",
-                            {"im Grenzzustand der", "Gebrauchstauglichkeit"},
-                            {k.Gamma("c", &r->gammaCSls, ""), Same_Row(k.Gamma("s", &r->gammaSSls, ""))}});
+        // Headed like the rows of (1): a symbol left of the field at 76 would
+        // lie under it.
+        s.groups.push_back(
+            {"(2)",
+             {"im Grenzzustand der", "Gebrauchstauglichkeit"},
+             {Fields::Text(kGamma, "c"), Same_Row(Fields::Text(kGamma, "s")),
+              k.Number("", "", &r->gammaCSls, ""), Same_Row(k.Number("", "", &r->gammaSSls, ""))}});
     }
     if (E2(30) && (E2(2) || E2(3)))
         s.groups.push_back({"3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"}, {}});

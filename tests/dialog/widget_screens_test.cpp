@@ -53,8 +53,10 @@ int Take_Shot(int id) {
     EXPECT_TRUE(Save_Screen_Png(shotPath));
     return 1;
 }
-void Add_Shot_Button(int x0, int y0, int, int) {
-    Add_Single_Button_to_PS(x0 + 4, y0 + 4, 1, kShotButton, "", nullptr, 0);
+// In the middle of the button row, where no button of the dialog stands, so
+// that it hides neither the title nor the tabs.
+void Add_Shot_Button(int x0, int, int x1, int y1) {
+    Add_Single_Button_to_PS((x0 + x1) / 2 - 20, y1 - 29, 1, kShotButton, "", nullptr, 0);
 }
 
 TEST_F(WidgetTest, ScreenshotOfARegisterDialogWithGradesAndFactors) {

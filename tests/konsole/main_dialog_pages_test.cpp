@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
+#include "dialog/view_draw.h"
 #include "dialog_fixture.h"
 #include "host/cp850.h"
 #include "host/env.h"
@@ -232,8 +234,8 @@ TEST_F(MainDialogPages, ComponentImportFromTheTableButtonFillsTheTableAndLogs) {
               "Import erfolgreich: 27.12.26 01:30\n----------------------\n");
 }
 
-// What a person sees on the host screen of 1280 x 1024: every item of sheets 1
-// and 2 of the sample position lies within the view area's window (check-box
+// What a person sees on the host screen of 1280 x 1024: every item of the three
+// sheets of the sample position lies within the view area's window (check-box
 // and radio glyphs stand 20 px left of their x), so nothing is cut at the left
 // and no horizontal scrolling is needed; each register tab carries its caption.
 TEST_F(MainDialogPages, SheetsFitTheirAreaAndTabsHaveCaptions) {
@@ -257,11 +259,12 @@ TEST_F(MainDialogPages, SheetsFitTheirAreaAndTabsHaveCaptions) {
                              std::to_string(a->contentWidth) + " px wide, window " + std::to_string(window));
         if (checked++ > 0) return;
         host::Script_Sheet_Press(kRegisterIds[1]);
+        host::Script_Sheet_Press(kRegisterIds[2]);
         End(false);
     };
     host::Script_Begin();
     EXPECT_EQ(Run(), 0);
-    EXPECT_GE(checked, 2);
+    EXPECT_GE(checked, 3);
     for (const std::string &f : faults)
         ADD_FAILURE() << f;
     const host::SheetRecord *main = nullptr;
@@ -273,14 +276,106 @@ TEST_F(MainDialogPages, SheetsFitTheirAreaAndTabsHaveCaptions) {
         if (item.kind != host::SheetItemKind::RegisterMember) continue;
         ASSERT_LT(members, 3);
         bool captioned = false;
-        for (const host::SheetText &t : main->texts)
-            captioned = captioned || (t.text == kRegisterCaptions[members] && t.x >= item.x0 &&
-                                      t.x + static_cast<int>(t.text.size()) * RFONT_WIDTH <= item.x1 + 2 &&
-                                      t.y >= 6 && t.y + RFONT_HEIGHT <= 56);
+        // In the dialog font, measured, inside its tab; the baseline 10 px above
+        // the bottom of the 50 px tab row from y 6, as the register dialogs have it.
+        for (const host::SheetText &t : main->texts) {
+            if (t.text != kRegisterCaptions[members]) continue;
+            Pop_RFont(0x1000);
+            const int width = pxQTxX(t.text.c_str(), static_cast<int>(t.text.size())).right;
+            Push_RFont();
+            EXPECT_GT(width, 0);
+            const int leftGap = t.x - item.x0, rightGap = item.x1 + 1 - (t.x + width);
+            captioned = captioned || (t.font == 0x1000 && leftGap >= 0 && rightGap >= 0 &&
+                                      std::abs(leftGap - rightGap) <= 1 && t.y == 6 + 50 - 10);
+        }
         EXPECT_TRUE(captioned) << "tab " << members + 1 << " has no caption";
         ++members;
     }
     EXPECT_EQ(members, 3);
+}
+
+// The sketch has its rectangle to itself on every sheet: no label, field,
+// choice or button stands in it; the force unit label ends before its choice.
+TEST_F(MainDialogPages, NothingStandsInTheSketch) {
+    static std::vector<std::string> faults;
+    static int checked = 0;
+    After_Build() = [](int sheet) {
+        const ViewArea *a = Get_View_Area(Get_Main_View_Area());
+        if (!a) return;
+        const ViewItem *sketch = nullptr;
+        for (const ViewItem *item = a->first; item; item = item->next)
+            if (item->type == kItemDrawCallback) sketch = item;
+        if (!sketch) faults.push_back("sheet " + std::to_string(sheet) + ": no sketch");
+        const ViewItem *unitLabel = nullptr, *unitChoice = nullptr;
+        for (const ViewItem *item = a->first; sketch && item; item = item->next) {
+            const int t = item->type;
+            if (t == kItemDrawCallback || t == kItemLine || t == kItemRectangle || t == kItemClickArea)
+                continue;
+            if (item->x0 >= sketch->x0 && item->x0 <= sketch->x1 && item->y0 >= sketch->y0 &&
+                item->y0 <= sketch->y1)
+                faults.push_back("sheet " + std::to_string(sheet) + ": item " + std::to_string(t) + " at " +
+                                 std::to_string(item->x0) + ", " + std::to_string(item->y0) + " " +
+                                 (item->text ? item->text : ""));
+            if (t == kItemText && item->text && std::string(item->text) == "Kräfte / Momente in "_cp)
+                unitLabel = item;
+            if (t == kItemChoiceList && unitLabel && !unitChoice) unitChoice = item;
+        }
+        if (sheet == 2) {
+            EXPECT_NE(unitChoice, nullptr);
+            if (unitChoice) {
+                EXPECT_LT(unitLabel->x0 + Measure_Text_In_Font(unitLabel->text, unitLabel->font),
+                          unitChoice->x0 - 2);
+            }
+        }
+        if (checked++ > 0) return;
+        host::Script_Sheet_Press(kRegisterIds[1]);
+        host::Script_Sheet_Press(kRegisterIds[2]);
+        End(false);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_GE(checked, 3);
+    for (const std::string &f : faults)
+        ADD_FAILURE() << f;
+}
+
+// Labels, symbols and units keep 4 px of air to the dotted frame of a number
+// field on their line (the frame runs 7 px beyond the field's text); only a
+// word joined to the number by a hyphen and a comparison sign stand close.
+TEST_F(MainDialogPages, LabelsStandClearOfTheFieldFrames) {
+    static std::vector<std::string> faults;
+    static int checked = 0;
+    After_Build() = [](int sheet) {
+        const ViewArea *a = Get_View_Area(Get_Main_View_Area());
+        if (!a) return;
+        for (const ViewItem *f = a->first; f; f = f->next) {
+            if (f->type != kItemNumberField) continue;
+            const int fx0 = f->x0 - 7 - 4, fx1 = f->x0 + Field_Box_Width(f) + 7 + 4;
+            for (const ViewItem *t = a->first; t; t = t->next) {
+                // "-schnittig," continues the number of legs ("2-schnittig"); the
+                // comparison signs stand tight before the value they compare.
+                const std::string text = t->text ? t->text : "";
+                const bool sign = text == "\xF2" || text == "\xF3" || text == ">";
+                if (t->type != kItemText || text.empty() || text[0] == '-' || sign ||
+                    std::abs(t->y0 - f->y0) > 6)
+                    continue;
+                const int tx1 = t->x0 + Measure_Text_In_Font(t->text, t->font);
+                if (t->x0 < fx1 && tx1 > fx0)
+                    faults.push_back("sheet " + std::to_string(sheet) + ": \"" + t->text + "\" at " +
+                                     std::to_string(t->x0) + ".." + std::to_string(tx1) + ", field frame " +
+                                     std::to_string(fx0 + 4) + ".." + std::to_string(fx1 - 4));
+            }
+        }
+        if (checked++ > 0) return;
+        host::Script_Sheet_Press(kRegisterIds[1]);
+        host::Script_Sheet_Press(kRegisterIds[2]);
+        End(false);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_GE(checked, 3);
+    for (const std::string &f : faults)
+        ADD_FAILURE() << f;
 }
 
 // The tool bar's annex command opens the selection sheet on its view areas;

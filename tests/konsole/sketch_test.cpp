@@ -14,6 +14,7 @@
 
 #include "dialog/screen_palette.h"
 #include "host/cp850.h"
+#include "host/pixel_backend.h"
 #include "host/pixels.h"
 #include "host/testing.h"
 #include "kaldo_ec2/konsole/drawing_127_bars.h"
@@ -223,6 +224,54 @@ TEST_F(CorbelSketch, ColumnCorbelOnTheScreen) {
         }
     EXPECT_GT(letter, 5);
     EXPECT_EQ(Screen_Pixel(351, 114), Rgb(colourDarkRed2));
+}
+
+// Takes the font of every text; draws nothing.
+class FontRecorder : public kvo::host::detail::PixelBackend {
+  public:
+    std::vector<std::pair<std::string, int>> texts;
+    void Line(const kvo::host::detail::PxPen &, int, int, int, int, int) override {}
+    void Frame_Rect(const kvo::host::detail::PxPen &, int, int, int, int) override {}
+    void Fill_Rect(const kvo::host::detail::PxPen &, int, int, int, int) override {}
+    void Fill_Polygon(const kvo::host::detail::PxPen &, int, const int *, const int *) override {}
+    void Arc(const kvo::host::detail::PxPen &, int, int, int, int, int, int, int, int, int) override {}
+    void Circle(const kvo::host::detail::PxPen &, int, int, int) override {}
+    void Mask(const kvo::host::detail::PxPen &, int, int, int, int, const unsigned char *, int) override {}
+    void Dot(const kvo::host::detail::PxPen &, int, int) override {}
+    void Text(const kvo::host::detail::PxPen &p, int, int, const char *text, int length, int) override {
+        texts.emplace_back(std::string(text, static_cast<std::size_t>(length)), p.font);
+    }
+    void Box_Text(const kvo::host::detail::PxPen &, int, int, int, int, const char *, int, int) override {}
+    void Bitmap(const kvo::host::detail::PxPen &, const char *, int, int, int, int, int, int, int, int, bool,
+                int, int, int) override {}
+    int Save_Block(int, int, int, int) override { return 0; }
+    void Restore_Block(int) override {}
+    void Drop_Block(int) override {}
+    void Flush() override {}
+};
+
+// The dimension gaps are 30 px long and the values start 15 px left of their
+// middle: the values are drawn in the dialog's 10 px font, whatever font the
+// view area left selected, and that font is selected again afterwards.
+TEST_F(CorbelSketch, ValuesAreDrawnInTheDialogFontAndFitTheirGaps) {
+    Column_Corbel();
+    model.loadHeight = 3;
+    FontRecorder recorder;
+    kvo::host::detail::Set_Pixel_Backend(&recorder);
+    Pop_RFont(0);
+    Sketch(model, 0, Placed(0));
+    const int after = Current_RFont();
+    Push_RFont();
+    kvo::host::detail::Set_Pixel_Backend(nullptr);
+    EXPECT_EQ(after, 0);
+    ASSERT_FALSE(recorder.texts.empty());
+    for (const auto &[text, font] : recorder.texts) {
+        EXPECT_EQ(font, 0x1000) << text;
+        Pop_RFont(font);
+        const int width = pxQTxX(text.c_str(), static_cast<int>(text.size())).right;
+        Push_RFont();
+        EXPECT_LE(width, 30) << text;
+    }
 }
 
 // A single support corbel: extent max(1.5 h + lk, 0) = 74 x h = 36 cm, so

@@ -105,7 +105,24 @@ TEST_F(ApplicationScan, OptionsSheetSwitchesBetweenAllRulesAndOneProgram) {
     EXPECT_EQ(Run_Annex_Display_Options_Sheet(), 0);
     EXPECT_EQ(Is_Annex_Param_Shown(2, 1), 1);
     kvo::host::Script_End();
-    EXPECT_EQ(kvo::host::Host_Log().sheets.back().title, "Darstellungsoptionen");
+    const kvo::host::SheetRecord &sheet = kvo::host::Host_Log().sheets.back();
+    EXPECT_EQ(sheet.title, "Darstellungsoptionen");
+    // The program's service stands grey beside its button, on the caption's baseline.
+    const kvo::host::SheetItem *button = nullptr;
+    for (const kvo::host::SheetItem &item : sheet.items)
+        if (item.kind == kvo::host::SheetItemKind::Button &&
+            item.caption == Get_Application_Entry(0)->programName)
+            button = &item;
+    ASSERT_NE(button, nullptr);
+    int services = 0;
+    for (const kvo::host::SheetText &t : sheet.texts) {
+        if (t.text != "(" + std::string(Get_Application_Entry(0)->service) + ")") continue;
+        ++services;
+        EXPECT_EQ(t.y, button->y0 + 24 / 2 + 4);
+        EXPECT_EQ(t.font, 0x1000);
+        EXPECT_EQ(t.mode, 1);
+    }
+    EXPECT_EQ(services, 1);
 }
 
 } // namespace

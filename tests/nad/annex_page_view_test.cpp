@@ -237,6 +237,49 @@ TEST_F(AnnexPageView, MissingPicturesAreDrawnAsFramedPlaceholders) {
 
 // Pictures of the pages for a person to look at: written only when
 // KVO_SCREENSHOT_DIR names a folder.
+// Symbols never hide under a field, and an index written into the blanks of a
+// small-font text stands in those blanks, measured in that font.
+TEST_F(AnnexPageView, SymbolsAndIndicesStandClearOfFieldsAndTexts) {
+    AnnexRecord a = Loaded(0, "Standard");
+    Build_EC2_Annex_Page(area, &a.ec2, 1);
+    // The serviceability factors of 2.4.2.4 (2) sit in the columns of (1),
+    // headed by their symbols, with no symbol on the fields' line.
+    const ViewItem *gc = Field_Of(area, &a.ec2.gammaCSls), *gs = Field_Of(area, &a.ec2.gammaSSls);
+    const ViewItem *gc0 = Field_Of(area, &a.ec2.gammaC[0]), *gs0 = Field_Of(area, &a.ec2.gammaS[0]);
+    ASSERT_TRUE(gc && gs && gc0 && gs0);
+    EXPECT_EQ(gc->x0, gc0->x0);
+    EXPECT_EQ(gs->x0, gs0->x0);
+    int heads = 0;
+    for (const ViewItem *i : Items(area)) {
+        if (i->type != kItemText || i->x0 < 55 || i->x0 >= 200) continue;
+        EXPECT_FALSE(i->y0 > gc->y0 - 12 && i->y0 < gc->y0 + 6) << i->text << " at " << i->x0;
+        if (i->y0 < gc->y0 && i->y0 > gc0->y0 && std::string(i->text) == "\xC0") ++heads;
+    }
+    EXPECT_EQ(heads, 2);
+
+    Build_EC3_Annex_Page(area, &a.ec3, 1);
+    auto measure = [](const std::string &t) { return Measure_Text_In_Font(t.c_str(), kAnnexFontSmall); };
+    struct Case {
+        const char *text, *symbol, *blanks, *index;
+    } cases[] = {
+        {.text = "von \xBC      ansetzen", .symbol = "von \xBC", .blanks = "von \xBC      ", .index = "LT"},
+        {.text = "k   vorgeben", .symbol = "k", .blanks = "k   ", .index = "c"}};
+    for (const Case &c : cases) {
+        const ViewItem *text = nullptr;
+        for (const ViewItem *i : Items(area))
+            if ((i->type == kItemText || i->type == kItemRadio) && i->text && std::string(i->text) == c.text)
+                text = i;
+        ASSERT_NE(text, nullptr) << c.text;
+        const ViewItem *index = nullptr;
+        for (const ViewItem *i : Items(area))
+            if (i->type == kItemText && i->text && std::string(i->text) == c.index && i->y0 == text->y0 + 2)
+                index = i;
+        ASSERT_NE(index, nullptr) << c.text;
+        EXPECT_GT(index->x0, text->x0 + measure(c.symbol)) << c.text;
+        EXPECT_LE(index->x0 + measure(c.index), text->x0 + measure(c.blanks)) << c.text;
+    }
+}
+
 TEST_F(AnnexPageView, ScreenshotsOfThePages) {
     const char *dir = std::getenv("KVO_SCREENSHOT_DIR");
     if (dir == nullptr) GTEST_SKIP() << "KVO_SCREENSHOT_DIR not set";

@@ -20,6 +20,16 @@ struct ToolbarFrame {
 };
 ToolbarFrame Toolbar_Frame() { return {NPIXEL_X - 321, 3, NPIXEL_X - 6, 42}; }
 
+constexpr int kTabRowY0 = 6, kTabRowHeight = 50, kTabWidth = 71;
+constexpr int kTabCaptionFont = 0x1000;
+
+int Tab_Caption_Width(const char *caption) {
+    Pop_RFont(kTabCaptionFont);
+    const int width = pxQTxX(caption, static_cast<int>(std::strlen(caption))).right;
+    Push_RFont();
+    return width;
+}
+
 void Define_Main_Sheet(int *registerMembers) {
     Set_NoFrameFlag_to_Next_PropSheet();
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
@@ -28,7 +38,7 @@ void Define_Main_Sheet(int *registerMembers) {
     pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxFgc(colour);
     pxDrawPartialTransparentDIB("buttons.bmp", 0, 0, -1, -1, 6, 7, 641, 54, 201, -1, 219, 213, 203);
-    const int reg = Add_Register_to_PS(4, 6, NPIXEL_X - 6, NPIXEL_Y - 6, 50);
+    const int reg = Add_Register_to_PS(4, kTabRowY0, NPIXEL_X - 6, NPIXEL_Y - 6, kTabRowHeight);
     registerHandle = reg;
     registerMembers[0] = Add_Member_to_Register(reg, 4, 74, 1, kRegisterIds[0]);
     registerMembers[1] = Add_Member_to_Register(reg, 75, 145, 1, kRegisterIds[1]);
@@ -37,11 +47,13 @@ void Define_Main_Sheet(int *registerMembers) {
     Set_Selected_Register_Member(reg, currentSheet);
     // The host's tool-bar picture would carry the tab captions; without it the
     // register would be three blank tabs, so the captions are drawn as texts.
+    // Centred on their tab in the dialog font, standing 10 px above the tab
+    // row's bottom as on every register of the dialogs.
     const int tabX0[3] = {4, 75, 146};
     for (int i = 0; i < 3; ++i) {
-        const int width = static_cast<int>(std::strlen(kRegisterCaptions[i])) * RFONT_WIDTH;
-        Draw_Funny_Text_to_PS(tabX0[i] + std::max(2, (71 - width) / 2), 6 + 25 - RFONT_HEIGHT / 2,
-                              kRegisterCaptions[i], 0, 0);
+        const int width = Tab_Caption_Width(kRegisterCaptions[i]);
+        Draw_Funny_Text_to_PS(tabX0[i] + std::max(2, (kTabWidth - width) / 2), kTabRowY0 + kTabRowHeight - 10,
+                              kRegisterCaptions[i], kTabCaptionFont, 0);
     }
     const ToolbarFrame bar = Toolbar_Frame();
     const int toolbar = Add_Escape_Area_to_PS(bar.x0, bar.y0, bar.x1, bar.y1, 1, kToolbarAreaId);

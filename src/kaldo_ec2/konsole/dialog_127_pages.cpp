@@ -1,5 +1,6 @@
 #include "kaldo_ec2/konsole/dialog_127_pages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -42,6 +43,8 @@ namespace {
 constexpr int kStep = 22;
 constexpr int kGap = 18;
 constexpr int kRowHeight = 22;
+// Right end of the force unit choice and the table buttons above the force table.
+constexpr int kForceRowRight = 900;
 
 int viewArea = -1;
 int forceToolPresent = -1;
@@ -298,14 +301,14 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Symbol(area, vx - 34, *y, "h", "");
     Field(area, vx, *y, h, "%6.1f", nullptr, 0);
     if (!(beam && m->atSlab)) {
-        Symbol(area, vx + 58, *y, "b", "");
+        Symbol(area, vx + 64, *y, "b", "");
         Field(area, vx + 90, *y, b, "%6.1f", "cm", vx + 150);
     } else {
         Text(area, vx + 70, *y, "cm", colourGrey160);
         *y += kStep;
         Text(area, x + 20, *y, "deckengleicher Unterzug:");
         Text(area, x + 200, *y, "Breite");
-        Symbol(area, vx + 58, *y, "b", "");
+        Symbol(area, vx + 64, *y, "b", "");
         Field(area, vx + 90, *y, b, "%6.1f", "cm", vx + 150);
     }
     *y += kStep;
@@ -313,7 +316,7 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
         Text(area, x + 20, *y, "Achsabstände"_cp);
         Symbol(area, vx - 34, *y, "d", "1");
         Field(area, vx, *y, &m->memberAxisDistance, "%6.1f", nullptr, 0);
-        Symbol(area, vx + 58, *y, "e", "1");
+        Symbol(area, vx + 64, *y, "e", "1");
         Field(area, vx + 90, *y, &m->edgeDistance, "%6.1f", "cm", vx + 150);
     } else {
         Text(area, x + 20, *y, "Achsabstand");
@@ -326,7 +329,7 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Text(area, x + 20, *y, "Höhe/Länge"_cp);
     Symbol(area, vx - 34, *y, "h", "k");
     Field(area, vx, *y, &m->corbelHeight, "%6.1f", nullptr, 0);
-    Symbol(area, vx + 58, *y, "l", "k");
+    Symbol(area, vx + 64, *y, "l", "k");
     Field(area, vx + 90, *y, &m->corbelLength, "%6.1f", "cm", vx + 150);
     *y += kStep;
     const bool direct = m->loadTransfer == 0;
@@ -365,7 +368,7 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
             Symbol(area, vx - 34, *y, "l", "p");
             Field(area, vx, *y, &m->bearingLength, "%6.1f", beam ? "cm" : nullptr, ux);
             if (!beam) {
-                Symbol(area, vx + 58, *y, "b", "p");
+                Symbol(area, vx + 64, *y, "b", "p");
                 Field(area, vx + 90, *y, &m->bearingWidth, "%6.1f", "cm", vx + 150);
             }
             *y += kStep;
@@ -497,7 +500,8 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
     int *on = Take_Activity_Cell(cellEnabled);
     const bool beam = Is_Beam_Corbel(m);
     const bool atColumn = Is_Load_Corbel_At_Column(m);
-    Add_Corbel_Sketch_Item(m, area, width - 440, *y - 10, 0);
+    const int sketchX0 = width - 440;
+    const int sketchBottom = *y - 10 + Add_Corbel_Sketch_Item(m, area, sketchX0, *y - 10, 0);
     Bold(area, x, *y, "Bemessungsparameter");
     *y += kStep;
     Text(area, x, *y, "Lastübertragung"_cp);
@@ -564,11 +568,13 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
             *y += kStep;
         }
     }
+    // The unit choice and the table buttons reach to x + 900: on a screen too
+    // narrow to hold them left of the sketch they start below it.
+    if (x + kForceRowRight > sketchX0) *y = std::max(*y, sketchBottom);
     *y += kGap;
     Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
     *y += kGap + 10;
-    // Ends before the unit choice whatever the font's width.
-    Add_View_Text(area, x + 785, *y, "Kräfte / Momente in "_cp, fontNormal, colourBlack, 1);
+    Add_View_Text(area, x + 660, *y, "Kräfte / Momente in "_cp, fontNormal, colourBlack, 0);
     Choice(area, x + 790, *y, SheetList::ForceUnit, 7, &m->forceUnit, &activityCellAlways);
     *y += 10;
     Bold(area, x, *y, "Bemessungsschnittgrößen (GZT)"_cp);
@@ -869,7 +875,8 @@ void Build_Parameter_Page(int area, int x, int y, int width) {
 void Build_Reinforcement_Page(int area, int x, int y, int width) {
     Reset_Activity_Cells();
     int at = y + 25;
-    Add_Reinforcement_Choice_Section(&positionModel, area, x + 20, &at, kStep, kGap, width);
+    // The right column and the sketch end inside the area's window, as on sheet 2.
+    Add_Reinforcement_Choice_Section(&positionModel, area, x + 20, &at, kStep, kGap, width - x - 40);
 }
 
 void Install_Main_Dialog_Pages() {

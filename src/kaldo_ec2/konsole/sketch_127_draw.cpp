@@ -16,6 +16,7 @@ namespace corbel_sketch {
 namespace {
 
 constexpr int kTextBuffers = 48;
+constexpr int kSketchTextFont = 0x1000;
 constexpr int kTextSize = 10;
 
 std::array<std::array<char, kTextSize>, kTextBuffers> textBuffers{};
@@ -67,7 +68,11 @@ void Text(Px x, Px y, const char *text) {
     int n = 0;
     while (text[n] != '\0')
         ++n;
+    // The dimension gaps and text offsets are made for the dialog's own small
+    // font, not for whatever font the view area's last item left selected.
+    Pop_RFont(kSketchTextFont);
     pxText(x.Int(), y.Int(), text, n);
+    Push_RFont();
 }
 
 const char *Number_Text(double value, bool degrees) {
