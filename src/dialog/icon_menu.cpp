@@ -1,5 +1,7 @@
 #include "dialog/icon_menu.h"
 
+#include "dialog/view_draw.h"
+
 #include "dialog/view_events.h"
 #include "foundation/ovan.h"
 #include "host/bitmaps.h"
@@ -137,30 +139,10 @@ int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
 
 namespace {
 
-// Without the bar's bitmap strip a button is still there to be found: a flat
-// frame holding the first word of its tooltip, grey while inactive.
+// Without the bar's bitmap strip a button is still there to be found.
 void Draw_Icon_Placeholder(int x0, int y0, int x1, int y1, const IconMenuItem *it, int state) {
-    const bool inactive = it->active <= 0 || state == kIconInactive;
-    pxFgc(state == kIconHover || state == kIconPressed ? Nearest_RGB_Color(255, 255, 204) : GetKVOColor(-1));
-    pxRect(x0, y0, x1, y1);
-    pxFgc(inactive ? Nearest_RGB_Color(160, 160, 160) : Nearest_RGB_Color(0, 0, 0));
-    pxLine(x0, y0, x1, y0);
-    pxLine(x1, y0, x1, y1);
-    pxLine(x1, y1, x0, y1);
-    pxLine(x0, y1, x0, y0);
-    if (!it->tooltip) return;
-    Pop_RFont(0x1000);
-    // As much of the first word as fits the frame.
-    int n = 0;
-    while (it->tooltip[n] && it->tooltip[n] != ' ' && it->tooltip[n] != '\n' &&
-           pxQTxX(it->tooltip, n + 1).right <= x1 - x0 - 2)
-        ++n;
-    if (n > 0) {
-        const int tx = x0 + (x1 - x0 + 1 - pxQTxX(it->tooltip, n).right) / 2;
-        const int ty = y0 + (y1 - y0 + 1 - RFONT_HEIGHT) / 2 + RFONT_HEIGHT * 3 / 4;
-        pxText(tx, ty, it->tooltip, n);
-    }
-    Push_RFont();
+    Draw_Picture_Placeholder(x0, y0, x1, y1, it->tooltip, it->active <= 0 || state == kIconInactive,
+                             state == kIconHover || state == kIconPressed);
 }
 
 } // namespace

@@ -349,9 +349,33 @@ void Draw_Picture_Button_Cell(const ViewItem *item, int cell, int x0, int y0, in
     pxView(X0, Y0, X1, Y1);
     int r = 255, g = 255, b = 255;
     pxQCR(item->extra, &r, &g, &b);
-    pxDrawPartialTransparentDIB(item->text, cell * w, item->aux, (cell + 1) * w - 1, item->aux + h - 1, x0,
-                                y0, x0 + w - 1, y0 + h - 1, 201, -1, r, g, b);
+    if (pxDrawPartialTransparentDIB(item->text, cell * w, item->aux, (cell + 1) * w - 1, item->aux + h - 1,
+                                    x0, y0, x0 + w - 1, y0 + h - 1, 201, -1, r, g, b) != 0)
+        Draw_Picture_Placeholder(x0, y0, x0 + w - 1, y0 + h - 1, item->extraText, cell == 0, cell >= 2);
     pxView(vx0, vy0, vx1, vy1);
+}
+
+void Draw_Picture_Placeholder(int x0, int y0, int x1, int y1, const char *tooltip, bool inactive,
+                              bool hover) {
+    pxFgc(hover ? Nearest_RGB_Color(255, 255, 204) : GetKVOColor(-1));
+    pxRect(x0, y0, x1, y1);
+    pxFgc(inactive ? Nearest_RGB_Color(160, 160, 160) : Nearest_RGB_Color(0, 0, 0));
+    pxLine(x0, y0, x1, y0);
+    pxLine(x1, y0, x1, y1);
+    pxLine(x1, y1, x0, y1);
+    pxLine(x0, y1, x0, y0);
+    if (!tooltip) return;
+    Pop_RFont(0x1000);
+    int n = 0;
+    while (tooltip[n] && tooltip[n] != ' ' && tooltip[n] != '\n' &&
+           pxQTxX(tooltip, n + 1).right <= x1 - x0 - 2)
+        ++n;
+    if (n > 0) {
+        const int tx = x0 + (x1 - x0 + 1 - pxQTxX(tooltip, n).right) / 2;
+        const int ty = y0 + (y1 - y0 + 1 - RFONT_HEIGHT) / 2 + RFONT_HEIGHT * 3 / 4;
+        pxText(tx, ty, tooltip, n);
+    }
+    Push_RFont();
 }
 
 int Get_Text_Prefix_Width(const char *text, int n) {

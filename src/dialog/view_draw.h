@@ -40,6 +40,10 @@ void Number_Field_Text(const ViewItem *item, char *buffer, int size);
 // A picture button's cell (0 inactive, 1 normal, 2 hover, 3 pressed) at its
 // screen rectangle, clipped to the screen window X0..Y1.
 void Draw_Picture_Button_Cell(const ViewItem *item, int cell, int x0, int y0, int X0, int Y0, int X1, int Y1);
+// What stands for a button whose picture is missing, so that it can still be
+// found: a flat frame holding the first word of its tooltip (as much of it as
+// fits), grey while inactive, tinted while the mouse is on it.
+void Draw_Picture_Placeholder(int x0, int y0, int x1, int y1, const char *tooltip, bool inactive, bool hover);
 // The dotted frame of fields (black when enabled, else grey).
 void Draw_Dotted_Frame(int x0, int y0, int x1, int y1, int colour);
 // 1 when an item's enable pointer allows it (a null pointer counts as enabled).

@@ -166,6 +166,15 @@ TEST_F(ViewDrawing, PictureButtonDrawsItsNormalOrInactiveCell) {
     }
     EXPECT_TRUE(normal);
     EXPECT_TRUE(inactive);
+    // Glory3.bmp is not installed: each button is still there to be found, as
+    // a frame around its box with the first word of its tooltip.
+    EXPECT_EQ(Count_Prefix("pxText"), 1);
+    EXPECT_EQ(Count_Prefix("pxLine 110 70 145 70"), 1);
+    EXPECT_EQ(Count_Prefix("pxLine 210 70 245 70"), 1);
+    bool word = false;
+    for (const std::string &c : Calls())
+        word |= c.rfind("pxText", 0) == 0 && c.ends_with(" Hilfe");
+    EXPECT_TRUE(word);
 }
 
 TEST_F(ViewDrawing, TextBoxLinesSitFourteenPixelsApart) {
