@@ -36,6 +36,27 @@ using kvo::dialogtest::Builds;
 
 class MainDialogPages : public kvo::dialogtest::PagesRun {
   protected:
+    // Runs the dialog through its three sheets and hands each built sheet's
+    // view area to check; the faults it collects fail the test.
+    void Check_Every_Sheet(std::function<void(int, const ViewArea *, std::vector<std::string> &)> check) {
+        std::vector<std::string> faults;
+        int checked = 0;
+        After_Build() = [&](int sheet) {
+            const ViewArea *a = Get_View_Area(Get_Main_View_Area());
+            if (!a) return;
+            check(sheet, a, faults);
+            if (checked++ > 0) return;
+            host::Script_Sheet_Press(kRegisterIds[1]);
+            host::Script_Sheet_Press(kRegisterIds[2]);
+            End(false);
+        };
+        host::Script_Begin();
+        EXPECT_EQ(Run(), 0);
+        EXPECT_GE(checked, 3);
+        for (const std::string &f : faults)
+            ADD_FAILURE() << f;
+        After_Build() = nullptr;
+    }
     // The screen point of the number field that edits value, or (-1, -1).
     static std::pair<int, int> Field_Of(const double *value) {
         const int area = Get_Main_View_Area();
@@ -241,11 +262,7 @@ TEST_F(MainDialogPages, ComponentImportFromTheTableButtonFillsTheTableAndLogs) {
 TEST_F(MainDialogPages, SheetsFitTheirAreaAndTabsHaveCaptions) {
     ASSERT_EQ(NPIXEL_X, 1280);
     ASSERT_EQ(NPIXEL_Y, 1024);
-    static std::vector<std::string> faults;
-    static int checked = 0;
-    After_Build() = [](int sheet) {
-        const ViewArea *a = Get_View_Area(Get_Main_View_Area());
-        if (!a) return;
+    Check_Every_Sheet([](int sheet, const ViewArea *a, std::vector<std::string> &faults) {
         const int window = a->x1 - a->x0;
         for (const ViewItem *item = a->first; item; item = item->next) {
             const bool glyph = item->type == kItemCheckBox || item->type == kItemRadio;
@@ -257,16 +274,7 @@ TEST_F(MainDialogPages, SheetsFitTheirAreaAndTabsHaveCaptions) {
         if (a->contentWidth > window)
             faults.push_back("sheet " + std::to_string(sheet) + ": content " +
                              std::to_string(a->contentWidth) + " px wide, window " + std::to_string(window));
-        if (checked++ > 0) return;
-        host::Script_Sheet_Press(kRegisterIds[1]);
-        host::Script_Sheet_Press(kRegisterIds[2]);
-        End(false);
-    };
-    host::Script_Begin();
-    EXPECT_EQ(Run(), 0);
-    EXPECT_GE(checked, 3);
-    for (const std::string &f : faults)
-        ADD_FAILURE() << f;
+    });
     const host::SheetRecord *main = nullptr;
     for (const host::SheetRecord &s : host::Host_Log().sheets)
         if (s.x1 == NPIXEL_X - 1 && s.y1 == NPIXEL_Y - 1) main = &s;
@@ -297,11 +305,7 @@ TEST_F(MainDialogPages, SheetsFitTheirAreaAndTabsHaveCaptions) {
 // The sketch has its rectangle to itself on every sheet: no label, field,
 // choice or button stands in it; the force unit label ends before its choice.
 TEST_F(MainDialogPages, NothingStandsInTheSketch) {
-    static std::vector<std::string> faults;
-    static int checked = 0;
-    After_Build() = [](int sheet) {
-        const ViewArea *a = Get_View_Area(Get_Main_View_Area());
-        if (!a) return;
+    Check_Every_Sheet([](int sheet, const ViewArea *a, std::vector<std::string> &faults) {
         const ViewItem *sketch = nullptr;
         for (const ViewItem *item = a->first; item; item = item->next)
             if (item->type == kItemDrawCallback) sketch = item;
@@ -327,27 +331,14 @@ TEST_F(MainDialogPages, NothingStandsInTheSketch) {
                           unitChoice->x0 - 2);
             }
         }
-        if (checked++ > 0) return;
-        host::Script_Sheet_Press(kRegisterIds[1]);
-        host::Script_Sheet_Press(kRegisterIds[2]);
-        End(false);
-    };
-    host::Script_Begin();
-    EXPECT_EQ(Run(), 0);
-    EXPECT_GE(checked, 3);
-    for (const std::string &f : faults)
-        ADD_FAILURE() << f;
+    });
 }
 
 // Labels, symbols and units keep 4 px of air to the dotted frame of a number
 // field on their line (the frame runs 7 px beyond the field's text); only a
 // word joined to the number by a hyphen and a comparison sign stand close.
 TEST_F(MainDialogPages, LabelsStandClearOfTheFieldFrames) {
-    static std::vector<std::string> faults;
-    static int checked = 0;
-    After_Build() = [](int sheet) {
-        const ViewArea *a = Get_View_Area(Get_Main_View_Area());
-        if (!a) return;
+    Check_Every_Sheet([](int sheet, const ViewArea *a, std::vector<std::string> &faults) {
         for (const ViewItem *f = a->first; f; f = f->next) {
             if (f->type != kItemNumberField) continue;
             const int fx0 = f->x0 - 7 - 4, fx1 = f->x0 + Field_Box_Width(f) + 7 + 4;
@@ -366,16 +357,7 @@ TEST_F(MainDialogPages, LabelsStandClearOfTheFieldFrames) {
                                      std::to_string(fx0 + 4) + ".." + std::to_string(fx1 - 4));
             }
         }
-        if (checked++ > 0) return;
-        host::Script_Sheet_Press(kRegisterIds[1]);
-        host::Script_Sheet_Press(kRegisterIds[2]);
-        End(false);
-    };
-    host::Script_Begin();
-    EXPECT_EQ(Run(), 0);
-    EXPECT_GE(checked, 3);
-    for (const std::string &f : faults)
-        ADD_FAILURE() << f;
+    });
 }
 
 // The tool bar's annex command opens the selection sheet on its view areas;
