@@ -174,6 +174,11 @@ TEST_F(WidgetTest, LabelsPlaceThemselvesByTheirWidth) {
     EXPECT_EQ(Add_Indexed_Label(0, 50, "ab", "", nullptr), two) << "main part only";
     EXPECT_EQ(Add_Indexed_Label(0, 50, "ab", (M + "uX" + M + "r").c_str(), nullptr), two + 1)
         << "an index of no width adds 1";
+    // The main part and the index in the index font with its 4 pixels.
+    EXPECT_EQ(Add_Indexed_Label(10, 50, "f", "ck", nullptr),
+              label("f") + Get_Text_Width_In_Font("ck", 4098) + 4);
+    EXPECT_EQ(Last_Item()->x0, 10 + Get_Text_Width_In_Font("f", 4096) + 1) << "the index follows the letter";
+    EXPECT_EQ(Last_Item()->y0, 51);
     widgetFontFlags |= kWidgetBold;
     EXPECT_EQ(Add_Indexed_Label(0, 50, "ab", (M + "uX" + M + "r").c_str(), nullptr), two + 2 + 3)
         << "bold adds 2 to each part";

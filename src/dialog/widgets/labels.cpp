@@ -40,7 +40,8 @@ int Indexed(int x, int y, const char *text, const char *index, const char *expon
     int width = w > 0 ? w + 3 + s : s;
     const bool hasIndex = Has_Text(index);
     if (hasIndex) {
-        Add_View_Text(currentWidgetArea, x + width + 1, y + 1, index, indexFont, colour, 0);
+        // Right after the main text's ink: w, not the part's width with its margin.
+        Add_View_Text(currentWidgetArea, x + w + 1, y + 1, index, indexFont, colour, 0);
         const int h = Raw_Width(index, indexFont);
         width += h > 0 ? h + 4 + s : 1 + s;
     }
