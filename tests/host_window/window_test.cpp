@@ -155,6 +155,7 @@ struct TestSheet {
     int reg = 0, area = 0;
     char text[16] = "old";
     double value = 1.0;
+    int grade = 0;
     static void Draw(int, int, int x0, int y0, int x1, int y1, std::intptr_t) {
         pxFgc(Nearest_RGB_Color(255, 255, 255));
         pxRect(x0, y0, x1, y1);
@@ -185,6 +186,10 @@ struct TestSheet {
         Resize_Origin_of_Scrollable_Area_PS(area, 460, 600);
         Add_Text_to_PS(130, 350, 10, text, 15, 1, 30);
         Add_Float_to_PS(300, 350, 8, "%.2f", &value, 1, 31);
+        const int list = Add_Stringlist_to_PS(130, 390, 8, 3, &grade, 1, 32);
+        const char *grades[] = {"C20/25", "C25/30", "C30/37", "C35/45"};
+        for (int i = 0; i < 4; ++i)
+            Fill_Stringlist_of_PS(list, i, grades[i], BLACK_CI);
         Activate_Prop_Sheet();
     }
 };
@@ -261,6 +266,15 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .run = [] { return Edit_Prop_Sheet(); },
          .answer = 30,
          .check = [] { EXPECT_STREQ(sheet.text, "Lager"); }},
+        {.name = "a list opens under its field and takes the entry clicked",
+         .act =
+             [](Driver &d) {
+                 d.Click(150, 399);
+                 d.Click(150, 408 + 1 + 2 * 14 + 7); // the third row
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 32,
+         .check = [] { EXPECT_EQ(sheet.grade, 2); }},
         {.name = "typing a decimal comma into the number field",
          .act =
              [](Driver &d) {
