@@ -99,20 +99,17 @@ struct Engine : CorbelMaterialValues {
     } out;
 };
 
-// A length of the engine (m) in the record's cm.
-double Cm(double m) { return m * 100.0; }
-
 // The one step from the engine's lengths to the record's units.
 void Store_Lengths_In_Cm(const Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
-    r->minStrutWidth = Cm(g.out.minStrutWidth);
-    r->ratioLeverArm = Cm(g.out.ratioLeverArm);
-    r->compressionDepthFull = Cm(g.out.compressionDepthFull);
-    r->compressionDepthLimit = Cm(g.out.compressionDepthLimit);
-    r->compressionBlockDepth = Cm(g.out.compressionBlockDepth);
-    r->horizontalLeverShift = Cm(g.out.horizontalLeverShift);
-    r->effectiveDepth = Cm(g.out.effectiveDepth);
-    r->leverArm = Cm(g.out.leverArm);
+    r->minStrutWidth = Metres_To_Cm(g.out.minStrutWidth);
+    r->ratioLeverArm = Metres_To_Cm(g.out.ratioLeverArm);
+    r->compressionDepthFull = Metres_To_Cm(g.out.compressionDepthFull);
+    r->compressionDepthLimit = Metres_To_Cm(g.out.compressionDepthLimit);
+    r->compressionBlockDepth = Metres_To_Cm(g.out.compressionBlockDepth);
+    r->horizontalLeverShift = Metres_To_Cm(g.out.horizontalLeverShift);
+    r->effectiveDepth = Metres_To_Cm(g.out.effectiveDepth);
+    r->leverArm = Metres_To_Cm(g.out.leverArm);
 }
 
 void Clear_Results(ColumnCorbelEngineInput *r) {
@@ -252,7 +249,7 @@ int Tie_Leonhardt(Engine &g) {
     const double D = (g.H * (g.dh + g.d1) + g.a * g.F) / s;
     const double minB = g.kc * D / (0.95 * 0.3 * g.d * g.fcd);
     g.out.minStrutWidth = minB;
-    if (Column_Strut_Width_Exceeded(Cm(minB), r->corbelWidth))
+    if (Column_Strut_Width_Exceeded(Metres_To_Cm(minB), r->corbelWidth))
         Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
@@ -415,7 +412,7 @@ bool Stress_Block_Lever_Arm(Engine &g, double lambda, const char *ratioFormat, c
     g.out.compressionDepthFull = xc / lambda;
     g.out.compressionDepthLimit = 0.4 * g.d;
     g.out.effectiveDepth = g.d;
-    if (Column_Compression_Depth_Exceeded(Cm(xc / lambda), Cm(g.d)))
+    if (Column_Compression_Depth_Exceeded(Metres_To_Cm(xc / lambda), Metres_To_Cm(g.d)))
         Write_Corbel_Check(
             g.file, Format_Corbel_Ratio(ratioFormat, xc * 100.0, lambda * g.d * 100.0, xc / (lambda * g.d),
                                         " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));

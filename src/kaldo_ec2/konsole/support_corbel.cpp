@@ -109,22 +109,19 @@ struct Engine : CorbelMaterialValues {
     } out;
 };
 
-// A length of the engine (m) in the record's cm.
-double Cm(double m) { return m * 100.0; }
-
 // The one step from the engine's lengths to the record's units.
 void Store_Lengths_In_Cm(const Engine &g) {
     SupportCorbelEngineInput *r = g.r;
-    r->minStrutWidth = Cm(g.out.minStrutWidth);
-    r->minCorbelHeight = Cm(g.out.minCorbelHeight);
-    r->minCorbelDepth = Cm(g.out.minCorbelDepth);
-    r->shearLeverArm = Cm(g.out.shearLeverArm);
-    r->compressionDepthFull = Cm(g.out.compressionDepthFull);
-    r->compressionDepthLimit = Cm(g.out.compressionDepthLimit);
-    r->compressionBlockDepth = Cm(g.out.compressionBlockDepth);
-    r->horizontalLeverShift = Cm(g.out.horizontalLeverShift);
-    r->leverArm = Cm(g.out.leverArm);
-    r->effectiveDepth = Cm(g.out.effectiveDepth);
+    r->minStrutWidth = Metres_To_Cm(g.out.minStrutWidth);
+    r->minCorbelHeight = Metres_To_Cm(g.out.minCorbelHeight);
+    r->minCorbelDepth = Metres_To_Cm(g.out.minCorbelDepth);
+    r->shearLeverArm = Metres_To_Cm(g.out.shearLeverArm);
+    r->compressionDepthFull = Metres_To_Cm(g.out.compressionDepthFull);
+    r->compressionDepthLimit = Metres_To_Cm(g.out.compressionDepthLimit);
+    r->compressionBlockDepth = Metres_To_Cm(g.out.compressionBlockDepth);
+    r->horizontalLeverShift = Metres_To_Cm(g.out.horizontalLeverShift);
+    r->leverArm = Metres_To_Cm(g.out.leverArm);
+    r->effectiveDepth = Metres_To_Cm(g.out.effectiveDepth);
 }
 
 void Clear_Results(SupportCorbelEngineInput *r) {
@@ -234,7 +231,7 @@ int Lever_Arm_Leonhardt(Engine &g) {
     const double minB = (g.gammaD / 0.95) * std::sqrt(g.e * g.e + z * z) *
                         (g.share * g.e * g.A + (g.dh + g.d1k) * g.H) / (g.e * z) / (0.3 * g.dk * g.fcd);
     g.out.minStrutWidth = minB;
-    if (Corbel_Limit_Exceeded(Cm(minB), g.r->corbelWidth))
+    if (Corbel_Limit_Exceeded(Metres_To_Cm(minB), g.r->corbelWidth))
         Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.out.shearLeverArm = z;
     return 0;
@@ -289,7 +286,7 @@ int Lever_Arm_Ec2(Engine &g) {
     }
     g.out.compressionDepthFull = xc / lambda;
     g.out.compressionDepthLimit = 0.4 * dPrime;
-    if (Support_Compression_Depth_Exceeded(Cm(xc / lambda), Cm(0.4 * dPrime))) {
+    if (Support_Compression_Depth_Exceeded(Metres_To_Cm(xc / lambda), Metres_To_Cm(0.4 * dPrime))) {
         Write_Corbel_Check(g.file,
                            Format_Corbel_Ratio(" xc/(d-cnom-ds,bü) = %.1lf/%.1lf = %.2lf"_cp, xc * 100.0,
                                                lambda * dPrime * 100.0, xc / (lambda * dPrime),
@@ -326,7 +323,7 @@ int Lever_Arm_Reineck(Engine &g) {
         shift = (g.dh + g.d1k) * (g.H / g.A);
         // The load line moves for the rest of the method, by the shift as
         // the record holds it (cm).
-        g.e += Cm(shift) / 100.0;
+        g.e += Metres_To_Cm(shift) / 100.0;
     }
     g.out.horizontalLeverShift = shift;
     return 0;
@@ -479,11 +476,11 @@ void Tie_Variant2(Engine &g) {
     case kSupportLeonhardt: {
         const double minHk = 4.0 * g.gammaZ * AV / (g.b * g.fcd);
         g.out.minCorbelHeight = minHk;
-        if (Support_Min_Height_Exceeded(Cm(minHk), Cm(g.dk), true))
+        if (Support_Min_Height_Exceeded(Metres_To_Cm(minHk), Metres_To_Cm(g.dk), true))
             Write_Corbel_Check(g.file, " lotrechte Aufhängung: min hk > hk !"_cp);
         const double minDk = 4.0 * g.gammaZ * AS / (g.b * g.fcd * tanAlpha);
         g.out.minCorbelDepth = minDk;
-        if (Support_Min_Depth_Exceeded(Cm(minDk), r->corbelHeight))
+        if (Support_Min_Depth_Exceeded(Metres_To_Cm(minDk), r->corbelHeight))
             Write_Corbel_Check(g.file, " Schrägaufhängung: min dk > dk !"_cp);
         Z = (std::min(1.0, 0.25 * g.h / g.hk) * AS + AV) * g.eRatio + ZH;
         Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
@@ -564,7 +561,7 @@ void Tie_Variant1(Engine &g) {
         case kSupportLeonhardt: {
             const double minHk = 4.0 * g.A * g.gammaZ / (g.b * g.fcd);
             g.out.minCorbelHeight = minHk;
-            if (Support_Min_Height_Exceeded(Cm(minHk), Cm(g.dk), false))
+            if (Support_Min_Height_Exceeded(Metres_To_Cm(minHk), Metres_To_Cm(g.dk), false))
                 Write_Corbel_Check(g.file, " min hk > hk !");
             break;
         }
