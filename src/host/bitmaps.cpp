@@ -30,48 +30,47 @@ std::string Picture_Path(const char *file) {
     return Map_Host_Path(name.c_str());
 }
 
-// Logs the call and tells whether the file is there.
-int Log_Bitmap_Call(const char *call, const char *file, std::initializer_list<int> values) {
+// Logs the call; the file's path when it is there, else empty.
+std::string Log_Bitmap_Call(const char *call, const char *file, std::initializer_list<int> values) {
     const std::string path = file ? Picture_Path(file) : std::string();
     const bool found = Exists(path);
     std::string line = std::string(call) + " " + (file ? path : "(null)") + (found ? " found" : " missing");
     for (int v : values)
         line += " " + std::to_string(v);
     kvo::host::detail::Log_Pixel(line);
-    return found ? 0 : 1;
+    return found ? path : std::string();
 }
 
 // A found file goes to the drawing backend; a missing one is only logged.
-void Draw(int missing, const char *file, int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1, int y1,
-          bool transparent, int red, int green, int blue) {
-    if (missing) return;
-    const std::string path = Picture_Path(file);
+// Returns 1 when the file is missing.
+int Draw(const std::string &path, int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1, int y1,
+         bool transparent, int red, int green, int blue) {
+    if (path.empty()) return 1;
     kvo::host::detail::Pixel_Backend().Bitmap(kvo::host::detail::Current_Pen(), path.c_str(), sx0, sy0, sx1,
                                               sy1, x0, y0, x1, y1, transparent, red, green, blue);
+    return 0;
 }
 
 } // namespace
 
 int pxDrawDIB(const char *file, int x0, int y0, int x1, int y1, int mode, int flag) {
-    const int missing = Log_Bitmap_Call("pxDrawDIB", file, {x0, y0, x1, y1, mode, flag});
-    Draw(missing, file, 0, 0, -1, -1, x0, y0, x1, y1, false, 0, 0, 0);
-    return missing;
+    return Draw(Log_Bitmap_Call("pxDrawDIB", file, {x0, y0, x1, y1, mode, flag}), 0, 0, -1, -1, x0, y0, x1,
+                y1, false, 0, 0, 0);
 }
 
 int pxDrawTransparentDIB(const char *file, int x0, int y0, int x1, int y1, int mode, int flag, int red,
                          int green, int blue) {
-    const int missing =
-        Log_Bitmap_Call("pxDrawTransparentDIB", file, {x0, y0, x1, y1, mode, flag, red, green, blue});
-    Draw(missing, file, 0, 0, -1, -1, x0, y0, x1, y1, true, red, green, blue);
-    return missing;
+    return Draw(Log_Bitmap_Call("pxDrawTransparentDIB", file, {x0, y0, x1, y1, mode, flag, red, green, blue}),
+                0, 0, -1, -1, x0, y0, x1, y1, true, red, green, blue);
 }
 
 int pxDrawPartialTransparentDIB(const char *file, int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1,
                                 int y1, int mode, int flag, int red, int green, int blue) {
-    const int missing = Log_Bitmap_Call("pxDrawPartialTransparentDIB", file,
-                                        {sx0, sy0, sx1, sy1, x0, y0, x1, y1, mode, flag, red, green, blue});
-    Draw(missing, file, sx0, sy0, sx1, sy1, x0, y0, x1, y1, true, red, green, blue);
-    return missing;
+    return Draw(Log_Bitmap_Call("pxDrawPartialTransparentDIB", file,
+                                {sx0, sy0, sx1, sy1, x0, y0, x1, y1, mode, flag, red, green, blue}),
+                sx0, sy0, sx1, sy1, x0, y0, x1, y1, true, red, green, blue);
 }
 
-int Draw_RPC_File(const char *file, int a, int b) { return Log_Bitmap_Call("Draw_RPC_File", file, {a, b}); }
+int Draw_RPC_File(const char *file, int a, int b) {
+    return Log_Bitmap_Call("Draw_RPC_File", file, {a, b}).empty() ? 1 : 0;
+}
