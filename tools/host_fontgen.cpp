@@ -136,6 +136,18 @@ int main(int argc, char **argv) {
         const std::string id = std::to_string(f);
         Write_Ints(out, "signed char", "kFaceLeft" + id, face.left);
         Write_Ints(out, "unsigned char", "kFaceAdvance" + id, face.advance);
+        // The rows that hold ink, so that drawing skips the cell's empty rows.
+        std::vector<int> first(256, 0), last(256, -1);
+        for (std::size_t c = 0; c < 256; ++c)
+            for (int y = 0; y < face.cellHeight; ++y)
+                for (int x = 0; x < face.cellWidth; ++x)
+                    if (face.cells[(c * face.cellHeight + y) * face.cellWidth + x]) {
+                        if (last[c] < 0) first[c] = y;
+                        last[c] = y;
+                        break;
+                    }
+        Write_Ints(out, "signed char", "kFaceInkFirst" + id, first);
+        Write_Ints(out, "signed char", "kFaceInkLast" + id, last);
         std::fprintf(out, "const unsigned char kFaceCells%s[%zu] = {\n", id.c_str(), face.cells.size());
         for (std::size_t i = 0; i < face.cells.size(); ++i)
             std::fprintf(out, "%d,%s", face.cells[i], (i + 1) % 32 == 0 ? "\n" : "");
@@ -144,9 +156,12 @@ int main(int argc, char **argv) {
     std::fprintf(out, "const kvo::host::HostFontFace kFontFaces[%zu] = {\n", faces.size());
     for (std::size_t f = 0; f < faces.size(); ++f) {
         const Face &face = faces[f];
-        std::fprintf(out, "    {%d, %d, %d, %d, %d, %d, kFaceLeft%zu, kFaceAdvance%zu, kFaceCells%zu},\n",
-                     face.cellWidth, face.cellHeight, face.ascent, face.lineHeight, face.advance['0'],
-                     face.advance[' '], f, f, f);
+        std::fprintf(
+            out,
+            "    {%d, %d, %d, %d, %d, %d, kFaceLeft%zu, kFaceAdvance%zu, kFaceCells%zu, kFaceInkFirst%zu, "
+            "kFaceInkLast%zu},\n",
+            face.cellWidth, face.cellHeight, face.ascent, face.lineHeight, face.advance['0'],
+            face.advance[' '], f, f, f, f, f);
     }
     std::fprintf(out, "};\n");
     if (std::fclose(out) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {

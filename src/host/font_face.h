@@ -13,6 +13,8 @@ struct HostFontFace {
     const signed char *left;      // per byte: the cell's first column from the pen position
     const unsigned char *advance; // per byte: how far the pen moves
     const unsigned char *cells;   // 256 cells of cellWidth × cellHeight
+    const signed char *inkFirst;  // per byte: the first and last cell row with ink
+    const signed char *inkLast;   // (-1 for a glyph without any)
 };
 
 // The face a host font number is drawn in: 0 is the system font (fixed cells

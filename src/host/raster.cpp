@@ -4,9 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "host/font_face.h"
@@ -381,21 +379,7 @@ void Raster::Glyph(const Target &t, const HostFontFace &face, unsigned char code
                    int rotation) {
     const int w = face.cellWidth, h = face.cellHeight;
     const unsigned char *cell = &face.cells[static_cast<std::size_t>(code) * w * h];
-    // The rows that hold ink (the cell's empty rows above and below are skipped).
-    static std::map<const unsigned char *, std::vector<std::pair<int, int>>> inkRows;
-    auto &rows = inkRows[face.cells];
-    if (rows.empty()) {
-        rows.assign(256, {0, -1});
-        for (int c = 0; c < 256; ++c)
-            for (int gy = 0; gy < h; ++gy)
-                for (int gx = 0; gx < w; ++gx)
-                    if (face.cells[(static_cast<std::size_t>(c) * h + gy) * w + gx]) {
-                        if (rows[c].second < 0) rows[c].first = gy;
-                        rows[c].second = gy;
-                        break;
-                    }
-    }
-    const int first = rows[code].first, last = rows[code].second;
+    const int first = face.inkFirst[code], last = face.inkLast[code];
     const int left = face.left[code];
     if (rotation == 0 && !t.xorMode && x + left >= t.x0 && x + left + w - 1 <= t.x1 &&
         y - face.ascent + first >= t.y0 && y - face.ascent + last <= t.y1) {
