@@ -16,6 +16,7 @@
 #include "host/interactive.h"
 #include "host/pixel_backend.h"
 #include "host/pixels.h"
+#include "host/sheet_loop.h"
 #include "host/sheet_paint.h"
 #include "host/state.h"
 #include "host/testing.h"
@@ -140,6 +141,22 @@ const SheetEvent *Next_Event(const char *caller) {
     }
     kvo::host::detail::Clear_Break_State();
     return e;
+}
+
+// The sheet loop's wait: its own functions run before every event, and in
+// the window every slice while one is set or a step key is held.
+const SheetEvent *Sheet_Loop_Event() {
+    constexpr int kSliceMs = 50;
+    for (;;) {
+        kvo::host::detail::Run_Sheet_Loop_Functions();
+        if (!kvo::host::detail::Interactive_Host() || !kvo::host::detail::Sheet_Loop_Needs_Time() ||
+            kvo::host::detail::Peek_Event())
+            return Next_Event("Edit_Prop_Sheet");
+        if (const SheetEvent *e = kvo::host::detail::Await_Event(kSliceMs)) {
+            kvo::host::detail::Clear_Break_State();
+            return e;
+        }
+    }
 }
 
 void Count_Unscripted() {
@@ -401,6 +418,10 @@ int Edit_Field(const SheetRecord &sheet, int handle) {
 // What a mouse, key or close event answers on the sheet, or kNoAnswer.
 int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
     const int x = e.dx - sheet.displacementX, y = e.dy - sheet.displacementY;
+    if (const int a = kvo::host::detail::Answer_Sheet_Loop_Input(sheet, e, M_XPOS - sheet.displacementX,
+                                                                 M_YPOS - sheet.displacementY);
+        a != kvo::host::detail::kSheetLoopNoAnswer)
+        return a == kvo::host::detail::kSheetLoopTaken ? kNoAnswer : a;
     if (e.kind == EventKind::MouseDown && e.key == 1) {
         for (const auto &item : sheet.items)
             if ((item.kind == SheetItemKind::VSlider || item.kind == SheetItemKind::HSlider) &&
@@ -487,6 +508,7 @@ namespace kvo::host::detail {
 void Clear_Sheet_Script() { Q() = ScriptQueue{}; }
 void Reset_Sheets() {
     S() = SheetsState{};
+    Reset_Sheet_Loop();
     LAST_SHEET_EDIT_KEY = 0;
 }
 } // namespace kvo::host::detail
@@ -683,7 +705,7 @@ int Edit_Prop_Sheet() {
     const std::size_t index = S().open.back();
     kvo::host::detail::Trace("Edit_Prop_Sheet on " + Describe(sheet));
     for (;;) {
-        const SheetEvent *e = Next_Event("Edit_Prop_Sheet");
+        const SheetEvent *e = Sheet_Loop_Event();
         if (!e) break;
         sheet = Top();
         if (!sheet || S().open.back() != index) return Cancel_Answer(Host_Log().sheets[index]);

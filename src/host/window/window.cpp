@@ -296,6 +296,13 @@ class WindowHost final : public detail::Interactive {
         timer_->start(kTickMs);
     }
 
+    void Set_Size_Limits(int minWidth, int minHeight, int maxWidth, int maxHeight) override {
+        if (!widget) return;
+        widget->setMinimumSize(std::max(0, minWidth), std::max(0, minHeight));
+        widget->setMaximumSize(maxWidth > 0 ? maxWidth : QWIDGETSIZE_MAX,
+                               maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
+    }
+
   private:
     static void Fill_Menu(QMenu &menu, const MenueEntry *entries, int count, const QVariantList &path) {
         for (int i = 0; i < count; ++i) {
