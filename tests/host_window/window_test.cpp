@@ -102,6 +102,8 @@ struct Driver {
             return QTest::keyClick(W(), Qt::Key_Backspace);
         case KVO_KEY_F1:
             return QTest::keyClick(W(), Qt::Key_F1);
+        case KVO_KEY_UP:
+            return QTest::keyClick(W(), Qt::Key_Up);
         default:
             return QTest::keyClick(W(), static_cast<char>(key));
         }
@@ -109,6 +111,26 @@ struct Driver {
     void Type(const std::string &text) {
         for (char c : text)
             Key(static_cast<unsigned char>(c));
+    }
+    // The left button held down at (x, y) for ms, then let go (the
+    // recorder's fixed clock ticks through the hold).
+    void Hold(int x, int y, int ms) {
+        if (backend == Backend::Recorder) {
+            Script_Mouse_Down(x, y);
+            Script_Timer_Tick(ms);
+            return Script_Mouse_Up(x, y);
+        }
+        QTest::mousePress(W(), Qt::LeftButton, {}, QPoint(x, y));
+        QTimer::singleShot(ms, [this, x, y] { QTest::mouseRelease(W(), Qt::LeftButton, {}, QPoint(x, y)); });
+    }
+    // Time passes (in ticks of 100 ms on the recorder), then the button is clicked.
+    void Click_After(int ms, int x, int y) {
+        if (backend == Backend::Recorder) {
+            for (int t = 0; t < ms; t += 100)
+                Script_Timer_Tick(100);
+            return Script_Click(x, y);
+        }
+        QTimer::singleShot(ms, [this, x, y] { QTest::mouseClick(W(), Qt::LeftButton, {}, QPoint(x, y)); });
     }
     void Close() {
         if (backend == Backend::Recorder) return Script_Close_Request();
@@ -203,6 +225,18 @@ struct Case {
 };
 
 class Conformance : public ::testing::TestWithParam<Backend> {};
+
+int sometimes = 0, always = 0;
+
+// The handle of the test sheet's number field and its step keys on the screen.
+int Number_Field() { return Find_Sheet_Item(*Top_Sheet(), 31, SheetItemKind::FloatField)->handle; }
+SheetItemBox Step_Key(int direction) {
+    const SheetItemBox field =
+        Sheet_Item_Box(*Top_Sheet(), *Find_Sheet_Item(*Top_Sheet(), 31, SheetItemKind::FloatField));
+    const int middle = (field.y0 + field.y1) / 2;
+    return direction > 0 ? SheetItemBox{field.x1 + 1, field.y0, field.x1 + 11, middle}
+                         : SheetItemBox{field.x1 + 1, middle + 1, field.x1 + 11, field.y1};
+}
 
 TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
     static TestSheet sheet;
@@ -361,6 +395,114 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
                  return entry * 100 + chosen;
              },
          .answer = 111},
+        {.name = "a step key clicked steps the number field once",
+         .act =
+             [](Driver &d) {
+                 Add_SingleStep_to_Float(Number_Field(), 0.0, 0.25, 2.0);
+                 const SheetItemBox key = Step_Key(1);
+                 d.Click(key.x0 + 3, key.y0 + 3);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 31,
+         .check = [] { EXPECT_DOUBLE_EQ(sheet.value, 1.25); }},
+        {.name = "a step key held down repeats up to the field's maximum",
+         .act =
+             [](Driver &d) {
+                 if (d.backend == Backend::Recorder) Use_Fixed_Clock(0);
+                 Add_SingleStep_to_Float(Number_Field(), 0.0, 1.0, 3.0);
+                 const SheetItemBox key = Step_Key(1);
+                 d.Hold(key.x0 + 3, key.y0 + 3, 1000);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 31,
+         .check = [] { EXPECT_DOUBLE_EQ(sheet.value, 3.0); }},
+        {.name = "the lower step key stops at the minimum",
+         .act =
+             [](Driver &d) {
+                 Add_SingleStep_to_Float(Number_Field(), 0.5, 1.0, 10.0);
+                 const SheetItemBox key = Step_Key(-1);
+                 d.Click(key.x0 + 3, key.y1 - 2);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 31,
+         .check = [] { EXPECT_DOUBLE_EQ(sheet.value, 0.5); }},
+        {.name = "the arrow key steps the field under the mouse",
+         .act =
+             [](Driver &d) {
+                 Add_SingleStep_to_Float(Number_Field(), 0.0, 5.0, 200.0);
+                 d.Move(310, 355);
+                 d.Key(KVO_KEY_UP);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 31,
+         .check = [] { EXPECT_DOUBLE_EQ(sheet.value, 6.0); }},
+        {.name = "the call-sometimes function runs at its interval while the sheet waits",
+         .act =
+             [](Driver &d) {
+                 if (d.backend == Backend::Recorder) Use_Fixed_Clock(0);
+                 sometimes = 0;
+                 Set_CallSometimesFunc_to_PS([] { ++sometimes; });
+                 d.Click_After(3 * kCallSometimesIntervalMs + kCallSometimesIntervalMs / 2, 560, 470);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 2,
+         .check =
+             [] {
+                 // Three intervals passed; the window may wake a slice late for the third.
+                 EXPECT_GE(sometimes, 2);
+                 EXPECT_LE(sometimes, 3);
+                 Set_CallSometimesFunc_to_PS(nullptr);
+             }},
+        {.name = "the call-always function runs while the sheet waits, and not once switched off",
+         .act =
+             [](Driver &d) {
+                 always = 0;
+                 Define_Call_Allways_Function([] { ++always; });
+                 Activate_Call_Allways_Function(1);
+                 d.Click(560, 470);
+             },
+         .run =
+             [] {
+                 const int answer = Edit_Prop_Sheet();
+                 Activate_Call_Allways_Function(0);
+                 const int before = always;
+                 Script_Sheet_Press(2);
+                 Edit_Prop_Sheet();
+                 return before > 0 && always == before ? answer : -1;
+             },
+         .answer = 2},
+        {.name = "a click outside the sheet answers its click-outside id",
+         .act =
+             [](Driver &d) {
+                 Set_ClickOutsideEvent_to_PS(99);
+                 d.Click(40, 40);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 99},
+        {.name = "without a click-outside id a click beside the sheet is taken",
+         .act =
+             [](Driver &d) {
+                 d.Click(40, 40);
+                 d.Click(560, 470);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 2},
+        {.name = "a shown message box does not wait, and goes when quit",
+         .act = [](Driver &) {},
+         .run =
+             [] {
+                 const auto before = Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+                 Init_Message();
+                 Fill_Message("Bitte etwas Geduld");
+                 Show_Message();
+                 const bool drawn = Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1) != before;
+                 const int shown = Is_Message_Shown();
+                 Quit_Message();
+                 const bool restored = Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1) == before;
+                 return (drawn ? 100 : 0) + shown * 10 + (restored ? 1 : 0) - Is_Message_Shown();
+             },
+         .answer = 111,
+         .check = [] { EXPECT_TRUE(Host_Log().messages.back().modeless); }},
         {.name = "the file dialog cancelled",
          .act = [](Driver &d) { d.File(std::nullopt); },
          .run =
