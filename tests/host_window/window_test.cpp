@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -586,6 +587,96 @@ TEST(Window, TheScreenGrabShowsTheSamePixelsAsTheRecorder) {
     for (std::size_t i = 0; i < expected.size(); ++i)
         differing += grabbed[i] != expected[i];
     EXPECT_EQ(differing, 0u);
+    window.End();
+}
+
+// The ink of a rectangle: the pixels that are not white.
+struct Ink {
+    int count = 0, x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+};
+Ink Ink_In(int x0, int y0, int x1, int y1) {
+    Ink ink;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (Screen_Pixel(x, y) != 0x00ffffffu) {
+                ++ink.count;
+                ink.x0 = std::min(ink.x0, x), ink.x1 = std::max(ink.x1, x);
+                ink.y0 = std::min(ink.y0, y), ink.y1 = std::max(ink.y1, y);
+            }
+    return ink;
+}
+
+// Graphic texts upright and turned, and the three user fill patterns of the
+// canvas (dots, tiles, stripes) filled into squares of 32 pixels.
+const unsigned short kDots[16] = {0x5555, 0, 0x5555, 0, 0x5555, 0, 0x5555, 0,
+                                  0x5555, 0, 0x5555, 0, 0x5555, 0, 0x5555, 0};
+const unsigned short kTiles[16] = {0x0810, 0x0660, 0x9189, 0x6006, 0x0810, 0x0660, 0x9189, 0x6006,
+                                   0x0810, 0x0660, 0x9189, 0x6006, 0x0810, 0x0660, 0x9189, 0x6006};
+const unsigned short kStripes[16] = {0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111,
+                                     0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111};
+void Draw_Texts_And_Patterns() {
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 399, 299);
+    pxFgc(BLACK_CI);
+    Pop_RFont(0);
+    pxExpF(1.0);
+    pxSpac(0);
+    pxChH(16);
+    pxOrnt(3.14159265358979323846); // upright
+    pxGBTt(20, 40, 20, 40, "1.25", 4, 210);
+    pxOrnt(3.14159265358979323846 / 2); // turned a quarter: down the screen
+    pxGBTt(200, 20, 200, 20, "1.25", 4, 210);
+    pxExpF(0.7);
+    pxSpac(0.1);
+    pxChH(12);
+    pxOrnt(3.14159265358979323846);
+    pxGBTt(20, 100, 20, 100, "1.25", 4, 210);
+    Push_RFont();
+    const unsigned short *patterns[3] = {kDots, kTiles, kStripes};
+    for (int i = 0; i < 3; ++i) {
+        pxSUFA(patterns[i]);
+        pxRect(32 + 64 * i, 192, 63 + 64 * i, 223);
+    }
+    pxSFA(0);
+    pxRect(240, 192, 271, 223); // solid again
+    pxFlsh();
+}
+
+TEST(Window, TurnedTextsAndFillPatternsShowTheirPixels) {
+    Driver recorder(Backend::Recorder);
+    recorder.Begin();
+    Draw_Texts_And_Patterns();
+    const auto expected = Screen_Rgb();
+    // Upright: wider than high; turned by a quarter the same text runs down
+    // the screen, as high as the upright one is wide.
+    const Ink upright = Ink_In(0, 0, 150, 60), turned = Ink_In(170, 0, 260, 150);
+    EXPECT_GT(upright.x1 - upright.x0, upright.y1 - upright.y0);
+    EXPECT_NEAR(turned.y1 - turned.y0, upright.x1 - upright.x0, 2);
+    EXPECT_NEAR(turned.x1 - turned.x0, upright.y1 - upright.y0, 2);
+    // 12 px high, narrowed to 0.7 and 1.2 px between characters: the text's
+    // extent is 4 advances of 8 x 0.75 x 0.7 = 4.2 px plus 3 x 1.2 px.
+    EXPECT_EQ(pxQGTX("1.25", 4).right, 20); // 16.8 + 3.6 = 20.4
+    const Ink narrow = Ink_In(0, 80, 150, 120);
+    EXPECT_LE(narrow.x1 - narrow.x0 + 1, 21);
+    EXPECT_LE(narrow.y1 - narrow.y0 + 1, 12);
+    // Each pattern sets a quarter of the 32 x 32 square, bit 15 at the left.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Ink_In(32 + 64 * i, 192, 63 + 64 * i, 223).count, 256) << "pattern " << i;
+    EXPECT_NE(Screen_Pixel(32 + 1, 192), 0x00ffffffu) << "dots: 0x5555 sets the odd columns";
+    EXPECT_EQ(Screen_Pixel(32, 192), 0x00ffffffu);
+    EXPECT_EQ(Screen_Pixel(32 + 1, 193), 0x00ffffffu) << "dots: every other row is empty";
+    EXPECT_NE(Screen_Pixel(160 + 3, 200), 0x00ffffffu) << "stripes: 0x1111 sets every fourth column";
+    EXPECT_EQ(Screen_Pixel(160 + 4, 200), 0x00ffffffu);
+    EXPECT_EQ(Ink_In(240, 192, 271, 223).count, 32 * 32);
+    if (const char *dir = std::getenv("KVO_SCREENSHOT_DIR"))
+        Save_Screen_Png(std::string(dir) + "/graphic_texts_and_patterns.png");
+    recorder.End();
+
+    Driver window(Backend::Window);
+    window.Begin();
+    Draw_Texts_And_Patterns();
+    EXPECT_TRUE(Screen_Rgb() == expected) << "the framebuffer differs between the backends";
+    EXPECT_TRUE(Grab_Rgb() == expected) << "the window shows another picture";
     window.End();
 }
 
