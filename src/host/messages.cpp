@@ -64,7 +64,8 @@ int Show_Message() {
     pending.modeless = true;
     Echo(pending);
     const kvo::host::HostFontFace &face = kvo::host::Font_Face(kBoxFont);
-    int width = 200;
+    // Wide enough for a changing line of text under its lines (the wait box's).
+    int width = 280;
     for (const auto &line : pending.lines)
         width = std::max(width,
                          kvo::host::Face_Text_Width(face, line.data(), static_cast<int>(line.size())) + 40);
