@@ -680,6 +680,19 @@ TEST(Window, TurnedTextsAndFillPatternsShowTheirPixels) {
     window.End();
 }
 
+TEST(Window, TheWindowFollowsItsSizeLimits) {
+    Driver window(Backend::Window);
+    window.Begin();
+    KVOSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+    EXPECT_EQ(window.W()->minimumSize(), QSize(NPIXEL_X, NPIXEL_Y));
+    EXPECT_EQ(window.W()->maximumSize(), QSize(NPIXEL_X, NPIXEL_Y));
+    KVOSetMinMaxSize(0, 0, 0, 0);
+    EXPECT_EQ(window.W()->minimumSize(), QSize(0, 0));
+    EXPECT_EQ(window.W()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_EQ(Host_Log().sizeLimits, (std::vector<int>{0, 0, 0, 0}));
+    window.End();
+}
+
 TEST(Window, APopupOverHostButtonsIsRestoredByteForByte) {
     for (Backend b : {Backend::Recorder, Backend::Window}) {
         SCOPED_TRACE(Name(b));
