@@ -11,6 +11,11 @@ struct ViewArea;
 struct ViewItem;
 
 int Run_View_Area_Events(int area);
+// With the flag set, an edit ended with Return or Tab returns at once (1) and
+// keeps the move-on: the caller runs its pass, rebuilds, and the next call
+// opens the next number or text field without a click (pending: 1).
+void Set_View_Area_Pass_After_Edit(int area, int on);
+int View_Area_Edit_Pending(int area);
 void Wait_View_Area_Mouse(int area);
 void Wait_View_Area_Input(int area);
 

@@ -122,6 +122,17 @@ struct Driver {
                     box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
     }
+    // Closes the information box that the next call shows (the recorder takes none).
+    void Acknowledge() {
+        if (backend == Backend::Recorder) return;
+        QTimer::singleShot(0, [] { Press_Ok_When_Shown(0); });
+    }
+    static void Press_Ok_When_Shown(int tries) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                if (QAbstractButton *ok = box->button(QMessageBox::Ok)) return ok->click();
+        if (tries < 200) QTimer::singleShot(10, [tries] { Press_Ok_When_Shown(tries + 1); });
+    }
     // Chooses the entries of a pop-up menu along the path (the window by keys).
     void Menu(std::vector<int> path) {
         if (backend == Backend::Recorder) return Script_Menu(path);
@@ -237,6 +248,7 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .act =
              [](Driver &d) {
                  d.Key(KVO_KEY_F1);
+                 d.Acknowledge(); // the help says its texts are not installed
                  d.Key(kSheetKeyEscape);
              },
          .run = [] { return Edit_Prop_Sheet(); },
@@ -246,6 +258,7 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .act =
              [](Driver &d) {
                  d.Click(425, 470);
+                 d.Acknowledge();
                  d.Click(560, 470);
              },
          .run = [] { return Edit_Prop_Sheet(); },

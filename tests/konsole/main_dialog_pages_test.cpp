@@ -152,6 +152,7 @@ TEST_F(MainDialogPages, ClearingATableDeletesItsLogAndLeavesOneEmptyRow) {
         if (Builds() == 2) {
             clearTableRequest[0] = 1; // the button's click, reported at this build
             host::Script_Sheet_Press(kContentAreaId);
+            host::Script_Sheet_Press(2); // OK on the question whether to clear the table
         } else if (rowsAfter < 0) {
             rowsAfter = Get_Table_Row_Count(forceTables[0]);
             End(true);

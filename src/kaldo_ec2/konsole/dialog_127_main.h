@@ -28,6 +28,9 @@ struct MainDialogPages {
     int (*toolbarCommand)();
     // Before the sheet is removed: the view area and the tables freed.
     void (*tearDown)();
+    // Non-zero while an ended edit waits to move on to the next field: the
+    // content area is entered again without waiting for the mouse.
+    int (*editPending)();
 };
 extern MainDialogPages mainDialogPages;
 
