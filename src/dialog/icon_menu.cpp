@@ -169,9 +169,12 @@ void Draw_Icon_Menu_Item(int barX, int barY, const IconMenuItem *it, const IconM
         pxFgc(GetKVOColor(-1));
         pxRect(barX, barY, x1, y1);
     }
+    // A toggle shows its on state with the pressed picture: without the strip
+    // its stand-in is drawn pressed too.
+    const bool latched = it->active > 0 && sx == it->pressedX && sy == it->pressedY;
     if (pxDrawPartialTransparentDIB(m->bitmap, sx, sy, sx + it->width - 1, sy + it->height - 1, barX, barY,
                                     x1, y1, 201, -1, 192, 192, 192) != 0)
-        Draw_Icon_Placeholder(barX, barY, x1, y1, it, state);
+        Draw_Icon_Placeholder(barX, barY, x1, y1, it, latched ? kIconPressed : state);
 }
 
 void Draw_Icon_Menu(const IconMenu *m) {

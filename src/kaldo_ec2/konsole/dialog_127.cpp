@@ -189,6 +189,7 @@ void Show_Read_Error_Position_Kept() {
 }
 
 void Show_Save_Failed(const char *what) {
+    Add_Dialog_Hint(DialogHintKind::Refusal, std::string("Speichern: ") + what);
     Init_Message();
     Set_Message_Title("Speichern nicht möglich"_cp);
     Fill_Message(what);
@@ -443,9 +444,17 @@ int Export_Dialog_Position() {
 }
 
 void Serve_Import_Export_Requests() {
-    if (importRequested) Import_Position_Data();
+    if (importRequested || exportRequested) Begin_Dialog_Hints();
+    if (importRequested)
+        Add_Dialog_Hint(DialogHintKind::Outcome,
+                        Import_Position_Data() == 0
+                            ? "Import: Die Daten wurden erfolgreich importiert."
+                            : "Import: Die Daten konnten nicht importiert werden; die Eingabe bleibt."_cp);
     importRequested = 0;
-    if (exportRequested) Export_Dialog_Position();
+    if (exportRequested)
+        Add_Dialog_Hint(DialogHintKind::Outcome, Export_Dialog_Position() == 0
+                                                     ? "Export: Die Daten wurden erfolgreich exportiert."
+                                                     : "Export: Die Daten konnten nicht exportiert werden.");
     exportRequested = 0;
     if (governingPreviewPending) Show_Governing_Case_Preview();
     governingPreviewPending = 0;
@@ -486,6 +495,11 @@ int Run_Preview_Command(int command) {
         Quick_OLI_Print(componentId, path.c_str());
     else
         Quick_OLI_View(componentId, path.c_str());
+    const char *what = command == kCommandPrint ? "Drucken" : "Vorschau";
+    Add_Dialog_Hint(result == 0 ? DialogHintKind::Outcome : DialogHintKind::Refusal,
+                    std::string(what) + (result == 0 ? ": Druckliste geschrieben: " + path
+                                                     : std::string(": Die Druckliste konnte nicht "
+                                                                   "geschrieben werden.")));
     return result;
 }
 
@@ -523,6 +537,7 @@ const char *Get_Sheet_Help_Topic(int sheet) {
 }
 
 int Run_Toolbar_Command(int command) {
+    if (command != 0) Begin_Dialog_Hints();
     switch (command) {
     case kCommandPrintControl:
         if (dialogQuestions.printControl) dialogQuestions.printControl(&positionModel);

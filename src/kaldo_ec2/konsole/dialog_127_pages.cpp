@@ -78,10 +78,14 @@ IconMenuItem toolbarItems[7] = {
 };
 IconMenu mainToolbar = {7, 0, 3, 0, 42, "Buttons.bmp", toolbarItems};
 
+// Online calculation on shows the button latched: its normal picture is the
+// pressed cell of the strip; off, the normal cell.
 void Set_Online_Cells() {
-    const int x = positionModel.onlineCalculation ? 345 : 391;
+    const bool on = positionModel.onlineCalculation != 0;
+    const int x = on ? 345 : 391;
     IconMenuItem &item = toolbarItems[0];
     item.normalX = item.hoverX = item.inactiveX = item.pressedX = x;
+    item.normalY = on ? item.pressedY : 51;
 }
 
 int Colour_Of(ChoiceColour c) {

@@ -1,0 +1,305 @@
+// The main dialog as an engineer uses it, scripted on the recorder through
+// the program's entry and main loop with the real pages: results designed
+// after every ended edit without a mouse event, typed values outside their
+// field refused with a message, inputs changed by a rule named, the data
+// check's errors in the hint line, quick clicks on the tool bar, the
+// question before a table is cleared, help, and an import designed at once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog/table_editor.h"
+#include "dialog/view_area.h"
+#include "dialog_fixture.h"
+#include "host/pixels.h"
+#include "host/sheets.h"
+#include "host/testing.h"
+#include "kaldo_ec2/konsole/calc_127.h"
+#include "kaldo_ec2/konsole/dialog_127.h"
+#include "kaldo_ec2/konsole/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog_127_pages.h"
+#include "kaldo_ec2/konsole/mirror_127.h"
+
+namespace {
+
+namespace host = kvo::host;
+using kvo::dialogtest::After_Build;
+using kvo::dialogtest::Builds;
+
+constexpr int kReturn = 13;
+
+// The screen point of the number field that edits value, or (-1, -1).
+std::pair<int, int> Field_Of(const double *value) {
+    const int area = Get_Main_View_Area();
+    const ViewArea *a = Get_View_Area(area);
+    if (!a) return {-1, -1};
+    int ox = 0, oy = 0, sx = 0, sy = 0;
+    Get_View_Area_Screen_Origin(area, &ox, &oy);
+    Get_View_Area_Scroll_Position(area, &sx, &sy);
+    for (const ViewItem *item = a->first; item; item = item->next)
+        if (item->type == kItemNumberField && item->number == value)
+            return {ox + item->x0 - sx + 4, oy + item->y0 - sy - 4};
+    return {-1, -1};
+}
+
+// A click on the field of value, as a person does it: the move ends the sheet loop.
+void Click_Field(const double *value) {
+    const auto [x, y] = Field_Of(value);
+    ASSERT_GE(x, 0) << "no field on the page";
+    host::Script_Mouse_Move(x, y);
+    host::Script_Click(x, y);
+}
+
+std::vector<const host::RecordedMessage *> Messages_Titled(const std::string &title) {
+    std::vector<const host::RecordedMessage *> found;
+    for (const auto &m : host::Host_Log().messages)
+        if (m.title == title) found.push_back(&m);
+    return found;
+}
+
+bool Has_Hint(DialogHintKind kind, const std::string &part) {
+    for (const DialogHint &h : Dialog_Hints())
+        if (h.kind == kind && h.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+class DialogBehaviour : public kvo::dialogtest::PagesRun {};
+
+TEST_F(DialogBehaviour, AValueEndedWithReturnIsDesignedBeforeTheNextFieldOpens) {
+    static int upToDateAfterEdit = -1;
+    static double heightSeen = 0;
+    upToDateAfterEdit = -1;
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            Click_Field(&positionModel.corbelHeight);
+            host::Script_Short_Edit_Float(positionModel.corbelHeight + 5, kReturn);
+            // No mouse event follows: the next field (l_k) opens by itself after the pass.
+            host::Script_Short_Edit_Float(positionModel.corbelLength + 2, 0);
+        } else if (Builds() == 2) {
+            upToDateAfterEdit = resultsUpToDate;
+            heightSeen = positionModel.corbelHeight;
+        } else if (Builds() == 3) {
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(upToDateAfterEdit, 1);
+    EXPECT_GT(heightSeen, 0);
+    EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
+}
+
+TEST_F(DialogBehaviour, ATypedValueOutsideItsFieldIsRefusedAndNamed) {
+    struct Case {
+        const char *name;
+        double PositionModel::*field;
+        double typed;
+        const char *shownName;
+    };
+    const Case cases[] = {
+        {.name = "h_k far too large",
+         .field = &PositionModel::corbelHeight,
+         .typed = 1e30,
+         .shownName = "h_k"},
+        {.name = "h_k nought", .field = &PositionModel::corbelHeight, .typed = 0, .shownName = "h_k"},
+        {.name = "l_k negative", .field = &PositionModel::corbelLength, .typed = -20, .shownName = "l_k"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        static const Case *current = nullptr;
+        static double before = 0, after = 0;
+        static bool hinted = false;
+        hinted = false;
+        current = &c;
+        After_Build() = [](int) {
+            if (Builds() == 1) {
+                before = positionModel.*current->field;
+                Click_Field(&(positionModel.*current->field));
+                host::Script_Short_Edit_Float(current->typed, 0);
+            } else if (Builds() == 2) {
+                after = positionModel.*current->field;
+                hinted = Has_Hint(DialogHintKind::Refusal, current->shownName);
+                End(false);
+            }
+        };
+        Builds() = 0;
+        const std::size_t earlier = Messages_Titled("Eingabe abgewiesen").size();
+        host::Script_Begin();
+        EXPECT_EQ(Run(), 0);
+        host::Script_End();
+        EXPECT_DOUBLE_EQ(after, before) << "the field keeps its last good value";
+        auto refusals = Messages_Titled("Eingabe abgewiesen");
+        refusals.erase(refusals.begin(), refusals.begin() + static_cast<std::ptrdiff_t>(earlier));
+        ASSERT_EQ(refusals.size(), 1u);
+        ASSERT_GE(refusals[0]->lines.size(), 2u);
+        EXPECT_NE(refusals[0]->lines[0].find(c.shownName), std::string::npos) << refusals[0]->lines[0];
+        EXPECT_NE(refusals[0]->lines[1].find("0.1 bis 9999.9 cm"), std::string::npos)
+            << refusals[0]->lines[1];
+        EXPECT_TRUE(hinted) << "the refusal stands in the hint line";
+    }
+}
+
+TEST_F(DialogBehaviour, LettersTypedIntoANumberFieldAreRefused) {
+    // The host's editor keeps the value of a text that is no number and says so.
+    static double value = 42;
+    host::Script_Begin();
+    for (char k : std::string("abc"))
+        host::Script_Key(k);
+    host::Script_Key(kReturn);
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%6.1f", &value), kReturn);
+    host::Script_End();
+    EXPECT_DOUBLE_EQ(value, 42);
+    ASSERT_NE(Short_Edit_Float_Refused_Text(), nullptr);
+    // "42.0" stands in the editor and the letters follow it.
+    EXPECT_NE(std::string(Short_Edit_Float_Refused_Text()).find("abc"), std::string::npos);
+    // The dialog's check of a registered field refuses it with its name and range.
+    static double length = 120;
+    Add_Field_Range(&length, {"l_k", 0.1, 9999.9, "cm"}, nullptr);
+    length = 99; // what the editor left
+    Check_Field_Range(&length);
+    EXPECT_DOUBLE_EQ(length, 120);
+    const auto refusals = Messages_Titled("Eingabe abgewiesen");
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_NE(refusals[0]->lines[0].find("l_k"), std::string::npos);
+    EXPECT_TRUE(Has_Hint(DialogHintKind::Refusal, "l_k"));
+    Clear_Field_Ranges();
+}
+
+TEST_F(DialogBehaviour, ARuleThatMovesTheLoadIsNamedOnceWithOldAndNewValue) {
+    static std::vector<std::string> ruleHints;
+    ruleHints.clear();
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            // A bearing plate of 15 cm: the load stands at least 7.5 cm from the edge.
+            bearingPlate = 1;
+            positionModel.bearingLength = 15;
+            Click_Field(&positionModel.loadDistance);
+            host::Script_Short_Edit_Float(2.0, 0);
+        } else if (Builds() == 2 || Builds() == 3) {
+            for (const DialogHint &h : Dialog_Hints())
+                if (h.kind == DialogHintKind::RuleChange) ruleHints.push_back(h.text);
+            if (Builds() == 2)
+                host::Script_Sheet_Press(kRegisterIds[1]);
+            else
+                End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_DOUBLE_EQ(positionModel.loadDistance, 7.5);
+    // Shown once: the register switch afterwards adds no second hint.
+    ASSERT_EQ(ruleHints.size(), 2u) << "the hint stays on the screen until the next change";
+    EXPECT_EQ(ruleHints[0], ruleHints[1]);
+    EXPECT_NE(ruleHints[0].find("von 2.0 auf 7.5 cm"), std::string::npos) << ruleHints[0];
+}
+
+TEST_F(DialogBehaviour, TheDataChecksErrorLinesStandInTheHintLine) {
+    static std::vector<std::string> errors;
+    static int redPixels = 0;
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            // d_1k as large as h_k leaves no lever arm.
+            Click_Field(&positionModel.tieAxisDistance);
+            host::Script_Short_Edit_Float(positionModel.corbelHeight, 0);
+        } else if (Builds() == 2) {
+            host::Script_Sheet_Press(kRegisterIds[1]);
+        } else if (Builds() == 3) {
+            // The line drawn after the last pass is still on the screen.
+            for (std::uint32_t p : host::Screen_Rectangle_Pixels(226, 8, NPIXEL_X - 330, 54))
+                if ((p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) < 80 && (p & 0xFF) < 80) ++redPixels;
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    errors = Last_Data_Check_Errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(Plain_Text(errors[0]), "Fehler d1k");
+    EXPECT_GT(redPixels, 10) << "the error line is drawn in red";
+}
+
+TEST_F(DialogBehaviour, AQuickClickOnTheToolBarCountsAfterTheLastCommand) {
+    const int sampleOnline = 1;
+    static std::vector<int> online;
+    online.clear();
+    After_Build() = [](int) {
+        online.push_back(positionModel.onlineCalculation);
+        if (Builds() == 1) {
+            Toolbar_Click(0);
+            // The pointer rests on the button: press and release come together.
+            const int x = NPIXEL_X - 321 - 10 + 20, y = 3 + 6 + 18;
+            host::Script_Click(x, y);
+        } else if (Builds() == 4) {
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    // The first press of the bar only enters it; the click switches off, the quick click on again.
+    EXPECT_EQ(online, (std::vector<int>{sampleOnline, sampleOnline, 1 - sampleOnline, sampleOnline}));
+}
+
+TEST_F(DialogBehaviour, ClearingATableAsksFirstAndBreakKeepsEveryRow) {
+    static int rowsAfter = -1;
+    rowsAfter = -1;
+    After_Build() = [](int sheet) {
+        if (sheet != 2) return;
+        if (Builds() == 2) {
+            clearTableRequest[0] = 1;
+            host::Script_Sheet_Press(kContentAreaId);
+            host::Script_Sheet_Press(1); // break on the question
+        } else if (rowsAfter < 0) {
+            rowsAfter = Get_Table_Row_Count(forceTables[0]);
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    host::Script_Sheet_Press(kRegisterIds[1]);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(rowsAfter, 3);
+    bool asked = false;
+    for (const auto &sheet : host::Host_Log().sheets)
+        asked = asked || sheet.title == "Nachfrage";
+    EXPECT_TRUE(asked);
+}
+
+TEST_F(DialogBehaviour, HelpNamesItsTopicAndSaysTheTextsAreNotInstalled) {
+    After_Build() = [](int) {
+        if (Builds() != 1) return;
+        Toolbar_Click(5);
+        host::Script_Sheet_Press(kRegisterIds[2]);
+        Toolbar_Click(5);
+        End(false);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    const auto help = Messages_Titled("Hilfe");
+    ASSERT_EQ(help.size(), 2u);
+    EXPECT_EQ(help[0]->lines.at(0), "System, Norm, Material und Geometrie");
+    EXPECT_EQ(help[1]->lines.at(0), "Wahl der Bewehrung");
+    EXPECT_EQ(help[1]->lines.at(1), "Die Hilfetexte sind in dieser Installation nicht enthalten.");
+}
+
+TEST_F(DialogBehaviour, AnImportIsDesignedAtOnceAndItsOutcomeShown) {
+    static int upToDate = -1;
+    static bool told = false;
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            exportRequested = 1; // the button's click, reported at this build
+        } else if (Builds() == 2) {
+            importRequested = 1;
+            host::Script_Sheet_Press(kRegisterIds[0]); // the next pass serves it
+        } else if (Builds() == 3) {
+            upToDate = resultsUpToDate;
+            told = Has_Hint(DialogHintKind::Outcome, "erfolgreich importiert");
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(upToDate, 1);
+    EXPECT_TRUE(told);
+}
+
+} // namespace
