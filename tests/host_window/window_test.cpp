@@ -110,6 +110,12 @@ struct Driver {
         for (char c : text)
             Key(static_cast<unsigned char>(c));
     }
+    // The person makes the window smaller (the recorder has none).
+    void Resize(int w, int h) {
+        if (backend == Backend::Recorder) return;
+        window::Window_Frame()->resize(w, h);
+        QCoreApplication::processEvents();
+    }
     void Close() {
         if (backend == Backend::Recorder) return Script_Close_Request();
         W()->close();
@@ -236,6 +242,51 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .run = [] { return Edit_Prop_Sheet(); },
          .answer = 1002,
          .check = [] { EXPECT_EQ(Top_Sheet()->items[sheet.reg].selectedMember, 0); }},
+        {.name = "a quick click in an escape area answers it with the button still down",
+         .act = [](Driver &d) { d.Click(300, 200); },
+         .run =
+             [] {
+                 const int answer = Edit_Prop_Sheet();
+                 // The caller sees the press; the release is still to come.
+                 const int down = M_LEFT;
+                 Get_Mouse_Event();
+                 return answer * 10 + down * 2 + M_LEFT;
+             },
+         .answer = 202},
+        {.name = "a window smaller than the host screen scrolls to every pixel",
+         .act =
+             [](Driver &d) {
+                 d.Resize(1000, 700);
+                 d.Click(560, 470); // the OK button, below and right of what fits
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 2,
+         .check =
+             [] {
+                 if (!window::Window_Frame()) return;
+                 // The scroll bars reach the host screen's last row and column.
+                 const QSize range = window::Window_Scroll_Range();
+                 const QWidget *viewport =
+                     window::Window_Frame()->findChild<QWidget *>("qt_scrollarea_viewport");
+                 ASSERT_NE(viewport, nullptr);
+                 EXPECT_EQ(range, QSize(NPIXEL_X - viewport->width(), NPIXEL_Y - viewport->height()));
+                 EXPECT_GT(range.width(), 0);
+                 EXPECT_GT(range.height(), 0);
+             }},
+        {.name = "letters typed into the number editor are refused",
+         .act =
+             [](Driver &d) {
+                 d.Type("abc");
+                 d.Key(kSheetKeyReturn);
+             },
+         .run = [] { return Short_Edit_Float(200, 200, "%.1f", &edited); },
+         .answer = kSheetKeyReturn,
+         .check =
+             [] {
+                 EXPECT_DOUBLE_EQ(edited, 0.0);
+                 ASSERT_NE(Short_Edit_Float_Refused_Text(), nullptr);
+                 EXPECT_NE(std::string(Short_Edit_Float_Refused_Text()).find("abc"), std::string::npos);
+             }},
         {.name = "the mouse moves into an escape area",
          .act = [](Driver &d) { d.Move(300, 200); },
          .run = [] { return Edit_Prop_Sheet(); },

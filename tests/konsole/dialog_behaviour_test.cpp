@@ -16,9 +16,12 @@
 #include "host/sheets.h"
 #include "host/testing.h"
 #include "kaldo_ec2/konsole/calc_127.h"
+#include "kaldo_ec2/konsole/choice_sheet_127.h"
 #include "kaldo_ec2/konsole/dialog_127.h"
 #include "kaldo_ec2/konsole/dialog_127_main.h"
 #include "kaldo_ec2/konsole/dialog_127_pages.h"
+#include "kaldo_ec2/konsole/dialog_127_sheet3.h"
+#include "kaldo_ec2/konsole/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
 
 namespace {
@@ -300,6 +303,74 @@ TEST_F(DialogBehaviour, AnImportIsDesignedAtOnceAndItsOutcomeShown) {
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(upToDate, 1);
     EXPECT_TRUE(told);
+}
+
+} // namespace
+
+namespace {
+
+class FailedCombination : public kvo::dialogtest::PagesRun {};
+
+TEST_F(FailedCombination, ShowsTheFailureMarkerAndTheOthersTheirFigures) {
+    static std::vector<double> totals;
+    static std::vector<std::string> shown;
+    totals.clear();
+    shown.clear();
+    After_Build() = [](int sheet) {
+        if (Builds() == 1) {
+            // The second combination carries far more than any corbel: its design fails.
+            positionModel.designLoads[1].verticalForce = 5e8;
+            Mark_Results_Stale(&positionModel);
+            host::Script_Sheet_Press(kRegisterIds[1]);
+        } else if (sheet == 2 && totals.empty()) {
+            for (void *r = Get_First_Table_Row(forceTables[0]); r; r = Get_Next_Table_Row(forceTables[0]))
+                totals.push_back(static_cast<ForceTableRow *>(r)->resultTotal);
+            const ViewArea *a = Get_View_Area(Get_Main_View_Area());
+            for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
+                if (item->type == kItemText && item->text &&
+                    std::string(item->text).find("XXX") != std::string::npos)
+                    shown.push_back(item->text);
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(totals.size(), 3u);
+    EXPECT_GT(totals[0], 0.01);
+    EXPECT_LT(totals[1], -0.1);
+    EXPECT_GT(totals[2], 0.01);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+class BarCountField : public kvo::dialogtest::PagesRun {};
+
+TEST_F(BarCountField, ReturnEndsTheEditAndMovesOnWithoutOpeningTheDiameterList) {
+    static double typedLater = -1;
+    static int shownBars = -1;
+    After_Build() = [](int sheet) {
+        if (sheet != 3 || shownBars >= 0) return;
+        auto *row = static_cast<BarTableRow *>(Get_First_Table_Row(barTables[0]));
+        ASSERT_NE(row, nullptr) << "no layer table on sheet 3";
+        if (typedLater < 0) {
+            typedLater = 0;
+            Click_Field(&row->barCount);
+            host::Script_Short_Edit_Float(4, kReturn);
+            // A number editor takes the next event: a list would find no click.
+            host::Script_Short_Edit_Float(0, 27);
+        } else {
+            shownBars = static_cast<int>(row->barCount + 0.1);
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    host::Script_Sheet_Press(kRegisterIds[2]);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(shownBars, 4);
+    EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
 }
 
 } // namespace

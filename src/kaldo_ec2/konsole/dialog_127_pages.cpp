@@ -490,8 +490,12 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
     Set_Field_Check_Callback(area, Check_Field_Range);
     Add_View_Text_Field(area, x + 211, yy, row->name, fontNormal, colourBlue, &activityCellAlways);
     if (!c.fatigue && c.showResults) {
-        Add_View_Number_Field(area, x + 549, yy, &row->resultTotal, "%8.2f", fontNormal,
-                              row->resultTotal < -0.1 ? colourRed : colourBrown, &activityCellNever);
+        // A failed design shows the failure marker, as sheet 3 does.
+        if (row->resultTotal < -0.1)
+            Add_View_Text(area, x + 549, yy, "     XXX", fontBold, colourRed, 0);
+        else
+            Add_View_Number_Field(area, x + 549, yy, &row->resultTotal, "%8.2f", fontNormal, colourBrown,
+                                  &activityCellNever);
         if (row->governing) {
             Add_View_Rectangle(area, x + 626, y - 6, x + 781, y + 17, colourCream);
             Add_Action_Button(area, x + 656, yy, &previewRequest,
