@@ -12,6 +12,7 @@
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
 #include "dialog_fixture.h"
+#include "host/cp850.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "host/testing.h"
@@ -209,7 +210,7 @@ TEST_F(DialogBehaviour, TheDataChecksErrorLinesStandInTheHintLine) {
             host::Script_Sheet_Press(kRegisterIds[1]);
         } else if (Builds() == 3) {
             // The line drawn after the last pass is still on the screen.
-            for (std::uint32_t p : host::Screen_Rectangle_Pixels(226, 8, NPIXEL_X - 330, 54))
+            for (std::uint32_t p : host::Screen_Rectangle_Pixels(226, 8, NPIXEL_X - 336, 54))
                 if ((p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) < 80 && (p & 0xFF) < 80) ++redPixels;
             End(false);
         }
@@ -249,8 +250,7 @@ TEST_F(DialogBehaviour, ClearingATableAsksFirstAndBreakKeepsEveryRow) {
     After_Build() = [](int sheet) {
         if (sheet != 2) return;
         if (Builds() == 2) {
-            clearTableRequest[0] = 1;
-            host::Script_Sheet_Press(kContentAreaId);
+            clearTableRequest[0] = 1;    // served at once, without a mouse event
             host::Script_Sheet_Press(1); // break on the question
         } else if (rowsAfter < 0) {
             rowsAfter = Get_Table_Row_Count(forceTables[0]);
@@ -265,6 +265,40 @@ TEST_F(DialogBehaviour, ClearingATableAsksFirstAndBreakKeepsEveryRow) {
     for (const auto &sheet : host::Host_Log().sheets)
         asked = asked || sheet.title == "Nachfrage";
     EXPECT_TRUE(asked);
+}
+
+TEST_F(DialogBehaviour, AQuickClickOnTableLoeschenAsksAtOnce) {
+    static int questions = -1;
+    After_Build() = [](int sheet) {
+        if (sheet != 2 || questions >= 0) return;
+        const int area = Get_Main_View_Area();
+        const ViewArea *a = Get_View_Area(area);
+        int ox = 0, oy = 0;
+        Get_View_Area_Screen_Origin(area, &ox, &oy);
+        for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
+            if (item->type == kItemClickArea && item->text &&
+                std::string(item->text) == "Tabelle löschen"_cp) {
+                const int x = ox + (item->x0 + item->x1) / 2, y = oy + (item->y0 + item->y1) / 2;
+                host::Script_Mouse_Move(x, y);
+                host::Script_Click(x, y);    // no move of the mouse follows
+                host::Script_Sheet_Press(1); // break on the question
+                questions = 0;
+                return;
+            }
+        ADD_FAILURE() << "no button for clearing the table";
+    };
+    host::Script_Begin();
+    host::Script_Sheet_Press(kRegisterIds[1]);
+    Builds() = 0;
+    After_Build() = [f = After_Build()](int sheet) {
+        f(sheet);
+        if (Builds() == 4) End(false);
+    };
+    EXPECT_EQ(Run(), 0);
+    for (const auto &sheet : host::Host_Log().sheets)
+        if (sheet.title == "Nachfrage") ++questions;
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
 }
 
 TEST_F(DialogBehaviour, HelpNamesItsTopicAndSaysTheTextsAreNotInstalled) {

@@ -313,6 +313,45 @@ struct RangedField {
 };
 std::vector<RangedField> rangedFields;
 
+// A message box shows CP850, not the dialog font: its symbols are spelled out.
+std::string Message_Text(const std::string &text) {
+    std::string out;
+    for (char c : text) {
+        switch (static_cast<unsigned char>(c)) {
+        case 0xA3:
+            out += "Delta ";
+            break;
+        case 0xB0:
+            out += "theta";
+            break;
+        case 0xBA:
+            out += "alpha";
+            break;
+        case 0xBE:
+            out += "eps";
+            break;
+        case 0xCB:
+            out += "rho";
+            break;
+        case 0xCC:
+            out += "sigma";
+            break;
+        case 0x89:
+            out += " Promille";
+            break;
+        case 0xFA:
+            out += "3";
+            break;
+        case 0xF8:
+            out += " Grad";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
 void Refuse_Typed_Value(const RangedField &f, const std::string &typed) {
     char range[120], line[240];
     std::snprintf(range, sizeof range, "zulässig sind %g bis %g %s"_cp, f.range.min, f.range.max,
@@ -323,14 +362,14 @@ void Refuse_Typed_Value(const RangedField &f, const std::string &typed) {
     Set_Message_Title("Eingabe abgewiesen");
     char first[120];
     std::snprintf(first, sizeof first, "%s: \"%s\" ist nicht zulässig."_cp, f.range.name, typed.c_str());
-    Fill_Message(Plain_Text(first).c_str());
+    Fill_Message(Message_Text(first).c_str());
     char second[160];
     std::snprintf(second, sizeof second, "Die Eingabe von %s ist eine Zahl von %g bis %g %s.", f.range.name,
                   f.range.min, f.range.max, f.range.unit);
-    Fill_Message(second);
+    Fill_Message(Message_Text(second).c_str());
     char third[120];
     std::snprintf(third, sizeof third, "Der Wert bleibt %g %s.", f.good, f.range.unit);
-    Fill_Message(third);
+    Fill_Message(Message_Text(third).c_str());
     Draw_Message();
     Add_Dialog_Hint(DialogHintKind::Refusal, line);
 }

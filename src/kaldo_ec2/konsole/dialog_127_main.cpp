@@ -17,6 +17,8 @@ MainDialogPages mainDialogPages = {};
 namespace {
 
 int registerHandle = 0;
+// The hint line's band as the sheet drew it (a saved screen block).
+int hintBackground = 0;
 
 // The tool bar in the sheet's top right corner.
 struct ToolbarFrame {
@@ -35,6 +37,7 @@ int Tab_Caption_Width(const char *caption) {
 }
 
 void Define_Main_Sheet(int *registerMembers) {
+    hintBackground = 0;
     Set_NoFrameFlag_to_Next_PropSheet();
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
     const int colour = pxQFgc();
@@ -98,12 +101,14 @@ int Fitting_Length(const std::string &text, int width) {
 } // namespace
 
 void Draw_Dialog_Hints() {
-    const int x1 = NPIXEL_X - 330;
+    // Left of the tool bar's first button (which stands 10 px left of the bar).
+    const int x1 = NPIXEL_X - 321 - 10 - 5;
     if (x1 <= kHintX0 + 20) return;
     const std::vector<DialogHint> lines = Take_Dialog_Hint_Lines();
     const int colour = pxQFgc();
-    pxFgc(GetKVOColor(-1));
-    pxRect(kHintX0, kHintY0, x1, kHintY1);
+    // The band as the sheet drew it, put back under every new line.
+    if (hintBackground) Restore_Screen_Rectangle(hintBackground);
+    hintBackground = Save_Screen_Rectangle(kHintX0, kHintY0, x1, kHintY1);
     Pop_RFont(fontSmall > 0 ? fontSmall : 0x1002);
     const int shown = std::min(static_cast<int>(lines.size()), kHintLines);
     for (int i = 0; i < shown; ++i) {

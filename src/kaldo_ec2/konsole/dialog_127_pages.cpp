@@ -790,6 +790,14 @@ void Build_Page(int sheet, int x, int y) {
     Show_View_Area(viewArea);
 }
 
+bool Force_Table_Request_Pending() {
+    for (int list = 0; list < 2; ++list)
+        if (componentImportRequest[list] || showLogRequest[list] || textImportRequest[list] ||
+            clearTableRequest[list])
+            return true;
+    return false;
+}
+
 int Content_Event(int sheet) {
     // The next field of an ended edit opens before any table takes the mouse.
     if (View_Area_Edit_Pending(viewArea)) return Run_View_Area_Events(viewArea);
@@ -984,7 +992,12 @@ void Install_Main_Dialog_Pages() {
     mainDialogPages.contentEvent = Content_Event;
     mainDialogPages.toolbarCommand = Toolbar_Command;
     mainDialogPages.tearDown = Tear_Down_Pages;
-    mainDialogPages.editPending = [] { return View_Area_Edit_Pending(viewArea); };
+    // A table button reports its click at the build: it is served at once,
+    // not at the next move of the mouse.
+    mainDialogPages.editPending = [] {
+        return View_Area_Edit_Pending(viewArea) || (currentSheet == 2 && Force_Table_Request_Pending()) ? 1
+                                                                                                        : 0;
+    };
     dialogTablesWriteBack = Write_Back_Force_Tables;
     dialogTablesDiscard = Drop_Force_Tables_At_Next_Build;
     dialogQuestions.finishEditing = Ask_Finish_Editing;
