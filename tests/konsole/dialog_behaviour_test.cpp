@@ -13,6 +13,7 @@
 #include "dialog/view_area.h"
 #include "dialog_fixture.h"
 #include "host/cp850.h"
+#include "host/events.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "host/testing.h"
@@ -198,6 +199,42 @@ TEST_F(DialogBehaviour, ARuleThatMovesTheLoadIsNamedOnceWithOldAndNewValue) {
     EXPECT_NE(ruleHints[0].find("von 2.0 auf 7.5 cm"), std::string::npos) << ruleHints[0];
 }
 
+TEST_F(DialogBehaviour, SwitchingToABeamCorbelNamesEveryInputItsRulesSet) {
+    static std::vector<std::string> ruleHints;
+    ruleHints.clear();
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            const int area = Get_Main_View_Area();
+            const ViewArea *a = Get_View_Area(area);
+            int ox = 0, oy = 0;
+            Get_View_Area_Screen_Origin(area, &ox, &oy);
+            for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
+                if (item->type == kItemChoiceList && item->value == &positionModel.corbelExecution) {
+                    const int x = ox + item->x0 + 10, y = oy + item->y0;
+                    host::Script_Mouse_Move(x, y - 4);
+                    host::Script_Click(x, y - 4);
+                    // The list opens under the field: "Trägerkonsole" is its second row.
+                    host::Script_Mouse_Move(x, y + 26);
+                    host::Script_Click(x, y + 26);
+                }
+        } else if (Builds() == 2) {
+            for (const DialogHint &h : Dialog_Hints())
+                if (h.kind == DialogHintKind::RuleChange) ruleHints.push_back(h.text);
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(positionModel.corbelExecution, 1);
+    // The sample: b = 40, b_p = 25, Heft 600; a beam corbel is designed per metre after EC 2-1-1, 6.5.
+    const std::vector<std::string> expected = {
+        "b von 40.0 auf 100.0 cm geändert: Trägerkonsole: Bemessung je Meter (100 cm)"_cp,
+        "b_p von 25.0 auf 100.0 cm geändert: Trägerkonsole: Bemessung je Meter (100 cm)"_cp,
+        "Berechnungsverfahren von \"Heft 600, DAfStb\" auf \"EC 2-1-1, 6.5\" geändert: Trägerkonsole: "
+        "Bemessung nach EC 2-1-1, 6.5"_cp};
+    EXPECT_EQ(ruleHints, expected);
+}
+
 TEST_F(DialogBehaviour, TheDataChecksErrorLinesStandInTheHintLine) {
     static std::vector<std::string> errors;
     static int redPixels = 0;
@@ -316,6 +353,22 @@ TEST_F(DialogBehaviour, HelpNamesItsTopicAndSaysTheTextsAreNotInstalled) {
     EXPECT_EQ(help[0]->lines.at(0), "System, Norm, Material und Geometrie");
     EXPECT_EQ(help[1]->lines.at(0), "Wahl der Bewehrung");
     EXPECT_EQ(help[1]->lines.at(1), "Die Hilfetexte sind in dieser Installation nicht enthalten.");
+}
+
+TEST_F(DialogBehaviour, FOneOverThePageAsksForTheSheetsHelp) {
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            host::Script_Mouse_Move(400, 600);
+            host::Script_Key(KVO_KEY_F1);
+        } else if (Builds() == 2) {
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    const auto help = Messages_Titled("Hilfe");
+    ASSERT_EQ(help.size(), 1u);
+    EXPECT_EQ(help[0]->lines.at(0), "System, Norm, Material und Geometrie");
 }
 
 TEST_F(DialogBehaviour, AnImportIsDesignedAtOnceAndItsOutcomeShown) {

@@ -16,6 +16,7 @@
 #include "dialog/view_events.h"
 #include "foundation/forceimport.h"
 #include "host/cp850.h"
+#include "host/events.h"
 #include "host/paths.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
@@ -767,6 +768,8 @@ void Set_Up_Pages() {
     Set_View_Area_Activity(viewArea, 0);
     // Every ended edit is followed by the pass of online calculation.
     Set_View_Area_Pass_After_Edit(viewArea, 1);
+    // A key pressed over the page ends the wait: F1 asks for the sheet's help.
+    Set_View_Area_Exit_On_Key(viewArea, 1);
 }
 
 void Build_Page(int sheet, int x, int y) {
@@ -806,7 +809,16 @@ int Content_Event(int sheet) {
         if (taken != 0) return 1;
     }
     if (sheet == 3 && Handle_Bar_Table_Mouse() != 0) return 1;
-    return Run_View_Area_Events(viewArea);
+    const int changed = Run_View_Area_Events(viewArea);
+    // A key over the page is the page's: F1 opens its help, any other is dropped.
+    if (!changed && !M_LEFT) {
+        const int key = hitkey();
+        if (key != -1) {
+            getkey();
+            if (key == KVO_KEY_F1) Run_Toolbar_Command(kCommandHelp);
+        }
+    }
+    return changed;
 }
 
 int Toolbar_Command() { return Run_Icon_Menu(&mainToolbar); }
