@@ -98,32 +98,48 @@ TEST_F(DialogBehaviour, AValueEndedWithReturnIsDesignedBeforeTheNextFieldOpens) 
 TEST_F(DialogBehaviour, ATypedValueOutsideItsFieldIsRefusedAndNamed) {
     struct Case {
         const char *name;
-        double PositionModel::*field;
+        double *(*field)();
         double typed;
         const char *shownName;
+        const char *range = "0.1 bis 9999.9 cm";
+        int sheet = 1;
     };
     const Case cases[] = {
         {.name = "h_k far too large",
-         .field = &PositionModel::corbelHeight,
+         .field = [] { return &positionModel.corbelHeight; },
          .typed = 1e30,
          .shownName = "h_k"},
-        {.name = "h_k nought", .field = &PositionModel::corbelHeight, .typed = 0, .shownName = "h_k"},
-        {.name = "l_k negative", .field = &PositionModel::corbelLength, .typed = -20, .shownName = "l_k"},
+        {.name = "h_k nought",
+         .field = [] { return &positionModel.corbelHeight; },
+         .typed = 0,
+         .shownName = "h_k"},
+        {.name = "l_k negative",
+         .field = [] { return &positionModel.corbelLength; },
+         .typed = -20,
+         .shownName = "l_k"},
+        {.name = "a cover on sheet 3 beyond its field",
+         .field = [] { return &positionModel.reinforcement.coverVertical; },
+         .typed = 1e6,
+         .shownName = "c_v,v",
+         .range = "0 bis 9999.9 cm",
+         .sheet = 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         static const Case *current = nullptr;
         static double before = 0, after = 0;
-        static bool hinted = false;
-        hinted = false;
+        static bool hinted = false, typedIn = false;
+        hinted = typedIn = false;
         current = &c;
-        After_Build() = [](int) {
-            if (Builds() == 1) {
-                before = positionModel.*current->field;
-                Click_Field(&(positionModel.*current->field));
+        After_Build() = [](int sheet) {
+            if (sheet != current->sheet) return;
+            if (!typedIn) {
+                typedIn = true;
+                before = *current->field();
+                Click_Field(current->field());
                 host::Script_Short_Edit_Float(current->typed, 0);
-            } else if (Builds() == 2) {
-                after = positionModel.*current->field;
+            } else {
+                after = *current->field();
                 hinted = Has_Hint(DialogHintKind::Refusal, current->shownName);
                 End(false);
             }
@@ -131,6 +147,7 @@ TEST_F(DialogBehaviour, ATypedValueOutsideItsFieldIsRefusedAndNamed) {
         Builds() = 0;
         const std::size_t earlier = Messages_Titled("Eingabe abgewiesen").size();
         host::Script_Begin();
+        if (c.sheet != 1) host::Script_Sheet_Press(kRegisterIds[c.sheet - 1]);
         EXPECT_EQ(Run(), 0);
         host::Script_End();
         EXPECT_DOUBLE_EQ(after, before) << "the field keeps its last good value";
@@ -139,8 +156,7 @@ TEST_F(DialogBehaviour, ATypedValueOutsideItsFieldIsRefusedAndNamed) {
         ASSERT_EQ(refusals.size(), 1u);
         ASSERT_GE(refusals[0]->lines.size(), 2u);
         EXPECT_NE(refusals[0]->lines[0].find(c.shownName), std::string::npos) << refusals[0]->lines[0];
-        EXPECT_NE(refusals[0]->lines[1].find("0.1 bis 9999.9 cm"), std::string::npos)
-            << refusals[0]->lines[1];
+        EXPECT_NE(refusals[0]->lines[1].find(c.range), std::string::npos) << refusals[0]->lines[1];
         EXPECT_TRUE(hinted) << "the refusal stands in the hint line";
     }
 }
