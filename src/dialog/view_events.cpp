@@ -121,6 +121,8 @@ struct PendingMoveOn {
     bool pending = false;
     const void *target = nullptr; // the next field's value, found again after a rebuild
     int ordinal = -1;             // its place among the area's fields, when the value is gone
+    bool press = false;           // a press at (pressX, pressY) waits
+    int pressX = 0, pressY = 0;
 };
 PendingMoveOn moveOn[kViewAreaSlots];
 
@@ -430,16 +432,37 @@ void Set_View_Area_Pass_After_Edit(int area, int on) {
     if (area >= 0 && area < kViewAreaSlots) moveOn[area] = PendingMoveOn{on != 0};
 }
 
+int View_Area_Passes_After_Edit(int area) {
+    return area >= 0 && area < kViewAreaSlots && moveOn[area].passAfterEdit ? 1 : 0;
+}
+
 int View_Area_Edit_Pending(int area) {
     ViewArea *a = Get_View_Area(area);
     PendingMoveOn *m = a ? Move_On_Of(a) : nullptr;
-    return m && m->pending ? 1 : 0;
+    return m && (m->pending || m->press) ? 1 : 0;
+}
+
+void Set_View_Area_Pending_Press(int area, int x, int y) {
+    if (area < 0 || area >= kViewAreaSlots) return;
+    moveOn[area].press = true;
+    moveOn[area].pressX = x;
+    moveOn[area].pressY = y;
+}
+
+int Take_View_Area_Pending_Press(int area) {
+    if (area < 0 || area >= kViewAreaSlots || !moveOn[area].press) return 0;
+    moveOn[area].press = false;
+    M_XPOS = moveOn[area].pressX;
+    M_YPOS = moveOn[area].pressY;
+    Press_Left_Synthetic();
+    return 1;
 }
 
 int Run_View_Area_Events(int area) {
     ViewArea *a = Get_View_Area(area);
     if (!a) return 0;
-    if (PendingMoveOn *m = Move_On_Of(a); m && m->pending) {
+    Take_View_Area_Pending_Press(area);
+    if (PendingMoveOn *m = Move_On_Of(a); m && m->pending && !M_LEFT) {
         // The edit moved on before the caller's pass: the next field opens now, without a click.
         m->pending = false;
         ViewItem *field = Pending_Field(a, *m);

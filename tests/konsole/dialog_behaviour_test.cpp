@@ -95,6 +95,45 @@ TEST_F(DialogBehaviour, AValueEndedWithReturnIsDesignedBeforeTheNextFieldOpens) 
     EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
 }
 
+TEST_F(DialogBehaviour, UpInTheForceTableIsDesignedBeforeTheRowAboveOpens) {
+    static std::vector<int> upToDate;
+    static std::vector<double> totals;
+    upToDate.clear();
+    totals.clear();
+    After_Build() = [](int sheet) {
+        if (sheet != 2) return;
+        upToDate.push_back(resultsUpToDate);
+        if (upToDate.size() == 1) {
+            void *first = Get_First_Table_Row(forceTables[0]);
+            auto *second = static_cast<ForceTableRow *>(Get_Next_Table_Row(forceTables[0]));
+            ASSERT_TRUE(first && second);
+            totals.push_back(second->resultTotal);
+            Click_Field(&second->forceA);
+            host::Script_Short_Edit_Float(420, KVO_KEY_UP);
+            // No mouse event: the row above opens after the pass.
+            host::Script_Short_Edit_Float(410, 0);
+        } else if (upToDate.size() == 2) {
+            auto *second = static_cast<ForceTableRow *>(Get_First_Table_Row(forceTables[0]));
+            second = static_cast<ForceTableRow *>(Get_Next_Table_Row(forceTables[0]));
+            totals.push_back(second->resultTotal);
+        } else if (upToDate.size() == 3) {
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    host::Script_Sheet_Press(kRegisterIds[1]);
+    EXPECT_EQ(Run(), 0);
+    ASSERT_GE(upToDate.size(), 3u);
+    EXPECT_EQ(upToDate[1], 1) << "the edited row's result is designed before the row above opens";
+    EXPECT_EQ(upToDate[2], 1);
+    EXPECT_DOUBLE_EQ(positionModel.designLoads[1].verticalForce, 420000.0);
+    EXPECT_DOUBLE_EQ(positionModel.designLoads[0].verticalForce, 410000.0);
+    ASSERT_EQ(totals.size(), 2u);
+    // A larger A_Ed needs more reinforcement: the row shows its new figure.
+    EXPECT_GT(totals[1], totals[0] + 0.01);
+    EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
+}
+
 TEST_F(DialogBehaviour, ATypedValueOutsideItsFieldIsRefusedAndNamed) {
     struct Case {
         const char *name;

@@ -802,8 +802,11 @@ bool Force_Table_Request_Pending() {
 }
 
 int Content_Event(int sheet) {
-    // The next field of an ended edit opens before any table takes the mouse.
-    if (View_Area_Edit_Pending(viewArea)) return Run_View_Area_Events(viewArea);
+    // A table's move to the row above or below comes back as a press, which the
+    // table takes as its own; the next field of an ended edit opens before any
+    // table takes the mouse.
+    Take_View_Area_Pending_Press(viewArea);
+    if (!M_LEFT && View_Area_Edit_Pending(viewArea)) return Run_View_Area_Events(viewArea);
     if (sheet == 2) {
         const int taken = Handle_Force_Table_Buttons();
         if (taken != 0) return 1;
