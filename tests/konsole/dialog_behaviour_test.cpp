@@ -6,6 +6,7 @@
 // question before a table is cleared, help, and an import designed at once.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -334,6 +335,59 @@ TEST_F(DialogBehaviour, AQuickClickOnTheToolBarCountsAfterTheLastCommand) {
     EXPECT_EQ(Run(), 0);
     // The first press of the bar only enters it; the click switches off, the quick click on again.
     EXPECT_EQ(online, (std::vector<int>{sampleOnline, sampleOnline, 1 - sampleOnline, sampleOnline}));
+}
+
+TEST_F(DialogBehaviour, TheToolBarsHoverFrameStandsOnTheButtonUnderThePointer) {
+    After_Build() = [](int) {
+        if (Builds() != 1) return;
+        // Rest on "Vorschau" (the fourth button), then leave the bar.
+        host::Script_Sheet_Press(kToolbarAreaId);
+        const int x = NPIXEL_X - 321 + 135 + 20, y = 3 + 6 + 18;
+        host::Script_Mouse_Move(x, y);
+        host::Script_Timer_Tick(100);
+        host::Script_Mouse_Move(x, 300);
+        End(false);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    // The hover cell of "Vorschau" (strip x 216, y 89) drawn where the button stands.
+    char place[64];
+    std::snprintf(place, sizeof place, " 216 89 257 125 %d 9 %d 45 ", NPIXEL_X - 321 + 135,
+                  NPIXEL_X - 321 + 176);
+    int hover = 0, elsewhere = 0;
+    for (const std::string &c : host::Host_Log().pixelCalls) {
+        if (c.rfind("pxDrawPartialTransparentDIB", 0) != 0 || c.find(" 216 89 257 125 ") == std::string::npos)
+            continue;
+        (c.find(place) != std::string::npos ? hover : elsewhere) += 1;
+    }
+    EXPECT_EQ(hover, 1);
+    EXPECT_EQ(elsewhere, 0);
+}
+
+TEST_F(DialogBehaviour, TheRegisterCaptionsStayAfterEverySwitch) {
+    static std::vector<int> ink;
+    ink.clear();
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            host::Script_Sheet_Press(kRegisterIds[1]);
+            host::Script_Click(110, 30); // the tab of sheet 2 clicked as a person does
+        } else if (Builds() == 3) {
+            // Dark pixels of the three captions inside their tabs.
+            const int tabX0[3] = {4, 75, 146};
+            for (int x0 : tabX0) {
+                int dark = 0;
+                for (std::uint32_t p : host::Screen_Rectangle_Pixels(x0 + 6, 34, x0 + 64, 48))
+                    dark += (p >> 16 & 0xFF) < 100 && (p >> 8 & 0xFF) < 100 && (p & 0xFF) < 100;
+                ink.push_back(dark);
+            }
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(ink.size(), 3u);
+    for (int dark : ink)
+        EXPECT_GT(dark, 10);
 }
 
 TEST_F(DialogBehaviour, ClearingATableAsksFirstAndBreakKeepsEveryRow) {
