@@ -364,6 +364,30 @@ TEST_F(DialogBehaviour, TheToolBarsHoverFrameStandsOnTheButtonUnderThePointer) {
     EXPECT_EQ(elsewhere, 0);
 }
 
+TEST_F(DialogBehaviour, TheOnlineButtonShowsWhetherOnlineCalculationIsOn) {
+    // The normal picture of the first button as drawn at each pass: on, the strip's
+    // pressed cell (345, 165); off, the normal cell of x 391 (391, 51).
+    static std::vector<std::string> cells;
+    cells.clear();
+    After_Build() = [](int) {
+        std::string last;
+        char at[32];
+        std::snprintf(at, sizeof at, " %d 9 %d 45 ", NPIXEL_X - 321 - 10, NPIXEL_X - 321 - 10 + 44);
+        for (const std::string &c : host::Host_Log().pixelCalls)
+            if (c.rfind("pxDrawPartialTransparentDIB", 0) == 0 && c.find(at) != std::string::npos) last = c;
+        cells.push_back(last.find(" 345 165 389 201 ") != std::string::npos ? "on"
+                        : last.find(" 391 51 435 87 ") != std::string::npos ? "off"
+                                                                            : last);
+        if (Builds() == 1) Toolbar_Click(0);
+        if (Builds() == 3) End(false);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    ASSERT_GE(cells.size(), 3u);
+    EXPECT_EQ(cells[0], "on");
+    EXPECT_EQ(cells[2], "off");
+}
+
 TEST_F(DialogBehaviour, TheRegisterCaptionsStayAfterEverySwitch) {
     static std::vector<int> ink;
     ink.clear();
