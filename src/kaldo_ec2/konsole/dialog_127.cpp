@@ -268,14 +268,11 @@ int Show_Governing_Case_Preview() { return Show_Reduced_Preview(kResultModeGover
 int Show_Load_Case_Preview(int n) { return Show_Reduced_Preview(kResultModeOneCombination, -n, false); }
 
 int Save_Position_for_End() {
-    if (Write_Dialog_Print_List()) {
-        Show_Save_Failed("Die Druckliste kann nicht geschrieben werden!");
-        return 1;
-    }
     Copy_Dialog_to_Model(&positionModel);
-    const int result = Save_Position_Input_File();
+    std::string why;
+    const int result = Save_Position_Files(&why);
     Copy_Model_to_Dialog(&positionModel);
-    if (result) Show_Save_Failed("Die Eingabedaten können nicht gespeichert werden!"_cp);
+    if (result) Show_Save_Failed(why.c_str());
     return result;
 }
 
