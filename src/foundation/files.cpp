@@ -480,6 +480,24 @@ std::FILE *Open_Bounded_Input_File(const char *path, long maxBytes, const char *
     return stream;
 }
 
+std::FILE *Open_Append_File(const char *path) {
+    if (!path) return nullptr;
+    const int fd = open(Map_Host_Path(path).c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    // A second name of the file (a hard link) may lie anywhere: it is not written through either.
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        close(fd);
+        return nullptr;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE *stream = fdopen(fd, "a");
+    if (!stream) close(fd);
+    return stream;
+}
+
 const char *Get_Input_File_Problem_Text(InputFileProblem problem) {
     switch (problem) {
     case InputFileProblem::None:

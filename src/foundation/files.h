@@ -102,6 +102,11 @@ const char *Get_Input_File_Problem_Console_Text(InputFileProblem problem);
 // maxBytes is refused (1) and no destination file is left behind.
 int Copy_File_Bounded(const char *source, const char *destination, long maxBytes);
 
+// Opens a file for appending (made when missing) only when it is a regular
+// file of its own: never through a symbolic or hard link planted at its
+// name, never a device or pipe, and without blocking on one. Null otherwise.
+std::FILE *Open_Append_File(const char *path);
+
 // ---- Replacing a file safely ----
 // A file is written to a fresh temporary file in its own folder and renamed
 // over the old one only when complete, so that a failed write leaves the old

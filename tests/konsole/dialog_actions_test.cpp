@@ -325,15 +325,22 @@ TEST_F(DialogActions, CutTransferFileIsAReadErrorAndKeepsThePosition) {
     EXPECT_EQ(m.lines.at(0), "Die Daten können nicht gelesen werden!"_cp);
 }
 
-TEST_F(DialogActions, TransferFileWithANegativeVersionGivesTheDefaults) {
-    Run_Dialog([&] {
-        Write_File(Temp("6W-EC2ZM#export.dat"), "-1\n");
-        positionModel.corbelLength = 123.0;
-        EXPECT_EQ(Import_Position_Data(), 0);
-        EXPECT_NE(positionModel.corbelLength, 123.0);
-        return 0;
-    });
-    EXPECT_EQ(First_Lines().back(), "Die Daten wurden erfolgreich importiert.");
+TEST_F(DialogActions, TransferFileWithoutARecordIsAReadErrorAndKeepsThePosition) {
+    // The mark of a new position alone, or nothing at all, holds no data to import.
+    for (const char *bytes : {"-1\n", "-7 \n", "", " \n"}) {
+        host::Reset_Host();
+        Run_Dialog([&] {
+            Write_File(Temp("6W-EC2ZM#export.dat"), bytes);
+            positionModel.corbelLength = 123.0;
+            EXPECT_EQ(Import_Position_Data(), 1) << bytes;
+            EXPECT_EQ(positionModel.corbelLength, 123.0) << bytes;
+            return 0;
+        });
+        ASSERT_FALSE(host::Host_Log().messages.empty());
+        EXPECT_EQ(host::Host_Log().messages.back().title, "Lesefehler") << bytes;
+        for (const auto &line : First_Lines())
+            EXPECT_NE(line, "Die Daten wurden erfolgreich importiert.") << bytes;
+    }
 }
 
 TEST_F(DialogActions, ImportWithoutTempOrFileIsReported) {

@@ -184,10 +184,10 @@ int Import_Position_Data() {
     } else if (std::FILE *file = Open_Bounded_Input_File(path.c_str(), kBoundInputFile, "r")) {
         readingImport = 1;
         PositionModel scratch{};
+        // Only a complete record replaces the position: a file that holds only
+        // the mark of a new position has no data to import.
         const int read = Read_Position_File(file, &scratch, readingImport);
-        if (read == 0 || read == 2) {
-            // A complete record has taken its annex block already.
-            if (read == 2) Activate_Position_File_Annex(file);
+        if (read == 0) {
             PositionModel old = positionModel;
             positionModel = scratch;
             Free_Position_Model(&old);
