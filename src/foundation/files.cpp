@@ -368,8 +368,10 @@ int Commit_Replacement_Files(ReplacementFile *const *files, int count, Replaceme
             return fail(ReplacementProblem::NotAFile, i);
         if (Is_File_Write_Protected(target.c_str())) return fail(ReplacementProblem::ReadOnly, i);
     }
+    // Only a file renamed before a later failure needs its old content back:
+    // the last one (a single file, too) is never put back.
     std::vector<std::string> kept(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i + 1 < count; ++i)
         kept[static_cast<std::size_t>(i)] = Keep_Old_File(files[i]->target);
     int failed = -1;
     for (int i = 0; i < count && failed < 0; ++i)

@@ -204,6 +204,8 @@ int Run_Text_Force_Import(std::vector<ForceTableRow> *rows) {
     int n = 0;
     const int result = Import_Control_Word_Section(values.data(), &n, 2, 2, kForceTableMaxRows, names.data(),
                                                    kForceRowNameSize, 'S');
+    // A refused row has been named to the user already.
+    if (result == kSectionRowRefused) return 0;
     if (result == kImportCancelled || n < 1) {
         PrintMessage(
             "%s",
