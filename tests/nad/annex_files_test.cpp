@@ -124,6 +124,32 @@ TEST_F(AnnexTree, HeaderNameIsCutToItsField) {
     EXPECT_EQ(read->naDeSwitch, 1);
 }
 
+TEST_F(AnnexTree, ASaveNeverRenamesAnAnnexWhoseNameIsLongerThanTheRecord) {
+    std::filesystem::create_directories(dram() + "/NADS");
+    const std::string longName = "Ingenieurbuero Mustermann und Partner, Bruecken";
+    AnnexRecord *a = New_Record();
+    std::snprintf(a->name, sizeof a->name, "Kurz");
+    ASSERT_EQ(Save_User_Annex(1, a), 0);
+    std::string text = Read_File(user_annex(1));
+    text.replace(text.find("Kurz"), 4, longName);
+    Write_File(user_annex(1), text);
+    Build_Annex_List();
+    ASSERT_STREQ(annexList.names[2], longName.c_str());
+
+    AnnexRecord *read = New_Record();
+    ASSERT_EQ(Load_Annex(1, nullptr, read), 1) << Get_Annex_Load_Problem();
+    EXPECT_EQ(std::string(read->name), longName.substr(0, 27)); // the field holds 27 characters
+    read->ec2.alphaCc = 0.8;                                    // an edit, then the editor's save
+    ASSERT_EQ(Save_User_Annex(1, read), 0);
+    Build_Annex_List();
+    EXPECT_STREQ(annexList.names[2], longName.c_str());
+    // A record that was given another name is saved under it.
+    std::snprintf(read->name, sizeof read->name, "Neu");
+    ASSERT_EQ(Save_User_Annex(1, read), 0);
+    Build_Annex_List();
+    EXPECT_STREQ(annexList.names[2], "Neu");
+}
+
 TEST_F(AnnexTree, UserAnnexListStopsAtTheFirstGap) {
     std::filesystem::create_directories(dram() + "/NADS");
     for (int n : {1, 2, 4}) {
