@@ -16,6 +16,7 @@
 #include "host/pixels.h"
 #include "host/spawn.h"
 #include "host/testing.h"
+#include "host/tools.h"
 #include "support/support.h"
 
 using kvo::test::File_Exists;
@@ -446,6 +447,27 @@ TEST_F(ToolRunTest, NoToolHangsTheProgram) {
     kvo::host::Script_End();
     EXPECT_NE(std::string(Get_Unpack_Failure_Text()).find("abgebrochen"), std::string::npos);
     EXPECT_EQ(Files_In(out), 0);
+    // The same for a windowed tool whose wait box shows (its window never closes),
+    // and for a tool the host waits for.
+    tools.Write_Tool("Kuvaro.exe", "sleep 600");
+    kvo::host::Script_Begin();
+    kvo::host::Script_Key(27);
+    EXPECT_EQ(Import_Force_Set_Bounded(&c, 10000, 4101, 1, 12, 10000, 2), 0);
+    kvo::host::Script_End();
+    EXPECT_EQ(kvo::host::Host_Log().cursor, 0); // the wait box is gone
+    const std::string sleeper = tools.exec() + "/sleeper";
+    Write_File(sleeper, "#!/bin/sh\ncat > /dev/null\nsleep 600\n");
+    ::chmod(sleeper.c_str(), 0755);
+    const char *arguments[] = {"sleeper", nullptr};
+    kvo::host::Script_Begin();
+    kvo::host::Script_Key(27);
+    EXPECT_EQ(KVOSpawnv(0, sleeper.c_str(), arguments), -2);
+    kvo::host::Script_End();
+    // A result file that is a pipe is no result, and reading it never blocks.
+    ASSERT_EQ(::mkfifo(Temp("Bavintor.tmp").c_str(), 0644), 0);
+    ChosenComponent read{};
+    EXPECT_EQ(Read_Component_Choice_File(Temp("Bavintor.tmp").c_str(), &read), 1);
+    std::remove(Temp("Bavintor.tmp").c_str());
 }
 
 } // namespace
