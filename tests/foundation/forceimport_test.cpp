@@ -347,9 +347,11 @@ TEST_F(ToolRunTest, AnImportTakesOnlyTheFileItsOwnUnpackingProduced) {
     const Case cases[] = {
         {.what = "in a subfolder", .member = "sub/AAAA.EX2", .message = "enthält keine Datei AAAA.EX2"_cp},
         {.what = "other case", .member = "aaaa.ex2", .message = "enthält keine Datei AAAA.EX2"_cp},
+        // The tool would expand the name to the neighbour P2.7z as well, and import its forces.
         {.what = "a pattern in the archive's name",
-         .archiveName = "P*.7z",
-         .message = "kann nicht gelesen werden"},
+         .member = "sub/AAAA.EX2",
+         .archiveName = "P?.7z",
+         .message = "enthält keine Datei AAAA.EX2"_cp},
         {.what = "encrypted", .password = "geheim", .message = "verschlüsselt"_cp},
         {.what = "larger than its bound", .limit = 4, .message = "zu groß"_cp},
     };
@@ -359,12 +361,14 @@ TEST_F(ToolRunTest, AnImportTakesOnlyTheFileItsOwnUnpackingProduced) {
         Write_File(Temp("AAAA.EX2"), "stale exchange data\n");
         Write_File(Temp("aaaa.ex2"), "stale exchange data\n");
         std::remove(Temp("seen.EX2").c_str());
-        const std::string source = Exchange_Folder(tools.root(), c.member, "exchange data\n");
+        std::filesystem::remove_all(tools.root() + "/n");
+        const std::string neighbourSource =
+            Exchange_Folder(tools.root() + "/n", "AAAA.EX2", "neighbour data\n");
         const std::string neighbour = tools.root() + "/P2.7z";
-        Make_Folder_Archive(neighbour, source, {c.member});
+        Make_Folder_Archive(neighbour, neighbourSource, {"AAAA.EX2"});
+        const std::string source = Exchange_Folder(tools.root(), c.member, "exchange data\n");
         const std::string archive = tools.root() + "/" + c.archiveName;
-        if (c.archiveName.find('*') == std::string::npos)
-            Make_Folder_Archive(archive, source, {c.member}, c.password);
+        Make_Folder_Archive(archive, source, {c.member}, c.password);
         Set_Archive_Member_Limit(c.limit);
         ChosenComponent component{};
         component.archived = 1;
