@@ -464,6 +464,8 @@ int Unpack_Component_Archive(const char *archive, const char *member, const char
                                  nullptr};
         status = Run_Archive_Tool(tool, extract, log);
         if (status == -2) why = "Das Entpacken des Archivs dauerte zu lange und wurde abgebrochen.";
+        if (status == -1)
+            why = "Das Archivwerkzeug kann nicht starten: " + std::string(log) + " ist keine eigene Datei.";
     }
     setMouseCursor(previous);
     const std::string base =

@@ -340,7 +340,7 @@ TEST_F(ToolRunTest, AnImportTakesOnlyTheFileItsOwnUnpackingProduced) {
         const char *what;
         std::string member = "AAAA.EX2";  // where the archive holds the exchange file
         std::string archiveName = "P.7z"; // of the archive the component names
-        std::string password;             // the archive is encrypted with
+        std::string password = "";        // the archive is encrypted with
         long long limit = 0;              // a bound of the member's size (0: the usual)
         const char *message;              // part of what the user is told
     };
@@ -440,6 +440,9 @@ TEST_F(ToolRunTest, NoToolHangsTheProgram) {
               kUnpackToolFailed);
     EXPECT_FALSE(File_Exists(out + "/AAAA.EX2"));
     EXPECT_EQ(Files_In(out), 0);
+    EXPECT_NE(std::string(Get_Unpack_Failure_Text()).find("7zprot.txt ist keine eigene Datei"),
+              std::string::npos)
+        << Get_Unpack_Failure_Text();
     std::remove(Temp("7zprot.txt").c_str());
     // A tool that never ends (an archive tool asking for a password, say) is
     // given up with Escape from the wait.
