@@ -76,7 +76,8 @@ std::string importFailure;
 // finite number of single precision refuses the file, never reads as another value.
 bool Read_Force_Value(std::FILE *file, float *value, int result) {
     char token[64];
-    if (std::fscanf(file, " %63s", token) != 1) return false;
+    // A number ends at white space or at the « of a text that follows it directly.
+    if (std::fscanf(file, " %63[^ \t\r\n\v\f\xAE]", token) != 1) return false;
     double v = 0;
     if (!Parse_Single_Number(token, &v)) {
         char text[160];

@@ -143,7 +143,7 @@ TEST_F(ForceImportTest, AMalformedNumberNamesItsResult) {
     EXPECT_EQ(Get_Imported_Result_Id(0), 0);
     // Read_Force_Result_File is the reader only; the import names the reason
     // (tested with the tools below). Small and negative values stay as they are.
-    EXPECT_EQ(Read("V:1\n1 2\n-1.5e-3 1e-50\n1 0 " + G("") + G("")), 1);
+    EXPECT_EQ(Read("V:1\n1 2\n-1.5e-3 1e-50\n1 0" + G("") + G("")), 1); // a text may follow at once
     float values[2] = {};
     ASSERT_EQ(Get_Imported_Force_Values(0, values, 2), 1);
     EXPECT_FLOAT_EQ(values[0], -1.5e-3f);
