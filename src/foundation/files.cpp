@@ -321,17 +321,41 @@ void Sync_Folder(const std::string &folder) {
     close(fd);
 }
 
-// A second name for the old file, so that it can be put back; empty when
-// there is no old file (or no second name can be made).
-std::string Keep_Old_File(const std::string &target) {
+// A second name for the old file, so that it can be put back: a hard link,
+// or a copy where the folder has none. Empty when there is no old file;
+// false when there is one that could not be kept.
+bool Keep_Old_File(const std::string &target, std::string *keep) {
+    keep->clear();
     struct stat st {};
-    if (lstat(target.c_str(), &st) != 0) return {};
+    if (lstat(target.c_str(), &st) != 0) return errno == ENOENT;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string keep = target + ".alt" + std::to_string(getpid()) + "_" + std::to_string(attempt);
-        if (link(target.c_str(), keep.c_str()) == 0) return keep;
+        const std::string name = target + ".alt" + std::to_string(getpid()) + "_" + std::to_string(attempt);
+        if (link(target.c_str(), name.c_str()) == 0) {
+            *keep = name;
+            return true;
+        }
         if (errno != EEXIST) break;
     }
-    return {};
+    if (!S_ISREG(st.st_mode)) return false;
+    std::string name = target + ".altXXXXXX";
+    const int out = mkstemp(name.data());
+    if (out < 0) return false;
+    const int in = open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    bool ok = in >= 0;
+    char chunk[8192];
+    ssize_t n = 0;
+    while (ok && (n = read(in, chunk, sizeof chunk)) > 0)
+        ok = write(out, chunk, static_cast<std::size_t>(n)) == n;
+    ok = ok && n == 0 && fsync(out) == 0;
+    if (in >= 0) close(in);
+    if (close(out) != 0) ok = false;
+    if (!ok) {
+        std::remove(name.c_str());
+        return false;
+    }
+    fchmodat(AT_FDCWD, name.c_str(), st.st_mode & 07777, 0);
+    *keep = name;
+    return true;
 }
 
 } // namespace
@@ -372,7 +396,12 @@ int Commit_Replacement_Files(ReplacementFile *const *files, int count, Replaceme
     // the last one (a single file, too) is never put back.
     std::vector<std::string> kept(static_cast<std::size_t>(count));
     for (int i = 0; i + 1 < count; ++i)
-        kept[static_cast<std::size_t>(i)] = Keep_Old_File(files[i]->target);
+        if (!Keep_Old_File(files[i]->target, &kept[static_cast<std::size_t>(i)])) {
+            // Without a way back nothing is replaced.
+            for (const auto &keep : kept)
+                if (!keep.empty()) std::remove(keep.c_str());
+            return fail(ReplacementProblem::RenameFailed, i);
+        }
     int failed = -1;
     for (int i = 0; i < count && failed < 0; ++i)
         if (Rename_For_Commit(files[i]->temporary.c_str(), files[i]->target.c_str()) != 0) failed = i;
