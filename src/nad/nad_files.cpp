@@ -330,7 +330,11 @@ void Get_German_EC2_Annex(AnnexRecordEC2 *record) {
     if (record == nullptr) return;
     if (!germanEC2ScratchLoaded) {
         Set_EC2_Annex_Defaults(&germanEC2Scratch.ec2);
-        Load_Annex(0, "Deutschland", &germanEC2Scratch);
+        // A file refused for an implausible factor lends none of its values: the EC values stand.
+        if (Load_Annex(0, "Deutschland", &germanEC2Scratch) != 1 &&
+            (!Find_Implausible_EC2_Value(germanEC2Scratch.ec2).empty() ||
+             EC2_Section_Holds_Non_Finite(germanEC2Scratch.ec2)))
+            Set_EC2_Annex_Defaults(&germanEC2Scratch.ec2);
         germanEC2ScratchLoaded = true; // never tried again in this run
     }
     Copy_EC2_Annex_Record(record, &germanEC2Scratch.ec2);

@@ -212,6 +212,16 @@ TEST_F(AnnexTree, GermanEC2RecordIsLoadedOnceAndFallsBackToTheEcValues) {
                                data() + "/NAD/Deutschland.NAD");
     Get_German_EC2_Annex(&r);
     EXPECT_EQ(r.alphaCc, 1.0);
+    // A file refused for an implausible factor gives the EC values, none of its own.
+    std::string text = Read_File(data() + "/NAD/Deutschland.NAD");
+    const std::string factors = " 1.500000 1.150000 1.500000 1.150000 1.500000 1.150000 1.300000";
+    ASSERT_NE(text.find(factors), std::string::npos);
+    text.replace(text.find(factors), 9, " 0.004000");
+    Write_File(data() + "/NAD/Deutschland.NAD", text);
+    Reset_German_EC2_Scratch();
+    Get_German_EC2_Annex(&r);
+    EXPECT_EQ(r.gammaC[0], 1.5); // EN 1992-1-1, Table 2.1N
+    EXPECT_EQ(r.alphaCc, 1.0);   // EN 1992-1-1, 3.1.6(1)P
 }
 
 } // namespace
