@@ -429,4 +429,33 @@ TEST_F(AnnexEditorTool, AValueTypedIntoTheToolsPageIsSavedAndReadBack) {
     EXPECT_NE(message.lines.at(1).find("gamma_c = 0.004"), std::string::npos) << message.lines.at(1);
 }
 
+TEST_F(AnnexEditorTool, AnImplausibleValueOnAnotherPageIsNotSavedEither) {
+    // The masonry gamma_M of the accidental situation on the tool's EC 6 page.
+    AnnexRecord probe = Loaded(1, nullptr);
+    Build_EC6_Annex_Page(area, &probe.ec6, 1);
+    const ViewItem *field = Field_Of(area, &probe.ec6.gammaMUls[1]);
+    ASSERT_NE(field, nullptr);
+    const int sx = (NPIXEL_X - 520) / 2 + 15 + field->x0 + 10;
+    const int sy = (NPIXEL_Y - 600) / 2 + 55 + field->y0 - 2;
+    M_XPOS = sx;
+    M_YPOS = sy;
+    const char *const args[] = {"Tirolex", "Buero Nord", nullptr};
+    kvo::host::Reset_Host();
+    kvo::host::Script_Begin();
+    kvo::host::Script_Sheet_Press(kEditorRegisterIdBase + kEditorPageEC6);
+    kvo::host::Script_Sheet_Press(kEditorAreaId);
+    kvo::host::Script_Click(sx, sy);
+    kvo::host::Script_Short_Edit_Float(0.9, 27);
+    kvo::host::Script_Sheet_Press(kEditorSaveId);
+    kvo::host::Script_Sheet_Press(kEditorCloseId);
+    EXPECT_EQ(Run_Annex_Editor(2, args), 1);
+    kvo::host::Script_End();
+    EXPECT_DOUBLE_EQ(Loaded(1, nullptr).ec6.gammaMUls[1], 1.3); // DIN EN 1996-1-1/NA, as the file holds it
+    ASSERT_FALSE(kvo::host::Host_Log().messages.empty());
+    const auto &message = kvo::host::Host_Log().messages.back();
+    EXPECT_EQ(message.lines.at(0), "Das Anwendungsdokument wird nicht gespeichert:");
+    EXPECT_NE(message.lines.at(1).find("gamma_M = 0.9 im Abschnitt #EC6"), std::string::npos)
+        << message.lines.at(1);
+}
+
 } // namespace
