@@ -22,12 +22,12 @@ constexpr unsigned kNormBridge = 21; // EN 1992-2
 
 void Print_Section_Head(std::FILE *f, unsigned normCode) {
     OLI_reserveSpaceCM(f, 4.0);
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 0 1\n");
+    Write_Oli_Table_Head(f, "0 0 1\n");
     Oli_Print(f, " %s\n", Get_Norm_Title(normCode, 0, 0));
     Oli_Print(f, "%s", "0 0 -1 -1\n#END_OF_TEXT\n");
     OLI_setYPositionCM(f, 1, -0.5);
     OLI_setMarginsCM(f, 1, 0, 0);
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    Write_Oli_Table_Head(f, "0 0 0\n1 0 -1 -1 2\n 12 42\n");
     Oli_Print(f, "%s", " Kapitel      Wert                          Bedeutung\n");
 }
 
@@ -183,7 +183,7 @@ void Print_EC2_Fire_Section(std::FILE *f) {
     End_Oli_Text(f);
     Print_Section_Head(f, kNormFire);
     Print_Fire_Rows(f, r);
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_EC2_Bridge_Section(std::FILE *f) {
@@ -195,7 +195,7 @@ void Print_EC2_Bridge_Section(std::FILE *f) {
     End_Oli_Text(f);
     Print_Section_Head(f, kNormBridge);
     Print_Bridge_Rows(f, r);
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_EC2_Annex(std::FILE *f) {
@@ -204,7 +204,7 @@ void Print_EC2_Annex(std::FILE *f) {
     End_Oli_Text(f);
     OLI_setFlags(f, 896);
     OLI_reserveSpaceCM(f, 6.0);
-    Oli_Print(f, "%s", "#SHOWTABLE\n1 1 0\n");
+    Write_Oli_Table_Head(f, "1 1 0\n");
     Oli_Print(f, "%s", " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
     Oli_Print(f, " %s\n", Get_Active_Annex_Name());
     Oli_Print(f, "%s", "0 0 -1 -1\n#END_OF_TEXT\n");
