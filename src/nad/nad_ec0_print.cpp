@@ -135,7 +135,8 @@ void Print_Title_Block(std::FILE *f, const char *title) {
     Write_Oli_Table_Head(f, "1 1 0\n");
     Oli_Print(f, "%s", title);
     Oli_Print(f, " %s\n", Get_Active_Annex_Name());
-    Oli_Print(f, "%s", "0 0 -1 -1\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 // One situation's partial factors; bridges have wider labels.
@@ -259,7 +260,8 @@ void Print_Bridge_Factors(std::FILE *f, const AnnexRecordEC0 *r) {
     if (Current_Program_Has_Application_Entry()) {
         Write_Oli_Table_Head(f, "1 0 0\n");
         Oli_Print(f, "%s", " Nationale Anhänge zu den Eurocodes\n"_cp);
-        Oli_Print(f, "%s", "0 0 -1 -1\n#END_OF_TEXT\n");
+        Oli_Print(f, "%s", "0 0 -1 -1\n");
+        Write_Oli_End_Of_Text(f);
     }
     Print_Title_Block(f, " Lastfaktoren (Brückenbau) des nationalen Anhangs\n"_cp);
     OLI_setYPositionCM(f, 1, -0.5);

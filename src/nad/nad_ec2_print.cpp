@@ -440,7 +440,8 @@ void Print_EC2_Annex_Table(std::FILE *f) {
     Write_Oli_Table_Head(f, "0 0 1\n");
     Oli_Print(f, " %s", Get_Norm_Title(4, 0, 0));
     Oli_Print(f, ", NA %s", Get_Active_Annex_Loaded() ? Get_Active_Annex_Name() : "EC-Standardparameter");
-    Oli_Print(f, "%s", "\n0 0 -1 -1\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "\n0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(f);
     OLI_setYPositionCM(f, 1, -0.5);
     Write_Oli_Table_Head(f, "0 0 0\n1 0 -1 -1 2\n 12 42\n");
     Oli_Print(f, "%s", " Kapitel      Wert                          Bedeutung\n");

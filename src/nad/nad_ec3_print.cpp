@@ -31,7 +31,8 @@ void Print_Block_Head(std::FILE *f, unsigned normCode) {
     Write_Oli_Table_Head(f, "0 0 1\n");
     Oli_Print(f, " %s", Get_Norm_Title(normCode, 0, 0));
     Oli_Print(f, ", NA %s", Get_Active_Annex_Name());
-    Oli_Print(f, "%s", "\n0 0 -1 -1\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "\n0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(f);
     OLI_setYPositionCM(f, 1, -0.5);
     Write_Oli_Table_Head(f, "0 0 0\n1 0 -1 -1 2\n 12 42\n");
     Oli_Print(f, "%s", " Kapitel      Wert                          Bedeutung\n");
@@ -207,7 +208,8 @@ void Print_EC3_Annex(std::FILE *f) {
     Write_Oli_Table_Head(f, "1 1 0\n");
     Oli_Print(f, "%s", " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
     Oli_Print(f, " %s\n", Get_Active_Annex_Name());
-    Oli_Print(f, "%s", "0 0 -1 -1\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(f);
     OLI_setYPositionCM(f, 1, -0.5);
     Print_EC3_1_Annex(f);
     Print_EC3_8_Annex(f);

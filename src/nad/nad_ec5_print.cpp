@@ -189,11 +189,13 @@ void Print_Clause_Table(std::FILE *f, const AnnexRecordEC5 *r) {
         Oli_Print(f, "%s", "\n");
         Write_Oli_End_Of_Text(f);
         if (!F(5)) Print_Crack_Factor(f, false);
-        Oli_Print(f, "%s", "\n\n#END_OF_TEXT\n");
+        Oli_Print(f, "%s", "\n\n");
+        Write_Oli_End_Of_Text(f);
         return;
     }
     // Without the German annex the EN 1995-1-1 rule stands whatever kcrEcRule holds.
-    Oli_Print(f, "%s", "\n\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "\n\n");
+    Write_Oli_End_Of_Text(f);
     Print_Crack_Factor(f, true);
     Oli_Print(f, "%s", "\n");
     Write_Oli_End_Of_Text(f);

@@ -16,7 +16,8 @@ constexpr unsigned kNormEC6 = 22, kNormEC9 = 29;
 void Print_Norm_Title_Block(std::FILE *f, unsigned normCode) {
     Write_Oli_Table_Head(f, "0 0 1\n");
     Oli_Print(f, " %s\n", Get_Norm_Title(normCode, 0, 0));
-    Oli_Print(f, "%s", "0 0 -1 -1\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_Parameter_Table_Head(std::FILE *f) {
@@ -41,7 +42,8 @@ void Print_EC6_Annex(std::FILE *f) {
     Write_Oli_Table_Head(f, "1 1 0\n");
     Oli_Print(f, "%s", " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
     Oli_Print(f, " %s\n", Get_Active_Annex_Name());
-    Oli_Print(f, "%s", "0 0 -1 -1\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(f);
     OLI_setYPositionCM(f, 1, -0.5);
     Print_Norm_Title_Block(f, kNormEC6);
     OLI_setYPositionCM(f, 1, -0.5);

@@ -337,7 +337,8 @@ void Write_Oli_Literature_List(std::FILE *stream) {
     std::fprintf(stream, " 0 0 %d\n", count);
     for (int i = 0; i < count; ++i)
         std::fprintf(stream, "  [%d] %s\n", i + 1, literature[static_cast<std::size_t>(i)].c_str());
-    std::fprintf(stream, "0 0 -1 -1\n#END_OF_TEXT\n");
+    std::fprintf(stream, "0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(stream);
     OLI_setConvertionFlags(stream, 0);
 }
 
