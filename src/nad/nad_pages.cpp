@@ -548,6 +548,15 @@ struct EC2Page {
     // The clauses of the buildings section (kBuildingsClauses).
     void Add_Partial_Factor_Clause(AnnexPageSection &s, const char *clause) const;
     void Add_Design_Strengths(AnnexPageSection &s, const char *clause) const;
+    // The reduction factors of a concrete's design compressive and tensile strength.
+    struct StrengthFactors {
+        const char *concrete;
+        const char *compressionIndex;
+        double *compression;
+        const char *tensionParagraph, *tensionIndex;
+        double *tension;
+    };
+    void Add_Strength_Factors(AnnexPageSection &s, const char *clause, const StrengthFactors &f) const;
     void Add_Lightweight_Strengths(AnnexPageSection &s, const char *clause) const;
     void Add_Plain_Concrete_Strengths(AnnexPageSection &s, const char *clause) const;
     void Add_Concrete_Cover(AnnexPageSection &s, const char *clause) const;
@@ -638,24 +647,34 @@ void EC2Page::Add_Design_Strengths(AnnexPageSection &s, const char *clause) cons
                             {k.Number(kAlpha, "ct", &r->alphaCt, "")}});
 }
 
-void EC2Page::Add_Lightweight_Strengths(AnnexPageSection &s, const char *clause) const {
+void EC2Page::Add_Strength_Factors(AnnexPageSection &s, const char *clause, const StrengthFactors &f) const {
     s.groups.push_back({clause, {}, {}});
     s.groups.push_back({"(1)",
-                        {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit bei", "Leichtbeton"},
-                        {k.Number(kAlpha, "lcc", &r->alphaLcc, "")}});
-    s.groups.push_back({"(2)",
-                        {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit bei", "Leichtbeton"},
-                        {k.Number(kAlpha, "lct", &r->alphaLct, "")}});
+                        {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit bei", f.concrete},
+                        {k.Number(kAlpha, f.compressionIndex, f.compression, "")}});
+    s.groups.push_back({f.tensionParagraph,
+                        {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit bei", f.concrete},
+                        {k.Number(kAlpha, f.tensionIndex, f.tension, "")}});
+}
+
+void EC2Page::Add_Lightweight_Strengths(AnnexPageSection &s, const char *clause) const {
+    Add_Strength_Factors(s, clause,
+                         {.concrete = "Leichtbeton",
+                          .compressionIndex = "lcc",
+                          .compression = &r->alphaLcc,
+                          .tensionParagraph = "(2)",
+                          .tensionIndex = "lct",
+                          .tension = &r->alphaLct});
 }
 
 void EC2Page::Add_Plain_Concrete_Strengths(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {}, {}});
-    s.groups.push_back({"(1)",
-                        {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit bei", "unbewehrtem Beton"},
-                        {k.Number(kAlpha, "cc,pl", &r->alphaCcPl, "")}});
-    s.groups.push_back({"",
-                        {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit bei", "unbewehrtem Beton"},
-                        {k.Number(kAlpha, "ct,pl", &r->alphaCtPl, "")}});
+    Add_Strength_Factors(s, clause,
+                         {.concrete = "unbewehrtem Beton",
+                          .compressionIndex = "cc,pl",
+                          .compression = &r->alphaCcPl,
+                          .tensionParagraph = "",
+                          .tensionIndex = "ct,pl",
+                          .tension = &r->alphaCtPl});
 }
 
 void EC2Page::Add_Concrete_Cover(AnnexPageSection &s, const char *clause) const {
