@@ -138,6 +138,8 @@ int PrintMessage(const char *format, ...) {
     kvo::host::RecordedMessage m;
     m.lines.emplace_back(text);
     Echo(m);
+    // A person sees it in the window, not only on the terminal.
+    if (auto *host = kvo::host::detail::Interactive_Host()) host->Show_Message(m, 0);
     kvo::host::Host_Log().messages.push_back(m);
     return 1;
 }

@@ -34,6 +34,9 @@ extern const unsigned char RADIO_BUTTON_LAYOUT[];
 
 // The key that ended the last in-place edit (0 when editing simply ended).
 extern int LAST_SHEET_EDIT_KEY;
+// The text typed into the last Short_Edit_Float when it was no number (the
+// value was kept), else null.
+const char *Short_Edit_Float_Refused_Text();
 // Key codes the stand-in reports from in-place editors.
 constexpr int kSheetKeyEscape = 27;
 constexpr int kSheetKeyReturn = 13;

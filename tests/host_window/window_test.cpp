@@ -133,6 +133,12 @@ struct Driver {
         }
         QTimer::singleShot(ms, [this, x, y] { QTest::mouseClick(W(), Qt::LeftButton, {}, QPoint(x, y)); });
     }
+    // The person makes the window smaller (the recorder has none).
+    void Resize(int w, int h) {
+        if (backend == Backend::Recorder) return;
+        window::Window_Frame()->resize(w, h);
+        QCoreApplication::processEvents();
+    }
     void Close() {
         if (backend == Backend::Recorder) return Script_Close_Request();
         W()->close();
@@ -144,6 +150,17 @@ struct Driver {
                 if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
                     box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
+    }
+    // Closes the information box that the next call shows (the recorder takes none).
+    void Acknowledge() {
+        if (backend == Backend::Recorder) return;
+        QTimer::singleShot(0, [] { Press_Ok_When_Shown(0); });
+    }
+    static void Press_Ok_When_Shown(int tries) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                if (QAbstractButton *ok = box->button(QMessageBox::Ok)) return ok->click();
+        if (tries < 200) QTimer::singleShot(10, [tries] { Press_Ok_When_Shown(tries + 1); });
     }
     // Chooses the entries of a pop-up menu along the path (the window by keys).
     void Menu(std::vector<int> path) {
@@ -260,6 +277,51 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .run = [] { return Edit_Prop_Sheet(); },
          .answer = 1002,
          .check = [] { EXPECT_EQ(Top_Sheet()->items[sheet.reg].selectedMember, 0); }},
+        {.name = "a quick click in an escape area answers it with the button still down",
+         .act = [](Driver &d) { d.Click(300, 200); },
+         .run =
+             [] {
+                 const int answer = Edit_Prop_Sheet();
+                 // The caller sees the press; the release is still to come.
+                 const int down = M_LEFT;
+                 Get_Mouse_Event();
+                 return answer * 10 + down * 2 + M_LEFT;
+             },
+         .answer = 202},
+        {.name = "a window smaller than the host screen scrolls to every pixel",
+         .act =
+             [](Driver &d) {
+                 d.Resize(1000, 700);
+                 d.Click(560, 470); // the OK button, below and right of what fits
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 2,
+         .check =
+             [] {
+                 if (!window::Window_Frame()) return;
+                 // The scroll bars reach the host screen's last row and column.
+                 const QSize range = window::Window_Scroll_Range();
+                 const QWidget *viewport =
+                     window::Window_Frame()->findChild<QWidget *>("qt_scrollarea_viewport");
+                 ASSERT_NE(viewport, nullptr);
+                 EXPECT_EQ(range, QSize(NPIXEL_X - viewport->width(), NPIXEL_Y - viewport->height()));
+                 EXPECT_GT(range.width(), 0);
+                 EXPECT_GT(range.height(), 0);
+             }},
+        {.name = "letters typed into the number editor are refused",
+         .act =
+             [](Driver &d) {
+                 d.Type("abc");
+                 d.Key(kSheetKeyReturn);
+             },
+         .run = [] { return Short_Edit_Float(200, 200, "%.1f", &edited); },
+         .answer = kSheetKeyReturn,
+         .check =
+             [] {
+                 EXPECT_DOUBLE_EQ(edited, 0.0);
+                 ASSERT_NE(Short_Edit_Float_Refused_Text(), nullptr);
+                 EXPECT_NE(std::string(Short_Edit_Float_Refused_Text()).find("abc"), std::string::npos);
+             }},
         {.name = "the mouse moves into an escape area",
          .act = [](Driver &d) { d.Move(300, 200); },
          .run = [] { return Edit_Prop_Sheet(); },
@@ -272,6 +334,7 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .act =
              [](Driver &d) {
                  d.Key(KVO_KEY_F1);
+                 d.Acknowledge(); // the help says its texts are not installed
                  d.Key(kSheetKeyEscape);
              },
          .run = [] { return Edit_Prop_Sheet(); },
@@ -281,6 +344,7 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .act =
              [](Driver &d) {
                  d.Click(425, 470);
+                 d.Acknowledge();
                  d.Click(560, 470);
              },
          .run = [] { return Edit_Prop_Sheet(); },
