@@ -80,6 +80,30 @@ TEST_F(ApplicationScan, MaskStringsDecideEachPosition) {
     }
 }
 
+// Each named row reads the character of its position in the program's EC2
+// mask; positions and meanings as listed for the annex's EC2 parameters.
+TEST_F(ApplicationScan, NamedRowsReadTheirPositionOfTheMask) {
+    struct Case {
+        EC2Row row;
+        int position;
+    } cases[] = {
+        {EC2Row::PartialFactors, 0}, {EC2Row::AlphaCt, 3},  {EC2Row::ConcreteCover, 6},  {EC2Row::Shear, 10},
+        {EC2Row::Joints, 16},        {EC2Row::Fatigue, 17}, {EC2Row::ColumnMinimum, 25}, {EC2Row::Fire, 27},
+        {EC2Row::FireBeams, 29},     {EC2Row::Bridges, 31}, {EC2Row::Imperfection, 32},
+    };
+    for (const Case &c : cases) {
+        Reset_National_Annex_State();
+        std::string ec2(33, '0');
+        ec2[c.position] = '1';
+        Describe("KALD", 127, Masks(ec2));
+        Scan_Application_Annex_Masks();
+        // Without the bridges the program works with EN 1992-1-1.
+        EXPECT_EQ(Flag_Count(), c.row == EC2Row::Bridges ? 1 : 2) << c.position;
+        EXPECT_TRUE(EC2_Row_Shown(c.row)) << c.position;
+        EXPECT_EQ(EC2_Row_Shown(EC2Row::Buildings), c.row != EC2Row::Bridges) << c.position;
+    }
+}
+
 TEST_F(ApplicationScan, GroupTextReplacesTheServiceAndNamesDefaultToTheFolder) {
     Describe("stahl", 200, "#NADS 8\n#GROUP\nskipped line\n\xAEStahlbau\xAF\n");
     Describe("junk", 0, "#NADS 4\n");   // number 0: not taken
