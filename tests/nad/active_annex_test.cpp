@@ -152,6 +152,24 @@ TEST_F(AnnexTree, MissingGermanFileLeavesEcValuesAndIsReported) {
     EXPECT_NE(shown.find("Deutschland"), std::string::npos);
 }
 
+TEST_F(AnnexTree, ALongDataPathShortensTheReasonButKeepsWhatIsUsedInstead) {
+    namespace fs = std::filesystem;
+    const std::string deep =
+        data() + "/" + std::string(120, 'a') + "/" + std::string(120, 'b') + "/" + std::string(120, 'c');
+    fs::create_directories(deep + "/NAD");
+    fs::copy_file(data() + "/NAD/Standard.NAD", deep + "/NAD/Standard.NAD");
+    setenv("DATA", deep.c_str(), 1);
+    Build_Annex_List();
+    Set_Active_Annex_Name("Deutschland");
+    EXPECT_EQ(Load_Active_Annex(), 0);
+    ASSERT_FALSE(kvo::host::Host_Log().messages.empty());
+    std::string shown;
+    for (const auto &line : kvo::host::Host_Log().messages.back().lines)
+        shown += line;
+    EXPECT_NE(shown.find("Das NAD Deutschland konnte nicht geladen werden"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Es wird mit den EC-Standardparametern gerechnet."), std::string::npos) << shown;
+}
+
 TEST_F(AnnexTree, ActiveAnnexFileIsWrittenOrTheFailureReported) {
     EXPECT_EQ(Write_Active_Annex_File((dram() + "/pos1").c_str()), 0);
     const std::string text = kvo::test::Read_File(dram() + "/pos1_EC2.NAD");
