@@ -13,9 +13,11 @@
 #include "dialog/screen_palette.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
+#include "dialog/view_draw.h"
 #include "dialog/view_events.h"
 #include "foundation/forceimport.h"
 #include "host/cp850.h"
+#include "host/env.h"
 #include "host/paths.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
@@ -135,8 +137,8 @@ void Symbol(int area, int x, int y, const char *letter, const char *subscript) {
 
 // A number field with its check and its unit in grey.
 void Field(int area, int x, int y, double *value, const char *format, const char *unit, int unitX,
-           ViewNumberCheck check = Clamp_Not_Negative, int *enabled = nullptr) {
-    Add_View_Number_Field(area, x, y, value, format, fontNormal, colourBlue,
+           ViewNumberCheck check = Clamp_Not_Negative, int *enabled = nullptr, int colour = -1) {
+    Add_View_Number_Field(area, x, y, value, format, fontNormal, colour < 0 ? colourBlue : colour,
                           enabled ? enabled : &activityCellAlways);
     if (check) Set_Field_Check_Callback(area, check);
     if (unit) Text(area, unitX, y, unit, colourGrey160);
@@ -389,8 +391,8 @@ void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *
         if (item.kind == RequiredItemKind::LeverZ3) {
             Text(area, item.x, item.y, "bei max", colourBrown);
             Symbol(area, item.x + 60, item.y, "z", "3");
-            Field(area, item.x + 80, item.y, &shown[i], "%6.1f", "cm", item.x + 140, nullptr,
-                  &activityCellNever);
+            Field(area, item.x + 80, item.y, &shown[i], "%6.1f", "cm", item.x + 140, nullptr, &viewShownCell,
+                  colourBrown);
             continue;
         }
         Add_View_Text(area, item.x + 20, item.y, "erf", fontNormal, colourBrown, 1);
@@ -399,7 +401,7 @@ void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *
             Add_View_Text(area, item.x + 60, item.y, " XXX", fontBold, colourRed, 0);
         else if (item.kind == RequiredItemKind::Field)
             Field(area, item.x + 60, item.y, &shown[i], "%6.2f", Required_Item_Unit(m), item.x + 120, nullptr,
-                  &activityCellNever);
+                  &viewShownCell, colourBrown);
     }
     *y = last + kStep;
 }
@@ -417,7 +419,7 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
     Add_View_Text_Field(area, x + 211, yy, row->name, fontNormal, colourBlue, &activityCellAlways);
     if (!c.fatigue && c.showResults) {
         Add_View_Number_Field(area, x + 549, yy, &row->resultTotal, "%8.2f", fontNormal,
-                              row->resultTotal < -0.1 ? colourRed : colourBrown, &activityCellNever);
+                              row->resultTotal < -0.1 ? colourRed : colourBrown, &viewShownCell);
         if (row->governing) {
             Add_View_Rectangle(area, x + 626, y - 6, x + 781, y + 17, colourCream);
             Add_Action_Button(area, x + 656, yy, &previewRequest,
@@ -517,7 +519,7 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
         *y += kStep;
         Text(area, x + 160, *y, atColumn ? "Lastanteil unten" : "Lastanteil schräg"_cp);
         loadShareRestPercent = 100.0 - loadSharePercent;
-        Field(area, x + 358, *y, &loadShareRestPercent, "%5.1f", "%", x + 410, nullptr, &activityCellNever);
+        Field(area, x + 358, *y, &loadShareRestPercent, "%5.1f", "%", x + 410, nullptr, &viewShownCell);
         *y += kStep;
         if (loadShareRestPercent > 0.01) {
             Text(area, x, *y, "Neigung der schrägen Bewehrung"_cp);
@@ -720,8 +722,11 @@ void Tear_Down_Pages() {
     viewArea = -1;
 }
 
+// The installation's pictures lie in DATA, as the bitmap calls look for them.
 bool Picture_Exists(const char *name) {
-    std::FILE *file = Host_Fopen(name, "rb");
+    const char *data = KVOGetEnv("DATA");
+    const std::string path = data && *data ? std::string(data) + "/" + name : std::string(name);
+    std::FILE *file = Host_Fopen(path.c_str(), "rb");
     if (!file) return false;
     std::fclose(file);
     return true;

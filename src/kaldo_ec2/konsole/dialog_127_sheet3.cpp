@@ -9,6 +9,7 @@
 #include "dialog/screen_palette.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
+#include "dialog/view_draw.h"
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/choice_sheet_127.h"
 #include "kaldo_ec2/konsole/dialog_127.h"
@@ -102,7 +103,8 @@ void Symbol(const Sheet &s, int x, int y, const char *letter, const char *subscr
 void Field(const Sheet &s, int x, int y, double *value, const char *format, int colour, int *enabled,
            ViewNumberCheck check = Clamp_Not_Negative) {
     Add_View_Number_Field(s.area, x, y, value, format, fontNormal, colour, enabled);
-    if (check && enabled != &activityCellNever) Set_Field_Check_Callback(s.area, check);
+    if (check && enabled != &activityCellNever && enabled != &viewShownCell)
+        Set_Field_Check_Callback(s.area, check);
 }
 void Unit(const Sheet &s, int x, int y, const char *unit) { Text(s, x, y, unit, colourGrey160); }
 void Diameter_Choice(const Sheet &s, int x, int y, int *index, int *enabled) {
@@ -144,7 +146,7 @@ void Required_Part(const Sheet &s, int x, int y, const RequiredRow &row, double 
         Bold(s, c.value, y, " XXX", colourRed);
         return;
     }
-    Field(s, c.value, y, required, format, row.insufficient ? colourRed : colourBrown, &activityCellNever);
+    Field(s, c.value, y, required, format, row.insufficient ? colourRed : colourBrown, &viewShownCell);
     Unit(s, c.unit, y, unit);
 }
 
@@ -153,7 +155,7 @@ void Area_Row(const Sheet &s, int x, int y, const char *subscript, double *provi
               const char *erfSubscript) {
     Text(s, x + 20, y, "vorh", colourBlue);
     Symbol(s, x + 60, y, "A", subscript, colourBlue);
-    Field(s, x + 100, y, provided, "%6.2f", colourBlue, &activityCellNever);
+    Field(s, x + 100, y, provided, "%6.2f", colourBlue, &viewShownCell);
     Unit(s, x + 160, y, s.areaUnit);
     if (required)
         Required_Part(s, x, y, Compare_Required_Area(*provided, *required, s.shown), required, "A",
@@ -398,7 +400,7 @@ void Longitudinal_Group(const Sheet &s, int width, int *y) {
         Diameter_Choice(r, width - 320, *y, diameter, r.on);
         Text(r, width - 225, *y, "vorh", colourBlue);
         Symbol(r, width - 190, *y, "A", subscript, colourBlue);
-        Field(r, width - 150, *y, provided, "%6.2f", colourBlue, &activityCellNever);
+        Field(r, width - 150, *y, provided, "%6.2f", colourBlue, &viewShownCell);
         Unit(r, width - 90, *y, r.areaUnit);
         *y += r.step;
     };
@@ -440,7 +442,7 @@ void Anchorage_Group(const Sheet &s, int width, int *y) {
     if (m->envLeverZ3 > 0.01) {
         Text(r, xr + 20, *y, "bei  max", colourBrown);
         Symbol(r, xr + 80, *y, "z", "3");
-        Field(r, xr + 100, *y, &m->envLeverZ3, "%6.1f", colourBrown, &activityCellNever);
+        Field(r, xr + 100, *y, &m->envLeverZ3, "%6.1f", colourBrown, &viewShownCell);
         Unit(r, xr + 160, *y, "cm");
         *y += r.step;
     }
@@ -468,14 +470,14 @@ void Axis_Line(const Sheet &s, int y, const char *letter, const char *subscript,
     const int x = s.x + 20;
     Text(s, x, y, "erf", colourBrown);
     Symbol(s, x + 30, y, letter, subscript, colourBrown);
-    Field(s, x + 90, y, required, "%6.2f", colourBrown, &activityCellNever);
+    Field(s, x + 90, y, required, "%6.2f", colourBrown, &viewShownCell);
     Unit(s, x + 150, y, "cm");
     const bool enough = Axis_Distance_Sufficient(*modelValue, *required) != 0;
     if (enough)
         Add_View_Text(s.area, x + 180, y, kAtMost, fontNormal, colourBlack, 0);
     else
         Add_View_Text(s.area, x + 180, y, ">", fontBold, colourRed, 0);
-    Field(s, x + 195, y, modelValue, "%6.1f", enough ? colourBrown : colourRed, &activityCellNever);
+    Field(s, x + 195, y, modelValue, "%6.1f", enough ? colourBrown : colourRed, &viewShownCell);
     Unit(s, x + 255, y, "cm");
     if (!withSpacing) return;
     Text(s, x + 300, y, "mit dem Stababstand");
@@ -491,7 +493,7 @@ void Axis_Line(const Sheet &s, int y, const char *letter, const char *subscript,
         Add_View_Text(s.area, x + 550, y, kAtLeast, fontNormal, colourBlack, 0);
     else
         Add_View_Text(s.area, x + 550, y, "<", fontBold, colourRed, 0);
-    Field(s, x + 565, y, minimum, "%6.1f", colourBrown, &activityCellNever);
+    Field(s, x + 565, y, minimum, "%6.1f", colourBrown, &viewShownCell);
     Unit(s, x + 625, y, "cm");
 }
 
