@@ -62,6 +62,11 @@ char *Edit_Remarks_Text(char *text, const char *title) {
     const int capacity = Remarks_Capacity(text);
     char *buffer = Dup_Text_Block(text, capacity);
     if (!buffer) Stop_Out_Of_Memory();
+    // The box keeps a final line feed the caret stands before: a text without
+    // one gets it, so that the caret can reach the end of its last line.
+    const int length = static_cast<int>(std::strlen(buffer));
+    if ((length == 0 || buffer[length - 1] != '\n') && length < capacity)
+        buffer[length] = '\n', buffer[length + 1] = 0;
 
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, title ? title : "", 10, 1);
     const int escape = Add_Escape_Area_to_PS(x0 + 5, y0 + 34, x1 - 5, y1 - 5, 1, 1);
@@ -77,7 +82,7 @@ char *Edit_Remarks_Text(char *text, const char *title) {
     int result = 0;
     Add_View_Picture(area, "UComment.bmp", 14, 5, 75, 70, place.keyColour);
     const int font = 0x1003 | kFontFaintShadow;
-    Add_View_Text(area, 85, 20, "Geben Sie hier ihre Anmerkungen ein.", font, BLACK_CI, 0);
+    Add_View_Text(area, 85, 20, "Geben Sie hier Ihre Anmerkungen ein.", font, BLACK_CI, 0);
     Add_View_Text(area, 85, 35, "Diese werden an geeigneter Stelle", font, BLACK_CI, 0);
     Add_View_Text(area, 85, 50, "in der Druckliste ausgegeben.", font, BLACK_CI, 0);
     Add_View_Picture_Button(area, w - 120, 15, 36, 36, "Glory3.bmp", 0, place.keyColour, 0, "abbrechen", 1,

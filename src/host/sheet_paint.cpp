@@ -114,7 +114,11 @@ std::string Float_Field_Text(const std::string &format, double value) {
 }
 
 ScreenRect Title_Bar(const SheetRecord &sheet) {
-    if (!sheet.titleBar) return {};
+    // A framed sheet with a title shows it in its bar, whatever the title-bar
+    // argument: the remarks editor and the progress window ask with 0 and
+    // leave the bar's room above their content.
+    const bool titled = sheet.frame && !sheet.noFrame && !sheet.title.empty();
+    if (!sheet.titleBar && !titled) return {};
     return Shift({sheet.x0 + 1, sheet.y0 + 1, sheet.x1 - 1, sheet.y0 + kTitleHeight}, sheet);
 }
 
