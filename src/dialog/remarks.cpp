@@ -63,10 +63,11 @@ char *Edit_Remarks_Text(char *text, const char *title) {
     char *buffer = Dup_Text_Block(text, capacity);
     if (!buffer) Stop_Out_Of_Memory();
     // The box keeps a final line feed the caret stands before: a text without
-    // one gets it, so that the caret can reach the end of its last line.
+    // one gets it for the edit, so that the caret can reach the end of its
+    // last line, and gives it back on confirming.
     const int length = static_cast<int>(std::strlen(buffer));
-    if ((length == 0 || buffer[length - 1] != '\n') && length < capacity)
-        buffer[length] = '\n', buffer[length + 1] = 0;
+    const bool lineFeedAdded = text && (length == 0 || buffer[length - 1] != '\n') && length < capacity;
+    if (lineFeedAdded) buffer[length] = '\n', buffer[length + 1] = 0;
 
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, title ? title : "", 10, 1);
     const int escape = Add_Escape_Area_to_PS(x0 + 5, y0 + 34, x1 - 5, y1 - 5, 1, 1);
@@ -105,6 +106,8 @@ char *Edit_Remarks_Text(char *text, const char *title) {
             continue;
         }
         if (result == 3) {
+            const std::size_t edited = std::strlen(buffer);
+            if (lineFeedAdded && edited > 0 && buffer[edited - 1] == '\n') buffer[edited - 1] = 0;
             char *copy = KVO_STRDUP(buffer);
             if (!copy) Stop_Out_Of_Memory();
             Free_Text(text);

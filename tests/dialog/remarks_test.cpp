@@ -63,7 +63,7 @@ TEST_F(Remarks, AClickPastALinesEndPutsTheCaretAfterItsLastCharacter) {
     struct Case {
         const char *text, *expected;
     };
-    const Case cases[] = {{"Erste Zeile.", "Erste Zeile.\n\n"}, {"Erste Zeile.\n", "Erste Zeile.\n\n"}};
+    const Case cases[] = {{"Erste Zeile.", "Erste Zeile.\n"}, {"Erste Zeile.\n", "Erste Zeile.\n\n"}};
     for (const Case &c : cases) {
         char *text = KVO_STRDUP(c.text);
         const int ox = 345, oy = 346;    // the view area of the sheet (see above)
