@@ -469,9 +469,9 @@ void Draw_Loads_Sketch(int, int) {
     Thick(155, 24, 155, 66, 3, kRed);
     Head(155, 73, 0, 1, 8, kRed);
     Symbol(162, 38, "A", "Ed", kRed);
-    Thick(215, 70, 184, 70, 3, kBlue);
-    Head(176, 70, -1, 0, 8, kBlue);
-    Symbol(196, 62, "H", "Ed", kBlue);
+    Thick(174, 70, 212, 70, 3, kBlue); // H outward, as the sketch draws it
+    Head(222, 70, 1, 0, 8, kBlue);
+    Symbol(190, 60, "H", "Ed", kBlue);
     Text(80, 190, "positive Richtung", kFontIndex, kDark);
 }
 

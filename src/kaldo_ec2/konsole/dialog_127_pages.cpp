@@ -766,7 +766,12 @@ void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, 
     if (results)
         Add_View_Picture(area, beam ? "EC2_konlasten0a_p.bmp" : "EC2_konlasten0a.bmp", x + 544, *y, x + 627,
                          *y + 65, -1);
-    if (list == 0) Add_View_Picture(area, "EC2_konlasten0_pic.bmp", 695, 420, 930, 630, -1);
+    // With the results the governing row's button reaches x + 781: the
+    // picture of the forces then stands beside it, not over it.
+    if (list == 0 && results)
+        Add_View_Picture(area, "EC2_konlasten0_pic.bmp", x + 800, *y + 70, x + 1035, *y + 280, -1);
+    else if (list == 0)
+        Add_View_Picture(area, "EC2_konlasten0_pic.bmp", 695, 420, 930, 630, -1);
     if (!Picture_Exists("EC2_konlasten0.bmp"))
         Add_Force_Column_Headings(area, x + 5, *y, unit, beam, results);
     // Edits survive every rebuild: the shown rows go into the model first.
