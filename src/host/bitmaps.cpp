@@ -46,6 +46,7 @@ std::string Log_Bitmap_Call(const char *call, const char *file, std::initializer
 int Draw(const std::string &path, int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1, int y1,
          bool transparent, int red, int green, int blue) {
     if (path.empty()) return 1;
+    kvo::host::detail::Record_Drawn_Box(x0, y0, x1, y1, path.substr(path.find_last_of('/') + 1));
     kvo::host::detail::Pixel_Backend().Bitmap(kvo::host::detail::Current_Pen(), path.c_str(), sx0, sy0, sx1,
                                               sy1, x0, y0, x1, y1, transparent, red, green, blue);
     return 0;

@@ -6,6 +6,7 @@
 
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
+#include "dialog/widgets/labels.h"
 #include "host/bitmaps.h"
 #include "host/cp850.h"
 #include "host/env.h"
@@ -67,15 +68,10 @@ ViewValueCheck Adapter_For(ContentCheck check) {
     return nullptr;
 }
 
-// A symbol: its main letters in the normal font, the index small, 2 px
-// lower and 8 px to the right of the main letters.
+// A symbol: its main letters in the normal font, the index small after them.
 void Add_Symbol(int area, int x, int y, const std::string &symbol, const std::string &index) {
-    if (!symbol.empty()) Add_View_Text(area, x, y, symbol.c_str(), kAnnexFontNormal, colours.black, 0);
-    if (!index.empty()) {
-        // "e  /L" and "k   vorgeben" leave blanks for the index after the first letter.
-        const int offset = symbol.size() > 1 && symbol[1] == ' ' ? 8 : 8 * static_cast<int>(symbol.size());
-        Add_View_Text(area, x + offset, y + 2, index.c_str(), kAnnexFontSmall, colours.black, 0);
-    }
+    Add_Symbol_Text(area, x, y, symbol.c_str(), index.c_str(), kAnnexFontNormal, kAnnexFontSmall,
+                    colours.black);
 }
 
 std::vector<std::string> Split_Lines(const std::string &text) {
@@ -254,7 +250,9 @@ struct Placer {
                 if (!f->label.empty())
                     Put_Text(area, firstInRow ? 206 : x + 20, y, f->label.c_str(), kAnnexFontSmall,
                              colours.black, 0);
-                x += 8 * static_cast<int>(f->symbol.size() + f->index.size()) + 10;
+                x += Measure_Symbol_Text(f->symbol.c_str(), f->index.c_str(), kAnnexFontNormal,
+                                         kAnnexFontSmall) +
+                     10;
                 break;
             case AnnexFieldKind::CheckBox: {
                 const std::vector<std::string> lines = Split_Lines(f->label);

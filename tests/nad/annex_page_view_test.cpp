@@ -297,9 +297,16 @@ TEST_F(AnnexPageView, ScreenshotsOfThePages) {
     Activate_Prop_Sheet();
     for (const Case &c : cases) {
         c.build(area, a);
-        kvo::host::Repaint_Sheet();
-        EXPECT_TRUE(kvo::host::Save_Screen_Png(std::string(dir) + "/annex_page_" + c.name + ".png"))
-            << c.name;
+        // The page from top to bottom, a window's height at a time.
+        for (int part = 0; part <= 8; ++part) {
+            Set_View_Area_Scroll_Fraction(area, 0.0, part / 8.0);
+            Show_View_Area(area);
+            kvo::host::Repaint_Sheet();
+            const std::string name = std::string(dir) + "/annex_page_" + c.name +
+                                     (part ? "_" + std::to_string(part) : std::string()) + ".png";
+            EXPECT_TRUE(kvo::host::Save_Screen_Png(name)) << c.name;
+        }
+        Set_View_Area_Scroll_Fraction(area, 0.0, 0.0);
     }
 }
 

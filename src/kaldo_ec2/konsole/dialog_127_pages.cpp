@@ -15,6 +15,7 @@
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
 #include "dialog/view_events.h"
+#include "dialog/widgets/labels.h"
 #include "foundation/forceimport.h"
 #include "host/cp850.h"
 #include "host/env.h"
@@ -129,10 +130,7 @@ void Bold(int area, int x, int y, const char *text) {
 
 // A symbol: its letter and the subscript two pixels lower in the small font.
 void Symbol(int area, int x, int y, const char *letter, const char *subscript) {
-    Text(area, x, y, letter);
-    if (subscript && *subscript)
-        Add_View_Text(area, x + Measure_Text_In_Font(letter, fontNormal), y + 2, subscript, fontSmall,
-                      colourBlack, 0);
+    Add_Symbol_Text(area, x, y, letter, subscript, fontNormal, fontSmall, colourBlack);
 }
 
 // A number field with its check and its unit in grey.
@@ -279,7 +277,8 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Text(area, x, *y, "Ausführung"_cp);
     Choice(area, vx, *y, SheetList::CorbelExecution, 10, &m->corbelExecution, on);
     if (beam)
-        Add_View_Check_Box(area, x + 350, *y, "an einer Platte", fontNormal, colourBlack, &m->atSlab, on);
+        // Clear of the execution choice's drop arrow, which ends at x + 343.
+        Add_View_Check_Box(area, x + 370, *y, "an einer Platte", fontNormal, colourBlack, &m->atSlab, on);
     *y += kStep;
     if (m->corbelSystem == 0 && !beam) {
         Text(area, x, *y, "Anschlusstyp");
@@ -524,7 +523,8 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
         if (loadShareRestPercent > 0.01) {
             Text(area, x, *y, "Neigung der schrägen Bewehrung"_cp);
             Symbol(area, x + 330, *y, "\xBA", "");
-            Field(area, x + 358, *y, &m->inclinedBarAngle, "%6.1f", "\xF8", x + 410);
+            Field(area, x + 358, *y, &m->inclinedBarAngle, "%6.1f", "\xF8",
+                  x + 418); // after the frame at x + 413
             *y += kStep;
         }
     }

@@ -10,6 +10,7 @@
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
+#include "dialog/widgets/labels.h"
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/choice_sheet_127.h"
 #include "kaldo_ec2/konsole/dialog_127.h"
@@ -94,11 +95,8 @@ void Hint(const Sheet &s, int x, int y, const char *text) {
 }
 // A letter and its subscript two pixels lower in the small font.
 void Symbol(const Sheet &s, int x, int y, const char *letter, const char *subscript, int colour = -1) {
-    const int c = colour < 0 ? colourBlack : colour;
-    Add_View_Text(s.area, x, y, letter, fontNormal, c, 0);
-    if (subscript && *subscript)
-        Add_View_Text(s.area, x + Measure_Text_In_Font(letter, fontNormal), y + 2, subscript, fontSmall, c,
-                      0);
+    Add_Symbol_Text(s.area, x, y, letter, subscript, fontNormal, fontSmall,
+                    colour < 0 ? colourBlack : colour);
 }
 void Field(const Sheet &s, int x, int y, double *value, const char *format, int colour, int *enabled,
            ViewNumberCheck check = Clamp_Not_Negative) {
@@ -107,6 +105,13 @@ void Field(const Sheet &s, int x, int y, double *value, const char *format, int 
         Set_Field_Check_Callback(s.area, check);
 }
 void Unit(const Sheet &s, int x, int y, const char *unit) { Text(s, x, y, unit, colourGrey160); }
+// ", s_h =" after a diameter choice (its drop arrow ends 65 px after the
+// diameter sign), measured so that it ends before the spacing field's frame.
+void Spacing_Symbol(const Sheet &s, int x, int y, const char *index) {
+    Text(s, x, y, ",");
+    const int w = Add_Symbol_Text(s.area, x + 8, y, "s", index, fontNormal, fontSmall, colourBlack);
+    Text(s, x + 8 + w + 4, y, "=");
+}
 void Diameter_Choice(const Sheet &s, int x, int y, int *index, int *enabled) {
     Text(s, x, y, kDiameter);
     Add_View_Choice_List(s.area, x + 20, y, diameterList, fontNormal, 2, kDiametersOffered, index, enabled);
@@ -227,8 +232,7 @@ void Main_Tie_Group(const Sheet &s, int *y) {
         }
         Text(s, x + 120, *y, "-schnittig,");
         Diameter_Choice(s, x + 190, *y, &c.mainTieDiameter[0], s.on);
-        Text(s, x + 240, *y, ",  s   =");
-        Add_View_Text(s.area, x + 262, *y + 2, "h", fontSmall, colourBlack, 0);
+        Spacing_Symbol(s, x + 260, *y, "h");
         Field(s, x + 300, *y, &c.mainTieSpacing, "%6.1f", colourBlue, s.on);
         Unit(s, x + 360, *y, "cm");
         *y += s.step;
@@ -366,8 +370,7 @@ void Suspension_Group(const Sheet &s, int *y) {
         Legs(s, x + 95, *y, kSuspensionLegs);
         Text(s, x + 120, *y, "-schnittig,");
         Diameter_Choice(s, x + 190, *y, &c.suspensionDiameter, s.on);
-        Text(s, x + 240, *y, ",  s   =");
-        Add_View_Text(s.area, x + 262, *y + 2, "v", fontSmall, colourBlack, 0);
+        Spacing_Symbol(s, x + 260, *y, "v");
         Field(s, x + 300, *y, &c.suspensionSpacing, "%6.1f", colourBlue, s.on);
         Unit(s, x + 360, *y, "cm");
     } else {
