@@ -1025,6 +1025,19 @@ void Draw_Bridge_Rail_Psi(int, int) {
     Frame(0, 0, w - 1, h - 1, kGrey);
 }
 
+// The EC5 page's strip: nine panels one below the other that its groups of
+// parameters stand on (width, height and top of each cell as the page takes them).
+void Draw_EC5_Strip(int, int) {
+    Fill(0, 0, 376, 1049, kKey);
+    const int cells[9][3] = {{368, 130, 0},   {368, 95, 142},  {368, 60, 244},
+                             {368, 105, 310}, {368, 123, 418}, {376, 157, 540},
+                             {376, 129, 700}, {376, 112, 832}, {376, 109, 940}};
+    for (const auto &c : cells) {
+        Fill(0, c[2], c[0] - 1, c[2] + c[1] - 1, kWhite);
+        Frame(0, c[2], c[0] - 1, c[2] + c[1] - 1, kLight);
+    }
+}
+
 // ---- the table of pictures ----------------------------------------------------------
 
 struct Picture {
@@ -1072,6 +1085,7 @@ const Picture kPictures[] = {
     {"NAD/EuroFlags.bmp", 26, 380, {255, 251, 240}, Draw_Flags},
     {"NAD/Buttons.bmp", 168, 639, kWhite, Draw_Annex_Buttons},
     {"NAD/NAD-Kbws.bmp", 519, 1500, kWhite, Draw_Building_Factors},
+    {"NAD/NAD_EC5.bmp", 377, 1050, {255, 251, 240}, Draw_EC5_Strip},
     {"NAD/NAD_bridge_str_b.bmp", 381, 375, kWhite, Draw_Bridge_Str},
     {"NAD/NAD_bridge_ausser.bmp", 381, 400, kWhite, Draw_Bridge_Ausser},
     {"NAD/NAD_bridge_erdbeben.bmp", 381, 400, kWhite, Draw_Bridge_Erdbeben},

@@ -97,17 +97,33 @@ namespace {
 bool recordDrawing = false;
 int recordOrder = 0;
 
-// The ink of a text in the pen's face: from the first to the last character
-// that is not blank, the rows any of them inks.
+// The ink of a text in the pen's face, word group by word group (a run of
+// two or more blanks parts them: an index may stand in such a gap): from the
+// first to the last character that is not blank, the rows any of them inks.
 void Record_Text(int x, int y, const char *text, int length) {
     if (!recordDrawing || !text || length <= 0) return;
     const kvo::host::HostFontFace &face = kvo::host::Font_Face(pen.font);
     kvo::host::DrawnText t;
-    t.x = x, t.y = y, t.font = pen.font, t.text.assign(text, static_cast<std::size_t>(length));
-    int along = 0, first = 99, last = -1;
+    int first = 99, last = -1, blanks = 0;
     bool any = false;
+    auto flush = [&] {
+        if (!any) return;
+        t.y0 = y - face.ascent + first, t.y1 = y - face.ascent + last;
+        // What the clip window lets through.
+        t.x0 = std::max(t.x0, pen.clip.x0), t.x1 = std::min(t.x1, pen.clip.x1);
+        t.y0 = std::max(t.y0, pen.clip.y0), t.y1 = std::min(t.y1, pen.clip.y1);
+        if (t.x0 <= t.x1 && t.y0 <= t.y1) {
+            t.order = recordOrder++;
+            kvo::host::Host_Log().drawnTexts.push_back(t);
+        }
+        any = false, first = 99, last = -1;
+    };
+    t.x = x, t.y = y, t.font = pen.font, t.text.assign(text, static_cast<std::size_t>(length));
+    int along = 0;
     for (int i = 0; i < length; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
+        blanks = c == ' ' ? blanks + 1 : 0;
+        if (blanks == 2) flush();
         if (c != ' ' && face.inkLast[c] >= 0) {
             if (!any) t.x0 = x + along;
             t.x1 = x + along + std::max(1, static_cast<int>(face.advance[c])) - 1;
@@ -117,14 +133,7 @@ void Record_Text(int x, int y, const char *text, int length) {
         }
         along += face.advance[c];
     }
-    if (!any) return;
-    t.y0 = y - face.ascent + first, t.y1 = y - face.ascent + last;
-    // What the clip window lets through.
-    t.x0 = std::max(t.x0, pen.clip.x0), t.x1 = std::min(t.x1, pen.clip.x1);
-    t.y0 = std::max(t.y0, pen.clip.y0), t.y1 = std::min(t.y1, pen.clip.y1);
-    if (t.x0 > t.x1 || t.y0 > t.y1) return;
-    t.order = recordOrder++;
-    kvo::host::Host_Log().drawnTexts.push_back(std::move(t));
+    flush();
 }
 
 void Record_Line(int x0, int y0, int x1, int y1, int width) {

@@ -140,13 +140,22 @@ inline std::string Describe(const kvo::host::DrawnLine &l) {
 struct LayoutRules {
     bool wholeHeight = false;           // nothing may be cut at the window's top or bottom either
     std::vector<std::string> underlays; // pictures that fields and texts are set on
+    bool exclusiveDrawings = true;      // nothing else may be drawn into a draw callback's rectangle
 };
 
 // The faults of what was recorded inside the window.
 inline std::vector<std::string> Layout_Faults(const Rect &window, const std::string &where,
                                               const LayoutRules &rules = {}) {
     const kvo::host::HostLog &log = kvo::host::Host_Log();
-    const std::vector<Owned> &owned = Owned_Drawings();
+    // A drawing that only puts an underlay picture down is no drawing of its own.
+    std::vector<Owned> owned;
+    for (const Owned &o : Owned_Drawings()) {
+        bool underlay = false;
+        for (std::size_t i = o.boxes0; i < o.boxes1 && i < log.drawnBoxes.size(); ++i)
+            underlay = underlay || std::find(rules.underlays.begin(), rules.underlays.end(),
+                                             log.drawnBoxes[i].what) != rules.underlays.end();
+        if (!underlay && rules.exclusiveDrawings) owned.push_back(o);
+    }
     std::vector<std::string> faults;
     auto fault = [&](const std::string &f) {
         if (faults.size() < 40) faults.push_back(where + ": " + f);
@@ -240,6 +249,22 @@ inline std::vector<std::string> Check_View_Area(int area, const std::string &whe
     const Rect window{x0, y0, x0 + (a->x1 - a->x0) - 1, y0 + (a->y1 - a->y0) - 1};
     std::vector<std::string> faults = Layout_Faults(window, where, rules);
     Owned_Drawings().clear();
+    return faults;
+}
+
+// What was drawn while recording, checked in the window of every scrollable
+// area of the sheets the host recorded (a sheet that ran its own loop).
+inline std::vector<std::string> Check_Recorded_Sheets(const std::string &where,
+                                                      const LayoutRules &rules = {}) {
+    std::vector<std::string> faults;
+    for (const kvo::host::SheetRecord &sheet : kvo::host::Host_Log().sheets)
+        for (const kvo::host::SheetItem &item : sheet.items) {
+            if (item.kind != kvo::host::SheetItemKind::ScrollableArea) continue;
+            const kvo::host::SheetItemBox b = kvo::host::Sheet_Item_Box(sheet, item);
+            for (const std::string &f :
+                 Layout_Faults({b.x0, b.y0, b.x1, b.y1}, where + " (" + sheet.title + ")", rules))
+                faults.push_back(f);
+        }
     return faults;
 }
 

@@ -76,7 +76,7 @@ int Symbol_Index_Offset(const char *main, int mainFont) {
     if (!main || !*main) return 0;
     const std::size_t n = std::strlen(main);
     // "k   vorgeben", "e  /L": the index goes into the blanks after the first letter.
-    const bool room = n > 2 && main[1] == ' ' && main[2] == ' ';
+    const bool room = n > 2 && main[0] != ' ' && main[1] == ' ' && main[2] == ' ';
     const std::string measured = room ? std::string(main, 1) : std::string(main);
     return Measure_Text_In_Font(measured.c_str(), mainFont & ~kWidgetStyleBits) + 1;
 }
