@@ -92,7 +92,8 @@ char *Edit_Remarks_Text(char *text, const char *title) {
                             &result, &alwaysEnabled);
     Add_View_Picture_Button(area, w - 40, 15, 36, 36, "Glory3.bmp", 72, place.keyColour, 0, "bestätigen"_cp,
                             3, &result, &alwaysEnabled);
-    Add_View_Text_Box(area, 5, 60, w - 5, h - 5, buffer, capacity, BLACK_CI, place.boxBackground, 1,
+    // Below the picture (its rectangle reaches to 70), not over its foot.
+    Add_View_Text_Box(area, 5, 72, w - 5, h - 5, buffer, capacity, BLACK_CI, place.boxBackground, 1,
                       &alwaysEnabled);
     Show_View_Area(area);
 

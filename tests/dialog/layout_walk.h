@@ -15,6 +15,7 @@
 
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
+#include "host/pixels.h"
 #include "host/testing.h"
 
 namespace kvo::layouttest {
@@ -254,17 +255,56 @@ inline std::vector<std::string> Check_View_Area(int area, const std::string &whe
 
 // What was drawn while recording, checked in the window of every scrollable
 // area of the sheets the host recorded (a sheet that ran its own loop).
-inline std::vector<std::string> Check_Recorded_Sheets(const std::string &where,
+inline std::vector<std::string> Check_Recorded_Sheets(const std::string &where, std::size_t fromSheet = 0,
                                                       const LayoutRules &rules = {}) {
     std::vector<std::string> faults;
-    for (const kvo::host::SheetRecord &sheet : kvo::host::Host_Log().sheets)
-        for (const kvo::host::SheetItem &item : sheet.items) {
+    const std::vector<kvo::host::SheetRecord> &sheets = kvo::host::Host_Log().sheets;
+    for (std::size_t s = fromSheet; s < sheets.size(); ++s)
+        for (const kvo::host::SheetItem &item : sheets[s].items) {
             if (item.kind != kvo::host::SheetItemKind::ScrollableArea) continue;
-            const kvo::host::SheetItemBox b = kvo::host::Sheet_Item_Box(sheet, item);
+            const kvo::host::SheetItemBox b = kvo::host::Sheet_Item_Box(sheets[s], item);
             for (const std::string &f :
-                 Layout_Faults({b.x0, b.y0, b.x1, b.y1}, where + " (" + sheet.title + ")", rules))
+                 Layout_Faults({b.x0, b.y0, b.x1, b.y1}, where + " (" + sheets[s].title + ")", rules))
                 faults.push_back(f);
         }
+    return faults;
+}
+
+// A sheet of host elements (no view area): its texts, measured in their
+// font, clear each other and the elements, and stay inside the sheet below
+// its title.
+inline std::vector<std::string> Host_Sheet_Faults(const kvo::host::SheetRecord &sheet,
+                                                  const std::string &where) {
+    std::vector<std::string> faults;
+    struct Box {
+        Rect r;
+        std::string what;
+    };
+    std::vector<Box> texts, items;
+    for (const kvo::host::SheetText &t : sheet.texts) {
+        if (t.text.find_first_not_of(' ') == std::string::npos) continue;
+        Pop_RFont(t.font);
+        const PxExtent e = pxQTxX(t.text.c_str(), static_cast<int>(t.text.size()));
+        Push_RFont();
+        const int ascent = t.font == 0x1002 ? 8 : 10;
+        texts.push_back(
+            {{t.x, t.y - ascent, t.x + e.right - 1, t.y - ascent + e.bottom - 1}, "'" + t.text + "'"});
+    }
+    for (const kvo::host::SheetItem &item : sheet.items)
+        if (item.activity != 0) {
+            const kvo::host::SheetItemBox b = kvo::host::Sheet_Item_Box(sheet, item);
+            items.push_back({{b.x0, b.y0, b.x1, b.y1}, "element " + std::to_string(item.id)});
+        }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Box &a = texts[i];
+        if (!(a.r.x0 > sheet.x0 && a.r.x1 < sheet.x1 && a.r.y0 >= sheet.y0 + 25 && a.r.y1 < sheet.y1))
+            faults.push_back(where + ": " + a.what + " leaves the sheet");
+        for (std::size_t k = i + 1; k < texts.size(); ++k)
+            if (a.r.Meets(texts[k].r))
+                faults.push_back(where + ": " + a.what + " runs into " + texts[k].what);
+        for (const Box &b : items)
+            if (a.r.Meets(b.r)) faults.push_back(where + ": " + a.what + " runs into " + b.what);
+    }
     return faults;
 }
 

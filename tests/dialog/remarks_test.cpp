@@ -9,6 +9,8 @@
 #include "dialog/view_area.h"
 #include "foundation/memhooks.h"
 #include "host/sheet_paint.h"
+#include "layout_walk.h"
+#include "support/support.h"
 #include "toolkit_fixture.h"
 
 namespace {
@@ -90,6 +92,18 @@ TEST_F(Remarks, TheSheetShowsItsTitleAndTheExplanation) {
     for (const std::string &call : Host_Log().pixelCalls)
         explanation = explanation || call.find("Geben Sie hier Ihre Anmerkungen ein.") != std::string::npos;
     EXPECT_TRUE(explanation);
+}
+
+TEST_F(Remarks, TheEditorsTextsClearItsPicturesAndEachOther) {
+    setenv("DATA", (kvo::test::Source_Dir() + "/data").c_str(), 1);
+    const std::size_t from = Host_Log().sheets.size();
+    kvo::host::Record_Drawing(true);
+    Script_Sheet_Press(2);
+    KVO_FREE(Edit_Remarks_Text(KVO_STRDUP("Erste Zeile.\nZweite Zeile.\n"), "Vorbemerkungen"));
+    kvo::host::Record_Drawing(false);
+    unsetenv("DATA");
+    for (const std::string &f : kvo::layouttest::Check_Recorded_Sheets("remarks editor", from))
+        ADD_FAILURE() << f;
 }
 
 TEST_F(Remarks, NarrowScreenNarrowsTheSheet) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../dialog/layout_walk.h"
 #include "../dialog/toolkit_fixture.h"
 #include "foundation/memhooks.h"
 #include "host/cp850.h"
@@ -151,6 +152,22 @@ TEST_F(PrintControlSheet, RemarksAreWrappedAndCountedWithoutTheEditor) {
     expected[109] = '\n';
     EXPECT_EQ(std::string(options.preliminaryRemarks), expected);
     EXPECT_EQ(Host_Log().sheets.size(), 1u); // no editor: only the fixture's sheet
+}
+
+TEST_F(PrintControlSheet, ThePageIsTidyInEveryResultMode) {
+    setenv("DATA", (kvo::test::Source_Dir() + "/data").c_str(), 1);
+    for (int mode = 1; mode <= 5; ++mode) {
+        options.resultMode = mode;
+        const std::size_t from = Host_Log().sheets.size();
+        Record_Drawing(true);
+        Script_Sheet_Press(8);
+        Run_Print_Control_Sheet(&options);
+        Record_Drawing(false);
+        for (const std::string &f :
+             kvo::layouttest::Check_Recorded_Sheets("print settings, mode " + std::to_string(mode), from))
+            ADD_FAILURE() << f;
+    }
+    unsetenv("DATA");
 }
 
 TEST_F(PrintControlSheet, ThePageCountsTheLinesTheReportPrints) {
