@@ -88,20 +88,18 @@ int Solve_Quadratic_Monic(double p, double q, double *x1, double *x2) {
     return result;
 }
 
-// Composite Simpson rule over the samples, spacing (b - a)/(n - 1); an even
-// count takes its last panel by the trapezoid rule, two samples are one
-// trapezoid and a single sample a constant.
+// Composite Simpson rule over the samples f[0..m], m = n - 1 rounded down to
+// an even count of panels of width (b - a)/m; a sample beyond f[m] is not
+// used. Two samples are one trapezoid and a single sample a constant, each
+// over the width b - a.
 double Integrate_Simpson_Samples(double a, double b, int n, const double *f) {
     if (a == b || n <= 0 || !f) return 0.0;
     if (n == 1) return f[0] * (b - a);
-    const double h = (b - a) / (n - 1);
-    if (n == 2) return (f[0] + f[1]) / 2.0 * h;
-    const int m = (n - 1) % 2 == 0 ? n - 1 : n - 2; // panels covered by Simpson's rule
+    if (n == 2) return (f[0] + f[1]) / 2.0 * (b - a);
+    const int m = (n - 1) % 2 == 0 ? n - 1 : n - 2;
     double sum = f[0] + 4.0 * f[1];
     for (int k = 1; k <= m / 2 - 1; ++k)
         sum += 2.0 * f[2 * k] + 4.0 * f[2 * k + 1];
     sum += f[m];
-    double result = sum * h / 3.0;
-    if (m < n - 1) result += (f[m] + f[m + 1]) / 2.0 * h;
-    return result;
+    return sum * (b - a) / m / 3.0;
 }

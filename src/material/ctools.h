@@ -20,7 +20,9 @@ void Swap_Double_Values(double *a, double *b);
 double Get_Bar_Spacing_From_Count(double a, double b, double c, double d, int exact);
 // 0 with both real roots of x^2 + p x + q = 0 (x1 >= x2), 1 and both 0 otherwise.
 int Solve_Quadratic_Monic(double p, double q, double *x1, double *x2);
-// Integral over [a, b] of n equally spaced samples f[0..n-1].
+// Simpson's rule over [a, b] with the samples f[0..m] equally spaced on it,
+// m = n - 1 rounded down to an even number (a last odd sample is not used);
+// one or two samples are a constant or a trapezoid over the width b - a.
 double Integrate_Simpson_Samples(double a, double b, int n, const double *f);
 
 // ---- Polygon and segment geometry ----

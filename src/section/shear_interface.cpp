@@ -15,7 +15,8 @@ namespace {
 
 constexpr double kDegPerRad = 57.29577951308232;
 
-// Applications whose joints may carry a tensile normal stress.
+// Applications whose DIN 1045-1 joints may carry a tensile normal stress;
+// the others ignore it.
 bool Joint_Tension_Allowed() {
     const int application = CurOb_Application_Number();
     return application == 50 || application == 125;
@@ -134,7 +135,8 @@ int Design_Interface_Shear(ShearDesignRecord *r, const TrussDesignValues &v, int
         return status;
     }
     double sigmaN = bi > 0.0 ? -r->interfaceNormalForce / bi : 0.0;
-    if (sigmaN < 0.0 && !Joint_Tension_Allowed()) {
+    // EN 1992-1-1 6.2.5(1): a tension across the joint enters mu sigma_n negative
+    if (sigmaN < 0.0 && v.family != TrussFamily::En && !Joint_Tension_Allowed()) {
         sigmaN = 0.0;
         status |= kShearJointTensionIgnored;
     }
@@ -216,6 +218,17 @@ struct FlangeFields {
     bool top;
 };
 
+// The flange's strut angle when the web's is taken for it. EN 1992-1-1
+// 6.2.4(4): 1.0 <= cot theta_f <= 2.0 in a compression flange and <= 1.25 in
+// a tension flange; DIN EN 1992-1-1/NA, NDP 6.2.4(4): cot theta_f = 1.0 in a
+// tension flange, the compression flange at most the web's cot theta of Eq.
+// (6.7aDE). The other families take the web's angle.
+double Flange_Cot_From_Web(double webCot, bool tensionFlange, const TrussDesignValues &v) {
+    if (v.family != TrussFamily::En) return webCot;
+    if (v.german) return tensionFlange ? 1.0 : webCot;
+    return std::clamp(webCot, 1.0, tensionFlange ? 1.25 : 2.0);
+}
+
 } // namespace
 
 int Design_Flange_Connection(ShearDesignRecord *r, const TrussDesignValues &v, int status) {
@@ -282,7 +295,8 @@ int Design_Flange_Connection(ShearDesignRecord *r, const TrussDesignValues &v, i
             const double byDefault =
                 role == FlangeRole::Tension ? a->cotThetaFlangeTension : a->cotThetaFlangeCompression;
             if (f.top && angleGiven)
-                cotF = 1.0 / std::tan(r->strutAngle / kDegPerRad);
+                cotF = Flange_Cot_From_Web(1.0 / std::tan(r->strutAngle / kDegPerRad),
+                                           role == FlangeRole::Tension, v);
             else
                 cotF = byDefault;
             // EN 1992-1-1, Eq. (6.22): v_Ed <= nu f_cd sin theta_f cos theta_f

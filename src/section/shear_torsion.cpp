@@ -150,16 +150,19 @@ TorsionWall Get_Torsion_Wall(ShearDesignRecord *r, const TrussDesignValues &v, i
     const double b =
         r->shape == kSectionShapeNone && !Is_Box(r) ? (r->topWidth + r->webWidth) / 2.0 : r->webWidth;
     const double h = r->height;
-    // EN 1992-1-1 6.3.2(1): t_ef = A/u; the German rules: twice the axis distance
+    // EN 1992-1-1 6.3.2(1): t_ef = A/u, not less than twice the distance of the
+    // longitudinal bars from the face; the German rules take that distance alone
+    const double twiceAxisDistance =
+        ring ? 20.0 * r->bottomAxisDistance : 10.0 * (r->topAxisDistance + r->bottomAxisDistance);
     double t;
     if (r->effectiveWallThickness >= 0.001) {
         t = 10.0 * r->effectiveWallThickness;
     } else if (v.family == TrussFamily::En && !v.bridge && !v.german) {
-        t = ring ? 5.0 * rOut : 5.0 * b * h / (b + h);
+        t = std::max(ring ? 5.0 * rOut : 5.0 * b * h / (b + h), twiceAxisDistance);
     } else if (v.family == TrussFamily::Austrian) {
         t = ring ? rOut * 3.333333333333333 : std::min(b, h) * 1.6666666666666665;
     } else {
-        t = ring ? 20.0 * r->bottomAxisDistance : 10.0 * (r->topAxisDistance + r->bottomAxisDistance);
+        t = twiceAxisDistance;
     }
     const bool din = v.family == TrussFamily::Din;
     double Ak, uk, L;

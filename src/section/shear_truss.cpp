@@ -87,6 +87,13 @@ double Compressed_Lever_Mm(bool ring, double heightCm, double r, double ri) {
     return 10.0 * 1.1780972450961724 * (std::pow(r, 4) - std::pow(ri, 4)) / (r * r * r - ri * ri * ri);
 }
 
+// EN 1992-1-1, Eq. (3.16): f_ctd = alpha_ct f_ctk,0.05/gamma_c with the
+// alpha_ct of the set's annex (EN 1992-2, 3.1.6(102)P for a bridge set).
+double Get_En_Design_Tensile_Strength(const AnnexRecordEC2 *annex, bool bridge, double fctk, double gammaC) {
+    const double alphaCt = bridge ? annex->alphaCtBridge : annex->alphaCt;
+    return alphaCt * fctk / gammaC;
+}
+
 // What the steps of one truss design share. Units: forces N, lengths mm
 // unless a name ends in Cm (the record's cm), stresses N/mm2. Signs: the
 // record's axialForce and the mean axial stress sigmaCp are tension positive;
@@ -189,7 +196,7 @@ void Find_Material_Values(TrussState &s) {
     s.cR = s.co.cR;
     switch (s.family) {
     case Family::En:
-        s.fctd = 0.85 * s.fctk / s.gammaC;
+        s.fctd = Get_En_Design_Tensile_Strength(s.annex, s.bridge, s.fctk, s.gammaC);
         s.tensionLimit = s.fctd;
         break;
     case Family::Din: {

@@ -8,12 +8,14 @@
 #include "section/section_forces.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
 const double kWalkStep = 0.0001;
 const double kRefineStep = 0.00001;
 const int kRefineSteps = 100;
+const double kFinestStep = 1e-9;
 
 double Factor_Of(double gamma, double steelStrain) {
     return std::fabs(gamma) >= 1e-5 ? gamma : Get_Strain_Dependent_Factor(steelStrain);
@@ -41,15 +43,21 @@ struct TwoLayerWalk {
     bool checked = false; // the plain-section check ran
 
     // Walk 1: the top edge at epsCu, parameter the bottom layer's strain;
-    // walk 2: the rotation about the pivot, parameter the bottom edge strain.
+    // walk 2: the rotation about the pivot, parameter the bottom edge strain;
+    // walk 3: the bottom layer at its limit strain, parameter the top edge
+    // strain between 0 and epsCu (light bending).
     Candidate Evaluate(int walk, double parameter) const {
         const ConcreteLaw &c = s->concrete;
         const double h = s->height;
+        const double zb = s->bottomLayerDepth;
         Candidate p;
         if (walk == 1) {
             p.top = c.epsCu;
-            const double zb = s->bottomLayerDepth;
             p.bottom = zb != 0.0 ? c.epsCu + (parameter - c.epsCu) * h / zb : parameter;
+        } else if (walk == 3) {
+            const double layer = s->steel[1].epsU;
+            p.top = std::fmin(0.0, std::fmax(parameter, c.epsCu));
+            p.bottom = zb != 0.0 ? p.top + (layer - p.top) * h / zb : layer;
         } else {
             const double zP = (1.0 - c.epsC2 / c.epsCu) * h;
             p.bottom = parameter;
@@ -138,6 +146,12 @@ int Design_Top_Compressed(const CrossSection *s, double N, double M, double gamm
         if (!(bottom >= c.epsC2 - 5e-5)) break;
         consider(2, bottom, &outcome);
     }
+    // walk 3: the steel at its limit, the top edge from 0 to eps_cu (domain 2)
+    for (int k = 0; outcome == 0; ++k) {
+        const double top = -kWalkStep * k;
+        if (!(top >= c.epsCu - 5e-5)) break;
+        consider(3, top, &outcome);
+    }
     if (outcome == 1) return 0;
     if (outcome == 2) return kBendingStatusBudgetExhausted;
     if (!haveBest) {
@@ -168,6 +182,18 @@ int Design_Top_Compressed(const CrossSection *s, double N, double M, double gamm
         if (!(next < current)) break;
         current = next;
         bestParameter += direction;
+    }
+    // Halved steps settle the plane where an area reaches 0 (the least steel
+    // often lies there), never past it: a negative area does not count here.
+    for (double step = kRefineStep / 2.0; step >= kFinestStep; step /= 2.0) {
+        for (const double move : {step, -step}) {
+            const Candidate p = walk.Evaluate(bestWalk, bestParameter + move);
+            if (p.counts && p.A1 >= 0.0 && p.A2 >= 0.0 && p.Cost() < current) {
+                current = p.Cost();
+                bestParameter += move;
+                break;
+            }
+        }
     }
     Candidate p = walk.Evaluate(bestWalk, bestParameter);
     if (bestWalk == 2 && std::fabs(gamma) < 1e-5) {

@@ -250,6 +250,40 @@ TEST_F(ReportRun, RemarksArePrintedAsTheyAre) {
     EXPECT_TRUE(Sound_Design_Status(list));
 }
 
+// A nib at a beam end (h = 80 cm, h_k = 40 cm) designed by EN 1992-1-1 6.5
+// with the load at da = 30 cm: between 0.5 h_k and h_k, but within 0.5 h.
+// The report takes the J.3 range by h_k as its engine does and prints both
+// kinds of stirrups, under either annex: zeta = 2*30/40 - 1 = 0.5, the
+// vertical links zeta A/f_yd = 0.5*200/434.78*10 = 2.30 cm2.
+TEST_F(ReportRun, SupportCorbelNibPrintsTheStirrupsOfItsRange) {
+    for (const char *annex : {"Deutschland", "EC-Standardparameter"}) {
+        SCOPED_TRACE(annex);
+        Restart();
+        New_Position();
+        Use_Annex(annex);
+        model.corbelSystem = 1;
+        model.corbelConnection = 0;
+        model.designMethod = 3; // EC 2-1-1 6.5
+        model.memberHeight = 80.0;
+        model.memberAxisDistance = 5.0;
+        model.corbelHeight = 40.0;
+        model.corbelLength = 40.0; // room for da = 30 cm beside half the 15 cm plate
+        model.loadDistance = 30.0;
+        model.edgeDistance = 5.0;
+        model.dryBearingJoint = 0;
+        model.printControl.resultMode = 1;
+        Set_Design_Loads({{200.0, 0.0}});
+        const std::string list = Refresh_Model();
+        EXPECT_TRUE(
+            In_Order(list, {"Spaltzugbewehrung:  Bügelbewehrung für 0.5 < úa/h╬\\k╬r = 0.75 ¾ 1.0 "
+                            "(schlanke Konsole)"_cp,
+                            ", vertikal: erf A╬\\sb,v╬r = ╗╬/.╬rA/f╬\\yd╬r = 2.30 cm² (╗ = 0.50)"_cp}));
+        EXPECT_EQ(list.find("gedrungene"), std::string::npos);
+        EXPECT_EQ(list.find("erf A╬\\sb, ╬r"_cp), std::string::npos);
+        EXPECT_TRUE(Sound_Design_Status(list));
+    }
+}
+
 TEST_F(ReportRun, SupportCorbelAndCorbelAtABeam) {
     struct Case {
         int system, connection;

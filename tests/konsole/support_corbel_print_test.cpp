@@ -118,7 +118,9 @@ TEST_F(SupportCorbelPrintTest, Ec2DesignInStandardOutput) {
         " ╬tvertikal: ╬tZ╬\\V╬r = 300.00 kN  ê  erf A╬\\s,v╬r = 6.90 cm╬/2"_cp,
         "Verankerung von A╬\\s,h╬r bei z╬\\3╬r = 40.0 cm für ░ = 45.0°"_cp,
         "Nachweis der Druckstrebe: x = 7.06 cm < zul x = 0.4╬/.╬rd = 12.8 cm  "_cp + ok + "\xCEr",
-        "Spaltzugbewehrung: horizontale Bügelbewehrung (A╬\\sb,v╬r konstr.) für úa/h = 0.19 ¾ 0.5 (gedrungene Konsole)"_cp,
+        "Spaltzugbewehrung: horizontale Bügelbewehrung (A╬\\sb,v╬r konstr.) für úa/h╬\\k╬r = 0.38 ¾ 0.5 "
+        "(gedrungene "
+        "Konsole)"_cp,
         "  ê  erf A╬\\sb,h╬r = 0.3╬/.╬rA╬\\s,h╬r = 1.90 cm²"_cp,
         "Verankerung der Feldbewehrung: Z╬\\h1╬r = 150.00 kN  ê  erf A╬\\s,h1╬r = 3.45 cm╬/2"_cp,
     };
@@ -302,7 +304,8 @@ TEST_F(SupportCorbelPrintTest, BeamCorbelEndsAfterTheStrutCheck) {
         EXPECT_FALSE(Contains(lines, absent)) << absent;
 }
 
-// The splitting reinforcement of EN 1992-1-1 6.5 by da/h (h = 80 cm).
+// The splitting reinforcement of EN 1992-1-1 6.5 by da against the nib's
+// height h_k = 40 cm (the beam's h = 80 cm plays no part).
 TEST_F(SupportCorbelPrintTest, Ec2StirrupRangesByLoadDistance) {
     struct Case {
         double da;
@@ -310,24 +313,26 @@ TEST_F(SupportCorbelPrintTest, Ec2StirrupRangesByLoadDistance) {
         double area, vertical;
         std::vector<std::string> lines;
     } cases[] = {
-        // 0.5 < da/h = 0.75 <= 1: zeta = 2 da/h - 1 = 0.5
-        {60,
+        // 0.5 < da/h_k = 0.75 <= 1: zeta = 2 da/h_k - 1 = 0.5; da < 0.5 h, which
+        // once chose the compact text
+        {30,
          kStirrupsBoth,
          0.95,
          3.45,
-         {"Spaltzugbewehrung:  Bügelbewehrung für 0.5 < úa/h = 0.75 ¾ 1.0 (schlanke Konsole)"_cp,
+         {"Spaltzugbewehrung:  Bügelbewehrung für 0.5 < úa/h╬\\k╬r = 0.75 ¾ 1.0 (schlanke Konsole)"_cp,
           "horizontal: erf A╬\\sb,h╬r = 0.3╬/.╬r(1-╗)╬/.╬rA╬\\s,h╬r = 0.95 cm², vertikal: erf A╬\\sb,v╬r = "
           "╗╬/.╬rA/f╬\\yd╬r = 3.45 cm² (╗ = 0.50)"_cp}},
-        // 1.0 < da/h = 1.25 <= 1.5: zeta = 1
-        {100,
+        // 1.0 < da/h_k = 1.25 <= 1.5: zeta = 1
+        {50,
          kStirrupsVertical,
          6.9,
          0,
-         {"Spaltzugbewehrung: vertikale Bügelbewehrung (A╬\\sb,h╬r konstr.) für 1.0 < úa/h = 1.25 ¾ 1.5 "
-          "(sehr "
-          "schlanke Konsole)"_cp,
+         {"Spaltzugbewehrung: vertikale Bügelbewehrung (A╬\\sb,h╬r konstr.) für 1.0 < úa/h╬\\k╬r = 1.25 ¾ "
+          "1.5 "
+          "(sehr schlanke Konsole)"_cp,
           "  ê  erf A╬\\sb,v╬r = ╗╬/.╬rA/f╬\\yd╬r = 6.90 cm² (╗ = 1.00)"_cp}},
-        {130, kStirrupsNominal, 0, 0, {"Spaltzugbewehrung: A╬\\sb,h╬r und A╬\\sb,v╬r konstruktiv"_cp}},
+        // da/h_k = 1.75 > 1.5: by detailing
+        {70, kStirrupsNominal, 0, 0, {"Spaltzugbewehrung: A╬\\sb,h╬r und A╬\\sb,v╬r konstruktiv"_cp}},
     };
     for (const Case &c : cases) {
         SupportCorbelEngineInput &r = supportCorbelInput;
@@ -338,6 +343,7 @@ TEST_F(SupportCorbelPrintTest, Ec2StirrupRangesByLoadDistance) {
         const std::vector<std::string> lines = Print(1);
         for (const std::string &l : c.lines)
             EXPECT_TRUE(Contains(lines, l)) << c.da << ": " << l;
+        EXPECT_FALSE(Contains(lines, "úa/h ="_cp)) << c.da;
     }
 }
 

@@ -160,6 +160,24 @@ TEST(CorbelSharedTest, OldConcreteGradeOfAStrength) {
         EXPECT_EQ(Get_Old_Concrete_Grade(c.fck), c.grade) << c.fck;
 }
 
+// The J.3 range of a load at a_c from the face of a corbel of height h_c =
+// 0.40 m: each bound holds up to 1 mm above it; zeta = 2 a_c/h_c - 1 within
+// 0..1.
+TEST(CorbelSharedTest, J3RangeOfTheLoadDistance) {
+    struct Case {
+        double ac;
+        J3Range range;
+        double zeta;
+    } cases[] = {{0.10, J3Range::Short, 0.0},         {0.2009, J3Range::Short, 0.0045},
+                 {0.2011, J3Range::Slender, 0.0055},  {0.30, J3Range::Slender, 0.5},
+                 {0.4009, J3Range::Slender, 1.0},     {0.4011, J3Range::VerySlender, 1.0},
+                 {0.6009, J3Range::VerySlender, 1.0}, {0.6011, J3Range::Beyond, 1.0}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(Get_J3_Range(c.ac, 0.40), c.range) << c.ac;
+        EXPECT_NEAR(Get_J3_Vertical_Share(c.ac, 0.40), c.zeta, 1e-12) << c.ac;
+    }
+}
+
 // EN 1992-1-1 6.5 with a dry bearing joint (H = 0.2 A = 60 kN, raised by the
 // combination's design before the engine runs), theta given as 60 degrees.
 //   da_c = (d_1k + dh) H/A = 0.05*60/300 = 0.01 m, s = e + da_c = 0.21 m
@@ -192,6 +210,69 @@ TEST_F(SupportCorbelTest, Ec2ClauseStirrupRangesByTheNibHeight) {
     EXPECT_STREQ(r.stirrupLabel, kStirrupsBoth);
     EXPECT_NEAR(r.requiredStirrupArea, 0.3 * 0.5 * 5.5853076, 1e-6);
     EXPECT_NEAR(r.stirrupForce, 2.3, 1e-9);
+}
+
+// What the design print shows of the splitting reinforcement is what the
+// engine chose, in each range of EN 1992-1-1, J.3 and under both annexes:
+// the range and the ratio by the nib's height h_k = 40 cm (not the beam's h
+// = 80 cm), the formula, its areas from the record and the kind of stirrups.
+// A = 200 kN, H = 0, so the vertical stirrups take zeta A/f_yd:
+//   da = 15 cm: da/h_k = 0.375 <= 0.5, horizontal links 0.3 A_s,h;
+//   da = 30 cm: 0.75, zeta = 2*0.75 - 1 = 0.5: 0.3 (1 - zeta) A_s,h and
+//     0.5*200/434.78*10 = 2.30 cm2 (da < 0.5 h: once printed as compact,
+//     with the vertical links left out);
+//   da = 50 cm: 1.25, zeta = 1: vertical links 200/434.78*10 = 4.60 cm2.
+std::string Printed_Line(const SupportCorbelEngineInput &r, const char *part);
+
+TEST_F(SupportCorbelTest, PrintShowsTheJ3RangeTheEngineUsed) {
+    auto fixed = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", value);
+        return std::string(text);
+    };
+    const std::string dot = multiplicationDot;
+    struct Case {
+        double da;
+        char kind;
+        double vertical; // cm2
+        const char *range;
+    } cases[] = {
+        {15, 'h', 0.0, " für úa/h╬\\k╬r = 0.38 ¾ 0.5 (gedrungene Konsole)"_cp},
+        {30, ' ', 2.3, " für 0.5 < úa/h╬\\k╬r = 0.75 ¾ 1.0 (schlanke Konsole)"_cp},
+        {50, 'v', 4.6, " für 1.0 < úa/h╬\\k╬r = 1.25 ¾ 1.5 (sehr schlanke Konsole)"_cp},
+    };
+    for (CorbelMaterial *material : {&german, &standard}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::to_string(material->naDe) + " da " + std::to_string(c.da));
+            SupportCorbelEngineInput r = Base_Corbel(&material->set, kSupportEc2Clause65);
+            r.loadDistance = c.da;
+            r.verticalForce = 200;
+            ASSERT_EQ(Design(r).result, 0);
+            ASSERT_NE(r.stirrupLabel, nullptr);
+            EXPECT_EQ(r.stirrupLabel[0], c.kind);
+            const std::string head = "Spaltzugbewehrung: " + std::string(r.stirrupLabel) + c.range;
+            // the paragraph layer puts a blank before every line
+            EXPECT_EQ(Printed_Line(r, "Spaltzugbewehrung"), " " + head);
+            std::string formula;
+            if (c.kind == 'h') {
+                EXPECT_NEAR(r.requiredStirrupArea, 0.3 * r.requiredTieArea, 1e-12);
+                formula = "  ê  erf A╬\\sb,h╬r = 0.3"_cp + dot + "A╬\\s,h╬r = "_cp +
+                          fixed(r.requiredStirrupArea) + " cm²"_cp;
+            } else if (c.kind == ' ') {
+                EXPECT_NEAR(r.requiredStirrupArea, 0.3 * 0.5 * r.requiredTieArea, 1e-12);
+                EXPECT_NEAR(r.stirrupForce, c.vertical, 1e-9);
+                formula = "horizontal: erf A╬\\sb,h╬r = 0.3"_cp + dot + "(1-╗)"_cp + dot + "A╬\\s,h╬r = "_cp +
+                          fixed(r.requiredStirrupArea) + ", vertikal: erf A╬\\sb,v╬r = ╗"_cp + dot +
+                          "A/f╬\\yd╬r = "_cp + fixed(r.stirrupForce) + " cm² (╗ = 0.50)"_cp;
+                formula.insert(formula.find(", vertikal"), " cm²"_cp);
+            } else {
+                EXPECT_NEAR(r.requiredStirrupArea, c.vertical, 1e-9);
+                formula = "  ê  erf A╬\\sb,v╬r = ╗"_cp + dot + "A/f╬\\yd╬r = "_cp +
+                          fixed(r.requiredStirrupArea) + " cm² (╗ = 1.00)"_cp;
+            }
+            EXPECT_EQ(Printed_Line(r, formula.c_str()), " " + formula);
+        }
+    }
 }
 
 TEST_F(SupportCorbelTest, Ec2ClauseSixFiveWithADryBearingJoint) {

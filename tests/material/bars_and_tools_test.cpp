@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -119,17 +120,31 @@ TEST(NumericTools, SimpsonOverSamples) {
     // Five samples of x^3 over [0, 4]: exact 64.
     const double f5[] = {0, 1, 8, 27, 64};
     EXPECT_NEAR(Integrate_Simpson_Samples(0, 4, 5, f5), 64.0, 1e-12);
-    // Four samples 0, 1, 4, 9 of x^2 over [0, 3]: Simpson over [0, 2] (8/3) and the
-    // last panel by the trapezoid rule (4 + 9)/2 = 6.5.
-    const double f4[] = {0, 1, 4, 9};
-    EXPECT_NEAR(Integrate_Simpson_Samples(0, 3, 4, f4), 8.0 / 3.0 + 6.5, 1e-12);
-    // A linear function is exact for every count.
-    const double line[] = {1, 3, 5, 7, 9, 11};
-    EXPECT_NEAR(Integrate_Simpson_Samples(0, 5, 6, line), 30.0, 1e-12);
-    EXPECT_NEAR(Integrate_Simpson_Samples(0, 1, 2, line), 2.0, 1e-15);
-    EXPECT_NEAR(Integrate_Simpson_Samples(0, 2, 1, line), 2.0, 1e-15);
-    EXPECT_DOUBLE_EQ(Integrate_Simpson_Samples(1, 1, 3, f3), 0.0);
-    EXPECT_DOUBLE_EQ(Integrate_Simpson_Samples(0, 1, -1, f3), 0.0);
+    struct Case {
+        double a, b;
+        int n;
+        std::vector<double> f;
+        double integral;
+    } cases[] = {
+        // Four samples: m = 2 panels of (2 - 0)/2 = 1 over f[0..2] of x^2,
+        // (0 + 4*1 + 4)*1/3 = 8/3; the fourth sample 9 is not used.
+        {.a = 0, .b = 2, .n = 4, .f = {0, 1, 4, 9}, .integral = 8.0 / 3.0},
+        // Six samples of a line: m = 4 panels of 5/4 = 1.25 over f[0..4],
+        // (1 + 4*3 + 2*5 + 4*7 + 9)*1.25/3 = 60*1.25/3 = 25, the integral of
+        // the line 1 + 1.6 x over [0, 5]; f[5] = 11 is not used.
+        {.a = 0, .b = 5, .n = 6, .f = {1, 3, 5, 7, 9, 11}, .integral = 25.0},
+        // Seven samples: all used, 6 panels of 1 of x^2 over [0, 6] = 72.
+        {.a = 0, .b = 6, .n = 7, .f = {0, 1, 4, 9, 16, 25, 36}, .integral = 72.0},
+        // Two samples are one trapezoid over b - a, one sample a constant.
+        {.a = 0, .b = 1, .n = 2, .f = {1, 3}, .integral = 2.0},
+        {.a = 0, .b = 2, .n = 1, .f = {1}, .integral = 2.0},
+        // An empty interval or no samples: 0.
+        {.a = 1, .b = 1, .n = 3, .f = {0, 1, 4}, .integral = 0.0},
+        {.a = 0, .b = 1, .n = -1, .f = {0, 1, 4}, .integral = 0.0},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(Integrate_Simpson_Samples(c.a, c.b, c.n, c.f.data()), c.integral, 1e-12)
+            << c.n << " samples over [" << c.a << ", " << c.b << "]";
 }
 
 } // namespace

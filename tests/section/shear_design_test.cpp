@@ -338,15 +338,15 @@ TEST(ShearResistanceOfSection, PlainConcreteAndGivenReinforcement) {
 namespace {
 
 TEST(ShearTrussModel, UncrackedSectionReducedToItsCompressionZone) {
-    // State I test: V = 50 kN gives tau = 1.5*50/1800*10 = 0.417 < f_ctd = 0.85*0.7*2.9/1.5 = 1.1503:
-    // uncracked (0x8000). x = 0.45*55 = 24.75 cm < h: the section is its compression zone 30 x 24.75
-    // (0x2000). EN 1992-1-1 (12.5)-(12.7) with sigma_cp = 0: f_cvd = f_ctd, V_Rd,c = 742.5 cm2*100*1.1503/1.5
-    // = 56.942 kN > 50: no stirrups.
+    // State I test: V = 50 kN gives tau = 1.5*50/1800*10 = 0.417 < f_ctd = alpha_ct 0.7*2.9/1.5 = 1.3533
+    // (EC-Standard alpha_ct = 1.0, Eq. (3.16)): uncracked (0x8000). x = 0.45*55 = 24.75 cm < h: the
+    // section is its compression zone 30 x 24.75 (0x2000). EN 1992-1-1 (12.5)-(12.7) with sigma_cp = 0:
+    // f_cvd = f_ctd, V_Rd,c = 742.5 cm2*100*1.3533/1.5 = 66.99 kN > 50: no stirrups.
     ShearTestSet t;
     ShearDesignRecord r = Beam_Record(&t.set, 50);
     r.stateICheck = 1;
     EXPECT_EQ(Design_Shear_Section(1, &r), kShearUncracked | kShearCompressionZoneNarrow);
-    EXPECT_NEAR(r.concreteResistance, 742.5 * 100 * (0.85 * 0.7 * 2.9 / 1.5) / 1.5 / 1000, 1e-9);
+    EXPECT_NEAR(r.concreteResistance, 742.5 * 100 * (1.0 * 0.7 * 2.9 / 1.5) / 1.5 / 1000, 1e-9);
     EXPECT_EQ(r.requiredStirrups[0], 0.0);
     // V = 80 kN exceeds it: an uncracked section cannot take stirrups.
     r = Beam_Record(&t.set, 80);

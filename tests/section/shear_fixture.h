@@ -52,7 +52,8 @@ struct ShearTestSet {
             a.nu1Method = 1;
             a.cotThetaMax = 3.0;
             a.rhoWMin = 0.16;
-            c.fcd = 0.85 * fck / 1.5; // alpha_cc 0.85
+            a.alphaCt = a.alphaCtBridge = 0.85; // NDP 3.1.6 (2)P
+            c.fcd = 0.85 * fck / 1.5;           // alpha_cc 0.85
         }
     }
     ~ShearTestSet() { Free_Material_Set(&set); }

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -17,10 +18,10 @@ using namespace kvo::test;
 
 constexpr double kFywd = 500.0 / 1.15;
 // EC-Standard annex: nu = 0.6 (1 - 30/250) = 0.528 for the strut, the
-// joint and torsion; f_cd = 20, eta_1 = 1; f_ctd of the design 0.85*0.7*2.9
-// /1.5 = 1.1503 N/mm2.
+// joint and torsion; f_cd = 20, eta_1 = 1; f_ctd = alpha_ct f_ctk,0.05/
+// gamma_c = 1.0*0.7*2.9/1.5 = 1.3533 N/mm2 (Eq. (3.16), EC-Standard alpha_ct).
 constexpr double kNu = 0.6 * (1.0 - 30.0 / 250.0);
-constexpr double kFctd = 0.85 * 0.7 * 2.9 / 1.5;
+constexpr double kFctd = 1.0 * 0.7 * 2.9 / 1.5;
 
 // b 30, h 60, d 55, axis distances 5 cm; no angle given, so cot theta =
 // 2.5 (EC-Standard); z = 0.9 d = 495 mm.
@@ -137,12 +138,13 @@ TEST(ShearInterface, FourRoughnessClasses) {
     }
 }
 
-// The force share is held to 0..1; a tensile normal force across the joint is
-// ignored (status 0x80000) except for the applications 50 and 125, where
-// sigma_n = -N/b_i lowers the resistance: 10 kN/m over 300 mm: sigma_n =
-// -0.0333 N/mm2, mu sigma_n b_i = 0.6*(-10) = -6 N/mm (class 2); with a
-// normal force the cohesion is that of class 3 (c 0.05) and EN 1992-1-1
-// 6.2.5(1) takes no c f_ctd term, so v_c = -6 N/mm.
+// The force share is held to 0..1. A tensile normal force across the joint
+// of an EN set stays negative in mu sigma_n (EN 1992-1-1 6.2.5(1)), whatever
+// the application: 10 kN/m over 300 mm: sigma_n = -0.0333 N/mm2, mu sigma_n
+// b_i = 0.6*(-10) = -6 N/mm (class 2); with a normal force the cohesion is
+// that of class 3 and EN 1992-1-1 6.2.5(1) takes no c f_ctd term, so v_c =
+// -6 N/mm. A DIN 1045-1 set ignores it (status 0x80000) except for the
+// applications 50 and 125, where the -6 N/mm lower its resistance.
 TEST(ShearInterface, ForceShareAndJointTension) {
     ShearTestSet t;
     ShearDesignRecord r = Beam(&t.set, 300.0);
@@ -158,19 +160,61 @@ TEST(ShearInterface, ForceShareAndJointTension) {
     EXPECT_EQ(r.interfaceShearStress, 0.0);
     EXPECT_EQ(r.interfaceZone, 1);
 
-    r = Beam(&t.set, 300.0);
-    r.interfaceCheck = 1;
-    r.interfaceNormalForce = 10.0;
-    EXPECT_EQ(Design_Shear_Section(1, &r), kShearJointTensionIgnored);
-    EXPECT_EQ(r.interfaceResistance, 0.0);
+    for (const char *application : {"127", "125"}) {
+        SCOPED_TRACE(application);
+        setenv("KVO_APPLICATION_NUMBER", application, 1);
+        r = Beam(&t.set, 300.0);
+        r.interfaceCheck = 1;
+        r.interfaceNormalForce = 10.0;
+        EXPECT_EQ(Design_Shear_Section(1, &r), 0);
+        EXPECT_NEAR(r.interfaceResistance, 0.6 * 300.0 * (-10.0 / 300.0), 1e-12);
+    }
 
+    ShearTestSet din(ShearFamily::Din1045_1);
+    auto dinJoint = [&](double normalForce) {
+        ShearDesignRecord j = Beam(&din.set, 300.0);
+        j.interfaceCheck = 1;
+        j.interfaceNormalForce = normalForce;
+        return j;
+    };
+    setenv("KVO_APPLICATION_NUMBER", "127", 1);
+    ShearDesignRecord ignored = dinJoint(10.0);
+    EXPECT_EQ(Design_Shear_Section(1, &ignored) & kShearJointTensionIgnored, kShearJointTensionIgnored);
     setenv("KVO_APPLICATION_NUMBER", "125", 1);
-    r = Beam(&t.set, 300.0);
-    r.interfaceCheck = 1;
-    r.interfaceNormalForce = 10.0;
-    EXPECT_EQ(Design_Shear_Section(1, &r), 0);
-    EXPECT_NEAR(r.interfaceResistance, 0.6 * 300.0 * (-10.0 / 300.0), 1e-12);
+    ShearDesignRecord carried = dinJoint(10.0);
+    EXPECT_EQ(Design_Shear_Section(1, &carried) & kShearJointTensionIgnored, 0);
+    EXPECT_NEAR(carried.interfaceResistance - ignored.interfaceResistance, -6.0, 1e-9);
     unsetenv("KVO_APPLICATION_NUMBER");
+}
+
+// A rough joint (class 1, mu 0.7) under V = 250 kN with 20 kN/m of tension
+// across it, b_i = 300 mm, z = 495 mm: v = 250000/495 = 505.05 N/mm; sigma_n
+// b_i = -20 N/mm enters as mu sigma_n b_i = -14 N/mm and c f_ctd is 0
+// (EN 1992-1-1 6.2.5(1)), so v_c = -14 N/mm.
+//   EC-Standard, Eq. (6.25): a_si = 10 (v - v_c)/(mu f_yd) = 10*519.05/
+//   (0.7*434.78) = 17.0545 cm2/m (with the tension set to 0: 16.594).
+//   German annex, Eq. (6.25DE): 10 (v - v_c)/(1.2 mu f_yd) = 10*519.05/
+//   (0.84*434.78) = 14.2121 cm2/m (with the tension set to 0: 13.829).
+TEST(ShearInterface, TensionAcrossARoughJoint) {
+    struct Case {
+        ShearFamily family;
+        double factor; // mu, 1.2 mu under the German annex
+        double area;   // cm2/m
+    } cases[] = {{ShearFamily::EcStandard, 0.7, 17.0545}, {ShearFamily::GermanAnnex, 1.2 * 0.7, 14.2121}};
+    const double v = 250000.0 / 495.0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.family));
+        ShearTestSet t(c.family);
+        ShearDesignRecord r = Beam(&t.set, 250.0);
+        r.interfaceCheck = 1;
+        r.interfaceRoughness = 1;
+        r.interfaceNormalForce = 20.0;
+        EXPECT_EQ(Design_Shear_Section(1, &r) & (kShearJointTensionIgnored | kShearFailed), 0);
+        EXPECT_NEAR(r.interfaceShearStress, v, 1e-9);
+        EXPECT_NEAR(r.interfaceResistance, -14.0, 1e-9);
+        EXPECT_NEAR(r.interfaceReinforcement, 10.0 * (v + 14.0) / (c.factor * kFywd), 1e-9);
+        EXPECT_NEAR(r.interfaceReinforcement, c.area, 0.0001);
+    }
 }
 
 // The flange-web connection, EN 1992-1-1 6.2.4 by hand: a T section (b_f
@@ -253,4 +297,134 @@ TEST(ShearTorsion, SolidCircle) {
     EXPECT_DOUBLE_EQ(r.torsionCoreWidth, 45.0);
     EXPECT_NEAR(r.torsionStirrups[0], 10.0 * 10e6 / (2.0 * Ak * kFywd * 2.5), 1e-9);
     EXPECT_NEAR(r.torsionMaxResistance, 2.0 * kNu * 20.0 * 150.0 * Ak / 2.9 * 1e-6, 1e-9);
+}
+
+namespace {
+
+// b x h rectangle with the axis distance c at both faces, d = h - c, forces
+// in kN and kNm.
+ShearDesignRecord Rectangle(MaterialSet *set, double b, double h, double c, double V, double T) {
+    ShearDesignRecord r = Beam(set, V, T);
+    r.webWidth = b;
+    r.height = h;
+    r.effectiveDepth = h - c;
+    r.topAxisDistance = r.bottomAxisDistance = c;
+    double iz, iyz;
+    Get_Section_Properties(0, h, b, 0, 0, 0, 0, &r.grossArea, &r.secondMoment, &r.centroidDepth, &iz, &iyz);
+    return r;
+}
+
+} // namespace
+
+// The wall of EN 1992-1-1 6.3.2(1): t_ef = A/u, not less than twice the
+// distance of the longitudinal bars from the face. 25 x 50 cm, axis distance
+// 5 cm, V_Ed = 80 kN, T_Ed = 12 kNm, C30/37:
+//   EC-Standard: A/u = 1250/150 = 8.33 cm < 2*5 = 10 cm, so t_ef = 100 mm;
+//   b_k = 150, h_k = 400 mm, A_k = 60000 mm2, u_k = 1100 mm; cot theta 2.5:
+//   T_Rd,max = 2*0.528*20*100*60000/2.9 = 43.70 kNm (Eq. 6.30); A_sw/s =
+//   10*12e6/(2*60000*434.78*2.5) = 0.920 cm2/m, A_sl = 0.920*2.5^2*1.1 =
+//   6.325 cm2 (Eq. 6.28). With A/u alone (t 83.3 mm, A_k 69444 mm2): 0.795
+//   cm2/m, 5.796 cm2 and 42.15 kNm.
+//   German annex: t_ef = twice the axis distance = 100 mm as before, the
+//   same core; the links follow from the angle the design chose.
+TEST(ShearTorsion, WallNotThinnerThanTwiceTheAxisDistance) {
+    ShearTestSet t;
+    ShearDesignRecord r = Rectangle(&t.set, 25, 50, 5, 80.0, 12.0);
+    EXPECT_EQ(Design_Shear_Section(1, &r) & kShearFailed, 0);
+    EXPECT_DOUBLE_EQ(r.effectiveWallThickness, 10.0);
+    EXPECT_NEAR(r.torsionMaxResistance, 2.0 * kNu * 20.0 * 100.0 * 60000.0 / 2.9 * 1e-6, 1e-9);
+    EXPECT_NEAR(r.torsionMaxResistance, 43.70, 0.005);
+    EXPECT_NEAR(r.torsionStirrups[0], 10.0 * 12e6 / (2.0 * 60000.0 * kFywd * 2.5), 1e-9);
+    EXPECT_NEAR(r.torsionStirrups[0], 0.920, 0.0005);
+    EXPECT_NEAR(r.torsionLongitudinal[0], 6.325, 0.0005);
+
+    // the bound does not hold for a wall given by the caller
+    r = Rectangle(&t.set, 25, 50, 5, 80.0, 12.0);
+    r.effectiveWallThickness = 6.0;
+    Design_Shear_Section(1, &r);
+    EXPECT_DOUBLE_EQ(r.effectiveWallThickness, 6.0);
+
+    ShearTestSet german(ShearFamily::GermanAnnex);
+    r = Rectangle(&german.set, 25, 50, 5, 80.0, 12.0);
+    EXPECT_EQ(Design_Shear_Section(1, &r) & kShearFailed, 0);
+    EXPECT_DOUBLE_EQ(r.effectiveWallThickness, 10.0);
+    const double cot = 1.0 / std::tan(r.strutAngleResult / 57.29577951308232);
+    EXPECT_NEAR(r.torsionStirrups[0], 10.0 * 12e6 / (2.0 * 60000.0 * kFywd * cot), 1e-9);
+}
+
+// f_ctd = alpha_ct f_ctk,0.05/gamma_c (EN 1992-1-1, Eq. (3.16)) with the
+// annex's alpha_ct, f_ctk,0.05 = 0.7*2.9 = 2.03 N/mm2: EC-Standard 1.0 ->
+// 1.3533, German annex 0.85 -> 1.1503; a bridge set takes the annex's EN
+// 1992-2 value (here set to 0.9 -> 1.218). The joint's resistance without
+// reinforcement follows: c f_ctd b_i with c = 0.2 (smooth), b_i = 300 mm.
+TEST(ShearTrussModel, DesignTensileStrengthOfTheAnnex) {
+    struct Case {
+        ShearFamily family;
+        bool bridge;
+        double alphaCt;
+    } cases[] = {{ShearFamily::EcStandard, false, 1.0},
+                 {ShearFamily::GermanAnnex, false, 0.85},
+                 {ShearFamily::EcStandard, true, 0.9}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.alphaCt);
+        ShearTestSet t(c.family);
+        if (c.bridge) t.set.en1992Part2 = 1, t.set.annex->alphaCtBridge = 0.9;
+        ShearDesignRecord r = Beam(&t.set, 300.0);
+        r.interfaceCheck = 1;
+        r.interfaceRoughness = 2;
+        Design_Shear_Section(1, &r);
+        EXPECT_NEAR(r.designTensileStrength, c.alphaCt * 0.7 * 2.9 / 1.5, 1e-12);
+        EXPECT_NEAR(r.interfaceResistance, 0.2 * c.alphaCt * 0.7 * 2.9 / 1.5 * 300.0, 1e-9);
+    }
+}
+
+// The flange's strut angle when the web's is taken for it, EN 1992-1-1
+// 6.2.4(4). A T beam b_f 120, h_f 18, b_w 30, h 70, d 64 cm (z = 0.9 d =
+// 576 mm), C25/30 (f_cd 16.67, f_ctd = 0.7*2.6/1.5 = 1.213), dM = 300 kNm
+// over dx = 1.5 m, A_f = 180*1500 = 270000 mm2:
+//   +M, web theta 21.80 deg (cot 2.5): the compression flange's overhang of
+//   45 cm takes dF = 300e6/576*450/(2*450 + 300) = 195313 N > k f_ctd A_f =
+//   0.4*1.213*270000 = 131 kN; cot theta_f within 1.0 .. 2.0 gives 2.0:
+//   A_sf/s_f = 10 dF/(f_yd dx cot) = 10*195313/(434.78*1500*2.0) = 1.497
+//   cm2/m (with the web's 2.5: 1.198).
+//   -M, web theta 30 deg (cot 1.732): the tension flange with the share 0.3,
+//   dF = 300e6/576*0.3 = 156250 N; cot theta_f within 1.0 .. 1.25 gives 1.25:
+//   10*156250/(434.78*1500*1.25) = 1.917 cm2/m (with the web's 1.732: 1.383).
+// German annex (k f_ctd A_f = 0.4*0.85*1.213*270000 = 111 kN): the
+// compression flange keeps the web's cot 2.5 (1.198 cm2/m), the tension
+// flange takes cot 1.0: 10*156250/(434.78*1500) = 2.396 cm2/m.
+TEST(ShearFlangeConnection, StrutAngleOfTheFlange) {
+    struct Case {
+        ShearFamily family;
+        double moment, webAngle;
+        double cot, area;
+    } cases[] = {
+        {ShearFamily::EcStandard, 500.0, 21.801409486351812, 2.0, 1.497},
+        {ShearFamily::EcStandard, -500.0, 30.0, 1.25, 1.917},
+        {ShearFamily::GermanAnnex, 500.0, 21.801409486351812, 2.5, 1.198},
+        {ShearFamily::GermanAnnex, -500.0, 30.0, 1.0, 2.396},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.family)) + " M " + std::to_string(c.moment));
+        ShearTestSet t(c.family, 25.0, 2.6);
+        ShearDesignRecord r = Rectangle(&t.set, 30, 70, 6, 300.0, 0.0);
+        r.shape = kSectionShapeT;
+        r.topWidth = 120;
+        r.topFlangeThickness = 18;
+        double iz, iyz;
+        Get_Section_Properties(1, 70, 30, 18, 120, 0, 0, &r.grossArea, &r.secondMoment, &r.centroidDepth, &iz,
+                               &iyz);
+        r.compressionZoneRatio = 0.2;
+        r.bendingMoment = c.moment;
+        r.strutAngle = c.webAngle;
+        r.flangeSegmentLength = 1.5;
+        r.momentDifference = 300.0;
+        r.topFlangeShare = -1.0;
+        EXPECT_EQ(Design_Shear_Section(1, &r) & kShearFailed, 0);
+        EXPECT_NEAR(r.leverArm, 57.6, 1e-9);
+        EXPECT_NEAR(r.topFlangeCot, c.cot, 1e-9);
+        const double dF = c.moment > 0 ? 300e6 / 576.0 * 450.0 / 1200.0 : 300e6 / 576.0 * 0.3;
+        EXPECT_NEAR(r.requiredStirrups[1], 10.0 * dF / (kFywd * 1500.0 * c.cot), 1e-9);
+        EXPECT_NEAR(r.requiredStirrups[1], c.area, 0.0005);
+    }
 }

@@ -44,16 +44,28 @@ double Tie_Node_Bearing_Limit(double fcdN, double fck, double eta1, bool dryJoin
     return k2 * nuPrime * eta1 * fcdN;
 }
 
+J3Range Get_J3_Range(double ac, double hc) {
+    if (ac < 0.5 * hc + 0.001) return J3Range::Short;
+    if (ac < hc + 0.001) return J3Range::Slender;
+    if (ac < 1.5 * hc + 0.001) return J3Range::VerySlender;
+    return J3Range::Beyond;
+}
+
+double Get_J3_Vertical_Share(double ac, double hc) { return std::clamp(2.0 * ac / hc - 1.0, 0.0, 1.0); }
+
 J3Stirrups Design_J3_Stirrups(double ac, double hc, double tieArea, double verticalForce, double gamma,
                               double fyd) {
-    // kappa rises from 0 at a_c = 0.5 h_c to 1 at a_c = h_c: the share of the
-    // load the vertical stirrups carry.
-    const double kappa = std::clamp(2.0 * ac / hc - 1.0, 0.0, 1.0);
-    if (ac < 0.5 * hc + 0.001) return {kStirrupsHorizontal, 0.3 * tieArea, 0.0, false};
-    if (ac < hc + 0.001)
-        return {kStirrupsBoth, 0.3 * (1.0 - kappa) * tieArea,
-                Get_Corbel_Steel_Area(gamma, kappa * verticalForce, fyd), true};
-    if (ac < 1.5 * hc + 0.001)
+    const double zeta = Get_J3_Vertical_Share(ac, hc);
+    switch (Get_J3_Range(ac, hc)) {
+    case J3Range::Short:
+        return {kStirrupsHorizontal, 0.3 * tieArea, 0.0, false};
+    case J3Range::Slender:
+        return {kStirrupsBoth, 0.3 * (1.0 - zeta) * tieArea,
+                Get_Corbel_Steel_Area(gamma, zeta * verticalForce, fyd), true};
+    case J3Range::VerySlender:
         return {kStirrupsVertical, Get_Corbel_Steel_Area(gamma, verticalForce, fyd), 0.0, false};
+    case J3Range::Beyond:
+        break;
+    }
     return {kStirrupsNominal, 0.0, 0.0, false};
 }

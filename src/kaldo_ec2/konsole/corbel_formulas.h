@@ -59,6 +59,18 @@ double Reineck_Bearing_Limit(double fcdN, double eta1);
 // (EN 1992-1-1, 10.9.5.2).
 double Tie_Node_Bearing_Limit(double fcdN, double fck, double eta1, bool dryJoint, bool germanAnnex);
 
+// EN 1992-1-1, J.3: the range of a corbel with the load at a_c (m) from the
+// face of a corbel of height h_c (m), each bound taken 1 mm above its value:
+// a_c <= 0.5 h_c short, up to h_c slender (stirrups both ways), up to 1.5 h_c
+// very slender (vertical stirrups), beyond that stirrups by detailing only.
+// The one rule by which the engines choose the stirrups and the prints their
+// text.
+enum class J3Range { Short, Slender, VerySlender, Beyond };
+J3Range Get_J3_Range(double ac, double hc);
+// The share zeta = 2 a_c/h_c - 1, within 0..1, of the load that the vertical
+// stirrups carry.
+double Get_J3_Vertical_Share(double ac, double hc);
+
 // EN 1992-1-1, J.3: the stirrups of a corbel with the load at a_c from the
 // face of a corbel of height h_c. label names the stirrups (its first
 // character says where area goes); force is the vertical area (cm2) of

@@ -211,32 +211,37 @@ void Print_Label_Lead(const PrintContext &c, const char *label) {
         Write_Oli_Text(c.file, " für "_cp);
 }
 
-void Print_Ec2_Stirrups(const PrintContext &c, const char *label, char kind) {
+// The range, ratio and formula by which the engine chose the stirrups: a_c
+// against the nib's height h_k, compared in m as the engine compares them.
+void Print_Ec2_Stirrups(const PrintContext &c, const char *label) {
     std::FILE *f = c.file;
     const SupportCorbelEngineInput &r = c.r;
-    // Compared in m, as the engine chose the rule.
-    const double da = r.loadDistance * 0.01, h = r.memberHeight * 0.01;
-    const double ratio = 2.0 * da / h;
-    const double zeta = ratio < 1.0 ? 0.0 : ratio > 2.0 ? 1.0 : ratio - 1.0;
-    if (da < 0.5 * h + 0.001) {
+    const double da = r.loadDistance * 0.01, hk = r.corbelHeight * 0.01;
+    const double ratio = r.loadDistance / r.corbelHeight; // the record's cm, free of the conversion
+    const double zeta = Get_J3_Vertical_Share(da, hk);
+    switch (Get_J3_Range(da, hk)) {
+    case J3Range::Short:
         Write_Oli_Text(f, " %s", label);
-        Write_Oli_Text(f, " für úa/h = %.2f ¾ 0.5 (gedrungene Konsole)\n"_cp, da / h);
+        Write_Oli_Text(f, " für úa/h╬\\k╬r = %.2f ¾ 0.5 (gedrungene Konsole)\n"_cp, ratio);
         if (r.requiredStirrupArea > 0.01)
-            Write_Oli_Text(f, "%s  %s  erf A╬\\sb,%c╬r = 0.3%sA╬\\s,h╬r = %.2f cm²\n"_cp, c.P, kPrintArrow,
-                           kind, c.dot, r.requiredStirrupArea);
-    } else if (da >= 1.5 * h + 0.001) {
+            Write_Oli_Text(f, "%s  %s  erf A╬\\sb,h╬r = 0.3%sA╬\\s,h╬r = %.2f cm²\n"_cp, c.P, kPrintArrow,
+                           c.dot, r.requiredStirrupArea);
+        break;
+    case J3Range::Beyond:
         Write_Oli_Text(f, " %s\n", label);
-    } else if (da >= h + 0.001) {
+        break;
+    case J3Range::VerySlender:
         Write_Oli_Text(f, " %s", label);
-        Write_Oli_Text(f, " für 1.0 < úa/h = %.2f ¾ 1.5 (sehr schlanke Konsole)\n"_cp, da / h);
+        Write_Oli_Text(f, " für 1.0 < úa/h╬\\k╬r = %.2f ¾ 1.5 (sehr schlanke Konsole)\n"_cp, ratio);
         if (r.requiredStirrupArea > 0.01) {
-            Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = ╗%sA/f╬\\yd╬r = %.2f cm²"_cp, kPrintArrow, kind, c.dot,
+            Write_Oli_Text(f, "  %s  erf A╬\\sb,v╬r = ╗%sA/f╬\\yd╬r = %.2f cm²"_cp, kPrintArrow, c.dot,
                            r.requiredStirrupArea);
             Write_Oli_Text(f, " (╗ = %.2lf)\n"_cp, zeta);
         }
-    } else {
+        break;
+    case J3Range::Slender:
         Write_Oli_Text(f, " %s", label);
-        Write_Oli_Text(f, " für 0.5 < úa/h = %.2f ¾ 1.0 (schlanke Konsole)\n"_cp, da / h);
+        Write_Oli_Text(f, " für 0.5 < úa/h╬\\k╬r = %.2f ¾ 1.0 (schlanke Konsole)\n"_cp, ratio);
         Write_Oli_Text(f, "%s", c.P);
         if (r.requiredStirrupArea > 0.01)
             Write_Oli_Text(f, "horizontal: erf A╬\\sb,h╬r = 0.3%s(1-╗)%sA╬\\s,h╬r = %.2f cm²"_cp, c.dot,
@@ -246,6 +251,7 @@ void Print_Ec2_Stirrups(const PrintContext &c, const char *label, char kind) {
             Write_Oli_Text(f, "vertikal: erf A╬\\sb,v╬r = ╗%sA/f╬\\yd╬r = %.2f cm²"_cp, c.dot,
                            r.stirrupForce);
         Write_Oli_Text(f, " (╗ = %.2lf)\n"_cp, zeta);
+        break;
     }
 }
 
@@ -303,7 +309,7 @@ void Print_Stirrups(const PrintContext &c) {
         }
         break;
     default:
-        Print_Ec2_Stirrups(c, label, kind);
+        Print_Ec2_Stirrups(c, label);
         break;
     }
 }
