@@ -37,7 +37,14 @@ int Host_Start_Window(int argc, char **argv, int (*program)(int, char **)) {
         return 0;
     }
     const std::string folder = Program_Folder();
-    const std::string path = (folder.empty() ? std::string(".") : folder) + "/" + kWindowPluginName;
+    if (folder.empty()) {
+        std::fprintf(stderr,
+                     "%s: the program's own folder is unknown, so the window backend cannot be found; "
+                     "nothing to show.\n",
+                     name);
+        return 0;
+    }
+    const std::string path = folder + "/" + kWindowPluginName;
     void *plugin = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!plugin) {
         const char *why = dlerror();
