@@ -12,6 +12,7 @@
 // event), an exit status other than 0 or 1, and position files that no
 // save wrote: an input file changed without saving, a saved one that does
 // not read back, or a temporary file of a save left behind.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -67,8 +68,11 @@ struct Session {
 };
 Session session;
 
-// At most this many actions per pass or wait; the whole script is bounded by the input.
+// At most this many actions per pass or wait. Only the input's first bytes
+// make the script: a session of a few hundred actions takes seconds under
+// the sanitizers, and libFuzzer's time limit for one input is ten.
 constexpr int kActionsPerTurn = 4;
+constexpr std::size_t kMaxScriptBytes = 256;
 constexpr int kMaxFallbacks = 12;
 
 const double kTypedNumbers[] = {0.0,
@@ -295,7 +299,7 @@ void Queue_Action(Input &in) {
     }
 }
 
-// The end command and its question, answered as the input's first byte says.
+// The end command and its question, answered as the input's first bit says.
 void Queue_End() {
     session.ended = true;
     Toolbar_Click(6);
@@ -408,9 +412,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     kvo::fuzz::Write_Bytes(input, sample);
     kvo::fuzz::Write_Bytes(folder + "/KONS_01.TXT", header);
 
+    // The host screen of a large desktop, or the smallest the window gives
+    // (a laptop): the pages lay out for either.
+    const bool small = size > 0 && (data[0] & 2);
+    NPIXEL_X = small ? 800 : 1280;
+    NPIXEL_Y = small ? 600 : 1024;
     Reset_Dialog_Program();
     session = Session{};
-    session.in = Input{data, size, 0};
+    session.in = Input{data, std::min(size, kMaxScriptBytes), 0};
     corbelReportWriter = Run_Corbel_Report;
     interactiveRunner = Run_Interactive_Session;
     mainDialogRunner = Run_Main_Dialog;
