@@ -100,9 +100,10 @@ class Reporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> realMs;
     void ReportRuns(const std::vector<Run> &runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // One run, or the median of repetitions.
         for (const Run &run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                realMs[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
+                realMs[run.run_name.str()] = run.GetAdjustedRealTime();
     }
 };
 
