@@ -2,7 +2,8 @@
 // on the recorder: the edit copied back with the data check, the design of
 // every combination without a print list, the mirror filled again, and the
 // page built by the dialog's page hook when one is set. 3, 100 and 1 000
-// combinations; the goal is 100 within one 60 Hz frame (16.7 ms).
+// combinations; the goal is sheet 2 with 1 000 within one 60 Hz frame
+// (16.7 ms): only the rows the window shows are drawn.
 #include <benchmark/benchmark.h>
 
 #include "host/pixels.h"

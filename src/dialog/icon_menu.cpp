@@ -78,7 +78,9 @@ struct FlyOut {
 
 // Follows the mouse over one button until it leaves (0) or a command is chosen.
 int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
-    Draw_Icon_Menu_Item(m->x0, m->y0, it, m, kIconHover);
+    // Every picture of the button stands at its own place in the bar.
+    const int bx = m->x0 + it->dx, by = m->y0 + it->dy;
+    Draw_Icon_Menu_Item(bx, by, it, m, kIconHover);
     FlyOut fly;
     fly.menu = it->subMenu;
     int tooltip = 0;
@@ -90,9 +92,9 @@ int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
             if (!it->subMenu) {
                 Remove_Tooltip_Box(tooltip);
                 tooltip = 0;
-                Draw_Icon_Menu_Item(m->x0, m->y0, it, m, kIconPressed);
+                Draw_Icon_Menu_Item(bx, by, it, m, kIconPressed);
                 Wait_Left_Release();
-                Draw_Icon_Menu_Item(m->x0, m->y0, it, m, kIconNormal);
+                Draw_Icon_Menu_Item(bx, by, it, m, kIconNormal);
                 return it->command;
             }
             if (fly.open && fly.sticky)
@@ -131,7 +133,7 @@ int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
     }
     Remove_Tooltip_Box(tooltip);
     fly.Close();
-    Draw_Icon_Menu_Item(m->x0, m->y0, it, m, kIconNormal);
+    Draw_Icon_Menu_Item(bx, by, it, m, kIconNormal);
     return result;
 }
 
@@ -167,9 +169,12 @@ void Draw_Icon_Menu_Item(int barX, int barY, const IconMenuItem *it, const IconM
         pxFgc(GetKVOColor(-1));
         pxRect(barX, barY, x1, y1);
     }
+    // A toggle shows its on state with the pressed picture: without the strip
+    // its stand-in is drawn pressed too.
+    const bool latched = it->active > 0 && sx == it->pressedX && sy == it->pressedY;
     if (pxDrawPartialTransparentDIB(m->bitmap, sx, sy, sx + it->width - 1, sy + it->height - 1, barX, barY,
                                     x1, y1, 201, -1, 192, 192, 192) != 0)
-        Draw_Icon_Placeholder(barX, barY, x1, y1, it, state);
+        Draw_Icon_Placeholder(barX, barY, x1, y1, it, latched ? kIconPressed : state);
 }
 
 void Draw_Icon_Menu(const IconMenu *m) {
@@ -193,7 +198,10 @@ int Run_Icon_Menu(IconMenu *m) {
             Wait_Left_Release();
             break;
         }
-        GetKVOMessage(KVO_MSG_TIMEOUT | KVO_MSG_MOVE | KVO_MSG_LEFT_DOWN, record);
+        // A press that brought the sheet loop here is this click: a quick
+        // click's release may be queued right behind it.
+        if (!(M_LEFT && Item_At(m, M_XPOS, M_YPOS)))
+            GetKVOMessage(KVO_MSG_TIMEOUT | KVO_MSG_MOVE | KVO_MSG_LEFT_DOWN, record);
         if (Broken()) break;
         IconMenuItem *it = Item_At(m, M_XPOS, M_YPOS);
         if (!it) {

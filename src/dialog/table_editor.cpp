@@ -265,6 +265,12 @@ int Handle_Table_Mouse(int table) {
             return 1;
         }
         moved = true;
+        // The caller runs its pass first; the field above or below opens when it comes back.
+        if (View_Area_Passes_After_Edit(t->area)) {
+            Wait_Left_Release();
+            Set_View_Area_Pending_Press(t->area, M_XPOS, M_YPOS);
+            return 1;
+        }
     }
 }
 

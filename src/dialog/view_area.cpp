@@ -1,4 +1,5 @@
 #include "dialog/view_area.h"
+#include "dialog/view_events.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -165,6 +166,7 @@ void Reset_View_Areas() {
         if (viewAreas[k].hostHandle >= 0) Free_View_Items(k);
         viewAreas[k] = ViewArea{};
         viewAreas[k].hostHandle = -1;
+        Set_View_Area_Pass_After_Edit(k, 0);
     }
     firstUseDone = false;
     sheetShortKeys = {0, 0, 0, 0};
@@ -207,6 +209,7 @@ int Create_View_Area(int x0, int y0, int x1, int y1, int withHSlider, int withVS
     a.frameFlag = 1;
     Register_Host_Area(slot, x0, y0, x1, y1, withHSlider, withVSlider);
     if (a.hostHandle < 0) a.hostHandle = 0; // the host gives positive handles; keep the slot taken
+    Set_View_Area_Pass_After_Edit(slot, 0);
     return slot;
 }
 

@@ -398,6 +398,47 @@ int Field_Box_Width(const ViewItem *item) {
     return 0;
 }
 
+namespace {
+// The content rows an item may cover; false when it cannot be told (rotated
+// texts, unknown types), so that such an item is always drawn.
+bool Item_Rows(const ViewItem *item, int *top, int *bottom) {
+    switch (item->type) {
+    case kItemLine:
+    case kItemPicture:
+    case kItemDrawCallback:
+    case kItemMask:
+    case kItemRectangle:
+    case kItemClickArea:
+    case kItemTreeImage:
+    case kItemPictureButton:
+    case kItemTextBox:
+        *top = std::min(item->y0, item->y1);
+        *bottom = std::max(item->y0, item->y1);
+        return true;
+    case kItemPictureChoice:
+        *top = item->y0;
+        *bottom = item->y0 + item->y1 + 6;
+        return true;
+    case kItemText:
+    case kItemCheckBox:
+    case kItemRadio:
+    case kItemChoiceText:
+    case kItemNumberField:
+    case kItemTextField:
+    case kItemChoiceList:
+        // Baseline items: glyphs, field boxes and glyph masks around the baseline.
+        *top = item->y0 - 40;
+        *bottom = item->y0 + 20;
+        return true;
+    case kItemMark:
+        *top = *bottom = item->y0;
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 void Draw_View_Items(int scrollX, int scrollY, int x0, int y0, int x1, int y1, ViewArea *area) {
     if (!area) return;
     const int savedColour = pxQFgc();
@@ -409,8 +450,13 @@ void Draw_View_Items(int scrollX, int scrollY, int x0, int y0, int x1, int y1, V
     pxFgc(area->background);
     pxRect(x0, y0, x1, y1);
     const Screen s{x0, y0, x1, y1, scrollX, scrollY};
-    for (const ViewItem *item = area->first; item; item = item->next)
+    // Only what the window shows is drawn: a long table costs its visible rows.
+    const int firstRow = scrollY, lastRow = scrollY + (y1 - y0);
+    for (const ViewItem *item = area->first; item; item = item->next) {
+        int top = 0, bottom = 0;
+        if (Item_Rows(item, &top, &bottom) && (bottom < firstRow || top > lastRow)) continue;
         Draw_Item(item, area, s);
+    }
     pxBuff(buffering);
     pxFgc(savedColour);
     pxView(vx0, vy0, vx1, vy1);

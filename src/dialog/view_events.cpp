@@ -114,7 +114,68 @@ int Edit_One_Field(ViewItem *item, const ViewScreen &s) {
 // Escape cancels and Up/Down belong to the table editor: neither moves on.
 bool Moves_On(int key) { return key != 0 && key != kKeyEscape && key != KVO_KEY_UP && key != KVO_KEY_DOWN; }
 
+// Areas whose caller runs a pass after every ended edit: the move-on to the
+// next field waits for the caller, who rebuilds the page and comes back.
+struct PendingMoveOn {
+    bool passAfterEdit = false;
+    bool pending = false;
+    const void *target = nullptr; // the next field's value, found again after a rebuild
+    int ordinal = -1;             // its place among the area's fields, when the value is gone
+    bool press = false;           // a press at (pressX, pressY) waits
+    int pressX = 0, pressY = 0;
+};
+PendingMoveOn moveOn[kViewAreaSlots];
+
+PendingMoveOn *Move_On_Of(const ViewArea *a) {
+    const long slot = a - viewAreas;
+    return slot >= 0 && slot < kViewAreaSlots ? &moveOn[slot] : nullptr;
+}
+
+const void *Field_Target(const ViewItem *item) {
+    if (item->type == kItemNumberField) return item->number;
+    if (item->type == kItemTextField) return item->text;
+    return nullptr;
+}
+
+// The move-on of a pass-after-edit area reaches number and text fields: a
+// Return never opens a list.
+bool Takes_Move_On(const ViewItem *item) {
+    return (item->type == kItemNumberField || item->type == kItemTextField) && View_Item_Enabled(item);
+}
+
+int Field_Ordinal(const ViewArea *a, const ViewItem *field) {
+    int n = 0;
+    for (const ViewItem *item = a->first; item; item = item->next) {
+        if (item == field) return n;
+        if (Takes_Move_On(item)) ++n;
+    }
+    return -1;
+}
+
+ViewItem *Pending_Field(ViewArea *a, const PendingMoveOn &m) {
+    for (ViewItem *item = a->first; item; item = item->next)
+        if (Takes_Move_On(item) && m.target && Field_Target(item) == m.target) return item;
+    int n = 0;
+    for (ViewItem *item = a->first; item; item = item->next)
+        if (Takes_Move_On(item) && n++ == m.ordinal) return item;
+    return nullptr;
+}
+
 int Edit_Fields_From(ViewArea *a, ViewItem *item, ViewScreen s) {
+    PendingMoveOn *m = Move_On_Of(a);
+    if (m && m->passAfterEdit) {
+        const int key = Edit_One_Field(item, s);
+        ViewItem *next = item->next;
+        while (next && !Takes_Move_On(next))
+            next = next->next;
+        if (Moves_On(key) && !Broken() && next) {
+            m->pending = true;
+            m->target = Field_Target(next);
+            m->ordinal = Field_Ordinal(a, next);
+        }
+        Redraw_Area(a);
+        return 1;
+    }
     int key = Edit_One_Field(item, s);
     while (Moves_On(key) && !Broken()) {
         Redraw_Area(a);
@@ -367,9 +428,50 @@ void Wait_View_Area_Input(int area) {
     if (Get_View_Area(area)) Wait_View_Area_Mouse(area);
 }
 
+void Set_View_Area_Pass_After_Edit(int area, int on) {
+    if (area >= 0 && area < kViewAreaSlots) moveOn[area] = PendingMoveOn{on != 0};
+}
+
+int View_Area_Passes_After_Edit(int area) {
+    return area >= 0 && area < kViewAreaSlots && moveOn[area].passAfterEdit ? 1 : 0;
+}
+
+int View_Area_Edit_Pending(int area) {
+    ViewArea *a = Get_View_Area(area);
+    PendingMoveOn *m = a ? Move_On_Of(a) : nullptr;
+    return m && (m->pending || m->press) ? 1 : 0;
+}
+
+void Set_View_Area_Pending_Press(int area, int x, int y) {
+    if (area < 0 || area >= kViewAreaSlots) return;
+    moveOn[area].press = true;
+    moveOn[area].pressX = x;
+    moveOn[area].pressY = y;
+}
+
+int Take_View_Area_Pending_Press(int area) {
+    if (area < 0 || area >= kViewAreaSlots || !moveOn[area].press) return 0;
+    moveOn[area].press = false;
+    M_XPOS = moveOn[area].pressX;
+    M_YPOS = moveOn[area].pressY;
+    Press_Left_Synthetic();
+    return 1;
+}
+
 int Run_View_Area_Events(int area) {
     ViewArea *a = Get_View_Area(area);
     if (!a) return 0;
+    Take_View_Area_Pending_Press(area);
+    if (PendingMoveOn *m = Move_On_Of(a); m && m->pending && !M_LEFT) {
+        // The edit moved on before the caller's pass: the next field opens now, without a click.
+        m->pending = false;
+        ViewItem *field = Pending_Field(a, *m);
+        if (!field) return 0;
+        const int w = Field_Width(field, true);
+        Scroll_Field_Into_View(a, field->x0, field->y0, w);
+        Redraw_Area(a);
+        return Edit_Fields_From(a, field, Get_View_Screen(a));
+    }
     if (!M_LEFT) Wait_View_Area_Mouse(area);
     if (Broken()) return 0;
     if (!M_LEFT) {

@@ -11,6 +11,16 @@ struct ViewArea;
 struct ViewItem;
 
 int Run_View_Area_Events(int area);
+// With the flag set, an edit ended with Return or Tab returns at once (1) and
+// keeps the move-on: the caller runs its pass, rebuilds, and the next call
+// opens the next number or text field without a click (pending: 1).
+void Set_View_Area_Pass_After_Edit(int area, int on);
+int View_Area_Passes_After_Edit(int area);
+int View_Area_Edit_Pending(int area);
+// A press the toolkit makes at (x, y) when the caller comes back (the table
+// editor's move to the row above or below); taking it sets the press.
+void Set_View_Area_Pending_Press(int area, int x, int y);
+int Take_View_Area_Pending_Press(int area);
 void Wait_View_Area_Mouse(int area);
 void Wait_View_Area_Input(int area);
 

@@ -253,8 +253,12 @@ int Start_Plan_Editing(const char *argument) { return Run_Plan_Editing(argument,
 
 void Show_Photo_Viewer(const char *argument) {
     int status = 0;
-    // The viewer started before still runs: it shows the new picture itself.
-    if (photoViewerPid > 0 && Poll_Tool(photoViewerPid, &status) == 0) return;
+    // The viewer started before still runs: it is brought forward instead
+    // of starting a second one.
+    if (photoViewerPid > 0 && CheckKVOProcess(photoViewerPid, &status) != 1) {
+        ShowKVOProcessWindow(photoViewerPid, 4);
+        return;
+    }
     photoViewerPid = -1;
     char tool[kComponentPathSize + 1];
     if (!Build_Tool_Path("LUMETRAX.EXE", tool, sizeof tool)) {
@@ -266,7 +270,7 @@ void Show_Photo_Viewer(const char *argument) {
         return;
     }
     const char *arguments[] = {"LUMETRAX.EXE", argument ? argument : "", nullptr};
-    const int pid = Spawn_Tool(tool, arguments, nullptr);
+    const int pid = Is_Tool_Executable(tool) ? KVOSpawnv(2, tool, arguments) : -1;
     if (pid < 0) {
         Show_Tool_Missing("LUMETRAX");
         return;

@@ -375,6 +375,10 @@ const char *Get_Imported_Result_Info_N(int i, int k) {
 }
 
 const char *Get_Imported_Result_Info(int i) { return Get_Imported_Result_Info_N(i, 1); }
+const char *Get_Imported_Result_Info2(int i) { return Get_Imported_Result_Info_N(i, 2); }
+const char *Get_Imported_Result_Info3(int i) { return Get_Imported_Result_Info_N(i, 3); }
+const char *Get_Imported_Result_Info4(int i) { return Get_Imported_Result_Info_N(i, 4); }
+const char *Get_Imported_Result_Info5(int i) { return Get_Imported_Result_Info_N(i, 5); }
 
 const char *Get_Last_Component_Base_Path() {
     return state.hasLastComponent ? state.lastComponent.basePath : nullptr;

@@ -74,6 +74,10 @@ const char *Get_Imported_Result_Text2(int i);
 // the file gave none or there is no such result.
 const char *Get_Imported_Result_Info(int i);
 const char *Get_Imported_Result_Info_N(int i, int k);
+const char *Get_Imported_Result_Info2(int i);
+const char *Get_Imported_Result_Info3(int i);
+const char *Get_Imported_Result_Info4(int i);
+const char *Get_Imported_Result_Info5(int i);
 // The base path of the last component, null when there is none.
 const char *Get_Last_Component_Base_Path();
 

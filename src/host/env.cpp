@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "host/messages.h"
 #include "host/oliview.h"
 #include "host/paths.h"
 #include "host/state.h"
@@ -217,8 +218,34 @@ int KVOSetClipboardText(const char *text) {
     return 1;
 }
 
+namespace {
+// The titles of the help file's topics that the programs ask for; the texts
+// themselves are not part of this installation.
+const char *Help_Topic_Title(const std::string &topic) {
+    static const std::map<std::string, std::string> titles = {
+        {"ec203_register1", "System, Norm, Material und Geometrie"},
+        {"ec203_register2", "Bemessungsparameter und Bemessungsschnittgr\x94\xe1"
+                            "en"},
+        {"ec203_register3", "Wahl der Bewehrung"},
+        {"ec2_ausdruck", "Ausdrucksteuerung"},
+        {"NAD_SELECTION_SHEET", "Auswahl des nationalen Anhangs"},
+        {"CALC_material", "Material"},
+        {"CALC_MATERIAL", "Material"},
+        {"USER_COMMENT", "Vorbemerkung"}};
+    const auto found = titles.find(topic);
+    return found == titles.end() ? topic.c_str() : found->second.c_str();
+}
+} // namespace
+
 int Helpview(const char *topic) {
-    kvo::host::Host_Log().helpTopics.emplace_back(topic ? topic : "");
+    const std::string key = topic ? topic : "";
+    kvo::host::Host_Log().helpTopics.push_back(key);
+    // The help texts are not installed here: the request is answered with its topic's title.
+    Init_Message();
+    Set_Message_Title("Hilfe");
+    Fill_Message(Help_Topic_Title(key));
+    Fill_Message("Die Hilfetexte sind in dieser Installation nicht enthalten.");
+    Draw_Message();
     return 1;
 }
 

@@ -9,6 +9,7 @@
 
 #include "host/env.h"
 #include "host/interactive.h"
+#include "host/sheet_loop.h"
 #include "host/state.h"
 #include "host/testing.h"
 
@@ -256,7 +257,7 @@ const SheetEvent *Wait_Live(int timeout) {
     constexpr int kIdleSliceMs = 50;
     const std::int64_t start = KVOClockMs();
     for (;;) {
-        int slice = E().idle ? kIdleSliceMs : -1;
+        int slice = E().idle || kvo::host::detail::Sheet_Loop_Needs_Time() ? kIdleSliceMs : -1;
         if (timeout > 0) {
             const int left = static_cast<int>(timeout - (KVOClockMs() - start));
             if (left <= 0) return nullptr;
@@ -264,6 +265,7 @@ const SheetEvent *Wait_Live(int timeout) {
         }
         if (const SheetEvent *e = kvo::host::detail::Await_Event(slice)) return e;
         if (E().idle) E().idle();
+        kvo::host::detail::Run_Call_Always();
     }
 }
 } // namespace
@@ -287,6 +289,7 @@ int GetKVOMessage(int mask, int *record) {
     }
     for (;;) {
         if (E().idle) E().idle();
+        kvo::host::detail::Run_Call_Always();
         const SheetEvent *e = Peek_Event();
         if (!e && kvo::host::detail::Interactive_Host()) e = Wait_Live(timeout);
         if (e && e->kind == EventKind::Timer) {

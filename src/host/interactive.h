@@ -33,6 +33,8 @@ class Interactive {
     virtual void Open_Document(const std::string &path) = 0;
     // Host timer ticks on or off.
     virtual void Set_Timer(bool on) = 0;
+    // The window's smallest and largest size (a maximum of 0: no limit).
+    virtual void Set_Size_Limits(int, int, int, int) {}
 };
 
 // The backend with a person, or null (the recorder).

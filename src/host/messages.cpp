@@ -1,55 +1,123 @@
 #include "host/messages.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 
 #include "host/cp850.h"
+#include "host/font_face.h"
 #include "host/interactive.h"
+#include "host/pixel_backend.h"
+#include "host/pixels.h"
 #include "host/state.h"
 #include "host/testing.h"
 
 namespace {
 kvo::host::RecordedMessage pending;
 
-void Echo(const kvo::host::RecordedMessage& m) {
+void Echo(const kvo::host::RecordedMessage &m) {
     if (!kvo::host::detail::State().messageEcho) return;
     std::string text = "[message]";
     if (!m.title.empty()) text += " " + kvo::cp850::To_Utf8(m.title) + ":";
-    for (const auto& line : m.lines) text += " " + kvo::cp850::To_Utf8(line);
+    for (const auto &line : m.lines)
+        text += " " + kvo::cp850::To_Utf8(line);
     if (m.question) text += m.answer ? " -> yes" : " -> no";
     std::fprintf(stderr, "%s\n", text.c_str());
 }
-}  // namespace
+} // namespace
 
 void Init_Message() { pending = kvo::host::RecordedMessage{}; }
 
-void Set_Message_Title(const char* title) { pending.title = title ? title : ""; }
+void Set_Message_Title(const char *title) { pending.title = title ? title : ""; }
 
 void Set_Message_Symbol(int symbol, int, int, int) { pending.symbol = symbol; }
 
-void Fill_Message(const char* line) { pending.lines.emplace_back(line ? line : ""); }
+void Fill_Message(const char *line) { pending.lines.emplace_back(line ? line : ""); }
 
 int Draw_Message() {
     Echo(pending);
-    if (auto* host = kvo::host::detail::Interactive_Host()) host->Show_Message(pending, 0);
+    if (auto *host = kvo::host::detail::Interactive_Host()) host->Show_Message(pending, 0);
     kvo::host::Host_Log().messages.push_back(pending);
     pending = kvo::host::RecordedMessage{};
     return 0;
 }
 
+namespace {
+// The box of Show_Message: the screen block under it, 0 while none shows.
+int shownBlock = 0;
+constexpr int kBoxFont = 0x1000;
+constexpr int kBoxLine = 16;
+
+kvo::host::detail::PxPen Box_Pen(int colour) {
+    kvo::host::detail::PxPen pen;
+    pen.colour = colour;
+    pen.font = kBoxFont;
+    pen.clip = {0, 0, NPIXEL_X - 1, NPIXEL_Y - 1};
+    return pen;
+}
+} // namespace
+
+int Show_Message() {
+    using kvo::host::detail::Pixel_Backend;
+    Quit_Message();
+    pending.modeless = true;
+    Echo(pending);
+    const kvo::host::HostFontFace &face = kvo::host::Font_Face(kBoxFont);
+    // Wide enough for a changing line of text under its lines (the wait box's).
+    int width = 280;
+    for (const auto &line : pending.lines)
+        width = std::max(width,
+                         kvo::host::Face_Text_Width(face, line.data(), static_cast<int>(line.size())) + 40);
+    const int height = static_cast<int>(pending.lines.size()) * kBoxLine + 24;
+    const int x0 = NPIXEL_X / 2 - width / 2, y0 = NPIXEL_Y / 2 - height / 2;
+    const int x1 = x0 + width - 1, y1 = y0 + height - 1;
+    auto &screen = Pixel_Backend();
+    shownBlock = screen.Save_Block(x0, y0, x1, y1);
+    screen.Fill_Rect(Box_Pen(GetKVOColor(-1)), x0, y0, x1, y1);
+    screen.Frame_Rect(Box_Pen(GetKVOColor(-15)), x0, y0, x1, y1);
+    int baseline = y0 + 12 + face.ascent;
+    for (const auto &line : pending.lines) {
+        const int w = kvo::host::Face_Text_Width(face, line.data(), static_cast<int>(line.size()));
+        if (!line.empty())
+            screen.Text(Box_Pen(BLACK_CI), (x0 + x1 + 1 - w) / 2, baseline, line.data(),
+                        static_cast<int>(line.size()), 0);
+        baseline += kBoxLine;
+    }
+    screen.Flush();
+    kvo::host::detail::Trace("Show_Message");
+    kvo::host::Host_Log().messages.push_back(pending);
+    pending = kvo::host::RecordedMessage{};
+    return 0;
+}
+
+void Quit_Message() {
+    if (shownBlock == 0) return;
+    auto &screen = kvo::host::detail::Pixel_Backend();
+    screen.Restore_Block(shownBlock);
+    screen.Drop_Block(shownBlock);
+    shownBlock = 0;
+    screen.Flush();
+    kvo::host::detail::Trace("Quit_Message");
+}
+
+int Is_Message_Shown() { return shownBlock != 0 ? 1 : 0; }
+
+void kvo::host::detail::Reset_Message_Box() { shownBlock = 0; }
+
 int Answer_is_Yes(int defaultAnswer) {
-    auto& s = kvo::host::detail::State();
+    auto &s = kvo::host::detail::State();
     pending.question = true;
     int answer = defaultAnswer ? 1 : 0;
-    if (auto* host = kvo::host::detail::Interactive_Host(); host && !s.scriptActive) {
+    if (auto *host = kvo::host::detail::Interactive_Host(); host && !s.scriptActive) {
         answer = host->Show_Message(pending, answer) ? 1 : 0;
     } else if (s.scriptActive) {
         if (s.nextAnswer < s.answers.size()) {
             answer = s.answers[s.nextAnswer++] ? 1 : 0;
         } else {
             std::string what = "unscripted question:";
-            for (const auto& l : pending.lines) what += " " + kvo::cp850::To_Utf8(l);
+            for (const auto &l : pending.lines)
+                what += " " + kvo::cp850::To_Utf8(l);
             kvo::host::Report_Script_Failure(what);
         }
     }
@@ -60,7 +128,7 @@ int Answer_is_Yes(int defaultAnswer) {
     return answer;
 }
 
-int PrintMessage(const char* format, ...) {
+int PrintMessage(const char *format, ...) {
     if (!format) return 0;
     char text[1024];
     va_list args;
@@ -70,6 +138,8 @@ int PrintMessage(const char* format, ...) {
     kvo::host::RecordedMessage m;
     m.lines.emplace_back(text);
     Echo(m);
+    // A person sees it in the window, not only on the terminal.
+    if (auto *host = kvo::host::detail::Interactive_Host()) host->Show_Message(m, 0);
     kvo::host::Host_Log().messages.push_back(m);
     return 1;
 }

@@ -5,6 +5,7 @@
 // window draw into.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace kvo::host::detail {
@@ -21,6 +22,18 @@ struct PxPen {
     int font = 0;                  // the selected RFont (Pop_RFont / Set_RFont / pxSFnt)
     int rasterOp = 0;              // pxSBop: 0 copy, 3 xor
     PxClip clip;
+    // pxSUFA: fills set only the pixels whose pattern bit is set (row y % 16,
+    // bit 15 - x % 16); pxSFA(0) fills solid again.
+    bool patternedFill = false;
+    std::array<std::uint16_t, 16> fillPattern{};
+};
+
+// The text settings of the graphic text calls (pxChH, pxExpF, pxSpac, pxOrnt).
+struct PxTextForm {
+    double height = 0;                           // character height in pixels; 0: the font's own
+    double expansion = 1.0;                      // width factor of the characters
+    double spacing = 0;                          // extra room between characters, in character heights
+    double orientation = 3.14159265358979323846; // the host's angle: pi is upright text
 };
 
 class PixelBackend {
@@ -43,6 +56,12 @@ class PixelBackend {
     // pxBTxt: the text placed in the box by the host's alignment code.
     virtual void Box_Text(const PxPen &, int x0, int y0, int x1, int y1, const char *text, int length,
                           int code) = 0;
+    // A text scaled and turned by the form, its middle line starting at
+    // (x, y). A backend without turned glyphs draws it plainly.
+    virtual void Turned_Text(const PxPen &pen, double x, double y, const char *text, int length,
+                             const PxTextForm &) {
+        Text(pen, static_cast<int>(x), static_cast<int>(y), text, length, 0);
+    }
     // A bitmap file (already mapped to a host path) or a source rectangle of
     // it (sx1 < 0: the whole bitmap); keyed pixels stay transparent when transparent.
     virtual void Bitmap(const PxPen &, const char *path, int sx0, int sy0, int sx1, int sy1, int x0, int y0,

@@ -1,5 +1,6 @@
 #include "host/pixels.h"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -30,6 +31,7 @@ PixelBackend *backend = &kvo::host::detail::Screen();
 
 std::vector<int> fontStack;
 PxPen pen;
+kvo::host::detail::PxTextForm textForm;
 int bufferMode = 0;
 struct SavedRect {
     int block;
@@ -97,6 +99,7 @@ void Log_Pixel(const std::string &call) {
 void Reset_Pixels() {
     fontStack.clear();
     pen = Initial_Pen();
+    textForm = {};
     Select_Font(pen.font);
     bufferMode = 0;
     for (auto &[handle, saved] : savedRects)
@@ -294,6 +297,71 @@ void pxText(int x, int y, const char *text, int length) {
 void pxBTxt(int x0, int y0, int x1, int y1, const char *text, int length, int code) {
     Log_Pixel(Ints("pxBTxt", {x0, y0, x1, y1, code}) + " " + Text_Of(text, length));
     if (text && length > 0) backend->Box_Text(pen, x0, y0, x1, y1, text, length, code);
+}
+
+void pxSUFA(const unsigned short rows[16]) {
+    std::string line = "pxSUFA";
+    for (int i = 0; i < 16; ++i) {
+        pen.fillPattern[static_cast<std::size_t>(i)] = rows ? rows[i] : 0;
+        char word[8];
+        std::snprintf(word, sizeof word, " %04x", rows ? rows[i] : 0);
+        line += word;
+    }
+    pen.patternedFill = rows != nullptr;
+    Log_Pixel(line);
+}
+
+void pxSFA(int pattern) {
+    pen.patternedFill = false;
+    Log_Pixel(Ints("pxSFA", {pattern}));
+}
+
+namespace {
+std::string Real(const char *name, double v) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%s %.4g", name, v);
+    return line;
+}
+} // namespace
+
+void pxChH(double height) {
+    textForm.height = height > 0 ? height : 0;
+    Log_Pixel(Real("pxChH", height));
+}
+void pxExpF(double expansion) {
+    textForm.expansion = expansion > 0 ? expansion : 1.0;
+    Log_Pixel(Real("pxExpF", expansion));
+}
+void pxSpac(double spacing) {
+    textForm.spacing = spacing;
+    Log_Pixel(Real("pxSpac", spacing));
+}
+void pxOrnt(double angle) {
+    textForm.orientation = angle;
+    Log_Pixel(Real("pxOrnt", angle));
+}
+
+PxExtent pxQGTX(const char *text, int length) {
+    if (length < 0 || !text) length = 0;
+    const kvo::host::HostFontFace &face = kvo::host::Font_Face(pen.font);
+    const double height = textForm.height > 0 ? textForm.height : face.lineHeight;
+    const double scale = height / face.lineHeight;
+    double width = kvo::host::Face_Text_Width(face, text, length) * scale * textForm.expansion;
+    if (length > 1) width += (length - 1) * textForm.spacing * height;
+    return PxExtent{0, 0, static_cast<int>(width + 0.5), static_cast<int>(height + 0.5)};
+}
+
+void pxGBTt(int x0, int y0, int x1, int y1, const char *text, int length, int code) {
+    Log_Pixel(Ints("pxGBTt", {x0, y0, x1, y1, code}) + " " + Text_Of(text, length));
+    if (!text || length <= 0) return;
+    double x = x0, y = y0;
+    if (code != 210) {
+        // Centred on the box: back along the text by half its width.
+        const double half = pxQGTX(text, length).right / 2.0;
+        x = (x0 + x1) / 2.0 + std::cos(textForm.orientation) * half;
+        y = (y0 + y1) / 2.0 - std::sin(textForm.orientation) * half;
+    }
+    backend->Turned_Text(pen, x, y, text, length, textForm);
 }
 
 int Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {

@@ -95,6 +95,27 @@ void pxText(int x, int y, const char *text, int length);
 // 1024 (270°) to the code.
 void pxBTxt(int x0, int y0, int x1, int y1, const char *text, int length, int code);
 
+// Fill patterns of the following fills (pxRect, pxFill, pxTri): pxSUFA sets
+// a user pattern of 16 rows of 16 bits (bit 15 the row's left pixel; clear
+// bits leave the screen as it was), pxSFA(0) fills solid again. The host's
+// numbered patterns are not drawn here: every number fills solid.
+void pxSUFA(const unsigned short rows[16]);
+void pxSFA(int pattern);
+
+// Graphic texts: character height in pixels (pxChH; 0 the font's own),
+// width factor (pxExpF), room between characters in character heights
+// (pxSpac) and orientation (pxOrnt, radians: pi is upright text; the text
+// runs along (-cos a, sin a) on the screen, so pi - a follows a line drawn
+// at the angle a with y downwards). pxQGTX measures a text with them
+// (unturned), pxGBTt draws it: code 210 starts the text at (x0, y0) with its
+// middle line through that point; other codes centre it on the box.
+void pxChH(double height);
+void pxExpF(double expansion);
+void pxSpac(double spacing);
+void pxOrnt(double angle);
+PxExtent pxQGTX(const char *text, int length);
+void pxGBTt(int x0, int y0, int x1, int y1, const char *text, int length, int code);
+
 // Saves the screen under the rectangle; returns a handle for
 // Restore_Screen_Rectangle (0 when nothing could be saved).
 int Save_Screen_Rectangle(int x0, int y0, int x1, int y1);

@@ -119,6 +119,7 @@ struct Raster::Target {
     std::uint32_t rgb;
     bool xorMode;
     int x0, y0, x1, y1; // the clip on the screen, inclusive; empty when x0 > x1
+    const std::array<std::uint16_t, 16> *pattern = nullptr; // fills only
 };
 
 Raster::Raster(int width, int height) { Reset(width, height); }
@@ -176,6 +177,12 @@ void Raster::Span(const Target &t, int y, int xa, int xb) {
     xb = std::min(xb, t.x1);
     if (xa > xb) return;
     std::uint32_t *row = &pixels_[static_cast<std::size_t>(y) * width_];
+    if (t.pattern) {
+        const std::uint16_t bits = (*t.pattern)[static_cast<std::size_t>(y & 15)];
+        for (int x = xa; x <= xb; ++x)
+            if (bits >> (15 - (x & 15)) & 1) row[x] = t.xorMode ? (row[x] ^ t.rgb) & 0x00ffffffu : t.rgb;
+        return;
+    }
     if (t.xorMode)
         for (int x = xa; x <= xb; ++x)
             row[x] = (row[x] ^ t.rgb) & 0x00ffffffu;
@@ -278,7 +285,8 @@ void Raster::Frame_Rect(const PxPen &pen, int x0, int y0, int x1, int y1) {
 }
 
 void Raster::Fill_Rect(const PxPen &pen, int x0, int y0, int x1, int y1) {
-    const Target t = Resolve(pen);
+    Target t = Resolve(pen);
+    if (pen.patternedFill) t.pattern = &pen.fillPattern;
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
     for (int y = std::max(y0, t.y0); y <= std::min(y1, t.y1); ++y)
@@ -287,7 +295,8 @@ void Raster::Fill_Rect(const PxPen &pen, int x0, int y0, int x1, int y1) {
 
 void Raster::Fill_Polygon(const PxPen &pen, int n, const int *xs, const int *ys) {
     if (n < 1 || !xs || !ys) return;
-    const Target t = Resolve(pen);
+    Target t = Resolve(pen);
+    if (pen.patternedFill) t.pattern = &pen.fillPattern;
     int top = ys[0], bottom = ys[0];
     for (int i = 1; i < n; ++i)
         top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
@@ -442,6 +451,60 @@ void Raster::Text(const PxPen &pen, int x, int y, const char *text, int length, 
         if (rotation == 270) gx = x, gy = y + along;
         Glyph(t, face, code, gx, gy, rotation);
         along += face.advance[code];
+    }
+}
+
+void Raster::Turned_Text(const PxPen &pen, double x, double y, const char *text, int length,
+                         const PxTextForm &form) {
+    const Target t = Resolve(pen);
+    const HostFontFace &face = Font_Face(pen.font);
+    const double height = form.height > 0 ? form.height : face.lineHeight;
+    const double sv = height / face.lineHeight, su = sv * form.expansion;
+    // Along the text and down from its baseline, on the screen.
+    const double dx = -std::cos(form.orientation), dy = std::sin(form.orientation);
+    const double nx = -dy, ny = dx;
+    // From the middle line to the baseline.
+    const double half = (face.ascent - face.lineHeight / 2.0) * sv;
+    double px = x + nx * half, py = y + ny * half;
+    const int w = face.cellWidth, h = face.cellHeight;
+    for (int i = 0; i < length; ++i) {
+        const unsigned char code = static_cast<unsigned char>(text[i]);
+        const unsigned char *cell = &face.cells[static_cast<std::size_t>(code) * w * h];
+        if (face.inkFirst[code] >= 0) {
+            // The cell's corners on the screen bound the pixels to sample.
+            const double u0 = face.left[code] * su, u1 = (face.left[code] + w) * su;
+            const double v0 = -face.ascent * sv, v1 = (h - face.ascent) * sv;
+            double bx0 = 1e9, by0 = 1e9, bx1 = -1e9, by1 = -1e9;
+            for (double u : {u0, u1})
+                for (double v : {v0, v1}) {
+                    const double cx = px + dx * u + nx * v, cy = py + dy * u + ny * v;
+                    bx0 = std::min(bx0, cx), bx1 = std::max(bx1, cx);
+                    by0 = std::min(by0, cy), by1 = std::max(by1, cy);
+                }
+            const int sx0 = std::max(t.x0, static_cast<int>(std::floor(bx0))),
+                      sx1 = std::min(t.x1, static_cast<int>(std::ceil(bx1)));
+            const int sy0 = std::max(t.y0, static_cast<int>(std::floor(by0))),
+                      sy1 = std::min(t.y1, static_cast<int>(std::ceil(by1)));
+            for (int sy = sy0; sy <= sy1; ++sy)
+                for (int sx = sx0; sx <= sx1; ++sx) {
+                    // The pixel's centre, back in the glyph's cell.
+                    const double rx = sx + 0.5 - px, ry = sy + 0.5 - py;
+                    const int gx = static_cast<int>(std::floor((rx * dx + ry * dy) / su)) - face.left[code];
+                    const int gy = static_cast<int>(std::floor((rx * nx + ry * ny) / sv)) + face.ascent;
+                    if (gx < 0 || gx >= w || gy < 0 || gy >= h) continue;
+                    const int alpha = cell[gy * w + gx];
+                    if (alpha == 0) continue;
+                    std::uint32_t &p = pixels_[static_cast<std::size_t>(sy) * width_ + sx];
+                    if (t.xorMode) {
+                        if (alpha >= 128) p = (p ^ t.rgb) & 0x00ffffffu;
+                    } else {
+                        p = alpha == 255 ? t.rgb : Blend(p, t.rgb, alpha);
+                    }
+                }
+        }
+        const double step = face.advance[code] * su + form.spacing * height;
+        px += dx * step;
+        py += dy * step;
     }
 }
 

@@ -45,6 +45,8 @@ class Raster final : public PixelBackend {
     void Text(const PxPen &, int x, int y, const char *text, int length, int rotation) override;
     void Box_Text(const PxPen &, int x0, int y0, int x1, int y1, const char *text, int length,
                   int code) override;
+    void Turned_Text(const PxPen &, double x, double y, const char *text, int length,
+                     const PxTextForm &form) override;
     void Bitmap(const PxPen &, const char *path, int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1,
                 int y1, bool transparent, int red, int green, int blue) override;
     int Save_Block(int x0, int y0, int x1, int y1) override;

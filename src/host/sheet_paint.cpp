@@ -25,6 +25,7 @@ constexpr int kSheetFont = 0x1000;
 constexpr int kSliderWidth = 16;
 constexpr int kListButton = 12; // the drop-down key at a list's right end
 constexpr int kListRow = 14;
+constexpr int kStepKeyWidth = 11; // the step keys beside a number field
 
 PxPen Pen(int colour, int font = kSheetFont) {
     PxPen pen;
@@ -169,6 +170,31 @@ ScreenRect Item_Rect(const SheetRecord &sheet, const SheetItem &item) {
     return {};
 }
 
+ScreenRect Step_Key_Rect(const SheetRecord &sheet, const SheetItem &item, int direction) {
+    if (item.kind != SheetItemKind::FloatField || item.stepSize <= 0) return {};
+    const ScreenRect r = Item_Rect(sheet, item);
+    const int middle = (r.y0 + r.y1) / 2;
+    if (direction > 0) return {r.x1 + 1, r.y0, r.x1 + kStepKeyWidth, middle};
+    if (direction < 0) return {r.x1 + 1, middle + 1, r.x1 + kStepKeyWidth, r.y1};
+    return {r.x1 + 1, r.y0, r.x1 + kStepKeyWidth, r.y1};
+}
+
+namespace {
+// The two keys with their arrows, up over down.
+void Paint_Step_Keys(const SheetRecord &sheet, const SheetItem &item, int ink) {
+    for (int direction : {1, -1}) {
+        const ScreenRect k = Shift(Step_Key_Rect(sheet, item, direction), sheet);
+        Fill(BUTTON_CI, k.x0, k.y0, k.x1, k.y1);
+        Frame(kShadow, k.x0, k.y0, k.x1, k.y1);
+        const int cx = (k.x0 + k.x1) / 2, cy = (k.y0 + k.y1) / 2;
+        for (int i = 0; i < 3; ++i) {
+            const int y = direction > 0 ? cy - 1 + i : cy + 1 - i;
+            Fill(ink, cx - i, y, cx + i, y);
+        }
+    }
+}
+} // namespace
+
 void Paint_Item(const SheetRecord &sheet, const SheetItem &item) {
     const ScreenRect r = Shift(Item_Rect(sheet, item), sheet);
     if (item.activity == 0) {
@@ -214,6 +240,7 @@ void Paint_Item(const SheetRecord &sheet, const SheetItem &item) {
         while (!text.empty() && Width(text) > r.x1 - r.x0 - 7)
             text.pop_back();
         Text(ink, r.x0 + 4, Baseline(r.y0, r.y1), text);
+        if (item.stepSize > 0) Paint_Step_Keys(sheet, item, ink);
         break;
     }
     case SheetItemKind::StringList: {

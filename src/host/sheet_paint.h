@@ -19,6 +19,9 @@ struct ScreenRect {
 // The element's rectangle on the sheet (add the displacement for the
 // screen); empty for elements without a face of their own.
 ScreenRect Item_Rect(const SheetRecord &sheet, const SheetItem &item);
+// A number field's step keys (direction 1 the upper, -1 the lower, 0 both);
+// empty for a field without them.
+ScreenRect Step_Key_Rect(const SheetRecord &sheet, const SheetItem &item, int direction);
 // The title bar a person drags the sheet by (empty without one).
 ScreenRect Title_Bar(const SheetRecord &sheet);
 // Paints the sheet and every element on it (scrollable areas get their frame

@@ -16,6 +16,7 @@
 #include "host/interactive.h"
 #include "host/pixel_backend.h"
 #include "host/pixels.h"
+#include "host/sheet_loop.h"
 #include "host/sheet_paint.h"
 #include "host/state.h"
 #include "host/testing.h"
@@ -140,6 +141,22 @@ const SheetEvent *Next_Event(const char *caller) {
     }
     kvo::host::detail::Clear_Break_State();
     return e;
+}
+
+// The sheet loop's wait: its own functions run before every event, and in
+// the window every slice while one is set or a step key is held.
+const SheetEvent *Sheet_Loop_Event() {
+    constexpr int kSliceMs = 50;
+    for (;;) {
+        kvo::host::detail::Run_Sheet_Loop_Functions();
+        if (!kvo::host::detail::Interactive_Host() || !kvo::host::detail::Sheet_Loop_Needs_Time() ||
+            kvo::host::detail::Peek_Event())
+            return Next_Event("Edit_Prop_Sheet");
+        if (const SheetEvent *e = kvo::host::detail::Await_Event(kSliceMs)) {
+            kvo::host::detail::Clear_Break_State();
+            return e;
+        }
+    }
 }
 
 void Count_Unscripted() {
@@ -271,6 +288,20 @@ SheetItem *Find_On_Top(int id, bool (*accept)(const SheetItem &)) {
 
 // A pressed element answers its id; a register member becomes selected, a
 // radio button sets its variable.
+// Tab captions are sheet texts on the members: a repaint of the tabs must not wipe them.
+void Repaint_Tab_Captions(const SheetRecord &sheet, const SheetItem &owner) {
+    if (!sheet.activated || !sheet.open) return;
+    for (const auto &text : sheet.texts) {
+        const bool onTab = text.y >= owner.y0 && text.y < owner.y0 + std::max(1, owner.width);
+        for (const auto &item : sheet.items)
+            if (onTab && item.kind == SheetItemKind::RegisterMember && item.parent == owner.handle &&
+                text.x >= item.x0 && text.x <= item.x1) {
+                kvo::host::detail::Paint_Text(sheet, text);
+                break;
+            }
+    }
+}
+
 int Answer_Element(int id) {
     if (SheetItem *member =
             Find_On_Top(id, [](const SheetItem &i) { return i.kind == SheetItemKind::RegisterMember; }))
@@ -279,6 +310,7 @@ int Answer_Element(int id) {
             for (const auto &item : Top()->items)
                 if (item.kind == SheetItemKind::RegisterMember && item.parent == reg->handle)
                     Show_Item(item.handle);
+            Repaint_Tab_Captions(*Top(), *reg);
         }
     if (SheetItem *radio = Find_On_Top(
             id, [](const SheetItem &i) { return i.kind == SheetItemKind::RadioButton && i.activity > 0; }))
@@ -401,6 +433,10 @@ int Edit_Field(const SheetRecord &sheet, int handle) {
 // What a mouse, key or close event answers on the sheet, or kNoAnswer.
 int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
     const int x = e.dx - sheet.displacementX, y = e.dy - sheet.displacementY;
+    if (const int a = kvo::host::detail::Answer_Sheet_Loop_Input(sheet, e, M_XPOS - sheet.displacementX,
+                                                                 M_YPOS - sheet.displacementY);
+        a != kvo::host::detail::kSheetLoopNoAnswer)
+        return a == kvo::host::detail::kSheetLoopTaken ? kNoAnswer : a;
     if (e.kind == EventKind::MouseDown && e.key == 1) {
         for (const auto &item : sheet.items)
             if ((item.kind == SheetItemKind::VSlider || item.kind == SheetItemKind::HSlider) &&
@@ -487,6 +523,7 @@ namespace kvo::host::detail {
 void Clear_Sheet_Script() { Q() = ScriptQueue{}; }
 void Reset_Sheets() {
     S() = SheetsState{};
+    Reset_Sheet_Loop();
     LAST_SHEET_EDIT_KEY = 0;
 }
 } // namespace kvo::host::detail
@@ -683,7 +720,7 @@ int Edit_Prop_Sheet() {
     const std::size_t index = S().open.back();
     kvo::host::detail::Trace("Edit_Prop_Sheet on " + Describe(sheet));
     for (;;) {
-        const SheetEvent *e = Next_Event("Edit_Prop_Sheet");
+        const SheetEvent *e = Sheet_Loop_Event();
         if (!e) break;
         sheet = Top();
         if (!sheet || S().open.back() != index) return Cancel_Answer(Host_Log().sheets[index]);
@@ -1005,18 +1042,7 @@ void Set_Selected_Register_Member(int reg, int member) {
                                 : member;
     for (int handle : members)
         Show_Item(handle);
-    // Tab captions are sheet texts on the members: the repaint must not wipe them.
-    const SheetRecord &sheet = Host_Log().sheets[S().handles[reg].sheet];
-    if (!sheet.activated || !sheet.open) return;
-    for (const auto &text : sheet.texts) {
-        const bool onTab = text.y >= owner->y0 && text.y < owner->y0 + std::max(1, owner->width);
-        for (const auto &item : sheet.items)
-            if (onTab && item.kind == SheetItemKind::RegisterMember && item.parent == reg &&
-                text.x >= item.x0 && text.x <= item.x1) {
-                kvo::host::detail::Paint_Text(sheet, text);
-                break;
-            }
-    }
+    Repaint_Tab_Captions(Host_Log().sheets[S().handles[reg].sheet], *owner);
 }
 
 void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int mode) {
@@ -1033,7 +1059,17 @@ void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int flag) 
     if (SheetRecord *sheet = Top()) kvo::host::detail::Paint_Area_Frame(*sheet, style, x0, y0, x1, y1);
 }
 
+namespace {
+// The text of the last float edit that was no number (the value stayed).
+std::string refusedFloatText;
+} // namespace
+
+const char *Short_Edit_Float_Refused_Text() {
+    return refusedFloatText.empty() ? nullptr : refusedFloatText.c_str();
+}
+
 int Short_Edit_Float(int x, int y, const char *format, double *value) {
+    refusedFloatText.clear();
     kvo::host::detail::Trace("Short_Edit_Float " + std::to_string(x) + " " + std::to_string(y));
     if (kvo::host::detail::Refuse_In_Draw_Callback("Short_Edit_Float"))
         return LAST_SHEET_EDIT_KEY = kSheetKeyEscape;
@@ -1043,7 +1079,7 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
         // Typed ahead (or typed into the window): the editor takes the keys.
         std::string text = value ? kvo::host::detail::Float_Field_Text(format ? format : "", *value) : "";
         key = kvo::host::detail::Run_Line_Editor(x, y, 12, text, 64);
-        if (key != kSheetKeyEscape && value) Parse_Number(text, value);
+        if (key != kSheetKeyEscape && value && !Parse_Number(text, value)) refusedFloatText = text;
     } else if (e && e->kind == EventKind::EditFloat) {
         ++Q().next;
         if (value) *value = e->value;

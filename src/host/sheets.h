@@ -34,6 +34,9 @@ extern const unsigned char RADIO_BUTTON_LAYOUT[];
 
 // The key that ended the last in-place edit (0 when editing simply ended).
 extern int LAST_SHEET_EDIT_KEY;
+// The text typed into the last Short_Edit_Float when it was no number (the
+// value was kept), else null.
+const char *Short_Edit_Float_Refused_Text();
 // Key codes the stand-in reports from in-place editors.
 constexpr int kSheetKeyEscape = 27;
 constexpr int kSheetKeyReturn = 13;
@@ -100,6 +103,32 @@ void Change_Activity_PS(int handle, int activity);
 // buffer holds maxLength + 1 bytes) and shows width characters of it.
 int Add_Text_to_PS(int x, int y, int width, char *text, int maxLength, int activity, int id);
 int Add_Float_to_PS(int x, int y, int width, const char *format, double *value, int activity, int id);
+
+// Step keys beside a number field (an up and a down key at its right end):
+// a click steps the value once, a key held down repeats the step after
+// kStepRepeatDelayMs every kStepRepeatMs, and the arrow keys up and down step
+// the field under the mouse; the value stays within minimum..maximum (no
+// upper bound when maximum lies below minimum). Edit_Prop_Sheet answers the
+// field's id once the key is let go. 0 when field is no number field of the
+// top sheet or step is not positive.
+int Add_SingleStep_to_Float(int field, double minimum, double step, double maximum);
+constexpr int kStepRepeatDelayMs = 400;
+constexpr int kStepRepeatMs = 100;
+
+// Functions the sheet loop runs while it waits for the user: the
+// call-sometimes function every kCallSometimesIntervalMs (by the host's clock;
+// null removes it), the call-always function on every pass while activated.
+using SheetLoopFunction = void (*)();
+constexpr int kCallSometimesIntervalMs = 200;
+void Set_CallSometimesFunc_to_PS(SheetLoopFunction function);
+void Define_Call_Allways_Function(SheetLoopFunction function);
+void Activate_Call_Allways_Function(int on);
+// A click outside the top sheet makes Edit_Prop_Sheet answer the id (0: the
+// click is taken and the loop waits on).
+void Set_ClickOutsideEvent_to_PS(int id);
+// The smallest and largest size of the host's window (0 for a maximum: no
+// limit); the window follows them, the recorder records them.
+void KVOSetMinMaxSize(int minWidth, int minHeight, int maxWidth, int maxHeight);
 
 // String lists: a field showing the chosen entry (*value is its position); a
 // click opens the entries under it, at most lines rows at a time (the wheel

@@ -26,6 +26,8 @@ struct HostState {
 HostState &State();
 void Log_Pixel(const std::string &call);
 void Reset_Pixels();
+// Forgets the box of Show_Message (the screen is cleared with it).
+void Reset_Message_Box();
 
 // One scripted user action. Sheet events are taken by Edit_Prop_Sheet, the
 // editors and the file dialog; input events (mouse, keys, timer, close) by

@@ -85,6 +85,7 @@ void Reset_Host() {
     detail::State() = detail::HostState{};
     Host_Log() = HostLog{};
     detail::Reset_Pixels();
+    detail::Reset_Message_Box();
     Reset_Print_Layout();
     Set_Last_Oli_Page_Path("");
     detail::Reset_Sheets();

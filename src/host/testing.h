@@ -17,6 +17,7 @@ struct RecordedMessage {
     bool question = false;
     int symbol = 0;
     int answer = 0;
+    bool modeless = false; // Show_Message: drawn on the screen, no waiting
 };
 
 // One element of a property sheet as the program defined it.
@@ -73,6 +74,8 @@ struct SheetItem {
     std::vector<std::string> entries;
     std::vector<int> entryColours;
     int lines = 0;
+    // Number fields with step keys (Add_SingleStep_to_Float): step > 0.
+    double stepMinimum = 0, stepSize = 0, stepMaximum = 0;
 };
 
 struct SheetText {
@@ -92,6 +95,7 @@ struct SheetRecord {
     int displacementX = 0, displacementY = 0;
     int mouseOnButton = 0; // handle the mouse was moved to
     int windowsBreakId = 0;
+    int clickOutsideId = 0; // Set_ClickOutsideEvent_to_PS
     bool editFloatAuto = false;
     int edits = 0; // calls of Edit_Prop_Sheet
     bool noFrame = false;
@@ -115,6 +119,8 @@ struct HostLog {
     int closeRequests = 0; // close requests the script made
     // Every menu shown, its entries' texts joined by '|'.
     std::vector<std::string> menus;
+    // The window's size limits last set (KVOSetMinMaxSize): min w, h, max w, h.
+    std::vector<int> sizeLimits;
 };
 
 HostLog &Host_Log();

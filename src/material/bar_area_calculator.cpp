@@ -18,6 +18,8 @@ constexpr int kBreakId = 1, kOkId = 2, kCountId = 10;
 constexpr int kRowTop = 54, kRowStep = 25;
 constexpr int kCountX = 76, kValueX = 112;
 constexpr int kBoxCharacters = 11;
+// The step keys count from 0 up to what the two-digit field shows.
+constexpr double kLargestCount = 99.0;
 SheetCentre calculatorCentre;
 double keptCounts[kCalculatorRows] = {};
 
@@ -67,7 +69,9 @@ double Run_Bar_Area_Calculator() {
     for (int i = 0; i < kCalculatorRows; ++i) {
         const int y = y0 + kRowTop + kRowStep * i;
         Draw_Funny_Text_to_PS(x0 + 16, y, Get_Bar_Area_Row_Label(i), kSheetFont, kLabelNormal);
-        Add_Float_to_PS(x0 + kCountX, y - kFieldBaseline, 2, "%2.0f", &counts[i], kActive, kCountId + i);
+        const int field =
+            Add_Float_to_PS(x0 + kCountX, y - kFieldBaseline, 2, "%2.0f", &counts[i], kActive, kCountId + i);
+        Add_SingleStep_to_Float(field, 0.0, 1.0, kLargestCount);
     }
     // The line halfway between the last row's field and the total's box.
     const int totalY = y0 + kRowTop + kRowStep * kCalculatorRows;

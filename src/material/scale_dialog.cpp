@@ -13,6 +13,7 @@ namespace {
 constexpr int kWidth = 156, kHeight = 104;
 constexpr int kFieldId = 2072, kBreakId = 2073, kOkId = 2074;
 constexpr double kLargestScale = 200.0;
+constexpr double kScaleStep = 5.0;
 SheetCentre scaleCentre;
 
 // A typed scale outside 0..200 is taken at the nearer limit.
@@ -36,6 +37,7 @@ int Edit_Scale_Dialog(double *scale) {
     // The text stands on the field's baseline.
     Draw_Funny_Text_to_PS(x0 + 14, y0 + 34 + kFieldBaseline, "Maßstab  1 :"_cp, kSheetFont, kLabelNormal);
     const int field = Add_Float_to_PS(x0 + 104, y0 + 34, 3, "%3.0f", &value, kActive, kFieldId);
+    Add_SingleStep_to_Float(field, 0.0, kScaleStep, kLargestScale);
     const int breakButton =
         Add_Single_Button_to_PS(x0 + 12, y0 + 72, kActive, kBreakId, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x1 - 44, y0 + 72, kActive, kOkId, nullptr, SYMBOLIC_OK_RASTER, 0);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "host/env.h"
@@ -30,6 +32,92 @@ TEST_F(WidgetTest, DimensionTextsInCentimetresAndMetres) {
     Clear_Calls();
     EXPECT_EQ(Draw_Canvas_Dimension(2, 0, 0, 0.005, 0, 10), 0);
     EXPECT_TRUE(Calls().empty()) << "below a centimetre nothing is drawn";
+}
+
+// The pixels that are not white in a screen rectangle, and their extent.
+struct Ink {
+    int count = 0, x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+};
+Ink Ink_In(int x0, int y0, int x1, int y1) {
+    Ink ink;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (kvo::host::Screen_Pixel(x, y) != 0x00ffffffu) {
+                ++ink.count;
+                ink.x0 = std::min(ink.x0, x), ink.x1 = std::max(ink.x1, x);
+                ink.y0 = std::min(ink.y0, y), ink.y1 = std::max(ink.y1, y);
+            }
+    return ink;
+}
+void White_Screen() {
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(BLACK_CI);
+}
+
+TEST_F(WidgetTest, TheDimensionTextTurnsWithItsLine) {
+    Set_Canvas_Transform(0, 0, 0, 1, 1);
+    struct Case {
+        const char *what;
+        double x0, y0, x1, y1;
+        bool alongX; // the text runs across the screen
+    } cases[] = {
+        {"horizontal", 100, 200, 300, 200, true},
+        {"vertical", 500, 100, 500, 300, false},
+    };
+    for (const Case &c : cases) {
+        White_Screen();
+        Clear_Calls();
+        Draw_Canvas_Dimension_Line(2, c.x0, c.y0, c.x1, c.y1, "1.25", "", 0);
+        EXPECT_EQ(Count_Prefix("pxGBTt"), 1) << c.what;
+        // The text stands 10 px off the line: its ink lies beside the line's middle.
+        const double mx = (c.x0 + c.x1) / 2, my = (c.y0 + c.y1) / 2;
+        const Ink text = c.alongX ? Ink_In(static_cast<int>(mx) - 40, static_cast<int>(my) + 2,
+                                           static_cast<int>(mx) + 40, static_cast<int>(my) + 30)
+                                  : Ink_In(static_cast<int>(mx) - 30, static_cast<int>(my) - 40,
+                                           static_cast<int>(mx) - 2, static_cast<int>(my) + 40);
+        ASSERT_GT(text.count, 0) << c.what;
+        const int along = c.alongX ? text.x1 - text.x0 : text.y1 - text.y0;
+        const int across = c.alongX ? text.y1 - text.y0 : text.x1 - text.x0;
+        EXPECT_GT(along, across) << c.what << ": the text runs along its line";
+        EXPECT_LE(across + 1, 12) << c.what << ": 12 px high";
+    }
+    if (const char *dir = std::getenv("KVO_SCREENSHOT_DIR")) {
+        White_Screen();
+        Draw_Canvas_Dimension_Line(2, 100, 200, 300, 200, "1.25", "", 0);
+        Draw_Canvas_Dimension_Line(2, 500, 100, 500, 300, "1.25", "", 0);
+        Draw_Canvas_Dimension_Line(2, 600, 300, 760, 140, "12", "5", 0);
+        kvo::host::Save_Screen_Png(std::string(dir) + "/canvas_dimensions.png");
+    }
+}
+
+TEST_F(WidgetTest, TheCanvasFillPatternsReachTheScreen) {
+    Set_Canvas_Transform(0, 0, 0, 1, 1);
+    struct Case {
+        const char *what;
+        void (*set)();
+        int x, y;   // a pixel the pattern sets
+        int ox, oy; // and one it leaves
+    } cases[] = {
+        {"dots", Set_Dot_Fill_Pattern, 1, 0, 0, 0},      // 0x5555 in the even rows
+        {"tiles", Set_Tile_Fill_Pattern, 4, 0, 0, 0},    // 0x0810: columns 4 and 11 of row 0
+        {"stripes", Set_Stripe_Fill_Pattern, 3, 5, 2, 5} // 0x1111: every fourth column
+    };
+    for (const Case &c : cases) {
+        White_Screen();
+        c.set();
+        Fill_Canvas_Rectangle(64, 64, 95, 95);
+        pxSFA(0);
+        EXPECT_EQ(Ink_In(64, 64, 95, 95).count, 256) << c.what << ": a quarter of the square";
+        EXPECT_NE(kvo::host::Screen_Pixel(64 + c.x, 64 + c.y), 0x00ffffffu) << c.what;
+        EXPECT_EQ(kvo::host::Screen_Pixel(64 + c.ox, 64 + c.oy), 0x00ffffffu) << c.what;
+    }
+    // A band with its own pattern fills solid again afterwards.
+    const unsigned short rows[16] = {0x8000};
+    White_Screen();
+    Draw_Canvas_Band(100, 300, 200, 300, 20, rows);
+    Fill_Canvas_Rectangle(300, 300, 309, 309);
+    EXPECT_EQ(Ink_In(300, 300, 309, 309).count, 100);
 }
 
 TEST_F(WidgetTest, CanvasLinesByWidthAndStyle) {
@@ -238,10 +326,16 @@ TEST_F(WidgetTest, RowPaletteLayoutAndAnswers) {
     const SheetItem *first = Find_Sheet_Item(sheet, 1, SheetItemKind::Button);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->x0, 200 + 7);
+    const int firstX = first->x0, firstY = first->y0;
     EXPECT_EQ(first->comment, "eins");
     EXPECT_EQ(M_XPOS, 200 + 8 + 12) << "the first opening puts the mouse on the first button";
     Script_Sheet_Press(2);
     EXPECT_EQ(Run_Image_Button_Column(100, 100, 200, 200, "Wahl", 24, 24, 3, tips, "strip.bmp"), 2);
+    // A click beside the palette closes it with 99; one on a button answers the button.
+    Script_Click(40, 40);
+    EXPECT_EQ(Run_Image_Button_Row(100, 100, 200, 200, "Wahl", 24, 24, 3, tips, "strip.bmp"), 99);
+    Script_Click(firstX + 5, firstY + 5);
+    EXPECT_EQ(Run_Image_Button_Row(100, 100, 200, 200, "Wahl", 24, 24, 3, tips, "strip.bmp"), 1);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "host/messages.h"
+#include "host/testing.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -135,8 +138,11 @@ TEST_F(WidgetTest, ProgressWindowBars) {
 TEST_F(WidgetTest, WaitBoxStartsAndStopsTheAnimation) {
     Update_Wait_Box_Printf("Schritt %d", 1);
     EXPECT_EQ(Is_Wait_Box_Shown(), 0);
+    const auto before = kvo::host::Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Show_Wait_Box_Printf("Schritt %d von %d", 1, 3);
     EXPECT_EQ(Is_Wait_Box_Shown(), 1);
+    EXPECT_EQ(Is_Message_Shown(), 1) << "the box shows while the program goes on";
+    EXPECT_TRUE(kvo::host::Host_Log().messages.back().modeless);
     EXPECT_EQ(Is_Wait_Animation_Running(), 1);
     int x = 0, y = 0;
     Get_Wait_Animation_Position(&x, &y);
@@ -146,6 +152,9 @@ TEST_F(WidgetTest, WaitBoxStartsAndStopsTheAnimation) {
     EXPECT_EQ(Count_Prefix("pxBTxt 640 565 640 565 210"), 2) << "the text line under the animation";
     Hide_Wait_Box();
     EXPECT_EQ(Is_Wait_Animation_Running(), 0);
+    EXPECT_EQ(Is_Message_Shown(), 0);
+    EXPECT_TRUE(kvo::host::Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1) == before)
+        << "the screen under the box is back";
     Clear_Calls();
     Hide_Wait_Box();
     EXPECT_TRUE(Calls().empty()) << "the second hide stops nothing";

@@ -63,6 +63,32 @@ TEST_F(IconMenus, ClickOnAnActiveButtonGivesItsCommand) {
     EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
 }
 
+TEST_F(IconMenus, HoverAndPressedPicturesStandOnTheirOwnButton) {
+    // The first button stands 5 px right of the bar's origin: its hover (y 89) and
+    // pressed (y 165) cells go to 105..140, never to the bar's corner.
+    Script_Mouse_Move(120, 30);
+    Script_Click(120, 30);
+    EXPECT_EQ(Run_Icon_Menu(&bar), 11);
+    int onButton = 0, atCorner = 0;
+    for (const std::string &c : Calls()) {
+        if (c.rfind("pxDrawPartialTransparentDIB", 0) != 0) continue;
+        onButton += c.find(" 105 12 140 47 ") != std::string::npos;
+        atCorner += c.find(" 100 10 135 45 ") != std::string::npos;
+    }
+    EXPECT_EQ(onButton, 3) << "hover, pressed and normal again";
+    EXPECT_EQ(atCorner, 0);
+}
+
+TEST_F(IconMenus, APressThatBroughtTheCallerHereIsTheClick) {
+    // The sheet loop answered the bar on the press; the release is queued right behind it.
+    M_XPOS = 120;
+    M_YPOS = 30;
+    M_LEFT = 1;
+    Script_Mouse_Up(120, 30);
+    EXPECT_EQ(Run_Icon_Menu(&bar), 11);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
 TEST_F(IconMenus, LeavingTheBarGivesZero) {
     Script_Mouse_Move(120, 30);
     Script_Mouse_Move(500, 500);

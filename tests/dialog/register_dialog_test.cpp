@@ -125,6 +125,25 @@ TEST_F(RegisterDialogTest, CaptionButtonsOfTheWizardTypes) {
     }
 }
 
+std::vector<int> limitsWhileOpen;
+
+TEST_F(RegisterDialogTest, TheFullScreenDialogFixesTheWindowWhileItIsOpen) {
+    spec.type = 8;
+    limitsWhileOpen.clear();
+    spec.afterDefine = [](int, int, int, int) { limitsWhileOpen = Host_Log().sizeLimits; };
+    Script_Sheet_Press(kDialogConfirmId);
+    EXPECT_EQ(Run_Register_Dialog(&spec, pages), 1);
+    EXPECT_EQ(limitsWhileOpen, (std::vector<int>{NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y}));
+    EXPECT_EQ(Host_Log().sizeLimits, (std::vector<int>{0, 0, 0, 0})) << "released when it ends";
+    // A framed dialog leaves the window alone.
+    spec.type = 0;
+    spec.afterDefine = nullptr;
+    Host_Log().sizeLimits.clear();
+    Script_Sheet_Press(kDialogConfirmId);
+    Run_Register_Dialog(&spec, pages);
+    EXPECT_TRUE(Host_Log().sizeLimits.empty());
+}
+
 TEST_F(RegisterDialogTest, CancelReleasesTheLevelsShadows) {
     Script_Sheet_Press(kDialogCancelId);
     EXPECT_EQ(Run_Register_Dialog(&spec, pages), 0);

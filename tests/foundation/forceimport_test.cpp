@@ -2,6 +2,8 @@
 // with fake tools that write the tools' result files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <string>
 
@@ -58,6 +60,28 @@ class ForceImportTest : public kvo::test::HostTest {
     }
     kvo::test::TempDir dir;
 };
+
+TEST_F(ForceImportTest, EachInfoTextHasItsOwnGetter) {
+    ASSERT_EQ(Read("V:1\n1 2\n1 2\n7 0 " + G("") + G("") + "\n1 Info\n" + G("Knoten 3") + G("x = 2.5 m") +
+                   G("Lk 4") + G("") + G("Rahmen")),
+              1);
+    const struct {
+        const char *(*get)(int);
+        const char *expected;
+    } cases[] = {{Get_Imported_Result_Info, "Knoten 3"},
+                 {Get_Imported_Result_Info2, "x = 2.5 m"},
+                 {Get_Imported_Result_Info3, "Lk 4"},
+                 {Get_Imported_Result_Info4, nullptr},
+                 {Get_Imported_Result_Info5, "Rahmen"}};
+    for (const auto &c : cases) {
+        if (c.expected)
+            EXPECT_STREQ(c.get(0), c.expected);
+        else
+            EXPECT_EQ(c.get(0), nullptr);
+        EXPECT_EQ(c.get(1), nullptr) << "no second result";
+    }
+    Free_Imported_Forces();
+}
 
 TEST_F(ForceImportTest, ResultFileGivesValuesTextsAndInfo) {
     ASSERT_EQ(Read(Two_Results()), 2);
@@ -319,6 +343,25 @@ TEST_F(ForceImportTest, MultiCutResultsWithTheirObjectsAndCounts) {
 } // namespace
 
 namespace {
+
+TEST_F(ToolRunTest, ThePhotoViewerStartsOnceWhileItRuns) {
+    // The viewer notes each start and stays open until its stop file appears.
+    const std::string stop = Temp("viewer.stop");
+    tools.Write_Tool("LUMETRAX.EXE", "echo start >> \"$TEMP/viewer.starts\"\n"
+                                     "i=0; while [ ! -e '" +
+                                         stop + "' ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i+1)); done");
+    Show_Photo_Viewer("bild1.jpg");
+    Show_Photo_Viewer("bild2.jpg"); // still open: brought forward, not started again
+    const auto &calls = kvo::host::Host_Log().serviceCalls;
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().rfind("ShowKVOProcessWindow ", 0), 0u) << calls.back();
+    EXPECT_EQ(calls.back().substr(calls.back().size() - 2), " 4");
+    Write_File(stop, "");
+    for (int i = 0; i < 100 && Read_File(Temp("viewer.starts")).empty(); ++i)
+        usleep(20000);
+    EXPECT_EQ(Read_File(Temp("viewer.starts")), "start\n");
+    EXPECT_TRUE(kvo::host::Host_Log().messages.empty());
+}
 
 TEST_F(ToolRunTest, PlanEditingGetsItsArgumentsAndThePhotoViewerIsReportedWhenMissing) {
     tools.Write_Tool("Skitsora.exe", "exit 0");

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -102,6 +103,8 @@ struct Driver {
             return QTest::keyClick(W(), Qt::Key_Backspace);
         case KVO_KEY_F1:
             return QTest::keyClick(W(), Qt::Key_F1);
+        case KVO_KEY_UP:
+            return QTest::keyClick(W(), Qt::Key_Up);
         default:
             return QTest::keyClick(W(), static_cast<char>(key));
         }
@@ -109,6 +112,32 @@ struct Driver {
     void Type(const std::string &text) {
         for (char c : text)
             Key(static_cast<unsigned char>(c));
+    }
+    // The left button held down at (x, y) for ms, then let go (the
+    // recorder's fixed clock ticks through the hold).
+    void Hold(int x, int y, int ms) {
+        if (backend == Backend::Recorder) {
+            Script_Mouse_Down(x, y);
+            Script_Timer_Tick(ms);
+            return Script_Mouse_Up(x, y);
+        }
+        QTest::mousePress(W(), Qt::LeftButton, {}, QPoint(x, y));
+        QTimer::singleShot(ms, [this, x, y] { QTest::mouseRelease(W(), Qt::LeftButton, {}, QPoint(x, y)); });
+    }
+    // Time passes (in ticks of 100 ms on the recorder), then the button is clicked.
+    void Click_After(int ms, int x, int y) {
+        if (backend == Backend::Recorder) {
+            for (int t = 0; t < ms; t += 100)
+                Script_Timer_Tick(100);
+            return Script_Click(x, y);
+        }
+        QTimer::singleShot(ms, [this, x, y] { QTest::mouseClick(W(), Qt::LeftButton, {}, QPoint(x, y)); });
+    }
+    // The person makes the window smaller (the recorder has none).
+    void Resize(int w, int h) {
+        if (backend == Backend::Recorder) return;
+        window::Window_Frame()->resize(w, h);
+        QCoreApplication::processEvents();
     }
     void Close() {
         if (backend == Backend::Recorder) return Script_Close_Request();
@@ -121,6 +150,17 @@ struct Driver {
                 if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
                     box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
+    }
+    // Closes the information box that the next call shows (the recorder takes none).
+    void Acknowledge() {
+        if (backend == Backend::Recorder) return;
+        QTimer::singleShot(0, [] { Press_Ok_When_Shown(0); });
+    }
+    static void Press_Ok_When_Shown(int tries) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                if (QAbstractButton *ok = box->button(QMessageBox::Ok)) return ok->click();
+        if (tries < 200) QTimer::singleShot(10, [tries] { Press_Ok_When_Shown(tries + 1); });
     }
     // Chooses the entries of a pop-up menu along the path (the window by keys).
     void Menu(std::vector<int> path) {
@@ -204,6 +244,18 @@ struct Case {
 
 class Conformance : public ::testing::TestWithParam<Backend> {};
 
+int sometimes = 0, always = 0;
+
+// The handle of the test sheet's number field and its step keys on the screen.
+int Number_Field() { return Find_Sheet_Item(*Top_Sheet(), 31, SheetItemKind::FloatField)->handle; }
+SheetItemBox Step_Key(int direction) {
+    const SheetItemBox field =
+        Sheet_Item_Box(*Top_Sheet(), *Find_Sheet_Item(*Top_Sheet(), 31, SheetItemKind::FloatField));
+    const int middle = (field.y0 + field.y1) / 2;
+    return direction > 0 ? SheetItemBox{field.x1 + 1, field.y0, field.x1 + 11, middle}
+                         : SheetItemBox{field.x1 + 1, middle + 1, field.x1 + 11, field.y1};
+}
+
 TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
     static TestSheet sheet;
     static double edited = 0;
@@ -225,6 +277,51 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .run = [] { return Edit_Prop_Sheet(); },
          .answer = 1002,
          .check = [] { EXPECT_EQ(Top_Sheet()->items[sheet.reg].selectedMember, 0); }},
+        {.name = "a quick click in an escape area answers it with the button still down",
+         .act = [](Driver &d) { d.Click(300, 200); },
+         .run =
+             [] {
+                 const int answer = Edit_Prop_Sheet();
+                 // The caller sees the press; the release is still to come.
+                 const int down = M_LEFT;
+                 Get_Mouse_Event();
+                 return answer * 10 + down * 2 + M_LEFT;
+             },
+         .answer = 202},
+        {.name = "a window smaller than the host screen scrolls to every pixel",
+         .act =
+             [](Driver &d) {
+                 d.Resize(1000, 700);
+                 d.Click(560, 470); // the OK button, below and right of what fits
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 2,
+         .check =
+             [] {
+                 if (!window::Window_Frame()) return;
+                 // The scroll bars reach the host screen's last row and column.
+                 const QSize range = window::Window_Scroll_Range();
+                 const QWidget *viewport =
+                     window::Window_Frame()->findChild<QWidget *>("qt_scrollarea_viewport");
+                 ASSERT_NE(viewport, nullptr);
+                 EXPECT_EQ(range, QSize(NPIXEL_X - viewport->width(), NPIXEL_Y - viewport->height()));
+                 EXPECT_GT(range.width(), 0);
+                 EXPECT_GT(range.height(), 0);
+             }},
+        {.name = "letters typed into the number editor are refused",
+         .act =
+             [](Driver &d) {
+                 d.Type("abc");
+                 d.Key(kSheetKeyReturn);
+             },
+         .run = [] { return Short_Edit_Float(200, 200, "%.1f", &edited); },
+         .answer = kSheetKeyReturn,
+         .check =
+             [] {
+                 EXPECT_DOUBLE_EQ(edited, 0.0);
+                 ASSERT_NE(Short_Edit_Float_Refused_Text(), nullptr);
+                 EXPECT_NE(std::string(Short_Edit_Float_Refused_Text()).find("abc"), std::string::npos);
+             }},
         {.name = "the mouse moves into an escape area",
          .act = [](Driver &d) { d.Move(300, 200); },
          .run = [] { return Edit_Prop_Sheet(); },
@@ -237,6 +334,7 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .act =
              [](Driver &d) {
                  d.Key(KVO_KEY_F1);
+                 d.Acknowledge(); // the help says its texts are not installed
                  d.Key(kSheetKeyEscape);
              },
          .run = [] { return Edit_Prop_Sheet(); },
@@ -246,6 +344,7 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .act =
              [](Driver &d) {
                  d.Click(425, 470);
+                 d.Acknowledge();
                  d.Click(560, 470);
              },
          .run = [] { return Edit_Prop_Sheet(); },
@@ -361,6 +460,114 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
                  return entry * 100 + chosen;
              },
          .answer = 111},
+        {.name = "a step key clicked steps the number field once",
+         .act =
+             [](Driver &d) {
+                 Add_SingleStep_to_Float(Number_Field(), 0.0, 0.25, 2.0);
+                 const SheetItemBox key = Step_Key(1);
+                 d.Click(key.x0 + 3, key.y0 + 3);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 31,
+         .check = [] { EXPECT_DOUBLE_EQ(sheet.value, 1.25); }},
+        {.name = "a step key held down repeats up to the field's maximum",
+         .act =
+             [](Driver &d) {
+                 if (d.backend == Backend::Recorder) Use_Fixed_Clock(0);
+                 Add_SingleStep_to_Float(Number_Field(), 0.0, 1.0, 3.0);
+                 const SheetItemBox key = Step_Key(1);
+                 d.Hold(key.x0 + 3, key.y0 + 3, 1000);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 31,
+         .check = [] { EXPECT_DOUBLE_EQ(sheet.value, 3.0); }},
+        {.name = "the lower step key stops at the minimum",
+         .act =
+             [](Driver &d) {
+                 Add_SingleStep_to_Float(Number_Field(), 0.5, 1.0, 10.0);
+                 const SheetItemBox key = Step_Key(-1);
+                 d.Click(key.x0 + 3, key.y1 - 2);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 31,
+         .check = [] { EXPECT_DOUBLE_EQ(sheet.value, 0.5); }},
+        {.name = "the arrow key steps the field under the mouse",
+         .act =
+             [](Driver &d) {
+                 Add_SingleStep_to_Float(Number_Field(), 0.0, 5.0, 200.0);
+                 d.Move(310, 355);
+                 d.Key(KVO_KEY_UP);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 31,
+         .check = [] { EXPECT_DOUBLE_EQ(sheet.value, 6.0); }},
+        {.name = "the call-sometimes function runs at its interval while the sheet waits",
+         .act =
+             [](Driver &d) {
+                 if (d.backend == Backend::Recorder) Use_Fixed_Clock(0);
+                 sometimes = 0;
+                 Set_CallSometimesFunc_to_PS([] { ++sometimes; });
+                 d.Click_After(3 * kCallSometimesIntervalMs + kCallSometimesIntervalMs / 2, 560, 470);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 2,
+         .check =
+             [] {
+                 // Three intervals passed; the window may wake a slice late for the third.
+                 EXPECT_GE(sometimes, 2);
+                 EXPECT_LE(sometimes, 3);
+                 Set_CallSometimesFunc_to_PS(nullptr);
+             }},
+        {.name = "the call-always function runs while the sheet waits, and not once switched off",
+         .act =
+             [](Driver &d) {
+                 always = 0;
+                 Define_Call_Allways_Function([] { ++always; });
+                 Activate_Call_Allways_Function(1);
+                 d.Click(560, 470);
+             },
+         .run =
+             [] {
+                 const int answer = Edit_Prop_Sheet();
+                 Activate_Call_Allways_Function(0);
+                 const int before = always;
+                 Script_Sheet_Press(2);
+                 Edit_Prop_Sheet();
+                 return before > 0 && always == before ? answer : -1;
+             },
+         .answer = 2},
+        {.name = "a click outside the sheet answers its click-outside id",
+         .act =
+             [](Driver &d) {
+                 Set_ClickOutsideEvent_to_PS(99);
+                 d.Click(40, 40);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 99},
+        {.name = "without a click-outside id a click beside the sheet is taken",
+         .act =
+             [](Driver &d) {
+                 d.Click(40, 40);
+                 d.Click(560, 470);
+             },
+         .run = [] { return Edit_Prop_Sheet(); },
+         .answer = 2},
+        {.name = "a shown message box does not wait, and goes when quit",
+         .act = [](Driver &) {},
+         .run =
+             [] {
+                 const auto before = Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+                 Init_Message();
+                 Fill_Message("Bitte etwas Geduld");
+                 Show_Message();
+                 const bool drawn = Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1) != before;
+                 const int shown = Is_Message_Shown();
+                 Quit_Message();
+                 const bool restored = Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1) == before;
+                 return (drawn ? 100 : 0) + shown * 10 + (restored ? 1 : 0) - Is_Message_Shown();
+             },
+         .answer = 111,
+         .check = [] { EXPECT_TRUE(Host_Log().messages.back().modeless); }},
         {.name = "the file dialog cancelled",
          .act = [](Driver &d) { d.File(std::nullopt); },
          .run =
@@ -444,6 +651,109 @@ TEST(Window, TheScreenGrabShowsTheSamePixelsAsTheRecorder) {
     for (std::size_t i = 0; i < expected.size(); ++i)
         differing += grabbed[i] != expected[i];
     EXPECT_EQ(differing, 0u);
+    window.End();
+}
+
+// The ink of a rectangle: the pixels that are not white.
+struct Ink {
+    int count = 0, x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+};
+Ink Ink_In(int x0, int y0, int x1, int y1) {
+    Ink ink;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (Screen_Pixel(x, y) != 0x00ffffffu) {
+                ++ink.count;
+                ink.x0 = std::min(ink.x0, x), ink.x1 = std::max(ink.x1, x);
+                ink.y0 = std::min(ink.y0, y), ink.y1 = std::max(ink.y1, y);
+            }
+    return ink;
+}
+
+// Graphic texts upright and turned, and the three user fill patterns of the
+// canvas (dots, tiles, stripes) filled into squares of 32 pixels.
+const unsigned short kDots[16] = {0x5555, 0, 0x5555, 0, 0x5555, 0, 0x5555, 0,
+                                  0x5555, 0, 0x5555, 0, 0x5555, 0, 0x5555, 0};
+const unsigned short kTiles[16] = {0x0810, 0x0660, 0x9189, 0x6006, 0x0810, 0x0660, 0x9189, 0x6006,
+                                   0x0810, 0x0660, 0x9189, 0x6006, 0x0810, 0x0660, 0x9189, 0x6006};
+const unsigned short kStripes[16] = {0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111,
+                                     0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111};
+void Draw_Texts_And_Patterns() {
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 399, 299);
+    pxFgc(BLACK_CI);
+    Pop_RFont(0);
+    pxExpF(1.0);
+    pxSpac(0);
+    pxChH(16);
+    pxOrnt(3.14159265358979323846); // upright
+    pxGBTt(20, 40, 20, 40, "1.25", 4, 210);
+    pxOrnt(3.14159265358979323846 / 2); // turned a quarter: down the screen
+    pxGBTt(200, 20, 200, 20, "1.25", 4, 210);
+    pxExpF(0.7);
+    pxSpac(0.1);
+    pxChH(12);
+    pxOrnt(3.14159265358979323846);
+    pxGBTt(20, 100, 20, 100, "1.25", 4, 210);
+    Push_RFont();
+    const unsigned short *patterns[3] = {kDots, kTiles, kStripes};
+    for (int i = 0; i < 3; ++i) {
+        pxSUFA(patterns[i]);
+        pxRect(32 + 64 * i, 192, 63 + 64 * i, 223);
+    }
+    pxSFA(0);
+    pxRect(240, 192, 271, 223); // solid again
+    pxFlsh();
+}
+
+TEST(Window, TurnedTextsAndFillPatternsShowTheirPixels) {
+    Driver recorder(Backend::Recorder);
+    recorder.Begin();
+    Draw_Texts_And_Patterns();
+    const auto expected = Screen_Rgb();
+    // Upright: wider than high; turned by a quarter the same text runs down
+    // the screen, as high as the upright one is wide.
+    const Ink upright = Ink_In(0, 0, 150, 60), turned = Ink_In(170, 0, 260, 150);
+    EXPECT_GT(upright.x1 - upright.x0, upright.y1 - upright.y0);
+    EXPECT_NEAR(turned.y1 - turned.y0, upright.x1 - upright.x0, 2);
+    EXPECT_NEAR(turned.x1 - turned.x0, upright.y1 - upright.y0, 2);
+    // 12 px high, narrowed to 0.7 and 1.2 px between characters: the text's
+    // extent is 4 advances of 8 x 0.75 x 0.7 = 4.2 px plus 3 x 1.2 px.
+    EXPECT_EQ(pxQGTX("1.25", 4).right, 20); // 16.8 + 3.6 = 20.4
+    const Ink narrow = Ink_In(0, 80, 150, 120);
+    EXPECT_LE(narrow.x1 - narrow.x0 + 1, 21);
+    EXPECT_LE(narrow.y1 - narrow.y0 + 1, 12);
+    // Each pattern sets a quarter of the 32 x 32 square, bit 15 at the left.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Ink_In(32 + 64 * i, 192, 63 + 64 * i, 223).count, 256) << "pattern " << i;
+    EXPECT_NE(Screen_Pixel(32 + 1, 192), 0x00ffffffu) << "dots: 0x5555 sets the odd columns";
+    EXPECT_EQ(Screen_Pixel(32, 192), 0x00ffffffu);
+    EXPECT_EQ(Screen_Pixel(32 + 1, 193), 0x00ffffffu) << "dots: every other row is empty";
+    EXPECT_NE(Screen_Pixel(160 + 3, 200), 0x00ffffffu) << "stripes: 0x1111 sets every fourth column";
+    EXPECT_EQ(Screen_Pixel(160 + 4, 200), 0x00ffffffu);
+    EXPECT_EQ(Ink_In(240, 192, 271, 223).count, 32 * 32);
+    if (const char *dir = std::getenv("KVO_SCREENSHOT_DIR"))
+        Save_Screen_Png(std::string(dir) + "/graphic_texts_and_patterns.png");
+    recorder.End();
+
+    Driver window(Backend::Window);
+    window.Begin();
+    Draw_Texts_And_Patterns();
+    EXPECT_TRUE(Screen_Rgb() == expected) << "the framebuffer differs between the backends";
+    EXPECT_TRUE(Grab_Rgb() == expected) << "the window shows another picture";
+    window.End();
+}
+
+TEST(Window, TheWindowFollowsItsSizeLimits) {
+    Driver window(Backend::Window);
+    window.Begin();
+    KVOSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+    EXPECT_EQ(window.W()->minimumSize(), QSize(NPIXEL_X, NPIXEL_Y));
+    EXPECT_EQ(window.W()->maximumSize(), QSize(NPIXEL_X, NPIXEL_Y));
+    KVOSetMinMaxSize(0, 0, 0, 0);
+    EXPECT_EQ(window.W()->minimumSize(), QSize(0, 0));
+    EXPECT_EQ(window.W()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_EQ(Host_Log().sizeLimits, (std::vector<int>{0, 0, 0, 0}));
     window.End();
 }
 

@@ -150,8 +150,8 @@ TEST_F(MainDialogPages, ClearingATableDeletesItsLogAndLeavesOneEmptyRow) {
     After_Build() = [](int sheet) {
         if (sheet != 2) return;
         if (Builds() == 2) {
-            clearTableRequest[0] = 1; // the button's click, reported at this build
-            host::Script_Sheet_Press(kContentAreaId);
+            clearTableRequest[0] = 1;    // the button's click, reported at this build and served at once
+            host::Script_Sheet_Press(2); // OK on the question whether to clear the table
         } else if (rowsAfter < 0) {
             rowsAfter = Get_Table_Row_Count(forceTables[0]);
             End(true);
@@ -231,9 +231,8 @@ TEST_F(MainDialogPages, ComponentImportFromTheTableButtonFillsTheTableAndLogs) {
     After_Build() = [](int sheet) {
         if (sheet != 2) return;
         if (Builds() == 2) {
-            componentImportRequest[0] = 1; // the picture button's click
-            host::Script_Sheet_Press(kContentAreaId);
-            host::Script_Sheet_Press(2); // OK on the information box
+            componentImportRequest[0] = 1; // the picture button's click, served at once
+            host::Script_Sheet_Press(2);   // OK on the information box
         } else if (rowsAfter < 0) {
             rowsAfter = Get_Table_Row_Count(forceTables[0]);
             const ForceTableRow *row = nullptr;

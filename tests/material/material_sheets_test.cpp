@@ -145,7 +145,40 @@ TEST_F(SheetTest, ScaleCancelKeepsTheScaleAndTheSheetKeepsItsPlace) {
     EXPECT_EQ(Host_Log().sheets.back().y0, y0 - 30);
 }
 
+// The upper step key of a number field on the sheet last shown (the sheets
+// come back at the same place).
+std::pair<int, int> Upper_Step_Key(int fieldId) {
+    const SheetRecord &sheet = Host_Log().sheets.back();
+    const SheetItemBox box =
+        Sheet_Item_Box(sheet, *Find_Sheet_Item(sheet, fieldId, SheetItemKind::FloatField));
+    return {box.x1 + 4, box.y0 + 3};
+}
+
+TEST_F(SheetTest, ScaleStepKeysStepByFiveUpTo200) {
+    double scale = 190;
+    Script_Sheet_Press(2073);
+    Edit_Scale_Dialog(&scale);
+    const auto [x, y] = Upper_Step_Key(2072);
+    for (int i = 0; i < 3; ++i)
+        Script_Click(x, y); // 195, 200, and 200 it stays
+    Script_Sheet_Press(2074);
+    EXPECT_EQ(Edit_Scale_Dialog(&scale), 1);
+    EXPECT_EQ(scale, 200);
+}
+
 // ---- the bar-area calculator ----
+
+TEST_F(SheetTest, BarAreaCalculatorCountsStepByOne) {
+    Script_Sheet_Press(1);
+    EXPECT_EQ(Run_Bar_Area_Calculator(), -1.0);
+    const auto [x, y] = Upper_Step_Key(10); // the row of 6 mm
+    Script_Click(x, y);
+    Script_Click(x, y);
+    Script_Sheet_Press(2);
+    // 2 pi/4 0.006^2 = 5.655e-5 m2, the row rounded to 6 decimals: 0.000057
+    EXPECT_NEAR(Run_Bar_Area_Calculator(), 0.000057, 1e-12);
+    EXPECT_EQ(Get_Bar_Area_Calculator_Counts()[0], 2.0);
+}
 
 TEST_F(SheetTest, BarAreaCalculatorTotalsAndKeepsItsCounts) {
     // Row 3 is 12 mm: 3 pi/4 0.012^2 = 3.393e-4 m2, shown as 3.39 cm2.

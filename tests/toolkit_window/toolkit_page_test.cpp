@@ -16,12 +16,14 @@
 
 #include "dialog/choice_popup.h"
 #include "dialog/icon_menu.h"
+#include "dialog/messages/hint_dialog.h"
 #include "dialog/screen_palette.h"
 #include "dialog/table_editor.h"
 #include "dialog/text_box.h"
 #include "dialog/view_area.h"
 #include "host/cp850.h"
 #include "host/events.h"
+#include "host/messages.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "host/testing.h"
@@ -299,6 +301,49 @@ TEST_F(ToolkitPage, ChoicePopupOverThePage) {
     // The popup is gone: the screen under it is as before.
     const std::vector<std::uint32_t> after = Screen_Rectangle_Pixels(0, 280, NPIXEL_X - 1, NPIXEL_Y - 1);
     EXPECT_TRUE(std::equal(after.begin(), after.end(), before.begin() + 280 * NPIXEL_X));
+}
+
+} // namespace
+
+namespace {
+
+// The pixels of the window's grab, row by row.
+std::vector<std::uint32_t> Grabbed() {
+    const QImage grab = window::Grab_Window().convertToFormat(QImage::Format_RGB32);
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < grab.height(); ++y)
+        for (int x = 0; x < grab.width(); ++x)
+            out.push_back(grab.pixel(x, y) & 0x00ffffffu);
+    return out;
+}
+
+TEST_F(ToolkitPage, TheWaitBoxShowsWithoutWaitingAndClosesItself) {
+    Build_Page();
+    const std::vector<std::uint32_t> before = Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    // Were the box a modal message, it would wait for OK: a guard answers it
+    // and the test fails instead of hanging.
+    bool modal = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            modal = true;
+            w->close();
+        }
+    });
+    guard.start(2000);
+    Show_Wait_Box("Schnittgrößen werden gelesen"_cp);
+    EXPECT_FALSE(modal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Is_Message_Shown(), 1);
+    const std::vector<std::uint32_t> shown = Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    EXPECT_NE(shown, before) << "the box is on the screen";
+    EXPECT_EQ(Grabbed(), shown) << "the window shows it";
+    Save_Screen_Png(Screenshot_Path("toolkit_wait_box.png"));
+    Hide_Wait_Box();
+    EXPECT_EQ(Is_Message_Shown(), 0);
+    EXPECT_EQ(Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), before) << "the page is back";
+    EXPECT_EQ(Grabbed(), before);
 }
 
 } // namespace

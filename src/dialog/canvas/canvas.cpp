@@ -101,15 +101,18 @@ int Get_Canvas_Line_Style() { return canvasLineStyle; }
 void Set_Dot_Fill_Pattern() {
     for (int i = 0; i < 16; ++i)
         fillPattern[i] = (i % 2 == 0) ? 0x5555 : 0;
+    pxSUFA(fillPattern);
 }
 void Set_Tile_Fill_Pattern() {
     static const unsigned short rows[4] = {0x0810, 0x0660, 0x9189, 0x6006};
     for (int i = 0; i < 16; ++i)
         fillPattern[i] = rows[i % 4];
+    pxSUFA(fillPattern);
 }
 void Set_Stripe_Fill_Pattern() {
     for (int i = 0; i < 16; ++i)
         fillPattern[i] = 0x1111;
+    pxSUFA(fillPattern);
 }
 const unsigned short *Get_Canvas_Fill_Pattern() { return fillPattern; }
 
@@ -235,10 +238,14 @@ void Draw_Canvas_Band(double x0, double y0, double x1, double y1, double width,
     const double phi =
         std::fabs(x1 - x0) >= 0.00001 ? std::atan((y1 - y0) / (x1 - x0)) : std::numbers::pi / 2;
     const double ox = std::sin(phi) * width / 2, oy = std::cos(phi) * width / 2;
-    if (pattern) std::memcpy(fillPattern, pattern, sizeof fillPattern);
+    if (pattern) {
+        std::memcpy(fillPattern, pattern, sizeof fillPattern);
+        pxSUFA(fillPattern);
+    }
     const double xs[4] = {x0 - ox, x1 - ox, x1 + ox, x0 + ox};
     const double ys[4] = {y0 + oy, y1 + oy, y1 - oy, y0 - oy};
     Fill_Points(4, xs, ys);
+    if (pattern) pxSFA(0);
 }
 
 void Draw_Canvas_Arrow(double x0, double y0, double x1, double y1, double headLength, double headWidth,
@@ -318,13 +325,18 @@ int Draw_Canvas_Dimension(int mode, double x0, double y0, double x1, double y1, 
 
 void Draw_Canvas_Dimension_Line(int mode, double x0, double y0, double x1, double y1, const char *text,
                                 const char *raised, double offset) {
-    // Character heights 12 and 8.4 px of the 16 px font, expansion 0.7 and
-    // spacing 0.1: widths follow from the fixed character width.
+    // The texts in the host's graphic text: narrowed to 0.7, a tenth of the
+    // height between characters, 12 px high and the raised half 8.4 px.
+    constexpr double kTextHeight = 12.0, kRaisedHeight = 8.4;
+    pxExpF(0.7);
+    pxSpac(0.1);
+    pxOrnt(0);
     const auto width_of = [](const char *t, double height) {
-        const double n = t ? static_cast<double>(std::strlen(t)) : 0.0;
-        return n * RFONT_WIDTH * (height / RFONT_HEIGHT) * 0.8;
+        if (!t || !*t) return 0.0;
+        pxChH(height);
+        return static_cast<double>(pxQGTX(t, static_cast<int>(std::strlen(t))).right);
     };
-    const double tw = width_of(text, 12.0), rw = width_of(raised, 8.4);
+    const double tw = width_of(text, kTextHeight), rw = width_of(raised, kRaisedHeight);
     if (mode == 0) {
         double ax = 0, ay = y0, bx = 0, by = y1;
         Screen_to_Canvas(&ax, &ay);
@@ -345,9 +357,11 @@ void Draw_Canvas_Dimension_Line(int mode, double x0, double y0, double x1, doubl
     const double off = offset / sy, ext = 5 / sx;
     const double lineY = py[0] + off;
     const double midX = (px[0] + px[1]) / 2, textY = lineY + 10 / sy;
-    const double total = (tw + rw) / sx;
-    double qx[8] = {px[0], px[1], px[0], px[0], px[1], px[1], midX - total / 2, midX - total / 2 + tw / sx};
-    double qy[8] = {lineY, lineY, py[0] - ext, lineY, py[1] - ext, lineY, textY, textY};
+    // The raised half sits on the upper part of the text's line.
+    const double raisedY = textY + (kTextHeight - kRaisedHeight) / 2 / sy;
+    const double start = midX - (tw + rw) / 2 / sx;
+    double qx[8] = {px[0], px[1], px[0], px[0], px[1], px[1], start, start + tw / sx};
+    double qy[8] = {lineY, lineY, py[0] - ext, lineY, py[1] - ext, lineY, textY, raisedY};
     Transform_Points_from_Frame(qx, qy, 8, 0, 0, a, 1);
     int ix[8], iy[8];
     for (int i = 0; i < 8; ++i)
@@ -355,8 +369,15 @@ void Draw_Canvas_Dimension_Line(int mode, double x0, double y0, double x1, doubl
     pxLine(ix[0], iy[0], ix[1], iy[1]);
     pxLine(ix[2], iy[2], ix[3], iy[3]);
     pxLine(ix[4], iy[4], ix[5], iy[5]);
-    if (text && *text) pxText(ix[6], iy[6], text, static_cast<int>(std::strlen(text)));
-    if (raised && *raised) pxText(ix[7], iy[7] - 4, raised, static_cast<int>(std::strlen(raised)));
+    pxOrnt(std::numbers::pi - a);
+    if (text && *text) {
+        pxChH(kTextHeight);
+        pxGBTt(ix[6], iy[6], ix[6], iy[6], text, static_cast<int>(std::strlen(text)), 210);
+    }
+    if (raised && *raised) {
+        pxChH(kRaisedHeight);
+        pxGBTt(ix[7], iy[7], ix[7], iy[7], raised, static_cast<int>(std::strlen(raised)), 210);
+    }
 }
 
 void Draw_Canvas_Text(double x, double y, const char *text, int font, int bold) {

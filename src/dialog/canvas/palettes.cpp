@@ -83,6 +83,7 @@ int Run_Palette(int x, int y, int x0, int y0, const char *title, int cellWidth, 
     for (int b : buttons)
         Snap_Colored_Layout_of_Single_Button(b);
     Add_Escape_Area_to_PS(x0, y0, x1, y1, 1, 99);
+    Set_ClickOutsideEvent_to_PS(99);
     msStCu(x0 + mouse.x, y0 + mouse.y);
     Activate_Prop_Sheet();
     int answer = Edit_Prop_Sheet();

@@ -448,7 +448,7 @@ void Show_Wait_Box(const char *text) {
             Fill_Message(" ");
         Fill_Message("................... Bitte etwas Geduld ...................");
         Fill_Message(" ");
-        Draw_Message();
+        Show_Message(); // not modal: the program goes on while it shows
         Start_Wait_Animation(cx - 48, cy - 62);
     }
     std::snprintf(waitText, sizeof waitText, "%s", text ? text : "");
@@ -487,6 +487,7 @@ int Is_Wait_Box_Shown() { return waitBoxShown; }
 void Hide_Wait_Box() {
     if (!Messages_Enabled() || !waitBoxShown) return;
     Stop_Wait_Animation();
+    Quit_Message();
     waitBoxShown = 0;
 }
 

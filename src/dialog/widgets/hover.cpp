@@ -53,7 +53,8 @@ ForceToolProbe forceToolProbe = Default_Force_Tool_Probe;
 
 void Idle_Painter() { Paint_Hover_and_Tooltips(); }
 
-void Switch_Painter(bool on) { Set_Idle_Hook(kIdleHookPainter, on ? Idle_Painter : nullptr); }
+// The host calls the painter again and again while a sheet waits for input.
+void Switch_Painter(bool on) { Activate_Call_Allways_Function(on ? 1 : 0); }
 
 // The alignment rule of the picture buttons.
 void Align_Box(double x, double y, double height, double width, int vertical, int horizontal, int *x0,
@@ -139,6 +140,7 @@ void Register_Widget_Area(int escapeId, int area, int x0, int y0, int x1, int y1
     if (widgetAreaCount >= kWidgetAreaSlots) return;
     widgetAreas[widgetAreaCount++] = {escapeId, area, x0, y0, x1, y1, dispX, dispY};
     if (widgetAreaCount == 1) {
+        Define_Call_Allways_Function(Idle_Painter);
         Switch_Painter(true);
         painterActive = 1;
     }

@@ -350,6 +350,7 @@ void End_Level(Level &L, int result) {
     }
     if (L.spec->onEnd) L.spec->onEnd();
     L.spec->lastPage = L.current;
+    if (L.spec->type == 8) KVOSetMinMaxSize(0, 0, 0, 0); // the window may be resized again
     Undefine_Prop_Sheet();
     (void)result;
     --dialogLevel;
@@ -495,6 +496,8 @@ int Run(DialogSpec *spec, int n, PageSpec pages[], Runner runner, const Geometry
         L.y1 = NPIXEL_Y - 1;
         Define_Prop_Sheet(L.x0, L.y0, L.x1, L.y1, 0, 0, "", sheetNumber, 1);
         if (type == 8) {
+            // The full-screen register dialog keeps the window at the screen's size.
+            KVOSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
             pxFgc(GetKVOColor(-1));
             pxRect(L.x0, L.y0, L.x1, L.y1);
         }

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -170,6 +172,25 @@ class ScreenWidget final : public QWidget {
     }
 };
 
+// The top-level window: the host screen at 1:1 inside scroll bars, so that a
+// window smaller than the host screen still reaches every pixel of it.
+class FrameWidget final : public QScrollArea {
+  public:
+    FrameWidget() {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(false);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+  protected:
+    void closeEvent(QCloseEvent *e) override {
+        e->ignore();
+        Queue(Event(EventKind::Close));
+    }
+};
+QPointer<FrameWidget> frame;
+
 std::string Find_Program(const char *name) {
     const char *path = std::getenv("PATH");
     std::string dirs = path ? path : "/usr/bin:/bin";
@@ -274,7 +295,7 @@ class WindowHost final : public detail::Interactive {
     }
 
     void Set_Title(const std::string &title) override {
-        if (widget) widget->setWindowTitle(Text(title));
+        if (frame) frame->setWindowTitle(Text(title));
     }
 
     void Open_Document(const std::string &path) override {
@@ -294,6 +315,13 @@ class WindowHost final : public detail::Interactive {
         QObject::connect(timer_.get(), &QTimer::timeout,
                          [] { Queue(Event(EventKind::Timer, 0, 0, kTickMs)); });
         timer_->start(kTickMs);
+    }
+
+    void Set_Size_Limits(int minWidth, int minHeight, int maxWidth, int maxHeight) override {
+        if (!widget) return;
+        widget->setMinimumSize(std::max(0, minWidth), std::max(0, minHeight));
+        widget->setMaximumSize(maxWidth > 0 ? maxWidth : QWIDGETSIZE_MAX,
+                               maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
     }
 
   private:
@@ -388,16 +416,20 @@ bool Display_Answers() {
 
 void Open_Window() {
     if (widget) return;
+    frame = new FrameWidget();
     widget = new ScreenWidget();
-    widget->setWindowTitle(Text(kvo::host::Host_Log().frameTitle));
+    frame->setWidget(widget);
+    // Just the host screen when the desktop has room; smaller, the scroll bars show.
+    frame->resize(NPIXEL_X, NPIXEL_Y);
+    frame->setWindowTitle(Text(kvo::host::Host_Log().frameTitle));
     QObject::connect(widget, &QObject::destroyed, [] { Queue(Event(EventKind::Close)); });
     detail::Screen().onFlush = [] {
         if (widget) widget->repaint();
     };
     host = std::make_unique<WindowHost>();
     detail::Set_Interactive_Host(host.get());
-    widget->show();
-    widget->activateWindow();
+    frame->show();
+    frame->activateWindow();
     widget->setFocus();
 }
 
@@ -409,8 +441,10 @@ void Close_Window() {
         ScreenWidget *w = widget;
         QObject::disconnect(w, &QObject::destroyed, nullptr, nullptr);
         widget = nullptr;
+        if (frame) frame->takeWidget();
         delete w;
     }
+    delete frame.data();
 }
 
 bool Window_Open() { return widget != nullptr; }
@@ -418,12 +452,21 @@ bool Window_Open() { return widget != nullptr; }
 QWidget *Window_Widget() { return widget; }
 
 QImage Grab_Window() {
-    if (!widget || !widget->windowHandle()) return {};
+    if (!widget || !frame || !frame->windowHandle()) return {};
     widget->repaint();
     QCoreApplication::processEvents();
-    QScreen *screen = widget->windowHandle()->screen();
+    QScreen *screen = frame->windowHandle()->screen();
     if (!screen) return {};
-    return screen->grabWindow(widget->winId()).toImage();
+    // The part of the host screen the window shows.
+    const QRect shown = frame->viewport()->geometry();
+    return screen->grabWindow(frame->winId(), shown.x(), shown.y(), shown.width(), shown.height()).toImage();
+}
+
+QWidget *Window_Frame() { return frame; }
+
+QSize Window_Scroll_Range() {
+    if (!frame) return {};
+    return {frame->horizontalScrollBar()->maximum(), frame->verticalScrollBar()->maximum()};
 }
 
 QSize Host_Screen_Size(const QString &platform, QSize room) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "host/cp850.h"
 #include "host/messages.h"
@@ -34,11 +36,15 @@ double Design_Steel_Strength(double fk, double gammaS) { return gammaS <= 0.001 
 double Degrees(double radians) { return radians * 180.0 / kPi; }
 double Radians(double degrees) { return degrees * kPi / 180.0; }
 
+// The error lines of the last check, for a dialog that shows them.
+std::vector<std::string> lastErrorLines;
+
 struct ErrorSink {
     std::FILE *printList;
     bool found = false;
     void Line(const char *message) {
         found = true;
+        lastErrorLines.emplace_back(message ? message : "");
         Write_Error_Line(printList, message);
     }
 };
@@ -413,7 +419,12 @@ void Derive_Chosen_Reinforcement(PositionModel *m) {
 
 } // namespace
 
-void Reset_Data_Check_State() { checkHasRun = false; }
+void Reset_Data_Check_State() {
+    checkHasRun = false;
+    lastErrorLines.clear();
+}
+
+const std::vector<std::string> &Last_Data_Check_Errors() { return lastErrorLines; }
 
 int Has_Unsound_Input_Values(const PositionModel *model) {
     if (!model) return 1;
@@ -465,6 +476,7 @@ int Check_Position_Data(PositionModel *model, std::FILE *printList, int /*unused
         steel = std::min(steel, freeSteelClass);
     Derive_Material_Design_Values(&m);
 
+    lastErrorLines.clear();
     ErrorSink errors{printList};
     m.safetyFactors.useAnnexFactors = m.designSituation < 3 ? 1 : 0;
     m.safetyFactors.normCode = m.normCode;

@@ -6,6 +6,9 @@
 // Reads the active annex; changes only the model.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <cstdio>
 
 #include "kaldo_ec2/konsole/model_127.h"
@@ -18,6 +21,9 @@ inline constexpr double kStrutAngleCot25 = 21.80140948635181;
 // one is given, the bridge errors also into message boxes when showMessages
 // is set. The third argument is not read.
 int Check_Position_Data(PositionModel *model, std::FILE *printList, int unused, int showMessages);
+// The error lines of the last Check_Position_Data, as it writes them (with
+// their mark-up); empty when it found none.
+const std::vector<std::string> &Last_Data_Check_Errors();
 void Derive_Material_Design_Values(PositionModel *model);
 // 1 when a typed value of the position (a dimension, a material value, a
 // factor, a force) is not finite or beyond what its field can hold, so that

@@ -194,19 +194,20 @@ void Print_Stirrups_Ec2(const Print &p, const char *label, char c) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
     const double a = r->loadDistance, hk = r->corbelHeight;
-    const double ratio = 2.0 * a / hk;
-    const double zeta = ratio < 1.0 ? 0.0 : ratio <= 2.0 ? ratio - 1.0 : 1.0;
+    // The range in the engine's metres, so that print and design cannot choose apart at a bound.
+    const J3Range range = Get_J3_Range(a * 0.01, hk * 0.01);
+    const double zeta = Get_J3_Vertical_Share(a * 0.01, hk * 0.01);
     const char *factor = p.indirect ? "╬\\oben╬r"_cp : "";
     const double area = r->requiredStirrupArea;
-    if (a < 0.5 * hk + 0.001) {
+    if (range == J3Range::Short) {
         Write_Oli_Text(f, " %s", label);
         Write_Oli_Text(f, " für úa/h╬\\k╬r = %.2f ¾ 0.5 (gedrungene Konsole)\n"_cp, a / hk);
         if (area > 0.01)
             Write_Oli_Text(f, "%s  %s  erf A╬\\sb,%c╬r = 0.3%sA╬\\s,h╬r = %.2f cm²%s\n"_cp, reportLinePrefix,
                            kPrintArrow, c, multiplicationDot, area, p.unit);
-    } else if (a >= 1.5 * hk + 0.001) {
+    } else if (range == J3Range::Beyond) {
         Write_Oli_Text(f, " %s\n", label);
-    } else if (a >= hk + 0.001) {
+    } else if (range == J3Range::VerySlender) {
         Write_Oli_Text(f, " %s", label);
         Write_Oli_Text(f, " für 1.0 < úa/h╬\\k╬r = %.2f ¾ 1.5 (sehr schlanke Konsole)\n"_cp, a / hk);
         if (area > 0.01) {

@@ -1,6 +1,10 @@
 #include "kaldo_ec2/konsole/dialog_127.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "foundation/files.h"
 #include "foundation/memhooks.h"
@@ -31,6 +35,127 @@ int closeRequestAccepted = 0;
 namespace {
 
 constexpr int kCloseAccepted = 0x8000;
+
+struct HintEntry {
+    DialogHint hint;
+    bool shown = false;
+};
+std::vector<HintEntry> hints;
+std::vector<DialogHint> hintView;
+
+// The inputs that a rule of the data check may change, with the reason shown.
+struct WatchedInput {
+    const char *name; // CP850, the dialog font's symbols
+    const char *unit;
+    double (*get)(const PositionModel &);
+    const char *(*why)(const PositionModel &);
+};
+
+const char *Why_Load_Distance(const PositionModel &m) {
+    if (m.corbelSystem == 0 && m.corbelConnection == 1 && m.loadTransfer == 1)
+        return "indirekte Last: mindestens l_k / 2";
+    return "die Lagerplatte liegt ganz auf der Konsole (l_p / 2 bis l_k - l_p / 2)";
+}
+const char *Why_Beam_Corbel_Width(const PositionModel &m) {
+    return m.corbelExecution == 1 ? "Trägerkonsole: Bemessung je Meter (100 cm)"_cp
+                                  : "die Lagerplatte ist höchstens so breit wie die Konsole"_cp;
+}
+const char *Why_Chamfer(const PositionModel &m) {
+    if (m.corbelExecution == 1 || m.corbelSystem == 1 || m.corbelConnection == 0)
+        return "bei diesem System ist keine Abschrägung möglich"_cp;
+    if (m.loadTransfer == 1) return "bei indirekter Last ist keine Abschrägung möglich"_cp;
+    return "die Abschrägung darf nicht in die Druckstrebe reichen"_cp;
+}
+const char *Why_Member_Height(const PositionModel &) {
+    return "das Bauteil ist mindestens so hoch wie die Konsole (h := 1,2 h_k)";
+}
+const char *Why_Method(const PositionModel &m) {
+    return m.corbelExecution == 1 ? "Trägerkonsole: Bemessung nach EC 2-1-1, 6.5"_cp
+                                  : "dieses Verfahren ist hier nicht verfügbar"_cp;
+}
+const char *Why_System(const PositionModel &m) {
+    return m.corbelExecution == 1 ? "durch die Trägerkonsole festgelegt"_cp : "durch das System festgelegt";
+}
+const char *Why_Strut(const PositionModel &) {
+    return "cot \xB0 liegt zwischen 1 und dem Grenzwert des nationalen Anhangs";
+}
+const char *Why_Inclined(const PositionModel &) { return "die Neigung liegt zwischen 20\xF8 und 70\xF8"; }
+const char *Why_Bridge_Steel(const PositionModel &) { return "Betonbrücken: Betonstahl B500B"_cp; }
+
+const WatchedInput kWatchedInputs[] = {
+    {"\xA3"
+     "a",
+     "cm", [](const PositionModel &m) { return m.loadDistance; }, Why_Load_Distance},
+    {"b", "cm", [](const PositionModel &m) { return m.corbelWidth; }, Why_Beam_Corbel_Width},
+    {"b_p", "cm", [](const PositionModel &m) { return m.bearingWidth; }, Why_Beam_Corbel_Width},
+    {"h'_k", "cm", [](const PositionModel &m) { return m.chamferHeight; }, Why_Chamfer},
+    {"h", "cm", [](const PositionModel &m) { return m.memberHeight; }, Why_Member_Height},
+    {"\xB0", "\xF8", [](const PositionModel &m) { return m.strutAngleGiven ? m.strutAngle : 0.0; },
+     Why_Strut},
+    {"\xBA", "\xF8", [](const PositionModel &m) { return m.inclinedBarAngle; }, Why_Inclined},
+};
+
+const char *const kMethodNames[] = {"F. Leonhardt",  "Heft 399, DAfStb", "Heft 600, DAfStb",
+                                    "EC 2-1-1, 6.5", "Heft 430, DAfStb", "K.-H. Reineck"};
+
+struct WatchedChoice {
+    const char *name;
+    int (*get)(const PositionModel &);
+    const char *(*text)(int);
+    const char *(*why)(const PositionModel &);
+};
+const char *Method_Name(int i) { return i >= 0 && i < 6 ? kMethodNames[i] : "?"; }
+const char *Connection_Name(int i) { return i == 0 ? "Träger"_cp : "Stütze"_cp; }
+const char *Transfer_Name(int i) { return i == 0 ? "direkt / Variante 1" : "indirekt / Variante 2"; }
+const char *Steel_Name(int i) {
+    static char text[8];
+    std::snprintf(text, sizeof text, "%d", i);
+    return text;
+}
+const WatchedChoice kWatchedChoices[] = {
+    {"Berechnungsverfahren", [](const PositionModel &m) { return m.designMethod; }, Method_Name, Why_Method},
+    {"Anschlusstyp", [](const PositionModel &m) { return m.corbelConnection; }, Connection_Name, Why_System},
+    {"Lastübertragung"_cp, [](const PositionModel &m) { return m.loadTransfer; }, Transfer_Name, Why_System},
+    {"Bewehrung (Liste)", [](const PositionModel &m) { return m.steelClass[0]; }, Steel_Name,
+     Why_Bridge_Steel},
+};
+
+struct InputSnapshot {
+    double values[std::size(kWatchedInputs)];
+    int choices[std::size(kWatchedChoices)];
+};
+InputSnapshot Take_Snapshot(const PositionModel &m) {
+    InputSnapshot s{};
+    for (std::size_t i = 0; i < std::size(kWatchedInputs); ++i)
+        s.values[i] = kWatchedInputs[i].get(m);
+    for (std::size_t i = 0; i < std::size(kWatchedChoices); ++i)
+        s.choices[i] = kWatchedChoices[i].get(m);
+    return s;
+}
+
+// Each input that the check changed, named in the hint line.
+void Report_Rule_Changes(const InputSnapshot &before, const PositionModel &m) {
+    const InputSnapshot after = Take_Snapshot(m);
+    for (std::size_t i = 0; i < std::size(kWatchedInputs); ++i) {
+        const WatchedInput &w = kWatchedInputs[i];
+        // A hidden chamfer or strut angle changes nothing the user typed.
+        if (w.get == kWatchedInputs[3].get && !chamfered) continue;
+        if (std::fabs(after.values[i] - before.values[i]) < 0.005) continue;
+        char line[240];
+        std::snprintf(line, sizeof line, "%s von %.1f auf %.1f %s geändert: %s"_cp, w.name, before.values[i],
+                      after.values[i], w.unit, w.why(m));
+        Add_Dialog_Hint(DialogHintKind::RuleChange, line);
+    }
+    for (std::size_t i = 0; i < std::size(kWatchedChoices); ++i) {
+        const WatchedChoice &w = kWatchedChoices[i];
+        if (after.choices[i] == before.choices[i]) continue;
+        std::string from = w.text(before.choices[i]);
+        char line[240];
+        std::snprintf(line, sizeof line, "%s von \"%s\" auf \"%s\" geändert: %s"_cp, w.name, from.c_str(),
+                      w.text(after.choices[i]), w.why(m));
+        Add_Dialog_Hint(DialogHintKind::RuleChange, line);
+    }
+}
 constexpr int kManyCases = 20;
 
 int Ask_Many_Cases_Hint() {
@@ -64,6 +189,7 @@ void Show_Read_Error_Position_Kept() {
 }
 
 void Show_Save_Failed(const char *what) {
+    Add_Dialog_Hint(DialogHintKind::Refusal, std::string("Speichern: ") + what);
     Init_Message();
     Set_Message_Title("Speichern nicht möglich"_cp);
     Fill_Message(what);
@@ -171,8 +297,148 @@ void Run_Online_Calculation_Pass() {
 
 void Apply_Dialog_Change() {
     resultsUpToDate = 0;
+    Begin_Dialog_Hints();
+    const InputSnapshot before = Take_Snapshot(positionModel);
     Copy_Dialog_to_Model(&positionModel);
+    Report_Rule_Changes(before, positionModel);
     Copy_Model_to_Dialog(&positionModel);
+}
+
+namespace {
+struct RangedField {
+    double *value;
+    FieldRange range;
+    double *(*then)(double *);
+    double good; // the value shown, kept when a typed one is refused
+};
+std::vector<RangedField> rangedFields;
+
+// A message box shows CP850, not the dialog font: its symbols are spelled out.
+std::string Message_Text(const std::string &text) {
+    std::string out;
+    for (char c : text) {
+        switch (static_cast<unsigned char>(c)) {
+        case 0xA3:
+            out += "Delta ";
+            break;
+        case 0xB0:
+            out += "theta";
+            break;
+        case 0xBA:
+            out += "alpha";
+            break;
+        case 0xBE:
+            out += "eps";
+            break;
+        case 0xCB:
+            out += "rho";
+            break;
+        case 0xCC:
+            out += "sigma";
+            break;
+        case 0x89:
+            out += " Promille";
+            break;
+        case 0xFA:
+            out += "3";
+            break;
+        case 0xF8:
+            out += " Grad";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+void Refuse_Typed_Value(const RangedField &f, const std::string &typed) {
+    char range[120], line[240];
+    std::snprintf(range, sizeof range, "zulässig sind %g bis %g %s"_cp, f.range.min, f.range.max,
+                  f.range.unit);
+    std::snprintf(line, sizeof line, "%s: \"%s\" abgewiesen, %s; es bleibt %g %s", f.range.name,
+                  typed.c_str(), range, f.good, f.range.unit);
+    Init_Message();
+    Set_Message_Title("Eingabe abgewiesen");
+    char first[120];
+    std::snprintf(first, sizeof first, "%s: \"%s\" ist nicht zulässig."_cp, f.range.name, typed.c_str());
+    Fill_Message(Message_Text(first).c_str());
+    char second[160];
+    std::snprintf(second, sizeof second, "Die Eingabe von %s ist eine Zahl von %g bis %g %s.", f.range.name,
+                  f.range.min, f.range.max, f.range.unit);
+    Fill_Message(Message_Text(second).c_str());
+    char third[120];
+    std::snprintf(third, sizeof third, "Der Wert bleibt %g %s.", f.good, f.range.unit);
+    Fill_Message(Message_Text(third).c_str());
+    Draw_Message();
+    Add_Dialog_Hint(DialogHintKind::Refusal, line);
+}
+} // namespace
+
+void Add_Field_Range(double *value, const FieldRange &range, double *(*then)(double *)) {
+    if (!value) return;
+    rangedFields.push_back({value, range, then, *value});
+}
+
+void Clear_Field_Ranges() { rangedFields.clear(); }
+
+double *Check_Field_Range(double *value) {
+    auto f = std::find_if(rangedFields.begin(), rangedFields.end(),
+                          [value](const RangedField &r) { return r.value == value; });
+    if (f == rangedFields.end()) return value;
+    if (const char *text = Short_Edit_Float_Refused_Text()) {
+        *value = f->good;
+        Refuse_Typed_Value(*f, text);
+        return value;
+    }
+    if (!std::isfinite(*value) || *value < f->range.min || *value > f->range.max) {
+        char typed[40];
+        std::snprintf(typed, sizeof typed, "%g", *value);
+        *value = f->good;
+        Refuse_Typed_Value(*f, typed);
+        return value;
+    }
+    if (f->then) f->then(value);
+    f->good = *value;
+    return value;
+}
+
+void Add_Dialog_Hint(DialogHintKind kind, const std::string &text) {
+    hints.push_back({{kind, Plain_Text(text)}, false});
+}
+
+void Begin_Dialog_Hints() {
+    std::erase_if(hints, [](const HintEntry &h) { return h.shown; });
+}
+
+const std::vector<DialogHint> &Dialog_Hints() {
+    hintView.clear();
+    for (const HintEntry &h : hints)
+        hintView.push_back(h.hint);
+    return hintView;
+}
+
+std::vector<DialogHint> Take_Dialog_Hint_Lines() {
+    std::vector<DialogHint> lines;
+    for (HintEntry &h : hints) {
+        lines.push_back(h.hint);
+        h.shown = true;
+    }
+    for (const std::string &error : Last_Data_Check_Errors())
+        lines.push_back({DialogHintKind::CheckError, "Datencheck: "_cp + Plain_Text(error)});
+    return lines;
+}
+
+std::string Plain_Text(const std::string &markedUp) {
+    std::string plain;
+    for (std::size_t i = 0; i < markedUp.size(); ++i) {
+        if (static_cast<unsigned char>(markedUp[i]) == 0xCE) {
+            ++i; // the mark and its code letter
+            continue;
+        }
+        plain += markedUp[i];
+    }
+    return plain;
 }
 
 int Import_Position_Data() {
@@ -217,9 +483,17 @@ int Export_Dialog_Position() {
 }
 
 void Serve_Import_Export_Requests() {
-    if (importRequested) Import_Position_Data();
+    if (importRequested || exportRequested) Begin_Dialog_Hints();
+    if (importRequested)
+        Add_Dialog_Hint(DialogHintKind::Outcome,
+                        Import_Position_Data() == 0
+                            ? "Import: Die Daten wurden erfolgreich importiert."
+                            : "Import: Die Daten konnten nicht importiert werden; die Eingabe bleibt."_cp);
     importRequested = 0;
-    if (exportRequested) Export_Dialog_Position();
+    if (exportRequested)
+        Add_Dialog_Hint(DialogHintKind::Outcome, Export_Dialog_Position() == 0
+                                                     ? "Export: Die Daten wurden erfolgreich exportiert."
+                                                     : "Export: Die Daten konnten nicht exportiert werden.");
     exportRequested = 0;
     if (governingPreviewPending) Show_Governing_Case_Preview();
     governingPreviewPending = 0;
@@ -260,6 +534,11 @@ int Run_Preview_Command(int command) {
         Quick_OLI_Print(componentId, path.c_str());
     else
         Quick_OLI_View(componentId, path.c_str());
+    const char *what = command == kCommandPrint ? "Drucken" : "Vorschau";
+    Add_Dialog_Hint(result == 0 ? DialogHintKind::Outcome : DialogHintKind::Refusal,
+                    std::string(what) + (result == 0 ? ": Druckliste geschrieben: " + path
+                                                     : std::string(": Die Druckliste konnte nicht "
+                                                                   "geschrieben werden.")));
     return result;
 }
 
@@ -297,6 +576,7 @@ const char *Get_Sheet_Help_Topic(int sheet) {
 }
 
 int Run_Toolbar_Command(int command) {
+    if (command != 0) Begin_Dialog_Hints();
     switch (command) {
     case kCommandPrintControl:
         if (dialogQuestions.printControl) dialogQuestions.printControl(&positionModel);
@@ -327,6 +607,8 @@ int Run_Toolbar_Command(int command) {
 }
 
 void Reset_Dialog_State() {
+    hints.clear();
+    rangedFields.clear();
     currentSheet = 1;
     resultsUpToDate = importRequested = exportRequested = readingImport = manyCasesHintShown = 0;
     governingPreviewPending = 0;

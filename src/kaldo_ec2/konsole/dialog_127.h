@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kaldo_ec2/konsole/model_127.h"
 
@@ -93,6 +94,41 @@ int Save_Position_for_End();
 int Run_Toolbar_Command(int command);
 // Help topic of the sheet: "ec203_register1" .. "ec203_register3".
 const char *Get_Sheet_Help_Topic(int sheet);
+
+// The dialog's hint line: what the last change or command did, a value the
+// program refused, an input a rule changed. A hint stays until the next
+// change or command; the data check's error lines are added at every pass.
+enum class DialogHintKind { Outcome, RuleChange, Refusal, CheckError };
+struct DialogHint {
+    DialogHintKind kind;
+    std::string text; // CP850, without mark-up
+};
+void Add_Dialog_Hint(DialogHintKind kind, const std::string &text);
+// Drops the hints of earlier changes (those added since the last pass stay).
+void Begin_Dialog_Hints();
+const std::vector<DialogHint> &Dialog_Hints();
+// The hints and the data check's error lines of the position as it stands,
+// in the order they are shown; the hints count as shown afterwards.
+std::vector<DialogHint> Take_Dialog_Hint_Lines();
+// Draws the hint line into the sheet's tab row (once per pass).
+void Draw_Dialog_Hints();
+// A print-list text without its mark-up ("d╬\1k╬r" -> "d1k").
+std::string Plain_Text(const std::string &markedUp);
+
+// What a number field takes: a typed value outside it (or a text that is no
+// number) is refused where it is typed, named with its range in a message
+// and the hint line, and the field keeps its last good value.
+struct FieldRange {
+    const char *name; // CP850, the dialog font's symbols
+    double min, max;
+    const char *unit;
+};
+// Registers a field of the page being built (then: its own check, run on an
+// accepted value); the ranges go with the next build.
+void Add_Field_Range(double *value, const FieldRange &range, double *(*then)(double *));
+void Clear_Field_Ranges();
+// The check callback of a registered field.
+double *Check_Field_Range(double *value);
 
 // Every global of the dialog back to the start (tests).
 void Reset_Dialog_State();

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "dialog/screen_palette.h"
 #include "host/bitmaps.h"
+#include "host/messages.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "kaldo_ec2/konsole/dialog_127.h"
@@ -13,6 +17,8 @@ MainDialogPages mainDialogPages = {};
 namespace {
 
 int registerHandle = 0;
+// The hint line's band as the sheet drew it (a saved screen block).
+int hintBackground = 0;
 
 // The tool bar in the sheet's top right corner.
 struct ToolbarFrame {
@@ -31,6 +37,7 @@ int Tab_Caption_Width(const char *caption) {
 }
 
 void Define_Main_Sheet(int *registerMembers) {
+    hintBackground = 0;
     Set_NoFrameFlag_to_Next_PropSheet();
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
     const int colour = pxQFgc();
@@ -69,7 +76,66 @@ int Leave(int status) {
     return status;
 }
 
+// The hint line stands in the tab row between the tabs and the tool bar.
+constexpr int kHintX0 = 226, kHintY0 = 8, kHintY1 = 54, kHintLineStep = 13, kHintLines = 3;
+
+int Hint_Colour(DialogHintKind kind) {
+    switch (kind) {
+    case DialogHintKind::Outcome:
+        return Nearest_RGB_Color(4, 2, 252);
+    case DialogHintKind::RuleChange:
+        return Nearest_RGB_Color(128, 64, 0);
+    default:
+        return Nearest_RGB_Color(255, 0, 0);
+    }
+}
+
+// The longest start of text that fits width in the current font.
+int Fitting_Length(const std::string &text, int width) {
+    int n = static_cast<int>(text.size());
+    while (n > 0 && pxQTxX(text.c_str(), n).right > width)
+        --n;
+    return n;
+}
+
 } // namespace
+
+void Draw_Dialog_Hints() {
+    // Left of the tool bar's first button (which stands 10 px left of the bar).
+    const int x1 = NPIXEL_X - 321 - 10 - 5;
+    if (x1 <= kHintX0 + 20) return;
+    const std::vector<DialogHint> lines = Take_Dialog_Hint_Lines();
+    const int colour = pxQFgc();
+    // The band as the sheet drew it, put back under every new line.
+    if (hintBackground) Restore_Screen_Rectangle(hintBackground);
+    hintBackground = Save_Screen_Rectangle(kHintX0, kHintY0, x1, kHintY1);
+    Pop_RFont(fontSmall > 0 ? fontSmall : 0x1002);
+    const int shown = std::min(static_cast<int>(lines.size()), kHintLines);
+    for (int i = 0; i < shown; ++i) {
+        std::string text = lines[static_cast<std::size_t>(i)].text;
+        if (i == kHintLines - 1 && static_cast<int>(lines.size()) > kHintLines)
+            text = "(" + std::to_string(lines.size() - kHintLines + 1) + " Hinweise, siehe Meldung) " + text;
+        pxFgc(Hint_Colour(lines[static_cast<std::size_t>(i)].kind));
+        pxText(kHintX0 + 4, kHintY0 + 12 + i * kHintLineStep, text.c_str(),
+               Fitting_Length(text, x1 - kHintX0 - 8));
+    }
+    Push_RFont();
+    pxFgc(colour);
+    pxFlsh();
+    // More than the line holds: the whole list once in a message.
+    static std::vector<std::string> lastListed;
+    std::vector<std::string> texts;
+    for (const DialogHint &h : lines)
+        texts.push_back(h.text);
+    if (static_cast<int>(lines.size()) > kHintLines && texts != lastListed) {
+        Init_Message();
+        Set_Message_Title("Hinweise");
+        for (const std::string &t : texts)
+            Fill_Message(t.c_str());
+        Draw_Message();
+    }
+    lastListed = texts;
+}
 
 void Open_Main_Dialog_Sheet() {
     int members[3] = {};
@@ -84,6 +150,7 @@ void Show_Main_Dialog_Page(int sheet) {
     Set_Selected_Register_Member(registerHandle, currentSheet);
     Run_Online_Calculation_Pass();
     if (mainDialogPages.buildPage) mainDialogPages.buildPage(sheet, 0, 0);
+    Draw_Dialog_Hints();
 }
 
 int Run_Main_Dialog() {
@@ -99,14 +166,19 @@ int Run_Main_Dialog() {
         Run_Online_Calculation_Pass();
         // Before the build, so that the page shows what was imported.
         Serve_Import_Export_Requests();
+        // An import leaves the results stale: they are designed before the page shows.
+        Run_Online_Calculation_Pass();
         if (mainDialogPages.buildPage) mainDialogPages.buildPage(currentSheet, dx, dy);
         // Buttons report their clicks at the build: their requests are served
         // now and the page is built again on what they changed.
         if (importRequested || exportRequested || governingPreviewPending) {
             Serve_Import_Export_Requests();
+            Run_Online_Calculation_Pass();
             if (mainDialogPages.buildPage) mainDialogPages.buildPage(currentSheet, dx, dy);
         }
-        const int id = Edit_Prop_Sheet();
+        Draw_Dialog_Hints();
+        const bool editGoesOn = mainDialogPages.editPending && mainDialogPages.editPending();
+        const int id = editGoesOn ? kContentAreaId : Edit_Prop_Sheet();
         // The host ends the program: its sheets are gone already.
         if (closeRequestAccepted) return 0;
         if (id == kRegisterIds[0] || id == kRegisterIds[1] || id == kRegisterIds[2]) {

@@ -28,6 +28,10 @@ struct MainDialogPages {
     int (*toolbarCommand)();
     // Before the sheet is removed: the view area and the tables freed.
     void (*tearDown)();
+    // Non-zero while the page has work for the content area without a mouse
+    // event (an ended edit moving on, a button's request): the content area
+    // is entered again at once.
+    int (*editPending)();
 };
 extern MainDialogPages mainDialogPages;
 

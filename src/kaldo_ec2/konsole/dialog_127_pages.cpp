@@ -16,6 +16,7 @@
 #include "dialog/view_events.h"
 #include "foundation/forceimport.h"
 #include "host/cp850.h"
+#include "host/events.h"
 #include "host/paths.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
@@ -78,10 +79,14 @@ IconMenuItem toolbarItems[7] = {
 };
 IconMenu mainToolbar = {7, 0, 3, 0, 42, "Buttons.bmp", toolbarItems};
 
+// Online calculation on shows the button latched: its normal picture is the
+// pressed cell of the strip; off, the normal cell.
 void Set_Online_Cells() {
-    const int x = positionModel.onlineCalculation ? 345 : 391;
+    const bool on = positionModel.onlineCalculation != 0;
+    const int x = on ? 345 : 391;
     IconMenuItem &item = toolbarItems[0];
     item.normalX = item.hoverX = item.inactiveX = item.pressedX = x;
+    item.normalY = on ? item.pressedY : 51;
 }
 
 int Colour_Of(ChoiceColour c) {
@@ -133,12 +138,73 @@ void Symbol(int area, int x, int y, const char *letter, const char *subscript) {
                       colourBlack, 0);
 }
 
-// A number field with its check and its unit in grey.
+// What each typed input of sheets 1 and 2 takes: lengths up to what the
+// six-digit field shows, sizes that carry the corbel above nought.
+constexpr double kLengthFieldMax = 9999.9;
+struct ModelFieldRange {
+    double PositionModel::*field;
+    FieldRange range;
+};
+const ModelFieldRange kModelFieldRanges[] = {
+    {&PositionModel::corbelHeight, {"h_k", 0.1, kLengthFieldMax, "cm"}},
+    {&PositionModel::corbelLength, {"l_k", 0.1, kLengthFieldMax, "cm"}},
+    {&PositionModel::corbelWidth, {"b", 0.1, kLengthFieldMax, "cm"}},
+    {&PositionModel::memberHeight, {"h", 0.1, kLengthFieldMax, "cm"}},
+    {&PositionModel::memberWidth, {"b/h (Bauteil)", 0.1, kLengthFieldMax, "cm"}},
+    {&PositionModel::tieAxisDistance, {"d_1k", 0.1, kLengthFieldMax, "cm"}},
+    {&PositionModel::memberAxisDistance, {"d_1", 0, kLengthFieldMax, "cm"}},
+    {&PositionModel::edgeDistance, {"e_1", 0, kLengthFieldMax, "cm"}},
+    {&PositionModel::chamferHeight, {"h'_k", 0, kLengthFieldMax, "cm"}},
+    {&PositionModel::loadDistance,
+     {"\xA3"
+      "a",
+      0, kLengthFieldMax, "cm"}},
+    {&PositionModel::loadHeight,
+     {"\xA3"
+      "h",
+      0, kLengthFieldMax, "cm"}},
+    {&PositionModel::bearingLength, {"l_p", 0, kLengthFieldMax, "cm"}},
+    {&PositionModel::bearingWidth, {"b_p", 0, kLengthFieldMax, "cm"}},
+    {&PositionModel::density, {"\xCB_c", 0, 9999.9, "kg/m\xFA"}},
+    {&PositionModel::fck, {"f_ck", 0.1, 9999.9, "N/mm²"_cp}},
+    {&PositionModel::epsC2, {"\xBE_c2", 0.01, 999.99, "\x89"}},
+    {&PositionModel::epsCu2, {"\xBE_cu2", 0.01, 999.99, "\x89"}},
+    {&PositionModel::parabolaExponent, {"n_c2", 0.01, 999.99, ""}},
+    {&PositionModel::ecm, {"E_cm", 1, 9999999.9, "N/mm²"_cp}},
+    {&PositionModel::inclinedBarAngle, {"\xBA", 0.1, 89.9, "\xF8"}},
+    {&PositionModel::strutAngle, {"\xB0", 0.1, 89.9, "\xF8"}},
+    {&PositionModel::fatigueStressDifference, {"\xA3\xCC_s", 0, 9999.9, "N/mm²"_cp}},
+    {&PositionModel::firstLoadingAge, {"t_0", 0, 9999.9, "d"}},
+};
+const FieldRange kSteelRanges[] = {{"f_yk", 0.1, 9999.9, "N/mm²"_cp},
+                                   {"f_tk", 0.1, 9999.9, "N/mm²"_cp},
+                                   {"\xBE_su", 0.1, 999.9, "\x89"},
+                                   {"E_s", 1, 9999999.9, "N/mm²"_cp}};
+const FieldRange kLoadShareRange = {"Lastanteil", 0, 100, "%"};
+
+const FieldRange *Range_Of(const double *value) {
+    PositionModel &m = positionModel;
+    for (const ModelFieldRange &r : kModelFieldRanges)
+        if (&(m.*r.field) == value) return &r.range;
+    double *const steel[] = {&m.fyk[0], &m.ftk[0], &m.epsUk[0], &m.es[0]};
+    for (int i = 0; i < 4; ++i)
+        if (steel[i] == value) return &kSteelRanges[i];
+    if (value == &loadSharePercent) return &kLoadShareRange;
+    return nullptr;
+}
+
+// A number field with its check and its unit in grey; a field with a range
+// refuses what lies outside it.
 void Field(int area, int x, int y, double *value, const char *format, const char *unit, int unitX,
            ViewNumberCheck check = Clamp_Not_Negative, int *enabled = nullptr) {
     Add_View_Number_Field(area, x, y, value, format, fontNormal, colourBlue,
                           enabled ? enabled : &activityCellAlways);
-    if (check) Set_Field_Check_Callback(area, check);
+    if (const FieldRange *range = check ? Range_Of(value) : nullptr) {
+        Add_Field_Range(value, *range, check);
+        Set_Field_Check_Callback(area, Check_Field_Range);
+    } else if (check) {
+        Set_Field_Check_Callback(area, check);
+    }
     if (unit) Text(area, unitX, y, unit, colourGrey160);
 }
 
@@ -410,14 +476,27 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
     auto *row = static_cast<ForceTableRow *>(record);
     const ForceTableContext &c = forceContext[buildingList];
     const int yy = y + 10;
+    // The eight-digit column holds what a table of forces can show.
+    static const FieldRange forceRanges[2][2] = {
+        {{"H_Ed", -999999.9, 999999.9, "kN"}, {"A_Ed", -999999.9, 999999.9, "kN"}},
+        {{"H_Ed", -999999.9, 999999.9, "N"}, {"A_Ed", -999999.9, 999999.9, "N"}}};
+    const FieldRange *ranges = forceRanges[c.unit == 2 ? 1 : 0];
     Add_View_Number_Field(area, x + 47, yy, &row->forceH, "%8.1f", fontNormal, colourBlue,
                           c.hColumnOff ? &activityCellNever : &activityCellAlways);
+    Add_Field_Range(&row->forceH, ranges[0], nullptr);
+    Set_Field_Check_Callback(area, Check_Field_Range);
     Add_View_Number_Field(area, x + 129, yy, &row->forceA, "%8.1f", fontNormal, colourBlue,
                           &activityCellAlways);
+    Add_Field_Range(&row->forceA, ranges[1], nullptr);
+    Set_Field_Check_Callback(area, Check_Field_Range);
     Add_View_Text_Field(area, x + 211, yy, row->name, fontNormal, colourBlue, &activityCellAlways);
     if (!c.fatigue && c.showResults) {
-        Add_View_Number_Field(area, x + 549, yy, &row->resultTotal, "%8.2f", fontNormal,
-                              row->resultTotal < -0.1 ? colourRed : colourBrown, &activityCellNever);
+        // A failed design shows the failure marker, as sheet 3 does.
+        if (row->resultTotal < -0.1)
+            Add_View_Text(area, x + 549, yy, "     XXX", fontBold, colourRed, 0);
+        else
+            Add_View_Number_Field(area, x + 549, yy, &row->resultTotal, "%8.2f", fontNormal, colourBrown,
+                                  &activityCellNever);
         if (row->governing) {
             Add_View_Rectangle(area, x + 626, y - 6, x + 781, y + 17, colourCream);
             Add_Action_Button(area, x + 656, yy, &previewRequest,
@@ -648,6 +727,19 @@ void Draw_Import_Log(int area, int x, int *y, void *) {
     std::fclose(log);
 }
 
+void Draw_Clear_Table_Question(int area, int x, int *y, void *data) {
+    const int rows = data ? *static_cast<const int *>(data) : 0;
+    char line[96];
+    if (rows == 1)
+        std::snprintf(line, sizeof line, "%s", "Soll die Zeile der Tabelle gelöscht werden?"_cp);
+    else
+        std::snprintf(line, sizeof line, "Sollen alle %d Zeilen der Tabelle gelöscht werden?"_cp, rows);
+    Add_View_Text(area, x, *y, line, fontBold, colourBlack, 0);
+    Add_View_Text(area, x, *y + 22, "Das Protokoll des Schnittgrößenimports wird mit gelöscht."_cp,
+                  fontNormal, colourBrown, 0);
+    *y += 22;
+}
+
 void Draw_Many_Load_Cases_Hint(int area, int x, int *y, void *) {
     Add_View_Text(area, x, *y, "Es sind insges. mehr als 20 Lastkollektive zu berechnen.", fontNormal,
                   colourBlack, 0);
@@ -674,6 +766,10 @@ void Set_Up_Pages() {
     mainToolbar.x1 = NPIXEL_X - 6;
     viewArea = Create_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
     Set_View_Area_Activity(viewArea, 0);
+    // Every ended edit is followed by the pass of online calculation.
+    Set_View_Area_Pass_After_Edit(viewArea, 1);
+    // A key pressed over the page ends the wait: F1 asks for the sheet's help.
+    Set_View_Area_Exit_On_Key(viewArea, 1);
 }
 
 void Build_Page(int sheet, int x, int y) {
@@ -681,6 +777,7 @@ void Build_Page(int sheet, int x, int y) {
     Draw_Icon_Menu(&mainToolbar);
     // The old items go before anything is drawn: they may point into rows of freed tables.
     Clear_View_Area(viewArea);
+    Clear_Field_Ranges();
     Set_View_Area_Activity(viewArea, 1);
     Copy_Model_to_Dialog(&positionModel);
     const int width = NPIXEL_X - 1;
@@ -696,13 +793,35 @@ void Build_Page(int sheet, int x, int y) {
     Show_View_Area(viewArea);
 }
 
+bool Force_Table_Request_Pending() {
+    for (int list = 0; list < 2; ++list)
+        if (componentImportRequest[list] || showLogRequest[list] || textImportRequest[list] ||
+            clearTableRequest[list])
+            return true;
+    return false;
+}
+
 int Content_Event(int sheet) {
+    // A table's move to the row above or below comes back as a press, which the
+    // table takes as its own; the next field of an ended edit opens before any
+    // table takes the mouse.
+    Take_View_Area_Pending_Press(viewArea);
+    if (!M_LEFT && View_Area_Edit_Pending(viewArea)) return Run_View_Area_Events(viewArea);
     if (sheet == 2) {
         const int taken = Handle_Force_Table_Buttons();
         if (taken != 0) return 1;
     }
     if (sheet == 3 && Handle_Bar_Table_Mouse() != 0) return 1;
-    return Run_View_Area_Events(viewArea);
+    const int changed = Run_View_Area_Events(viewArea);
+    // A key over the page is the page's: F1 opens its help, any other is dropped.
+    if (!changed && !M_LEFT) {
+        const int key = hitkey();
+        if (key != -1) {
+            getkey();
+            if (key == KVO_KEY_F1) Run_Toolbar_Command(kCommandHelp);
+        }
+    }
+    return changed;
 }
 
 int Toolbar_Command() { return Run_Icon_Menu(&mainToolbar); }
@@ -818,6 +937,9 @@ int Handle_Force_Table_Buttons() {
         }
         if (clearTableRequest[list]) {
             clearTableRequest[list] = 0;
+            // Every combination of the table goes at once: only after a yes.
+            int rows = forceTables[list] >= 0 ? Get_Table_Row_Count(forceTables[list]) : 0;
+            if (!Show_Question_Box(0, 390, 70, nullptr, &rows, Draw_Clear_Table_Question)) return -1;
             if (forceTables[list] >= 0) Replace_Table_Rows(list, {});
             Open_Import_Log(1, 0);
             return -1;
@@ -885,6 +1007,12 @@ void Install_Main_Dialog_Pages() {
     mainDialogPages.contentEvent = Content_Event;
     mainDialogPages.toolbarCommand = Toolbar_Command;
     mainDialogPages.tearDown = Tear_Down_Pages;
+    // A table button reports its click at the build: it is served at once,
+    // not at the next move of the mouse.
+    mainDialogPages.editPending = [] {
+        return View_Area_Edit_Pending(viewArea) || (currentSheet == 2 && Force_Table_Request_Pending()) ? 1
+                                                                                                        : 0;
+    };
     dialogTablesWriteBack = Write_Back_Force_Tables;
     dialogTablesDiscard = Drop_Force_Tables_At_Next_Build;
     dialogQuestions.finishEditing = Ask_Finish_Editing;

@@ -99,10 +99,48 @@ void Symbol(const Sheet &s, int x, int y, const char *letter, const char *subscr
         Add_View_Text(s.area, x + Measure_Text_In_Font(letter, fontNormal), y + 2, subscript, fontSmall, c,
                       0);
 }
+// What the typed lengths of the sheet take: up to what their six-digit field shows.
+struct ChoiceFieldRange {
+    double ReinforcementChoice::*field;
+    FieldRange range;
+};
+constexpr double kChoiceLengthMax = 9999.9;
+const ChoiceFieldRange kChoiceFieldRanges[] = {
+    {&ReinforcementChoice::coverVertical, {"c_v,v", 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::coverHorizontal, {"c_v,h", 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::mainTieSpacing, {"s_h", 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::suspensionSpacing, {"s_v", 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::layerSpacing, {"d_v", 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::suspensionBarSpacing, {"d_h", 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::chosenAnchorageMainTie, {"l_b (Hauptzugbewehrung)", 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::chosenLapLength, {"l_b (Übergreifung)"_cp, 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::chosenAnchorageSplitHor, {"l_b,h", 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::chosenAnchorageInclined, {"l_b (Schrägbewehrung)"_cp, 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerMainTieK, {"D_k (Hauptzugbewehrung)", 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerMainTie, {"D (Hauptzugbewehrung)", 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerInclinedK, {"D_k (Schrägbewehrung)"_cp, 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerInclined, {"D (Schrägbewehrung)"_cp, 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerSuspension, {"D (Aufhängebewehrung)"_cp, 0, kChoiceLengthMax, "cm"}},
+};
+
+const FieldRange *Choice_Range_Of(const double *value) {
+    ReinforcementChoice &c = positionModel.reinforcement;
+    for (const ChoiceFieldRange &r : kChoiceFieldRanges)
+        if (&(c.*r.field) == value) return &r.range;
+    return nullptr;
+}
+
 void Field(const Sheet &s, int x, int y, double *value, const char *format, int colour, int *enabled,
            ViewNumberCheck check = Clamp_Not_Negative) {
     Add_View_Number_Field(s.area, x, y, value, format, fontNormal, colour, enabled);
-    if (check && enabled != &activityCellNever) Set_Field_Check_Callback(s.area, check);
+    if (!check || enabled == &activityCellNever) return;
+    // A typed length outside its field is refused and named, not clamped.
+    if (const FieldRange *range = check == Clamp_Not_Negative ? Choice_Range_Of(value) : nullptr) {
+        Add_Field_Range(value, *range, nullptr);
+        Set_Field_Check_Callback(s.area, Check_Field_Range);
+        return;
+    }
+    Set_Field_Check_Callback(s.area, check);
 }
 void Unit(const Sheet &s, int x, int y, const char *unit) { Text(s, x, y, unit, colourGrey160); }
 void Diameter_Choice(const Sheet &s, int x, int y, int *index, int *enabled) {
@@ -618,7 +656,9 @@ int Draw_Bar_Table_Row(int, int area, int x, int y, void *record) {
     const int yy = y + 10;
     Add_View_Number_Field(area, x + 77, yy, &row->barCount, "%4.0f", fontNormal, colourBlue,
                           &activityCellAlways);
-    Set_Field_Check_Callback(area, Clamp_Not_Negative);
+    static const FieldRange barCountRange = {"Anzahl der Stäbe einer Lage"_cp, 0, 9999, ""};
+    Add_Field_Range(&row->barCount, barCountRange, nullptr);
+    Set_Field_Check_Callback(area, Check_Field_Range);
     Add_View_Text(area, x + 122, yy, kDiameter, fontNormal, colourBlack, 0);
     Add_View_Choice_List(area, x + 142, yy, diameterList, fontNormal, 2, kDiametersOffered,
                          &row->diameterIndex,

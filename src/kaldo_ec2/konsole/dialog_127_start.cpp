@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "dialog/messages/message_output.h"
+#include "dialog/screen_palette.h"
+#include "foundation/forceimport.h"
+#include "foundation/ovan.h"
 #include "foundation/session.h"
 #include "host/env.h"
 #include "host/events.h"
@@ -11,11 +15,15 @@
 #include "host/sheets.h"
 #include "kaldo_ec2/konsole/dialog_127.h"
 #include "kaldo_ec2/konsole/frame_127.h"
+#include "kvolib/kvoexport.h"
 #include "nad/nad_legacy.h"
+#include "printlist/graphics/colour_table.h"
 
 MainDialogRunner mainDialogRunner = nullptr;
 
 namespace {
+
+void Set_Screen_Host_Colour(int value) { colourHost21 = value; }
 
 bool Is_Set(const char *key) {
     const char *value = std::getenv(key);
@@ -23,6 +31,13 @@ bool Is_Set(const char *key) {
 }
 
 } // namespace
+
+void Install_Program_Hooks() {
+    Set_Export_Object_Hooks(Read_Export_Object, Free_Export_Object);
+    Set_Palette_Host_Colour_Hook(Set_Screen_Host_Colour);
+    Set_Call_Sometimes_Hand_Over(Set_CallSometimesFunc_to_PS);
+    Install_Message_Hooks();
+}
 
 int Has_Display() {
     // An offscreen window needs no display (tests and screenshots).
@@ -37,6 +52,7 @@ void Set_Position_Frame_Title() {
 }
 
 int Run_Interactive_Session() {
+    Install_Program_Hooks();
     if (!Has_Display()) {
         std::fprintf(stderr, "kald_127: no display to open the dialog on (DISPLAY is not set); "
                              "start with -refresh to write the print list alone\n");

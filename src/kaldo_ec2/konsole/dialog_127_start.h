@@ -8,6 +8,11 @@
 using MainDialogRunner = int (*)();
 extern MainDialogRunner mainDialogRunner;
 
+// Hands the libraries the program's own parts they call back: the exchange
+// library's object reader for the multi-cut force import, the screen
+// palette's host colour, the host's call-sometimes call and the message
+// library's stop of the counted allocation. The interactive start runs it.
+void Install_Program_Hooks();
 // 1 when the process has a display to open the window on.
 int Has_Display();
 // The frame title "Position <number>: <title>" (the ": " also without a title).

@@ -1,4 +1,5 @@
 #include "kaldo_ec2/konsole/edit_127_lasten.h"
+#include "kaldo_ec2/konsole/report_127.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,18 @@ int Is_Empty_Force_Row(const ForceTableRow &row) {
     return std::fabs(row.forceH) <= 0.01 && std::fabs(row.forceA) <= 0.01 ? 1 : 0;
 }
 
+int Is_Failed_Load_Case(const LoadCaseResult &r) {
+    // As the envelope counts a combination failed: any required value marked negative.
+    constexpr double kFailedMark = -0.001;
+    const double values[] = {r.reqMainTie,       r.reqSuspension,     r.reqInclined,     r.reqStirrupsVert,
+                             r.reqStirrupsHoriz, r.reqFieldAnchorage, r.reqTieAnchorage, r.reqStirrupsT3,
+                             r.leverZ3,          r.nodeShift,         r.bearingPressure, r.supportStrutAngle,
+                             r.reqTotal};
+    for (double v : values)
+        if (v < kFailedMark) return 1;
+    return 0;
+}
+
 std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list, int unit,
                                             bool withResults) {
     std::vector<ForceTableRow> rows;
@@ -75,7 +88,10 @@ std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list
         row.forceA = f * loads[i].verticalForce;
         if (results) {
             const double total = model->results[i].reqTotal;
-            row.resultTotal = total < -0.1 ? -1.0 : total;
+            // The last design's verdict on the row counts too: a failed check may leave its areas at 0.
+            const bool failed =
+                total < -0.1 || Is_Failed_Load_Case(model->results[i]) || Is_Combination_Failed(i);
+            row.resultTotal = failed ? -1.0 : total;
             row.governing = model->governingCase == i + 1 ? 1 : 0;
         }
         rows.push_back(row);

@@ -36,6 +36,9 @@ double Force_Table_Factor(int unit);
 ForceTableRow Force_Template_Row();
 // One row per load of the list; with results the ULS rows carry the
 // combination's total and the governing mark.
+// 1 when the design of the combination failed (any required value marked
+// negative), as the envelope counts it.
+int Is_Failed_Load_Case(const LoadCaseResult &r);
 std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list, int unit, bool withResults);
 // Replaces the list by the rows (at least one row: an empty table gives one
 // unnamed row of zero forces), written back with the unit the rows were

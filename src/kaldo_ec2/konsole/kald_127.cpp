@@ -16,6 +16,7 @@ int main(int argc, char **argv) {
     corbelReportWriter = Run_Corbel_Report;
     interactiveRunner = Run_Interactive_Session;
     mainDialogRunner = Run_Main_Dialog;
+    Install_Program_Hooks();
     Install_Main_Dialog_Pages();
     const bool refresh = argc > 5 && std::strcmp(argv[5], "-refresh") == 0;
     if (argc < 5 || refresh) return Run_Corbel_Program(argc, argv);
