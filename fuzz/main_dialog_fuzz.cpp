@@ -156,6 +156,8 @@ bool Clickable(const ViewItem &item) {
     case kItemPictureChoice:
     case kItemPictureButton:
     case kItemTextBox:
+    case kItemDrawCallback: // the force tables' rows and the sketch
+    case kItemPicture:
         return true;
     default:
         return false;
@@ -175,12 +177,15 @@ std::optional<std::pair<int, int>> Point_On_Page_Item(Input &in) {
     int ox = 0, oy = 0, sx = 0, sy = 0;
     Get_View_Area_Screen_Origin(area, &ox, &oy);
     Get_View_Area_Scroll_Position(area, &sx, &sy);
-    // Texts and fields stand on their baseline; boxes hold their corners.
+    // Texts and fields stand on their baseline; boxes hold their corners,
+    // and a point anywhere inside one is taken (a table's row and cell).
     const bool boxed = item.type == kItemClickArea || item.type == kItemPictureChoice ||
-                       item.type == kItemPictureButton || item.type == kItemTextBox;
-    const int x = ox + item.x0 - sx + (boxed ? std::max(1, (item.x1 - item.x0) / 2) : 4);
-    const int y = oy + item.y0 - sy + (boxed ? std::max(1, (item.y1 - item.y0) / 2) : -4);
-    return std::pair{x, y};
+                       item.type == kItemPictureButton || item.type == kItemTextBox ||
+                       item.type == kItemDrawCallback || item.type == kItemPicture;
+    if (!boxed) return std::pair{ox + item.x0 - sx + 4, oy + item.y0 - sy - 4};
+    const int w = std::max(1, item.x1 - item.x0), h = std::max(1, item.y1 - item.y0);
+    const int fx = in.Byte(), fy = in.Byte();
+    return std::pair{ox + item.x0 - sx + fx * w / 256, oy + item.y0 - sy + fy * h / 256};
 }
 
 void Click(int x, int y) {
