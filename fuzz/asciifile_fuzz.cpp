@@ -18,7 +18,10 @@ void Design_Force_Import(const std::uint8_t *data, std::size_t size, int maxRows
     int rows = -1;
     const int result =
         Read_Control_Word_Section(f, values.data(), 2, 2, 2 * maxRows, names.data(), kNameSize, 'S', &rows);
-    if (rows < 0 || rows > maxRows || (result == kSectionNoRows) != (rows == 0)) __builtin_trap();
+    // A refused row leaves the rows before it counted, none of them taken as the refused one.
+    if (rows < 0 || rows > maxRows) __builtin_trap();
+    if (result != kSectionRowRefused && (result == kSectionNoRows) != (rows == 0)) __builtin_trap();
+    if (result == kSectionRowRefused && Get_Control_Word_Refusal().row != rows + 1) __builtin_trap();
     // A second section read from where the first one left the stream.
     Read_Control_Word_Section(f, values.data(), 2, 2, 2 * maxRows, nullptr, 0, 'T', &rows);
     std::fclose(f);

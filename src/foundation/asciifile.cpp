@@ -28,6 +28,7 @@ struct FileSheetState {
     std::string dialogFolder = "C:\\";
 };
 FileSheetState fileSheet;
+ControlWordRefusal lastRefusal{};
 
 bool Is_Separator(char c) { return c == ' ' || c == ';' || c == '\t'; }
 
@@ -43,14 +44,17 @@ bool Read_Data_Line(std::FILE *stream, std::string &line) {
     return true;
 }
 
+enum class Token { Number, Word, Malformed };
+
 // Reads a number token with a comma or point as decimal mark, as a single-
-// precision number; false when it does not start with a number.
-bool Read_Number_Token(std::string token, double &value) {
+// precision number. A token that does not begin as a number is a word; one
+// that begins as one but is not wholly a finite number of single precision
+// ("12abc", "nan", "inf", 1e39) is malformed.
+Token Read_Number_Token(std::string token, double &value) {
     std::replace(token.begin(), token.end(), ',', '.');
     float f = 0;
-    if (std::sscanf(token.c_str(), "%f", &f) != 1) return false;
-    value = static_cast<double>(f);
-    return true;
+    if (std::sscanf(token.c_str(), "%f", &f) != 1) return Token::Word;
+    return Parse_Single_Number(token.c_str(), &value) ? Token::Number : Token::Malformed;
 }
 
 // The reading state of one section.
@@ -64,6 +68,9 @@ struct SectionReader {
     bool full = false;
     bool cut = false;
     bool stop = false;
+    bool refused = false;
+    int lineNumber = 0; // of the file, counted from 1
+    ControlWordRefusal refusal{};
 
     // Takes the tokens of one line of the section.
     void Take_Line(const std::string &line) {
@@ -76,8 +83,19 @@ struct SectionReader {
             while (end < line.size() && !Is_Separator(line[end]))
                 ++end;
             double value = 0;
-            if (!Read_Number_Token(line.substr(at, end - at), value)) {
-                stop = true; // a malformed number ends the reading
+            const Token kind = Read_Number_Token(line.substr(at, end - at), value);
+            if (kind == Token::Word) {
+                stop = true; // a word where a number belongs ends the reading
+                return;
+            }
+            if (kind == Token::Malformed) {
+                // A number that cannot be taken refuses its row, never reads as another value.
+                refusal.row = rows + 1;
+                refusal.line = lineNumber;
+                std::snprintf(refusal.token, sizeof refusal.token, "%.*s",
+                              static_cast<int>(std::min<std::size_t>(end - at, sizeof refusal.token - 1)),
+                              line.data() + at);
+                refused = stop = true;
                 return;
             }
             if (full) {
@@ -134,6 +152,7 @@ int Read_Control_Word_Section(std::FILE *stream, double *values, int n, int stri
     bool entered = false;
     std::string line;
     while (!reader.stop && Read_Data_Line(stream, line)) {
+        ++reader.lineNumber;
         if (!line.empty() && line[0] == '#') {
             if (entered) {
                 // The next control word belongs to the next reader.
@@ -149,6 +168,8 @@ int Read_Control_Word_Section(std::FILE *stream, double *values, int n, int stri
         reader.Take_Line(line);
     }
     *rows = reader.rows;
+    lastRefusal = reader.refusal;
+    if (reader.refused) return kSectionRowRefused;
     if (reader.rows == 0) return kSectionNoRows;
     return reader.cut ? kSectionRowsCut : kSectionRowsRead;
 }
@@ -163,6 +184,16 @@ int Import_Control_Word_Section(double *values, int *rows, int n, int stride, in
     const int result = Read_Control_Word_Section(file, values, n, stride, static_cast<int>(capacity), names,
                                                  nameSize, letter, &read);
     std::fclose(file);
+    if (result == kSectionRowRefused) {
+        if (rows) *rows = 0;
+        char text[300];
+        std::snprintf(text, sizeof text,
+                      "Zeile %d der Datei (Zeile %d der Tabelle): \"%s\" ist keine gültige Zahl.\n"_cp
+                      "Es wurden keine Werte eingelesen.",
+                      lastRefusal.line, lastRefusal.row, lastRefusal.token);
+        Show_Text(text);
+        return result;
+    }
     if (rows) *rows = read;
     if (result == kSectionRowsCut) {
         char text[200];
@@ -336,4 +367,9 @@ const char *Read_Padded_Line(std::FILE *stream, int size) {
 
 void Show_Read_Not_Possible() { Show_Text("Lesen z.Zt. nicht möglich"_cp); }
 
-void Reset_Ascii_File_State() { fileSheet = FileSheetState{}; }
+const ControlWordRefusal &Get_Control_Word_Refusal() { return lastRefusal; }
+
+void Reset_Ascii_File_State() {
+    fileSheet = FileSheetState{};
+    lastRefusal = ControlWordRefusal{};
+}

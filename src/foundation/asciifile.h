@@ -18,6 +18,16 @@ inline constexpr int kSectionNoRows = 0;
 inline constexpr int kSectionRowsRead = 1;
 // All capacity rows were read and more followed in the section: the rest was dropped.
 inline constexpr int kSectionRowsCut = 2;
+// A row holds a number that cannot be taken ("12abc", "nan", "inf", 1e39):
+// the reading stops there (Get_Control_Word_Refusal says where).
+inline constexpr int kSectionRowRefused = 3;
+struct ControlWordRefusal {
+    int row = 0;  // the refused row, counted from 1
+    int line = 0; // its line in the file, counted from 1
+    char token[32] = "";
+};
+// Where the last reading refused a row.
+const ControlWordRefusal &Get_Control_Word_Refusal();
 
 // Reads the rows of section letter from the current position: row r's n
 // numbers to values[r * stride], its name (when names is set and nameSize >
@@ -33,7 +43,8 @@ inline constexpr int kImportCancelled = -1; // no file chosen or it cannot be re
 // Otherwise the reader's result: kSectionNoRows (rows 0), kSectionRowsRead, kSectionRowsCut.
 
 // Asks for a file (Open_File_Name_Sheet(0)) and reads maxRows rows of section
-// letter; tells the user when rows beyond maxRows were dropped.
+// letter; tells the user when rows beyond maxRows were dropped, and when a
+// row was refused (then no row is taken: rows 0, kSectionRowRefused).
 int Import_Control_Word_Section(double *values, int *rows, int n, int stride, int maxRows, char *names,
                                 int nameSize, int letter);
 

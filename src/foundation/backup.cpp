@@ -1,6 +1,9 @@
 #include "foundation/backup.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstring>
 #include <string>
@@ -19,6 +22,7 @@ struct BackupState {
     BackupWriter writer = nullptr;
     std::string temporary, calculation, comparison;
     std::string dataFile, secondFile;
+    std::string lastPutAside; // where the last failed recovery kept the backup
     int backupsOn = 1;
 };
 BackupState state;
@@ -73,8 +77,10 @@ int Set_Names(BackupReader reader, BackupWriter writer, const std::string &base,
               const std::string &secondFile, bool keepData, bool keepSecond) {
     state.reader = reader;
     state.writer = writer;
+    state.lastPutAside.clear();
     const std::string temporary = base + ".bak", calculation = base + ".clcbak", comparison = base + ".cmp";
-    if (!Fits(temporary) || !Fits(calculation) || !Fits(comparison) || !Fits(temporary + ".defekt") ||
+    if (!Fits(temporary) || !Fits(calculation) || !Fits(comparison) ||
+        !Fits(temporary + ".defekt." + std::to_string(kUnreadableBackupsMax)) ||
         (keepData && !Fits(dataFile)) || (keepSecond && !Fits(secondFile))) {
         state.temporary.clear();
         state.calculation.clear();
@@ -122,9 +128,42 @@ const char *Get_Temporary_Backup_Name() { return state.temporary.c_str(); }
 const char *Get_Calculation_Backup_Name() { return state.calculation.c_str(); }
 const char *Get_Comparison_File_Name() { return state.comparison.c_str(); }
 
+namespace {
+
+// The n-th name for an unreadable backup: ".defekt", then ".defekt.2", ...
+std::string Unreadable_Name(int n) {
+    return state.temporary + ".defekt" + (n > 1 ? "." + std::to_string(n) : std::string());
+}
+
+// Moves the temporary backup to the first free unreadable-backup name; one
+// put aside before is never replaced. The name, or empty when none was free.
+std::string Put_Unreadable_Backup_Aside() {
+    const std::string from = Map_Host_Path(state.temporary.c_str());
+    for (int n = 1; n <= kUnreadableBackupsMax; ++n) {
+        const std::string name = Unreadable_Name(n);
+        const std::string to = Map_Host_Path(name.c_str());
+        // A second name first: it is never made over a file that exists.
+        if (link(from.c_str(), to.c_str()) == 0) {
+            unlink(from.c_str());
+            return name;
+        }
+        if (errno == EEXIST) continue;
+        // A folder without second names: a plain rename onto a free name.
+        struct stat st {};
+        if (lstat(to.c_str(), &st) == 0) continue;
+        if (std::rename(from.c_str(), to.c_str()) == 0) return name;
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 const char *Get_Unreadable_Backup_Name() {
     static std::string aside;
-    aside = state.temporary.empty() ? std::string() : state.temporary + ".defekt";
+    aside = state.temporary.empty()       ? std::string()
+            : !state.lastPutAside.empty() ? state.lastPutAside
+                                          : Unreadable_Name(1);
     return aside.c_str();
 }
 
@@ -229,9 +268,8 @@ int Offer_Backup_Recovery() {
     // The backup may still be worth something to the user: it is put aside, never deleted,
     // and the record, which the failed read may have changed, comes again from the regular data.
     if (On()) {
-        const std::string aside = Get_Unreadable_Backup_Name();
-        if (std::rename(Map_Host_Path(state.temporary.c_str()).c_str(),
-                        Map_Host_Path(aside.c_str()).c_str()) != 0)
+        state.lastPutAside = Put_Unreadable_Backup_Aside();
+        if (state.lastPutAside.empty())
             Post_Foundation_Message(
                 ("Die temporäre Sicherung bleibt erhalten: "_cp + state.temporary).c_str());
         Remove_File(state.calculation);

@@ -39,7 +39,11 @@ int Are_Backups_On();
 const char *Get_Temporary_Backup_Name();
 const char *Get_Calculation_Backup_Name();
 const char *Get_Comparison_File_Name();
-// Where an unreadable temporary backup is kept: its name + ".defekt".
+// Where an unreadable temporary backup is kept: its name + ".defekt", and
+// when that is taken by an earlier one, ".defekt.2", ".defekt.3", ... (up to
+// kUnreadableBackupsMax); one kept before is never replaced. The name used
+// by the last failed recovery, or the first name before any.
+inline constexpr int kUnreadableBackupsMax = 999;
 const char *Get_Unreadable_Backup_Name();
 // Back to the start state: backups on, no names, no callbacks (tests).
 void Reset_Backups();

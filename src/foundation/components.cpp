@@ -1,12 +1,16 @@
 #include "foundation/components.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "foundation/files.h"
 #include "foundation/quoted.h"
 #include "host/bitmaps.h"
 #include "host/cp850.h"
@@ -176,16 +180,25 @@ int Run_Tool_With_Wait_Box(const char *path, const char *toolName, const char *c
     }
     WaitBox box;
     box.Show(waitText, textX);
-    // The tool's window lives as long as the tool: the box moves until it has ended.
-    while (Wait_Tool(pid, kWaitStepMs) == -2)
+    // The tool's window lives as long as the tool: the box moves until it has
+    // ended, or until the user gives up on it with Escape.
+    bool cancelled = false;
+    while (Wait_Tool(pid, kWaitStepMs) == -2) {
+        if (Tool_Wait_Cancelled()) {
+            Stop_Tool(pid);
+            cancelled = true;
+            break;
+        }
         box.Step();
+    }
     box.Remove();
-    return 1;
+    return cancelled ? 0 : 1;
 }
 
 int Read_Component_Choice_File(const char *path, ChosenComponent *component) {
     if (!component) return 1;
-    std::FILE *file = Host_Fopen(path, "rb");
+    // The tool's result lies in TEMP: only a regular file of a sound size is read.
+    std::FILE *file = Open_Bounded_Input_File(path, kBoundHeaderFile, "rb");
     if (!file) return 1;
     int first = 0, second = 0;
     if (std::fscanf(file, "%d%d", &first, &second) == 2) {
@@ -296,42 +309,190 @@ void Show_Picture_Sheet(const char *title, const char *picture, int width, int h
     Undefine_Prop_Sheet();
 }
 
+namespace {
+
+// Why the last unpacking failed, for the user; empty after a success.
+std::string unpackFailure;
+long long memberLimit = 0; // 0: kArchiveMemberMaxBytes
+
+int Unpack_Failed(int code, const std::string &why) {
+    unpackFailure = why;
+    return code;
+}
+
+// Removes a folder of our own with what it holds (no link is followed).
+void Remove_Work_Folder(const std::string &folder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// Runs the archive tool with a bounded wait; its exit status, -1 when it
+// could not run, -2 when it took too long (it is stopped then).
+int Run_Archive_Tool(const char *tool, const char *const *arguments, const char *output) {
+    const int pid = Spawn_Tool(tool, arguments, output);
+    if (pid < 0) return -1;
+    return Wait_Tool_Bounded(pid, kArchiveToolWaitMs, Tool_Wait_Cancelled);
+}
+
+struct ListedMember {
+    bool found = false;
+    bool encrypted = false;
+    long long size = -1;
+};
+
+// The member's entry in the tool's technical listing ("Path = ...", "Size = ...").
+ListedMember Find_Listed_Member(const std::string &listing, const std::string &member) {
+    ListedMember result;
+    std::FILE *file = Open_Bounded_Input_File(listing.c_str(), 1024L * 1024, "r");
+    if (!file) return result;
+    char line[1024];
+    bool entries = false, current = false;
+    while (std::fgets(line, sizeof line, file)) {
+        std::string text = line;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        if (text == "----------") {
+            entries = true;
+            continue;
+        }
+        if (!entries) continue;
+        if (text.rfind("Path = ", 0) == 0) {
+            current = text.substr(7) == member;
+            if (current) result.found = true;
+        } else if (current && text.rfind("Size = ", 0) == 0) {
+            result.size = std::atoll(text.c_str() + 7);
+        } else if (current && text == "Encrypted = +") {
+            result.encrypted = true;
+        }
+    }
+    std::fclose(file);
+    return result;
+}
+
+// Bytes free for this process in the folder, -1 when unknown.
+long long Free_Bytes(const std::string &folder) {
+    struct statvfs info {};
+    if (statvfs(folder.c_str(), &info) != 0) return -1;
+    return static_cast<long long>(info.f_bavail) * static_cast<long long>(info.f_frsize);
+}
+
+} // namespace
+
+const char *Get_Unpack_Failure_Text() { return unpackFailure.c_str(); }
+
+void Set_Archive_Member_Limit(long long bytes) { memberLimit = bytes > 0 ? bytes : 0; }
+
 int Unpack_Component_Archive(const char *archive, const char *member, const char *targetFolder) {
-    if (!archive || !Is_Readable_File(archive)) return kUnpackArchiveUnreadable;
-    if (!targetFolder || !Is_Writable_Folder(targetFolder)) return kUnpackTargetUnwritable;
+    unpackFailure.clear();
+    if (!archive || !Is_Readable_File(archive))
+        return Unpack_Failed(kUnpackArchiveUnreadable, "Das Archiv " + std::string(archive ? archive : "") +
+                                                           " kann nicht gelesen werden.");
+    if (!targetFolder || !Is_Writable_Folder(targetFolder))
+        return Unpack_Failed(kUnpackTargetUnwritable, "Der Ordner zum Entpacken ist nicht beschreibbar.");
     const char *exec = KVOGetEnv("EXEC");
-    if (!exec || !*exec) return kUnpackNoExec;
+    if (!exec || !*exec) return Unpack_Failed(kUnpackNoExec, "Das EXEC-Verzeichnis ist nicht ermittelbar.");
     char log[kComponentPathSize + 1];
-    if (!Build_Temp_Path("7zprot.txt", log, sizeof log)) return kUnpackNoTemp;
+    if (!Build_Temp_Path("7zprot.txt", log, sizeof log))
+        return Unpack_Failed(kUnpackNoTemp, "Das TEMP-Verzeichnis ist nicht ermittelbar.");
+    // One member by its name: a pattern would unpack other members too.
+    const std::string name = member ? member : "";
+    if (name.empty() || name.find_first_of("*?") != std::string::npos)
+        return Unpack_Failed(kUnpackToolFailed, "Der Name im Archiv ist kein Dateiname: " + name);
     char tool[kComponentPathSize + 1];
     if (!Build_Tool_Path("7za", tool, sizeof tool) || !Is_Tool_Executable(tool))
         Copy_Cut(tool, sizeof tool, kSystemArchiveTool);
     if (!Is_Tool_Executable(tool)) {
         Show_Tool_Missing("7za");
-        return kUnpackToolFailed;
+        return Unpack_Failed(kUnpackToolFailed, "Das Archivwerkzeug 7za ist nicht installiert.");
     }
-    const std::string archivePath = Map_Host_Path(archive);
-    const std::string output = "-o" + Map_Host_Path(targetFolder);
-    const char *name = member ? member : "";
-    // A name that begins with '-' would read as a switch: switches first, then "--".
-    const bool guard = archivePath[0] == '-' || name[0] == '-';
-    const char *plain[] = {"7za", "e", archivePath.c_str(), name, output.c_str(), "-y", nullptr};
-    const char *guarded[] = {"7za", "e", output.c_str(), "-y", "--", archivePath.c_str(), name, nullptr};
+    std::error_code error;
+    const std::filesystem::path archivePath =
+        std::filesystem::absolute(std::filesystem::path(Map_Host_Path(archive)), error);
+    const std::string target = Map_Host_Path(targetFolder);
+    // The work folder is new and ours alone: what lies in it afterwards came from this unpacking.
+    std::string work = target + "/KVOunpackXXXXXX";
+    if (error || !mkdtemp(work.data()))
+        return Unpack_Failed(kUnpackTargetUnwritable, "Der Ordner zum Entpacken ist nicht beschreibbar.");
+    // The tool expands patterns in an archive's name: it gets a name of ours
+    // that holds none, a link to the archive (with its extension, which names the kind).
+    std::string extension = archivePath.extension().string();
+    if (extension.size() > 8 ||
+        extension.find_first_not_of(".abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") !=
+            std::string::npos)
+        extension.clear();
+    const std::string link = work + "/archive" + extension;
+    if (symlink(archivePath.c_str(), link.c_str()) != 0) {
+        Remove_Work_Folder(work);
+        return Unpack_Failed(kUnpackToolFailed, "Das Archiv kann nicht entpackt werden.");
+    }
     const int previous = setMouseCursor(kWaitCursor);
-    const int pid = Spawn_Tool(tool, guard ? guarded : plain, log);
-    const int status = pid < 0 ? -1 : Wait_Tool(pid, -1);
-    setMouseCursor(previous);
-    if (status != 0) return kUnpackToolFailed;
-    // 7za ends with 0 also when the archive holds no such member.
-    if (*name && !std::strpbrk(name, "*?")) {
-        const std::string base = std::strrchr(name, '/') ? std::strrchr(name, '/') + 1 : name;
-        const std::string extracted = Map_Host_Path(targetFolder) + "/" + base;
-        if (!Is_Readable_File(extracted.c_str())) return kUnpackToolFailed;
+    // A password switch makes an encrypted archive fail at once instead of asking.
+    const std::string listing = work + "/listing.txt";
+    const char *list[] = {"7za",
+                          "l",
+                          "-slt",
+                          "-bd",
+                          "-p"
+                          "-",
+                          "--",
+                          link.c_str(),
+                          name.c_str(),
+                          nullptr};
+    int status = Run_Archive_Tool(tool, list, listing.c_str());
+    const ListedMember listed = status == 0 ? Find_Listed_Member(listing, name) : ListedMember{};
+    std::string why;
+    if (status == -2)
+        why = "Das Entpacken des Archivs dauerte zu lange und wurde abgebrochen.";
+    else if (status != 0)
+        why = "Das Archiv kann nicht gelesen werden (beschädigt oder verschlüsselt)."_cp;
+    else if (!listed.found)
+        why = "Das Archiv enthält keine Datei "_cp + name + ".";
+    else if (listed.encrypted)
+        why = "Die Datei " + name + " im Archiv ist verschlüsselt."_cp;
+    else if (listed.size < 0 || listed.size > (memberLimit > 0 ? memberLimit : kArchiveMemberMaxBytes))
+        why = "Die Datei " + name + " im Archiv ist zu groß."_cp;
+    else if (const long long free = Free_Bytes(work); free >= 0 && free < listed.size + 1024 * 1024)
+        why = "Zum Entpacken der Datei " + name + " ist nicht genug Speicherplatz frei."_cp;
+    const std::string output = "-o" + work + "/out";
+    if (why.empty()) {
+        const char *extract[] = {"7za",
+                                 "e",
+                                 "-y",
+                                 "-bd",
+                                 "-p"
+                                 "-",
+                                 output.c_str(),
+                                 "--",
+                                 link.c_str(),
+                                 name.c_str(),
+                                 nullptr};
+        status = Run_Archive_Tool(tool, extract, log);
+        if (status == -2) why = "Das Entpacken des Archivs dauerte zu lange und wurde abgebrochen.";
+        if (status == -1)
+            why = "Das Archivwerkzeug kann nicht starten: " + std::string(log) + " ist keine eigene Datei.";
     }
+    setMouseCursor(previous);
+    const std::string base =
+        name.find_last_of('/') == std::string::npos ? name : name.substr(name.find_last_of('/') + 1);
+    const std::string extracted = work + "/out/" + base;
+    struct stat st {};
+    if (why.empty()) {
+        // Only the whole member counts: a cut one (a full disk) is never taken.
+        if (lstat(extracted.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != listed.size)
+            why = "Die Datei " + name + " kann nicht vollständig entpackt werden."_cp;
+        else if (status != 0)
+            why = "Das Archiv kann nicht entpackt werden (beschädigt oder verschlüsselt)."_cp;
+    }
+    if (why.empty() && std::rename(extracted.c_str(), (target + "/" + base).c_str()) != 0)
+        why = "Die Datei " + name + " kann nicht entpackt werden.";
+    Remove_Work_Folder(work);
+    if (!why.empty()) return Unpack_Failed(kUnpackToolFailed, why);
     return kUnpackDone;
 }
 
 void Reset_Component_Tools() {
     chosen = ChosenComponent{};
+    memberLimit = 0;
+    unpackFailure.clear();
     photoViewerPid = -1;
 }

@@ -52,7 +52,20 @@ inline constexpr int kUnpackNoTemp = 4;
 inline constexpr int kUnpackToolFailed = 5;
 // Extracts one member of the archive into the target folder with 7za (the
 // EXEC folder's, else the system's); its output goes to "7zprot.txt" in TEMP.
+// The member is a name, never a pattern, and the archive's name reaches the
+// tool so that it cannot be one either. The member is listed first: one
+// that is missing, encrypted, larger than kArchiveMemberMaxBytes or larger
+// than the free space is refused; it is unpacked into a fresh folder of its
+// own and taken only whole. The tool gets no standard input and a password
+// switch (an encrypted archive fails instead of asking), and each run is
+// waited for at most kArchiveToolWaitMs (Escape gives up sooner). A failure
+// leaves no partial file; Get_Unpack_Failure_Text says why (CP850).
+inline constexpr long long kArchiveMemberMaxBytes = 256LL * 1024 * 1024;
+inline constexpr int kArchiveToolWaitMs = 120 * 1000;
 int Unpack_Component_Archive(const char *archive, const char *member, const char *targetFolder);
+const char *Get_Unpack_Failure_Text();
+// Tests only: another bound of the member's size (0: kArchiveMemberMaxBytes).
+void Set_Archive_Member_Limit(long long bytes);
 
 // ---- shared by the windowed tools (and the force-set selection) ----
 // The tool's path in the EXEC folder; false when EXEC is unset or the path too long.

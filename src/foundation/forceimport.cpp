@@ -1,15 +1,19 @@
 #include "foundation/forceimport.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/files.h"
 #include "foundation/quoted.h"
+#include "foundation/text.h"
 #include "host/cp850.h"
 #include "host/env.h"
 #include "host/messages.h"
@@ -62,6 +66,43 @@ bool Read_Optional_String(std::FILE *file, std::optional<std::string> *text) {
     else
         text->reset();
     return true;
+}
+
+// Why the last import failed, for the user; empty when it did not (or the
+// user chose nothing, which needs no word).
+std::string importFailure;
+
+// One number of a result as a whole token; a token that is not wholly a
+// finite number of single precision refuses the file, never reads as another value.
+bool Read_Force_Value(std::FILE *file, float *value, int result) {
+    char token[64];
+    // A number ends at white space or at the « of a text that follows it directly.
+    if (std::fscanf(file, " %63[^ \t\r\n\v\f\xAE]", token) != 1) return false;
+    double v = 0;
+    if (!Parse_Single_Number(token, &v)) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "Ergebnis %d der Schnittgrößenauswahl: \"%.40s\" ist keine gültige Zahl."_cp, result,
+                      token);
+        importFailure = text;
+        return false;
+    }
+    *value = static_cast<float>(v);
+    return true;
+}
+
+// The values, id, value and the two texts of one result (counted from 1).
+bool Read_One_Result(std::FILE *file, ImportedForceResult *result, int values, int number) {
+    result->values.assign(static_cast<std::size_t>(values), 0.0f);
+    for (auto &v : result->values)
+        if (!Read_Force_Value(file, &v, number)) return false;
+    return std::fscanf(file, "%d", &result->id) == 1 && Read_Force_Value(file, &result->value, number) &&
+           Read_Optional_String(file, &result->text1) && Read_Optional_String(file, &result->text2);
+}
+
+void Note_Broken_Result_File() {
+    if (importFailure.empty())
+        importFailure = "Die Ergebnisdatei der Schnittgrößenauswahl ist unvollständig oder fehlerhaft."_cp;
 }
 
 bool Read_Info_Part(std::FILE *file) {
@@ -120,9 +161,15 @@ int Run_Force_Selection_Tool(const char *exchangeFile, int a, int b, int c, int 
 
 int Read_Force_Result_File(const char *path, int maxResults, int valuesPerResult) {
     Free_Force_Results();
+    importFailure.clear();
     if (!path) return 0;
-    std::FILE *file = Open_Bounded_Input_File(path, kBoundForceFile, "rb");
-    if (!file) return 0;
+    InputFileProblem problem = InputFileProblem::None;
+    std::FILE *file = Open_Bounded_Input_File(path, kBoundForceFile, "rb", &problem);
+    if (!file) {
+        // No result file: the user closed the tool without choosing.
+        if (problem != InputFileProblem::Missing) Note_Broken_Result_File();
+        return 0;
+    }
     int version = 0, count = 0, values = 0;
     const int limit =
         maxResults > 0 && maxResults < kForceImportMaxResults ? maxResults : kForceImportMaxResults;
@@ -132,21 +179,18 @@ int Read_Force_Result_File(const char *path, int maxResults, int valuesPerResult
     if (ok && valuesPerResult > 0 && values != valuesPerResult) ok = false;
     if (!ok) {
         std::fclose(file);
+        Note_Broken_Result_File();
         return 0;
     }
     state.valuesPerResult = values;
     state.results.resize(static_cast<std::size_t>(count));
     bool complete = true;
-    for (auto &result : state.results) {
-        result.values.assign(static_cast<std::size_t>(values), 0.0f);
-        for (auto &v : result.values)
-            if (std::fscanf(file, "%f", &v) != 1) complete = false;
-        if (!complete || std::fscanf(file, "%d%f", &result.id, &result.value) != 2 ||
-            !Read_Optional_String(file, &result.text1) || !Read_Optional_String(file, &result.text2)) {
+    for (std::size_t r = 0; r < state.results.size(); ++r)
+        if (!Read_One_Result(file, &state.results[r], values, static_cast<int>(r) + 1)) {
             complete = false;
             break;
         }
-    }
+    if (!complete) Note_Broken_Result_File();
     if (complete) {
         state.valid = true;
         // A broken info part keeps the forces; only the info texts go.
@@ -189,34 +233,67 @@ bool Take_Component(ChosenComponent *component) {
     return true;
 }
 
+// Tells the user why the import failed (nothing when the user chose nothing).
+void Show_Import_Failure() {
+    if (importFailure.empty()) return;
+    Init_Message();
+    Set_Message_Title("Schnittgrößenimport nicht möglich"_cp);
+    Fill_Message(importFailure.c_str());
+    Fill_Message("Es wurden keine Schnittgrößen übernommen."_cp);
+    Draw_Message();
+}
+
 // Runs the tool on the last component's exchange file (unpacked from its
-// archive when it lies in one) and reads its result with read; the result
-// file and the unpacked file are removed again.
+// archive, into a fresh folder of this import, when it lies in one) and
+// reads its result with read; the result file and the unpacked file are
+// removed again, and a failure is named to the user.
 template <class Reader>
 int Run_Tool_And_Read(int a, int b, int c, int d, int n, const char *const *texts, Reader read) {
+    importFailure.clear();
     const char *temp = KVOGetEnv("TEMP");
     if (!temp || !*temp) return 0;
     const ChosenComponent &source = state.lastComponent;
-    char exchange[kComponentPathSize + 16];
-    bool unpacked = false;
+    std::string exchange;
+    std::string unpackFolder;
     if (source.archived) {
-        if (Unpack_Component_Archive(source.archivePath, kUnpackedMember, temp) != kUnpackDone) return 0;
-        if (!Build_Temp_Path(kUnpackedMember, exchange, sizeof exchange)) return 0;
-        unpacked = true;
-    } else if (std::snprintf(exchange, sizeof exchange, "%s.EX2", source.basePath) >=
-               static_cast<int>(sizeof exchange)) {
-        return 0;
+        // Nothing left in TEMP by an earlier import can pass for this one's file.
+        std::string folder = Map_Host_Path(temp) + "/KVOimportXXXXXX";
+        if (!mkdtemp(folder.data())) {
+            importFailure = "Im TEMP-Verzeichnis kann kein Ordner zum Entpacken angelegt werden.";
+            Show_Import_Failure();
+            return 0;
+        }
+        unpackFolder = folder;
+        if (Unpack_Component_Archive(source.archivePath, kUnpackedMember, unpackFolder.c_str()) !=
+            kUnpackDone) {
+            importFailure = Get_Unpack_Failure_Text();
+            std::error_code ignored;
+            std::filesystem::remove_all(unpackFolder, ignored);
+            Show_Import_Failure();
+            return 0;
+        }
+        exchange = unpackFolder + "/" + kUnpackedMember;
+    } else {
+        char path[kComponentPathSize + 16];
+        if (std::snprintf(path, sizeof path, "%s.EX2", source.basePath) >= static_cast<int>(sizeof path))
+            return 0;
+        // The tool runs on this machine: it gets the path as the system names it.
+        exchange = Map_Host_Path(path);
     }
     char result[kComponentPathSize + 1];
-    if (!Build_Temp_Path(kResultFile, result, sizeof result)) return 0;
-    std::remove(Map_Host_Path(result).c_str());
-    // The tool runs on this machine: it gets the path as the system names it.
-    const std::string exchangePath = Map_Host_Path(exchange);
-    const int ran = Run_Force_Selection_Tool(exchangePath.c_str(), a, b, c, d, n, texts);
-    if (unpacked) std::remove(Map_Host_Path(exchange).c_str());
-    if (!ran) return 0;
-    const int count = read(result);
-    std::remove(Map_Host_Path(result).c_str());
+    int count = 0;
+    if (Build_Temp_Path(kResultFile, result, sizeof result)) {
+        std::remove(Map_Host_Path(result).c_str());
+        if (Run_Force_Selection_Tool(exchange.c_str(), a, b, c, d, n, texts)) {
+            count = read(result);
+            std::remove(Map_Host_Path(result).c_str());
+        }
+    }
+    if (!unpackFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(unpackFolder, ignored);
+    }
+    if (count == 0) Show_Import_Failure();
     return count;
 }
 
@@ -255,9 +332,14 @@ void Set_Export_Object_Hooks(ExportObjectReader reader, ExportObjectFreer freer)
 
 int Read_Multi_Cut_Result_File(const char *path, int n) {
     Free_Imported_Forces();
+    importFailure.clear();
     if (!path || n <= 0 || n > kMultiCutMax || !exportObjectReader) return 0;
-    std::FILE *file = Open_Bounded_Input_File(path, kBoundForceFile, "rb");
-    if (!file) return 0;
+    InputFileProblem problem = InputFileProblem::None;
+    std::FILE *file = Open_Bounded_Input_File(path, kBoundForceFile, "rb", &problem);
+    if (!file) {
+        if (problem != InputFileProblem::Missing) Note_Broken_Result_File();
+        return 0;
+    }
     int cuts = 0;
     bool ok = Skip_To_Line_Starting(file, "MULTICUT") && std::fscanf(file, "%d", &cuts) == 1 && cuts == n;
     for (int k = 0; ok && k < n; ++k) {
@@ -282,22 +364,19 @@ int Read_Multi_Cut_Result_File(const char *path, int n) {
     if (!ok) {
         std::fclose(file);
         Free_Export_Objects();
+        Note_Broken_Result_File();
         return 0;
     }
     const int values = 6 * n;
     state.valuesPerResult = values;
     state.results.resize(static_cast<std::size_t>(total));
     bool complete = true;
-    for (auto &result : state.results) {
-        result.values.assign(static_cast<std::size_t>(values), 0.0f);
-        for (auto &v : result.values)
-            if (complete && std::fscanf(file, "%f", &v) != 1) complete = false;
-        if (!complete || std::fscanf(file, "%d%f", &result.id, &result.value) != 2 ||
-            !Read_Optional_String(file, &result.text1) || !Read_Optional_String(file, &result.text2)) {
+    for (std::size_t r = 0; r < state.results.size(); ++r)
+        if (!Read_One_Result(file, &state.results[r], values, static_cast<int>(r) + 1)) {
             complete = false;
             break;
         }
-    }
+    if (!complete) Note_Broken_Result_File();
     std::fclose(file);
     state.valid = complete;
     return complete ? static_cast<int>(total) : 0;

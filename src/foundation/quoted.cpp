@@ -204,6 +204,8 @@ int Copy_Text_Trimmed(const char *source, char *destination, int size, int flags
 int Write_Text_Block(std::FILE *stream, const char *text) {
     if (!stream) return -1;
     const std::size_t length = text ? std::strlen(text) : 0;
+    // What the reader would refuse is not written either.
+    if (length > kTextBlockMaxLength) return -1;
     int result = std::fprintf(stream, "TXB%zu\n", length);
     for (std::size_t at = 0; result >= 0 && at < length; at += kTextBlockChunk) {
         char chunk[kTextBlockChunk + 1];

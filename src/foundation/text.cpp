@@ -1,9 +1,14 @@
 #include "foundation/text.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "host/pixels.h"
 
@@ -48,6 +53,18 @@ const char *Convert_Letters(const char *text, bool toCp850) {
 }
 
 } // namespace
+
+bool Parse_Single_Number(const char *text, double *value) {
+    if (!text || !*text || std::isspace(static_cast<unsigned char>(*text))) return false;
+    char *end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text, &end);
+    if (end == text || *end != '\0') return false;
+    // An overflow reads as infinity; an underflow to zero is a zero.
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+    if (value) *value = static_cast<double>(static_cast<float>(v));
+    return true;
+}
 
 int Convert_Tildes_to_Blanks(char *text) {
     if (!text) return 0;

@@ -27,6 +27,12 @@ void Convert_to_Upper_Case(char *text);
 int Convert_Blanks_to_Question_Marks(char *text);
 int Convert_Question_Marks_to_Blanks(char *text);
 
+// ---- Numbers from outside ----
+// The whole text as one number of single precision ('.' as decimal mark),
+// stored as a double: false when anything follows the number ("12abc"), or
+// it is no finite number ("nan", "inf") or beyond single precision (1e39).
+bool Parse_Single_Number(const char *text, double *value);
+
 // ---- Copies ----
 // Copies min(strlen(source), size - 1) characters and terminates; does
 // nothing when that is 0 or the destination holds an empty text.

@@ -1,25 +1,29 @@
 #include "host/paths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <string>
 #include <vector>
 
 namespace {
-bool Exists(const std::string& p) {
+bool Exists(const std::string &p) {
     struct stat st {};
     return stat(p.c_str(), &st) == 0;
 }
 
 // The entry of dir whose name equals name ignoring case, or name itself.
-std::string Match_Case(const std::string& dir, const std::string& name) {
+std::string Match_Case(const std::string &dir, const std::string &name) {
     if (Exists((dir.empty() ? std::string(".") : dir) + "/" + name)) return name;
-    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+    DIR *d = opendir(dir.empty() ? "." : dir.c_str());
     if (!d) return name;
     std::string found = name;
-    while (dirent* e = readdir(d))
+    while (dirent *e = readdir(d))
         if (strcasecmp(e->d_name, name.c_str()) == 0) {
             found = e->d_name;
             break;
@@ -27,12 +31,12 @@ std::string Match_Case(const std::string& dir, const std::string& name) {
     closedir(d);
     return found;
 }
-}  // namespace
+} // namespace
 
-std::string Map_Host_Path(const char* name) {
+std::string Map_Host_Path(const char *name) {
     if (!name) return {};
     std::string p(name);
-    for (auto& c : p)
+    for (auto &c : p)
         if (c == '\\') c = '/';
     if (p.empty() || Exists(p)) return p;
 
@@ -57,7 +61,31 @@ std::string Map_Host_Path(const char* name) {
     return built;
 }
 
-std::FILE* Host_Fopen(const char* name, const char* mode) {
+std::FILE *Host_Fopen(const char *name, const char *mode) {
     if (!name || !mode) return nullptr;
-    return std::fopen(Map_Host_Path(name).c_str(), mode);
+    // The open itself never blocks: a pipe planted at the name (without a
+    // writer or reader) must not hold the program.
+    int flags = 0;
+    const bool update = std::strchr(mode, '+') != nullptr;
+    switch (mode[0]) {
+    case 'r':
+        flags = update ? O_RDWR : O_RDONLY;
+        break;
+    case 'w':
+        flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+        break;
+    case 'a':
+        flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+        break;
+    default:
+        return nullptr;
+    }
+    if (std::strchr(mode, 'x')) flags |= O_EXCL;
+    const int fd = open(Map_Host_Path(name).c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    const int now = fcntl(fd, F_GETFL);
+    if (now >= 0) fcntl(fd, F_SETFL, now & ~O_NONBLOCK);
+    std::FILE *stream = fdopen(fd, mode);
+    if (!stream) close(fd);
+    return stream;
 }

@@ -1,6 +1,7 @@
 #include "host/spawn.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -48,22 +49,41 @@ int Spawn_Tool(const char *path, const char *const *arguments, const char *outpu
     int output = -1;
     if (outputPath) {
         const std::string mapped = Map_Host_Path(outputPath);
-        // Never through a link planted at the log's name.
-        output = open(mapped.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // Never through a link planted at the log's name, and a pipe there
+        // must not hold the open: non-blocking, then only a regular file is cut and taken.
+        output = open(mapped.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         if (output < 0) return -1;
+        struct stat st {};
+        if (fstat(output, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 ||
+            ftruncate(output, 0) != 0) {
+            close(output);
+            return -1;
+        }
+        const int flags = fcntl(output, F_GETFL);
+        if (flags >= 0) fcntl(output, F_SETFL, flags & ~O_NONBLOCK);
+    }
+    const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (input < 0) {
+        if (output >= 0) close(output);
+        return -1;
     }
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid < 0) {
         if (output >= 0) close(output);
+        close(input);
         return -1;
     }
     if (pid == 0) {
+        // A group of its own, so that what the tool starts is stopped with it.
+        setpgid(0, 0);
+        if (dup2(input, STDIN_FILENO) < 0) _exit(127);
         if (output >= 0 && dup2(output, STDOUT_FILENO) < 0) _exit(127);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
     if (output >= 0) close(output);
+    close(input);
     return static_cast<int>(pid);
 }
 
@@ -94,5 +114,31 @@ int Wait_Tool(int pid, int milliseconds) {
         if (waited >= milliseconds) return -2;
         const timespec step{0, 5 * 1000 * 1000};
         nanosleep(&step, nullptr);
+    }
+}
+
+void Stop_Tool(int pid) {
+    if (pid <= 0) return;
+    kill(-static_cast<pid_t>(pid), SIGTERM);
+    kill(static_cast<pid_t>(pid), SIGTERM);
+    if (Wait_Tool(pid, 1000) != -2) {
+        kill(-static_cast<pid_t>(pid), SIGKILL);
+        return;
+    }
+    kill(-static_cast<pid_t>(pid), SIGKILL);
+    kill(static_cast<pid_t>(pid), SIGKILL);
+    Wait_Tool(pid, -1);
+}
+
+int Wait_Tool_Bounded(int pid, int limitMs, int (*cancel)()) {
+    if (pid <= 0) return -1;
+    constexpr int kStepMs = 50;
+    for (int waited = 0;; waited += kStepMs) {
+        const int status = Wait_Tool(pid, kStepMs);
+        if (status != -2) return status;
+        if ((limitMs >= 0 && waited >= limitMs) || (cancel && cancel())) {
+            Stop_Tool(pid);
+            return -2;
+        }
     }
 }

@@ -1,12 +1,9 @@
 #include "host/tools.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
-#include <vector>
 
+#include "host/events.h"
+#include "host/interactive.h"
 #include "host/paths.h"
 #include "host/spawn.h"
 #include "host/state.h"
@@ -14,30 +11,20 @@
 
 int KVOSpawnv(int mode, const char *path, const char *const *arguments) {
     if (!path || !*path) return -1;
-    if (mode == 2) return Spawn_Tool(path, arguments, nullptr);
-    std::string program = Map_Host_Path(path);
-    std::vector<char *> argv;
-    std::vector<std::string> copies;
-    if (arguments)
-        for (const char *const *a = arguments; *a; ++a)
-            copies.emplace_back(*a);
-    if (copies.empty()) copies.push_back(program);
-    for (auto &c : copies)
-        argv.push_back(c.data());
-    argv.push_back(nullptr);
-
-    pid_t pid = fork();
+    // The tool gets /dev/null, never the program's standard input.
+    const int pid = Spawn_Tool(path, arguments, nullptr);
+    if (mode == 2) return pid;
     if (pid < 0) return -1;
-    if (pid == 0) {
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
     if (mode != 0) return 0;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return -1;
-    if (WIFEXITED(status)) return WEXITSTATUS(status) == 127 ? -1 : WEXITSTATUS(status);
-    return -1;
+    return Wait_Tool_Bounded(pid, kSpawnWaitLimitMs, Tool_Wait_Cancelled);
+}
+
+int Tool_Wait_Cancelled() {
+    using kvo::host::detail::EventKind;
+    const kvo::host::detail::SheetEvent *e = kvo::host::detail::Await_Event(0);
+    if (!e || e->kind != EventKind::Key || e->key != 27) return 0;
+    getkey();
+    return 1;
 }
 
 int FindKVOWindow(const char *title, int length) {

@@ -3,11 +3,17 @@
 #pragma once
 
 // mode 0 waits and returns the tool's exit status (-1 when it could not be
-// started); mode 1 returns at once with 0 when the tool was started; mode 2
-// returns at once with the process id for CheckKVOProcess (-1 when the tool
-// could not be started).
-// arguments is a null-terminated vector; arguments[0] names the tool.
+// started, -2 when it was stopped: Escape in the program's window, or after
+// kSpawnWaitLimitMs); mode 1 returns at once with 0 when the tool was started;
+// mode 2 returns at once with the process id for CheckKVOProcess (-1 when the
+// tool could not be started). arguments is a null-terminated vector;
+// arguments[0] names the tool. The tool reads /dev/null, never the program's
+// standard input.
+inline constexpr int kSpawnWaitLimitMs = 60 * 60 * 1000;
 int KVOSpawnv(int mode, const char *path, const char *const *arguments);
+// 1 when the user pressed Escape in the program's window (the key is taken),
+// else 0: a wait for a tool ends then. Never blocks.
+int Tool_Wait_Cancelled();
 // Non-zero while a window with that title exists (tests can open one).
 int FindKVOWindow(const char *title, int length);
 

@@ -74,7 +74,11 @@ int Write_Print_Control(std::FILE *file, const PrintControlOptions *options) {
     if (length > 0) {
         if (std::fputc(' ', file) == EOF) return 1;
         for (std::size_t i = 0; i < length; ++i) {
-            const char c = o.preliminaryRemarks[i] == ' ' ? '~' : o.preliminaryRemarks[i];
+            // Blanks are stored as '~' and a '~' of the text as the blank that
+            // older files never hold there, so both come back as they were.
+            const char c = o.preliminaryRemarks[i] == ' '   ? '~'
+                           : o.preliminaryRemarks[i] == '~' ? ' '
+                                                            : o.preliminaryRemarks[i];
             if (std::fputc(c, file) == EOF) return 1;
         }
     }
@@ -115,7 +119,7 @@ int Read_Print_Control(std::FILE *file, PrintControlOptions *options) {
             KVO_FREE(text);
             return 1;
         }
-        text[i] = c == '~' ? ' ' : static_cast<char>(c);
+        text[i] = c == '~' ? ' ' : c == ' ' ? '~' : static_cast<char>(c);
     }
     o.preliminaryRemarks = text;
     return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -28,6 +29,19 @@ void Refuse_Guillemet_Text(const char *text) {
     message += text;
     message += "\" enthält « oder » und kann so nicht gespeichert werden."_cp;
     Post_Foundation_Message(message.c_str());
+}
+
+// A text longer than its reader keeps would come back cut: it is refused
+// when written, never stored to be read back as another text.
+bool Too_Long_For_Reader(const char *what, const char *text, std::size_t keep) {
+    const std::size_t length = text ? std::strlen(text) : 0;
+    if (length <= keep) return false;
+    char message[200];
+    std::snprintf(message, sizeof message,
+                  "%s \"%.40s...\" hat %zu Zeichen, gespeichert werden höchstens %zu."_cp, what, text, length,
+                  keep);
+    Post_Foundation_Message(message);
+    return true;
 }
 
 char *Dup(const char *text) { return text ? KVO_STRDUP(text) : nullptr; }
@@ -109,6 +123,7 @@ int Write_Export_Object_Head(std::FILE *stream, const ExportObjectHead *head) {
         Refuse_Guillemet_Text(name);
         return 0;
     }
+    if (Too_Long_For_Reader("Der Name", name, kHeadNameKeep)) return 0;
     const int hasComment = head->comment ? 1 : 0;
     if (std::fprintf(stream, "0x%x %d %c%s%c %d %d\n", static_cast<unsigned>(head->type), head->id,
                      kGuillemetOpen, name, kGuillemetClose, head->aux, hasComment) < 0)
@@ -274,6 +289,8 @@ int Write_Param_List(std::FILE *stream, const ParamList *list) {
     for (int i = 0; i < nt; ++i)
         if (Holds_Guillemet(list->texts[i])) {
             Refuse_Guillemet_Text(list->texts[i]);
+            return 0;
+        } else if (Too_Long_For_Reader("Der Text", list->texts[i], kParamTextKeep)) {
             return 0;
         }
     if (std::fprintf(stream, "%d %d %d\n", ni, nd, nt) < 0) return 0;

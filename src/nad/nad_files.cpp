@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -22,35 +23,119 @@ std::string loadProblem;
 AnnexRecord germanEC2Scratch;
 bool germanEC2ScratchLoaded = false;
 
-// The name of the first partial factor, strength factor or shear coefficient
-// of the section that is not positive and finite, or null. A design on such
-// a value would divide by nought or print a factor it did not use.
-const char *Find_Unusable_EC2_Value(const AnnexRecordEC2 &r) {
-    struct Group {
-        const char *name;
-        std::initializer_list<double> values;
+// A plausible range of a group of factors of the EC2 section, with the
+// reason the user is told when a value lies outside it.
+struct FactorRange {
+    const char *name;
+    std::initializer_list<double> values;
+    double low, high;
+    bool lowOpen;       // low itself is outside
+    bool twoDecimals;   // the report prints the factor with two decimals
+    const char *reason; // CP850
+};
+
+const char *const kPartialFactorReason =
+    "Teilsicherheitsbeiwerte liegen zwischen 1,0 und 3,0 mit zwei Nachkommastellen: unter 1,0 läge der "_cp
+    "Bemessungswert über dem charakteristischen Wert, und der Bericht druckt den Beiwert, mit dem bemessen "_cp
+    "wird"_cp;
+const char *const kReductionReason =
+    "der Beiwert mindert eine Festigkeit und liegt in (0; 1]: über 1 läge der Bemessungswert über f_ck/gamma_c"_cp;
+
+// The first value of the EC2 section outside its plausible range, as the
+// text of the load problem; empty when every value is plausible. A design
+// on such a value would divide by nought, design a resistance far too large
+// or print a factor it did not use.
+std::string Find_Implausible_EC2_Value(const AnnexRecordEC2 &r) {
+    const FactorRange ranges[] = {
+        {"gamma_c",
+         {r.gammaC[0], r.gammaC[1], r.gammaC[2], r.gammaC[3], r.gammaCSls},
+         1.0,
+         3.0,
+         false,
+         true,
+         kPartialFactorReason},
+        {"gamma_s",
+         {r.gammaS[0], r.gammaS[1], r.gammaS[2], r.gammaS[3], r.gammaSSls},
+         1.0,
+         3.0,
+         false,
+         true,
+         kPartialFactorReason},
+        {"gamma_c (EN 1992-2)",
+         {r.gammaCBridge[0], r.gammaCBridge[1], r.gammaCBridge[2], r.gammaCBridge[3]},
+         1.0,
+         3.0,
+         false,
+         true,
+         kPartialFactorReason},
+        {"gamma_s (EN 1992-2)",
+         {r.gammaSBridge[0], r.gammaSBridge[1], r.gammaSBridge[2], r.gammaSBridge[3]},
+         1.0,
+         3.0,
+         false,
+         true,
+         kPartialFactorReason},
+        {"gamma_F,fat", {r.gammaFFat}, 1.0, 3.0, false, true, kPartialFactorReason},
+        {"gamma_CE", {r.gammaCE}, 1.0, 3.0, false, true, kPartialFactorReason},
+        {"gamma_M,fi", {r.gammaMFi}, 1.0, 3.0, false, true, kPartialFactorReason},
+        {"alpha_cc", {r.alphaCc, r.alphaCcBridge}, 0.0, 1.0, true, false, kReductionReason},
+        {"alpha_ct", {r.alphaCt, r.alphaCtBridge}, 0.0, 1.0, true, false, kReductionReason},
+        {"alpha_cc,pl", {r.alphaCcPl}, 0.0, 1.0, true, false, kReductionReason},
+        {"alpha_ct,pl", {r.alphaCtPl}, 0.0, 1.0, true, false, kReductionReason},
+        {"alpha_lcc", {r.alphaLcc}, 0.0, 1.0, true, false, kReductionReason},
+        {"alpha_lct", {r.alphaLct}, 0.0, 1.0, true, false, kReductionReason},
+        {"k_1 (6.8.7)",
+         {r.k1Fatigue, r.k1FatigueBridge},
+         0.0,
+         1.0,
+         true,
+         false,
+         "die Grenze der Druckspannung unter Ermüdung ist ein Teil von f_cd und liegt in (0; 1]"_cp},
+        {"nu (6.2.2)", {r.nuShear}, 0.0, 1.0, true, false, kReductionReason},
+        {"nu_1", {r.nu1, r.nu1Bridge}, 0.0, 1.0, true, false, kReductionReason},
+        {"C_Rd,c",
+         {r.cRdC, r.cRdCBridge},
+         0.0,
+         0.5,
+         true,
+         false,
+         "C_Rd,c liegt in (0; 0,5]: empfohlen sind 0,18, die nationalen Anhänge nehmen 0,15 bis 0,18"_cp},
+        {"k_1 (6.2.2)",
+         {r.k1Shear, r.k1ShearBridge},
+         0.0,
+         0.5,
+         true,
+         false,
+         "k_1 liegt in (0; 0,5]: empfohlen ist 0,15"},
+        {"alpha_cw",
+         {r.alphaCw, r.alphaCwBridge},
+         0.0,
+         1.25,
+         true,
+         false,
+         "alpha_cw liegt in (0; 1,25]: 1,0 ohne Vorspannung, höchstens 1,25 mit ihr"_cp},
+        {"cot theta",
+         {r.cotThetaMin, r.cotThetaMax, r.cotThetaMinBridge, r.cotThetaMaxBridge},
+         1.0,
+         3.0,
+         false,
+         false,
+         "die Grenzen von cot theta liegen zwischen 1,0 (45 Grad) und 3,0"},
     };
-    const Group groups[] = {
-        {"gamma_c", {r.gammaC[0], r.gammaC[1], r.gammaC[2], r.gammaC[3], r.gammaCSls}},
-        {"gamma_s", {r.gammaS[0], r.gammaS[1], r.gammaS[2], r.gammaS[3], r.gammaSSls}},
-        {"gamma_c (EN 1992-2)", {r.gammaCBridge[0], r.gammaCBridge[1], r.gammaCBridge[2], r.gammaCBridge[3]}},
-        {"gamma_s (EN 1992-2)", {r.gammaSBridge[0], r.gammaSBridge[1], r.gammaSBridge[2], r.gammaSBridge[3]}},
-        {"gamma_F,fat", {r.gammaFFat}},
-        {"alpha_cc", {r.alphaCc, r.alphaCcBridge}},
-        {"alpha_ct", {r.alphaCt, r.alphaCtBridge}},
-        {"alpha_lcc", {r.alphaLcc}},
-        {"alpha_lct", {r.alphaLct}},
-        {"k_1 (6.8.7)", {r.k1Fatigue, r.k1FatigueBridge}},
-        {"C_Rd,c", {r.cRdC, r.cRdCBridge}},
-        {"k_1 (6.2.2)", {r.k1Shear, r.k1ShearBridge}},
-        {"nu (6.2.2)", {r.nuShear}},
-        {"nu_1", {r.nu1, r.nu1Bridge}},
-        {"alpha_cw", {r.alphaCw, r.alphaCwBridge}},
-    };
-    for (const Group &g : groups)
-        for (double v : g.values)
-            if (!std::isfinite(v) || v <= 0) return g.name;
-    return nullptr;
+    for (const FactorRange &g : ranges)
+        for (double v : g.values) {
+            const bool below = g.lowOpen ? !(v > g.low) : !(v >= g.low);
+            const bool inside = std::isfinite(v) && !below && v <= g.high;
+            const bool whole = !g.twoDecimals || std::fabs(v * 100.0 - std::round(v * 100.0)) < 1e-6;
+            if (inside && whole) continue;
+            char text[600];
+            std::snprintf(text, sizeof text, "unzulässiger Wert %s = %g im Abschnitt #EC2 (%s)"_cp, g.name, v,
+                          g.reason);
+            return text;
+        }
+    if (r.cotThetaMin > r.cotThetaMax || r.cotThetaMinBridge > r.cotThetaMaxBridge)
+        return "unzulässige Grenzen von cot theta im Abschnitt #EC2 (die untere liegt über der oberen)"_cp;
+    return {};
 }
 
 // True when a value of the EC2 section is not a finite number. The section's
@@ -73,6 +158,10 @@ bool EC2_Section_Holds_Non_Finite(const AnnexRecordEC2 &r) {
 
 } // namespace
 
+std::string Check_EC2_Annex_Plausibility(const AnnexRecordEC2 *record) {
+    return record != nullptr ? Find_Implausible_EC2_Value(*record) : std::string();
+}
+
 std::string Annex_File_Path(int fileNumber, const char *fileName) {
     char path[600];
     if (fileNumber <= 0) {
@@ -87,13 +176,30 @@ std::string Annex_File_Path(int fileNumber, const char *fileName) {
     return path;
 }
 
-int Write_Annex_File(std::FILE *f, const AnnexRecord *a) {
+namespace {
+
+// The header name of an annex file, empty when it has none.
+std::string Read_Header_Name(const std::string &path) {
+    std::FILE *f = Open_Bounded_Input_File(path.c_str(), kBoundAnnexFile, "r");
+    if (f == nullptr) return {};
+    int version = 0, flag = 0;
+    char name[100] = "";
+    if (std::fscanf(f, "NAD/Version %d", &version) != 1 || std::fscanf(f, " %d", &flag) != 1 ||
+        Read_Guillemet_String_100(f, name) < 0)
+        name[0] = '\0';
+    std::fclose(f);
+    name[std::strcspn(name, "\r\n")] = '\0';
+    return name;
+}
+
+int Write_Annex_File_Named(std::FILE *f, const AnnexRecord *a, const char *headerName) {
     if (f == nullptr || a == nullptr) return 1;
     std::fprintf(f, "NAD/Version 1\n\n");
     std::fprintf(f, " %d ", a->flagIndex);
     // A line break in the name would put section lines into the header.
-    char name[kAnnexNameSize];
-    std::snprintf(name, sizeof name, "%.*s", static_cast<int>(std::strcspn(a->name, "\r\n")), a->name);
+    const char *given = headerName != nullptr ? headerName : a->name;
+    char name[100];
+    std::snprintf(name, sizeof name, "%.*s", static_cast<int>(std::strcspn(given, "\r\n")), given);
     Write_Guillemet_String(f, name);
     std::fprintf(f, " %d\n", a->naDeSwitch);
     std::fputs("\n\n#EC0\n", f);
@@ -110,6 +216,28 @@ int Write_Annex_File(std::FILE *f, const AnnexRecord *a) {
     Write_EC9_Annex_Section(f, &a->ec9);
     return std::fflush(f) != 0 || std::ferror(f) != 0 ? 1 : 0;
 }
+
+// Writes the annex over the file at path; the header keeps the name the file
+// has when the record holds that name cut to its field, so that a save never
+// renames an annex (the list and the positions know it by the whole name).
+int Replace_Annex_File_Keeping_Name(const char *path, const AnnexRecord *annex) {
+    if (path == nullptr || annex == nullptr) return 1;
+    const std::string existing = Read_Header_Name(Map_Host_Path(path));
+    const bool cut = existing.size() >= sizeof annex->name &&
+                     existing.compare(0, sizeof annex->name - 1, annex->name) == 0 &&
+                     std::strlen(annex->name) == sizeof annex->name - 1;
+    ReplacementFile file;
+    if (Begin_Replacement_File(&file, path, "w") == nullptr) return 1;
+    if (Write_Annex_File_Named(file.stream, annex, cut ? existing.c_str() : nullptr) != 0) {
+        Abandon_Replacement_File(&file);
+        return 1;
+    }
+    return Commit_Replacement_File(&file);
+}
+
+} // namespace
+
+int Write_Annex_File(std::FILE *f, const AnnexRecord *a) { return Write_Annex_File_Named(f, a, nullptr); }
 
 int Read_Annex_File(std::FILE *f, AnnexRecord *a, int *ec2Status) {
     if (ec2Status != nullptr) *ec2Status = -1;
@@ -176,9 +304,8 @@ int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *a) {
     if (ec2Status == -1) loadProblem = "kein Abschnitt #EC2: " + path;
     if (ec2Status == 1) loadProblem = std::string("Abschnitt #EC2 unvollständig: "_cp) + path;
     if (ec2Status != 0) return 0;
-    if (const char *field = Find_Unusable_EC2_Value(a->ec2)) {
-        loadProblem =
-            std::string("unzulässiger Wert "_cp).append(field).append(" im Abschnitt #EC2: "_cp) + path;
+    if (const std::string implausible = Find_Implausible_EC2_Value(a->ec2); !implausible.empty()) {
+        loadProblem = implausible + ": " + path;
         return 0;
     }
     if (EC2_Section_Holds_Non_Finite(a->ec2)) {
@@ -189,14 +316,7 @@ int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *a) {
 }
 
 int Write_Annex_File_Replacing(const char *path, const AnnexRecord *annex) {
-    if (path == nullptr || annex == nullptr) return 1;
-    ReplacementFile file;
-    if (Begin_Replacement_File(&file, path, "w") == nullptr) return 1;
-    if (Write_Annex_File(file.stream, annex) != 0) {
-        Abandon_Replacement_File(&file);
-        return 1;
-    }
-    return Commit_Replacement_File(&file);
+    return Replace_Annex_File_Keeping_Name(path, annex);
 }
 
 int Save_User_Annex(int fileNumber, const AnnexRecord *annex) {
@@ -210,7 +330,11 @@ void Get_German_EC2_Annex(AnnexRecordEC2 *record) {
     if (record == nullptr) return;
     if (!germanEC2ScratchLoaded) {
         Set_EC2_Annex_Defaults(&germanEC2Scratch.ec2);
-        Load_Annex(0, "Deutschland", &germanEC2Scratch);
+        // A file refused for an implausible factor lends none of its values: the EC values stand.
+        if (Load_Annex(0, "Deutschland", &germanEC2Scratch) != 1 &&
+            (!Find_Implausible_EC2_Value(germanEC2Scratch.ec2).empty() ||
+             EC2_Section_Holds_Non_Finite(germanEC2Scratch.ec2)))
+            Set_EC2_Annex_Defaults(&germanEC2Scratch.ec2);
         germanEC2ScratchLoaded = true; // never tried again in this run
     }
     Copy_EC2_Annex_Record(record, &germanEC2Scratch.ec2);

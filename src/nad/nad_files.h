@@ -21,13 +21,21 @@ int Write_Annex_File(std::FILE *file, const AnnexRecord *annex);
 int Read_Annex_File(std::FILE *file, AnnexRecord *annex, int *ec2Status = nullptr);
 // Reads and completes the record (user flag, wind and snow tables, the
 // header's NA-DE switch in every Eurocode record). 1 when the file was read
-// with a complete EC2 section; 0 otherwise, with the reason kept for
+// with a complete EC2 section whose factors all lie in their plausible
+// ranges (partial factors 1.0 to 3.0 with two decimals, reduction factors
+// in (0, 1], ...); 0 otherwise, with the reason kept for
 // Get_Annex_Load_Problem. The caller resets the record first.
 int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *annex);
+// The first value of the EC2 record outside its plausible range, with the
+// range and its reason (CP850); empty when all are plausible.
+std::string Check_EC2_Annex_Plausibility(const AnnexRecordEC2 *record);
 // Why the last Load_Annex returned 0 (empty after a success).
 const char *Get_Annex_Load_Problem();
 // Writes the annex file through a temporary file beside it; 0 on success, 1
-// when it could not be written (an old file of that name is then kept).
+// when it could not be written (an old file of that name is then kept). A
+// save never renames an annex: when the file's header holds a name longer
+// than the record's field and the record holds that name cut, the whole
+// name is written again.
 int Write_Annex_File_Replacing(const char *path, const AnnexRecord *annex);
 // A null annex deletes user file n (0, or -1 when that failed); otherwise
 // writes it through a temporary file: 0 on success, 1 when it could not be

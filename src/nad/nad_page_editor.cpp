@@ -126,6 +126,13 @@ int Run_Annex_Editor(int argc, const char *const *argv) {
             continue;
         }
         if (id == kEditorSaveId && session.editable) {
+            // What could not be loaded again is not saved: the sheet says which value and why.
+            if (const std::string implausible = Check_EC2_Annex_Plausibility(&session.annex.ec2);
+                !implausible.empty()) {
+                status = 1;
+                Show_Editor_Message("Das Anwendungsdokument wird nicht gespeichert:", implausible.c_str());
+                continue;
+            }
             if (Save_Annex_Editor_Session(&session) == 0) {
                 status = 0;
                 break;

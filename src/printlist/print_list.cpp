@@ -158,6 +158,18 @@ int Close_Print_List(std::FILE *stream) {
     return std::fclose(stream);
 }
 
+int Detach_Print_List(std::FILE *stream, ReplacementFile *file) {
+    if (!stream || !file) return EOF;
+    for (auto it = openLists.begin(); it != openLists.end(); ++it) {
+        if (it->stream != stream) continue;
+        End_Oli_Text(stream);
+        *file = *it;
+        openLists.erase(it);
+        return 0;
+    }
+    return EOF;
+}
+
 void Abandon_Print_List(std::FILE *stream) {
     if (!stream) return;
     for (auto it = openLists.begin(); it != openLists.end(); ++it) {

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "foundation/files.h"
+
 // File-name suffix of the print list ("_%02d.OLI" with the file number),
 // set by the frame; the data-file prefix goes in front of it.
 inline constexpr int kPrintListNameSize = 64;
@@ -25,6 +27,10 @@ std::FILE *Open_Print_List_Simple(const char *positionNumber, const char *title,
 int Close_Print_List(std::FILE *stream);
 // Closes and removes the new list; the old list stays as it was.
 void Abandon_Print_List(std::FILE *stream);
+// Ends the open text and hands the new list over unrenamed, so that the
+// caller replaces it together with other files (Commit_Replacement_Files).
+// 0, or EOF for a stream that is no open print list.
+int Detach_Print_List(std::FILE *stream, ReplacementFile *file);
 
 // Two characters, no terminator; "??" outside the family's application
 // numbers (EC2 programs 125..128, EC3 programs 150..181). Return out.

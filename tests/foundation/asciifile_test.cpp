@@ -207,6 +207,58 @@ TEST_F(AsciiFile, ImportAsksForTheFileThroughTheSheet) {
     kvo::host::Script_End();
 }
 
+TEST_F(AsciiFile, ARowWithANumberThatCannotBeTakenIsRefusedByItsNumber) {
+    struct Case {
+        const char *what;
+        std::string rows; // the lines after "#S"
+        int row, line;    // the refused row and its line in the file
+        const char *token;
+    };
+    const Case cases[] = {
+        {.what = "nan", .rows = "1 2 A\nnan 4 B\n", .row = 2, .line = 3, .token = "nan"},
+        {.what = "infinity", .rows = "1 -inf A\n", .row = 1, .line = 2, .token = "-inf"},
+        {.what = "beyond single precision",
+         .rows = "1 2\n3 4\n5 1e39\n",
+         .row = 3,
+         .line = 4,
+         .token = "1e39"},
+        {.what = "letters after the digits", .rows = "12abc 4 A\n", .row = 1, .line = 2, .token = "12abc"},
+        {.what = "second number of a row on its next line",
+         .rows = "1\n2,5x Name\n",
+         .row = 1,
+         .line = 3,
+         .token = "2,5x"},
+    };
+    for (const Case &c : cases) {
+        Section s = Read("#S\n" + c.rows, 'S', 2, 10);
+        EXPECT_EQ(s.result, kSectionRowRefused) << c.what;
+        EXPECT_EQ(Get_Control_Word_Refusal().row, c.row) << c.what;
+        EXPECT_EQ(Get_Control_Word_Refusal().line, c.line) << c.what;
+        EXPECT_STREQ(Get_Control_Word_Refusal().token, c.token) << c.what;
+    }
+    // A word where a number belongs still ends the section quietly; the rows before it stand.
+    Section word = Read("#S\n1 2 A\nSumme 3\n", 'S', 2, 10);
+    EXPECT_EQ(word.result, kSectionRowsRead);
+    EXPECT_EQ(word.rows, 1);
+
+    // The import takes nothing from such a file and names the row.
+    TempDir dir;
+    Write_File(dir.file("lasten.txt"), "#S\n100 20 Wind\n150 nan Schnee\n");
+    double values[20];
+    char names[10 * 41];
+    int rows = -1;
+    kvo::host::Script_Begin();
+    kvo::host::Script_Sheet_Type_Text(14, dir.file("lasten.txt"));
+    kvo::host::Script_Sheet_Press(16);
+    EXPECT_EQ(Import_Control_Word_Section(values, &rows, 2, 2, 10, names, 41, 'S'), kSectionRowRefused);
+    kvo::host::Script_End();
+    EXPECT_EQ(rows, 0);
+    ASSERT_EQ(kvo::host::Host_Log().messages.size(), 1u);
+    EXPECT_EQ(kvo::host::Host_Log().messages[0].lines[0],
+              "Zeile 3 der Datei (Zeile 2 der Tabelle): \"nan\" ist keine gültige Zahl.\n"
+              "Es wurden keine Werte eingelesen."_cp);
+}
+
 TEST_F(AsciiFile, TheFileNameSheetKeepsItsPlaceAndName) {
     TempDir dir;
     Write_File(dir.file("a.txt"), "x");

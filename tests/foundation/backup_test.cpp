@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "foundation/files.h"
 #include "host/cp850.h"
@@ -150,6 +151,25 @@ TEST_F(Backups, FailedRecoveryKeepsTheBackupAndRestoresTheRegularData) {
     EXPECT_EQ(Read_File(Get_Unreadable_Backup_Name()), "BAD half a record");
     EXPECT_EQ(record, "Konsole B=30");
     EXPECT_FALSE(File_Exists(Get_Calculation_Backup_Name()));
+}
+
+TEST_F(Backups, EveryUnreadableBackupIsKeptUnderANameOfItsOwn) {
+    // Three failed recoveries in a row: none replaces the one kept before.
+    const std::vector<std::string> contents = {"BAD first", "BAD second", "BAD third"};
+    std::vector<std::string> names;
+    for (const auto &bytes : contents) {
+        Leave_Backup(bytes);
+        kvo::host::Script_Begin();
+        kvo::host::Script_Answer(1);
+        EXPECT_EQ(Offer_Backup_Recovery(), 1);
+        kvo::host::Script_End();
+        names.push_back(Get_Unreadable_Backup_Name());
+    }
+    EXPECT_EQ(names[0], temporary + ".defekt");
+    EXPECT_EQ(names[1], temporary + ".defekt.2");
+    EXPECT_EQ(names[2], temporary + ".defekt.3");
+    for (std::size_t i = 0; i < contents.size(); ++i)
+        EXPECT_EQ(Read_File(names[i]), contents[i]);
 }
 
 TEST_F(Backups, SwitchedOffOnlyTheBackupOperationsRest) {

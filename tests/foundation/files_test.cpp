@@ -195,6 +195,111 @@ TEST_F(Files, CopyAndReplaceKeepTheOldFileOnFailure) {
     EXPECT_EQ(Read_File(dir.file("a.txt")), text);
 }
 
+// Writes each (name, bytes) into a replacement file of the set.
+std::vector<ReplacementFile> Begin_Set(const TempDir &dir, const std::vector<std::string> &names,
+                                       const std::string &bytes) {
+    std::vector<ReplacementFile> set(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_NE(Begin_Replacement_File(&set[i], dir.file(names[i]).c_str(), "w"), nullptr);
+        if (set[i].stream) std::fputs(bytes.c_str(), set[i].stream);
+    }
+    return set;
+}
+
+int Commit_Set(std::vector<ReplacementFile> &set, ReplacementOutcome *outcome) {
+    std::vector<ReplacementFile *> pointers;
+    for (auto &f : set)
+        pointers.push_back(&f);
+    return Commit_Replacement_Files(pointers.data(), static_cast<int>(pointers.size()), outcome);
+}
+
+int renameCalls = 0;
+int failAtRename = 0;
+// Fails the failAtRename-th rename of a commit (1-based), as a file of another
+// user in a shared folder does.
+int Failing_Rename(const char *from, const char *to) {
+    if (++renameCalls == failAtRename) return -1;
+    return std::rename(from, to);
+}
+
+TEST_F(Files, SetOfFilesIsReplacedTogetherOrNotAtAll) {
+    const std::vector<std::string> names = {"p.OLI", "p.SPF", "p.INP"};
+    struct Case {
+        const char *what;
+        int failAt = 0;             // a rename that fails (0: none)
+        mode_t inputMode = 0644;    // of the old input file
+        bool inputIsFolder = false; // a folder stands at the input's name
+        bool replaced = false;      // all three hold the new bytes
+        ReplacementProblem problem = ReplacementProblem::None;
+        int failedIndex = -1;
+    };
+    const Case cases[] = {
+        {.what = "all can be replaced", .replaced = true},
+        {.what = "the last rename fails",
+         .failAt = 3,
+         .problem = ReplacementProblem::RenameFailed,
+         .failedIndex = 2},
+        {.what = "the second rename fails",
+         .failAt = 2,
+         .problem = ReplacementProblem::RenameFailed,
+         .failedIndex = 1},
+        // Root could write it, but the user marked it read-only.
+        {.what = "read-only input file",
+         .inputMode = 0444,
+         .problem = ReplacementProblem::ReadOnly,
+         .failedIndex = 2},
+        {.what = "a folder at the input's name",
+         .inputIsFolder = true,
+         .problem = ReplacementProblem::NotAFile,
+         .failedIndex = 2},
+    };
+    for (const Case &c : cases) {
+        TempDir dir;
+        for (const auto &name : names)
+            if (!(c.inputIsFolder && name == "p.INP")) Write_File(dir.file(name), "old " + name);
+        if (c.inputIsFolder) ::mkdir(dir.file("p.INP").c_str(), 0755);
+        ::chmod(dir.file("p.INP").c_str(), c.inputIsFolder ? 0755 : c.inputMode);
+        renameCalls = 0;
+        failAtRename = c.failAt;
+        Set_Replacement_Rename(c.failAt ? Failing_Rename : nullptr);
+        auto set = Begin_Set(dir, names, "new");
+        ReplacementOutcome outcome;
+        EXPECT_EQ(Commit_Set(set, &outcome), c.replaced ? 0 : 1) << c.what;
+        EXPECT_EQ(outcome.problem, c.problem) << c.what;
+        EXPECT_EQ(outcome.failedIndex, c.failedIndex) << c.what;
+        for (const auto &name : names) {
+            if (c.inputIsFolder && name == "p.INP") continue;
+            EXPECT_EQ(Read_File(dir.file(name)), c.replaced ? "new" : "old " + name) << c.what << " " << name;
+        }
+        // No temporary file and no kept old file is left.
+        EXPECT_EQ(Count_Files(dir), 3) << c.what;
+        Set_Replacement_Rename(nullptr);
+    }
+}
+
+TEST_F(Files, WriteProtectionIsTheFilesWriteBitsForEveryUser) {
+    TempDir dir;
+    const std::string path = dir.file("f");
+    EXPECT_EQ(Is_File_Write_Protected(path.c_str()), 0); // a new file may be made
+    Write_File(path, "x");
+    for (const auto &[mode, expected] :
+         std::vector<std::pair<mode_t, int>>{{0644, 0}, {0444, 1}, {0400, 1}, {0200, 0}}) {
+        ::chmod(path.c_str(), mode);
+        EXPECT_EQ(Is_File_Write_Protected(path.c_str()), expected) << std::oct << mode;
+    }
+    // A single replacement honours the mark as well, and says why.
+    ::chmod(path.c_str(), 0444);
+    ReplacementFile out;
+    ASSERT_NE(Begin_Replacement_File(&out, path.c_str(), "w"), nullptr);
+    std::fputs("new", out.stream);
+    EXPECT_EQ(Commit_Replacement_File(&out), 1);
+    EXPECT_EQ(Read_File(path), "x");
+    EXPECT_EQ(Count_Files(dir), 1);
+    ReplacementOutcome readOnly{.problem = ReplacementProblem::ReadOnly, .failedIndex = 0};
+    EXPECT_EQ(std::string(Get_Replacement_Problem_Text(readOnly, "A_01.INP")),
+              "Die Datei A_01.INP ist schreibgeschützt."_cp);
+}
+
 TEST_F(Files, SizesNamesAndFolders) {
     TempDir dir;
     Write_File(dir.file("s.txt"), "12345");

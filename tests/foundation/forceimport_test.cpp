@@ -2,10 +2,13 @@
 // with fake tools that write the tools' result files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "foundation/components.h"
 #include "foundation/forceimport.h"
@@ -14,6 +17,7 @@
 #include "host/pixels.h"
 #include "host/spawn.h"
 #include "host/testing.h"
+#include "host/tools.h"
 #include "support/support.h"
 
 using kvo::test::File_Exists;
@@ -144,11 +148,29 @@ TEST_F(ForceImportTest, RefusedResultFiles) {
         {.what = "negative value count", .bytes = "V:1\n1 -2\n"},
         {.what = "cut in the second result", .bytes = "V:1\n2 2\n1 2\n1 0 " + G("") + G("") + "\n3"},
         {.what = "a text without its guillemet", .bytes = "V:1\n1 2\n1 2\n1 0 Lk1"},
+        // A value that is no finite number of single precision, or not wholly one.
+        {.what = "nan", .bytes = "V:1\n1 2\nnan 2\n1 0 " + G("") + G("")},
+        {.what = "inf", .bytes = "V:1\n1 2\n1 -inf\n1 0 " + G("") + G("")},
+        {.what = "beyond single precision", .bytes = "V:1\n1 2\n1e39 2\n1 0 " + G("") + G("")},
+        {.what = "a number with letters", .bytes = "V:1\n1 2\n12abc 2\n1 0 " + G("") + G("")},
+        {.what = "a non-finite set value", .bytes = "V:1\n1 2\n1 2\n1 nan " + G("") + G("")},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Read(c.bytes, c.maxResults), 0) << c.what;
         EXPECT_EQ(Get_Imported_Result_Id(0), 0) << c.what;
     }
+}
+
+TEST_F(ForceImportTest, AMalformedNumberNamesItsResult) {
+    EXPECT_EQ(Read("V:1\n2 2\n1 2\n1 0 " + G("") + G("") + "\n3 1e39\n2 0 " + G("") + G("")), 0);
+    EXPECT_EQ(Get_Imported_Result_Id(0), 0);
+    // Read_Force_Result_File is the reader only; the import names the reason
+    // (tested with the tools below). Small and negative values stay as they are.
+    EXPECT_EQ(Read("V:1\n1 2\n-1.5e-3 1e-50\n1 0" + G("") + G("")), 1); // a text may follow at once
+    float values[2] = {};
+    ASSERT_EQ(Get_Imported_Force_Values(0, values, 2), 1);
+    EXPECT_FLOAT_EQ(values[0], -1.5e-3f);
+    EXPECT_EQ(values[1], 0.0f);
 }
 
 TEST_F(ForceImportTest, ComponentChoiceCutsLongTextsAndReadsTheNextField) {
@@ -249,7 +271,8 @@ TEST_F(ToolRunTest, NoOnTheSameComponentWithACancelledChoiceKeepsTheLastOne) {
 void Make_Archive(const std::string &archive, const std::string &folder, const std::string &member) {
     const std::string file = folder + "/" + member;
     const char *arguments[] = {"7za", "a", "-bd", archive.c_str(), file.c_str(), nullptr};
-    const int pid = Spawn_Tool("/usr/bin/7za", arguments, "/dev/null");
+    const std::string log = folder + "/../7za-add.log";
+    const int pid = Spawn_Tool("/usr/bin/7za", arguments, log.c_str());
     ASSERT_GT(pid, 0);
     ASSERT_EQ(Wait_Tool(pid, -1), 0);
 }
@@ -295,6 +318,186 @@ TEST_F(ToolRunTest, ArchivedComponentIsUnpackedForTheToolAndRemovedAfterwards) {
     EXPECT_EQ(Import_Force_Set(&c, 10000, 4101, 1, 12), 2);
     EXPECT_EQ(Read_File(Temp("seen.EX2")), "exchange data\n");
     EXPECT_FALSE(File_Exists(Temp("AAAA.EX2")));
+}
+
+// The source folder of an archive with the exchange file at the given place.
+std::string Exchange_Folder(const std::string &root, const std::string &member, const std::string &bytes) {
+    const std::string source = root + "/src";
+    std::filesystem::create_directories(std::filesystem::path(source + "/" + member).parent_path());
+    Write_File(source + "/" + member, bytes);
+    return source;
+}
+
+// Builds an archive of what lies in folder (its relative paths kept).
+void Make_Folder_Archive(const std::string &archive, const std::string &folder,
+                         const std::vector<std::string> &members, const std::string &password = "") {
+    std::vector<std::string> words = {"7za", "a", "-bd"};
+    if (!password.empty()) words.push_back("-p" + password);
+    words.push_back(archive);
+    for (const auto &m : members)
+        words.push_back(m);
+    std::vector<const char *> arguments;
+    for (const auto &w : words)
+        arguments.push_back(w.c_str());
+    arguments.push_back(nullptr);
+    const std::string cwd = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const int pid = Spawn_Tool("/usr/bin/7za", arguments.data(), (folder + "/../7za-add.log").c_str());
+    std::filesystem::current_path(cwd);
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(Wait_Tool(pid, -1), 0);
+}
+
+int Files_In(const std::string &folder) {
+    int n = 0;
+    for ([[maybe_unused]] const auto &e : std::filesystem::directory_iterator(folder))
+        ++n;
+    return n;
+}
+
+TEST_F(ToolRunTest, AnImportTakesOnlyTheFileItsOwnUnpackingProduced) {
+    tools.Write_Tool("Kuvaro.exe",
+                     "cp \"$1\" \"$TEMP/seen.EX2\"\ncp '" + tools.root() + "/res' \"$TEMP/Kuvaro.res\"");
+    Write_File(tools.root() + "/res", Two_Results());
+    struct Case {
+        const char *what;
+        std::string member = "AAAA.EX2";  // where the archive holds the exchange file
+        std::string archiveName = "P.7z"; // of the archive the component names
+        std::string password = "";        // the archive is encrypted with
+        long long limit = 0;              // a bound of the member's size (0: the usual)
+        const char *message;              // part of what the user is told
+    };
+    const Case cases[] = {
+        {.what = "in a subfolder", .member = "sub/AAAA.EX2", .message = "enthält keine Datei AAAA.EX2"_cp},
+        {.what = "other case", .member = "aaaa.ex2", .message = "enthält keine Datei AAAA.EX2"_cp},
+        // The tool would expand the name to the neighbour P2.7z as well, and import its forces.
+        {.what = "a pattern in the archive's name",
+         .member = "sub/AAAA.EX2",
+         .archiveName = "P?.7z",
+         .message = "enthält keine Datei AAAA.EX2"_cp},
+        {.what = "encrypted", .password = "geheim", .message = "verschlüsselt"_cp},
+        {.what = "larger than its bound", .limit = 4, .message = "zu groß"_cp},
+    };
+    for (const Case &c : cases) {
+        std::filesystem::remove_all(tools.root() + "/src");
+        // Stale files of an earlier import, in both cases, and a neighbour's archive.
+        Write_File(Temp("AAAA.EX2"), "stale exchange data\n");
+        Write_File(Temp("aaaa.ex2"), "stale exchange data\n");
+        std::remove(Temp("seen.EX2").c_str());
+        std::filesystem::remove_all(tools.root() + "/n");
+        const std::string neighbourSource =
+            Exchange_Folder(tools.root() + "/n", "AAAA.EX2", "neighbour data\n");
+        const std::string neighbour = tools.root() + "/P2.7z";
+        Make_Folder_Archive(neighbour, neighbourSource, {"AAAA.EX2"});
+        const std::string source = Exchange_Folder(tools.root(), c.member, "exchange data\n");
+        const std::string archive = tools.root() + "/" + c.archiveName;
+        Make_Folder_Archive(archive, source, {c.member}, c.password);
+        Set_Archive_Member_Limit(c.limit);
+        ChosenComponent component{};
+        component.archived = 1;
+        std::snprintf(component.basePath, sizeof component.basePath, "AAAA");
+        std::snprintf(component.archivePath, sizeof component.archivePath, "%s", archive.c_str());
+        kvo::host::Reset_Host();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Import_Force_Set(&component, 10000, 4101, 1, 12), 0) << c.what;
+        testing::internal::GetCapturedStderr();
+        Set_Archive_Member_Limit(0);
+        EXPECT_FALSE(File_Exists(Temp("seen.EX2"))) << c.what << ": the tool ran on a file";
+        const auto &messages = kvo::host::Host_Log().messages;
+        ASSERT_FALSE(messages.empty()) << c.what;
+        EXPECT_EQ(messages.back().title, "Schnittgrößenimport nicht möglich"_cp) << c.what;
+        EXPECT_NE(messages.back().lines.at(0).find(c.message), std::string::npos)
+            << c.what << ": " << messages.back().lines.at(0);
+        // Nothing of the unpacking is left; the stale files are not ours to touch.
+        for (const auto &e : std::filesystem::directory_iterator(tools.temp()))
+            EXPECT_EQ(e.path().filename().string().rfind("KVO", 0), std::string::npos) << c.what << e.path();
+        std::remove(archive.c_str());
+        std::remove(neighbour.c_str());
+    }
+    // The same archive with the file where it belongs is imported, from its own unpacking.
+    std::filesystem::remove_all(tools.root() + "/src");
+    const std::string source = Exchange_Folder(tools.root(), "AAAA.EX2", "fresh exchange data\n");
+    Make_Folder_Archive(tools.root() + "/P.7z", source, {"AAAA.EX2"});
+    ChosenComponent component{};
+    component.archived = 1;
+    std::snprintf(component.archivePath, sizeof component.archivePath, "%s",
+                  (tools.root() + "/P.7z").c_str());
+    EXPECT_EQ(Import_Force_Set(&component, 10000, 4101, 1, 12), 2);
+    EXPECT_EQ(Read_File(Temp("seen.EX2")), "fresh exchange data\n");
+    EXPECT_EQ(Read_File(Temp("AAAA.EX2")), "stale exchange data\n");
+}
+
+TEST_F(ToolRunTest, AMalformedResultIsNamedToTheUser) {
+    tools.Write_Result_Tool("Kuvaro.exe", "Kuvaro.res",
+                            "V:1\n2 2\n1 2\n1 0 " + G("") + G("") + "\n3 inf\n2 0 " + G("") + G(""));
+    ChosenComponent c{};
+    std::snprintf(c.basePath, sizeof c.basePath, "%s", (tools.root() + "/Rahmen").c_str());
+    EXPECT_EQ(Import_Force_Set_Bounded(&c, 10000, 4101, 1, 12, 10000, 2), 0);
+    const auto &messages = kvo::host::Host_Log().messages;
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().lines.at(0),
+              "Ergebnis 2 der Schnittgrößenauswahl: \"inf\" ist keine gültige Zahl."_cp);
+    // A selection the user closed without choosing needs no word.
+    kvo::host::Reset_Host();
+    tools.Write_Tool("Kuvaro.exe", "exit 0");
+    EXPECT_EQ(Import_Force_Set_Bounded(&c, 10000, 4101, 1, 12, 10000, 2), 0);
+    EXPECT_TRUE(kvo::host::Host_Log().messages.empty());
+}
+
+TEST_F(ToolRunTest, NoToolHangsTheProgram) {
+    // A tool gets no standard input of the program: one that reads it ends at once.
+    tools.Write_Result_Tool("Kuvaro.exe", "Kuvaro.res", Two_Results());
+    tools.Write_Tool("Kuvaro.exe", "cat > \"$TEMP/stdin.txt\"\ncp '" + tools.root() +
+                                       "/Kuvaro.exe.out' \"$TEMP/Kuvaro.res\"");
+    ChosenComponent c{};
+    std::snprintf(c.basePath, sizeof c.basePath, "%s", (tools.root() + "/Rahmen").c_str());
+    EXPECT_EQ(Import_Force_Set_Bounded(&c, 10000, 4101, 1, 12, 10000, 2), 2);
+    EXPECT_EQ(Read_File(Temp("stdin.txt")), "");
+    // A pipe planted at the archive tool's log neither holds the open nor gets written.
+    const std::string source = Exchange_Folder(tools.root(), "AAAA.EX2", "exchange data\n");
+    Make_Folder_Archive(tools.root() + "/P.7z", source, {"AAAA.EX2"});
+    ASSERT_EQ(::mkfifo(Temp("7zprot.txt").c_str(), 0644), 0);
+    const std::string out = tools.root() + "/out";
+    ::mkdir(out.c_str(), 0755);
+    EXPECT_EQ(Unpack_Component_Archive((tools.root() + "/P.7z").c_str(), "AAAA.EX2", out.c_str()),
+              kUnpackToolFailed);
+    EXPECT_FALSE(File_Exists(out + "/AAAA.EX2"));
+    EXPECT_EQ(Files_In(out), 0);
+    EXPECT_NE(std::string(Get_Unpack_Failure_Text()).find("7zprot.txt ist keine eigene Datei"),
+              std::string::npos)
+        << Get_Unpack_Failure_Text();
+    std::remove(Temp("7zprot.txt").c_str());
+    // A tool that never ends (an archive tool asking for a password, say) is
+    // given up with Escape from the wait.
+    tools.Write_Tool("7za", "sleep 600");
+    kvo::host::Script_Begin();
+    kvo::host::Script_Key(27);
+    EXPECT_EQ(Unpack_Component_Archive((tools.root() + "/P.7z").c_str(), "AAAA.EX2", out.c_str()),
+              kUnpackToolFailed);
+    kvo::host::Script_End();
+    EXPECT_NE(std::string(Get_Unpack_Failure_Text()).find("abgebrochen"), std::string::npos);
+    EXPECT_EQ(Files_In(out), 0);
+    // The same for a windowed tool whose wait box shows (its window never closes),
+    // and for a tool the host waits for.
+    tools.Write_Tool("Kuvaro.exe", "sleep 600");
+    kvo::host::Script_Begin();
+    kvo::host::Script_Key(27);
+    EXPECT_EQ(Import_Force_Set_Bounded(&c, 10000, 4101, 1, 12, 10000, 2), 0);
+    kvo::host::Script_End();
+    EXPECT_EQ(kvo::host::Host_Log().cursor, 0); // the wait box is gone
+    const std::string sleeper = tools.exec() + "/sleeper";
+    Write_File(sleeper, "#!/bin/sh\ncat > /dev/null\nsleep 600\n");
+    ::chmod(sleeper.c_str(), 0755);
+    const char *arguments[] = {"sleeper", nullptr};
+    kvo::host::Script_Begin();
+    kvo::host::Script_Key(27);
+    EXPECT_EQ(KVOSpawnv(0, sleeper.c_str(), arguments), -2);
+    kvo::host::Script_End();
+    // A result file that is a pipe is no result, and reading it never blocks.
+    ASSERT_EQ(::mkfifo(Temp("Bavintor.tmp").c_str(), 0644), 0);
+    ChosenComponent read{};
+    EXPECT_EQ(Read_Component_Choice_File(Temp("Bavintor.tmp").c_str(), &read), 1);
+    std::remove(Temp("Bavintor.tmp").c_str());
 }
 
 } // namespace

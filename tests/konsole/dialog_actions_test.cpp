@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "dialog_fixture.h"
+#include "foundation/files.h"
 #include "host/cp850.h"
 #include "host/paths.h"
 #include "host/sheets.h"
@@ -102,6 +104,58 @@ TEST_F(DialogActions, FailedSaveKeepsTheDialogOpenAndNeverReportsSuccess) {
     ASSERT_FALSE(host::Host_Log().messages.empty());
     EXPECT_EQ(host::Host_Log().messages.back().title, "Speichern nicht möglich"_cp);
     EXPECT_FALSE(File_Exists(Input()));
+}
+
+// The rename over the input file fails, as for another user's file in a shared folder.
+int Rename_Failing_On_Input(const char *from, const char *to) {
+    const std::string target = to;
+    if (target.size() > 4 && target.compare(target.size() - 4, 4, ".INP") == 0) return -1;
+    return std::rename(from, to);
+}
+
+TEST_F(DialogActions, SaveReplacesPrintListPlotAndInputTogetherOrKeepsThemAll) {
+    struct Case {
+        const char *what;
+        bool readOnlyInput = false;
+        bool inputRenameFails = false;
+        const char *message; // the line that names the reason
+    };
+    const Case cases[] = {
+        {.what = "input file marked read-only", .readOnlyInput = true, .message = "ist schreibgeschützt."_cp},
+        {.what = "input file cannot be replaced",
+         .inputRenameFails = true,
+         .message = "kann nicht ersetzt werden."},
+    };
+    for (const Case &c : cases) {
+        Write_File(Print_List(), "old print list\n");
+        const std::string input = Read_File(Input());
+        if (c.readOnlyInput) ::chmod(Input().c_str(), 0444);
+        if (c.inputRenameFails) Set_Replacement_Rename(Rename_Failing_On_Input);
+        int answer = 0;
+        Run_Dialog([&] {
+            positionModel.corbelLength += 5.0;
+            Apply_Dialog_Change();
+            answer = Handle_End_Answer(1);
+            return 0;
+        });
+        Set_Replacement_Rename(nullptr);
+        ::chmod(Input().c_str(), 0644);
+        EXPECT_EQ(answer, kDialogGoesOn) << c.what;
+        EXPECT_EQ(Read_File(Print_List()), "old print list\n") << c.what;
+        EXPECT_EQ(Read_File(Input()), input) << c.what;
+        ASSERT_FALSE(host::Host_Log().messages.empty()) << c.what;
+        const auto &message = host::Host_Log().messages.back();
+        EXPECT_EQ(message.title, "Speichern nicht möglich"_cp) << c.what;
+        ASSERT_FALSE(message.lines.empty()) << c.what;
+        EXPECT_NE(message.lines[0].find("KONS0001_01.INP"), std::string::npos) << message.lines[0];
+        EXPECT_NE(message.lines[0].find(c.message), std::string::npos) << message.lines[0];
+        // Nothing but the position's own files is left in its folder.
+        for (const auto &entry : std::filesystem::directory_iterator(Folder().path())) {
+            const std::string name = entry.path().filename().string();
+            for (const char *left : {".INP.", ".OLI.", ".SPF."})
+                EXPECT_EQ(name.find(left), std::string::npos) << c.what << ": " << name;
+        }
+    }
 }
 
 TEST_F(DialogActions, CloseRequestNoGoesOnAndYesEndsWithoutSaving) {
@@ -271,15 +325,22 @@ TEST_F(DialogActions, CutTransferFileIsAReadErrorAndKeepsThePosition) {
     EXPECT_EQ(m.lines.at(0), "Die Daten können nicht gelesen werden!"_cp);
 }
 
-TEST_F(DialogActions, TransferFileWithANegativeVersionGivesTheDefaults) {
-    Run_Dialog([&] {
-        Write_File(Temp("6W-EC2ZM#export.dat"), "-1\n");
-        positionModel.corbelLength = 123.0;
-        EXPECT_EQ(Import_Position_Data(), 0);
-        EXPECT_NE(positionModel.corbelLength, 123.0);
-        return 0;
-    });
-    EXPECT_EQ(First_Lines().back(), "Die Daten wurden erfolgreich importiert.");
+TEST_F(DialogActions, TransferFileWithoutARecordIsAReadErrorAndKeepsThePosition) {
+    // The mark of a new position alone, or nothing at all, holds no data to import.
+    for (const char *bytes : {"-1\n", "-7 \n", "", " \n"}) {
+        host::Reset_Host();
+        Run_Dialog([&] {
+            Write_File(Temp("6W-EC2ZM#export.dat"), bytes);
+            positionModel.corbelLength = 123.0;
+            EXPECT_EQ(Import_Position_Data(), 1) << bytes;
+            EXPECT_EQ(positionModel.corbelLength, 123.0) << bytes;
+            return 0;
+        });
+        ASSERT_FALSE(host::Host_Log().messages.empty());
+        EXPECT_EQ(host::Host_Log().messages.back().title, "Lesefehler") << bytes;
+        for (const auto &line : First_Lines())
+            EXPECT_NE(line, "Die Daten wurden erfolgreich importiert.") << bytes;
+    }
 }
 
 TEST_F(DialogActions, ImportWithoutTempOrFileIsReported) {

@@ -216,6 +216,39 @@ TEST_F(PositionTest, WrittenPositionReadsBackFieldForField) {
 
 namespace {
 
+TEST_F(PositionTest, TildesOfRemarksAndLoadNamesSurviveASaveAndOldFilesReadAsBefore) {
+    Use_German_Annex();
+    struct Case {
+        const char *remarks;
+        const char *name;
+    };
+    const Case cases[] = {
+        {.remarks = "Auflager ~ 20 cm", .name = "Lk~1 ~ A"},
+        {.remarks = "~", .name = "~"},
+        {.remarks = "~~ zwei\n~Zeilen~", .name = "a~~b"},
+    };
+    for (const Case &c : cases) {
+        PositionModel a{};
+        Set_Position_Defaults(&a);
+        a.printControl.preliminaryRemarks = strdup(c.remarks);
+        std::snprintf(a.designLoads[0].name, kLoadNameSize, "%s", c.name);
+        const std::string text = Written(&a);
+        ASSERT_EQ(Read(text), 0) << c.remarks;
+        EXPECT_STREQ(model.printControl.preliminaryRemarks, c.remarks);
+        EXPECT_STREQ(model.designLoads[0].name, c.name);
+        Free_Position_Model(&a);
+    }
+    // A file of an older program holds every blank as '~' and no escape.
+    std::string old = Fixture(4);
+    const std::string remarks = " 0\n 1 0 1 1 2 20 0 1 1 0 1 -2 0 1\n 0\n";
+    const std::size_t at = old.find(remarks);
+    ASSERT_NE(at, std::string::npos);
+    old.replace(at, remarks.size(), " 0\n 1 0 1 1 2 20 0 1 1 0 1 -2 0 1\n 16 Auflager~~~20~cm\n");
+    ASSERT_EQ(Read(old), 0);
+    EXPECT_STREQ(model.printControl.preliminaryRemarks, "Auflager   20 cm");
+    EXPECT_STREQ(model.designLoads[0].name, "Lk A");
+}
+
 TEST_F(PositionTest, SampleInputFileIsInTheCurrentVersion) {
     const std::string path = kvo::test::Source_Dir() + "/examples/KONS0001_01.INP";
     const std::string bytes = kvo::test::Read_File(path);

@@ -4,7 +4,11 @@
 // import with fake host tools and its log; the ASCII force file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -231,6 +235,42 @@ TEST_F(ComponentImport, ForcesAreMergedAndTheImportIsLogged) {
     EXPECT_EQ(Open_Import_Log(1, 0), nullptr);
     EXPECT_FALSE(File_Exists(Folder().file("KONS0001_01.EXP")));
     EXPECT_EQ(Count_Import_Log_Lines(), 0);
+}
+
+TEST_F(ComponentImport, TheLogIsNeverWrittenOrReadThroughALinkOrAPipe) {
+    Write_Tool("Bavintor.exe", "Bavintor.tmp",
+               "1 2 " + G("R") + G("") + G("") + G(Folder().file("Rahmen")) + G("") + G("") + " 0\n");
+    Write_Tool("Kuvaro.exe", "Kuvaro.res", "V:1\n1 2\n1 2\n1 0 " + G("") + G(""));
+    const std::string log = Folder().file("KONS0001_01.EXP");
+    const std::string outside = Temp("outside.txt");
+    struct Case {
+        const char *what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {.what = "symbolic link", .plant = [&] { ASSERT_EQ(::symlink(outside.c_str(), log.c_str()), 0); }},
+        {.what = "hard link", .plant = [&] { ASSERT_EQ(::link(outside.c_str(), log.c_str()), 0); }},
+    };
+    for (const Case &c : cases) {
+        Write_File(outside, "not the log\n");
+        std::remove(log.c_str());
+        c.plant();
+        std::vector<ForceTableRow> rows(1, Force_Template_Row());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run_Component_Force_Import(&rows, 0), 1) << c.what; // the forces still come
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Read_File(outside), "not the log\n") << c.what;
+    }
+    // Reading the log for its box: a pipe or an endless device is no log (and never blocks).
+    std::remove(log.c_str());
+    ASSERT_EQ(::mkfifo(log.c_str(), 0644), 0);
+    EXPECT_EQ(Count_Import_Log_Lines(), 0);
+    EXPECT_EQ(Open_Import_Log(0, 1), nullptr);
+    std::remove(log.c_str());
+    ASSERT_EQ(::symlink("/dev/zero", log.c_str()), 0);
+    EXPECT_EQ(Count_Import_Log_Lines(), 0);
+    EXPECT_EQ(Open_Import_Log(0, 1), nullptr);
+    std::remove(log.c_str());
 }
 
 TEST_F(ComponentImport, ResultWithAnotherValueCountChangesNothing) {

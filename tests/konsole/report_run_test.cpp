@@ -231,7 +231,7 @@ TEST_F(ReportRun, TabularModePrintsTheSelectedCombinationAfterTheTable) {
 TEST_F(ReportRun, CombinationNameIsPrintedAsItIs) {
     New_Position();
     Set_Design_Loads({{300.0, 60.0}});
-    std::snprintf(model.designLoads[0].name, kLoadNameSize, "%s", "50%~Schnee~%s%n");
+    std::snprintf(model.designLoads[0].name, kLoadNameSize, "%s", "50% Schnee %s%n");
     model.printControl.resultMode = 1;
     const std::string list = Refresh_Model();
     EXPECT_NE(list.find("Lk 1: ╬{C 1 110 110 110}50% Schnee %s%n╬{C 768}"_cp), std::string::npos);

@@ -122,6 +122,50 @@ TEST_F(ParamLists, TextsWithGuillemetsAreRefusedWhenWritten) {
     ASSERT_EQ(kvo::host::Host_Log().messages.size(), 1u);
 }
 
+TEST_F(ParamLists, ANameOrTextLongerThanItsReaderKeepsIsRefusedWhenWritten) {
+    // What fits exactly is written and read back whole; one character more is refused, never cut.
+    for (const std::size_t length : {std::size_t{kParamTextKeep}, std::size_t{kParamTextKeep} + 1}) {
+        const std::string text(length, 't');
+        const char *texts[] = {text.c_str()};
+        Free_Param_List(&list);
+        Set_Param_Values(&list, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr, texts, nullptr, 1,
+                         nullptr);
+        Use("");
+        const bool fits = length <= std::size_t{kParamTextKeep};
+        EXPECT_EQ(Write_Param_List(file, &list), fits ? 1 : 0) << length;
+        if (!fits) {
+            EXPECT_EQ(Contents(), "") << length;
+            continue;
+        }
+        Use(Contents());
+        ASSERT_EQ(Read_Param_List(file, 0, 0, 0, &back, 1), 1);
+        EXPECT_EQ(std::string(back.texts[0]), text);
+        Free_Param_List(&back);
+    }
+    for (const std::size_t length : {std::size_t{kHeadNameKeep}, std::size_t{kHeadNameKeep} + 1}) {
+        const std::string name(length, 'n');
+        ExportObjectHead head{};
+        Set_Export_Object_Head(3, 7, 0, name.c_str(), &head);
+        Use("");
+        const bool fits = length <= std::size_t{kHeadNameKeep};
+        EXPECT_EQ(Write_Export_Object_Head(file, &head), fits ? 1 : 0) << length;
+        Free_Export_Object_Head(&head);
+        if (!fits) {
+            EXPECT_EQ(Contents(), "") << length;
+            continue;
+        }
+        Use(Contents());
+        ExportObjectHead read{};
+        ASSERT_EQ(Read_Export_Object_Head(file, &read), 1);
+        EXPECT_EQ(std::string(read.name), name);
+        Free_Export_Object_Head(&read);
+    }
+    // Each refusal is told, with the length.
+    ASSERT_EQ(kvo::host::Host_Log().messages.size(), 2u);
+    EXPECT_NE(kvo::host::Host_Log().messages[0].lines.at(0).find("100 Zeichen"), std::string::npos);
+    EXPECT_NE(kvo::host::Host_Log().messages[1].lines.at(0).find("200 Zeichen"), std::string::npos);
+}
+
 TEST_F(ParamLists, ValuesByIndexMaps) {
     const int ints[] = {11, 22};
     const int target[] = {5, -1};

@@ -124,6 +124,32 @@ TEST_F(AnnexTree, HeaderNameIsCutToItsField) {
     EXPECT_EQ(read->naDeSwitch, 1);
 }
 
+TEST_F(AnnexTree, ASaveNeverRenamesAnAnnexWhoseNameIsLongerThanTheRecord) {
+    std::filesystem::create_directories(dram() + "/NADS");
+    const std::string longName = "Ingenieurbuero Mustermann und Partner, Bruecken";
+    AnnexRecord *a = New_Record();
+    std::snprintf(a->name, sizeof a->name, "Kurz");
+    ASSERT_EQ(Save_User_Annex(1, a), 0);
+    std::string text = Read_File(user_annex(1));
+    text.replace(text.find("Kurz"), 4, longName);
+    Write_File(user_annex(1), text);
+    Build_Annex_List();
+    ASSERT_STREQ(annexList.names[2], longName.c_str());
+
+    AnnexRecord *read = New_Record();
+    ASSERT_EQ(Load_Annex(1, nullptr, read), 1) << Get_Annex_Load_Problem();
+    EXPECT_EQ(std::string(read->name), longName.substr(0, 27)); // the field holds 27 characters
+    read->ec2.alphaCc = 0.8;                                    // an edit, then the editor's save
+    ASSERT_EQ(Save_User_Annex(1, read), 0);
+    Build_Annex_List();
+    EXPECT_STREQ(annexList.names[2], longName.c_str());
+    // A record that was given another name is saved under it.
+    std::snprintf(read->name, sizeof read->name, "Neu");
+    ASSERT_EQ(Save_User_Annex(1, read), 0);
+    Build_Annex_List();
+    EXPECT_STREQ(annexList.names[2], "Neu");
+}
+
 TEST_F(AnnexTree, UserAnnexListStopsAtTheFirstGap) {
     std::filesystem::create_directories(dram() + "/NADS");
     for (int n : {1, 2, 4}) {
@@ -186,6 +212,16 @@ TEST_F(AnnexTree, GermanEC2RecordIsLoadedOnceAndFallsBackToTheEcValues) {
                                data() + "/NAD/Deutschland.NAD");
     Get_German_EC2_Annex(&r);
     EXPECT_EQ(r.alphaCc, 1.0);
+    // A file refused for an implausible factor gives the EC values, none of its own.
+    std::string text = Read_File(data() + "/NAD/Deutschland.NAD");
+    const std::string factors = " 1.500000 1.150000 1.500000 1.150000 1.500000 1.150000 1.300000";
+    ASSERT_NE(text.find(factors), std::string::npos);
+    text.replace(text.find(factors), 9, " 0.004000");
+    Write_File(data() + "/NAD/Deutschland.NAD", text);
+    Reset_German_EC2_Scratch();
+    Get_German_EC2_Annex(&r);
+    EXPECT_EQ(r.gammaC[0], 1.5); // EN 1992-1-1, Table 2.1N
+    EXPECT_EQ(r.alphaCc, 1.0);   // EN 1992-1-1, 3.1.6(1)P
 }
 
 } // namespace

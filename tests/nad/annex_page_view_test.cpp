@@ -411,6 +411,22 @@ TEST_F(AnnexEditorTool, AValueTypedIntoTheToolsPageIsSavedAndReadBack) {
     EXPECT_EQ(Compare_EC2_Annex(&after.ec2, &before.ec2), 0);
     EXPECT_EQ(Compare_EC0_Annex(&after.ec0, &before.ec0), 0);
     EXPECT_EQ(Compare_EC5_Annex(&after.ec5, &before.ec5), 0);
+
+    // A value that a load would refuse is not saved: the sheet says why and stays open.
+    kvo::host::Reset_Host();
+    kvo::host::Script_Begin();
+    kvo::host::Script_Sheet_Press(kEditorAreaId);
+    kvo::host::Script_Click(sx, sy);
+    kvo::host::Script_Short_Edit_Float(0.004, 27);
+    kvo::host::Script_Sheet_Press(kEditorSaveId);
+    kvo::host::Script_Sheet_Press(kEditorCloseId);
+    EXPECT_EQ(Run_Annex_Editor(2, args), 1);
+    kvo::host::Script_End();
+    EXPECT_DOUBLE_EQ(Loaded(1, nullptr).ec2.gammaC[0], 1.65);
+    ASSERT_FALSE(kvo::host::Host_Log().messages.empty());
+    const auto &message = kvo::host::Host_Log().messages.back();
+    EXPECT_EQ(message.lines.at(0), "Das Anwendungsdokument wird nicht gespeichert:");
+    EXPECT_NE(message.lines.at(1).find("gamma_c = 0.004"), std::string::npos) << message.lines.at(1);
 }
 
 } // namespace

@@ -112,4 +112,44 @@ TEST_F(MalformedAnnex, AnnexWithAFactorThatIsNotPositiveAndFiniteIsRefusedWhole)
         << Get_Annex_Load_Problem();
 }
 
+TEST_F(MalformedAnnex, AFactorOutsideItsPlausibleRangeRefusesTheAnnexWithItsReason) {
+    struct Case {
+        const char *what;
+        void (*change)(AnnexRecordEC2 &r);
+        const char *problem; // part of Get_Annex_Load_Problem
+    };
+    const Case cases[] = {
+        // 0.004 passed before and designed a strut resistance 375 times too large.
+        {"gamma_c of 0.004", [](AnnexRecordEC2 &r) { r.gammaC[0] = 0.004; }, "gamma_c = 0.004"},
+        {"gamma_s below 1", [](AnnexRecordEC2 &r) { r.gammaS[3] = 0.95; }, "gamma_s = 0.95"},
+        {"gamma_c typed ten times too large", [](AnnexRecordEC2 &r) { r.gammaCBridge[0] = 15.0; },
+         "gamma_c (EN 1992-2) = 15"},
+        // The report prints two decimals: 1.505 would be printed as another factor than the one used.
+        {"gamma_c with three decimals", [](AnnexRecordEC2 &r) { r.gammaC[0] = 1.505; }, "gamma_c = 1.505"},
+        {"alpha_cc above 1", [](AnnexRecordEC2 &r) { r.alphaCc = 1.2; }, "alpha_cc = 1.2"},
+        {"alpha_ct of nought", [](AnnexRecordEC2 &r) { r.alphaCtBridge = 0.0; }, "alpha_ct = 0"},
+        {"nu_1 above 1", [](AnnexRecordEC2 &r) { r.nu1 = 1.5; }, "nu_1 = 1.5"},
+        {"cot theta below 1", [](AnnexRecordEC2 &r) { r.cotThetaMin = 0.5; }, "cot theta = 0.5"},
+        {"cot theta limits crossed", [](AnnexRecordEC2 &r) { r.cotThetaMin = 2.5, r.cotThetaMax = 1.5; },
+         "cot theta im Abschnitt"},
+    };
+    std::filesystem::create_directories(dram() + "/NADS");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        static AnnexRecord annex;
+        Reset_Annex_Record(&annex);
+        ASSERT_EQ(Load_Annex(0, "Deutschland", &annex), 1) << Get_Annex_Load_Problem();
+        Free_Wind_Snow_Tables(&annex.ec1);
+        c.change(annex.ec2);
+        ASSERT_EQ(Save_User_Annex(4, &annex), 0);
+        Reset_Annex_Record(&annex);
+        EXPECT_EQ(Load_Annex(4, nullptr, &annex), 0);
+        const std::string problem = Get_Annex_Load_Problem();
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        // Every refusal names its range with the reason.
+        EXPECT_NE(problem.find('('), std::string::npos) << problem;
+        Free_Wind_Snow_Tables(&annex.ec1);
+    }
+}
+
 } // namespace

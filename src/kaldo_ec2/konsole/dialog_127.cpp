@@ -450,10 +450,10 @@ int Import_Position_Data() {
     } else if (std::FILE *file = Open_Bounded_Input_File(path.c_str(), kBoundInputFile, "r")) {
         readingImport = 1;
         PositionModel scratch{};
+        // Only a complete record replaces the position: a file that holds only
+        // the mark of a new position has no data to import.
         const int read = Read_Position_File(file, &scratch, readingImport);
-        if (read == 0 || read == 2) {
-            // A complete record has taken its annex block already.
-            if (read == 2) Activate_Position_File_Annex(file);
+        if (read == 0) {
             PositionModel old = positionModel;
             positionModel = scratch;
             Free_Position_Model(&old);
@@ -547,14 +547,11 @@ int Show_Governing_Case_Preview() { return Show_Reduced_Preview(kResultModeGover
 int Show_Load_Case_Preview(int n) { return Show_Reduced_Preview(kResultModeOneCombination, -n, false); }
 
 int Save_Position_for_End() {
-    if (Write_Dialog_Print_List()) {
-        Show_Save_Failed("Die Druckliste kann nicht geschrieben werden!");
-        return 1;
-    }
     Copy_Dialog_to_Model(&positionModel);
-    const int result = Save_Position_Input_File();
+    std::string why;
+    const int result = Save_Position_Files(&why);
     Copy_Model_to_Dialog(&positionModel);
-    if (result) Show_Save_Failed("Die Eingabedaten können nicht gespeichert werden!"_cp);
+    if (result) Show_Save_Failed(why.c_str());
     return result;
 }
 

@@ -428,6 +428,14 @@ int Finish_Position_Plot_File(int keep) {
     return 0;
 }
 
+int Take_Position_Plot_File(ReplacementFile *file) {
+    plotCommitDeferred = false;
+    if (!file || plotReplacement.temporary.empty() || plotReplacement.stream != nullptr) return 0;
+    *file = plotReplacement;
+    plotReplacement = ReplacementFile{};
+    return 1;
+}
+
 double Place_Corbel_Drawing(PositionModel *model, double scale, std::FILE *printList, int plotRequested,
                             int drawingMode) {
     if (drawingMode == 1 && !model->reinforcementChoiceOn) return 0;

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "foundation/files.h"
 #include "kaldo_ec2/konsole/model_127.h"
 
 // The size in cm the drawing takes on the page; 16.0 before every drawing,
@@ -38,5 +39,8 @@ extern int plotFileFailed;
 // returns 0, or 1 when the rename failed (the old plot file then stays).
 void Defer_Position_Plot_Commit();
 int Finish_Position_Plot_File(int keep);
+// Hands the finished plot file that waits over to the caller, who replaces
+// it together with the print list; 1 when there was one, else 0.
+int Take_Position_Plot_File(ReplacementFile *file);
 // Both sizes back to 16.0 and the plot-file failure cleared (tests, each print run).
 void Reset_Corbel_Drawing_State();

@@ -152,7 +152,11 @@ std::FILE *Open_Import_Log(int remove, int read) {
         Remove_Data_File(suffix.c_str());
         return nullptr;
     }
-    return Open_Data_File(suffix.c_str(), read ? "r" : "a+");
+    char path[kFileNameSize];
+    if (!Build_Data_File_Name(path, suffix.c_str(), sizeof path)) return nullptr;
+    // Whatever stands at the log's name is read only as a regular file of
+    // bounded size and written only when it is one of its own, never through a link.
+    return read ? Open_Bounded_Input_File(path, kBoundImportLog, "r") : Open_Append_File(path);
 }
 
 int Count_Import_Log_Lines() {
@@ -170,7 +174,6 @@ void Set_Import_Log_Clock(ImportLogClock clock) { importLogClock = clock ? clock
 
 int Run_Component_Force_Import(std::vector<ForceTableRow> *rows, int unit) {
     if (!rows) return 0;
-    std::FILE *log = Open_Import_Log(0, 0);
     ChosenComponent *component = Choose_Component(3);
     const int n =
         component
@@ -180,14 +183,7 @@ int Run_Component_Force_Import(std::vector<ForceTableRow> *rows, int unit) {
             : 0;
     if (n < 1) {
         Free_Imported_Forces();
-        if (log) std::fclose(log);
         return 0;
-    }
-    if (log) {
-        std::fprintf(log, "KVO-Export-Bauteil: %s", component->name);
-        std::fprintf(log, " (letzte Aktion: %s)", component->lastAction);
-        std::fputs("\n", log);
-        if (const char *point = Get_Imported_Result_Info(0)) std::fprintf(log, "Kontrollpunkt: %s\n", point);
     }
     std::vector<double> pairs(static_cast<std::size_t>(2 * n), 0.0);
     for (int k = 0; k < n; ++k) {
@@ -196,12 +192,21 @@ int Run_Component_Force_Import(std::vector<ForceTableRow> *rows, int unit) {
         pairs[static_cast<std::size_t>(2 * k)] = Round_to_Step(values[0], 0.01);
         pairs[static_cast<std::size_t>(2 * k + 1)] = Round_to_Step(values[1], 0.01);
     }
-    if (log) {
+    // Only an import that brought forces is logged, and only as a success.
+    if (std::FILE *log = Open_Import_Log(0, 0)) {
+        std::fprintf(log, "KVO-Export-Bauteil: %s", component->name);
+        std::fprintf(log, " (letzte Aktion: %s)", component->lastAction);
+        std::fputs("\n", log);
+        if (const char *point = Get_Imported_Result_Info(0)) std::fprintf(log, "Kontrollpunkt: %s\n", point);
         const std::tm t = importLogClock();
         std::fprintf(log, "Import erfolgreich: %2.2d.%2.2d.%2.2d %2.2d:%2.2d\n", t.tm_mday, t.tm_mon + 1,
                      t.tm_year - 100, t.tm_hour, t.tm_min);
         std::fputs("----------------------\n", log);
         std::fclose(log);
+    } else {
+        std::fprintf(stderr,
+                     "kald_127: the import log %s%s is not written: no file of its own at that name\n",
+                     componentId, Import_Log_Suffix().c_str());
     }
     Free_Imported_Forces();
     Merge_Imported_Forces(rows, pairs, unit);
@@ -215,6 +220,8 @@ int Run_Text_Force_Import(std::vector<ForceTableRow> *rows) {
     int n = 0;
     const int result = Import_Control_Word_Section(values.data(), &n, 2, 2, kForceTableMaxRows, names.data(),
                                                    kForceRowNameSize, 'S');
+    // A refused row has been named to the user already.
+    if (result == kSectionRowRefused) return 0;
     if (result == kImportCancelled || n < 1) {
         PrintMessage(
             "%s",

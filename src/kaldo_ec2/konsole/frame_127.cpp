@@ -243,45 +243,115 @@ void Unlock_Position_Files(int lock) {
     close(lock);
 }
 
-int Write_Print_List() {
-    const int lock = Lock_Position_Files();
-    if (lock < 0) return 1;
+namespace {
+
+// The files of one save, each written whole beside its old file and not yet
+// renamed: the print list, the plot file when one was drawn, the input file.
+struct PendingSave {
+    ReplacementFile printList, plot, input;
+    bool hasPlot = false, hasInput = false;
+    std::string printListPath, inputPath;
+};
+
+// The print list (and the plot file it draws) into pending files; false when
+// one could not be written whole (nothing is left behind then).
+bool Write_Report_Pending(PendingSave *save) {
     const double headHeight = positionModel.printControl.printGraphic ? 16.0 : 6.0;
     std::FILE *printList = Open_Print_List(positionHeader.number, positionHeader.title, 1, headHeight,
                                            positionModel.printControl.suppressSectionNumbers);
-    if (!printList) {
-        Unlock_Position_Files(lock);
-        return 1;
-    }
+    if (!printList) return false;
+    if (const char *name = Get_Data_File_Name(printListName)) save->printListPath = name;
     plotFileFailed = 0;
     Defer_Position_Plot_Commit();
     if (corbelReportWriter) corbelReportWriter(&positionModel, printList, 0);
-    // Print list and plot file replace the old ones together or not at all.
-    int result = 1;
-    if (std::ferror(printList) || plotFileFailed)
+    if (std::ferror(printList) || plotFileFailed || Detach_Print_List(printList, &save->printList) != 0) {
         Abandon_Print_List(printList);
-    else
-        result = Close_Print_List(printList) == 0 ? 0 : 1;
-    if (Finish_Position_Plot_File(result == 0) != 0) {
-        std::fprintf(stderr, "kald_127: the plot file %s cannot be written\n", plotFileName);
-        result = 1;
+        Finish_Position_Plot_File(0);
+        if (plotFileFailed)
+            std::fprintf(stderr, "kald_127: the plot file %s cannot be written\n", plotFileName);
+        return false;
+    }
+    save->hasPlot = Take_Position_Plot_File(&save->plot) != 0;
+    return true;
+}
+
+bool Write_Input_Pending(PendingSave *save) {
+    char path[kFileNameSize];
+    if (!Build_Data_File_Name(path, inputFileSuffix, sizeof path)) return false;
+    save->inputPath = path;
+    if (!Begin_Replacement_File(&save->input, path, "w")) return false;
+    if (Write_Input_Record(save->input.stream)) {
+        Abandon_Replacement_File(&save->input);
+        return false;
+    }
+    save->hasInput = true;
+    return true;
+}
+
+void Abandon_Pending(PendingSave *save) {
+    Abandon_Replacement_File(&save->printList);
+    Abandon_Replacement_File(&save->plot);
+    Abandon_Replacement_File(&save->input);
+}
+
+// Replaces every pending file together; 0, or 1 with the reason in message.
+int Commit_Pending(PendingSave *save, std::string *message) {
+    ReplacementFile *set[3];
+    const char *names[3];
+    int n = 0;
+    set[n] = &save->printList, names[n++] = save->printListPath.c_str();
+    if (save->hasPlot) set[n] = &save->plot, names[n++] = plotFileName;
+    if (save->hasInput) set[n] = &save->input, names[n++] = save->inputPath.c_str();
+    ReplacementOutcome outcome;
+    if (Commit_Replacement_Files(set, n, &outcome) == 0) return 0;
+    const int at = outcome.failedIndex >= 0 && outcome.failedIndex < n ? outcome.failedIndex : 0;
+    const char *text = Get_Replacement_Problem_Text(outcome, names[at]);
+    std::fprintf(stderr, "kald_127: %s is not replaced; the old files stay\n", names[at]);
+    if (message) *message = text;
+    return 1;
+}
+
+} // namespace
+
+int Write_Print_List() {
+    const int lock = Lock_Position_Files();
+    if (lock < 0) return 1;
+    PendingSave save;
+    // Print list and plot file replace the old ones together or not at all.
+    const int result = Write_Report_Pending(&save) ? Commit_Pending(&save, nullptr) : 1;
+    Unlock_Position_Files(lock);
+    return result;
+}
+
+int Save_Position_Files(std::string *message) {
+    if (message) message->clear();
+    const int lock = Lock_Position_Files();
+    if (lock < 0) {
+        if (message) *message = "Eine andere Bearbeitung schreibt gerade die Dateien der Position.";
+        return 1;
+    }
+    PendingSave save;
+    int result = 1;
+    if (!Write_Report_Pending(&save)) {
+        if (message) *message = "Die Druckliste kann nicht geschrieben werden!";
+    } else if (!Write_Input_Pending(&save)) {
+        Abandon_Pending(&save);
+        if (message) *message = "Die Eingabedaten können nicht gespeichert werden!"_cp;
+    } else {
+        result = Commit_Pending(&save, message);
     }
     Unlock_Position_Files(lock);
     return result;
 }
 
 int Save_Position_Input_File() {
-    char path[kFileNameSize];
-    if (!Build_Data_File_Name(path, inputFileSuffix, sizeof path)) return 1;
     const int lock = Lock_Position_Files();
     if (lock < 0) return 1;
-    ReplacementFile out;
+    PendingSave save;
     int result = 1;
-    if (Begin_Replacement_File(&out, path, "w")) {
-        if (Write_Input_Record(out.stream))
-            Abandon_Replacement_File(&out);
-        else
-            result = Commit_Replacement_File(&out);
+    if (Write_Input_Pending(&save)) {
+        ReplacementFile *set[] = {&save.input};
+        result = Commit_Replacement_Files(set, 1);
     }
     Unlock_Position_Files(lock);
     return result;

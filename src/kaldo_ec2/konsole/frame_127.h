@@ -68,6 +68,12 @@ int Write_Print_List();
 // The input file (record and annex block) through a temporary file renamed
 // over the old one; 0, or 1 with the old file untouched.
 int Save_Position_Input_File();
+// The save at the end of a session: print list, plot file and input file are
+// written whole beside the old ones and replace them together, or, when any
+// of them cannot be written or replaced (a file the user cannot write, a
+// file of another user in a shared folder), none of them; 0, or 1 with the
+// reason for the user in message.
+int Save_Position_Files(std::string *message);
 // The transfer file in TEMP, with the host messages; 0 on success.
 int Export_Position_Data();
 // TEMP\6W-EC2ZM#export.dat; empty when TEMP is unset.

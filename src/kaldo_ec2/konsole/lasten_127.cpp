@@ -26,14 +26,29 @@ LoadEntry **Rows_Of(PositionModel *model, int list) {
     return list == kDesignLoadList ? &model->designLoads : &model->fatigueLoads;
 }
 
+// A '~' of a name is stored as DEL, which older files never hold in a name
+// (their writer made it a '~' like every control character).
+constexpr char kStoredTilde = 0x7F;
+
 // The name as one token of 40 characters: blanks and control characters
 // become '~', so that the reader takes it back as one token.
 void Make_Name_Token(const char *name, char token[kLoadNameStored + 1]) {
     Copy_String_Pad(token, name, kLoadNameStored);
     for (int i = 0; i < kLoadNameStored; ++i) {
         const unsigned char c = static_cast<unsigned char>(token[i]);
-        if (c <= ' ' || c == 0x7F) token[i] = '~';
+        if (c == '~')
+            token[i] = kStoredTilde;
+        else if (c <= ' ' || c == 0x7F)
+            token[i] = '~';
     }
+}
+
+// The token back into the name it stores, without blanks at its ends.
+void Read_Name_Token(char *token) {
+    Convert_Tildes_to_Blanks(token);
+    for (char *p = token; *p; ++p)
+        if (*p == kStoredTilde) *p = '~';
+    Trim_Blanks(token);
 }
 
 int Write_Rows(std::FILE *file, LoadEntry *rows, int count) {
@@ -45,8 +60,7 @@ int Write_Rows(std::FILE *file, LoadEntry *rows, int count) {
         // the next.
         char token[kLoadNameStored + 1];
         Make_Name_Token(rows[i].name, token);
-        Convert_Tildes_to_Blanks(token);
-        Trim_Blanks(token);
+        Read_Name_Token(token);
         std::snprintf(rows[i].name, sizeof rows[i].name, "%.47s", token);
         Make_Name_Token(rows[i].name, token);
         if (std::fprintf(file, " %s\n", token) < 0) return 1;
@@ -66,8 +80,7 @@ int Read_Rows(std::FILE *file, PositionModel *model, int list) {
         char token[kLoadNameSize + 1] = "";
         if (std::fscanf(file, "%48s", token) != 1) return 1;
         if (std::strlen(token) > kLoadNameSize - 1) return 1; // longer than the name field
-        Convert_Tildes_to_Blanks(token);
-        Trim_Blanks(token);
+        Read_Name_Token(token);
         std::snprintf(rows[i].name, sizeof rows[i].name, "%.47s", token);
         if (std::fscanf(file, "%lf", &rows[i].horizontalForce) != 1) return 1;
         if (std::fscanf(file, "%lf", &rows[i].verticalForce) != 1) return 1;
