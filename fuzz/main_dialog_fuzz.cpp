@@ -317,33 +317,39 @@ void Queue_End() {
 }
 
 void Queue_Turn() {
-    if (session.in.Empty()) {
-        if (!session.ended) Queue_End();
-        return;
-    }
     const int n = 1 + session.in.Pick(kActionsPerTurn);
     for (int i = 0; i < n && !session.in.Empty(); ++i)
         Queue_Action(session.in);
 }
 
+// The next actions, until one of them is an event a wait can take (an
+// answer alone, or a click on a page without items, gives none); once the
+// input is used up, the end question and then the window's close, a
+// bounded number of times.
+void Queue_Next_Events() {
+    while (host::Script_Sheet_Events_Left() == 0) {
+        if (!session.in.Empty()) {
+            Queue_Turn();
+        } else if (!session.ended) {
+            Queue_End();
+        } else {
+            if (session.fallbacks++ >= kMaxFallbacks) return;
+            host::Script_Key(kSheetKeyEscape);
+            host::Script_Close_Request();
+            host::Script_Answer(1);
+        }
+    }
+}
+
 // Each pass of the main dialog builds its page: the next actions aim at it.
 void Build_And_Act(int sheet, int x, int y) {
     session.realBuild(sheet, x, y);
-    if (host::Script_Sheet_Events_Left() == 0) Queue_Turn();
+    Queue_Next_Events();
 }
 
-// A wait found no event (a nested sheet, an editor, a box) or took one of
-// another kind: the next actions; once the input is used up, the end
-// question and then the window's close, a bounded number of times.
-void On_Script_Failure(const std::string &) {
-    if (host::Script_Sheet_Events_Left() > 0) return;
-    if (!session.in.Empty()) return Queue_Turn();
-    if (!session.ended) return Queue_End();
-    if (session.fallbacks++ >= kMaxFallbacks) return;
-    host::Script_Key(kSheetKeyEscape);
-    host::Script_Close_Request();
-    host::Script_Answer(1);
-}
+// A wait found no event (a nested sheet, an editor, a box, the tool bar
+// under a resting mouse) or took one of another kind.
+void On_Script_Failure(const std::string &) { Queue_Next_Events(); }
 
 std::string Position_Folder() { return kvo::fuzz::RuntimeTree::Get().work(); }
 
