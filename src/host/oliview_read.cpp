@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/cp850.h"
+#include "host/oli_keywords.h"
 #include "host/oliview.h"
 #include "host/oliview_internal.h"
 
@@ -94,26 +95,26 @@ class Reader {
         const std::string &line = lines_[at_];
         if (line.empty() || Trim(line).empty()) {
             ++at_;
-        } else if (Starts(line, "#SHOWPARA")) {
+        } else if (Starts(line, kOliParagraphs)) {
             ++at_;
             Read_Paragraphs(at_ - 1);
-        } else if (Starts(line, "#SHOWTABLE")) {
+        } else if (Starts(line, kOliTable)) {
             ++at_;
             Read_Table(at_ - 1);
-        } else if (Starts(line, "#SHOWGRAFIC")) {
+        } else if (Starts(line, kOliGraphic)) {
             ++at_;
             Read_Graphic(at_ - 1);
-        } else if (Starts(line, "#CONTENTS")) {
+        } else if (Starts(line, kOliContents)) {
             OliViewItem &item = New_Item(OliViewItem::Contents, at_);
             ++at_;
             if (at_ < lines_.size() && !Is_Keyword(lines_[at_])) item.text = Trim(lines_[at_++]);
-        } else if (Starts(line, "#NEWPAGE")) {
+        } else if (Starts(line, kOliNewPage)) {
             New_Item(OliViewItem::NewPage, at_);
             ++at_;
-        } else if (Starts(line, "#OLI ")) {
+        } else if (Starts(line, kOliLayout)) {
             Read_Layout(at_);
             ++at_;
-        } else if (Starts(line, "#END_OF_TEXT")) {
+        } else if (Starts(line, kOliEndOfText)) {
             ++at_; // the end of a copied list file that closed its own block already
         } else if (Is_Keyword(line)) {
             Skip_Unknown_Block();
@@ -131,12 +132,12 @@ class Reader {
         ++at_;
         while (at_ < lines_.size()) {
             const std::string &l = lines_[at_];
-            if (Starts(l, "#END_OF_TEXT")) {
+            if (Starts(l, kOliEndOfText)) {
                 ++at_;
                 break;
             }
-            if (Starts(l, "#SHOWPARA") || Starts(l, "#SHOWTABLE") || Starts(l, "#SHOWGRAFIC") ||
-                Starts(l, "#CONTENTS") || Starts(l, "#NEWPAGE") || Starts(l, "#OLI "))
+            if (Starts(l, kOliParagraphs) || Starts(l, kOliTable) || Starts(l, kOliGraphic) ||
+                Starts(l, kOliContents) || Starts(l, kOliNewPage) || Starts(l, kOliLayout))
                 break;
             ++at_;
         }
@@ -284,10 +285,10 @@ class Reader {
                 Note(start, "Absatzblock ohne Ende");
                 return;
             }
-            if (!Starts(lines_[at_], "#END_OF_TEXT")) {
+            if (!Starts(lines_[at_], kOliEndOfText)) {
                 item->paragraphs.push_back(p);
                 const std::string &k = lines_[at_];
-                if (!Starts(k, "#OLI ") && !Starts(k, "#NEWPAGE") && !Starts(k, "#CONTENTS")) {
+                if (!Starts(k, kOliLayout) && !Starts(k, kOliNewPage) && !Starts(k, kOliContents)) {
                     // A writer began a block of its own without ending the text.
                     Note(at_, "Absatzblock ohne #END_OF_TEXT beendet");
                     return;
@@ -378,11 +379,11 @@ class Reader {
                 Note(start, "Tabelle ohne #END_OF_TEXT");
                 return;
             }
-            if (Starts(lines_[at_], "#END_OF_TEXT")) {
+            if (Starts(lines_[at_], kOliEndOfText)) {
                 ++at_;
                 return;
             }
-            if (Starts(lines_[at_], "#OLI ") || Starts(lines_[at_], "#NEWPAGE")) {
+            if (Starts(lines_[at_], kOliLayout) || Starts(lines_[at_], kOliNewPage)) {
                 // A layout call inside the table: the rows go on after it.
                 const OliViewTable shape = item->table;
                 Top_Level();
@@ -390,7 +391,7 @@ class Reader {
                 item->table.columns = shape.columns;
                 continue;
             }
-            if (Starts(lines_[at_], "#SHOWTABLE")) return; // a copied list file starts its own block
+            if (Starts(lines_[at_], kOliTable)) return; // a copied list file starts its own block
             Note(at_, "Tabelle ohne #END_OF_TEXT beendet");
             return;
         }

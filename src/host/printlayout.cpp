@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/oli_keywords.h"
 #include "host/pixel_backend.h"
 #include "host/state.h"
 
@@ -16,7 +17,7 @@ std::vector<kvo::host::OliTableSheet> tableSheets;
 // One record line; the arguments are already formatted with their blanks.
 void Record(std::FILE *stream, const char *name, const std::string &arguments) {
     if (!stream) return;
-    std::fputs("#OLI ", stream);
+    std::fputs(kOliLayout, stream);
     std::fputs(name, stream);
     std::fputs(arguments.c_str(), stream);
     std::fputc('\n', stream);
@@ -94,7 +95,7 @@ OliTable *readOLITableFromFILE(std::FILE *stream) {
     std::string line;
     do {
         if (!Read_Line(stream, line)) return nullptr;
-    } while (line != "#SHOWTABLE");
+    } while (line != kOliTable);
     auto *table = new OliTable;
     if (!Read_Line(stream, line) || std::sscanf(line.c_str(), "%d %d %d", &table->titleCounts[0],
                                                 &table->titleCounts[1], &table->titleCounts[2]) != 3) {
@@ -110,7 +111,7 @@ OliTable *readOLITableFromFILE(std::FILE *stream) {
     int p = 0, q = 0, a = 0, b = 0, n = 0;
     if (std::sscanf(table->columnLine.c_str(), "%d %d %d %d %d", &p, &q, &a, &b, &n) == 5 && n > 0)
         Read_Line(stream, line); // the column positions
-    while (Read_Line(stream, line) && line != "#END_OF_TEXT")
+    while (Read_Line(stream, line) && line != kOliEndOfText)
         table->bodyLines.push_back(Without_Blank(line));
     return table;
 }

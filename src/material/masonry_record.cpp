@@ -3,6 +3,7 @@
 #include "host/numbers.h"
 #include "host/printlayout.h"
 #include "material/masonry.h"
+#include "printlist/blocks.h"
 
 #include <cstdio>
 #include <cstring>
@@ -130,7 +131,7 @@ void Print_Masonry_Table(std::FILE *out, const MasonryRecord *r) {
     if (!out || !r) return;
     const bool annex = Get_Masonry_Annex() != nullptr;
     const bool flexural = r->fxk1 > 0.001 || r->fxk2 > 0.001;
-    std::fprintf(out, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n13.5\n");
+    Write_Oli_Table_Head(out, "0 0 0\n1 1 -1 -1 1\n13.5\n");
     std::fputs(annex ? "  SFK      MG    f╬\\k╬r    ┴    └╬\\M╬r     f╬\\d╬r       E╬\\M╬r     f╬\\bk╬r   "_cp
                        "f╬\\vk0╬r  f╬\\bt╬r  "_cp
                      : "  SFK      MG    f╬\\k╬r    ┴    └╬\\M╬r     f╬\\d╬r       E╬\\M╬r     f╬\\bk╬r   "_cp
@@ -147,11 +148,13 @@ void Print_Masonry_Table(std::FILE *out, const MasonryRecord *r) {
     std::fprintf(out, "%s%s%s", Number_Text(r->fbk).text, Number_Text(r->fvk0).text,
                  Number_Text(r->fbt).text);
     if (flexural) std::fprintf(out, "%s%s", Number_Text(r->fxk1).text, Number_Text(r->fxk2).text);
-    std::fputs("\n#END_OF_TEXT\n", out);
+    std::fputs("\n", out);
+    Write_Oli_End_Of_Text(out);
     OLI_setYPositionCM(out, 1, -0.5);
 
     // One legend line more for the flexural strengths, when they are shown.
-    std::fprintf(out, "#SHOWTABLE\n0 0 %d\n", flexural ? 5 : 4);
+    Write_Oli_Table_Head(out);
+    std::fprintf(out, "0 0 %d\n", flexural ? 5 : 4);
     std::fputs("  SFK: Steinfestigkeitsklasse,  MG: Mörtelgruppe\n"_cp, out);
     std::fputs(
         "  charakteristische Druckfestigkeit von Mauerwerk mit Mörtel f╬\\k╬r,  Abminderungsbeiwert ┴\n"_cp,
@@ -178,5 +181,5 @@ void Print_Masonry_Table(std::FILE *out, const MasonryRecord *r) {
                                 0, r->longitudinalJoint, text, &tableUsed);
         if (r->fk < 0.001 || text[0] != '\0') std::fprintf(out, "%s", text);
     }
-    std::fputs("#END_OF_TEXT\n", out);
+    Write_Oli_End_Of_Text(out);
 }

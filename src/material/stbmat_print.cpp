@@ -28,16 +28,17 @@ constexpr int kSideBySideSlot = 8;
 bool Has_Two_Steels(const MaterialSet *set) { return set->steelCount >= 2; }
 
 void Print_Legend_Start(FILE *printList, int lines) {
-    Oli_Print(printList, "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(printList);
     OLI_setYPositionCM(printList, 1, -0.5);
-    Oli_Print(printList, "#SHOWTABLE\n0 0 %d\n", lines);
+    Write_Oli_Table_Head(printList);
+    Oli_Print(printList, "0 0 %d\n", lines);
 }
 
 void Print_New_Concrete_Table(FILE *printList, const MaterialSet *set, int nonlinear, int legend) {
     const ConcreteEntry &c = set->concretes[0];
     const bool austrian = set->onormB4700 != 0;
     const bool showDensity = c.lightweight || c.classIndex == kConcreteFreeClass;
-    Oli_Print(printList, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n8.5\n");
+    Write_Oli_Table_Head(printList, "0 0 0\n1 1 -1 -1 1\n8.5\n");
     if (nonlinear)
         Oli_Print(printList, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r "_cp, kEps,
                   kEps);
@@ -93,7 +94,7 @@ void Print_New_Concrete_Table(FILE *printList, const MaterialSet *set, int nonli
 
 void Print_Old_Concrete_Table(FILE *printList, const MaterialSet *set, int legend) {
     const ConcreteEntry &c = set->concretes[0];
-    Oli_Print(printList, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n5.5\n");
+    Write_Oli_Table_Head(printList, "0 0 0\n1 1 -1 -1 1\n5.5\n");
     Oli_Print(printList, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n"_cp, kBeta, kBeta,
               kEps);
     Oli_Print(printList, "        MN/m╬/2╬r  MN/m╬/2╬r   %s      -      MN/m╬/2╬r\n"_cp, kPerMille);
@@ -178,10 +179,10 @@ void Print_Old_Steel_Table(FILE *printList, const MaterialSet *set, int extraSte
 
 void Print_Note(FILE *printList, const char *line) {
     OLI_setYPositionCM(printList, 1, -0.6);
-    Oli_Print(printList, "#SHOWTABLE\n0 0 1\n");
+    Write_Oli_Table_Head(printList, "0 0 1\n");
     Oli_Print(printList, "%s", line);
     Oli_Print(printList, "0 0 -1 -1\n");
-    Oli_Print(printList, "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(printList);
 }
 
 bool Steel_Is(const MaterialSet *set, int entry, int classIndex) {
@@ -222,19 +223,19 @@ void Print_Material_Set_Table(FILE *printList, const MaterialSet *set, int extra
             Print_New_Concrete_Table(printList, set, nonlinear, legend);
         else
             Print_Old_Concrete_Table(printList, set, legend);
-        Oli_Print(printList, "#END_OF_TEXT\n");
+        Write_Oli_End_Of_Text(printList);
         if (hasSteel) {
             OLI_restoreYPosition(printList, kSideBySideSlot);
             OLI_setMarginsChar(printList, 0x80001, 1.5, 7, 0, 7);
         }
     }
     if (hasSteel) {
-        Oli_Print(printList, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n12.5\n");
+        Write_Oli_Table_Head(printList, "0 0 0\n1 1 -1 -1 1\n12.5\n");
         if (set->newStandards)
             Print_New_Steel_Table(printList, set, extraSteel, markFree, legend);
         else
             Print_Old_Steel_Table(printList, set, extraSteel, legend);
-        Oli_Print(printList, "#END_OF_TEXT\n");
+        Write_Oli_End_Of_Text(printList);
         if (hasConcrete) {
             OLI_setMarginsChar(printList, 1, marginLeft, marginChars, 0, marginChars);
             OLI_setYPositionCM(printList, 4, 0);

@@ -46,12 +46,16 @@ void Reset_Active_Record() {
 }
 
 void Report_Load_Problem(const char *requested) {
-    char text[400];
-    std::snprintf(
-        text, sizeof text,
-        "Das NAD %s konnte nicht geladen werden (%s).\nEs wird mit den EC-Standardparametern gerechnet.",
-        requested, Get_Annex_Load_Problem());
-    Output_Warning_in_Mode(refreshMode ? kMessageToConsole : kMessageToHost, "%s", text);
+    // A long path in the reason is shortened, never the closing sentence that says what is used instead.
+    constexpr std::size_t kTextBudget = 400;
+    const std::string head = std::string("Das NAD ") + requested + " konnte nicht geladen werden (";
+    const std::string tail = ").\nEs wird mit den EC-Standardparametern gerechnet.";
+    std::string reason = Get_Annex_Load_Problem();
+    const std::size_t room =
+        kTextBudget > head.size() + tail.size() + 3 ? kTextBudget - head.size() - tail.size() : 3;
+    if (reason.size() > room) reason = reason.substr(0, room - 3) + "...";
+    Output_Warning_in_Mode(refreshMode ? kMessageToConsole : kMessageToHost, "%s",
+                           (head + reason + tail).c_str());
 }
 
 // Steps 1 to 3 of every record getter. A name that was set (by a list build)

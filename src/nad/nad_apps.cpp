@@ -143,7 +143,16 @@ int Application_Has_Annex_Masks() {
     return applicationTable[selectedApplication].hasMasks;
 }
 
+namespace {
+
+int &Row_Flag(EC2Row row) { return ec2RowFlags[static_cast<int>(row)]; }
+
+} // namespace
+
+bool EC2_Row_Shown(EC2Row row) { return Row_Flag(row) != 0; }
+
 void Set_EC2_Row_Flags() {
+    using enum EC2Row;
     for (int &flag : ec2RowFlags)
         flag = 0;
     if (Application_Has_Annex_Masks() == 1) {
@@ -151,12 +160,12 @@ void Set_EC2_Row_Flags() {
             ec2RowFlags[p] = Is_Annex_Param_Shown(2, p);
         // The family's bridge programs are not part of this system's program
         // list, so every program works with EN 1992-1-1 here.
-        if (!ec2RowFlags[30] && !ec2RowFlags[31]) ec2RowFlags[30] = 1;
+        if (!Row_Flag(Buildings) && !Row_Flag(Bridges)) Row_Flag(Buildings) = 1;
         return;
     }
     Find_Current_Application();
-    ec2RowFlags[30] = ec2RowFlags[0] = ec2RowFlags[2] = 1;
-    ec2RowFlags[31] = 0;
+    Row_Flag(Buildings) = Row_Flag(PartialFactors) = Row_Flag(AlphaCc) = 1;
+    Row_Flag(Bridges) = 0;
     if (showAllRules == 1)
         for (int &flag : ec2RowFlags)
             flag = 1;

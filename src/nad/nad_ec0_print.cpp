@@ -132,16 +132,17 @@ const char *const kRailBridgePsi[31] = {
 };
 
 void Print_Title_Block(std::FILE *f, const char *title) {
-    Oli_Print(f, "%s", "#SHOWTABLE\n1 1 0\n");
+    Write_Oli_Table_Head(f, "1 1 0\n");
     Oli_Print(f, "%s", title);
     Oli_Print(f, " %s\n", Get_Active_Annex_Name());
-    Oli_Print(f, "%s", "0 0 -1 -1\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 // One situation's partial factors; bridges have wider labels.
 void Print_Factor_Table(std::FILE *f, int situation, const double (*factors)[2], const char *const *labels,
                         std::initializer_list<int> kinds, bool bridge) {
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 1 1\n");
+    Write_Oli_Table_Head(f, "0 1 1\n");
     Oli_Print(f, "%s", " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"_cp);
     Oli_Print(f, "%s", kSituationTitles[situation]);
     Oli_Print(f, "%s", bridge ? "1 0 -1 -1 2\n 38 44\n" : "1 0 -1 -1 2\n 34 40\n");
@@ -149,7 +150,7 @@ void Print_Factor_Table(std::FILE *f, int situation, const double (*factors)[2],
     Oli_Print(f, " %-*s  └╬\\Fsup╬r └╬\\Finf╬r\n"_cp, width, "Einwirkungsart");
     for (int kind : kinds)
         Oli_Print(f, " %-*s %5.2lf %5.2lf\n", width, labels[kind], factors[kind][0], factors[kind][1]);
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_Side_By_Side(std::FILE *f, double rightMargin) {
@@ -183,7 +184,7 @@ void Print_Building_Factors(std::FILE *f, const AnnexRecordEC0 *r) {
     OLI_setYPositionCM(f, 4, 0);
     OLI_setMarginsCM(f, 1, 0, 0);
     OLI_reserveSpaceCM(f, 8.0);
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 1 1\n");
+    Write_Oli_Table_Head(f, "0 1 1\n");
     Oli_Print(f, "%s", " ╬HKombinationsbeiwerte\n"_cp);
     Oli_Print(
         f, "%s",
@@ -195,19 +196,19 @@ void Print_Building_Factors(std::FILE *f, const AnnexRecordEC0 *r) {
         Oli_Print(f, " %-30s   %-5s   %5.2lf %5.2lf %5.2lf %5.2lf\n", kBuildingPsi[i].label,
                   kBuildingPsi[i].category, psi[0], psi[1], psi[2], psi[3]);
     }
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
 
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    Write_Oli_Table_Head(f, "0 0 0\n0 0 -1 -1\n");
     Oli_Print(
         f, "%s",
         " ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n"_cp);
     Oli_Print(f, "%s", "            sind nicht Teil der EN 1990 (Eurocode).\n");
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
     OLI_resetMaxMargin(f);
 }
 
 void Print_Psi_Head(std::FILE *f, const char *title, const char *columns, int width) {
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 1 0\n");
+    Write_Oli_Table_Head(f, "0 1 0\n");
     Oli_Print(f, "%s", title);
     Oli_Print(f, "%s", columns);
     Oli_Print(f, " %-*s   ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r \n"_cp, width, "Einwirkung");
@@ -223,11 +224,11 @@ void Print_Road_And_Foot_Psi(std::FILE *f, const AnnexRecordEC0 *r) {
     Print_Psi_Head(f, " ╬HKombinationsbeiwerte Straßenbrücken\n"_cp, "1 0 -1 -1 3\n 34 40 46\n", 33);
     for (int i = 0; i < 14; ++i)
         Print_Psi_Row(f, 33, kRoadBridgePsi[i], r->roadBridgePsi[i]);
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
     Print_Psi_Head(f, " ╬HKombinationsbeiwerte Fußgängerbrücken\n"_cp, "1 0 -1 -1 3\n 34 40 46\n", 33);
     for (int i = 0; i < 7; ++i)
         Print_Psi_Row(f, 37, kFootBridgePsi[i], r->footBridgePsi[i]);
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 // The psi1 cells of LM 71, SW/0 and the earth pressure depend on the number
@@ -243,23 +244,24 @@ void Print_Rail_Psi(std::FILE *f, const AnnexRecordEC0 *r) {
         if (i == 8) Oli_Print(f, " %-34s\n", "Überschreitung der Verkehrslasten"_cp);
         if (i == 25) Oli_Print(f, " %-34s\n", "Instandhaltung für Dienstgehwege"_cp);
     }
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
 
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    Write_Oli_Table_Head(f, "0 0 0\n0 0 -1 -1\n");
     Oli_Print(f, " ╬Ha ╬r %4.2lf wenn nur 1 Gleis belastet wird\n"_cp, r->railPsi1ByTracks[0]);
     Oli_Print(f, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n", r->railPsi1ByTracks[1]);
     Oli_Print(f, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", r->railPsi1ByTracks[2]);
     Oli_Print(f, "%s", "    belastet werden\n");
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_Bridge_Factors(std::FILE *f, const AnnexRecordEC0 *r) {
     OLI_setFlags(f, 896);
     OLI_reserveSpaceCM(f, 6.0);
     if (Current_Program_Has_Application_Entry()) {
-        Oli_Print(f, "%s", "#SHOWTABLE\n1 0 0\n");
+        Write_Oli_Table_Head(f, "1 0 0\n");
         Oli_Print(f, "%s", " Nationale Anhänge zu den Eurocodes\n"_cp);
-        Oli_Print(f, "%s", "0 0 -1 -1\n#END_OF_TEXT\n");
+        Oli_Print(f, "%s", "0 0 -1 -1\n");
+        Write_Oli_End_Of_Text(f);
     }
     Print_Title_Block(f, " Lastfaktoren (Brückenbau) des nationalen Anhangs\n"_cp);
     OLI_setYPositionCM(f, 1, -0.5);

@@ -13,21 +13,18 @@
 
 namespace {
 
-bool F(int position) { return ec2RowFlags[position] != 0; }
-
-constexpr int kFirePosition = 27;
-constexpr int kBridgePosition = 31;
 constexpr unsigned kNormFire = 10;   // EN 1992-1-2
 constexpr unsigned kNormBridge = 21; // EN 1992-2
 
 void Print_Section_Head(std::FILE *f, unsigned normCode) {
     OLI_reserveSpaceCM(f, 4.0);
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 0 1\n");
+    Write_Oli_Table_Head(f, "0 0 1\n");
     Oli_Print(f, " %s\n", Get_Norm_Title(normCode, 0, 0));
-    Oli_Print(f, "%s", "0 0 -1 -1\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(f);
     OLI_setYPositionCM(f, 1, -0.5);
     OLI_setMarginsCM(f, 1, 0, 0);
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    Write_Oli_Table_Head(f, "0 0 0\n1 0 -1 -1 2\n 12 42\n");
     Oli_Print(f, "%s", " Kapitel      Wert                          Bedeutung\n");
 }
 
@@ -59,12 +56,12 @@ void Print_Fire_Rows(std::FILE *f, const AnnexRecordEC2 *r) {
         r->hscClass);
     Oli_Print(f, "%s",
               "                                                              Festigkeitsreduktion\n");
-    if (F(28))
+    if (EC2_Row_Shown(EC2Row::FireColumns))
         Oli_Print(
             f,
             " 6.4.2.1(3)   k = %-5.3lf                     hochfester Beton: Beiwert für die Querschnittsreduktion\n"_cp,
             r->kHscSection);
-    if (F(29)) {
+    if (EC2_Row_Shown(EC2Row::FireBeams)) {
         Oli_Print(
             f,
             " 6.4.2.2(2)   k╬\\m╬r = %-5.3lf                    hochfester Beton: Beiwert für die Momententragfähigkeit\n"_cp,
@@ -76,8 +73,10 @@ void Print_Fire_Rows(std::FILE *f, const AnnexRecordEC2 *r) {
 }
 
 void Print_Bridge_Partial_Factors(std::FILE *f, const AnnexRecordEC2 *r) {
-    Print_EC2_Partial_Factor_Rows(f, r->gammaCBridge, r->gammaSBridge, F(0), F(0) && F(1));
-    if (F(0)) {
+    using enum EC2Row;
+    Print_EC2_Partial_Factor_Rows(f, r->gammaCBridge, r->gammaSBridge, EC2_Row_Shown(PartialFactors),
+                                  EC2_Row_Shown(PartialFactors) && EC2_Row_Shown(OtherSituations));
+    if (EC2_Row_Shown(PartialFactors)) {
         Oli_Print(f, "%s", " 5.10.9(1)P                                 Streuung der Vorspannkraft\n");
         Oli_Print(
             f, "              P╬\\sup╬r = %-5.2lf  P╬\\inf╬r = %-5.2lf    Sofortiger oder ohne Verbund\n"_cp,
@@ -149,27 +148,28 @@ void Print_Bridge_Column_Minimum(std::FILE *f, const AnnexRecordEC2 *r) {
 }
 
 void Print_Bridge_Rows(std::FILE *f, const AnnexRecordEC2 *r) {
+    using enum EC2Row;
     Print_Bridge_Partial_Factors(f, r);
-    if (F(2))
+    if (EC2_Row_Shown(AlphaCc))
         Oli_Print(
             f,
             " 3.1.6(101)P  Ó╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
             r->alphaCcBridge);
-    if (F(3))
+    if (EC2_Row_Shown(AlphaCt))
         Oli_Print(
             f,
             " 3.1.6(102)P  Ó╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
             r->alphaCtBridge);
-    if (F(10)) Print_Bridge_Shear(f, r);
-    if (F(17)) {
+    if (EC2_Row_Shown(Shear)) Print_Bridge_Shear(f, r);
+    if (EC2_Row_Shown(Fatigue)) {
         Oli_Print(
             f,
             " 6.8.7(101)   k╬\\1╬r = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des\n"_cp,
             r->k1FatigueBridge);
         Oli_Print(f, "%s", "                                                      Betons\n");
     }
-    if (F(2)) Print_Bridge_Stress_Limits(f, r);
-    if (F(25)) Print_Bridge_Column_Minimum(f, r);
+    if (EC2_Row_Shown(AlphaCc)) Print_Bridge_Stress_Limits(f, r);
+    if (EC2_Row_Shown(ColumnMinimum)) Print_Bridge_Column_Minimum(f, r);
 }
 
 } // namespace
@@ -179,11 +179,11 @@ void Print_EC2_Fire_Section(std::FILE *f) {
     const AnnexRecordEC2 *r = Get_Active_EC2_Annex();
     if (r == nullptr) return;
     Set_EC2_Row_Flags();
-    if (!F(kFirePosition)) return;
+    if (!EC2_Row_Shown(EC2Row::Fire)) return;
     End_Oli_Text(f);
     Print_Section_Head(f, kNormFire);
     Print_Fire_Rows(f, r);
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_EC2_Bridge_Section(std::FILE *f) {
@@ -191,11 +191,11 @@ void Print_EC2_Bridge_Section(std::FILE *f) {
     const AnnexRecordEC2 *r = Get_Active_EC2_Annex();
     if (r == nullptr) return;
     Set_EC2_Row_Flags();
-    if (!F(kBridgePosition)) return;
+    if (!EC2_Row_Shown(EC2Row::Bridges)) return;
     End_Oli_Text(f);
     Print_Section_Head(f, kNormBridge);
     Print_Bridge_Rows(f, r);
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_EC2_Annex(std::FILE *f) {
@@ -204,13 +204,14 @@ void Print_EC2_Annex(std::FILE *f) {
     End_Oli_Text(f);
     OLI_setFlags(f, 896);
     OLI_reserveSpaceCM(f, 6.0);
-    Oli_Print(f, "%s", "#SHOWTABLE\n1 1 0\n");
+    Write_Oli_Table_Head(f, "1 1 0\n");
     Oli_Print(f, "%s", " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
     Oli_Print(f, " %s\n", Get_Active_Annex_Name());
-    Oli_Print(f, "%s", "0 0 -1 -1\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(f);
     OLI_setYPositionCM(f, 1, -0.5);
     Set_EC2_Row_Flags();
     Print_EC2_Annex_Table(f);
-    if (F(kFirePosition)) Print_EC2_Fire_Section(f);
-    if (F(kBridgePosition)) Print_EC2_Bridge_Section(f);
+    if (EC2_Row_Shown(EC2Row::Fire)) Print_EC2_Fire_Section(f);
+    if (EC2_Row_Shown(EC2Row::Bridges)) Print_EC2_Bridge_Section(f);
 }

@@ -28,16 +28,17 @@ const AnnexRecordEC3 *Begin_Block(std::FILE *f) {
 }
 
 void Print_Block_Head(std::FILE *f, unsigned normCode) {
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 0 1\n");
+    Write_Oli_Table_Head(f, "0 0 1\n");
     Oli_Print(f, " %s", Get_Norm_Title(normCode, 0, 0));
     Oli_Print(f, ", NA %s", Get_Active_Annex_Name());
-    Oli_Print(f, "%s", "\n0 0 -1 -1\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "\n0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(f);
     OLI_setYPositionCM(f, 1, -0.5);
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    Write_Oli_Table_Head(f, "0 0 0\n1 0 -1 -1 2\n 12 42\n");
     Oli_Print(f, "%s", " Kapitel      Wert                          Bedeutung\n");
 }
 
-void Print_Block_End(std::FILE *f) { Oli_Print(f, "%s", "#END_OF_TEXT\n"); }
+void Print_Block_End(std::FILE *f) { Write_Oli_End_Of_Text(f); }
 
 void Print_Gamma_Row(std::FILE *f, const char *symbol, double value, const char *label) {
     Oli_Print(f, "              %-11.11s = %-5.2lf               %-40s\n", symbol, value, label);
@@ -204,10 +205,11 @@ void Print_EC3_Annex(std::FILE *f) {
     OLI_setFlags(f, 896);
     OLI_setMarginsCM(f, 1, 0, 0);
     OLI_reserveSpaceCM(f, 6.0);
-    Oli_Print(f, "%s", "#SHOWTABLE\n1 1 0\n");
+    Write_Oli_Table_Head(f, "1 1 0\n");
     Oli_Print(f, "%s", " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
     Oli_Print(f, " %s\n", Get_Active_Annex_Name());
-    Oli_Print(f, "%s", "0 0 -1 -1\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(f);
     OLI_setYPositionCM(f, 1, -0.5);
     Print_EC3_1_Annex(f);
     Print_EC3_8_Annex(f);

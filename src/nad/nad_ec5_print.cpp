@@ -14,7 +14,7 @@ namespace {
 bool F(int position) { return ec5RowFlags[position] != 0; }
 
 void Print_Class_Head(std::FILE *f, const char *title) {
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 1 0\n");
+    Write_Oli_Table_Head(f, "0 1 0\n");
     Oli_Print(f, "%s", title);
     Oli_Print(f, "%s", "2 0 -1 -1 1\n 10\n");
     Oli_Print(f, "%s", "            Nutzungsklasse\n");
@@ -22,7 +22,7 @@ void Print_Class_Head(std::FILE *f, const char *title) {
 }
 
 void Print_Material_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 1 0\n");
+    Write_Oli_Table_Head(f, "0 1 0\n");
     Oli_Print(f, "%s", " Materialsicherheitsbeiwerte\n");
     Oli_Print(f, "%s", "1 0 -1 -1 2\n 27 45\n");
     Oli_Print(f, "%s", " Bemessungssituation         Holzart            Wert\n");
@@ -30,7 +30,7 @@ void Print_Material_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
     Oli_Print(f, "                             Brettschichtholz   %.2f\n", r->gammaMGlulam);
     Oli_Print(f, " außergewöhnlich             alle Arten         %.2f\n"_cp, r->gammaMAccidental);
     Oli_Print(f, " Brandschutz                 alle Arten         %.2f\n", r->gammaMFire);
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_Modification_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
@@ -40,18 +40,18 @@ void Print_Modification_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
     Print_Class_Head(f, " Modifikationsbeiwerte\n");
     for (int i = 0; i < 5; ++i)
         Oli_Print(f, kRows[i], r->kmod[i][0], r->kmod[i][1], r->kmod[i][2]);
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_Deformation_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
     Print_Class_Head(f, " Verformungsbeiwerte\n");
     Oli_Print(f, " k╬\\def╬r =     %.2f  %.2f  %.2f\n"_cp, r->kdef[0], r->kdef[1], r->kdef[2]);
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_Deflection_Limits(std::FILE *f, const AnnexRecordEC5 *r) {
     const double(*d)[2] = r->deflectionLimits;
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 1 1\n");
+    Write_Oli_Table_Head(f, "0 1 1\n");
     Oli_Print(f, "%s", " Verformungsgrenzwerte\n");
     Oli_Print(f, "%s", " gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n"_cp);
     Oli_Print(f, "%s", "1 0 -1 -1 1\n 10\n");
@@ -62,7 +62,7 @@ void Print_Deflection_Limits(std::FILE *f, const AnnexRecordEC5 *r) {
 }
 
 void Print_Crack_Factor(std::FILE *f, bool ecRule) {
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 1 2\n");
+    Write_Oli_Table_Head(f, "0 1 2\n");
     Oli_Print(f, "%s", " Rissfaktor\n");
     Oli_Print(f, "%s", " Rissfaktor k╬\\cr╬r zur Festlegung der effektiven Querschnittsbreite\n"_cp);
     Oli_Print(f, "%s", " bei der Ermittlung der Schubspannungen aus Querkraft\n");
@@ -76,11 +76,11 @@ void Print_Crack_Factor(std::FILE *f, bool ecRule) {
         Oli_Print(f, "%s", " k╬\\cr╬r = 2.5/fv,k   für Brettschichtholz\n"_cp);
         Oli_Print(f, "%s", " k╬\\cr╬r = 1.0        sonst\n"_cp);
     }
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_Torsion_Factor(std::FILE *f, const AnnexRecordEC5 *r) {
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 2 0\n");
+    Write_Oli_Table_Head(f, "0 2 0\n");
     Oli_Print(f, "%s", " Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n");
     Oli_Print(f, " k╬\\shape╬r = 1 + %.2f h/b, jedoch maximal %.2f\n"_cp, r->kShapeCoefficient,
               r->kShapeMaximum);
@@ -88,7 +88,7 @@ void Print_Torsion_Factor(std::FILE *f, const AnnexRecordEC5 *r) {
 }
 
 void Print_Net_Deflection(std::FILE *f, const AnnexRecordEC5 *r) {
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 3 1\n");
+    Write_Oli_Table_Head(f, "0 3 1\n");
     Oli_Print(f, "%s", " Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n");
     Oli_Print(f, "%s", " w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r   mit w╬\\inst╬r aus\n"_cp);
     if (r->wNetFinCharacteristic == 1) {
@@ -102,7 +102,7 @@ void Print_Net_Deflection(std::FILE *f, const AnnexRecordEC5 *r) {
 }
 
 void Print_Buckling_Factor(std::FILE *f, const AnnexRecordEC5 *r) {
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 2 0\n");
+    Write_Oli_Table_Head(f, "0 2 0\n");
     Oli_Print(
         f, "%s",
         " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für Brettschichtholz):\n"_cp);
@@ -172,7 +172,7 @@ void Print_National_Lines(std::FILE *f, const AnnexRecordEC5 *r) {
 
 void Print_Clause_Table(std::FILE *f, const AnnexRecordEC5 *r) {
     const bool national = r->naDeSwitch != 0;
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    Write_Oli_Table_Head(f, "0 0 0\n1 0 -1 -1 2\n 12 42\n");
     Oli_Print(f, "%s", " Kapitel      Wert                          Bedeutung\n");
     Oli_Print(f, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n",
               r->useTableNA1 ? "Tabelle NA.1 anwenden        " : "Tabelle NA.1 nicht anwenden  ");
@@ -186,15 +186,19 @@ void Print_Clause_Table(std::FILE *f, const AnnexRecordEC5 *r) {
     }
     if (national) {
         Print_National_Lines(f, r);
-        Oli_Print(f, "%s", "\n#END_OF_TEXT\n");
+        Oli_Print(f, "%s", "\n");
+        Write_Oli_End_Of_Text(f);
         if (!F(5)) Print_Crack_Factor(f, false);
-        Oli_Print(f, "%s", "\n\n#END_OF_TEXT\n");
+        Oli_Print(f, "%s", "\n\n");
+        Write_Oli_End_Of_Text(f);
         return;
     }
     // Without the German annex the EN 1995-1-1 rule stands whatever kcrEcRule holds.
-    Oli_Print(f, "%s", "\n\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "\n\n");
+    Write_Oli_End_Of_Text(f);
     Print_Crack_Factor(f, true);
-    Oli_Print(f, "%s", "\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 } // namespace
@@ -208,7 +212,7 @@ void Print_EC5_Annex(std::FILE *f) {
     OLI_setFlags(f, 896);
     OLI_setMarginsCM(f, 1, 0, 0);
     OLI_reserveSpaceCM(f, 6.0);
-    Oli_Print(f, "%s", "#SHOWTABLE\n1 3 0\n");
+    Write_Oli_Table_Head(f, "1 3 0\n");
     Oli_Print(f, "%s", " Ausgewählte Nachweisparameter des nationalen Anhangs\n"_cp);
     Oli_Print(f, " %s\n", Get_Active_Annex_Name());
     Oli_Print(f, "%s", " \n");

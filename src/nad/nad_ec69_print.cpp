@@ -14,13 +14,14 @@ namespace {
 constexpr unsigned kNormEC6 = 22, kNormEC9 = 29;
 
 void Print_Norm_Title_Block(std::FILE *f, unsigned normCode) {
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 0 1\n");
+    Write_Oli_Table_Head(f, "0 0 1\n");
     Oli_Print(f, " %s\n", Get_Norm_Title(normCode, 0, 0));
-    Oli_Print(f, "%s", "0 0 -1 -1\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_Parameter_Table_Head(std::FILE *f) {
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    Write_Oli_Table_Head(f, "0 0 0\n1 0 -1 -1 2\n 12 42\n");
     Oli_Print(f, "%s", " Kapitel      Wert                          Bedeutung\n");
 }
 
@@ -38,10 +39,11 @@ void Print_EC6_Annex(std::FILE *f) {
     End_Oli_Text(f);
     OLI_setFlags(f, 896);
     OLI_reserveSpaceCM(f, 6.0);
-    Oli_Print(f, "%s", "#SHOWTABLE\n1 1 0\n");
+    Write_Oli_Table_Head(f, "1 1 0\n");
     Oli_Print(f, "%s", " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
     Oli_Print(f, " %s\n", Get_Active_Annex_Name());
-    Oli_Print(f, "%s", "0 0 -1 -1\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(f);
     OLI_setYPositionCM(f, 1, -0.5);
     Print_Norm_Title_Block(f, kNormEC6);
     OLI_setYPositionCM(f, 1, -0.5);
@@ -71,7 +73,7 @@ void Print_EC6_Annex(std::FILE *f) {
             " 2.4.4        └╬\\M╬r = %-5.2lf                    im Grenzzustand der Gebrauchstauglichkeit\n"_cp,
             r->gammaMSls);
     }
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_EC9_Annex(std::FILE *f) {
@@ -104,5 +106,6 @@ void Print_EC9_Annex(std::FILE *f) {
         Print_EC9_Row(f, "└╬\\Ma╬r"_cp, r->gammaMa, "Geklebte Verbindungen");
         Print_EC9_Row(f, "└╬\\Mp,ser╬r"_cp, r->gammaMpSer, "Bolzen im GZ d. Gebrauchst.");
     }
-    Oli_Print(f, "%s", "\n#END_OF_TEXT\n");
+    Oli_Print(f, "%s", "\n");
+    Write_Oli_End_Of_Text(f);
 }

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,118 +25,369 @@ std::string loadProblem;
 AnnexRecord germanEC2Scratch;
 bool germanEC2ScratchLoaded = false;
 
-// A plausible range of a group of factors of the EC2 section, with the
-// reason the user is told when a value lies outside it.
+// A plausible range of a group of factors of one section, with the reason
+// the user is told when a value lies outside it.
 struct FactorRange {
-    const char *name;
-    std::initializer_list<double> values;
+    std::string name;
+    std::vector<double> values;
     double low, high;
-    bool lowOpen;       // low itself is outside
-    bool twoDecimals;   // the report prints the factor with two decimals
-    const char *reason; // CP850
+    bool lowOpen;          // low itself is outside
+    int decimals;          // the print shows this many decimals, so a value holds no more; -1: any
+    const char *reason;    // CP850
+    bool orNought = false; // 0 is allowed too: the action does not act in that situation
 };
 
+// Count cells from first, stride apart (a column of a table of rows).
+std::vector<double> Cells(const double *first, std::size_t count, std::size_t stride = 1) {
+    std::vector<double> cells;
+    for (std::size_t i = 0; i < count; ++i)
+        cells.push_back(first[i * stride]);
+    return cells;
+}
+
+// The value when its switch puts it to use, else nothing to check.
+std::vector<double> Used(bool used, double value) {
+    return used ? std::vector<double>{value} : std::vector<double>{};
+}
+
+bool Has_At_Most_Decimals(double v, int decimals) {
+    if (decimals < 0) return true;
+    const double scaled = v * std::pow(10.0, decimals);
+    return std::fabs(scaled - std::round(scaled)) < 1e-6;
+}
+
+// The first value outside its range, as the text of the load problem; empty
+// when every value is plausible.
+std::string First_Implausible_Value(const char *section, const std::vector<FactorRange> &ranges) {
+    for (const FactorRange &g : ranges)
+        for (double v : g.values) {
+            const bool below = g.lowOpen ? !(v > g.low) : !(v >= g.low);
+            const bool inRange = !below && v <= g.high && Has_At_Most_Decimals(v, g.decimals);
+            if (std::isfinite(v) && (inRange || (g.orNought && v == 0.0))) continue;
+            char text[700];
+            std::snprintf(text, sizeof text, "unzulässiger Wert %s = %.10g im Abschnitt #%s (%s)"_cp,
+                          g.name.c_str(), v, section, g.reason);
+            return text;
+        }
+    return {};
+}
+
 const char *const kPartialFactorReason =
-    "Teilsicherheitsbeiwerte liegen zwischen 1,0 und 3,0 mit zwei Nachkommastellen: unter 1,0 läge der "_cp
-    "Bemessungswert über dem charakteristischen Wert, und der Bericht druckt den Beiwert, mit dem bemessen "_cp
-    "wird"_cp;
+    "1,0 bis 3,0, zwei Nachkommastellen wie im Bericht: unter 1,0 läge der Bemessungswert über dem "_cp
+    "charakteristischen"_cp;
 const char *const kReductionReason =
     "der Beiwert mindert eine Festigkeit und liegt in (0; 1]: über 1 läge der Bemessungswert über f_ck/gamma_c"_cp;
 
-// The first value of the EC2 section outside its plausible range, as the
-// text of the load problem; empty when every value is plausible. A design
+// A partial factor of a material: 1.0 to 3.0 with two decimals. Below 1.0 the
+// design strength would exceed the characteristic one; above 3.0 is a slip
+// of the keyboard (15 for 1.5); the report prints two decimals.
+FactorRange Partial(std::string name, std::vector<double> values) {
+    return {std::move(name), std::move(values), 1.0, 3.0, false, 2, kPartialFactorReason};
+}
+
+// The first value of the EC2 section outside its plausible range. A design
 // on such a value would divide by nought, design a resistance far too large
 // or print a factor it did not use.
 std::string Find_Implausible_EC2_Value(const AnnexRecordEC2 &r) {
-    const FactorRange ranges[] = {
-        {"gamma_c",
-         {r.gammaC[0], r.gammaC[1], r.gammaC[2], r.gammaC[3], r.gammaCSls},
-         1.0,
-         3.0,
-         false,
-         true,
-         kPartialFactorReason},
-        {"gamma_s",
-         {r.gammaS[0], r.gammaS[1], r.gammaS[2], r.gammaS[3], r.gammaSSls},
-         1.0,
-         3.0,
-         false,
-         true,
-         kPartialFactorReason},
-        {"gamma_c (EN 1992-2)",
-         {r.gammaCBridge[0], r.gammaCBridge[1], r.gammaCBridge[2], r.gammaCBridge[3]},
-         1.0,
-         3.0,
-         false,
-         true,
-         kPartialFactorReason},
-        {"gamma_s (EN 1992-2)",
-         {r.gammaSBridge[0], r.gammaSBridge[1], r.gammaSBridge[2], r.gammaSBridge[3]},
-         1.0,
-         3.0,
-         false,
-         true,
-         kPartialFactorReason},
-        {"gamma_F,fat", {r.gammaFFat}, 1.0, 3.0, false, true, kPartialFactorReason},
-        {"gamma_CE", {r.gammaCE}, 1.0, 3.0, false, true, kPartialFactorReason},
-        {"gamma_M,fi", {r.gammaMFi}, 1.0, 3.0, false, true, kPartialFactorReason},
-        {"alpha_cc", {r.alphaCc, r.alphaCcBridge}, 0.0, 1.0, true, false, kReductionReason},
-        {"alpha_ct", {r.alphaCt, r.alphaCtBridge}, 0.0, 1.0, true, false, kReductionReason},
-        {"alpha_cc,pl", {r.alphaCcPl}, 0.0, 1.0, true, false, kReductionReason},
-        {"alpha_ct,pl", {r.alphaCtPl}, 0.0, 1.0, true, false, kReductionReason},
-        {"alpha_lcc", {r.alphaLcc}, 0.0, 1.0, true, false, kReductionReason},
-        {"alpha_lct", {r.alphaLct}, 0.0, 1.0, true, false, kReductionReason},
+    const std::vector<FactorRange> ranges = {
+        Partial("gamma_c", {r.gammaC[0], r.gammaC[1], r.gammaC[2], r.gammaC[3], r.gammaCSls}),
+        Partial("gamma_s", {r.gammaS[0], r.gammaS[1], r.gammaS[2], r.gammaS[3], r.gammaSSls}),
+        Partial("gamma_c (EN 1992-2)",
+                {r.gammaCBridge[0], r.gammaCBridge[1], r.gammaCBridge[2], r.gammaCBridge[3]}),
+        Partial("gamma_s (EN 1992-2)",
+                {r.gammaSBridge[0], r.gammaSBridge[1], r.gammaSBridge[2], r.gammaSBridge[3]}),
+        Partial("gamma_F,fat", {r.gammaFFat}),
+        Partial("gamma_CE", {r.gammaCE}),
+        Partial("gamma_M,fi", {r.gammaMFi}),
+        {"alpha_cc", {r.alphaCc, r.alphaCcBridge}, 0.0, 1.0, true, -1, kReductionReason},
+        {"alpha_ct", {r.alphaCt, r.alphaCtBridge}, 0.0, 1.0, true, -1, kReductionReason},
+        {"alpha_cc,pl", {r.alphaCcPl}, 0.0, 1.0, true, -1, kReductionReason},
+        {"alpha_ct,pl", {r.alphaCtPl}, 0.0, 1.0, true, -1, kReductionReason},
+        {"alpha_lcc", {r.alphaLcc}, 0.0, 1.0, true, -1, kReductionReason},
+        {"alpha_lct", {r.alphaLct}, 0.0, 1.0, true, -1, kReductionReason},
         {"k_1 (6.8.7)",
          {r.k1Fatigue, r.k1FatigueBridge},
          0.0,
          1.0,
          true,
-         false,
+         -1,
          "die Grenze der Druckspannung unter Ermüdung ist ein Teil von f_cd und liegt in (0; 1]"_cp},
-        {"nu (6.2.2)", {r.nuShear}, 0.0, 1.0, true, false, kReductionReason},
-        {"nu_1", {r.nu1, r.nu1Bridge}, 0.0, 1.0, true, false, kReductionReason},
+        {"nu (6.2.2)", {r.nuShear}, 0.0, 1.0, true, -1, kReductionReason},
+        {"nu_1", {r.nu1, r.nu1Bridge}, 0.0, 1.0, true, -1, kReductionReason},
         {"C_Rd,c",
          {r.cRdC, r.cRdCBridge},
          0.0,
          0.5,
          true,
-         false,
+         -1,
          "C_Rd,c liegt in (0; 0,5]: empfohlen sind 0,18, die nationalen Anhänge nehmen 0,15 bis 0,18"_cp},
         {"k_1 (6.2.2)",
          {r.k1Shear, r.k1ShearBridge},
          0.0,
          0.5,
          true,
-         false,
+         -1,
          "k_1 liegt in (0; 0,5]: empfohlen ist 0,15"},
         {"alpha_cw",
          {r.alphaCw, r.alphaCwBridge},
          0.0,
          1.25,
          true,
-         false,
+         -1,
          "alpha_cw liegt in (0; 1,25]: 1,0 ohne Vorspannung, höchstens 1,25 mit ihr"_cp},
         {"cot theta",
          {r.cotThetaMin, r.cotThetaMax, r.cotThetaMinBridge, r.cotThetaMaxBridge},
          1.0,
          3.0,
          false,
-         false,
+         -1,
          "die Grenzen von cot theta liegen zwischen 1,0 (45 Grad) und 3,0"},
     };
-    for (const FactorRange &g : ranges)
-        for (double v : g.values) {
-            const bool below = g.lowOpen ? !(v > g.low) : !(v >= g.low);
-            const bool inside = std::isfinite(v) && !below && v <= g.high;
-            const bool whole = !g.twoDecimals || std::fabs(v * 100.0 - std::round(v * 100.0)) < 1e-6;
-            if (inside && whole) continue;
-            char text[600];
-            std::snprintf(text, sizeof text, "unzulässiger Wert %s = %g im Abschnitt #EC2 (%s)"_cp, g.name, v,
-                          g.reason);
-            return text;
-        }
+    if (std::string text = First_Implausible_Value("EC2", ranges); !text.empty()) return text;
     if (r.cotThetaMin > r.cotThetaMax || r.cotThetaMinBridge > r.cotThetaMaxBridge)
         return "unzulässige Grenzen von cot theta im Abschnitt #EC2 (die untere liegt über der oberen)"_cp;
+    return {};
+}
+
+// EN 1990: partial factors of actions and combination factors. The section
+// writes two decimals, and the print shows them.
+std::string Find_Implausible_EC0_Value(const AnnexRecordEC0 &r) {
+    // gamma_F,sup: 0 where the kind does not act in the situation, else 1.0 to 3.0; below 1.0 the
+    // unfavourable design action would be smaller than the characteristic one.
+    const char *const supReason =
+        "0 (fehlt in dieser Situation) oder 1,0 bis 3,0, zwei Nachkommastellen: unter 1,0 läge die "_cp
+        "ungünstige Einwirkung unter der charakteristischen"_cp;
+    // gamma_F,inf: 0 to 1.0; above 1.0 a favourable action would be enlarged.
+    const char *const infReason =
+        "0 bis 1,0, zwei Nachkommastellen: über 1,0 würde eine günstige Einwirkung "_cp
+        "vergrößert"_cp;
+    // psi: 0 to 1.0; above 1.0 an accompanying action would count more than its characteristic value.
+    const char *const psiReason =
+        "0 bis 1,0, zwei Nachkommastellen: über 1,0 ginge eine Begleiteinwirkung mit mehr als ihrem "_cp
+        "charakteristischen Wert ein"_cp;
+    const char *const situations[4] = {"ständig/vorübergehend"_cp, "außergewöhnlich"_cp, "Erdbeben",
+                                       "GZG/Ermüdung"_cp};
+    std::vector<FactorRange> ranges;
+    for (int s = 0; s < 4; ++s)
+        for (int bridge = 0; bridge < 2; ++bridge) {
+            const double *first = bridge ? &r.bridgeFactors[s][0][0] : &r.buildingFactors[s][0][0];
+            const std::size_t kinds = bridge ? 15 : 7;
+            const std::string where =
+                std::string(bridge ? " (Brücken, "_cp : " (Hochbau, ") + situations[s] + ")";
+            ranges.push_back(
+                {"gamma_F,sup" + where, Cells(first, kinds, 2), 1.0, 3.0, false, 2, supReason, true});
+            ranges.push_back(
+                {"gamma_F,inf" + where, Cells(first + 1, kinds, 2), 0.0, 1.0, false, 2, infReason});
+        }
+    const char *const psiNames[4] = {"psi_0", "psi_1", "psi_2", "psi_2,E"};
+    for (int k = 0; k < 4; ++k)
+        ranges.push_back({std::string(psiNames[k]) + " (Hochbau)", Cells(&r.buildingPsi[0][k], 12, 4), 0.0,
+                          1.0, false, 2, psiReason});
+    for (int k = 0; k < 3; ++k) {
+        ranges.push_back({std::string(psiNames[k]) + " (Straßenbrücken)"_cp,
+                          Cells(&r.roadBridgePsi[0][k], 14, 3), 0.0, 1.0, false, 2, psiReason});
+        ranges.push_back({std::string(psiNames[k]) + " (Fußgängerbrücken)"_cp,
+                          Cells(&r.footBridgePsi[0][k], 7, 3), 0.0, 1.0, false, 2, psiReason});
+        std::vector<double> rail;
+        for (int row = 0; row < 31; ++row)
+            if (k != 1 || (row != 0 && row != 1 && row != 8)) rail.push_back(r.railBridgePsi[row][k]);
+        ranges.push_back(
+            {std::string(psiNames[k]) + " (Eisenbahnbrücken)"_cp, rail, 0.0, 1.0, false, 2, psiReason});
+    }
+    ranges.push_back({"psi_1 nach Zahl der Gleise (Eisenbahnbrücken)"_cp, Cells(r.railPsi1ByTracks, 3), 0.0,
+                      1.0, false, 2, psiReason});
+    // These cells print as "a" and stand for psi_1 by the number of tracks: they keep their marks.
+    ranges.push_back({"psi_1 (Eisenbahnbrücken, LM 71 und SW/0)"_cp,
+                      {r.railBridgePsi[0][1], r.railBridgePsi[1][1]},
+                      -0.1,
+                      -0.1,
+                      false,
+                      2,
+                      "die Zelle steht für psi_1 nach der Zahl der Gleise (a) und hält die Marke -0,1"_cp});
+    ranges.push_back({"psi_1 (Eisenbahnbrücken, Erddruck aus Verkehr)"_cp,
+                      {r.railBridgePsi[8][1]},
+                      -0.2,
+                      -0.2,
+                      false,
+                      2,
+                      "die Zelle steht für psi_1 nach der Zahl der Gleise (a) und hält die Marke -0,2"_cp});
+    if (std::string text = First_Implausible_Value("EC0", ranges); !text.empty()) return text;
+    // A favourable factor above the unfavourable one of its kind turns the two cases round.
+    for (int s = 0; s < 4; ++s)
+        for (int bridge = 0; bridge < 2; ++bridge)
+            for (int kind = 0; kind < (bridge ? 15 : 7); ++kind) {
+                const double *pair = bridge ? r.bridgeFactors[s][kind] : r.buildingFactors[s][kind];
+                if (pair[1] <= pair[0]) continue;
+                char text[400];
+                std::snprintf(
+                    text, sizeof text,
+                    "unzulässige Teilsicherheitsbeiwerte gamma_F,sup = %.10g, gamma_F,inf = %.10g (%s, "_cp
+                    "%s, Einwirkung %d) im Abschnitt #EC0 (der günstige Wert liegt über dem "_cp
+                    "ungünstigen)"_cp,
+                    pair[0], pair[1], bridge ? "Brücken"_cp : "Hochbau", situations[s], kind + 1);
+                return text;
+            }
+    return {};
+}
+
+// EN 1993: steel. The print shows two decimals, k_c three, the bow
+// imperfections as whole denominators.
+std::string Find_Implausible_EC3_Value(const AnnexRecordEC3 &r) {
+    const AnnexRecordEC3_1 &p = r.part1;
+    const AnnexRecordEC3_8 &q = r.part8;
+    const char *const imperfectionReason =
+        "n von e0/L = 1/n ist ganz, 50 bis 1000: 0 teilte durch null, die Normen nennen 100 bis 600";
+    const std::vector<FactorRange> ranges = {
+        // Partial factors of steel, fire, joints, fatigue, crane runways and anchorage: 1.0 to 3.0.
+        Partial("gamma_M0", {p.gammaM[0][0], p.gammaM[1][0]}),
+        Partial("gamma_M1", {p.gammaM[0][1], p.gammaM[1][1]}),
+        Partial("gamma_M2", {p.gammaM[0][2], p.gammaM[1][2]}),
+        Partial("gamma_M,fi", {p.gammaMfi}),
+        // lambda_LT,0 at most 0.4 and beta at least 0.75: the limits the standard sets for them.
+        {"lambda_LT,0",
+         {p.lambdaLT0},
+         0.0,
+         0.4,
+         true,
+         2,
+         "(0; 0,4], zwei Nachkommastellen: 0,4 ist der Höchstwert der Norm"_cp},
+        {"beta",
+         {p.beta},
+         0.75,
+         1.0,
+         false,
+         2,
+         "0,75 (Mindestwert der Norm) bis 1,0 (allgemeiner Fall), zwei Nachkommastellen"},
+        // f = 1 - 0.5 (1 - k_c)[1 - 2 (lambda_LT - 0.8)^2] with k_c in (0, 1] cannot leave [0.5, 1].
+        {"f", Used(p.factorFGiven != 0, p.factorF), 0.5, 1.0, false, 2,
+         "f = 1 - 0,5 (1 - k_c) [1 - 2 (lambda_LT - 0,8)^2] liegt zwischen 0,5 und 1,0; zwei "
+         "Nachkommastellen wie im Bericht"},
+        // k_c of table 6.6: 1.0 for a constant moment, less for any other distribution.
+        {"k_c", Used(p.kcFromTable == 0, p.kc), 0.0, 1.0, true, 3,
+         "(0; 1], drei Nachkommastellen wie im Bericht: 1,0 bei konstantem Moment, kleiner bei veränderlichem"_cp},
+        // Bow imperfections as the denominator n of 1/n: 0 divides by nought, the standards give 100 to 600.
+        {"e0/L elastisch", Cells(p.imperfectionElastic, 5), 50.0, 1000.0, false, 0, imperfectionReason},
+        {"e0/L plastisch", Cells(p.imperfectionPlastic, 5), 50.0, 1000.0, false, 0, imperfectionReason},
+        Partial("gamma_M3", {q.jointGammaM[0]}),
+        Partial("gamma_M4", {q.jointGammaM[1]}),
+        Partial("gamma_M5", {q.jointGammaM[2]}),
+        Partial("gamma_M6,ser", {q.jointGammaM[3]}),
+        Partial("gamma_M7", {q.jointGammaM[4]}),
+        Partial("gamma_M3,ser", {q.jointGammaM[5]}),
+        // eta: 1.2 up to S460, 1.0 above.
+        {"eta",
+         {q.eta},
+         1.0,
+         1.2,
+         false,
+         2,
+         "1,0 bis 1,2, zwei Nachkommastellen: 1,2 bis S460, 1,0 für höhere Stahlgüten"_cp},
+        Partial("gamma_Mf", {q.gammaMf[0][0], q.gammaMf[0][1], q.gammaMf[1][0], q.gammaMf[1][1]}),
+        Partial("gamma_M,ser", {q.gammaMser}),
+        Partial("gamma_Mu", {q.gammaMu}),
+    };
+    return First_Implausible_Value("EC3", ranges);
+}
+
+// EN 1995: timber. The section writes and the print shows two decimals, the
+// deflection limits as whole denominators.
+std::string Find_Implausible_EC5_Value(const AnnexRecordEC5 &r) {
+    const char *const kcrReason = "k_cr mindert die wirksame Breite: (0; 1,0], zwei Nachkommastellen";
+    const std::vector<FactorRange> ranges = {
+        // Partial factors of timber, panels, connections, accidental and fire: 1.0 to 3.0.
+        Partial("gamma_M (Vollholz)", {r.gammaMSolid}),
+        Partial("gamma_M (Brettschichtholz)", {r.gammaMGlulam}),
+        Partial("gamma_M (Brettsperrholz)", {r.gammaMClt}),
+        Partial("gamma_M (Holzwerkstoffe und Verbindungen)", Cells(r.gammaMPanels, 10)),
+        Partial("gamma_M (außergewöhnlich)"_cp, {r.gammaMAccidental}),
+        Partial("gamma_M (Brandfall)", {r.gammaMFire}),
+        // k_mod: 1.1 for instantaneous loads is the largest of the standard.
+        {"k_mod", Cells(&r.kmod[0][0], 15), 0.0, 1.1, true, 2,
+         "(0; 1,1], zwei Nachkommastellen: 1,1 gilt für sehr kurze Lasteinwirkung"_cp},
+        // k_def: 0 would leave out creep; 3.0 is the largest of the standard.
+        {"k_def", Cells(r.kdef, 3), 0.0, 3.0, true, 2,
+         "(0; 3,0], zwei Nachkommastellen: 0 ließe das Kriechen weg, 3,0 ist der größte Wert der Norm"_cp},
+        // Deflection limits l/n: 0 divides by nought; the standard recommends l/75 to l/500.
+        {"l/n (Verformungsgrenzwert)", Cells(&r.deflectionLimits[0][0], 6), 50.0, 1000.0, false, 0,
+         "n von l/n ist ganz, 50 bis 1000: 0 teilte durch null, die Norm empfiehlt l/75 bis l/500"},
+        // k_cr reduces the width in shear: never above 1.
+        {"k_cr (Voll- und Brettschichtholz)", {r.kcrSolidGlulam}, 0.0, 1.0, true, 2, kcrReason},
+        {"k_cr (sonst)", {r.kcrOther}, 0.0, 1.0, true, 2, kcrReason},
+        // k_shape = 1 + c h/b <= max: c 0.15 (EN) or 0.05 (NA-DE), max 2.0 (EN) or 1.3 (NA-DE); more would
+        // raise the torsional strength above the standard's.
+        {"c von k_shape",
+         {r.kShapeCoefficient},
+         0.0,
+         0.15,
+         false,
+         2,
+         "0 bis 0,15: 0,15 nach EN 1995-1-1, 0,05 nach NA-DE; mehr höbe die Torsionsfestigkeit über die "_cp
+         "der Norm"_cp},
+        {"Höchstwert von k_shape"_cp,
+         {r.kShapeMaximum},
+         1.0,
+         2.0,
+         false,
+         2,
+         "1,0 bis 2,0, zwei Nachkommastellen: 2,0 nach EN 1995-1-1, 1,3 nach NA-DE"},
+        // The glulam factor on the relative slenderness: 1.0 leaves it unchanged, 0 divides by nought.
+        {"Faktor der Kippschlankheit (Brettschichtholz)",
+         {r.ltbFactorGlulam},
+         0.0,
+         2.0,
+         true,
+         2,
+         "(0; 2,0], zwei Nachkommastellen: 1,0 lässt die Kippschlankheit unverändert"_cp},
+    };
+    return First_Implausible_Value("EC5", ranges);
+}
+
+// EN 1996: masonry partial factors, 1.0 to 3.0. The print shows two decimals.
+std::string Find_Implausible_EC6_Value(const AnnexRecordEC6 &r) {
+    return First_Implausible_Value("EC6",
+                                   {Partial("gamma_M", {r.gammaMUls[0], r.gammaMUls[1], r.gammaMUls[2]}),
+                                    Partial("gamma_M (GZG)", {r.gammaMSls})});
+}
+
+// EN 1999: aluminium. The print shows two decimals.
+std::string Find_Implausible_EC9_Value(const AnnexRecordEC9 &r) {
+    const std::vector<FactorRange> ranges = {
+        // Partial factors of aluminium and its connections: 1.0 to 3.0.
+        Partial("gamma_M0", {r.gammaM0}),
+        Partial("gamma_M1", {r.gammaM1}),
+        Partial("gamma_M2", {r.gammaM2}),
+        Partial("gamma_Mp", {r.gammaMp}),
+        Partial("gamma_Mw", {r.gammaMw}),
+        Partial("gamma_Ms,ser", {r.gammaMsSer}),
+        Partial("gamma_Ms,ult", {r.gammaMsUlt}),
+        Partial("gamma_Mp,ser", {r.gammaMpSer}),
+        // Bonded joints: 3.0 recommended, so their range reaches further.
+        {"gamma_Ma",
+         {r.gammaMa},
+         1.0,
+         5.0,
+         false,
+         2,
+         "Klebverbindungen: 1,0 bis 5,0, zwei Nachkommastellen; empfohlen ist 3,0"},
+        // C of the yield criterion: 1.0 is von Mises, 1.2 the recommended value.
+        {"C der Gleichung (6.15)",
+         {r.constantC},
+         1.0,
+         1.2,
+         false,
+         2,
+         "1,0 (Fließbedingung nach von Mises) bis 1,2 (empfohlen), zwei Nachkommastellen"_cp},
+    };
+    return First_Implausible_Value("EC9", ranges);
+}
+
+// The first implausible value of every section the annex file holds, in the
+// order of the file.
+std::string Find_Implausible_Annex_Value(const AnnexRecord &a) {
+    for (std::string text : {Find_Implausible_EC0_Value(a.ec0), Find_Implausible_EC2_Value(a.ec2),
+                             Find_Implausible_EC3_Value(a.ec3), Find_Implausible_EC5_Value(a.ec5),
+                             Find_Implausible_EC6_Value(a.ec6), Find_Implausible_EC9_Value(a.ec9)})
+        if (!text.empty()) return text;
     return {};
 }
 
@@ -160,6 +413,10 @@ bool EC2_Section_Holds_Non_Finite(const AnnexRecordEC2 &r) {
 
 std::string Check_EC2_Annex_Plausibility(const AnnexRecordEC2 *record) {
     return record != nullptr ? Find_Implausible_EC2_Value(*record) : std::string();
+}
+
+std::string Check_Annex_Plausibility(const AnnexRecord *annex) {
+    return annex != nullptr ? Find_Implausible_Annex_Value(*annex) : std::string();
 }
 
 std::string Annex_File_Path(int fileNumber, const char *fileName) {
@@ -304,7 +561,7 @@ int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *a) {
     if (ec2Status == -1) loadProblem = "kein Abschnitt #EC2: " + path;
     if (ec2Status == 1) loadProblem = std::string("Abschnitt #EC2 unvollständig: "_cp) + path;
     if (ec2Status != 0) return 0;
-    if (const std::string implausible = Find_Implausible_EC2_Value(a->ec2); !implausible.empty()) {
+    if (const std::string implausible = Find_Implausible_Annex_Value(*a); !implausible.empty()) {
         loadProblem = implausible + ": " + path;
         return 0;
     }

@@ -21,14 +21,17 @@ int Write_Annex_File(std::FILE *file, const AnnexRecord *annex);
 int Read_Annex_File(std::FILE *file, AnnexRecord *annex, int *ec2Status = nullptr);
 // Reads and completes the record (user flag, wind and snow tables, the
 // header's NA-DE switch in every Eurocode record). 1 when the file was read
-// with a complete EC2 section whose factors all lie in their plausible
-// ranges (partial factors 1.0 to 3.0 with two decimals, reduction factors
-// in (0, 1], ...); 0 otherwise, with the reason kept for
-// Get_Annex_Load_Problem. The caller resets the record first.
+// with a complete EC2 section and every factor of its sections lies in its
+// plausible range (partial factors 1.0 to 3.0 with two decimals, reduction
+// and combination factors in (0, 1] or [0, 1], ...); 0 otherwise, with the
+// reason kept for Get_Annex_Load_Problem. The caller resets the record first.
 int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *annex);
 // The first value of the EC2 record outside its plausible range, with the
 // range and its reason (CP850); empty when all are plausible.
 std::string Check_EC2_Annex_Plausibility(const AnnexRecordEC2 *record);
+// The same for every section of the annex file (EC0, EC2, EC3, EC5, EC6,
+// EC9, in the file's order): what a load of the saved annex would refuse.
+std::string Check_Annex_Plausibility(const AnnexRecord *annex);
 // Why the last Load_Annex returned 0 (empty after a success).
 const char *Get_Annex_Load_Problem();
 // Writes the annex file through a temporary file beside it; 0 on success, 1

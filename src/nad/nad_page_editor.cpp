@@ -127,7 +127,7 @@ int Run_Annex_Editor(int argc, const char *const *argv) {
         }
         if (id == kEditorSaveId && session.editable) {
             // What could not be loaded again is not saved: the sheet says which value and why.
-            if (const std::string implausible = Check_EC2_Annex_Plausibility(&session.annex.ec2);
+            if (const std::string implausible = Check_Annex_Plausibility(&session.annex);
                 !implausible.empty()) {
                 status = 1;
                 Show_Editor_Message("Das Anwendungsdokument wird nicht gespeichert:", implausible.c_str());

@@ -472,8 +472,6 @@ AnnexPageContent Build_EC5_Annex_Page_Content(AnnexRecordEC5 *record, int editab
 
 namespace {
 
-bool E2(int position) { return ec2RowFlags[position] != 0; }
-
 const char *const kAlpha = "\xE0";
 const char *const kNu = "\xC7";
 
@@ -539,7 +537,7 @@ struct EC2Page {
                                                    "außergewöhnlich"_cp};
         AnnexPageGroup g{paragraph, std::move(explanation), {}};
         g.fields = {Fields::Text(kGamma, "c"), Same_Row(Fields::Text(kGamma, "s"))};
-        for (int i = 0; i < (E2(1) ? 4 : 1); ++i) {
+        for (int i = 0; i < (EC2_Row_Shown(EC2Row::OtherSituations) ? 4 : 1); ++i) {
             g.fields.push_back(k.Number("", "", &gammaC[i], kSituations[i]));
             g.fields.push_back(Same_Row(k.Number("", "", &gammaS[i], "")));
         }
@@ -547,252 +545,347 @@ struct EC2Page {
     }
 
     void Add_Buildings(AnnexPageSection &s) const;
-    void Add_Buildings_Shear(AnnexPageSection &s) const;
+    // The clauses of the buildings section (kBuildingsClauses).
+    void Add_Partial_Factor_Clause(AnnexPageSection &s, const char *clause) const;
+    void Add_Design_Strengths(AnnexPageSection &s, const char *clause) const;
+    // The reduction factors of a concrete's design compressive and tensile strength.
+    struct StrengthFactors {
+        const char *concrete;
+        const char *compressionIndex;
+        double *compression;
+        const char *tensionParagraph, *tensionIndex;
+        double *tension;
+    };
+    void Add_Strength_Factors(AnnexPageSection &s, const char *clause, const StrengthFactors &f) const;
+    void Add_Lightweight_Strengths(AnnexPageSection &s, const char *clause) const;
+    void Add_Plain_Concrete_Strengths(AnnexPageSection &s, const char *clause) const;
+    void Add_Concrete_Cover(AnnexPageSection &s, const char *clause) const;
+    void Add_Imperfection(AnnexPageSection &s, const char *clause) const;
+    void Add_Redistribution(AnnexPageSection &s, const char *clause) const;
+    void Add_Slenderness_Limit(AnnexPageSection &s, const char *clause) const;
+    void Add_Second_Order_Analysis(AnnexPageSection &s, const char *clause) const;
+    void Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const;
+    void Add_Fatigue_Actions(AnnexPageSection &s, const char *clause) const;
+    void Add_Fatigue_Concrete(AnnexPageSection &s, const char *clause) const;
+    void Add_Crack_Width(AnnexPageSection &s, const char *clause) const;
+    void Add_Deflection_Slenderness(AnnexPageSection &s, const char *clause) const;
+    void Add_Bar_Spacing(AnnexPageSection &s, const char *clause) const;
+    void Add_Beam_Minimum(AnnexPageSection &s, const char *clause) const;
+    void Add_Support_Moment(AnnexPageSection &s, const char *clause) const;
+    void Add_End_Anchorage(AnnexPageSection &s, const char *clause) const;
+    void Add_Shear_Minimum(AnnexPageSection &s, const char *clause) const;
+    void Add_Column_Minimum(AnnexPageSection &s, const char *clause) const;
+    void Add_Wall_Minimum(AnnexPageSection &s, const char *clause) const;
     void Add_Fire(AnnexPageSection &s) const;
     void Add_Bridges(AnnexPageSection &s) const;
 };
 
+// The clauses of the buildings section in the order of the page, each with the
+// row that shows it; a new clause is one row here and its builder.
+struct BuildingsClause {
+    EC2Row row;
+    bool buildingsToo; // shown to programs working with EN 1992-1-1 only
+    const char *clause;
+    void (EC2Page::*add)(AnnexPageSection &s, const char *clause) const;
+};
+
+constexpr BuildingsClause kBuildingsClauses[] = {
+    {EC2Row::PartialFactors, false, "2.4.2.4", &EC2Page::Add_Partial_Factor_Clause},
+    {EC2Row::Buildings, false, "3.1.6", &EC2Page::Add_Design_Strengths},
+    {EC2Row::LightweightStrengths, false, "11.3.5", &EC2Page::Add_Lightweight_Strengths},
+    {EC2Row::PlainConcreteStrengths, false, "12.3.1", &EC2Page::Add_Plain_Concrete_Strengths},
+    {EC2Row::ConcreteCover, false, "4.4.1.2", &EC2Page::Add_Concrete_Cover},
+    {EC2Row::Imperfection, false, "5.2", &EC2Page::Add_Imperfection},
+    {EC2Row::Redistribution, false, "5.5", &EC2Page::Add_Redistribution},
+    {EC2Row::SlendernessLimit, false, "5.8.3.1", &EC2Page::Add_Slenderness_Limit},
+    {EC2Row::GammaCE, false, "5.8.6", &EC2Page::Add_Second_Order_Analysis},
+    {EC2Row::Shear, false, "6.2.2", &EC2Page::Add_Buildings_Shear},
+    {EC2Row::Fatigue, false, "6.8.4", &EC2Page::Add_Fatigue_Actions},
+    {EC2Row::Fatigue, true, "6.8.7", &EC2Page::Add_Fatigue_Concrete},
+    {EC2Row::CrackWidth, false, "7.3.4", &EC2Page::Add_Crack_Width},
+    {EC2Row::DeflectionSlenderness, false, "7.4.2", &EC2Page::Add_Deflection_Slenderness},
+    {EC2Row::BarSpacing, false, "8.2", &EC2Page::Add_Bar_Spacing},
+    {EC2Row::BeamMinimum, false, "9.2.1.1", &EC2Page::Add_Beam_Minimum},
+    {EC2Row::SupportMoment, false, "9.2.1.2", &EC2Page::Add_Support_Moment},
+    {EC2Row::EndAnchorage, false, "9.2.1.4", &EC2Page::Add_End_Anchorage},
+    {EC2Row::ShearMinimum, false, "9.2.2", &EC2Page::Add_Shear_Minimum},
+    {EC2Row::ColumnMinimum, true, "9.5.2", &EC2Page::Add_Column_Minimum},
+    {EC2Row::WallMinimum, false, "9.6.2", &EC2Page::Add_Wall_Minimum},
+};
+
 void EC2Page::Add_Buildings(AnnexPageSection &s) const {
-    if (E2(0)) {
-        s.groups.push_back({"2.4.2.4", {"Teilsicherheitsbeiwerte für"_cp, "Beton und Betonstahl"}, {}});
-        Add_Partial_Factors(s, "(1)", {"im Grenzzustand der Tragfähigkeit"_cp, "Bemessungssituation:"},
-                            r->gammaC, r->gammaS);
-        // Headed like the rows of (1): a symbol left of the field at 76 would
-        // lie under it.
-        s.groups.push_back(
-            {"(2)",
-             {"im Grenzzustand der", "Gebrauchstauglichkeit"},
-             {Fields::Text(kGamma, "c"), Same_Row(Fields::Text(kGamma, "s")),
-              k.Number("", "", &r->gammaCSls, ""), Same_Row(k.Number("", "", &r->gammaSSls, ""))}});
-    }
-    if (E2(30) && (E2(2) || E2(3)))
-        s.groups.push_back({"3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"}, {}});
-    if (E2(30) && E2(2))
+    for (const BuildingsClause &c : kBuildingsClauses)
+        if (EC2_Row_Shown(c.row) && (!c.buildingsToo || EC2_Row_Shown(EC2Row::Buildings)))
+            (this->*c.add)(s, c.clause);
+}
+
+void EC2Page::Add_Partial_Factor_Clause(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back({clause, {"Teilsicherheitsbeiwerte für"_cp, "Beton und Betonstahl"}, {}});
+    Add_Partial_Factors(s, "(1)", {"im Grenzzustand der Tragfähigkeit"_cp, "Bemessungssituation:"}, r->gammaC,
+                        r->gammaS);
+    // Headed like the rows of (1): a symbol left of the field at 76 would
+    // lie under it.
+    s.groups.push_back(
+        {"(2)",
+         {"im Grenzzustand der", "Gebrauchstauglichkeit"},
+         {Fields::Text(kGamma, "c"), Same_Row(Fields::Text(kGamma, "s")), k.Number("", "", &r->gammaCSls, ""),
+          Same_Row(k.Number("", "", &r->gammaSSls, ""))}});
+}
+
+// The heading stands when either factor is shown.
+void EC2Page::Add_Design_Strengths(AnnexPageSection &s, const char *clause) const {
+    using enum EC2Row;
+    if (!EC2_Row_Shown(AlphaCc) && !EC2_Row_Shown(AlphaCt)) return;
+    s.groups.push_back({clause, {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"}, {}});
+    if (EC2_Row_Shown(AlphaCc))
         s.groups.push_back({"(1)P",
                             {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit"},
                             {k.Number(kAlpha, "cc", &r->alphaCc, "")}});
-    if (E2(30) && E2(3))
+    if (EC2_Row_Shown(AlphaCt))
         s.groups.push_back({"(2)P",
                             {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit"},
                             {k.Number(kAlpha, "ct", &r->alphaCt, "")}});
-    if (E2(4)) {
-        s.groups.push_back({"11.3.5", {}, {}});
-        s.groups.push_back({"(1)",
-                            {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit bei", "Leichtbeton"},
-                            {k.Number(kAlpha, "lcc", &r->alphaLcc, "")}});
-        s.groups.push_back({"(2)",
-                            {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit bei", "Leichtbeton"},
-                            {k.Number(kAlpha, "lct", &r->alphaLct, "")}});
-    }
-    if (E2(5)) {
-        s.groups.push_back({"12.3.1", {}, {}});
-        s.groups.push_back(
-            {"(1)",
-             {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit bei", "unbewehrtem Beton"},
-             {k.Number(kAlpha, "cc,pl", &r->alphaCcPl, "")}});
-        s.groups.push_back({"",
-                            {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit bei", "unbewehrtem Beton"},
-                            {k.Number(kAlpha, "ct,pl", &r->alphaCtPl, "")}});
-    }
-    if (E2(6)) {
-        s.groups.push_back({"4.4.1.2", {"Mindestbetondeckung"}, {}});
-        AnnexPageGroup cover{
-            "(5)", {"Mindestbetondeckung in Abhängig-"_cp, "keit von der Expositionsklasse [cm]"}, {}};
-        if (!k.editable) {
-            cover.explanation.push_back("für die Anforderungsklasse S4"_cp);
-            cover.explanation.push_back("(vgl. Tabelle 4.4N)");
-        }
-        cover.fields = {Fields::Text("Exp."), Same_Row(Fields::Text("C", "min,dur")),
-                        Same_Row(Fields::Text("\xA3"
-                                              "c",
-                                              "dur,\xC0"))};
-        for (int i = 0; i < 12; ++i) {
-            cover.fields.push_back(
-                Fields::Text(std::string(r->exposureClassNames[i], strnlen(r->exposureClassNames[i], 5))));
-            cover.fields.push_back(Same_Row(k.Number("", "", &r->cMinDur[i], "")));
-            cover.fields.push_back(Same_Row(k.Number("", "", &r->deltaCDurGamma[i], "")));
-        }
-        s.groups.push_back(std::move(cover));
-        s.groups.push_back({"(6)", {"Mindestbetondeckung: additives", "Sicherheitselement [cm]"}, {}});
-        s.groups.push_back({"(7)",
-                            {"Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]"},
-                            {k.Number("\xA3"
-                                      "c",
-                                      "dur,st", &r->deltaCDurSt, "")}});
-        s.groups.push_back({"(8)",
-                            {"Mindestbetondeckung: Beton mit", "zusätzlichem Schutz [cm]"_cp},
-                            {k.Number("\xA3"
-                                      "c",
-                                      "dur,add", &r->deltaCDurAdd, "")}});
-        s.groups.push_back({"4.4.1.3", {"Vorhaltemaß"_cp}, {}});
-        s.groups.push_back({"(1)P",
-                            {"Vorhaltemaß für die"_cp, "Betondeckung [cm]"},
-                            {k.Number("\xA3"
-                                      "c",
-                                      "dev", &r->deltaCDev, "")}});
-    }
-    if (E2(32)) {
-        s.groups.push_back({"5.2", {"Imperfektionen"}, {}});
-        s.groups.push_back({"(5)",
-                            {"Grundwert der Schiefstellung"},
-                            {Fields::Text("\xB0", "0"), Same_Row(Fields::Text("1/")),
-                             Same_Row(k.Number("", "", &r->theta0Denominator, "", "%5.0f"))}});
-    }
-    if (E2(7)) {
-        s.groups.push_back({"5.5", {"Linear-elastische Berechnung mit", "begrenzter Umlagerung"}, {}});
-        AnnexPageGroup g{"(4)",
-                         {"begrenzter Umlagerung: Beiwerte", "zur Ermittlung des erlaubten",
-                          "Umlagerungsverhältnisses"_cp},
-                         {k.Number("k", "1", &r->redistributionK[0], "")}};
-        Add_Choice(g.fields, {.symbol = "k",
-                              .index = "2",
-                              .method = &r->k2Method,
-                              .value = &r->redistributionK[1],
-                              .shortX = true});
-        g.fields.push_back(k.Number("k", "3", &r->redistributionK[2], ""));
-        Add_Choice(g.fields, {.symbol = "k",
-                              .index = "4",
-                              .method = &r->k4Method,
-                              .value = &r->redistributionK[3],
-                              .shortX = true});
-        g.fields.push_back(k.Number("k", "5", &r->redistributionK[4], ""));
-        g.fields.push_back(k.Number("k", "6", &r->redistributionK[5], ""));
-        g.fields.push_back(Picture_File("NAD\\NAD_Func1.bmp"));
-        s.groups.push_back(std::move(g));
-    }
-    if (E2(8)) {
-        s.groups.push_back({"5.8.3.1", {"Grenzwerte der Schlankheit für"_cp, "Einzeldruckglieder"}, {}});
-        AnnexPageGroup g{"(1)", {}, {}};
-        if (naDe)
-            g.fields = {Fields::Text(kLambda, "lim", "s. NA-DE")};
-        else
-            Add_Choice(g.fields, {.symbol = kLambda,
-                                  .index = "lim",
-                                  .method = &r->lambdaLimMethod,
-                                  .value = &r->lambdaLim,
-                                  .picture = "NAD\\NAD_Func8.bmp",
-                                  .shortX = true});
-        s.groups.push_back(std::move(g));
-    }
-    if (E2(9)) {
-        s.groups.push_back(
-            {"5.8.6",
-             {"Allgemeines Verfahren zur Ermittlung", "der Knicksicherheit (Th.II.O. im Zust.2)"},
-             {}});
-        s.groups.push_back({"(3)",
-                            {"Sicherheitsbeiwert für den E-Modul"_cp, "zur Berechnung von Formänderungen"_cp},
-                            {k.Gamma("cE", &r->gammaCE, "")}});
-    }
-    Add_Buildings_Shear(s);
-    if (E2(17)) {
-        s.groups.push_back({"6.8.4", {"Nachweis gegen Ermüdung für"_cp, "Beton- und Spannstahl"}, {}});
-        s.groups.push_back({"(1)",
-                            {"Sicherheitsbeiwert für die"_cp, "Einwirkungen"},
-                            {k.Gamma("F,fat", &r->gammaFFat, "")}});
-    }
-    if (E2(17) && E2(30)) {
-        s.groups.push_back(
-            {"6.8.7",
-             {"Nachweis gegen Ermüdung des"_cp, "Betons unter Druck- oder", "Querkraftbeanspruchung"},
-             {}});
-        s.groups.push_back({"(1)",
-                            {"Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"},
-                            {k.Number("k", "1", &r->k1Fatigue, "")}});
-    }
-    if (E2(18)) {
-        s.groups.push_back({"7.3.4", {"Berechnung der Rissbreite"}, {}});
-        s.groups.push_back(
-            {"(3)",
-             {"Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem", "Rissbild"},
-             {k.Number("k", "3", &r->k3Crack, ""), k.Number("k", "4", &r->k4Crack, "", "%5.3f")}});
-    }
-    if (E2(19)) {
-        static const char *const kSystems[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke",
-                                                "Kragträger"_cp};
-        s.groups.push_back({"7.4.2", {"Begrenzung der Verformungen", "ohne direkte Berechnung"}, {}});
-        AnnexPageGroup g{
-            "(2)", {"Biegeschlankheit:", "Beiwert zur Berücksichtigung des"_cp, "statischen Systems"}, {}};
-        if (!k.editable) g.explanation.push_back("(vgl. Tabelle 7.4N)");
-        for (int i = 0; i < 5; ++i)
-            g.fields.push_back(k.Number("K", kSystems[i], &r->slendernessK[i], ""));
-        s.groups.push_back(std::move(g));
-    }
-    if (E2(20)) {
-        s.groups.push_back({"8.2", {"Stababstände von Betonstählen"_cp}, {}});
-        s.groups.push_back(
-            {"(2)",
-             {"Beiwert für den lichten Abstand zw."_cp, "parellelen Einzelstählen od. Stahllagen"_cp},
-             {k.Number("k", "1", &r->k1BarSpacing, "")}});
-    }
-    if (E2(21)) {
-        s.groups.push_back({"9.2.1.1", {"Mindestbewehrung für Balken [cm²]"_cp}, {}});
-        AnnexPageGroup g{"(1)", {}, {}};
-        Add_NA_DE_Choice(g.fields, {.symbol = "A",
-                                    .index = "s,min",
-                                    .method = &r->asMinBeamMethod,
-                                    .value = &r->asMinBeam,
-                                    .picture = "NAD\\NAD_Func5.bmp",
-                                    .shortText = true});
-        s.groups.push_back(std::move(g));
-    }
-    if (E2(22)) {
-        s.groups.push_back({"9.2.1.2", {"Mindeststützmomente"_cp, "an gelenkigen Endauflagern"}, {}});
-        s.groups.push_back({"(1)",
-                            {"Anteil des größten Feldmoments"_cp, "am Stützmoment"_cp},
-                            {k.Number("\xBB", "1", &r->beta1, "", "%5.3f")}});
-    }
-    if (E2(23)) {
-        s.groups.push_back({"9.2.1.4", {"Verankerung der unteren", "Bewehrung an Endauflagern"}, {}});
-        s.groups.push_back({"(1)",
-                            {"Mindestanteil der Feldbewehrung", "an der unteren Bewehrung"},
-                            {k.Number("\xBB", "2", &r->beta2, "", "%5.3f")}});
-    }
-    if (E2(24)) {
-        s.groups.push_back({"9.2.2", {"Querkraftbewehrung"}, {}});
-        AnnexPageGroup g{"(5)", {"Mindestbewehrungsgrad der", "Querkraftbewehrung"}, {}};
-        Add_NA_DE_Choice(g.fields, {.symbol = "\xCB",
-                                    .index = "w,min",
-                                    .method = &r->rhoWMinMethod,
-                                    .value = &r->rhoWMin,
-                                    .valueFormat = "%5.3f",
-                                    .factorFormat = "%5.3f",
-                                    .picture = "NAD\\NAD_Func6.bmp",
-                                    .shortText = true});
-        s.groups.push_back(std::move(g));
-    }
-    if (E2(25) && E2(30)) {
-        s.groups.push_back({"9.5.2", {"Mindestbewehrung für Stützen [cm²]"_cp}, {}});
-        AnnexPageGroup g{"(2)", {}, {}};
-        Add_Choice(g.fields, {.symbol = "A",
-                              .index = "s,min",
-                              .method = &r->asMinColumnMethod,
-                              .value = &r->asMinColumn,
-                              .factorFormat = "%5.3f",
-                              .shortText = true});
-        g.fields.push_back(k.Number("   min A", "s,min", &r->asMinColumnLowerBound, "", "%5.3f"));
-        g.fields.push_back(Same_Row(Fields::Text("A", "c")));
-        g.fields.push_back(Picture_File("NAD\\NAD_Func3a.bmp"));
-        s.groups.push_back(std::move(g));
-    }
-    if (E2(26)) {
-        s.groups.push_back({"9.6.2", {"Vertikale Mindestbewehrung", "für Wände [cm²]"_cp}, {}});
-        AnnexPageGroup g{"(1)", {}, {}};
-        Add_NA_DE_Choice(g.fields, {.symbol = "A",
-                                    .index = "s,vmin",
-                                    .method = &r->asVMinWallMethod,
-                                    .value = &r->asVMinWall,
-                                    .factorFormat = "%5.3f",
-                                    .picture = "NAD\\NAD_Func3b.bmp",
-                                    .shortText = true});
-        s.groups.push_back(std::move(g));
-    }
 }
 
-void EC2Page::Add_Buildings_Shear(AnnexPageSection &s) const {
-    if (!E2(10)) return;
+void EC2Page::Add_Strength_Factors(AnnexPageSection &s, const char *clause, const StrengthFactors &f) const {
+    s.groups.push_back({clause, {}, {}});
+    s.groups.push_back({"(1)",
+                        {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit bei", f.concrete},
+                        {k.Number(kAlpha, f.compressionIndex, f.compression, "")}});
+    s.groups.push_back({f.tensionParagraph,
+                        {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit bei", f.concrete},
+                        {k.Number(kAlpha, f.tensionIndex, f.tension, "")}});
+}
+
+void EC2Page::Add_Lightweight_Strengths(AnnexPageSection &s, const char *clause) const {
+    Add_Strength_Factors(s, clause,
+                         {.concrete = "Leichtbeton",
+                          .compressionIndex = "lcc",
+                          .compression = &r->alphaLcc,
+                          .tensionParagraph = "(2)",
+                          .tensionIndex = "lct",
+                          .tension = &r->alphaLct});
+}
+
+void EC2Page::Add_Plain_Concrete_Strengths(AnnexPageSection &s, const char *clause) const {
+    Add_Strength_Factors(s, clause,
+                         {.concrete = "unbewehrtem Beton",
+                          .compressionIndex = "cc,pl",
+                          .compression = &r->alphaCcPl,
+                          .tensionParagraph = "",
+                          .tensionIndex = "ct,pl",
+                          .tension = &r->alphaCtPl});
+}
+
+void EC2Page::Add_Concrete_Cover(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back({clause, {"Mindestbetondeckung"}, {}});
+    AnnexPageGroup cover{
+        "(5)", {"Mindestbetondeckung in Abhängig-"_cp, "keit von der Expositionsklasse [cm]"}, {}};
+    if (!k.editable) {
+        cover.explanation.push_back("für die Anforderungsklasse S4"_cp);
+        cover.explanation.push_back("(vgl. Tabelle 4.4N)");
+    }
+    cover.fields = {Fields::Text("Exp."), Same_Row(Fields::Text("C", "min,dur")),
+                    Same_Row(Fields::Text("\xA3"
+                                          "c",
+                                          "dur,\xC0"))};
+    for (int i = 0; i < 12; ++i) {
+        cover.fields.push_back(
+            Fields::Text(std::string(r->exposureClassNames[i], strnlen(r->exposureClassNames[i], 5))));
+        cover.fields.push_back(Same_Row(k.Number("", "", &r->cMinDur[i], "")));
+        cover.fields.push_back(Same_Row(k.Number("", "", &r->deltaCDurGamma[i], "")));
+    }
+    s.groups.push_back(std::move(cover));
+    s.groups.push_back({"(6)", {"Mindestbetondeckung: additives", "Sicherheitselement [cm]"}, {}});
+    s.groups.push_back({"(7)",
+                        {"Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]"},
+                        {k.Number("\xA3"
+                                  "c",
+                                  "dur,st", &r->deltaCDurSt, "")}});
+    s.groups.push_back({"(8)",
+                        {"Mindestbetondeckung: Beton mit", "zusätzlichem Schutz [cm]"_cp},
+                        {k.Number("\xA3"
+                                  "c",
+                                  "dur,add", &r->deltaCDurAdd, "")}});
+    s.groups.push_back({"4.4.1.3", {"Vorhaltemaß"_cp}, {}});
+    s.groups.push_back({"(1)P",
+                        {"Vorhaltemaß für die"_cp, "Betondeckung [cm]"},
+                        {k.Number("\xA3"
+                                  "c",
+                                  "dev", &r->deltaCDev, "")}});
+}
+
+void EC2Page::Add_Imperfection(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back({clause, {"Imperfektionen"}, {}});
+    s.groups.push_back({"(5)",
+                        {"Grundwert der Schiefstellung"},
+                        {Fields::Text("\xB0", "0"), Same_Row(Fields::Text("1/")),
+                         Same_Row(k.Number("", "", &r->theta0Denominator, "", "%5.0f"))}});
+}
+
+void EC2Page::Add_Redistribution(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back({clause, {"Linear-elastische Berechnung mit", "begrenzter Umlagerung"}, {}});
+    AnnexPageGroup g{
+        "(4)",
+        {"begrenzter Umlagerung: Beiwerte", "zur Ermittlung des erlaubten", "Umlagerungsverhältnisses"_cp},
+        {k.Number("k", "1", &r->redistributionK[0], "")}};
+    Add_Choice(g.fields, {.symbol = "k",
+                          .index = "2",
+                          .method = &r->k2Method,
+                          .value = &r->redistributionK[1],
+                          .shortX = true});
+    g.fields.push_back(k.Number("k", "3", &r->redistributionK[2], ""));
+    Add_Choice(g.fields, {.symbol = "k",
+                          .index = "4",
+                          .method = &r->k4Method,
+                          .value = &r->redistributionK[3],
+                          .shortX = true});
+    g.fields.push_back(k.Number("k", "5", &r->redistributionK[4], ""));
+    g.fields.push_back(k.Number("k", "6", &r->redistributionK[5], ""));
+    g.fields.push_back(Picture_File("NAD\\NAD_Func1.bmp"));
+    s.groups.push_back(std::move(g));
+}
+
+void EC2Page::Add_Slenderness_Limit(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back({clause, {"Grenzwerte der Schlankheit für"_cp, "Einzeldruckglieder"}, {}});
+    AnnexPageGroup g{"(1)", {}, {}};
+    if (naDe)
+        g.fields = {Fields::Text(kLambda, "lim", "s. NA-DE")};
+    else
+        Add_Choice(g.fields, {.symbol = kLambda,
+                              .index = "lim",
+                              .method = &r->lambdaLimMethod,
+                              .value = &r->lambdaLim,
+                              .picture = "NAD\\NAD_Func8.bmp",
+                              .shortX = true});
+    s.groups.push_back(std::move(g));
+}
+
+void EC2Page::Add_Second_Order_Analysis(AnnexPageSection &s, const char *clause) const {
     s.groups.push_back(
-        {"6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}, {}});
-    if (E2(30)) {
+        {clause, {"Allgemeines Verfahren zur Ermittlung", "der Knicksicherheit (Th.II.O. im Zust.2)"}, {}});
+    s.groups.push_back({"(3)",
+                        {"Sicherheitsbeiwert für den E-Modul"_cp, "zur Berechnung von Formänderungen"_cp},
+                        {k.Gamma("cE", &r->gammaCE, "")}});
+}
+
+void EC2Page::Add_Fatigue_Actions(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back({clause, {"Nachweis gegen Ermüdung für"_cp, "Beton- und Spannstahl"}, {}});
+    s.groups.push_back(
+        {"(1)", {"Sicherheitsbeiwert für die"_cp, "Einwirkungen"}, {k.Gamma("F,fat", &r->gammaFFat, "")}});
+}
+
+void EC2Page::Add_Fatigue_Concrete(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back(
+        {clause,
+         {"Nachweis gegen Ermüdung des"_cp, "Betons unter Druck- oder", "Querkraftbeanspruchung"},
+         {}});
+    s.groups.push_back({"(1)",
+                        {"Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"},
+                        {k.Number("k", "1", &r->k1Fatigue, "")}});
+}
+
+void EC2Page::Add_Crack_Width(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back({clause, {"Berechnung der Rissbreite"}, {}});
+    s.groups.push_back(
+        {"(3)",
+         {"Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem", "Rissbild"},
+         {k.Number("k", "3", &r->k3Crack, ""), k.Number("k", "4", &r->k4Crack, "", "%5.3f")}});
+}
+
+void EC2Page::Add_Deflection_Slenderness(AnnexPageSection &s, const char *clause) const {
+    static const char *const kSystems[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke",
+                                            "Kragträger"_cp};
+    s.groups.push_back({clause, {"Begrenzung der Verformungen", "ohne direkte Berechnung"}, {}});
+    AnnexPageGroup g{
+        "(2)", {"Biegeschlankheit:", "Beiwert zur Berücksichtigung des"_cp, "statischen Systems"}, {}};
+    if (!k.editable) g.explanation.push_back("(vgl. Tabelle 7.4N)");
+    for (int i = 0; i < 5; ++i)
+        g.fields.push_back(k.Number("K", kSystems[i], &r->slendernessK[i], ""));
+    s.groups.push_back(std::move(g));
+}
+
+void EC2Page::Add_Bar_Spacing(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back({clause, {"Stababstände von Betonstählen"_cp}, {}});
+    s.groups.push_back(
+        {"(2)",
+         {"Beiwert für den lichten Abstand zw."_cp, "parellelen Einzelstählen od. Stahllagen"_cp},
+         {k.Number("k", "1", &r->k1BarSpacing, "")}});
+}
+
+void EC2Page::Add_Beam_Minimum(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back({clause, {"Mindestbewehrung für Balken [cm²]"_cp}, {}});
+    AnnexPageGroup g{"(1)", {}, {}};
+    Add_NA_DE_Choice(g.fields, {.symbol = "A",
+                                .index = "s,min",
+                                .method = &r->asMinBeamMethod,
+                                .value = &r->asMinBeam,
+                                .picture = "NAD\\NAD_Func5.bmp",
+                                .shortText = true});
+    s.groups.push_back(std::move(g));
+}
+
+void EC2Page::Add_Support_Moment(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back({clause, {"Mindeststützmomente"_cp, "an gelenkigen Endauflagern"}, {}});
+    s.groups.push_back({"(1)",
+                        {"Anteil des größten Feldmoments"_cp, "am Stützmoment"_cp},
+                        {k.Number("\xBB", "1", &r->beta1, "", "%5.3f")}});
+}
+
+void EC2Page::Add_End_Anchorage(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back({clause, {"Verankerung der unteren", "Bewehrung an Endauflagern"}, {}});
+    s.groups.push_back({"(1)",
+                        {"Mindestanteil der Feldbewehrung", "an der unteren Bewehrung"},
+                        {k.Number("\xBB", "2", &r->beta2, "", "%5.3f")}});
+}
+
+void EC2Page::Add_Shear_Minimum(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back({clause, {"Querkraftbewehrung"}, {}});
+    AnnexPageGroup g{"(5)", {"Mindestbewehrungsgrad der", "Querkraftbewehrung"}, {}};
+    Add_NA_DE_Choice(g.fields, {.symbol = "\xCB",
+                                .index = "w,min",
+                                .method = &r->rhoWMinMethod,
+                                .value = &r->rhoWMin,
+                                .valueFormat = "%5.3f",
+                                .factorFormat = "%5.3f",
+                                .picture = "NAD\\NAD_Func6.bmp",
+                                .shortText = true});
+    s.groups.push_back(std::move(g));
+}
+
+void EC2Page::Add_Column_Minimum(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back({clause, {"Mindestbewehrung für Stützen [cm²]"_cp}, {}});
+    AnnexPageGroup g{"(2)", {}, {}};
+    Add_Choice(g.fields, {.symbol = "A",
+                          .index = "s,min",
+                          .method = &r->asMinColumnMethod,
+                          .value = &r->asMinColumn,
+                          .factorFormat = "%5.3f",
+                          .shortText = true});
+    g.fields.push_back(k.Number("   min A", "s,min", &r->asMinColumnLowerBound, "", "%5.3f"));
+    g.fields.push_back(Same_Row(Fields::Text("A", "c")));
+    g.fields.push_back(Picture_File("NAD\\NAD_Func3a.bmp"));
+    s.groups.push_back(std::move(g));
+}
+
+void EC2Page::Add_Wall_Minimum(AnnexPageSection &s, const char *clause) const {
+    s.groups.push_back({clause, {"Vertikale Mindestbewehrung", "für Wände [cm²]"_cp}, {}});
+    AnnexPageGroup g{"(1)", {}, {}};
+    Add_NA_DE_Choice(g.fields, {.symbol = "A",
+                                .index = "s,vmin",
+                                .method = &r->asVMinWallMethod,
+                                .value = &r->asVMinWall,
+                                .factorFormat = "%5.3f",
+                                .picture = "NAD\\NAD_Func3b.bmp",
+                                .shortText = true});
+    s.groups.push_back(std::move(g));
+}
+
+void EC2Page::Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const {
+    using enum EC2Row;
+    s.groups.push_back(
+        {clause, {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}, {}});
+    if (EC2_Row_Shown(Buildings)) {
         AnnexPageGroup g{"(1)",
                          {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"},
                          {k.Number("C", "Rd,c", &r->cRdC, ""), Same_Row(Fields::Text("/\xC0", "c"))}};
@@ -816,7 +909,7 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s) const {
                               .factorFormat = "%5.3f",
                               .picture = "NAD\\NAD_Func2b.bmp"});
     s.groups.push_back(std::move(shear));
-    if (E2(11)) {
+    if (EC2_Row_Shown(TorsionNu)) {
         AnnexPageGroup g{"6.3.2(4)", {"Festigkeitsabminderungsbeiwert", "für Torsion"_cp}, {}};
         Add_Choice(g.fields, {.symbol = kNu,
                               .index = "",
@@ -828,7 +921,7 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s) const {
                               .radiosReadOnly = true});
         s.groups.push_back(std::move(g));
     }
-    if (E2(14)) {
+    if (EC2_Row_Shown(LightweightShear)) {
         s.groups.push_back(
             {"11.6.1", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}, {}});
         AnnexPageGroup g{"(1)",
@@ -854,7 +947,7 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s) const {
                                 .picture = "NAD\\NAD_Func2d.bmp"});
         s.groups.push_back(std::move(nuL));
     }
-    if (E2(12)) {
+    if (EC2_Row_Shown(LightweightTorsionNu)) {
         AnnexPageGroup g{"", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"_cp}, {}};
         Add_Choice(g.fields, {.symbol = kNu,
                               .index = "l",
@@ -866,13 +959,13 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s) const {
                               .radiosReadOnly = true});
         s.groups.push_back(std::move(g));
     }
-    if (E2(13)) {
+    if (EC2_Row_Shown(PlainConcreteShear)) {
         s.groups.push_back({"12.6.3", {"Querkraftbemesung, Bauteile aus", "unbewehrtem Beton"}, {}});
         AnnexPageGroup g{"(2)", {"Beiwert für die Bemessungs-"_cp, "spannung"}, {}};
         g.fields = {naDe ? Fields::Text("k", "p", "s. NA-DE") : k.Number("k", "p", &r->kP, "")};
         s.groups.push_back(std::move(g));
     }
-    if (E2(30)) {
+    if (EC2_Row_Shown(Buildings)) {
         s.groups.push_back(
             {"6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"}, {}});
         s.groups.push_back({"(2)",
@@ -894,7 +987,7 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s) const {
             Fields::Text("", "", "Festigkeitsabminderungsbeiwert für\nunter Querkraft gerissenem Beton"_cp));
         s.groups.push_back(std::move(g));
     }
-    if (E2(14)) {
+    if (EC2_Row_Shown(LightweightShear)) {
         s.groups.push_back({"11.6.2", {}, {}});
         AnnexPageGroup g{
             "(1)", {"Festigkeitsabminderungsbeiwert für"_cp, "unter Querkraft geriss. Leichtbeton"}, {}};
@@ -907,7 +1000,7 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s) const {
                               .picture = "NAD\\NAD_Func7b.bmp"});
         s.groups.push_back(std::move(g));
     }
-    if (E2(15)) {
+    if (EC2_Row_Shown(Flanges)) {
         s.groups.push_back(
             {"6.2.4", {"Schubkräfte zwischen Balkensteg"_cp, "und Gurten (Plattenbalken, Doppel-T)"}, {}});
         s.groups.push_back(
@@ -920,7 +1013,7 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s) const {
                             {"Beiwert für die aufnehmbare Zug-"_cp, "spannung ohne Anschlussbewehrung"},
                             {k.Number("k", "", &r->kFlangeJoint, "")}});
     }
-    if (E2(16)) {
+    if (EC2_Row_Shown(Joints)) {
         s.groups.push_back({"6.2.5", {"Schubkraftübertragung in Fugen"_cp}, {}});
         AnnexPageGroup g{
             "(1)",
@@ -965,12 +1058,12 @@ void EC2Page::Add_Fire(AnnexPageSection &s) const {
     AnnexPageField kSection = k.Number("k", "", &r->kHscSection, "", "%5.3f");
     AnnexPageField km = k.Number("k", "m", &r->kmHsc, "", "%5.3f");
     if (naDe) kSection.enabled = km.enabled = 0;
-    if (E2(28)) {
+    if (EC2_Row_Shown(EC2Row::FireColumns)) {
         s.groups.push_back({"6.4.2.1", {"Stützen und Wände"_cp}, {}});
         s.groups.push_back(
             {"(3)", {"Beiwert für die Querschnittsreduktion"_cp, "bei hochfestem Beton"}, {kSection}});
     }
-    if (E2(29)) {
+    if (EC2_Row_Shown(EC2Row::FireBeams)) {
         s.groups.push_back({"6.4.2.2", {"Balken und Platten"}, {}});
         s.groups.push_back(
             {"(2)", {"Beiwert für die Momententragfähigkeit"_cp, "bei hochfestem Beton"}, {km}});
@@ -978,7 +1071,8 @@ void EC2Page::Add_Fire(AnnexPageSection &s) const {
 }
 
 void EC2Page::Add_Bridges(AnnexPageSection &s) const {
-    if (E2(0)) {
+    using enum EC2Row;
+    if (EC2_Row_Shown(PartialFactors)) {
         s.groups.push_back({"2.4.2.4", {}, {}});
         Add_Partial_Factors(s, "(1)",
                             {"Teilsicherheitsbeiwerte für"_cp, "Beton und Betonstahl nach Tab. 2.1DE"},
@@ -990,23 +1084,23 @@ void EC2Page::Add_Bridges(AnnexPageSection &s) const {
             {Fields::Text("r", "sup"), Same_Row(Fields::Text("r", "inf")),
              k.Number("", "", &r->rSupImmediate, "sofortiger oder ohne Verbund"),
              Same_Row(k.Number("", "", &r->rInfImmediate, ""))}};
-        if (E2(1)) {
+        if (EC2_Row_Shown(OtherSituations)) {
             g.fields.push_back(k.Number("", "", &r->rSupBonded, "Nachträglicher Verbund"_cp));
             g.fields.push_back(Same_Row(k.Number("", "", &r->rInfBonded, "")));
         }
         s.groups.push_back(std::move(g));
     }
-    if (E2(2) || E2(3))
+    if (EC2_Row_Shown(AlphaCc) || EC2_Row_Shown(AlphaCt))
         s.groups.push_back({"3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"}, {}});
-    if (E2(2))
+    if (EC2_Row_Shown(AlphaCc))
         s.groups.push_back({"(101)P",
                             {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit"},
                             {k.Number(kAlpha, "cc", &r->alphaCcBridge, "")}});
-    if (E2(3))
+    if (EC2_Row_Shown(AlphaCt))
         s.groups.push_back({"(102)P",
                             {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit"},
                             {k.Number(kAlpha, "ct", &r->alphaCtBridge, "")}});
-    if (E2(10)) {
+    if (EC2_Row_Shown(Shear)) {
         s.groups.push_back(
             {"6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}, {}});
         AnnexPageGroup g{"(101)",
@@ -1038,7 +1132,7 @@ void EC2Page::Add_Bridges(AnnexPageSection &s) const {
                                 .factorFormat = "%5.3f"});
         s.groups.push_back(std::move(nu1));
     }
-    if (E2(17)) {
+    if (EC2_Row_Shown(Fatigue)) {
         s.groups.push_back(
             {"6.8.7",
              {"Nachweis gegen Ermüdung des"_cp, "Betons unter Druck- oder", "Querkraftbeanspruchung"},
@@ -1047,7 +1141,7 @@ void EC2Page::Add_Bridges(AnnexPageSection &s) const {
                             {"Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"},
                             {k.Number("k", "1", &r->k1FatigueBridge, "")}});
     }
-    if (E2(2)) {
+    if (EC2_Row_Shown(AlphaCc)) {
         double *kk = r->stressLimitK;
         s.groups.push_back({"7.2", {"Begrenzung der Spannungen"}, {}});
         s.groups.push_back(
@@ -1061,7 +1155,7 @@ void EC2Page::Add_Bridges(AnnexPageSection &s) const {
                             {k.Number("k", "4", &kk[3], "")}});
         s.groups.push_back({"(5)", {"Faktor fü Spannstahlspannung"_cp}, {k.Number("k", "5", &kk[4], "")}});
     }
-    if (E2(25)) {
+    if (EC2_Row_Shown(ColumnMinimum)) {
         s.groups.push_back({"9.5.2", {"Mindestbewehrung für Stützen [cm²]"_cp}, {}});
         AnnexPageGroup g{"(2)", {}, {}};
         Add_Choice(g.fields, {.symbol = "A",
@@ -1087,11 +1181,11 @@ AnnexPageContent Build_EC2_Annex_Page_Content(AnnexRecordEC2 *record, int editab
     AnnexPageSection &buildings =
         Add_Section(page, "EN 1992-1-1 (Eurocode 2, Hochbau)", AnnexBand::EC2Buildings);
     if (Open(buildings)) p.Add_Buildings(buildings);
-    if (E2(27)) {
+    if (EC2_Row_Shown(EC2Row::Fire)) {
         AnnexPageSection &fire = Add_Section(page, "EN 1992-1-2 (Eurocode 2, Brandfall)", AnnexBand::EC2Fire);
         if (Open(fire)) p.Add_Fire(fire);
     }
-    if (E2(31)) {
+    if (EC2_Row_Shown(EC2Row::Bridges)) {
         AnnexPageSection &bridges =
             Add_Section(page, "EN 1992-2 (Eurocode 2, Betonbrücken)"_cp, AnnexBand::EC2Bridges);
         if (Open(bridges)) p.Add_Bridges(bridges);

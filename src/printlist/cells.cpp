@@ -93,7 +93,7 @@ int Write_Oli_List_Separator(std::FILE *stream, int index, int perLine, const ch
 
 void Write_Oli_Symbol_Graphic(std::FILE *stream, const char *name, double width, double height) {
     if (!stream || !name || !*name || width < 1.0 || height < 0.5) return;
-    std::fprintf(stream, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
+    Write_Oli_Graphic_Head(stream, "0 0 0\n0 0 0\n");
     std::fprintf(stream, "-1\n");
     std::fprintf(stream, "0 %lf 0 %lf\n", width, height);
     std::fprintf(stream, "27 0 %lf %%FONT%%\\%s.ocm\n", height, name);

@@ -7,6 +7,7 @@
 #include "host/messages.h"
 #include "host/pixels.h"
 #include "host/printlayout.h"
+#include "printlist/blocks.h"
 
 namespace {
 
@@ -14,14 +15,14 @@ bool tableColoursSet = false;
 bool placementSet = false;
 int tableSheetPlacement[13] = {};
 
-constexpr char kBlockHead[] = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+constexpr char kBlockTitles[] = "0 0 0\n0 0 -1 -1\n";
 
 int Copy_Stream(std::FILE *destination, std::FILE *source) {
     std::rewind(source);
     char line[200];
     while (std::fgets(line, sizeof line, source))
         std::fputs(line, destination);
-    std::fputs("#END_OF_TEXT\n", destination);
+    Write_Oli_End_Of_Text(destination);
     return 0;
 }
 
@@ -29,7 +30,7 @@ int Copy_Stream(std::FILE *destination, std::FILE *source) {
 
 std::FILE *Open_Error_List(const char *suffix) {
     std::FILE *stream = Open_Data_File(suffix, "w+");
-    if (stream) std::fputs(kBlockHead, stream);
+    if (stream) Write_Oli_Table_Head(stream, kBlockTitles);
     return stream;
 }
 
@@ -51,7 +52,7 @@ void Init_Oli_Table_Colours() {
 void Show_Error_List(std::FILE *stream) {
     if (!stream) return;
     std::fseek(stream, 0, SEEK_END);
-    std::fputs("#END_OF_TEXT\n", stream);
+    Write_Oli_End_Of_Text(stream);
     std::rewind(stream);
     if (!placementSet) {
         Init_Oli_Table_Colours();
@@ -76,7 +77,7 @@ int Append_List_File(std::FILE *destination, std::FILE *source) {
 int Append_Check_Failed_Block(std::FILE *destination, std::FILE *source) {
     if (!destination) return 1;
     std::fputs(" ╬bDer Nachweis kann nicht geführt werden ==>╬r\n"_cp, destination);
-    std::fputs("#END_OF_TEXT\n", destination);
+    Write_Oli_End_Of_Text(destination);
     if (source) Copy_Stream(destination, source);
     return 0;
 }

@@ -251,7 +251,7 @@ int Write_Oli_Heading_Graphic(std::FILE *stream, int level, const char *title, i
         leftMargin = 0.0f;
         OLI_setMarginsCM(stream, 1, 0, rightMargin);
         OLI_reserveSpaceCM(stream, 3.0);
-        std::fprintf(stream, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+        Write_Oli_Graphic_Head(stream, " 0 0 0\n 0 0 0\n");
         std::fprintf(stream, "%d\n", -1);
         std::fprintf(stream, " %lf %lf %lf %lf\n", 0.0, 17.0, 0.0, n == 1 ? 0.8 : 0.7);
         std::fprintf(stream, " 7 %d\n", n == 1 ? 5 : 4);

@@ -168,7 +168,7 @@ void Write_Oli_Note_Lines(int slot, int style, std::FILE *stream) {
         s->mode = 1;
     } else if (style < 4) {
         End_Oli_Text(stream);
-        std::fprintf(stream, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+        Write_Oli_Table_Head(stream, " 0 0 0\n 0 0 -1 -1\n");
         int index = 0;
         for (const std::string &line : s->stored) {
             const bool plus = !line.empty() && line[0] == '+';
@@ -195,7 +195,7 @@ void Write_Oli_Note_Lines(int slot, int style, std::FILE *stream) {
             }
             ++index;
         }
-        std::fprintf(stream, "#END_OF_TEXT\n");
+        Write_Oli_End_Of_Text(stream);
     } else {
         for (const std::string &line : s->stored) {
             if (Is_Spacer(line))
@@ -227,7 +227,8 @@ void Set_Oli_Symbol_Directory(const char *directory) {
 void Write_Oli_Directory_Symbol(std::FILE *stream, double width, double height, const char *name) {
     if (!stream) return;
     End_Oli_Text(stream);
-    std::fprintf(stream, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    std::fprintf(stream, "\n");
+    Write_Oli_Graphic_Head(stream, " 0 0 0\n 0 0 0\n");
     std::fprintf(stream, "-1\n");
     std::fprintf(stream, "0 %.1lf 0 %.1lf\n", width, height);
     std::fprintf(stream, " 27 0 %.1lf %%FONT%%\\%s%s\n", height, symbolDirectory.c_str(), name ? name : "");
@@ -238,7 +239,8 @@ void Write_Oli_Directory_Symbol(std::FILE *stream, double width, double height, 
 void Write_Oli_Framed_Symbol(std::FILE *stream, double width, double height, const char *name) {
     if (!stream) return;
     End_Oli_Text(stream);
-    std::fprintf(stream, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    std::fprintf(stream, "\n");
+    Write_Oli_Graphic_Head(stream, " 0 0 0\n 0 0 0\n");
     std::fprintf(stream, "-1\n");
     std::fprintf(stream, "0 %.1lf 0 %.1lf\n", width, height);
     std::fprintf(stream, " 27 0 %.1lf %%FONT%%\\%s\n", height, name ? name : "");

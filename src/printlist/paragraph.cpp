@@ -126,7 +126,7 @@ int Oli_Print(std::FILE *stream, const char *format, ...) {
 
 int Write_Oli_Paragraph_Format(std::FILE *stream, const ParagraphFormat *format, int withHeader) {
     if (!stream) return -1;
-    if (withHeader && Put(stream, "\n#SHOWPARA\n") != 0) return -1;
+    if (withHeader && Write_Oli_Paragraphs_Head(stream) != 0) return -1;
     if (!format) return Put(stream, "0x0\n4\n");
     unsigned int flags = format->flags & ~kContentBits;
     if (format->dataWriter1) flags |= 0x1;
@@ -182,7 +182,6 @@ int Write_Oli_Paragraph_Close(std::FILE *stream, const ParagraphEnd *end) {
 }
 
 int Write_Oli_Record_End(std::FILE *stream) { return stream ? Put(stream, "-1\n") : -1; }
-int Write_Oli_End_Of_Text(std::FILE *stream) { return stream ? Put(stream, "#END_OF_TEXT\n") : -1; }
 
 int Write_Oli_Tab_List(std::FILE *stream, int defaultKind, const int *kinds, const double *positions,
                        int count) {

@@ -16,6 +16,8 @@
 
 #include <cstdio>
 
+#include "printlist/blocks.h"
+
 using OliDataWriter = int (*)(std::FILE *stream, void *userData); // non-zero on success
 
 struct ParagraphFormat {
@@ -83,8 +85,7 @@ int Write_Oli_Paragraph_Start(std::FILE *stream, const ParagraphFormat *format);
 int Write_Oli_Paragraph_End(std::FILE *stream, const ParagraphEnd *end, int closing);
 int Write_Oli_Paragraph_Change(std::FILE *stream, const ParagraphEnd *end, const ParagraphFormat *nextFormat);
 int Write_Oli_Paragraph_Close(std::FILE *stream, const ParagraphEnd *end);
-int Write_Oli_Record_End(std::FILE *stream);  // "-1"
-int Write_Oli_End_Of_Text(std::FILE *stream); // "#END_OF_TEXT"
+int Write_Oli_Record_End(std::FILE *stream); // "-1"
 // Tab-stop records: 1 on success, 0 on failure.
 int Write_Oli_Tab_List(std::FILE *stream, int defaultKind, const int *kinds, const double *positions,
                        int count);

@@ -13,6 +13,7 @@
 #include "host/paths.h"
 #include "host/pixels.h"
 #include "host/tools.h"
+#include "printlist/blocks.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool Read_All(const char *path, std::vector<unsigned char> &bytes) {
 int Write_Oli_Picture_Block_Head(std::FILE *stream, const PictureBlockHead *head) {
     if (!stream) return -1;
     const PictureBlockHead h = head ? *head : Default_Head();
-    if (std::fputs("\n\n#SHOWGRAFIC\n", stream) < 0) return -1;
+    if (std::fputs("\n\n", stream) < 0 || Write_Oli_Graphic_Head(stream) != 0) return -1;
     for (OliTitleWriter writer : {h.titleWriter1, h.titleWriter2}) {
         if (writer) {
             if (!writer(stream, h.userData)) return -1;

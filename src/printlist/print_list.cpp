@@ -107,11 +107,11 @@ std::FILE *Open_Print_List(const char *positionNumber, const char *title, int fi
     Init_Oli_Headings(0, 0, numbersOff ? 3 : 1);
     Set_Oli_Bookmark_Depth(6);
     Set_Oli_Contents_Depth(1);
-    if (firstPage == 0) std::fprintf(stream, "#NEWPAGE\n");
+    if (firstPage == 0) Write_Oli_New_Page(stream);
     End_Oli_Text(stream);
     Begin_Oli_Paragraph();
     OLI_reserveSpaceCM(stream, reserveCm);
-    std::fprintf(stream, "#CONTENTS\n%s\n", Contents_Entry(positionNumber, title).c_str());
+    Write_Oli_Contents_Head(stream, (Contents_Entry(positionNumber, title) + "\n").c_str());
 
     char directory[16];
     const char *version = Read_Version_Text(Get_Program_Directory_Name(directory));
@@ -129,7 +129,9 @@ std::FILE *Open_Print_List(const char *positionNumber, const char *title, int fi
     }
     OLI_storeYPosition(stream, 1);
     OLI_setMarginsCM(stream, 1, 12, 0);
-    std::fprintf(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCES%s\n#END_OF_TEXT\n", text.c_str());
+    Write_Oli_Table_Head(stream, "0 0 0\n0 0 -1 -1\n");
+    std::fprintf(stream, " \xCES%s\n", text.c_str());
+    Write_Oli_End_Of_Text(stream);
     OLI_restoreYPosition(stream, 1);
     OLI_setMarginsCM(stream, 1, 0, 0);
     return stream;
@@ -138,10 +140,10 @@ std::FILE *Open_Print_List(const char *positionNumber, const char *title, int fi
 std::FILE *Open_Print_List_Simple(const char *positionNumber, const char *title, int firstPage) {
     std::FILE *stream = Begin_Print_List();
     if (!stream) return nullptr;
-    if (firstPage == 0) std::fprintf(stream, "#NEWPAGE\n");
+    if (firstPage == 0) Write_Oli_New_Page(stream);
     OLI_setFlags(stream, 0x380);
     OLI_setLayout(stream, 0x1013);
-    std::fprintf(stream, "#CONTENTS\n");
+    Write_Oli_Contents_Head(stream);
     std::fprintf(stream, " POS. %s: %s\n", positionNumber ? positionNumber : "", title ? title : "");
     return stream;
 }

@@ -329,13 +329,16 @@ void Write_Oli_Literature_List(std::FILE *stream) {
     End_Oli_Text(stream);
     const int count = Get_Oli_Literature_Count();
     OLI_reserveSpaceCM(stream, (count + 3) * 0.286);
-    std::fprintf(stream, "#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n0 0 -1 -1\n#END_OF_TEXT\n");
+    Write_Oli_Table_Head(stream, " 0 1 0\n Literatur und Normen:\n0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(stream);
     OLI_setYPositionCM(stream, 1, -0.8);
     OLI_setConvertionFlags(stream, 1);
-    std::fprintf(stream, "#SHOWTABLE\n 0 0 %d\n", count);
+    Write_Oli_Table_Head(stream);
+    std::fprintf(stream, " 0 0 %d\n", count);
     for (int i = 0; i < count; ++i)
         std::fprintf(stream, "  [%d] %s\n", i + 1, literature[static_cast<std::size_t>(i)].c_str());
-    std::fprintf(stream, "0 0 -1 -1\n#END_OF_TEXT\n");
+    std::fprintf(stream, "0 0 -1 -1\n");
+    Write_Oli_End_Of_Text(stream);
     OLI_setConvertionFlags(stream, 0);
 }
 

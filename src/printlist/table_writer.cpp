@@ -587,13 +587,14 @@ int OliTabelle(std::FILE *stream, int columns, int rows, const OliTableColumn *d
     if ((flags & kOliTableKeepTogether) || rows >= tableRowThreshold) OLI_setFlags(stream, 0x280);
     if (!(flags & kOliTableNoMoves)) OLI_setYPositionCM(stream, 1, 0.1);
     if (titleCounts && titleLines) {
-        std::fprintf(stream, "#SHOWTABLE\n %d %d %d\n", titleCounts[0], titleCounts[1], titleCounts[2]);
+        Write_Oli_Table_Head(stream);
+        std::fprintf(stream, " %d %d %d\n", titleCounts[0], titleCounts[1], titleCounts[2]);
         const int total =
             std::max(0, titleCounts[0]) + std::max(0, titleCounts[1]) + std::max(0, titleCounts[2]);
         for (int i = 0; i < total; ++i)
             std::fprintf(stream, " %s\n", titleLines[i] ? titleLines[i] : "");
     } else {
-        std::fprintf(stream, "#SHOWTABLE\n 0 0 0\n");
+        Write_Oli_Table_Head(stream, " 0 0 0\n");
     }
     std::vector<int> left(static_cast<std::size_t>(columns), 0);
     for (int c = 1; c < columns; ++c)
@@ -693,7 +694,7 @@ int OliTabelle(std::FILE *stream, int columns, int rows, const OliTableColumn *d
         }
         std::fprintf(stream, "%s \xCE{\xCEL 0 -1 -1 %f %f }\n", line.c_str(), 0.0, 0.0);
     }
-    std::fprintf(stream, "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(stream);
     if (!(flags & kOliTableNoMoves)) OLI_setYPositionCM(stream, 1, -0.4);
 
     // Footnotes used here, then the notes.
@@ -787,7 +788,8 @@ void Write_Oli_Parameter_Table(std::FILE *stream, int count, int valueColumns,
             widestValue = std::max(widestValue, v);
         }
     }
-    std::fprintf(stream, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 %d\n", valueColumns + 1);
+    Write_Oli_Table_Head(stream, " 0 0 0\n");
+    std::fprintf(stream, " 0 0 -1 -1 %d\n", valueColumns + 1);
     double position = widestName + 1;
     std::fprintf(stream, " %f", position);
     position += widestUnit + 3;
@@ -808,7 +810,7 @@ void Write_Oli_Parameter_Table(std::FILE *stream, int count, int valueColumns,
         if (i + 1 < count) line += " \xCE{\xCEL 0 -1 -1 1.000000 1.000000 }";
         std::fprintf(stream, " %s\n", line.c_str());
     }
-    std::fprintf(stream, "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(stream);
     OLI_setYPositionCM(stream, 1, -0.4);
 }
 

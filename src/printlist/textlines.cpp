@@ -82,7 +82,8 @@ void Write_Titled_Line(std::FILE *stream, const std::string &text, const char *c
     const char *lineEnd = Ends_With_Line_Break(text) ? "" : "\n";
     if (Old_Form()) {
         End_Oli_Text(stream);
-        std::fprintf(stream, "#SHOWTABLE\n %s\n", counts);
+        Write_Oli_Table_Head(stream);
+        std::fprintf(stream, " %s\n", counts);
         std::fprintf(stream, " %s%s", text.c_str(), lineEnd);
         std::fprintf(stream, " 0 0 0 0\n");
         OLI_setYPositionCM(stream, 1, move);
@@ -251,10 +252,10 @@ void Write_Oli_Text_Line(std::FILE *stream, const char *format, ...) {
     const bool caption = text.find("\xCE_") != std::string::npos;
     if (Old_Form()) {
         End_Oli_Text(stream);
-        std::fprintf(stream, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+        Write_Oli_Table_Head(stream, " 0 0 0\n 0 0 -1 -1\n");
         std::fprintf(stream, " %s%s", text.c_str(), Ends_With_Line_Break(text) ? "" : "\n");
         if (caption) std::fprintf(stream, " \n");
-        std::fprintf(stream, "#END_OF_TEXT\n");
+        Write_Oli_End_Of_Text(stream);
         if (caption) OLI_setYPositionCM(stream, 1, -0.38);
         OLI_setYPositionCM(stream, 1, -0.6011333);
         return;

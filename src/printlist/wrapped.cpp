@@ -89,7 +89,7 @@ void Print_Remarks_With_Logo(std::FILE *stream, const char *text) {
     if (!stream || No_Remarks(text)) return;
     Begin_Remarks_Flags(stream);
     OLI_storeYPosition(stream, 1);
-    std::fprintf(stream, "#SHOWGRAFIC\n");
+    Write_Oli_Graphic_Head(stream);
     std::fprintf(stream, "0 0 0\n0 0 0\n");
     std::fprintf(stream, "-1\n");
     std::fprintf(stream, "0.0 1.2 1.2 0.0\n");

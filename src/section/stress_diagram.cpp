@@ -2,6 +2,7 @@
 #include "section/stress_diagram.h"
 
 #include "host/cp850.h"
+#include "printlist/blocks.h"
 #include "section/section_laws.h"
 
 #include <algorithm>
@@ -20,7 +21,8 @@ double Law_Stress(const ConcreteLaw *concrete, const SteelLaw *steel, double eps
 
 void Write_Frame(std::FILE *out, double width, double height, const char *title, int segments, double epsFrom,
                  double epsTo) {
-    std::fprintf(out, "#SHOWXYPLOT\n0 1 0\n Spannungsdehnungslinie %s\n", title != nullptr ? title : "");
+    Write_Oli_XY_Plot_Head(out, "0 1 0\n");
+    std::fprintf(out, " Spannungsdehnungslinie %s\n", title != nullptr ? title : "");
     std::fprintf(out, "0 %.2f %.2f %.2f\n%d %lf %lf\n", 2.0, width, height, segments, epsFrom * 1000.0,
                  epsTo * 1000.0);
 }

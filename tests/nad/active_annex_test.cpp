@@ -110,13 +110,13 @@ TEST_F(AnnexTree, UnknownNameWarnsNamingBothAnnexes) {
     EXPECT_NE(texts.find("Deutschland|"), std::string::npos) << texts;
 }
 
-// The warning's picture button (173, 124 in its view area at x0 + 10, y0 + 40)
+// The warning's picture button (192, 124 in its view area at x0 + 10, y0 + 40)
 // leads on to the selection sheet.
 TEST_F(AnnexTree, WarningButtonOpensTheSelectionSheet) {
     const int x0 = NPIXEL_X / 2 - 130, y0 = NPIXEL_Y / 2 - 112;
     kvo::host::Script_Begin();
     kvo::host::Script_Sheet_Press(1);
-    kvo::host::Script_Click(x0 + 10 + 173 + 20, y0 + 40 + 124 + 20);
+    kvo::host::Script_Click(x0 + 10 + 192 + 20, y0 + 40 + 124 + 20);
     kvo::host::Script_Sheet_Press(3); // break on the selection sheet
     Activate_Annex_By_Name("Planungsbuero Nord");
     kvo::host::Script_End();
@@ -150,6 +150,24 @@ TEST_F(AnnexTree, MissingGermanFileLeavesEcValuesAndIsReported) {
     for (const auto &line : kvo::host::Host_Log().messages.back().lines)
         shown += line;
     EXPECT_NE(shown.find("Deutschland"), std::string::npos);
+}
+
+TEST_F(AnnexTree, ALongDataPathShortensTheReasonButKeepsWhatIsUsedInstead) {
+    namespace fs = std::filesystem;
+    const std::string deep =
+        data() + "/" + std::string(120, 'a') + "/" + std::string(120, 'b') + "/" + std::string(120, 'c');
+    fs::create_directories(deep + "/NAD");
+    fs::copy_file(data() + "/NAD/Standard.NAD", deep + "/NAD/Standard.NAD");
+    setenv("DATA", deep.c_str(), 1);
+    Build_Annex_List();
+    Set_Active_Annex_Name("Deutschland");
+    EXPECT_EQ(Load_Active_Annex(), 0);
+    ASSERT_FALSE(kvo::host::Host_Log().messages.empty());
+    std::string shown;
+    for (const auto &line : kvo::host::Host_Log().messages.back().lines)
+        shown += line;
+    EXPECT_NE(shown.find("Das NAD Deutschland konnte nicht geladen werden"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Es wird mit den EC-Standardparametern gerechnet."), std::string::npos) << shown;
 }
 
 TEST_F(AnnexTree, ActiveAnnexFileIsWrittenOrTheFailureReported) {

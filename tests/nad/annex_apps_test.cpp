@@ -2,6 +2,8 @@
 // options sheet.
 #include <gtest/gtest.h>
 
+#include "../dialog/layout_walk.h"
+
 #include <filesystem>
 #include <string>
 
@@ -80,6 +82,30 @@ TEST_F(ApplicationScan, MaskStringsDecideEachPosition) {
     }
 }
 
+// Each named row reads the character of its position in the program's EC2
+// mask; positions and meanings as listed for the annex's EC2 parameters.
+TEST_F(ApplicationScan, NamedRowsReadTheirPositionOfTheMask) {
+    struct Case {
+        EC2Row row;
+        int position;
+    } cases[] = {
+        {EC2Row::PartialFactors, 0}, {EC2Row::AlphaCt, 3},  {EC2Row::ConcreteCover, 6},  {EC2Row::Shear, 10},
+        {EC2Row::Joints, 16},        {EC2Row::Fatigue, 17}, {EC2Row::ColumnMinimum, 25}, {EC2Row::Fire, 27},
+        {EC2Row::FireBeams, 29},     {EC2Row::Bridges, 31}, {EC2Row::Imperfection, 32},
+    };
+    for (const Case &c : cases) {
+        Reset_National_Annex_State();
+        std::string ec2(33, '0');
+        ec2[c.position] = '1';
+        Describe("KALD", 127, Masks(ec2));
+        Scan_Application_Annex_Masks();
+        // Without the bridges the program works with EN 1992-1-1.
+        EXPECT_EQ(Flag_Count(), c.row == EC2Row::Bridges ? 1 : 2) << c.position;
+        EXPECT_TRUE(EC2_Row_Shown(c.row)) << c.position;
+        EXPECT_EQ(EC2_Row_Shown(EC2Row::Buildings), c.row != EC2Row::Bridges) << c.position;
+    }
+}
+
 TEST_F(ApplicationScan, GroupTextReplacesTheServiceAndNamesDefaultToTheFolder) {
     Describe("stahl", 200, "#NADS 8\n#GROUP\nskipped line\n\xAEStahlbau\xAF\n");
     Describe("junk", 0, "#NADS 4\n");   // number 0: not taken
@@ -88,6 +114,19 @@ TEST_F(ApplicationScan, GroupTextReplacesTheServiceAndNamesDefaultToTheFolder) {
     ASSERT_EQ(Get_Application_Count(), 1);
     EXPECT_STREQ(Get_Application_Entry(0)->programName, "STAHL");
     EXPECT_STREQ(Get_Application_Entry(0)->service, "Stahlbau");
+}
+
+TEST_F(ApplicationScan, OptionsSheetLabelsClearEachOtherAndTheButtons) {
+    Describe("KALD", 127, Masks("1"));
+    Scan_Application_Annex_Masks();
+    kvo::host::Script_Begin();
+    kvo::host::Script_Sheet_Press(2);
+    Run_Annex_Display_Options_Sheet();
+    kvo::host::Script_End();
+    ASSERT_FALSE(kvo::host::Host_Log().sheets.empty());
+    for (const std::string &f :
+         kvo::layouttest::Host_Sheet_Faults(kvo::host::Host_Log().sheets.back(), "display options"))
+        ADD_FAILURE() << f;
 }
 
 TEST_F(ApplicationScan, OptionsSheetSwitchesBetweenAllRulesAndOneProgram) {

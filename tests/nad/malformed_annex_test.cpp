@@ -4,6 +4,7 @@
 // values where the file broke off or said nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -153,3 +154,149 @@ TEST_F(MalformedAnnex, AFactorOutsideItsPlausibleRangeRefusesTheAnnexWithItsReas
 }
 
 } // namespace
+
+// Every section of an annex file besides EC2: each factor has its range. The
+// record starts at the EC values, which pass; each case changes one value.
+TEST(AnnexPlausibility, EveryFactorOfTheOtherSectionsHasItsRangeAndReason) {
+    struct Case {
+        const char *what;
+        void (*change)(AnnexRecord &a);
+        const char *problem; // part of the refusal; null: the annex passes
+    };
+    const Case cases[] = {
+        {"the EC values", [](AnnexRecord &) {}, nullptr},
+        {"the German records",
+         [](AnnexRecord &a) {
+             Set_EC3_Annex_Defaults_DE(&a.ec3), Set_EC6_Annex_Defaults_DE(&a.ec6),
+                 Set_EC9_Annex_Defaults_DE(&a.ec9);
+         },
+         nullptr},
+        // EN 1990: 0 marks an action absent from the situation; favourable factors lie in [0, 1].
+        {"gamma_G,sup below 1", [](AnnexRecord &a) { a.ec0.buildingFactors[0][0][0] = 0.9; },
+         "gamma_F,sup (Hochbau, ständig/vorübergehend) = 0.9 im Abschnitt #EC0"_cp},
+        {"gamma_Q,sup of nought with inf nought",
+         [](AnnexRecord &a) { a.ec0.buildingFactors[0][1][0] = 0.0; }, nullptr},
+        {"gamma_G,sup with three decimals", [](AnnexRecord &a) { a.ec0.buildingFactors[0][0][0] = 1.345; },
+         "= 1.345"},
+        {"gamma_P,inf above 1", [](AnnexRecord &a) { a.ec0.bridgeFactors[1][3][1] = 1.2; },
+         "gamma_F,inf (Brücken, außergewöhnlich) = 1.2"_cp},
+        {"inf above sup", [](AnnexRecord &a) { a.ec0.bridgeFactors[0][13][1] = 1.0; },
+         "günstige Wert liegt über dem ungünstigen"_cp},
+        {"psi_0 above 1", [](AnnexRecord &a) { a.ec0.buildingPsi[2][0] = 1.1; }, "psi_0 (Hochbau) = 1.1"},
+        {"psi_2,E negative", [](AnnexRecord &a) { a.ec0.buildingPsi[6][3] = -0.5; },
+         "psi_2,E (Hochbau) = -0.5"},
+        {"psi_1 by tracks above 1", [](AnnexRecord &a) { a.ec0.railPsi1ByTracks[2] = 1.5; }, "Gleise"},
+        {"LM 71 cell without its mark", [](AnnexRecord &a) { a.ec0.railBridgePsi[0][1] = 0.8; },
+         "Marke -0,1"},
+        // EN 1993.
+        {"gamma_M0 below 1", [](AnnexRecord &a) { a.ec3.part1.gammaM[0][0] = 0.95; },
+         "gamma_M0 = 0.95 im Abschnitt #EC3"},
+        {"accidental gamma_M2 typed ten times too large",
+         [](AnnexRecord &a) { a.ec3.part1.gammaM[1][2] = 12.5; }, "gamma_M2 = 12.5"},
+        {"lambda_LT,0 above 0.4", [](AnnexRecord &a) { a.ec3.part1.lambdaLT0 = 0.5; }, "lambda_LT,0 = 0.5"},
+        {"beta below 0.75", [](AnnexRecord &a) { a.ec3.part1.beta = 0.5; }, "beta = 0.5"},
+        {"f not given is not checked", [](AnnexRecord &a) { a.ec3.part1.factorF = 0.3; }, nullptr},
+        {"f given below 0.5", [](AnnexRecord &a) { a.ec3.part1.factorFGiven = 1, a.ec3.part1.factorF = 0.3; },
+         "f = 0.3"},
+        {"k_c given with three decimals",
+         [](AnnexRecord &a) { a.ec3.part1.kcFromTable = 0, a.ec3.part1.kc = 0.955; }, nullptr},
+        {"k_c given above 1", [](AnnexRecord &a) { a.ec3.part1.kcFromTable = 0, a.ec3.part1.kc = 1.2; },
+         "k_c = 1.2"},
+        {"bow imperfection 1/0", [](AnnexRecord &a) { a.ec3.part1.imperfectionElastic[0] = 0.0; },
+         "e0/L elastisch = 0"},
+        {"bow imperfection not whole", [](AnnexRecord &a) { a.ec3.part1.imperfectionPlastic[4] = 100.5; },
+         "e0/L plastisch = 100.5"},
+        {"gamma_M6,ser below 1", [](AnnexRecord &a) { a.ec3.part8.jointGammaM[3] = 0.9; },
+         "gamma_M6,ser = 0.9"},
+        {"eta above 1.2", [](AnnexRecord &a) { a.ec3.part8.eta = 1.5; }, "eta = 1.5"},
+        {"gamma_Mf not a number", [](AnnexRecord &a) { a.ec3.part8.gammaMf[1][1] = std::nan(""); },
+         "gamma_Mf = nan"},
+        // EN 1995.
+        {"gamma_M of gypsum boards nought", [](AnnexRecord &a) { a.ec5.gammaMPanels[9] = 0.0; },
+         "gamma_M (Holzwerkstoffe und Verbindungen) = 0 im Abschnitt #EC5"},
+        {"gamma_M of CLT 0.004", [](AnnexRecord &a) { a.ec5.gammaMClt = 0.004; },
+         "gamma_M (Brettsperrholz) = 0.004"},
+        {"k_mod of 1.1 for instantaneous loads", [](AnnexRecord &a) { a.ec5.kmod[4][1] = 1.1; }, nullptr},
+        {"k_mod above 1.1", [](AnnexRecord &a) { a.ec5.kmod[4][0] = 1.2; }, "k_mod = 1.2"},
+        {"k_def nought", [](AnnexRecord &a) { a.ec5.kdef[2] = 0.0; }, "k_def = 0"},
+        {"deflection limit l/0", [](AnnexRecord &a) { a.ec5.deflectionLimits[1][1] = 0.0; },
+         "l/n (Verformungsgrenzwert) = 0"},
+        {"k_cr above 1", [](AnnexRecord &a) { a.ec5.kcrSolidGlulam = 1.5; },
+         "k_cr (Voll- und Brettschichtholz) = 1.5"},
+        {"k_shape coefficient above 0.15", [](AnnexRecord &a) { a.ec5.kShapeCoefficient = 0.5; },
+         "c von k_shape = 0.5"},
+        {"k_shape maximum below 1", [](AnnexRecord &a) { a.ec5.kShapeMaximum = 0.5; }, "von k_shape = 0.5"},
+        // EN 1996 and EN 1999.
+        {"masonry gamma_M nought", [](AnnexRecord &a) { a.ec6.gammaMUls[1] = 0.0; },
+         "gamma_M = 0 im Abschnitt #EC6"},
+        {"masonry SLS gamma_M below 1", [](AnnexRecord &a) { a.ec6.gammaMSls = 0.5; }, "gamma_M (GZG) = 0.5"},
+        {"gamma_Mw infinite", [](AnnexRecord &a) { a.ec9.gammaMw = INFINITY; },
+         "gamma_Mw = inf im Abschnitt #EC9"},
+        {"gamma_Ma typed ten times too large", [](AnnexRecord &a) { a.ec9.gammaMa = 30.0; }, "gamma_Ma = 30"},
+        {"C above 1.2", [](AnnexRecord &a) { a.ec9.constantC = 2.0; }, "C der Gleichung (6.15) = 2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        static AnnexRecord a;
+        a = AnnexRecord{};
+        Set_EC0_Annex_Defaults(&a.ec0);
+        Set_EC2_Annex_Defaults(&a.ec2);
+        Set_EC3_Annex_Defaults(&a.ec3);
+        Set_EC5_Annex_Defaults(&a.ec5);
+        Set_EC6_Annex_Defaults(&a.ec6);
+        Set_EC9_Annex_Defaults(&a.ec9);
+        c.change(a);
+        const std::string problem = Check_Annex_Plausibility(&a);
+        if (c.problem == nullptr) {
+            EXPECT_EQ(problem, "");
+            continue;
+        }
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        // Every refusal names its range with the reason.
+        EXPECT_NE(problem.find(" ("), std::string::npos) << problem;
+    }
+}
+
+// At load: both shipped annexes pass, and a file with an implausible factor in
+// any section is refused with its reason.
+TEST_F(MalformedAnnex, AnImplausibleFactorOfAnySectionRefusesTheAnnexAtLoad) {
+    const std::string standard = kvo::test::Read_File(data() + "/NAD/Standard.NAD");
+    const std::string masonry = "#EC6\n 1\n 0\n 1.500000 1.500000 1.500000 1.000000";
+    ASSERT_NE(standard.find(masonry), std::string::npos);
+    std::string masonryBelow1 = standard;
+    masonryBelow1.replace(masonryBelow1.find(masonry), masonry.size(),
+                          "#EC6\n 1\n 0\n 1.500000 0.500000 1.500000 1.000000");
+    std::string steel = standard;
+    steel.replace(steel.find(" 5 1.000000 1.000000 1.250000"), 11, " 5 0.900000");
+    struct Case {
+        const char *what;
+        std::string text;
+        const char *problem; // part of Get_Annex_Load_Problem; null: loaded
+    };
+    const Case cases[] = {
+        {"Standard as shipped", standard, nullptr},
+        {"Deutschland as shipped", kvo::test::Read_File(data() + "/NAD/Deutschland.NAD"), nullptr},
+        {"accidental masonry gamma_M of 0.5", masonryBelow1, "gamma_M = 0.5 im Abschnitt #EC6"},
+        {"gamma_M0 of 0.9", steel, "gamma_M0 = 0.9 im Abschnitt #EC3"},
+    };
+    std::filesystem::create_directories(dram() + "/NADS");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        kvo::test::Write_File(user_annex(4), c.text);
+        static AnnexRecord annex;
+        Reset_Annex_Record(&annex);
+        EXPECT_EQ(Load_Annex(4, nullptr, &annex), c.problem == nullptr ? 1 : 0);
+        const std::string problem = Get_Annex_Load_Problem();
+        if (c.problem == nullptr)
+            EXPECT_EQ(problem, "");
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        Free_Wind_Snow_Tables(&annex.ec1);
+    }
+    for (const char *shipped : {"Standard", "Deutschland"}) {
+        static AnnexRecord annex;
+        Reset_Annex_Record(&annex);
+        EXPECT_EQ(Load_Annex(0, shipped, &annex), 1) << shipped << ": " << Get_Annex_Load_Problem();
+        Free_Wind_Snow_Tables(&annex.ec1);
+    }
+}

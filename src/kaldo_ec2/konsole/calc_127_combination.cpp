@@ -118,10 +118,10 @@ void Print_Preface(const PositionModel &m, std::FILE *file, int outputMode, bool
 
 void Open_Message_Table(std::FILE *file) {
     End_Oli_Text(file);
-    Oli_Print(file, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    Write_Oli_Table_Head(file, "0 0 0\n0 0 -1 -1\n");
 }
 
-void Close_Message_Table(std::FILE *file) { Oli_Print(file, "#END_OF_TEXT\n"); }
+void Close_Message_Table(std::FILE *file) { Write_Oli_End_Of_Text(file); }
 
 void Store_Stirrups(LoadCaseResult &row, const char *label, double area, double force) {
     if (!label) return;

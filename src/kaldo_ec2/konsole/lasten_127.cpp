@@ -127,7 +127,8 @@ void Print_Load_Section(std::FILE *printList, const LoadEntry *rows, int count, 
     if (count > 4) {
         const int shown = (flags->a ? 1 : 0) + (flags->h ? 1 : 0);
         End_Oli_Text(printList);
-        std::fprintf(printList, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 %.1lf\n", shown * 9 + 4.5);
+        Write_Oli_Table_Head(printList, "0 0 0\n1 1 -1 -1 3\n");
+        std::fprintf(printList, "4.4 4.6 %.1lf\n", shown * 9 + 4.5);
         std::fprintf(printList, " Lk  ");
         if (flags->a) std::fprintf(printList, "%s", "     A\xCE\\Ed\xCEr ");
         if (flags->h) std::fprintf(printList, "%s", "     H\xCE\\Ed\xCEr ");
@@ -144,7 +145,7 @@ void Print_Load_Section(std::FILE *printList, const LoadEntry *rows, int count, 
             if (*name) std::fprintf(printList, " %s", name);
             std::fprintf(printList, "\n");
         }
-        std::fprintf(printList, "#END_OF_TEXT\n");
+        Write_Oli_End_Of_Text(printList);
         OLI_setYPositionCM(printList, 1, -0.5);
         OLI_setFlags(printList, 896);
         return;

@@ -588,7 +588,7 @@ void Print_Result_Table(const PositionModel *model, std::FILE *f) {
                    "erforderliche Bewehrung");
     End_Oli_Text(f);
 
-    Oli_Print(f, "%s", "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
+    Write_Oli_Table_Head(f, "0 0 0\n1 1 -1 -1 5");
     if (m.designLoadCount > kLongTableRows) Oli_Print(f, " 0 0 0 0 0 0 0 %d", 2);
     Oli_Print(f, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", a, b, c);
     Oli_Print(f, "%s", " Lk  ");
@@ -616,7 +616,7 @@ void Print_Result_Table(const PositionModel *model, std::FILE *f) {
         }
         Oli_Print(f, "%s", "\n");
     }
-    Oli_Print(f, "%s", "#END_OF_TEXT\n");
+    Write_Oli_End_Of_Text(f);
     OLI_setYPositionCM(f, 1, -0.5);
     OLI_setFlags(f, kReportFlags);
     Set_Oli_Paragraph_Type(3);

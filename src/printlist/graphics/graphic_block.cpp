@@ -7,6 +7,7 @@
 #include "foundation/geometry/transform.h"
 #include "foundation/stdio_table.h"
 #include "host/pixels.h"
+#include "printlist/blocks.h"
 #include "printlist/graphics/graphic_internal.h"
 #include "printlist/graphics/plot_file.h"
 
@@ -101,9 +102,9 @@ void Begin_Oli_Graphic(std::FILE *stream, double x1, double y1, double x2, doubl
     }
 
     if (titles == nullptr) {
-        Print_If_Open(Out(), "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+        Write_Oli_Graphic_Head(Out(), " 0 0 0\n 0 0 0\n");
     } else {
-        Print_If_Open(Out(), "#SHOWGRAFIC\n");
+        Write_Oli_Graphic_Head(Out());
         Write_Title_Group(titles, 0);
         Write_Title_Group(titles, 3);
     }

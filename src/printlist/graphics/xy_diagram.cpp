@@ -164,7 +164,7 @@ void Write_Quick_Curve_Graphic(std::FILE *stream, int n, const double *x, const 
     g.textAngle = 0.0;
     g.rotation = 0.0;
     g.orientationSign = 1.0;
-    Print_If_Open(stream, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    Write_Oli_Graphic_Head(stream, " 0 0 0\n 0 0 0\n");
     Print_If_Open(stream, "%d\n", -1);
     const double a = xlo * g.xScale - 1, b = xhi * g.xScale + 1, c = ylo * g.yScale - 1,
                  e = yhi * g.yScale + 1;
