@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/pixels.h"
+#include "host/replacement.h"
 #include "host/testing.h"
 
 namespace {
@@ -43,12 +44,7 @@ bool Write_Bmp(const std::string &path, int x0, int y0, int width, int height) {
             p[0] = static_cast<unsigned char>(rgb), p[1] = static_cast<unsigned char>(rgb >> 8);
             p[2] = static_cast<unsigned char>(rgb >> 16);
         }
-    const std::string temporary = path + ".part";
-    std::FILE *out = std::fopen(temporary.c_str(), "wb");
-    if (!out) return false;
-    const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-    if (std::fclose(out) != 0 || !written) return false;
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    return Replace_File_Contents(path, file.data(), file.size()) == 0;
 }
 
 void Colour(int r, int g, int b) { pxFgc(Nearest_RGB_Color(r, g, b)); }
