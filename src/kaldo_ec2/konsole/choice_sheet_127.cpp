@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-int resetAnchorageRequest = 0;
+ChoiceSheetState choiceSheet;
 
 namespace {
 
@@ -99,8 +99,8 @@ void Reset_Chosen_Anchorage(PositionModel *model) {
 }
 
 void Serve_Reset_Anchorage_Request(PositionModel *model) {
-    if (resetAnchorageRequest == 1) Reset_Chosen_Anchorage(model);
-    resetAnchorageRequest = 0;
+    if (choiceSheet.resetAnchorageRequest == 1) Reset_Chosen_Anchorage(model);
+    choiceSheet.resetAnchorageRequest = 0;
 }
 
 int Layer_Spacing_Field_Shown(const ReinforcementChoice *choice) {
@@ -131,4 +131,4 @@ AnchorPlateWarnings Get_Anchor_Plate_Warnings(const PositionModel *model, int re
     return w;
 }
 
-void Reset_Choice_Sheet_State() { resetAnchorageRequest = 0; }
+void Reset_Choice_Sheet_State() { choiceSheet = ChoiceSheetState{}; }

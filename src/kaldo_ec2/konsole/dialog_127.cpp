@@ -17,20 +17,14 @@
 #include "kaldo_ec2/ec2_oliprops_dialog.h"
 #include "kaldo_ec2/ec2_safety.h"
 #include "kaldo_ec2/konsole/calc_127.h"
+#include "kaldo_ec2/konsole/dialog_127_main.h"
 #include "kaldo_ec2/konsole/frame_127.h"
 #include "kaldo_ec2/konsole/lasten_127.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
 #include "nad/nad_selection.h"
 #include "printlist/print_list.h"
 
-int currentSheet = 1;
-int resultsUpToDate = 0;
-int importRequested = 0;
-int exportRequested = 0;
-int governingPreviewPending = 0;
-int readingImport = 0;
-int manyCasesHintShown = 0;
-int closeRequestAccepted = 0;
+MainDialogState dialogState;
 
 namespace {
 
@@ -271,12 +265,12 @@ int Ask_Close_Request() {
     if (!Answer_is_Yes(1)) return 0;
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
-    closeRequestAccepted = 1;
+    dialogState.closeRequestAccepted = 1;
     return kCloseAccepted;
 }
 
 void Mark_Results_Stale(PositionModel *model) {
-    resultsUpToDate = 0;
+    dialogState.resultsUpToDate = 0;
     if (model) Alloc_Load_Case_Results(model);
 }
 
@@ -288,15 +282,15 @@ void Load_Position_for_Dialog() {
 }
 
 void Run_Online_Calculation_Pass() {
-    if (!positionModel.onlineCalculation || resultsUpToDate) return;
+    if (!positionModel.onlineCalculation || dialogState.resultsUpToDate) return;
     Copy_Dialog_to_Model(&positionModel);
     if (corbelReportWriter) corbelReportWriter(&positionModel, nullptr, 1);
     Copy_Model_to_Dialog(&positionModel);
-    resultsUpToDate = 1;
+    dialogState.resultsUpToDate = 1;
 }
 
 void Apply_Dialog_Change() {
-    resultsUpToDate = 0;
+    dialogState.resultsUpToDate = 0;
     Begin_Dialog_Hints();
     const InputSnapshot before = Take_Snapshot(positionModel);
     Copy_Dialog_to_Model(&positionModel);
@@ -448,11 +442,11 @@ int Import_Position_Data() {
     if (path.empty()) {
         PrintMessage("%s", "Die Daten können nicht importiert werden!"_cp);
     } else if (std::FILE *file = Open_Bounded_Input_File(path.c_str(), kBoundInputFile, "r")) {
-        readingImport = 1;
+        dialogState.readingImport = 1;
         PositionModel scratch{};
         // Only a complete record replaces the position: a file that holds only
         // the mark of a new position has no data to import.
-        const int read = Read_Position_File(file, &scratch, readingImport);
+        const int read = Read_Position_File(file, &scratch, dialogState.readingImport);
         if (read == 0) {
             PositionModel old = positionModel;
             positionModel = scratch;
@@ -483,20 +477,20 @@ int Export_Dialog_Position() {
 }
 
 void Serve_Import_Export_Requests() {
-    if (importRequested || exportRequested) Begin_Dialog_Hints();
-    if (importRequested)
+    if (dialogState.importRequested || dialogState.exportRequested) Begin_Dialog_Hints();
+    if (dialogState.importRequested)
         Add_Dialog_Hint(DialogHintKind::Outcome,
                         Import_Position_Data() == 0
                             ? "Import: Die Daten wurden erfolgreich importiert."
                             : "Import: Die Daten konnten nicht importiert werden; die Eingabe bleibt."_cp);
-    importRequested = 0;
-    if (exportRequested)
+    dialogState.importRequested = 0;
+    if (dialogState.exportRequested)
         Add_Dialog_Hint(DialogHintKind::Outcome, Export_Dialog_Position() == 0
                                                      ? "Export: Die Daten wurden erfolgreich exportiert."
                                                      : "Export: Die Daten konnten nicht exportiert werden.");
-    exportRequested = 0;
-    if (governingPreviewPending) Show_Governing_Case_Preview();
-    governingPreviewPending = 0;
+    dialogState.exportRequested = 0;
+    if (dialogState.governingPreviewPending) Show_Governing_Case_Preview();
+    dialogState.governingPreviewPending = 0;
 }
 
 int Write_Dialog_Print_List() {
@@ -520,9 +514,10 @@ int Run_Preview_Command(int command) {
     const int mode = positionModel.printControl.resultMode;
     const bool reduced =
         mode == kResultModeTabular || mode == kResultModeGoverning || mode == kResultModeOneCombination;
-    if (!reduced && Count_Loaded_Cases(&positionModel, kDesignLoadList) > kManyCases && !manyCasesHintShown) {
+    if (!reduced && Count_Loaded_Cases(&positionModel, kDesignLoadList) > kManyCases &&
+        !dialogState.manyCasesHintShown) {
         const int goOn = dialogQuestions.manyCasesHint ? dialogQuestions.manyCasesHint() : 1;
-        manyCasesHintShown = 1;
+        dialogState.manyCasesHintShown = 1;
         Copy_Model_to_Dialog(&positionModel);
         if (!goOn) return 1;
     } else {
@@ -561,16 +556,7 @@ int Handle_End_Answer(int answer) {
     return Save_Position_for_End() ? kDialogGoesOn : kDialogEndsSaved;
 }
 
-const char *Get_Sheet_Help_Topic(int sheet) {
-    switch (sheet) {
-    case 2:
-        return "ec203_register2";
-    case 3:
-        return "ec203_register3";
-    default:
-        return "ec203_register1";
-    }
-}
+const char *Get_Sheet_Help_Topic(int sheet) { return Main_Sheet_Page(sheet).helpTopic; }
 
 int Run_Toolbar_Command(int command) {
     if (command != 0) Begin_Dialog_Hints();
@@ -583,7 +569,7 @@ int Run_Toolbar_Command(int command) {
         Run_Preview_Command(command);
         break;
     case kCommandHelp:
-        Helpview(Get_Sheet_Help_Topic(currentSheet));
+        Helpview(Get_Sheet_Help_Topic(dialogState.currentSheet));
         break;
     case kCommandEnd:
         return Handle_End_Answer(dialogQuestions.finishEditing ? dialogQuestions.finishEditing() : -1);
@@ -595,7 +581,7 @@ int Run_Toolbar_Command(int command) {
         break;
     case kCommandOnline:
         positionModel.onlineCalculation = positionModel.onlineCalculation ? 0 : 1;
-        if (positionModel.onlineCalculation) resultsUpToDate = 0;
+        if (positionModel.onlineCalculation) dialogState.resultsUpToDate = 0;
         break;
     default:
         break;
@@ -606,10 +592,7 @@ int Run_Toolbar_Command(int command) {
 void Reset_Dialog_State() {
     hints.clear();
     rangedFields.clear();
-    currentSheet = 1;
-    resultsUpToDate = importRequested = exportRequested = readingImport = manyCasesHintShown = 0;
-    governingPreviewPending = 0;
-    closeRequestAccepted = 0;
+    dialogState = MainDialogState{};
     dialogQuestions = {Ask_Many_Cases_Hint, Ask_Finish_With_Messages, Run_Model_Print_Control,
                        Open_Annex_Selection};
 }

@@ -19,7 +19,7 @@
 #include "kaldo_ec2/konsole/spacing_127.h"
 #include "nad/nad_active.h"
 
-int barTables[kBarTableSlots] = {-1, -1, -1, -1, -1};
+BarTableSet barTableSet;
 
 namespace {
 
@@ -30,9 +30,6 @@ constexpr int kDiametersOffered = 12;
 const char kAtLeast[] = "\xF2";
 const char kAtMost[] = "\xF3";
 const char kDiameter[] = "\x8C";
-
-// Rows of a table no longer belong to the model (a position was loaded).
-bool barTableStale[kBarTableSlots] = {};
 
 ChoiceListEntry diameterList[kDiameterEntries];
 bool diameterListFilled = false;
@@ -235,9 +232,9 @@ void Stirrup_Line(const Sheet &s, int x, int y, int countMirror, const char *kin
 }
 
 void Take_Layer_Table(PositionModel *m) {
-    int &table = barTables[0];
+    int &table = barTableSet.barTables[0];
     if (table < 0) return;
-    if (!barTableStale[0]) {
+    if (!barTableSet.barTableStale[0]) {
         std::vector<BarTableRow> rows;
         for (void *r = Get_First_Table_Row(table); r; r = Get_Next_Table_Row(table))
             rows.push_back(*static_cast<BarTableRow *>(r));
@@ -245,7 +242,7 @@ void Take_Layer_Table(PositionModel *m) {
     }
     Free_Table_Editor(table);
     table = -1;
-    barTableStale[0] = false;
+    barTableSet.barTableStale[0] = false;
 }
 
 void Main_Tie_Group(const Sheet &s, int *y) {
@@ -292,7 +289,7 @@ void Main_Tie_Group(const Sheet &s, int *y) {
             const int n = Make_Bar_Table_Rows(&c, layers);
             for (int i = 0; i < n; ++i)
                 Append_Table_Row(table, &layers[i]);
-            barTables[0] = table;
+            barTableSet.barTables[0] = table;
             Add_View_Picture(s.area, "ec2_quer1i.bmp", x + 20, top - 105, x + 210, top - 5, -1);
             Build_Table_Items(table);
             rows = Get_Table_Row_Count(table);
@@ -576,7 +573,7 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
             x,
             lineStep,
             Take_Activity_Cell(cellEnabled),
-            Required_Values_Shown(m->onlineCalculation, resultsUpToDate, m->designFailed),
+            Required_Values_Shown(m->onlineCalculation, dialogState.resultsUpToDate, m->designFailed),
             m->corbelExecution == 1 ? "cm²/m"_cp : "cm²"_cp};
     Add_View_Check_Box(area, x + 20, *y, "Bewehrung wählen"_cp, fontBold, colourBlack,
                        &m->reinforcementChoiceOn, s.on);
@@ -587,9 +584,9 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
     // The button reports its click only when it is built again, after the
     // reset would be served: take the pending click now, so that the reset
     // shows at the build right after the click.
-    if (actionButtonClicks.clicked == reinterpret_cast<std::intptr_t>(&resetAnchorageRequest)) {
+    if (actionButtonClicks.clicked == reinterpret_cast<std::intptr_t>(&choiceSheet.resetAnchorageRequest)) {
         actionButtonClicks.clicked = 0;
-        resetAnchorageRequest = 1;
+        choiceSheet.resetAnchorageRequest = 1;
     }
     Serve_Reset_Anchorage_Request(m);
     const bool beam = m->corbelExecution == 1;
@@ -615,7 +612,7 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
         *y += lineStep;
         if (m->onlineCalculation) {
             Add_View_Rectangle(area, x + 40, *y - 16, x + 420, *y + 8, colourCream);
-            Add_Action_Button(area, x + 70, *y, &resetAnchorageRequest,
+            Add_Action_Button(area, x + 70, *y, &choiceSheet.resetAnchorageRequest,
                               "Verankerungslängen/Biegerollendurchmesser zurücksetzen"_cp, 0);
             *y += lineStep + 6;
         }
@@ -673,8 +670,8 @@ int Draw_Bar_Table_Row(int, int area, int x, int y, void *record) {
 int Handle_Bar_Table_Mouse() {
     int last = 0;
     for (int slot = 0; slot < kBarTableSlots; ++slot) {
-        if (barTables[slot] < 0) continue;
-        last = Handle_Table_Mouse(barTables[slot]);
+        if (barTableSet.barTables[slot] < 0) continue;
+        last = Handle_Table_Mouse(barTableSet.barTables[slot]);
         if (last == 1) return -1;
         if (last == 2) return 2;
     }
@@ -682,8 +679,8 @@ int Handle_Bar_Table_Mouse() {
 }
 
 void Write_Back_Bar_Tables(PositionModel *model) {
-    const int table = barTables[0];
-    if (table < 0 || barTableStale[0] || model == nullptr) return;
+    const int table = barTableSet.barTables[0];
+    if (table < 0 || barTableSet.barTableStale[0] || model == nullptr) return;
     std::vector<BarTableRow> rows;
     for (void *r = Get_First_Table_Row(table); r; r = Get_Next_Table_Row(table))
         rows.push_back(*static_cast<BarTableRow *>(r));
@@ -692,15 +689,13 @@ void Write_Back_Bar_Tables(PositionModel *model) {
 
 void Drop_Bar_Tables_At_Next_Build() {
     for (int slot = 0; slot < kBarTableSlots; ++slot)
-        if (barTables[slot] >= 0) barTableStale[slot] = true;
+        if (barTableSet.barTables[slot] >= 0) barTableSet.barTableStale[slot] = true;
 }
 
 void Free_Bar_Tables() {
-    for (int slot = 0; slot < kBarTableSlots; ++slot) {
-        if (barTables[slot] >= 0) Free_Table_Editor(barTables[slot]);
-        barTables[slot] = -1;
-        barTableStale[slot] = false;
-    }
+    for (int table : barTableSet.barTables)
+        if (table >= 0) Free_Table_Editor(table);
+    barTableSet = BarTableSet{};
 }
 
 void Reset_Reinforcement_Sheet() {
