@@ -261,11 +261,6 @@ void Action_Button(int area, int x, int y, int *flag, const char *caption) {
     Add_Action_Button(area, x, y, flag, caption, 0);
 }
 
-bool Is_Beam_Corbel(const PositionModel *m) { return m->corbelExecution == 1; }
-bool Is_Load_Corbel_At_Column(const PositionModel *m) {
-    return m->corbelSystem == 0 && m->corbelConnection == 1;
-}
-
 int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int width) {
     const int start = *y;
     const int cx = x + 230, fx = x + 280, ux = x + 345;
@@ -353,8 +348,8 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Exchange_Member_Sizes_On_System_Change(m);
     const int vx = x + 210, ux = x + 280;
     int *on = Take_Activity_Cell(cellEnabled);
-    const bool beam = Is_Beam_Corbel(m);
-    const bool loadAtColumn = Is_Load_Corbel_At_Column(m) || (beam && m->corbelSystem == 0);
+    const bool beam = Is_Beam_Corbel(*m);
+    const bool loadAtColumn = Is_Load_Corbel_At_Column(*m) || (beam && Is_Load_Corbel(*m));
     Bold(area, x, *y, "System");
     Choice(area, vx, *y, SheetList::CorbelSystem, 12, &m->corbelSystem, on);
     *y += kStep;
@@ -364,14 +359,14 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
         // Clear of the execution choice's drop arrow, which ends at x + 343.
         Add_View_Check_Box(area, x + 370, *y, "an einer Platte", fontNormal, colourBlack, &m->atSlab, on);
     *y += kStep;
-    if (m->corbelSystem == 0 && !beam) {
+    if (Is_Load_Corbel(*m) && !beam) {
         Text(area, x, *y, "Anschlusstyp");
         Choice(area, vx, *y, SheetList::CorbelConnection, 7, &m->corbelConnection, on);
         *y += kStep;
     }
     Bold(area, x, *y,
          beam ? (m->atSlab ? "Platte:" : "Balken:")
-              : (Is_Load_Corbel_At_Column(m) ? "Stütze:"_cp : "Träger:"_cp));
+              : (Is_Load_Corbel_At_Column(*m) ? "Stütze:"_cp : "Träger:"_cp));
     *y += kStep;
     // The member's two sizes: which model field shows as h and b depends on the system.
     double *h = &m->memberHeight, *b = &m->corbelWidth;
@@ -417,8 +412,8 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Symbol(area, vx + 64, *y, "l", "k");
     Field(area, vx + 90, *y, &m->corbelLength, "%6.1f", "cm", vx + 150);
     *y += kStep;
-    const bool direct = m->loadTransfer == 0;
-    if (Is_Load_Corbel_At_Column(m) && direct && !beam) {
+    const bool direct = Is_Direct_Load(*m);
+    if (Is_Load_Corbel_At_Column(*m) && direct && !beam) {
         Add_View_Check_Box(area, x + 20, *y, "abgeschrägt"_cp, fontNormal, colourBlack, &chamfered, on);
         if (chamfered) {
             Symbol(area, vx - 34, *y, "h'", "k");
@@ -437,7 +432,7 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
            "");
     Field(area, vx, *y, &m->loadDistance, "%6.1f", "cm", ux);
     *y += kStep;
-    if (m->corbelSystem == 1 || direct) {
+    if (Is_Support_Corbel(*m) || direct) {
         Symbol(area, vx - 34, *y,
                "\xA3"
                "h",
@@ -445,7 +440,7 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
         Field(area, vx, *y, &m->loadHeight, "%6.1f", "cm", ux);
         *y += kStep;
     }
-    if (!(Is_Load_Corbel_At_Column(m) && !direct)) {
+    if (!(Is_Load_Corbel_At_Column(*m) && !direct)) {
         Add_View_Check_Box(area, x + 20, *y, "Lagerplatte", fontNormal, colourBlack, &bearingPlate, on);
         *y += kStep;
         if (bearingPlate) {
@@ -596,8 +591,8 @@ void Import_Button_Row(int area, int x, int *y, int list) {
 
 void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int width) {
     int *on = Take_Activity_Cell(cellEnabled);
-    const bool beam = Is_Beam_Corbel(m);
-    const bool atColumn = Is_Load_Corbel_At_Column(m);
+    const bool beam = Is_Beam_Corbel(*m);
+    const bool atColumn = Is_Load_Corbel_At_Column(*m);
     const int sketchX0 = width - 440;
     const int sketchBottom = *y - 10 + Add_Corbel_Sketch_Item(m, area, sketchX0, *y - 10, 0);
     Bold(area, x, *y, "Bemessungsparameter");
@@ -608,7 +603,7 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
     Add_View_Radio_Button(area, x + 340, *y, atColumn ? "indirekt (angehängte Last)"_cp : "Variante 2",
                           fontNormal, colourBlack, 1, &m->loadTransfer, beam ? &activityCellNever : on);
     *y += kStep;
-    if (m->loadTransfer == 1) {
+    if (Is_Indirect_Load(*m)) {
         Text(area, x, *y, "Verteilungszahl");
         Text(area, x + 160, *y, atColumn ? "Lastanteil oben" : "Lastanteil vertikal");
         Field(area, x + 358, *y, &loadSharePercent, "%5.1f", "%", x + 410, Clamp_Percent);
@@ -628,7 +623,7 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
     Text(area, x, *y, "Berechnungsverfahren");
     Choice(area, x + 200, *y, SheetList::DesignMethod, 13, &m->designMethod, beam ? &activityCellNever : on);
     *y += kStep;
-    const bool indirectAtColumn = atColumn && m->loadTransfer == 1;
+    const bool indirectAtColumn = Is_Hung_Load(*m);
     if (!indirectAtColumn) {
         if (m->bearingLength > 0.01) {
             Text(area, x, *y, "Lagerpressung");
@@ -640,7 +635,7 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
                                   &m->dryBearingJoint, on);
             *y += kStep;
         }
-        if (atColumn && m->loadTransfer == 0 && !beam) {
+        if (atColumn && Is_Direct_Load(*m) && !beam) {
             Add_View_Check_Box(area, x, *y, "Ermüdungsnachweis (vereinfachtes Verfahren)"_cp, fontNormal,
                                colourBlack, &m->fatigueCheck, on);
             *y += kStep;
@@ -652,7 +647,7 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
                                 {"Erstbelastung des Betons", "t", "0", &m->firstLoadingAge, "%6.1f", "d",
                                  Set_Days_Default_28}});
         }
-        if ((!beam || m->corbelSystem == 1 || m->corbelConnection == 0) && m->designMethod == 3) {
+        if ((!beam || Is_Support_Or_At_Beam(*m)) && m->designMethod == kMethodEc2Clause65) {
             Text(area, x, *y, "aus Schubbemessung");
             Text(area, x + 160, *y, "Druckstrebenwinkel");
             Add_View_Radio_Button(area, x + 340, *y, "minimal", fontNormal, colourBlack, 0,
@@ -880,7 +875,7 @@ int Get_Main_View_Area() { return viewArea; }
 
 void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, int list) {
     (void)width;
-    const bool beam = Is_Beam_Corbel(model);
+    const bool beam = Is_Beam_Corbel(*model);
     Add_View_Picture(area, "EC2_konlasten0.bmp", x, *y, x + 630, *y + 65, -1);
     const char *units[3][2] = {{"EC2_konlasten0_1.bmp", "EC2_konlasten0_1p.bmp"},
                                {"EC2_konlasten0_2.bmp", "EC2_konlasten0_2p.bmp"},
@@ -907,8 +902,7 @@ void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, 
     }
     tableStale[list] = false;
     ForceTableContext &c = forceContext[list];
-    c = {area,     x + 5, *y + 70, unit, results, model->corbelSystem == 0 && model->loadTransfer == 1,
-         list == 1};
+    c = {area, x + 5, *y + 70, unit, results, Is_Load_Corbel(*model) && Is_Indirect_Load(*model), list == 1};
     forcePage.forceTables[list] = Build_Design_Force_Table(
         area, *y + 70, x + 5, x + 630, kRowHeight, model, list, unit, results && dialogState.resultsUpToDate);
     const int rows = forcePage.forceTables[list] >= 0 ? Get_Table_Row_Count(forcePage.forceTables[list]) : 0;

@@ -249,8 +249,8 @@ void Main_Tie_Group(const Sheet &s, int *y) {
     PositionModel *m = s.m;
     ReinforcementChoice &c = m->reinforcement;
     const int x = s.x;
-    const bool beam = m->corbelExecution == 1;
-    const bool atColumn = m->corbelSystem == 0 && m->corbelConnection == 1;
+    const bool beam = Is_Beam_Corbel(*m);
+    const bool atColumn = Is_Load_Corbel_At_Column(*m);
     Bold(s, x, *y, "Hauptzugbewehrung");
     if (beam) {
         Hint(s, x + 150, *y,
@@ -325,8 +325,8 @@ void Inclined_Group(const Sheet &s, int *y) {
     PositionModel *m = s.m;
     ReinforcementChoice &c = m->reinforcement;
     const int x = s.x;
-    const bool support = m->corbelSystem == 1;
-    const bool atColumn = !support && m->corbelConnection == 1;
+    const bool support = Is_Support_Corbel(*m);
+    const bool atColumn = !support && Is_Connected_At_Column(*m);
     Bold(s, x, *y, "Schrägbewehrung"_cp);
     Add_View_Check_Box(s.area, x + 170, *y, "Schlaufen (2-schnittig)", fontNormal, colourBlack,
                        &c.inclinedLoops, s.on);
@@ -362,7 +362,7 @@ void Splitting_Group(const Sheet &s, int *y) {
     PositionModel *m = s.m;
     ReinforcementChoice &c = m->reinforcement;
     const int x = s.x;
-    const bool loops = m->corbelSystem == 1 || m->corbelConnection == 0;
+    const bool loops = Is_Support_Or_At_Beam(*m);
     Bold(s, x, *y, "Spaltzugbewehrung");
     Hint(s, x + 150, *y, "Anzahl oder Schnittigkeit = 0: keine Bewehrung");
     *y += s.step;
@@ -393,7 +393,7 @@ void Suspension_Group(const Sheet &s, int *y) {
     PositionModel *m = s.m;
     ReinforcementChoice &c = m->reinforcement;
     const int x = s.x;
-    const bool beam = m->corbelExecution == 1;
+    const bool beam = Is_Beam_Corbel(*m);
     Bold(s, x, *y, "Aufhängebewehrung"_cp);
     Hint(s, x + 150, *y,
          beam ? "Schnittigkeit oder Abstand = 0: keine Bewehrung"
@@ -424,8 +424,8 @@ void Suspension_Group(const Sheet &s, int *y) {
 void Longitudinal_Group(const Sheet &s, int width, int *y) {
     PositionModel *m = s.m;
     ReinforcementChoice &c = m->reinforcement;
-    const bool beam = m->corbelExecution == 1;
-    const bool atColumn = m->corbelSystem == 0 && m->corbelConnection == 1;
+    const bool beam = Is_Beam_Corbel(*m);
+    const bool atColumn = Is_Load_Corbel_At_Column(*m);
     const bool sides = atColumn && !beam;
     const int xr = width - 450;
     Sheet r = s;
@@ -574,7 +574,7 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
             lineStep,
             Take_Activity_Cell(cellEnabled),
             Required_Values_Shown(m->onlineCalculation, dialogState.resultsUpToDate, m->designFailed),
-            m->corbelExecution == 1 ? "cm²/m"_cp : "cm²"_cp};
+            Is_Beam_Corbel(*m) ? "cm²/m"_cp : "cm²"_cp};
     Add_View_Check_Box(area, x + 20, *y, "Bewehrung wählen"_cp, fontBold, colourBlack,
                        &m->reinforcementChoiceOn, s.on);
     if (!m->reinforcementChoiceOn) {
@@ -589,7 +589,7 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
         choiceSheet.resetAnchorageRequest = 1;
     }
     Serve_Reset_Anchorage_Request(m);
-    const bool beam = m->corbelExecution == 1;
+    const bool beam = Is_Beam_Corbel(*m);
     const bool single = !beam;
     *y += lineStep;
     // The sketch at the right, from 30 pixels above the line after the check box.
