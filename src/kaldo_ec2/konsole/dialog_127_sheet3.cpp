@@ -55,8 +55,10 @@ enum Mirror {
     kLongTopCount,
     kLongBottomCount,
     kCorbelLongTopCount,
-    kCorbelLongBottomCount
+    kCorbelLongBottomCount,
+    kMirrorEnd
 };
+static_assert(kMirrorEnd == kMirrorCountFields, "one index per count mirror");
 
 void Fill_Diameter_List() {
     if (diameterListFilled) return;
