@@ -17,8 +17,6 @@ MainDialogPages mainDialogPages = {};
 namespace {
 
 int registerHandle = 0;
-
-bool Is_Sheet_Number(int sheet) { return sheet >= 1 && sheet <= kMainSheetCount; }
 // The hint line's band as the sheet drew it (a saved screen block).
 int hintBackground = 0;
 

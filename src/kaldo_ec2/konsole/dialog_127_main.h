@@ -13,6 +13,7 @@
 enum class MainSheet { System, Loads, Bars, Count };
 inline constexpr int kMainSheetCount = static_cast<int>(MainSheet::Count);
 inline constexpr int Sheet_Number(MainSheet sheet) { return static_cast<int>(sheet) + 1; }
+inline constexpr bool Is_Sheet_Number(int sheet) { return sheet >= 1 && sheet <= kMainSheetCount; }
 
 // A register sheet: its tab's caption (CP850; at most 8 letters fit a tab),
 // its help topic, the builder of its page into the view area and the

@@ -1022,7 +1022,7 @@ const MainSheetPage kMainSheetPages[] = {
 static_assert(std::size(kMainSheetPages) == kMainSheetCount, "one row per register sheet");
 
 const MainSheetPage &Main_Sheet_Page(int sheet) {
-    return kMainSheetPages[sheet >= 1 && sheet <= kMainSheetCount ? sheet - 1 : 0];
+    return kMainSheetPages[Is_Sheet_Number(sheet) ? sheet - 1 : 0];
 }
 
 void Install_Main_Dialog_Pages() {
