@@ -33,10 +33,6 @@ constexpr int ReinforcementChoice::*kCountFields[kMirrorCountFields] = {
     &ReinforcementChoice::corbelLongBottomCount,
 };
 
-bool Is_Load_Corbel_At_Column(const PositionModel *model) {
-    return model->corbelSystem == 0 && model->corbelConnection == 1;
-}
-
 // A typed count: its int part after + 0.1, within what a count field may hold.
 int Count_From_Mirror(double value) {
     if (!std::isfinite(value)) return 0;
@@ -74,7 +70,7 @@ int Copy_Dialog_to_Model(PositionModel *model) {
     if (!model || !mirrorLoaded) return 0;
     mirrorLoaded = 0;
     model->normCode = bridgesNorm ? kNormBridges : kNormBuildings;
-    if (Is_Load_Corbel_At_Column(model) && !chamfered) model->chamferHeight = 0.0;
+    if (Is_Load_Corbel_At_Column(*model) && !chamfered) model->chamferHeight = 0.0;
     if (!bearingPlate) model->bearingLength = 0.0;
     for (int i = 0; i < kMirrorCountFields; ++i)
         model->reinforcement.*kCountFields[i] = Count_From_Mirror(mirrorCounts[i]);
