@@ -221,7 +221,7 @@ int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
         for (const auto &item : sheet.items) {
             if (item.kind != SheetItemKind::RegisterMember || item.activity <= 0) continue;
             const SheetItem *reg = Item(item.parent);
-            if (reg && x >= item.x0 && x <= item.x1 && y >= reg->y0 && y <= reg->y0 + reg->width)
+            if (reg && x >= item.x0 && x <= item.x1 && y >= reg->y0 && y <= reg->y0 + reg->tabHeight)
                 return Answer_Element(item.id);
         }
         for (const auto &item : sheet.items) {
@@ -284,6 +284,122 @@ int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
     return kNoAnswer;
 }
 
+// What one event did to the sheet loop: it answered an id, it was taken and
+// the loop waits on, or it was a script fault and the loop stops.
+struct Step {
+    enum class Then { Answer, WaitOn, Stop } then = Then::WaitOn;
+    int id = 0;
+};
+constexpr Step kWaitOn{};
+constexpr Step kStop{Step::Then::Stop};
+Step Answer(int id) { return {Step::Then::Answer, id}; }
+
+// A mouse, key, timer or close event: applied to the host's input state, then
+// whatever it hits on the sheet answers.
+Step Step_Input(const SheetRecord &sheet, const SheetEvent &e) {
+    kvo::host::detail::Apply_Input_Event(e);
+    const int answer = Answer_Input(sheet, e);
+    return answer != kNoAnswer ? Answer(answer) : kWaitOn;
+}
+
+Step Step_Move(const SheetEvent &e) {
+    Move_Top(e.dx, e.dy);
+    return kWaitOn;
+}
+
+// The scripted help key opens the topic of the sheet's last help key.
+Step Step_Help(const SheetRecord &sheet) {
+    const SheetItem *help = nullptr;
+    for (const auto &item : sheet.items)
+        if (item.kind == SheetItemKind::Help) help = &item;
+    if (!help) {
+        kvo::host::Report_Script_Failure("help key pressed on " + Describe(&sheet) + " without one");
+        return kWaitOn;
+    }
+    Helpview(help->helpTopic.c_str());
+    return kWaitOn;
+}
+
+Step Step_Press(const SheetRecord &sheet, const SheetEvent &e) {
+    if ((sheet.windowsBreakId != 0 && e.id == sheet.windowsBreakId) || Find_On_Top(e.id, Answers_Press))
+        return Answer(Answer_Element(e.id));
+    kvo::host::Report_Script_Failure("scripted id " + std::to_string(e.id) + " is no active element of " +
+                                     Describe(&sheet));
+    return kStop;
+}
+
+// A scripted value for an element found on the top sheet: written, shown as
+// an edit in place leaves it, and answered; without the element a fault.
+template <typename Write>
+Step Write_Scripted(SheetItem *item, int id, const std::string &fault, Write write) {
+    if (!item) {
+        kvo::host::Report_Script_Failure(fault);
+        return kStop;
+    }
+    write(*item);
+    Show_Item(item->handle);
+    return Answer(id);
+}
+
+Step Step_Type_Text(const SheetRecord &sheet, const SheetEvent &e) {
+    SheetItem *field = Find_On_Top(e.id, [](const SheetItem &i) {
+        return i.kind == SheetItemKind::TextField && i.activity > 0 && i.text != nullptr;
+    });
+    return Write_Scripted(field, e.id,
+                          "scripted text for id " + std::to_string(e.id) + ", no active text field of " +
+                              Describe(&sheet),
+                          [&](SheetItem &f) { Copy_Bounded(f.text, *e.text, f.maxLength); });
+}
+
+Step Step_Type_Float(const SheetRecord &sheet, const SheetEvent &e) {
+    SheetItem *field = Find_On_Top(e.id, [](const SheetItem &i) {
+        return i.kind == SheetItemKind::FloatField && i.activity > 0 && i.value != nullptr;
+    });
+    return Write_Scripted(field, e.id,
+                          "scripted value for id " + std::to_string(e.id) + ", no active number field of " +
+                              Describe(&sheet),
+                          [&](SheetItem &f) { *f.value = e.value; });
+}
+
+Step Step_Choose(const SheetRecord &sheet, const SheetEvent &e) {
+    SheetItem *list = Find_On_Top(e.id, [](const SheetItem &i) {
+        return i.kind == SheetItemKind::StringList && i.activity > 0 && i.variable != nullptr;
+    });
+    if (list && (e.key < 0 || e.key >= static_cast<int>(list->entries.size()))) list = nullptr;
+    return Write_Scripted(list, e.id,
+                          "scripted entry " + std::to_string(e.key) + " for id " + std::to_string(e.id) +
+                              ", no such entry of an active list of " + Describe(&sheet),
+                          [&](SheetItem &l) { *l.variable = e.key; });
+}
+
+// An editor's or the file dialog's event where the sheet loop runs: dropped,
+// so that the script moves on.
+Step Step_Foreign(const SheetRecord &sheet) {
+    kvo::host::Report_Script_Failure("Edit_Prop_Sheet on " + Describe(&sheet) +
+                                     " found an event for another call");
+    return kStop;
+}
+
+Step Step_Event(const SheetRecord &sheet, const SheetEvent &e) {
+    if (kvo::host::detail::Is_Input_Event(e.kind)) return Step_Input(sheet, e);
+    switch (e.kind) {
+    case EventKind::Move:
+        return Step_Move(e);
+    case EventKind::Help:
+        return Step_Help(sheet);
+    case EventKind::Press:
+        return Step_Press(sheet, e);
+    case EventKind::TypeText:
+        return Step_Type_Text(sheet, e);
+    case EventKind::TypeFloat:
+        return Step_Type_Float(sheet, e);
+    case EventKind::Choose:
+        return Step_Choose(sheet, e);
+    default:
+        return Step_Foreign(sheet);
+    }
+}
+
 } // namespace
 
 int Edit_Prop_Sheet() {
@@ -297,101 +413,19 @@ int Edit_Prop_Sheet() {
     const std::size_t index = S().open.back();
     kvo::host::detail::Trace("Edit_Prop_Sheet on " + Describe(sheet));
     for (;;) {
-        const SheetEvent *e = Sheet_Loop_Event();
-        if (!e) break;
+        const SheetEvent *next = Sheet_Loop_Event();
+        if (!next) break;
         sheet = Top();
         if (!sheet || S().open.back() != index) return Cancel_Answer(Host_Log().sheets[index]);
-        if (kvo::host::detail::Is_Input_Event(e->kind)) {
-            const SheetEvent input = *e;
-            ++Q().next;
-            kvo::host::detail::Apply_Input_Event(input);
-            const int answer = Answer_Input(*sheet, input);
-            if (answer != kNoAnswer) {
-                S().unscriptedInARow = 0;
-                return answer;
-            }
-            continue;
-        }
-        if (e->kind == EventKind::Move) {
-            ++Q().next;
-            Move_Top(e->dx, e->dy);
-            continue;
-        }
-        if (e->kind == EventKind::Help) {
-            ++Q().next;
-            const SheetItem *help = nullptr;
-            for (const auto &item : sheet->items)
-                if (item.kind == SheetItemKind::Help) help = &item;
-            if (!help) {
-                kvo::host::Report_Script_Failure("help key pressed on " + Describe(sheet) + " without one");
-                continue;
-            }
-            Helpview(help->helpTopic.c_str());
-            continue;
-        }
-        if (e->kind == EventKind::Press) {
-            ++Q().next;
-            if ((sheet->windowsBreakId != 0 && e->id == sheet->windowsBreakId) ||
-                Find_On_Top(e->id, Answers_Press)) {
-                S().unscriptedInARow = 0;
-                return Answer_Element(e->id);
-            }
-            kvo::host::Report_Script_Failure("scripted id " + std::to_string(e->id) +
-                                             " is no active element of " + Describe(sheet));
-            break;
-        }
-        if (e->kind == EventKind::TypeText) {
-            ++Q().next;
-            SheetItem *field = Find_On_Top(e->id, [](const SheetItem &i) {
-                return i.kind == SheetItemKind::TextField && i.activity > 0 && i.text != nullptr;
-            });
-            if (!field) {
-                kvo::host::Report_Script_Failure("scripted text for id " + std::to_string(e->id) +
-                                                 ", no active text field of " + Describe(sheet));
-                break;
-            }
-            Copy_Bounded(field->text, *e->text, field->maxLength);
-            Show_Item(field->handle); // as an edit in place leaves it
-            S().unscriptedInARow = 0;
-            return e->id;
-        }
-        if (e->kind == EventKind::Choose) {
-            ++Q().next;
-            SheetItem *list = Find_On_Top(e->id, [](const SheetItem &i) {
-                return i.kind == SheetItemKind::StringList && i.activity > 0 && i.variable != nullptr;
-            });
-            if (!list || e->key < 0 || e->key >= static_cast<int>(list->entries.size())) {
-                kvo::host::Report_Script_Failure("scripted entry " + std::to_string(e->key) + " for id " +
-                                                 std::to_string(e->id) +
-                                                 ", no such entry of an active list of " + Describe(sheet));
-                break;
-            }
-            *list->variable = e->key;
-            Show_Item(list->handle);
-            S().unscriptedInARow = 0;
-            return e->id;
-        }
-        if (e->kind == EventKind::TypeFloat) {
-            ++Q().next;
-            SheetItem *field = Find_On_Top(e->id, [](const SheetItem &i) {
-                return i.kind == SheetItemKind::FloatField && i.activity > 0 && i.value != nullptr;
-            });
-            if (!field) {
-                kvo::host::Report_Script_Failure("scripted value for id " + std::to_string(e->id) +
-                                                 ", no active number field of " + Describe(sheet));
-                break;
-            }
-            *field->value = e->value;
-            Show_Item(field->handle);
-            S().unscriptedInARow = 0;
-            return e->id;
-        }
-        // An editor's or the file dialog's event where the sheet loop runs:
-        // dropped, so that the script moves on.
+        // Taken before its step runs: the step may wait for events of its own.
+        const SheetEvent e = *next;
         ++Q().next;
-        kvo::host::Report_Script_Failure("Edit_Prop_Sheet on " + Describe(sheet) +
-                                         " found an event for another call");
-        break;
+        const Step step = Step_Event(*sheet, e);
+        if (step.then == Step::Then::Answer) {
+            S().unscriptedInARow = 0;
+            return step.id;
+        }
+        if (step.then == Step::Then::Stop) break;
     }
     Count_Unscripted();
     // The sheet may have been removed meanwhile (a close function did it).

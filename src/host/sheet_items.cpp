@@ -45,7 +45,7 @@ namespace kvo::host::sheets {
 void Repaint_Tab_Captions(const SheetRecord &sheet, const SheetItem &owner) {
     if (!sheet.activated || !sheet.open) return;
     for (const auto &text : sheet.texts) {
-        const bool onTab = text.y >= owner.y0 && text.y < owner.y0 + std::max(1, owner.width);
+        const bool onTab = text.y >= owner.y0 && text.y < owner.y0 + std::max(1, owner.tabHeight);
         for (const auto &item : sheet.items)
             if (onTab && item.kind == SheetItemKind::RegisterMember && item.parent == owner.handle &&
                 text.x >= item.x0 && text.x <= item.x1) {
@@ -254,7 +254,7 @@ void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
 
 int Add_Register_to_PS(int x0, int y0, int x1, int y1, int tabHeight) {
     SheetItem item = Make_Item(SheetItemKind::Register, x0, y0, x1, y1, 1, 0);
-    item.width = tabHeight;
+    item.tabHeight = tabHeight;
     return Add_Item(std::move(item));
 }
 
