@@ -10,18 +10,6 @@
 #include "host/state.h"
 #include "host/testing.h"
 
-namespace {
-
-using kvo::host::Host_Log;
-using kvo::host::SheetItem;
-using kvo::host::SheetItemKind;
-using kvo::host::SheetRecord;
-
-using kvo::host::detail::EventKind;
-using kvo::host::detail::SheetEvent;
-
-} // namespace
-
 using namespace kvo::host::sheets;
 
 int InitKVOGetFileNameEx(int kind, const char *title, const char *folder, const char *filter, int) {

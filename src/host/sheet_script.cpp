@@ -12,18 +12,6 @@
 #include "host/sheets_internal.h"
 #include "host/state.h"
 
-namespace {
-
-using kvo::host::Host_Log;
-using kvo::host::SheetItem;
-using kvo::host::SheetItemKind;
-using kvo::host::SheetRecord;
-
-using kvo::host::detail::EventKind;
-using kvo::host::detail::SheetEvent;
-
-} // namespace
-
 using namespace kvo::host::sheets;
 
 namespace kvo::host::detail {

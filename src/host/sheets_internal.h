@@ -17,6 +17,15 @@
 
 namespace kvo::host::sheets {
 
+// The names every sheet module uses; a module's `using namespace` brings them
+// to its host calls at file scope too.
+using kvo::host::Host_Log;
+using kvo::host::SheetItem;
+using kvo::host::SheetItemKind;
+using kvo::host::SheetRecord;
+using kvo::host::detail::EventKind;
+using kvo::host::detail::SheetEvent;
+
 struct Location {
     std::size_t sheet;
     std::size_t item;
@@ -68,7 +77,7 @@ std::string Describe(const SheetRecord *sheet);
 // What a user who closes the sheet gets: break button, window break, OK.
 int Cancel_Answer(const SheetRecord &sheet);
 // The next scripted event, or null (a failure is reported when a script runs).
-const kvo::host::detail::SheetEvent *Next_Event(const char *caller);
+const SheetEvent *Next_Event(const char *caller);
 
 // A number as a person types it (a decimal comma is a point); the value stays
 // when the text is no number.
