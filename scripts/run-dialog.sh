@@ -17,7 +17,8 @@ cp "$program" "$run/EXEC/6W-EC203/kald_127"
 # The annex editor that the annex selection sheet starts from EXEC.
 [ -x "$build/Tirolex" ] && cp "$build/Tirolex" "$run/EXEC/Tirolex"
 printf '6W-EC2?? Konsolen EC 2  Version 1.00a\n' > "$run/EXEC/6W-EC203/VERSION"
-cp "$root"/data/NAD/*.NAD "$run/DATA/NAD/"
+# The installation's data: the annex files and every picture the sheets show.
+cp -R "$root"/data/. "$run/DATA/"
 id=KONS0001
 if [ $# -ge 3 ]; then
     id=$3

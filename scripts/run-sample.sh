@@ -16,7 +16,8 @@ rm -rf "$run"
 mkdir -p "$run/EXEC/6W-EC203" "$run/DATA/NAD" "$run/DRAM" "$run/TEMP" "$run/PRIVAT" "$run/POS"
 cp "$program" "$run/EXEC/6W-EC203/kald_127"
 printf '6W-EC2?? Konsolen EC 2  Version 1.00a\n' > "$run/EXEC/6W-EC203/VERSION"
-cp "$root"/data/NAD/*.NAD "$run/DATA/NAD/"
+# The installation's data: the annex files and every picture the sheets show.
+cp -R "$root"/data/. "$run/DATA/"
 cp "$root/examples/KONS0001_01.INP" "$root/examples/KONS_01.TXT" "$run/POS/"
 
 cd "$run/POS"

@@ -62,6 +62,12 @@ char *Edit_Remarks_Text(char *text, const char *title) {
     const int capacity = Remarks_Capacity(text);
     char *buffer = Dup_Text_Block(text, capacity);
     if (!buffer) Stop_Out_Of_Memory();
+    // The box keeps a final line feed the caret stands before: a text without
+    // one gets it for the edit, so that the caret can reach the end of its
+    // last line, and gives it back on confirming.
+    const int length = static_cast<int>(std::strlen(buffer));
+    const bool lineFeedAdded = text && (length == 0 || buffer[length - 1] != '\n') && length < capacity;
+    if (lineFeedAdded) buffer[length] = '\n', buffer[length + 1] = 0;
 
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, title ? title : "", 10, 1);
     const int escape = Add_Escape_Area_to_PS(x0 + 5, y0 + 34, x1 - 5, y1 - 5, 1, 1);
@@ -77,7 +83,7 @@ char *Edit_Remarks_Text(char *text, const char *title) {
     int result = 0;
     Add_View_Picture(area, "UComment.bmp", 14, 5, 75, 70, place.keyColour);
     const int font = 0x1003 | kFontFaintShadow;
-    Add_View_Text(area, 85, 20, "Geben Sie hier ihre Anmerkungen ein.", font, BLACK_CI, 0);
+    Add_View_Text(area, 85, 20, "Geben Sie hier Ihre Anmerkungen ein.", font, BLACK_CI, 0);
     Add_View_Text(area, 85, 35, "Diese werden an geeigneter Stelle", font, BLACK_CI, 0);
     Add_View_Text(area, 85, 50, "in der Druckliste ausgegeben.", font, BLACK_CI, 0);
     Add_View_Picture_Button(area, w - 120, 15, 36, 36, "Glory3.bmp", 0, place.keyColour, 0, "abbrechen", 1,
@@ -86,7 +92,8 @@ char *Edit_Remarks_Text(char *text, const char *title) {
                             &result, &alwaysEnabled);
     Add_View_Picture_Button(area, w - 40, 15, 36, 36, "Glory3.bmp", 72, place.keyColour, 0, "bestätigen"_cp,
                             3, &result, &alwaysEnabled);
-    Add_View_Text_Box(area, 5, 60, w - 5, h - 5, buffer, capacity, BLACK_CI, place.boxBackground, 1,
+    // Below the picture (its rectangle reaches to 70), not over its foot.
+    Add_View_Text_Box(area, 5, 72, w - 5, h - 5, buffer, capacity, BLACK_CI, place.boxBackground, 1,
                       &alwaysEnabled);
     Show_View_Area(area);
 
@@ -100,6 +107,8 @@ char *Edit_Remarks_Text(char *text, const char *title) {
             continue;
         }
         if (result == 3) {
+            const std::size_t edited = std::strlen(buffer);
+            if (lineFeedAdded && edited > 0 && buffer[edited - 1] == '\n') buffer[edited - 1] = 0;
             char *copy = KVO_STRDUP(buffer);
             if (!copy) Stop_Out_Of_Memory();
             Free_Text(text);

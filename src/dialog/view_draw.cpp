@@ -92,7 +92,9 @@ void Draw_Field(const ViewItem *item, int x, int y, const char *shown, int n, in
     } else {
         Pop_RFont(item->font);
     }
-    pxFgc(enabled ? item->colour : c.grey);
+    // Only what is switched off is grey; a displayed value keeps its colour.
+    const bool shownValue = item->enabled == &viewShownCell && !disabledText;
+    pxFgc(enabled || shownValue ? item->colour : c.grey);
     if (item->type == kItemChoiceList) {
         int vx0, vy0, vx1, vy1;
         pxQVwp(&vx0, &vy0, &vx1, &vy1);
@@ -323,6 +325,8 @@ int View_Black() { return Fetched().black; }
 int View_White() { return Fetched().white; }
 
 int View_Item_Enabled(const ViewItem *item) { return !item->enabled || *item->enabled != 0; }
+
+int viewShownCell = 0;
 
 void Draw_Glyph(const ViewGlyph &glyph, int x0, int y0) {
     pxMask(x0, y0, x0 + glyph.width - 1, y0 + glyph.height - 1, glyph.bits, 2);

@@ -48,3 +48,6 @@ void Draw_Picture_Placeholder(int x0, int y0, int x1, int y1, const char *toolti
 void Draw_Dotted_Frame(int x0, int y0, int x1, int y1, int colour);
 // 1 when an item's enable pointer allows it (a null pointer counts as enabled).
 int View_Item_Enabled(const ViewItem *item);
+// The enable cell of a displayed value (a result beside the input): never
+// editable like a switched-off field, but drawn in the item's own colour.
+extern int viewShownCell;

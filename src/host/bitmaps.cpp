@@ -46,6 +46,7 @@ std::string Log_Bitmap_Call(const char *call, const char *file, std::initializer
 int Draw(const std::string &path, int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1, int y1,
          bool transparent, int red, int green, int blue) {
     if (path.empty()) return 1;
+    kvo::host::detail::Record_Drawn_Box(x0, y0, x1, y1, path.substr(path.find_last_of('/') + 1));
     kvo::host::detail::Pixel_Backend().Bitmap(kvo::host::detail::Current_Pen(), path.c_str(), sx0, sy0, sx1,
                                               sy1, x0, y0, x1, y1, transparent, red, green, blue);
     return 0;
@@ -66,8 +67,13 @@ int pxDrawTransparentDIB(const char *file, int x0, int y0, int x1, int y1, int m
 
 int pxDrawPartialTransparentDIB(const char *file, int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1,
                                 int y1, int mode, int flag, int red, int green, int blue) {
-    return Draw(Log_Bitmap_Call("pxDrawPartialTransparentDIB", file,
-                                {sx0, sy0, sx1, sy1, x0, y0, x1, y1, mode, flag, red, green, blue}),
+    const int asked[4] = {sx0, sy0, sx1, sy1};
+    // A source without its far corner (-1, -1) is as large as the destination:
+    // one frame of a strip, not the whole strip squeezed into it.
+    if (sx1 < 0 && sy1 < 0) sx1 = sx0 + (x1 - x0), sy1 = sy0 + (y1 - y0);
+    return Draw(Log_Bitmap_Call(
+                    "pxDrawPartialTransparentDIB", file,
+                    {asked[0], asked[1], asked[2], asked[3], x0, y0, x1, y1, mode, flag, red, green, blue}),
                 sx0, sy0, sx1, sy1, x0, y0, x1, y1, true, red, green, blue);
 }
 

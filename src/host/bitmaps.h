@@ -15,7 +15,8 @@ int pxDrawTransparentDIB(const char *file, int x0, int y0, int x1, int y1, int m
                          int green, int blue);
 // The source rectangle (sx0, sy0)-(sx1, sy1) of the bitmap into the
 // destination rectangle, with the key colour transparent; a far corner
-// before the near one is taken as the source's width and height. A file
+// before the near one is taken as the source's width and height, and a far
+// corner of (-1, -1) as the destination's size. A file
 // named without a folder of its own is looked for in DATA.
 int pxDrawPartialTransparentDIB(const char *file, int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1,
                                 int y1, int mode, int flag, int red, int green, int blue);

@@ -25,7 +25,9 @@ struct TabColumns {
 // start fresh, run to "r" and end at the line end; tabs pad with blanks to
 // the next stop (the page font is monospaced, so columns stay aligned);
 // rules and frames become positioned spans.
-std::string Render_Markup_Line(const std::string &cp850, const TabColumns &tabs);
+// columns, when given, receives the line's width in character cells (an index
+// or exponent letter counts 0.7).
+std::string Render_Markup_Line(const std::string &cp850, const TabColumns &tabs, double *columns = nullptr);
 // The visible text of a marked-up line (mark-up removed), code page 850.
 std::string Plain_Text(const std::string &cp850);
 

@@ -30,6 +30,21 @@ int Line_Capacity(int type) {
     return type >= 0 && type <= 10 ? kCapacity[type] : 96;
 }
 double Char_Width(int type) { return kTextWidthCm / Line_Capacity(type); }
+
+// A block whose widest line is wider than its room is set smaller, all its
+// lines alike so that their columns stay aligned, as the host's printer fits
+// a line into the page: the factor (1 when everything fits).
+double Fit_Factor(double columns, double charCm, double roomCm) {
+    const double width = columns * charCm;
+    if (roomCm < 1.0 || width <= roomCm + 0.005) return 1.0;
+    return std::floor(1000.0 * roomCm / width) / 1000.0;
+}
+std::string Fit_Style(double factor) {
+    return factor < 1.0 ? "font-size:" + Num(100 * factor) + "%;" : std::string();
+}
+std::string Line_Style(const std::string &style) {
+    return style.empty() ? std::string() : " style=\"" + style + "\"";
+}
 double Line_Height(int type) {
     if (type == 5) return 0.5;
     if (type == 3) return 0.286;
@@ -232,6 +247,9 @@ class PageWriter {
         }
     }
 
+    // The width the current margins leave a line.
+    double Room() const { return kTextWidthCm - margins_.left - margins_.right; }
+
     std::string Block_Style(const std::string &extra = std::string()) const {
         std::string s;
         if (std::fabs(margins_.left) > 1e-9) s += "margin-left:" + Num(margins_.left) + "cm;";
@@ -269,8 +287,11 @@ class PageWriter {
             break;
         case OliViewItem::Stray: {
             TabColumns tabs;
-            out += "<div class=\"" + Block_Class("blk t7") + "\"" + Block_Style() + "><div class=\"l\">" +
-                   Render_Markup_Line(item.text, tabs) + " </div></div>";
+            double columns = 0;
+            const std::string line = Render_Markup_Line(item.text, tabs, &columns);
+            out += "<div class=\"" + Block_Class("blk t7") + "\"" + Block_Style() + "><div class=\"l\"" +
+                   Line_Style(Fit_Style(Fit_Factor(columns, Char_Width(kTableType), Room()))) + ">" + line +
+                   " </div></div>";
             break;
         }
         }
@@ -347,11 +368,20 @@ class PageWriter {
             out += "<div class=\"" +
                    Block_Class("blk", "t" + std::to_string(Type_Class(p.type)) + (heading ? " h" : "")) +
                    "\"" + Block_Style(extra) + ">";
+            const double charCm = Char_Width(p.type) * (p.scale > 0 ? p.scale : 1.0);
+            std::vector<std::string> lines;
+            double factor = 1.0;
             for (std::size_t k = 0; k < p.lines.size(); ++k) {
-                std::string indent;
-                if (k == 0 && p.firstLineIndent != 0)
-                    indent = " style=\"text-indent:" + Num(p.firstLineIndent) + "cm\"";
-                out += "<div class=\"l\"" + indent + ">" + Render_Markup_Line(p.lines[k], tabs) + " </div>";
+                double room = Room() - p.leftIndent - p.rightIndent, columns = 0;
+                if (k == 0) room -= p.firstLineIndent;
+                lines.push_back(Render_Markup_Line(p.lines[k], tabs, &columns));
+                factor = std::min(factor, Fit_Factor(columns, charCm, room));
+            }
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                std::string style;
+                if (k == 0 && p.firstLineIndent != 0) style = "text-indent:" + Num(p.firstLineIndent) + "cm;";
+                style += Fit_Style(factor);
+                out += "<div class=\"l\"" + Line_Style(style) + ">" + lines[k] + " </div>";
             }
             out += "</div>";
         }
@@ -376,21 +406,38 @@ class PageWriter {
         for (int kind = 0; kind < 3; ++kind)
             for (int k = 0; k < t.titleCounts[kind] && title < t.titles.size(); ++k, ++title) {
                 static const char *const kClass[] = {"l tt1 t5", "l tt2 t4", "l tt3 t3"};
-                out += std::string("<div class=\"") + kClass[kind] + "\">" +
-                       Render_Markup_Line(t.titles[title], TabColumns()) + " </div>";
+                static constexpr int kType[] = {5, 4, 3};
+                double columns = 0;
+                const std::string line = Render_Markup_Line(t.titles[title], TabColumns(), &columns);
+                out += std::string("<div class=\"") + kClass[kind] + "\"" +
+                       Line_Style(Fit_Style(Fit_Factor(columns, Char_Width(kType[kind]), Room()))) + ">" +
+                       line + " </div>";
             }
-        for (; title < t.titles.size(); ++title)
-            out += "<div class=\"l\">" + Render_Markup_Line(t.titles[title], TabColumns()) + " </div>";
+        for (; title < t.titles.size(); ++title) {
+            double columns = 0;
+            const std::string line = Render_Markup_Line(t.titles[title], TabColumns(), &columns);
+            out += "<div class=\"l\"" +
+                   Line_Style(Fit_Style(Fit_Factor(columns, Char_Width(kTableType), Room()))) + ">" + line +
+                   " </div>";
+        }
         TabColumns tabs;
         for (double c : t.columns)
             tabs.stops.push_back(std::max(0, static_cast<int>(std::lround(c))));
         std::sort(tabs.stops.begin(), tabs.stops.end());
         const std::size_t header = static_cast<std::size_t>(t.headerLines + t.unitLines);
+        std::vector<std::string> body;
+        double bodyFactor = 1.0;
+        for (const std::string &text : t.body) {
+            double columns = 0;
+            body.push_back(Render_Markup_Line(text, tabs, &columns));
+            bodyFactor = std::min(bodyFactor, Fit_Factor(columns, Char_Width(kTableType), Room()));
+        }
         for (std::size_t k = 0; k < t.body.size(); ++k) {
             std::string cls = "l";
             if (k < static_cast<std::size_t>(t.headerLines) && k < header) cls += " th";
             if (header > 0 && k + 1 == header) cls += " tu";
-            out += "<div class=\"" + cls + "\">" + Render_Markup_Line(t.body[k], tabs) + " </div>";
+            out +=
+                "<div class=\"" + cls + "\"" + Line_Style(Fit_Style(bodyFactor)) + ">" + body[k] + " </div>";
         }
         out += "</div>";
     }

@@ -25,6 +25,52 @@ std::string Rgb(int r, int g, int b) {
     return buffer;
 }
 
+// The symbols of the host's font directory that print lists name, drawn from
+// definitions of our own with their top left corner at (x, y) (page cm, y
+// down): the section forces at a corbel and the remarks' logo. Empty for a
+// symbol without a definition.
+std::string Font_Symbol_Svg(const std::string &upperName, double x, double y) {
+    auto P = [&](double px, double py) { return Num(x + px) + "," + Num(y + py); };
+    auto line = [&](double x0, double y0, double x1, double y1, const char *colour, double width) {
+        return "<line x1=\"" + Num(x + x0) + "\" y1=\"" + Num(y + y0) + "\" x2=\"" + Num(x + x1) +
+               "\" y2=\"" + Num(y + y1) + "\" stroke=\"" + colour + "\" stroke-width=\"" + Num(width) +
+               "\"/>";
+    };
+    auto text = [&](double tx, double ty, const char *main, const char *index, const char *colour) {
+        return "<text x=\"" + Num(x + tx) + "\" y=\"" + Num(y + ty) + "\" font-size=\"0.3\" fill=\"" +
+               colour + "\" font-family=\"DejaVu Sans, sans-serif\">" + main +
+               "<tspan font-size=\"0.2\" dy=\"0.08\">" + index + "</tspan></text>";
+    };
+    if (upperName == "SCHNITTGROESSEN.OCM") { // 3.0 x 2.5 cm: A_Ed and H_Ed at the bearing plate
+        std::string out = "<g>";
+        out += "<rect x=\"" + Num(x + 0.2) + "\" y=\"" + Num(y + 0.1) +
+               "\" width=\"0.6\" height=\"2.3\" fill=\"#e0e0e0\" stroke=\"#000000\" stroke-width=\"0.02\"/>";
+        out += "<polygon points=\"" + P(0.8, 1.0) + " " + P(2.3, 1.0) + " " + P(2.3, 1.4) + " " +
+               P(0.8, 2.0) + "\" fill=\"#e0e0e0\" stroke=\"#000000\" stroke-width=\"0.02\"/>";
+        out += "<rect x=\"" + Num(x + 1.75) + "\" y=\"" + Num(y + 0.92) +
+               "\" width=\"0.4\" height=\"0.08\" fill=\"#000000\"/>";
+        out += line(1.95, 0.15, 1.95, 0.72, "#c00000", 0.04);
+        out += "<polygon points=\"" + P(1.95, 0.9) + " " + P(1.87, 0.7) + " " + P(2.03, 0.7) +
+               "\" fill=\"#c00000\"/>";
+        out += text(1.45, 0.45, "A", "Ed", "#c00000");
+        out += line(2.0, 0.86, 2.62, 0.86, "#0030a0", 0.04);
+        out += "<polygon points=\"" + P(2.82, 0.86) + " " + P(2.62, 0.78) + " " + P(2.62, 0.94) +
+               "\" fill=\"#0030a0\"/>";
+        out += text(2.35, 0.7, "H", "Ed", "#0030a0");
+        return out + "</g>";
+    }
+    if (upperName == "USERCOMMENTLOGO.OCM") { // 1.2 cm square: a note with a pen
+        std::string out = "<g>";
+        out += "<rect x=\"" + Num(x + 0.15) + "\" y=\"" + Num(y + 0.1) +
+               "\" width=\"0.7\" height=\"0.95\" fill=\"#ffffcc\" stroke=\"#333333\" stroke-width=\"0.02\"/>";
+        for (int k = 0; k < 5; ++k)
+            out += line(0.25, 0.28 + 0.15 * k, 0.72 - 0.1 * (k % 2), 0.28 + 0.15 * k, "#808080", 0.015);
+        out += line(0.6, 1.05, 1.1, 0.4, "#0030a0", 0.08);
+        return out + "</g>";
+    }
+    return std::string();
+}
+
 // Line weight of a pen number (the host's pens 1, 2, 4 ...), cm.
 double Pen_Width(int pen) {
     static constexpr double kWidths[] = {0.013, 0.018, 0.035, 0.05, 0.07, 0.1};
@@ -285,9 +331,18 @@ class GraphicSvg {
                            Num(s_.textHeight) + "\" fill=\"" + s_.stroke + "\" dy=\"0.8em\">\u2300</text>";
                     break;
                 }
-                out += "<text x=\"" + X(v[0]) + "\" y=\"" + Y(v[1]) +
-                       "\" font-size=\"0.18\" fill=\"#808080\" dy=\"0.8em\">[" + Oli_View_Text(name) +
-                       "]</text>";
+                const std::string symbol = Font_Symbol_Svg(upper, Xd(v[0]), Yd(v[1]));
+                if (!symbol.empty()) {
+                    out += symbol;
+                    break;
+                }
+                // A symbol without a definition: a framed placeholder with its name.
+                const double h = 0.35, w = 0.16 * static_cast<double>(name.size()) + 0.2;
+                out += "<rect x=\"" + X(v[0]) + "\" y=\"" + Y(v[1]) + "\" width=\"" + Num(w) +
+                       "\" height=\"" + Num(h) +
+                       "\" fill=\"none\" stroke=\"#808080\" stroke-width=\"0.015\"/>";
+                out += "<text x=\"" + Num(Xd(v[0]) + 0.1) + "\" y=\"" + Num(Yd(v[1]) + 0.25) +
+                       "\" font-size=\"0.2\" fill=\"#606060\">" + Oli_View_Text(name) + "</text>";
             }
             break;
         case 30:

@@ -115,6 +115,25 @@ int Clamp_Colour(double v) {
     return static_cast<int>(v + 0.5);
 }
 
+struct Rgb {
+    int r, g, b;
+};
+double Linear(int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+double Luminance(const Rgb &c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
+
+// A grey text (the combination names) is written as the printer's paper
+// shows it, dark enough to read on the screen's white: at least 9:1. Other
+// colours carry a verdict and keep their hue as they are.
+Rgb Legible_On_White(Rgb c) {
+    const bool grey = std::abs(c.r - c.g) < 16 && std::abs(c.g - c.b) < 16 && std::abs(c.r - c.b) < 16;
+    while (grey && 1.05 / (Luminance(c) + 0.05) < 9.0 && (c.r > 0 || c.g > 0 || c.b > 0))
+        c = {std::max(0, c.r - 1), std::max(0, c.g - 1), std::max(0, c.b - 1)};
+    return c;
+}
+
 std::string Open_Span(const Style &s) {
     std::string cls;
     auto add = [&](const char *c) {
@@ -129,9 +148,11 @@ std::string Open_Span(const Style &s) {
     if (s.version) add("ver");
     std::string out = "<span";
     if (!cls.empty()) out += " class=\"" + cls + "\"";
-    if (s.coloured)
-        out += " style=\"color:rgb(" + std::to_string(s.r) + "," + std::to_string(s.g) + "," +
-               std::to_string(s.b) + ")\"";
+    if (s.coloured) {
+        const Rgb c = Legible_On_White({s.r, s.g, s.b});
+        out += " style=\"color:rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+               std::to_string(c.b) + ")\"";
+    }
     return out + ">";
 }
 
@@ -144,6 +165,7 @@ struct LineBuilder {
     Style runStyle;
     Style style;
     int column = 0;
+    double width = 0; // in character cells: an index letter is smaller
     std::string overlays;
 
     void Flush() {
@@ -162,11 +184,13 @@ struct LineBuilder {
         }
         run.push_back(c);
         ++column;
+        width += style.sub || style.sup ? 0.7 : 1.0;
     }
     void Pad_To(int target) {
         if (target <= column) return;
         Flush();
         out.append(static_cast<std::size_t>(target - column), ' ');
+        width += target - column;
         column = target;
     }
 };
@@ -246,7 +270,7 @@ int Next_Stop(const TabColumns &tabs, int column) {
 
 } // namespace
 
-std::string Render_Markup_Line(const std::string &text, const TabColumns &tabs) {
+std::string Render_Markup_Line(const std::string &text, const TabColumns &tabs, double *columns) {
     LineBuilder lb;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
@@ -298,6 +322,7 @@ std::string Render_Markup_Line(const std::string &text, const TabColumns &tabs) 
         }
     }
     lb.Flush();
+    if (columns) *columns = lb.width;
     return lb.out + lb.overlays;
 }
 

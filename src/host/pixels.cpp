@@ -1,5 +1,6 @@
 #include "host/pixels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -91,12 +92,107 @@ Rgb Host_Colour_Rgb(int hostColour) {
 
 using kvo::host::detail::Log_Pixel;
 
+namespace {
+
+bool recordDrawing = false;
+int recordOrder = 0;
+
+// The ink of a text in the pen's face, word group by word group (a run of
+// two or more blanks parts them: an index may stand in such a gap): from the
+// first to the last character that is not blank, the rows any of them inks.
+void Record_Text(int x, int y, const char *text, int length) {
+    if (!recordDrawing || !text || length <= 0) return;
+    const kvo::host::HostFontFace &face = kvo::host::Font_Face(pen.font);
+    kvo::host::DrawnText t;
+    int first = 99, last = -1, blanks = 0;
+    bool any = false;
+    auto flush = [&] {
+        if (!any) return;
+        t.y0 = y - face.ascent + first, t.y1 = y - face.ascent + last;
+        // What the clip window lets through.
+        t.x0 = std::max(t.x0, pen.clip.x0), t.x1 = std::min(t.x1, pen.clip.x1);
+        t.y0 = std::max(t.y0, pen.clip.y0), t.y1 = std::min(t.y1, pen.clip.y1);
+        if (t.x0 <= t.x1 && t.y0 <= t.y1) {
+            t.order = recordOrder++;
+            kvo::host::Host_Log().drawnTexts.push_back(t);
+        }
+        any = false, first = 99, last = -1;
+    };
+    t.x = x, t.y = y, t.font = pen.font, t.text.assign(text, static_cast<std::size_t>(length));
+    int along = 0;
+    for (int i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        blanks = c == ' ' ? blanks + 1 : 0;
+        if (blanks == 2) flush();
+        if (c != ' ' && face.inkLast[c] >= 0) {
+            if (!any) t.x0 = x + along;
+            t.x1 = x + along + std::max(1, static_cast<int>(face.advance[c])) - 1;
+            first = std::min(first, static_cast<int>(face.inkFirst[c]));
+            last = std::max(last, static_cast<int>(face.inkLast[c]));
+            any = true;
+        }
+        along += face.advance[c];
+    }
+    flush();
+}
+
+void Record_Line(int x0, int y0, int x1, int y1, int width) {
+    if (!recordDrawing) return;
+    // What the clip window lets through of it.
+    const auto &c = pen.clip;
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy},
+                 q[4] = {static_cast<double>(x0 - c.x0), static_cast<double>(c.x1 - x0),
+                         static_cast<double>(y0 - c.y0), static_cast<double>(c.y1 - y0)};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return;
+    }
+    const int ax = x0, ay = y0;
+    x0 = static_cast<int>(std::lround(ax + t0 * dx)), y0 = static_cast<int>(std::lround(ay + t0 * dy));
+    x1 = static_cast<int>(std::lround(ax + t1 * dx)), y1 = static_cast<int>(std::lround(ay + t1 * dy));
+    int r = 0, g = 0, b = 0;
+    pxQCR(pen.colour, &r, &g, &b);
+    kvo::host::Host_Log().drawnLines.push_back(
+        {recordOrder++, x0, y0, x1, y1, width,
+         static_cast<std::uint32_t>((r & 255) << 16 | (g & 255) << 8 | (b & 255))});
+}
+
+} // namespace
+
+namespace kvo::host {
+void Record_Drawing(bool on) {
+    recordDrawing = on;
+    if (!on) return;
+    recordOrder = 0;
+    Host_Log().drawnTexts.clear();
+    Host_Log().drawnLines.clear();
+    Host_Log().drawnBoxes.clear();
+}
+} // namespace kvo::host
+
+namespace kvo::host::detail {
+void Record_Drawn_Box(int x0, int y0, int x1, int y1, const std::string &what) {
+    if (recordDrawing) Host_Log().drawnBoxes.push_back({recordOrder++, x0, y0, x1, y1, what});
+}
+} // namespace kvo::host::detail
+
 namespace kvo::host::detail {
 void Log_Pixel(const std::string &call) {
     Host_Log().pixelCalls.push_back(call);
     Trace(call);
 }
 void Reset_Pixels() {
+    recordDrawing = false;
     fontStack.clear();
     pen = Initial_Pen();
     textForm = {};
@@ -235,16 +331,20 @@ void pxSBop(int operation) {
 
 void pxLine(int x1, int y1, int x2, int y2) {
     Log_Pixel(Ints("pxLine", {x1, y1, x2, y2}));
+    Record_Line(x1, y1, x2, y2, 1);
     backend->Line(pen, x1, y1, x2, y2, 1);
 }
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
     Log_Pixel(Ints("pxTkLn", {x1, y1, x2, y2, width}));
+    Record_Line(x1, y1, x2, y2, width);
     backend->Line(pen, x1, y1, x2, y2, width);
 }
 
 void pxRect(int x1, int y1, int x2, int y2) {
     Log_Pixel(Ints("pxRect", {x1, y1, x2, y2}));
+    kvo::host::detail::Record_Drawn_Box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
+                                        std::max(y1, y2), "fill");
     backend->Fill_Rect(pen, x1, y1, x2, y2);
 }
 
@@ -281,6 +381,7 @@ void pxCrcl(int x, int y, int radius) {
 
 void pxMask(int x0, int y0, int x1, int y1, const unsigned char *bits, int bytesPerRow) {
     Log_Pixel(Ints("pxMask", {x0, y0, x1, y1, bytesPerRow}));
+    kvo::host::detail::Record_Drawn_Box(x0, y0, x1, y1, "mask");
     if (bits && bytesPerRow > 0) backend->Mask(pen, x0, y0, x1, y1, bits, bytesPerRow);
 }
 
@@ -291,6 +392,7 @@ void pxDot(int x, int y) {
 
 void pxText(int x, int y, const char *text, int length) {
     Log_Pixel("pxText " + std::to_string(x) + " " + std::to_string(y) + " " + Text_Of(text, length));
+    Record_Text(x, y, text, length);
     if (text && length > 0) backend->Text(pen, x, y, text, length, 0);
 }
 

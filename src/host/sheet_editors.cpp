@@ -90,7 +90,12 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
     if (e && (e->kind == EventKind::Key || e->kind == EventKind::MouseDown)) {
         // Typed ahead (or typed into the window): the editor takes the keys.
         std::string text = value ? kvo::host::detail::Float_Field_Text(format ? format : "", *value) : "";
-        key = kvo::host::detail::Run_Line_Editor(x, y, 12, text, 64);
+        // The field shows the value cut to the format's own width.
+        std::string shown = text;
+        const std::string zero = kvo::host::detail::Float_Field_Text(format ? format : "", 0.0);
+        if (shown.size() > zero.size()) shown.resize(zero.size());
+        key = kvo::host::detail::Run_Line_Editor_In(kvo::host::detail::Short_Editor_Box(x, y, shown), 7, text,
+                                                    64);
         if (key != kSheetKeyEscape && value && !Parse_Number(text, value)) refusedFloatText = text;
     } else if (e && e->kind == EventKind::EditFloat) {
         ++Q().next;
@@ -116,7 +121,9 @@ int Short_Edit_Text(int x, int y, char *text, int width, int) {
         std::string edited =
             text ? std::string(text, strnlen(text, static_cast<std::size_t>(std::max(0, maxLength))))
                  : std::string();
-        key = kvo::host::detail::Run_Line_Editor(x, y, width, edited, maxLength);
+        const std::string shown = edited.substr(0, static_cast<std::size_t>(std::max(0, width)));
+        key = kvo::host::detail::Run_Line_Editor_In(kvo::host::detail::Short_Editor_Box(x, y, shown), 7,
+                                                    edited, maxLength);
         if (key != kSheetKeyEscape && text) Copy_Bounded(text, edited, maxLength);
     } else if (e && e->kind == EventKind::EditText) {
         ++Q().next;

@@ -115,7 +115,11 @@ std::string Float_Field_Text(const std::string &format, double value) {
 }
 
 ScreenRect Title_Bar(const SheetRecord &sheet) {
-    if (!sheet.titleBar) return {};
+    // A framed sheet with a title shows it in its bar, whatever the title-bar
+    // argument: the remarks editor and the progress window ask with 0 and
+    // leave the bar's room above their content.
+    const bool titled = sheet.frame && !sheet.noFrame && !sheet.title.empty();
+    if (!sheet.titleBar && !titled) return {};
     return Shift({sheet.x0 + 1, sheet.y0 + 1, sheet.x1 - 1, sheet.y0 + kTitleHeight}, sheet);
 }
 
@@ -346,14 +350,27 @@ void Paint_Area_Frame(const SheetRecord &sheet, int, int x0, int y0, int x1, int
 
 int Run_Line_Editor(int x, int y, int width, std::string &text, int maxLength) {
     width = std::max(1, width);
-    const ScreenRect box{x, y, x + Field_Width(width, true), y + kFieldHeight - 1};
+    return Run_Line_Editor_In({x, y, x + Field_Width(width, true), y + kFieldHeight - 1}, 4, text, maxLength);
+}
+
+ScreenRect Short_Editor_Box(int x, int y, const std::string &shown) {
+    // The view item's field: its frame from (X - 7, Y - 13) to (X + w + 7,
+    // Y + 5) with w its text's width rounded up to even, where the short
+    // editors are called at (X - 8, Y - 14).
+    // Fields are set in the system font (the toolkit strips the dialog
+    // font's bit from a field's font).
+    const int w = (Face_Text_Width(Font_Face(0), shown.data(), static_cast<int>(shown.size())) + 1) / 2 * 2;
+    return {x + 1, y + 1, x + 1 + w + 14, y + 19};
+}
+
+int Run_Line_Editor_In(const ScreenRect &box, int inset, std::string &text, int maxLength) {
     std::string edited = text;
     std::size_t caret = edited.size();
     bool fresh = true; // the whole text is selected until the first key
     for (;;) {
         // The editor shows the part of the text around the caret.
         // As many characters as fit the field, ending at the caret.
-        const int room = box.x1 - box.x0 - 7;
+        const int room = box.x1 - box.x0 - inset - 3;
         std::size_t first = std::min(caret, edited.size());
         while (first > 0 && Width(edited.substr(first - 1, caret - first + 1)) <= room)
             --first;
@@ -364,10 +381,10 @@ int Run_Line_Editor(int x, int y, int width, std::string &text, int maxLength) {
         Frame(kDark, box.x0, box.y0, box.x1, box.y1);
         const std::string shown = edited.substr(first, visible);
         if (fresh && !shown.empty())
-            Fill(Nearest_RGB_Color(153, 204, 255), box.x0 + 3, box.y0 + 3, box.x0 + 4 + Width(shown),
-                 box.y1 - 3);
-        Text(BLACK_CI, box.x0 + 4, Baseline(box.y0, box.y1), shown);
-        const int caretX = box.x0 + 4 + Width(edited.substr(first, caret - first));
+            Fill(Nearest_RGB_Color(153, 204, 255), box.x0 + inset - 1, box.y0 + 3,
+                 box.x0 + inset + Width(shown), box.y1 - 3);
+        Text(BLACK_CI, box.x0 + inset, Baseline(box.y0, box.y1), shown);
+        const int caretX = box.x0 + inset + Width(edited.substr(first, caret - first));
         Fill(BLACK_CI, caretX, box.y0 + 3, caretX, box.y1 - 3);
         Pixel_Backend().Flush();
 
@@ -383,7 +400,7 @@ int Run_Line_Editor(int x, int y, int width, std::string &text, int maxLength) {
                 // The caret goes to the character boundary nearest the click.
                 caret = first;
                 while (caret < first + shown.size() &&
-                       box.x0 + 4 + Width(edited.substr(first, caret - first)) +
+                       box.x0 + inset + Width(edited.substr(first, caret - first)) +
                                Sheet_Face().advance[static_cast<unsigned char>(edited[caret])] / 2 <
                            e->dx)
                     ++caret;

@@ -41,6 +41,11 @@ std::string Float_Field_Text(const std::string &format, double value);
 // elsewhere (left in the queue, key 0) and returns the key. text is changed
 // only when the key is not Escape.
 int Run_Line_Editor(int x, int y, int width, std::string &text, int maxLength);
+// The same in a box of its own, the text inset pixels from its left edge.
+int Run_Line_Editor_In(const ScreenRect &box, int inset, std::string &text, int maxLength);
+// The box of a view item's field whose text is shown, for the short editors
+// called at (x, y): exactly the field's frame.
+ScreenRect Short_Editor_Box(int x, int y, const std::string &shown);
 
 // The open list of a string list whose field lies at (x0, y0)-(x1, y1) on the
 // screen: at most lines rows (all for 0) under the field, above it where the

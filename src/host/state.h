@@ -25,6 +25,8 @@ struct HostState {
 
 HostState &State();
 void Log_Pixel(const std::string &call);
+// The drawn boxes of the layout record (testing.h), when it is on.
+void Record_Drawn_Box(int x0, int y0, int x1, int y1, const std::string &what);
 void Reset_Pixels();
 // Forgets the box of Show_Message (the screen is cleared with it).
 void Reset_Message_Box();

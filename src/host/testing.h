@@ -104,8 +104,32 @@ struct SheetRecord {
     std::vector<SheetText> texts;
 };
 
+// What the pixel calls put on the screen while drawing is recorded
+// (Record_Drawing): each text with the box of its ink in the face it was
+// drawn in (leading and trailing blanks left out), each line, and the boxes of
+// masks and pictures; screen pixels, inclusive corners.
+struct DrawnText {
+    int order = 0; // when it was drawn among all drawn records
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    int x = 0, y = 0, font = 0;
+    std::string text;
+};
+struct DrawnLine {
+    int order = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0, width = 1;
+    std::uint32_t rgb = 0; // 0x00RRGGBB
+};
+struct DrawnBox {
+    int order = 0;
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    std::string what; // "mask", "fill" (a filled rectangle) or the picture's file
+};
+
 // Everything the stand-in recorded since the last Reset_Host.
 struct HostLog {
+    std::vector<DrawnText> drawnTexts;
+    std::vector<DrawnLine> drawnLines;
+    std::vector<DrawnBox> drawnBoxes;
     std::vector<RecordedMessage> messages;
     std::vector<std::string> pixelCalls; // "pxLine 1 2 3 4"
     // Host services other than drawing: "formatNumber 2 0 6 2 2 -> '  2.00'",
@@ -125,6 +149,10 @@ struct HostLog {
 };
 
 HostLog &Host_Log();
+
+// Drawing is recorded into the log's drawn texts, lines and boxes while on
+// (off after Reset_Host); the records are emptied when it is switched on.
+void Record_Drawing(bool on);
 
 // Starts a script: from now on every question takes the next scripted answer,
 // and a question with none left calls the failure handler.

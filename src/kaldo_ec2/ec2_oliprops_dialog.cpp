@@ -36,6 +36,24 @@ struct SheetState {
 };
 SheetState state;
 
+// The lines the report prints: a last line without its line feed counts,
+// empty lines after the last text do not.
+int Count_Remark_Lines(const char *text) {
+    if (!text) return 0;
+    int lines = 0, pending = 0;
+    bool inLine = false;
+    for (const char *p = text; *p; ++p) {
+        if (*p == '\n') {
+            ++pending;
+            if (inLine) lines += pending, pending = 0;
+            inLine = false;
+        } else if (*p != ' ' && *p != '\r') {
+            inLine = true;
+        }
+    }
+    return inLine ? lines + pending + 1 : lines;
+}
+
 void Mode_From_Selector(const PrintControlOptions &o) {
     if (o.detailSelector < 0) {
         state.combinationMode = kNumberedDetail;
@@ -169,7 +187,8 @@ int Handle_Remarks_Request(PrintControlOptions *options) {
         state.remarksClicked = 0;
         result = 1;
     }
-    state.remarksLines = Wrap_Preliminary_Remarks(options);
+    Wrap_Preliminary_Remarks(options);
+    state.remarksLines = Count_Remark_Lines(options->preliminaryRemarks);
     return result;
 }
 

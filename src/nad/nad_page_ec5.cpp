@@ -95,9 +95,10 @@ int Place_Picture_Band(int area, int y, const AnnexPageSection &s, const BandLay
                 Add_View_Radio_Button(area, p.x, fy, f.label.c_str(), 0, black, f.ownValue, f.cell, enabled);
                 break;
             case AnnexFieldKind::Text:
-                // Captions in their own font; the buckling row's text in the normal one.
-                Add_View_Text(area, p.x, fy, f.label.c_str(),
-                              f.label.rfind("Faktor ", 0) == 0 ? kAnnexFontNormal : 0x41006, black, 0);
+                // Captions in their own font; the buckling row's text, whose blanks
+                // make room for its field, in the fixed font those blanks are counted in.
+                Add_View_Text(area, p.x, fy, f.label.c_str(), f.label.rfind("Faktor ", 0) == 0 ? 0 : 0x41006,
+                              black, 0);
                 bottom = std::max(bottom, fy + 10);
                 break;
             }

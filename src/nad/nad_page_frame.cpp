@@ -6,6 +6,7 @@
 
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
+#include "dialog/widgets/labels.h"
 #include "host/bitmaps.h"
 #include "host/cp850.h"
 #include "host/env.h"
@@ -67,15 +68,10 @@ ViewValueCheck Adapter_For(ContentCheck check) {
     return nullptr;
 }
 
-// A symbol: its main letters in the normal font, the index small, 2 px
-// lower and 8 px to the right of the main letters.
+// A symbol: its main letters in the normal font, the index small after them.
 void Add_Symbol(int area, int x, int y, const std::string &symbol, const std::string &index) {
-    if (!symbol.empty()) Add_View_Text(area, x, y, symbol.c_str(), kAnnexFontNormal, colours.black, 0);
-    if (!index.empty()) {
-        // "e  /L" and "k   vorgeben" leave blanks for the index after the first letter.
-        const int offset = symbol.size() > 1 && symbol[1] == ' ' ? 8 : 8 * static_cast<int>(symbol.size());
-        Add_View_Text(area, x + offset, y + 2, index.c_str(), kAnnexFontSmall, colours.black, 0);
-    }
+    Add_Symbol_Text(area, x, y, symbol.c_str(), index.c_str(), kAnnexFontNormal, kAnnexFontSmall,
+                    colours.black);
 }
 
 std::vector<std::string> Split_Lines(const std::string &text) {
@@ -150,6 +146,14 @@ struct Placer {
     int area;
     AnnexPageStyle style;
 
+    // A text of the explanation column, line by line 11 px apart.
+    void Put_Lines(int x, int y, const std::string &text) const {
+        const std::vector<std::string> lines = Split_Lines(text);
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            Put_Text(area, x, y + 11 * static_cast<int>(k), lines[k].c_str(), kAnnexFontSmall, colours.black,
+                     0);
+    }
+
     // The index of a small-font text's symbol, in the blanks after its first
     // letters ("von \xBC      ansetzen", "k   vorgeben"), 2 px lower.
     void Put_Index_After(int x, int y, const std::string &text, const std::string &index, int colour) const {
@@ -157,6 +161,14 @@ struct Placer {
         const std::string symbol = text.substr(0, blanks == std::string::npos ? text.size() : blanks);
         Put_Text(area, x + Measure_Text_In_Font(symbol.c_str(), kAnnexFontSmall) + 1, y + 2, index.c_str(),
                  kAnnexFontSmall, colour, 0);
+    }
+
+    // The width of a number field's text (fields are set in the system font).
+    static int Field_Text_Width(const AnnexPageField &f) {
+        if (!f.number) return 0;
+        char shown[64];
+        Format_Number_Text(shown, sizeof shown, f.format ? f.format : "%g", *f.number);
+        return (Measure_Text_In_Font(shown, 0) + 1) / 2 * 2;
     }
 
     void Number(int x, int y, const AnnexPageField &f) const {
@@ -177,8 +189,13 @@ struct Placer {
             return;
         }
         Put_Symbol(area, 67, y, f.symbol, f.index);
+        // After the symbol with its index, never on it.
+        const int after =
+            67 + Measure_Symbol_Text(f.symbol.c_str(), f.index.c_str(), kAnnexFontNormal, kAnnexFontSmall) +
+            6;
         const int x = f.label.rfind("= Funkt.", 0) == 0 ? 99 : f.label[0] == '(' ? 105 : 87;
-        Put_Text(area, second ? 82 : x, y, f.label.c_str(), kAnnexFontNormal, colours.black, 0);
+        Put_Text(area, std::max(second ? 82 : x, after), y, f.label.c_str(), kAnnexFontNormal, colours.black,
+                 0);
     }
 
     // One row of fields: numbers spread over the middle column (one at 136,
@@ -215,8 +232,7 @@ struct Placer {
             const int xs[3] = {62, 110, 158};
             for (std::size_t i = 0; i < n; ++i)
                 Number(xs[i], y, *row[i]);
-            if (!row[0]->label.empty())
-                Put_Text(area, 206, y, row[0]->label.c_str(), kAnnexFontSmall, colours.black, 0);
+            if (!row[0]->label.empty()) Put_Lines(206, y, row[0]->label);
             return true;
         }
         return false;
@@ -240,21 +256,37 @@ struct Placer {
                     Put_Symbol(area, nextNumberX - 12, y, f->symbol, f->index);
                 Number(nextNumberX, y, *f);
                 if (!f->label.empty())
-                    Put_Text(area, 206, y, f->label.c_str(), kAnnexFontSmall, colours.black, 0);
-                x = nextNumberX + 45;
+                    Put_Lines(206, y, f->label); // a label of two lines keeps its second under the first
+                // What follows stands clear of the field's frame (7 px beyond its text).
+                x = std::max(nextNumberX + 45, nextNumberX + Field_Text_Width(*f) + 11);
                 nextNumberX += step;
                 break;
             case AnnexFieldKind::Text:
                 if (firstInRow && f->symbol.empty() && f->index.empty()) {
                     // A further explanation line of the row's group.
-                    Put_Text(area, 206, y, f->label.c_str(), kAnnexFontSmall, colours.black, 0);
+                    Put_Lines(206, y, f->label);
                     break;
                 }
                 Put_Symbol(area, x, y, f->symbol, f->index);
-                if (!f->label.empty())
-                    Put_Text(area, firstInRow ? 206 : x + 20, y, f->label.c_str(), kAnnexFontSmall,
-                             colours.black, 0);
-                x += 8 * static_cast<int>(f->symbol.size() + f->index.size()) + 10;
+                if (f->label == "s. NA-DE") // where the value would stand
+                    Put_Text(area,
+                             std::max(121, x +
+                                               Measure_Symbol_Text(f->symbol.c_str(), f->index.c_str(),
+                                                                   kAnnexFontNormal, kAnnexFontSmall) +
+                                               6),
+                             y, f->label.c_str(), kAnnexFontNormal, colours.black, 0);
+                else if (!f->label.empty())
+                    Put_Text(area,
+                             firstInRow ? 206
+                                        : std::max(x + 20, x +
+                                                               Measure_Symbol_Text(
+                                                                   f->symbol.c_str(), f->index.c_str(),
+                                                                   kAnnexFontNormal, kAnnexFontSmall) +
+                                                               6),
+                             y, f->label.c_str(), kAnnexFontSmall, colours.black, 0);
+                x += Measure_Symbol_Text(f->symbol.c_str(), f->index.c_str(), kAnnexFontNormal,
+                                         kAnnexFontSmall) +
+                     10;
                 break;
             case AnnexFieldKind::CheckBox: {
                 const std::vector<std::string> lines = Split_Lines(f->label);
@@ -301,20 +333,22 @@ struct Placer {
         for (std::size_t k = 0; k < f.size() && (k == 0 || f[k].sameRow); ++k)
             labelFirst = labelFirst || (f[k].kind == AnnexFieldKind::Number && !f[k].label.empty()) ||
                          (f[k].kind == AnnexFieldKind::Text && f[k].symbol.empty() && !f[k].label.empty());
-        int rowY = lines >= 2 && labelFirst ? y + 11 * (lines - 1) + 10 : y;
+        // Rows of a small table whose names stand in the explanation column too.
+        for (std::size_t k = 0; k + 1 < f.size(); ++k)
+            labelFirst = labelFirst || (f[k].kind == AnnexFieldKind::Text && f[k + 1].sameRow &&
+                                        f[k + 1].kind == AnnexFieldKind::Number && !f[k].label.empty() &&
+                                        f[k].symbol.empty());
+        int rowY = lines >= 1 && labelFirst ? y + 11 * (lines - 1) + 10 : y;
         int pictureBottom = y;
         int pictureY = y + 11 * (lines > 0 ? lines : 0);
+        int labelsBottom = -1; // the last baseline of a row's text in the explanation column
+        std::vector<const AnnexPageField *> pending;
         std::size_t i = 0;
         bool any = false;
         while (i < f.size()) {
             if (f[i].kind == AnnexFieldKind::Picture) {
-                AnnexPagePicture p{};
-                std::snprintf(p.file, sizeof p.file, "%s", f[i].label.c_str());
-                p.width = 176, p.height = 40;
-                p.keyRed = p.keyGreen = p.keyBlue = 255;
-                Put_Picture(area, 206, pictureY, p);
-                pictureY += p.height + 2;
-                pictureBottom = pictureY;
+                // Placed after the rows: below them and the explanation.
+                pending.push_back(&f[i]);
                 ++i;
                 continue;
             }
@@ -336,9 +370,29 @@ struct Placer {
             std::vector<const AnnexPageField *> row{&f[i++]};
             while (i < f.size() && f[i].sameRow && f[i].kind != AnnexFieldKind::Picture)
                 row.push_back(&f[i++]);
+            // A row that writes into the explanation column starts below the group's explanation.
+            bool explains = false;
+            for (const AnnexPageField *r : row)
+                explains = explains || (r->kind == AnnexFieldKind::Number && !r->label.empty()) ||
+                           (r->kind == AnnexFieldKind::Text && r->symbol.empty() && !r->label.empty());
+            if (explains && lines >= 1) rowY = std::max(rowY, y + 11 * (lines - 1) + 10);
             Row(rowY, row);
+            if (explains) labelsBottom = rowY + 11 * static_cast<int>(Split_Lines(row[0]->label).size() - 1);
             if (row[0]->kind == AnnexFieldKind::CheckBox)
                 rowY += 11 * static_cast<int>(Split_Lines(row[0]->label).size() - 1);
+        }
+        for (const AnnexPageField *picture : pending) {
+            AnnexPagePicture p{};
+            std::snprintf(p.file, sizeof p.file, "%s", picture->label.c_str());
+            p.width = 176, p.height = 40;
+            p.keyRed = p.keyGreen = p.keyBlue = 255;
+            // Below the explanation and below the rows' texts in its column.
+            if (labelsBottom >= 0) pictureY = std::max(pictureY, labelsBottom + 5);
+            Put_Picture(area, 206, pictureY, p);
+            pictureY += p.height + 2;
+            // The next group's first explanation line stands 5 px above its
+            // top with the small font's ascent: it keeps below the picture.
+            pictureBottom = pictureY + 12;
         }
         const int fieldsHeight = any ? rowY - y + kAnnexParameterRow : 0;
         const int textHeight = lines > 2 ? 11 * lines + 2 : (g.clause.empty() && lines == 0 ? 0 : 23);
@@ -352,7 +406,18 @@ struct Placer {
         const int height = Layout(y, g);
         placingDry = false;
         if (height == 0) return y;
-        Add_Annex_Row(area, style, y, height, g.clause.c_str(), "", "", kAnnexFontNormal);
+        // A clause with its paragraph ("6.3.2(4)") wider than its column is
+        // set on two lines, so that it keeps clear of the radio buttons at 55.
+        const std::size_t paren = g.clause.find('(');
+        if (paren != std::string::npos && paren > 0 &&
+            Measure_Text_In_Font(g.clause.c_str(), kAnnexFontNormal) > 24) {
+            Add_Annex_Row(area, style, y, height, g.clause.substr(0, paren).c_str(), "", "",
+                          kAnnexFontNormal);
+            Add_View_Text(area, 10, y + 11, g.clause.substr(paren).c_str(), kAnnexFontNormal, colours.black,
+                          0);
+        } else {
+            Add_Annex_Row(area, style, y, height, g.clause.c_str(), "", "", kAnnexFontNormal);
+        }
         Layout(y, g);
         const int lines = static_cast<int>(g.explanation.size());
         for (int k = 0; k < lines; ++k)

@@ -244,7 +244,8 @@ int Show_Missing_Annex_Warning(const char *requested, const char *active) {
     Add_View_Rectangle(area, 10, 102, 230, 117, yellow);
     Add_View_Text(area, 14, 113, a.c_str(), 0x11003, black, 0);
     int pick = 0;
-    Add_View_Picture_Button(area, 173, 124, 40, 41, "NAD\\Buttons.bmp", 598, Get_View_Area_Background(area),
+    // Right of the lines beside it, which the dialog font sets wider than 163 px.
+    Add_View_Picture_Button(area, 192, 124, 40, 41, "NAD\\Buttons.bmp", 598, Get_View_Area_Background(area),
                             18, "Anwendungs-\ndokument\nauswählen"_cp, 1, &pick, &alwaysEnabled);
     Activate_Prop_Sheet();
     pxBuff(buffering);

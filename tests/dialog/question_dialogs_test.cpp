@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialog/view_area.h"
+#include "layout_walk.h"
 #include "toolkit_fixture.h"
 
 namespace {
@@ -48,6 +49,16 @@ TEST_F(QuestionDialogs, FinishDialogOnATypicalScreen) {
     EXPECT_EQ(escape->y1 - escape->y0, 70);
     EXPECT_TRUE(Has_Button(*sheet, 1));
     EXPECT_TRUE(Has_Button(*sheet, 2));
+}
+
+TEST_F(QuestionDialogs, TheEndQuestionsTextsClearEachOtherAndTheirGlyphs) {
+    const std::size_t from = Host_Log().sheets.size();
+    kvo::host::Record_Drawing(true);
+    Script_Sheet_Press(1);
+    EXPECT_EQ(Ask_Finish_Editing(), -1);
+    kvo::host::Record_Drawing(false);
+    for (const std::string &f : kvo::layouttest::Check_Recorded_Sheets("end question", from))
+        ADD_FAILURE() << f;
 }
 
 TEST_F(QuestionDialogs, FinishDialogOnALowScreenGetsASlider) {

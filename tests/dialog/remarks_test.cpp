@@ -8,6 +8,9 @@
 
 #include "dialog/view_area.h"
 #include "foundation/memhooks.h"
+#include "host/sheet_paint.h"
+#include "layout_walk.h"
+#include "support/support.h"
 #include "toolkit_fixture.h"
 
 namespace {
@@ -54,6 +57,53 @@ TEST_F(Remarks, ConfirmReturnsANewCopyOfTheEditedText) {
     EXPECT_STREQ(kept, "Xalt\n");
     KVO_FREE(kept);
     EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
+TEST_F(Remarks, AClickPastALinesEndPutsTheCaretAfterItsLastCharacter) {
+    // A remark kept without its final line feed: Return after a click right
+    // of the line opens a new line and leaves the full stop where it was.
+    struct Case {
+        const char *text, *expected;
+    };
+    const Case cases[] = {{"Erste Zeile.", "Erste Zeile.\n"}, {"Erste Zeile.\n", "Erste Zeile.\n\n"}};
+    for (const Case &c : cases) {
+        char *text = KVO_STRDUP(c.text);
+        const int ox = 345, oy = 346;    // the view area of the sheet (see above)
+        Script_Click(ox + 400, oy + 72); // right of line 0 of the text box
+        Script_Key(13);
+        Script_Click(ox + 300, oy + 30);
+        Script_Click(ox + 560, oy + 30); // "bestätigen"
+        char *kept = Edit_Remarks_Text(text, "Vorbemerkungen");
+        ASSERT_NE(kept, nullptr);
+        EXPECT_STREQ(kept, c.expected) << c.text;
+        KVO_FREE(kept);
+    }
+}
+
+TEST_F(Remarks, TheSheetShowsItsTitleAndTheExplanation) {
+    Script_Sheet_Press(2);
+    KVO_FREE(Edit_Remarks_Text(KVO_STRDUP("x\n"), "Vorbemerkungen"));
+    const SheetRecord *sheet = Last_Sheet("Vorbemerkungen");
+    ASSERT_NE(sheet, nullptr);
+    const kvo::host::detail::ScreenRect bar = kvo::host::detail::Title_Bar(*sheet);
+    EXPECT_GT(bar.x1, bar.x0) << "the title bar names the sheet";
+    EXPECT_LE(bar.y1, sheet->y0 + 34) << "above the content";
+    bool explanation = false;
+    for (const std::string &call : Host_Log().pixelCalls)
+        explanation = explanation || call.find("Geben Sie hier Ihre Anmerkungen ein.") != std::string::npos;
+    EXPECT_TRUE(explanation);
+}
+
+TEST_F(Remarks, TheEditorsTextsClearItsPicturesAndEachOther) {
+    setenv("DATA", (kvo::test::Source_Dir() + "/data").c_str(), 1);
+    const std::size_t from = Host_Log().sheets.size();
+    kvo::host::Record_Drawing(true);
+    Script_Sheet_Press(2);
+    KVO_FREE(Edit_Remarks_Text(KVO_STRDUP("Erste Zeile.\nZweite Zeile.\n"), "Vorbemerkungen"));
+    kvo::host::Record_Drawing(false);
+    unsetenv("DATA");
+    for (const std::string &f : kvo::layouttest::Check_Recorded_Sheets("remarks editor", from))
+        ADD_FAILURE() << f;
 }
 
 TEST_F(Remarks, NarrowScreenNarrowsTheSheet) {

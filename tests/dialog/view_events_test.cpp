@@ -69,7 +69,13 @@ TEST_F(ViewEvents, ClicksOnCheckBoxesFollowTheirGlyphTextAndEnableFlag) {
         int value, locked, plain;
     };
     const Case cases[] = {
-        {.name = "on the text", .x = textRight - 2, .y = 68, .result = 1, .value = 1, .locked = 0, .plain = 0},
+        {.name = "on the text",
+         .x = textRight - 2,
+         .y = 68,
+         .result = 1,
+         .value = 1,
+         .locked = 0,
+         .plain = 0},
         {.name = "disabled box", .x = 95, .y = 118, .result = 0, .value = 1, .locked = 0, .plain = 0},
         {.name = "between two items", .x = 300, .y = 90, .result = 0, .value = 1, .locked = 0, .plain = 0},
         {.name = "glyph of the box without text",
@@ -250,7 +256,7 @@ TEST_F(ViewEvents, DraggingInATextBoxSelectsAndTypingReplacesTheSelection) {
     Show_View_Area(area);
     // The box is on the screen at (30, 40); its first line's characters start at x 37.
     Rest_At(200, 150);
-    Script_Click(200, 150);    // starts editing
+    Script_Click(200, 150); // starts editing
     // A drag from before "A" to four characters on, in the box's font 4099.
     const int end = 37 + Get_Text_Width_In_Font("Aufl", 4099);
     Script_Mouse_Down(37, 50);

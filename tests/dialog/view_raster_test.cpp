@@ -12,6 +12,7 @@
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
 #include "dialog/view_events.h"
+#include "host/sheet_paint.h"
 #include "toolkit_fixture.h"
 
 namespace {
@@ -119,6 +120,28 @@ TEST_F(ViewRaster, EnabledFieldIsAWhiteBoxInADottedBlackFrame) {
     for (std::uint32_t p : Screen_Rectangle_Pixels(104, 58, 180, 74))
         tinted += ((p >> 16) & 0xff) != (p & 0xff) || ((p >> 8) & 0xff) != (p & 0xff) ? 1 : 0;
     EXPECT_EQ(tinted, 0) << "only black, white and greys between them";
+}
+
+TEST_F(ViewRaster, TheShortEditorsBoxIsExactlyTheFieldsFrame) {
+    // The field of the test above: screen x 110, baseline 70, frame (103, 57)-(181, 75);
+    // the toolkit starts the editor at (x - 8, baseline - 14).
+    const kvo::host::detail::ScreenRect box =
+        kvo::host::detail::Short_Editor_Box(110 - 8, 70 - 14, "    2.50");
+    EXPECT_EQ(box.x0, 103);
+    EXPECT_EQ(box.y0, 57);
+    EXPECT_EQ(box.x1, 181);
+    EXPECT_EQ(box.y1, 75);
+}
+
+TEST_F(ViewRaster, ADisplayedValueKeepsItsColourWithoutABox) {
+    double value = 2.5;
+    const int brown = Nearest_RGB_Color(153, 51, 0);
+    Add_View_Number_Field(area, 100, 50, &value, "%8.2f", 0x1000, brown, &viewShownCell);
+    Draw();
+    EXPECT_EQ(Screen_Pixel(105, 58), kBack) << "not editable: no white box";
+    EXPECT_GT(Count_Colour(110, 57, 174, 75, Rgb(153, 51, 0)), 10) << "the value in its own colour";
+    EXPECT_EQ(Count_Colour(110, 58, 174, 74, kGrey), 0) << "not the grey of a switched-off field";
+    View_Item_Enabled(Get_View_Area(area)->last) ? ADD_FAILURE() << "never editable" : SUCCEED();
 }
 
 TEST_F(ViewRaster, DisabledItemsAreGreyWithoutBox) {

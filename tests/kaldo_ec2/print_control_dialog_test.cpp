@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../dialog/layout_walk.h"
 #include "../dialog/toolkit_fixture.h"
 #include "foundation/memhooks.h"
 #include "host/cp850.h"
@@ -151,6 +152,47 @@ TEST_F(PrintControlSheet, RemarksAreWrappedAndCountedWithoutTheEditor) {
     expected[109] = '\n';
     EXPECT_EQ(std::string(options.preliminaryRemarks), expected);
     EXPECT_EQ(Host_Log().sheets.size(), 1u); // no editor: only the fixture's sheet
+}
+
+TEST_F(PrintControlSheet, ThePageIsTidyInEveryResultMode) {
+    setenv("DATA", (kvo::test::Source_Dir() + "/data").c_str(), 1);
+    for (int mode = 1; mode <= 5; ++mode) {
+        options.resultMode = mode;
+        const std::size_t from = Host_Log().sheets.size();
+        Record_Drawing(true);
+        Script_Sheet_Press(8);
+        Run_Print_Control_Sheet(&options);
+        Record_Drawing(false);
+        for (const std::string &f :
+             kvo::layouttest::Check_Recorded_Sheets("print settings, mode " + std::to_string(mode), from))
+            ADD_FAILURE() << f;
+    }
+    unsetenv("DATA");
+}
+
+TEST_F(PrintControlSheet, ThePageCountsTheLinesTheReportPrints) {
+    struct Case {
+        const char *remarks; // null: none
+        const char *shown;
+    };
+    const Case cases[] = {
+        {nullptr, "(0 Zeilen)"},
+        {"Eine Zeile ohne Zeilenende", "(1 Zeilen)"},
+        {"Eine Zeile.\n", "(1 Zeilen)"},
+        {"Erste\n\nDritte\n", "(3 Zeilen)"},
+        {"Erste\nZweite\n\n\n", "(2 Zeilen)"},
+    };
+    for (const Case &c : cases) {
+        if (options.preliminaryRemarks) KVO_FREE(options.preliminaryRemarks);
+        options.preliminaryRemarks = c.remarks ? KVO_STRDUP(c.remarks) : nullptr;
+        Handle_Remarks_Request(&options);
+        if (area < 0) area = Create_View_Area(10, 10, 370, 550, 0, 0);
+        Build_Print_Control_Page(&options, area);
+        bool found = false;
+        for (const ViewItem *item = Get_View_Area(area)->first; item; item = item->next)
+            found = found || (item->type == kItemText && item->text && std::string(item->text) == c.shown);
+        EXPECT_TRUE(found) << (c.remarks ? c.remarks : "(none)") << " should show " << c.shown;
+    }
 }
 
 TEST_F(PrintControlSheet, GoverningOptionsNameTheMaximumRatioForApplications125And126) {

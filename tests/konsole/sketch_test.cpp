@@ -183,8 +183,10 @@ TEST_F(CorbelSketch, PixelMappingOfAColumnCorbelWorkedByHand) {
     EXPECT_TRUE(Has(calls, "pxText 252 333 40.0", kBlack));
     EXPECT_TRUE(Has(calls, "pxTkLn 219 330 209 330 1", kBlack));
     EXPECT_FALSE(Has_Call(calls, "pxTkLn 315 330 325 330 1"));
-    // d1k on column x1 - 40 = 490 between yC and yC + 12.
-    EXPECT_TRUE(Has(calls, "pxText 475 129 5.0", kBlack));
+    // d1k on column x1 - 40 = 490 between yC and yC + 12: too short for its
+    // value, whose ticks would cross it; it stands left of the line, clear of
+    // the ticks: 490 - 13 - width 15, baseline at the middle 126 + 4.
+    EXPECT_TRUE(Has(calls, "pxText 462 130 5.0", kBlack));
 }
 
 std::uint32_t Rgb(int colour) {
@@ -303,16 +305,21 @@ TEST_F(CorbelSketch, PixelMappingOfASupportCorbelWorkedByHand) {
     // Plate below the nib: x = 250 - <8> -+ <5> = 185 .. 235, <Δh = 2> = 10 px
     // thick, drawn to yB + 10 - 5; its length on row y1 - 60 = 230.
     EXPECT_TRUE(Has(calls, "pxFill 4 points 185,180 185,185 235,185 235,180", kGrey));
-    EXPECT_TRUE(Has(calls, "pxText 195 233 10.0", kBlack));
+    // The A arrow crosses the middle of that row: the value stands left of
+    // the row's end, 185 - 13 - width 21, baseline 230 + 4.
+    EXPECT_TRUE(Has(calls, "pxText 151 234 10.0", kBlack));
     // P = (xA - <8>, yB + <2>) = (210, 190): A from below pointing up, H to the left.
     EXPECT_TRUE(Has(calls, "pxTkLn 210 230 210 198 2", kDarkRed));
     EXPECT_TRUE(Has(calls, "pxTkLn 194 190 226 190 2", kDarkRed));
     EXPECT_TRUE(Has(calls, "pxText 214 234 A", kDarkRed));
-    EXPECT_TRUE(Has(calls, "pxText 232 194 H", kDarkRed));
+    // H would touch the plate's lower edge at 185: it stands 10 px lower.
+    EXPECT_TRUE(Has(calls, "pxText 232 204 H", kDarkRed));
     // Δh on column x0 + 20 from P.y (overshoot) to yB (chained).
     EXPECT_TRUE(Has(calls, "pxTkLn 120 190 120 200 1", kBlack));
     EXPECT_FALSE(Has_Call(calls, "pxTkLn 120 180 120 170 1"));
-    EXPECT_TRUE(Has(calls, "pxText 105 188 2.0", kBlack));
+    // 10 px between its ticks: the value goes beyond the overshooting end,
+    // below P.y + 10 + 13.
+    EXPECT_TRUE(Has(calls, "pxText 113 213 2.0", kBlack));
     // h on column x1 - 20 with its gap on the concrete.
     EXPECT_TRUE(Has(calls, "pxTkLn 510 144 510 156 2", kConcrete));
     EXPECT_TRUE(Has(calls, "pxText 495 153 36.0", kBlack));
@@ -325,7 +332,8 @@ TEST_F(CorbelSketch, PixelMappingOfASupportCorbelWorkedByHand) {
     EXPECT_TRUE(Has(calls, "pxTkLn 270 220 520 220 2", Nearest_RGB_Color(196, 196, 255)));
     EXPECT_TRUE(Has(calls, "pxTkLn 290 230 290 70 2", kBlue));
     EXPECT_TRUE(Has(calls, "pxText 475 233 4.0", kBlack));
-    EXPECT_TRUE(Has(calls, "pxText 255 273 8.0", kBlack));
+    // e1c: 10 px between its ticks, chained to z3 on the right: beyond both.
+    EXPECT_TRUE(Has(calls, "pxText 303 274 8.0", kBlack));
     // Strut from S = (xA + <8>, yM - <4>) = (290, 220) up to
     // y2 = trunc(yB - 5 * 24 + 5 * 4) = 80, x2 = 290 + 140 / tan 45° = 430.
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const Drawn &d) {
@@ -371,8 +379,11 @@ TEST_F(CorbelSketch, VerticalAnchorageStirrupsAreCentredOnTheLever) {
             const std::string line = std::to_string(x);
             EXPECT_TRUE(Has(calls, "pxTkLn " + line + " 223 " + line + " 77 2", kBlue)) << x;
         }
-        // e1c and z3 dimensioned on row y1 - 20.
-        EXPECT_TRUE(Has(calls, "pxText 255 273 8.0", kBlack));
+        // e1c and z3 dimensioned on row y1 - 20; the overshoot of lk runs
+        // from 250 to 260 through e1c's own place and the next places are
+        // crossed by the bars, so 8.0 stands above the row beside the tick
+        // at 260: 260 + 3, 270 - 12.
+        EXPECT_TRUE(Has(calls, "pxText 263 258 8.0", kBlack));
         EXPECT_TRUE(Has(calls, "pxText 305 273 12.0", kBlack));
     }
 }

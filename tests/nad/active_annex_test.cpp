@@ -110,13 +110,13 @@ TEST_F(AnnexTree, UnknownNameWarnsNamingBothAnnexes) {
     EXPECT_NE(texts.find("Deutschland|"), std::string::npos) << texts;
 }
 
-// The warning's picture button (173, 124 in its view area at x0 + 10, y0 + 40)
+// The warning's picture button (192, 124 in its view area at x0 + 10, y0 + 40)
 // leads on to the selection sheet.
 TEST_F(AnnexTree, WarningButtonOpensTheSelectionSheet) {
     const int x0 = NPIXEL_X / 2 - 130, y0 = NPIXEL_Y / 2 - 112;
     kvo::host::Script_Begin();
     kvo::host::Script_Sheet_Press(1);
-    kvo::host::Script_Click(x0 + 10 + 173 + 20, y0 + 40 + 124 + 20);
+    kvo::host::Script_Click(x0 + 10 + 192 + 20, y0 + 40 + 124 + 20);
     kvo::host::Script_Sheet_Press(3); // break on the selection sheet
     Activate_Annex_By_Name("Planungsbuero Nord");
     kvo::host::Script_End();

@@ -2,6 +2,8 @@
 // options sheet.
 #include <gtest/gtest.h>
 
+#include "../dialog/layout_walk.h"
+
 #include <filesystem>
 #include <string>
 
@@ -112,6 +114,19 @@ TEST_F(ApplicationScan, GroupTextReplacesTheServiceAndNamesDefaultToTheFolder) {
     ASSERT_EQ(Get_Application_Count(), 1);
     EXPECT_STREQ(Get_Application_Entry(0)->programName, "STAHL");
     EXPECT_STREQ(Get_Application_Entry(0)->service, "Stahlbau");
+}
+
+TEST_F(ApplicationScan, OptionsSheetLabelsClearEachOtherAndTheButtons) {
+    Describe("KALD", 127, Masks("1"));
+    Scan_Application_Annex_Masks();
+    kvo::host::Script_Begin();
+    kvo::host::Script_Sheet_Press(2);
+    Run_Annex_Display_Options_Sheet();
+    kvo::host::Script_End();
+    ASSERT_FALSE(kvo::host::Host_Log().sheets.empty());
+    for (const std::string &f :
+         kvo::layouttest::Host_Sheet_Faults(kvo::host::Host_Log().sheets.back(), "display options"))
+        ADD_FAILURE() << f;
 }
 
 TEST_F(ApplicationScan, OptionsSheetSwitchesBetweenAllRulesAndOneProgram) {

@@ -2,11 +2,13 @@
 // record, picture placeholders, and the annex editor tool on the recorder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "../dialog/layout_walk.h"
 #include "dialog/view_area.h"
 #include "host/cp850.h"
 #include "host/events.h"
@@ -280,6 +282,63 @@ TEST_F(AnnexPageView, SymbolsAndIndicesStandClearOfFieldsAndTexts) {
     }
 }
 
+// From what the host drew, window by window down each page with the
+// installed pictures: no text crosses a line or another text, a glyph or a
+// picture, and nothing leaves the page sideways. The EC0 tables are the
+// pictures the fields are set on.
+TEST_F(AnnexPageView, NoTextCrossesALineOrAnotherTextOnAnyPage) {
+    AnnexRecord a = Loaded(0, "Deutschland");
+    const char *previous = std::getenv("DATA");
+    const std::string keep = previous ? previous : "";
+    setenv("DATA", (kvo::test::Source_Dir() + "/data").c_str(), 1);
+    struct Case {
+        const char *name;
+        void (*build)(int, AnnexRecord &);
+    };
+    const Case cases[] = {
+        {.name = "EC0", .build = [](int ar, AnnexRecord &r) { Build_EC0_Annex_Page(ar, &r.ec0, 1); }},
+        {.name = "EC2", .build = [](int ar, AnnexRecord &r) { Build_EC2_Annex_Page(ar, &r.ec2, 1); }},
+        {.name = "EC3", .build = [](int ar, AnnexRecord &r) { Build_EC3_Annex_Page(ar, &r.ec3, 1); }},
+        {.name = "EC5", .build = [](int ar, AnnexRecord &r) { Build_EC5_Annex_Page(ar, &r.ec5, 1); }},
+        {.name = "EC6", .build = [](int ar, AnnexRecord &r) { Build_EC6_Annex_Page(ar, &r.ec6, 1); }},
+        {.name = "EC9", .build = [](int ar, AnnexRecord &r) { Build_EC9_Annex_Page(ar, &r.ec9, 1); }},
+    };
+    kvo::layouttest::LayoutRules rules;
+    rules.underlays = {"NAD-Kbws.bmp",
+                       "NAD_bridge_str_b.bmp",
+                       "NAD_bridge_ausser.bmp",
+                       "NAD_bridge_erdbeben.bmp",
+                       "NAD_bridge_gebrauch.bmp",
+                       "NAD_bridge_str_psi.bmp",
+                       "NAD_bridge_fuss_psi.bmp",
+                       "NAD_bridge_bahn_psi.bmp",
+                       "NAD_EC5.bmp"};
+    Activate_Prop_Sheet();
+    std::vector<std::string> faults;
+    for (const Case &c : cases) {
+        c.build(area, a);
+        Show_View_Area(area);
+        const ViewArea *v = Get_View_Area(area);
+        const int window = v->y1 - v->y0, steps = std::max(1, v->contentHeight / (window / 2) + 1);
+        for (int k = 0; k <= steps; ++k) {
+            Set_View_Area_Scroll_Fraction(area, 0.0, static_cast<double>(k) / steps);
+            Show_View_Area(area);
+            // The EC5 page sets its groups over the cells of its picture strip.
+            kvo::layouttest::LayoutRules pageRules = rules;
+            pageRules.exclusiveDrawings = std::string(c.name) != "EC5";
+            for (const std::string &f : kvo::layouttest::Check_View_Area(area, c.name, pageRules))
+                if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(f);
+        }
+        Set_View_Area_Scroll_Fraction(area, 0.0, 0.0);
+    }
+    if (previous)
+        setenv("DATA", keep.c_str(), 1);
+    else
+        unsetenv("DATA");
+    for (const std::string &f : faults)
+        ADD_FAILURE() << f;
+}
+
 TEST_F(AnnexPageView, ScreenshotsOfThePages) {
     const char *dir = std::getenv("KVO_SCREENSHOT_DIR");
     if (dir == nullptr) GTEST_SKIP() << "KVO_SCREENSHOT_DIR not set";
@@ -297,9 +356,16 @@ TEST_F(AnnexPageView, ScreenshotsOfThePages) {
     Activate_Prop_Sheet();
     for (const Case &c : cases) {
         c.build(area, a);
-        kvo::host::Repaint_Sheet();
-        EXPECT_TRUE(kvo::host::Save_Screen_Png(std::string(dir) + "/annex_page_" + c.name + ".png"))
-            << c.name;
+        // The page from top to bottom, a window's height at a time.
+        for (int part = 0; part <= 8; ++part) {
+            Set_View_Area_Scroll_Fraction(area, 0.0, part / 8.0);
+            Show_View_Area(area);
+            kvo::host::Repaint_Sheet();
+            const std::string name = std::string(dir) + "/annex_page_" + c.name +
+                                     (part ? "_" + std::to_string(part) : std::string()) + ".png";
+            EXPECT_TRUE(kvo::host::Save_Screen_Png(name)) << c.name;
+        }
+        Set_View_Area_Scroll_Fraction(area, 0.0, 0.0);
     }
 }
 

@@ -2,6 +2,8 @@
 // of the annex editor tool.
 #include <gtest/gtest.h>
 
+#include "../dialog/layout_walk.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -170,6 +172,27 @@ TEST_F(SelectionSheet, EditorToolGetsItsArgumentVector) {
     Run_Annex_Selection_Sheet();
     kvo::host::Script_End();
     EXPECT_EQ(kvo::test::Read_File(exec() + "/args.txt"), "Deutschland\n");
+}
+
+// The list, selection and warning sheets as a person sees them, with the
+// installed flags and buttons: no text over a line, a text, a glyph or a picture.
+TEST_F(SelectionSheet, TheSelectionAndWarningSheetsAreTidy) {
+    setenv("DATA", (kvo::test::Source_Dir() + "/data").c_str(), 1);
+    kvo::host::Script_Begin();
+    for (int sheet = 0; sheet < 2; ++sheet) { // one at a time: both stand at the screen's centre
+        const std::size_t from = kvo::host::Host_Log().sheets.size();
+        kvo::host::Record_Drawing(true);
+        kvo::host::Script_Sheet_Press(2);
+        if (sheet == 0)
+            Open_Annex_Selection();
+        else
+            Show_Missing_Annex_Warning("Alte Festlegungen", "Deutschland");
+        kvo::host::Record_Drawing(false);
+        for (const std::string &f : kvo::layouttest::Check_Recorded_Sheets("annex sheets", from))
+            ADD_FAILURE() << f;
+    }
+    kvo::host::Script_End();
+    unsetenv("DATA");
 }
 
 } // namespace

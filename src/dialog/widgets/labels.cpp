@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "dialog/view_area.h"
 #include "dialog/widgets/figures.h"
@@ -35,13 +36,11 @@ int Indexed(int x, int y, const char *text, const char *index, const char *expon
     const int mainFont = kWidgetFontStandard | bold;
     const int indexFont = kWidgetFontIndex | bold;
     const int colour = Colour_For(enabled);
-    Add_View_Text(currentWidgetArea, x, y, text ? text : "", mainFont, colour, 0);
+    Add_Symbol_Text(currentWidgetArea, x, y, text ? text : "", index, mainFont, indexFont, colour);
     const int w = Raw_Width(text, mainFont);
     int width = w > 0 ? w + 3 + s : s;
     const bool hasIndex = Has_Text(index);
     if (hasIndex) {
-        // Right after the main text's ink: w, not the part's width with its margin.
-        Add_View_Text(currentWidgetArea, x + w + 1, y + 1, index, indexFont, colour, 0);
         const int h = Raw_Width(index, indexFont);
         width += h > 0 ? h + 4 + s : 1 + s;
     }
@@ -72,6 +71,33 @@ int Caption(int x, int y, const char *text, int colour) {
 }
 
 } // namespace
+
+int Symbol_Index_Offset(const char *main, int mainFont) {
+    if (!main || !*main) return 0;
+    const std::size_t n = std::strlen(main);
+    // "k   vorgeben", "e  /L": the index goes into the blanks after the first letter.
+    const bool room = n > 2 && main[0] != ' ' && main[1] == ' ' && main[2] == ' ';
+    const std::string measured = room ? std::string(main, 1) : std::string(main);
+    return Measure_Text_In_Font(measured.c_str(), mainFont & ~kWidgetStyleBits) + 1;
+}
+
+int Measure_Symbol_Text(const char *main, const char *index, int mainFont, int indexFont) {
+    const int w = main ? Measure_Text_In_Font(main, mainFont & ~kWidgetStyleBits) : 0;
+    if (!Has_Text(index)) return w;
+    const int i = Measure_Text_In_Font(index, indexFont & ~kWidgetStyleBits);
+    return std::max(w, Symbol_Index_Offset(main, mainFont) + i);
+}
+
+int Add_Symbol_Text(int area, int x, int y, const char *main, const char *index, int mainFont, int indexFont,
+                    int colour) {
+    if (area >= 0) {
+        if (main && *main) Add_View_Text(area, x, y, main, mainFont, colour, 0);
+        if (Has_Text(index))
+            Add_View_Text(area, x + Symbol_Index_Offset(main, mainFont), y + kSymbolIndexDrop, index,
+                          indexFont, colour, 0);
+    }
+    return Measure_Symbol_Text(main, index, mainFont, indexFont);
+}
 
 int State_Colour(const int *state) {
     if (state && (*state == 1 || *state == -1)) return widgetTextColour;

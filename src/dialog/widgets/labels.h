@@ -9,6 +9,18 @@
 // "Add_" forms add nothing and return 0 without one.
 #pragma once
 
+// The one symbol with an index of every dialog: the main text at (x, y),
+// the index in its font right after the main text's measured width (after
+// its first letter where blanks follow that letter and make room for it,
+// "k   vorgeben"), one pixel lower. Adds to the given area (nothing for a
+// negative one) and returns the width both take; Measure_ only measures.
+int Add_Symbol_Text(int area, int x, int y, const char *main, const char *index, int mainFont, int indexFont,
+                    int colour);
+int Measure_Symbol_Text(const char *main, const char *index, int mainFont, int indexFont);
+// Where the index of Add_Symbol_Text starts, from x.
+int Symbol_Index_Offset(const char *main, int mainFont);
+inline constexpr int kSymbolIndexDrop = 1;
+
 int Put_Label(int x, int y, const char *text, int enabled);
 int Add_Label(int x, int y, const char *text, int *enabled);
 int Add_Formatted_Label(int x, int y, const char *format, ...) __attribute__((format(printf, 3, 4)));

@@ -13,9 +13,12 @@
 #include "dialog/screen_palette.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
+#include "dialog/view_draw.h"
 #include "dialog/view_events.h"
+#include "dialog/widgets/labels.h"
 #include "foundation/forceimport.h"
 #include "host/cp850.h"
+#include "host/env.h"
 #include "host/events.h"
 #include "host/paths.h"
 #include "host/pixels.h"
@@ -132,10 +135,7 @@ void Bold(int area, int x, int y, const char *text) {
 
 // A symbol: its letter and the subscript two pixels lower in the small font.
 void Symbol(int area, int x, int y, const char *letter, const char *subscript) {
-    Text(area, x, y, letter);
-    if (subscript && *subscript)
-        Add_View_Text(area, x + Measure_Text_In_Font(letter, fontNormal), y + 2, subscript, fontSmall,
-                      colourBlack, 0);
+    Add_Symbol_Text(area, x, y, letter, subscript, fontNormal, fontSmall, colourBlack);
 }
 
 // What each typed input of sheets 1 and 2 takes: lengths up to what the
@@ -196,8 +196,8 @@ const FieldRange *Range_Of(const double *value) {
 // A number field with its check and its unit in grey; a field with a range
 // refuses what lies outside it.
 void Field(int area, int x, int y, double *value, const char *format, const char *unit, int unitX,
-           ViewNumberCheck check = Clamp_Not_Negative, int *enabled = nullptr) {
-    Add_View_Number_Field(area, x, y, value, format, fontNormal, colourBlue,
+           ViewNumberCheck check = Clamp_Not_Negative, int *enabled = nullptr, int colour = -1) {
+    Add_View_Number_Field(area, x, y, value, format, fontNormal, colour < 0 ? colourBlue : colour,
                           enabled ? enabled : &activityCellAlways);
     if (const FieldRange *range = check ? Range_Of(value) : nullptr) {
         Add_Field_Range(value, *range, check);
@@ -343,7 +343,8 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Text(area, x, *y, "Ausführung"_cp);
     Choice(area, vx, *y, SheetList::CorbelExecution, 10, &m->corbelExecution, on);
     if (beam)
-        Add_View_Check_Box(area, x + 350, *y, "an einer Platte", fontNormal, colourBlack, &m->atSlab, on);
+        // Clear of the execution choice's drop arrow, which ends at x + 343.
+        Add_View_Check_Box(area, x + 370, *y, "an einer Platte", fontNormal, colourBlack, &m->atSlab, on);
     *y += kStep;
     if (m->corbelSystem == 0 && !beam) {
         Text(area, x, *y, "Anschlusstyp");
@@ -455,8 +456,8 @@ void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *
         if (item.kind == RequiredItemKind::LeverZ3) {
             Text(area, item.x, item.y, "bei max", colourBrown);
             Symbol(area, item.x + 60, item.y, "z", "3");
-            Field(area, item.x + 80, item.y, &shown[i], "%6.1f", "cm", item.x + 140, nullptr,
-                  &activityCellNever);
+            Field(area, item.x + 80, item.y, &shown[i], "%6.1f", "cm", item.x + 140, nullptr, &viewShownCell,
+                  colourBrown);
             continue;
         }
         Add_View_Text(area, item.x + 20, item.y, "erf", fontNormal, colourBrown, 1);
@@ -465,7 +466,7 @@ void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *
             Add_View_Text(area, item.x + 60, item.y, " XXX", fontBold, colourRed, 0);
         else if (item.kind == RequiredItemKind::Field)
             Field(area, item.x + 60, item.y, &shown[i], "%6.2f", Required_Item_Unit(m), item.x + 120, nullptr,
-                  &activityCellNever);
+                  &viewShownCell, colourBrown);
     }
     *y = last + kStep;
 }
@@ -496,7 +497,7 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
             Add_View_Text(area, x + 549, yy, "     XXX", fontBold, colourRed, 0);
         else
             Add_View_Number_Field(area, x + 549, yy, &row->resultTotal, "%8.2f", fontNormal, colourBrown,
-                                  &activityCellNever);
+                                  &viewShownCell);
         if (row->governing) {
             Add_View_Rectangle(area, x + 626, y - 6, x + 781, y + 17, colourCream);
             Add_Action_Button(area, x + 656, yy, &previewRequest,
@@ -596,12 +597,13 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
         *y += kStep;
         Text(area, x + 160, *y, atColumn ? "Lastanteil unten" : "Lastanteil schräg"_cp);
         loadShareRestPercent = 100.0 - loadSharePercent;
-        Field(area, x + 358, *y, &loadShareRestPercent, "%5.1f", "%", x + 410, nullptr, &activityCellNever);
+        Field(area, x + 358, *y, &loadShareRestPercent, "%5.1f", "%", x + 410, nullptr, &viewShownCell);
         *y += kStep;
         if (loadShareRestPercent > 0.01) {
             Text(area, x, *y, "Neigung der schrägen Bewehrung"_cp);
             Symbol(area, x + 330, *y, "\xBA", "");
-            Field(area, x + 358, *y, &m->inclinedBarAngle, "%6.1f", "\xF8", x + 410);
+            Field(area, x + 358, *y, &m->inclinedBarAngle, "%6.1f", "\xF8",
+                  x + 418); // after the frame at x + 413
             *y += kStep;
         }
     }
@@ -839,8 +841,11 @@ void Tear_Down_Pages() {
     viewArea = -1;
 }
 
+// The installation's pictures lie in DATA, as the bitmap calls look for them.
 bool Picture_Exists(const char *name) {
-    std::FILE *file = Host_Fopen(name, "rb");
+    const char *data = KVOGetEnv("DATA");
+    const std::string path = data && *data ? std::string(data) + "/" + name : std::string(name);
+    std::FILE *file = Host_Fopen(path.c_str(), "rb");
     if (!file) return false;
     std::fclose(file);
     return true;
@@ -880,7 +885,12 @@ void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, 
     if (results)
         Add_View_Picture(area, beam ? "EC2_konlasten0a_p.bmp" : "EC2_konlasten0a.bmp", x + 544, *y, x + 627,
                          *y + 65, -1);
-    if (list == 0) Add_View_Picture(area, "EC2_konlasten0_pic.bmp", 695, 420, 930, 630, -1);
+    // With the results the governing row's button reaches x + 781: the
+    // picture of the forces then stands beside it, not over it.
+    if (list == 0 && results)
+        Add_View_Picture(area, "EC2_konlasten0_pic.bmp", x + 800, *y + 70, x + 1035, *y + 280, -1);
+    else if (list == 0)
+        Add_View_Picture(area, "EC2_konlasten0_pic.bmp", 695, 420, 930, 630, -1);
     if (!Picture_Exists("EC2_konlasten0.bmp"))
         Add_Force_Column_Headings(area, x + 5, *y, unit, beam, results);
     // Edits survive every rebuild: the shown rows go into the model first.

@@ -9,6 +9,8 @@
 #include "dialog/screen_palette.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
+#include "dialog/view_draw.h"
+#include "dialog/widgets/labels.h"
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/choice_sheet_127.h"
 #include "kaldo_ec2/konsole/dialog_127.h"
@@ -93,11 +95,8 @@ void Hint(const Sheet &s, int x, int y, const char *text) {
 }
 // A letter and its subscript two pixels lower in the small font.
 void Symbol(const Sheet &s, int x, int y, const char *letter, const char *subscript, int colour = -1) {
-    const int c = colour < 0 ? colourBlack : colour;
-    Add_View_Text(s.area, x, y, letter, fontNormal, c, 0);
-    if (subscript && *subscript)
-        Add_View_Text(s.area, x + Measure_Text_In_Font(letter, fontNormal), y + 2, subscript, fontSmall, c,
-                      0);
+    Add_Symbol_Text(s.area, x, y, letter, subscript, fontNormal, fontSmall,
+                    colour < 0 ? colourBlack : colour);
 }
 // What the typed lengths of the sheet take: up to what their six-digit field shows.
 struct ChoiceFieldRange {
@@ -133,7 +132,7 @@ const FieldRange *Choice_Range_Of(const double *value) {
 void Field(const Sheet &s, int x, int y, double *value, const char *format, int colour, int *enabled,
            ViewNumberCheck check = Clamp_Not_Negative) {
     Add_View_Number_Field(s.area, x, y, value, format, fontNormal, colour, enabled);
-    if (!check || enabled == &activityCellNever) return;
+    if (!check || enabled == &activityCellNever || enabled == &viewShownCell) return;
     // A typed length outside its field is refused and named, not clamped.
     if (const FieldRange *range = check == Clamp_Not_Negative ? Choice_Range_Of(value) : nullptr) {
         Add_Field_Range(value, *range, nullptr);
@@ -143,6 +142,13 @@ void Field(const Sheet &s, int x, int y, double *value, const char *format, int 
     Set_Field_Check_Callback(s.area, check);
 }
 void Unit(const Sheet &s, int x, int y, const char *unit) { Text(s, x, y, unit, colourGrey160); }
+// ", s_h =" after a diameter choice (its drop arrow ends 65 px after the
+// diameter sign), measured so that it ends before the spacing field's frame.
+void Spacing_Symbol(const Sheet &s, int x, int y, const char *index) {
+    Text(s, x, y, ",");
+    const int w = Add_Symbol_Text(s.area, x + 8, y, "s", index, fontNormal, fontSmall, colourBlack);
+    Text(s, x + 8 + w + 4, y, "=");
+}
 void Diameter_Choice(const Sheet &s, int x, int y, int *index, int *enabled) {
     Text(s, x, y, kDiameter);
     Add_View_Choice_List(s.area, x + 20, y, diameterList, fontNormal, 2, kDiametersOffered, index, enabled);
@@ -182,7 +188,7 @@ void Required_Part(const Sheet &s, int x, int y, const RequiredRow &row, double 
         Bold(s, c.value, y, " XXX", colourRed);
         return;
     }
-    Field(s, c.value, y, required, format, row.insufficient ? colourRed : colourBrown, &activityCellNever);
+    Field(s, c.value, y, required, format, row.insufficient ? colourRed : colourBrown, &viewShownCell);
     Unit(s, c.unit, y, unit);
 }
 
@@ -191,7 +197,7 @@ void Area_Row(const Sheet &s, int x, int y, const char *subscript, double *provi
               const char *erfSubscript) {
     Text(s, x + 20, y, "vorh", colourBlue);
     Symbol(s, x + 60, y, "A", subscript, colourBlue);
-    Field(s, x + 100, y, provided, "%6.2f", colourBlue, &activityCellNever);
+    Field(s, x + 100, y, provided, "%6.2f", colourBlue, &viewShownCell);
     Unit(s, x + 160, y, s.areaUnit);
     if (required)
         Required_Part(s, x, y, Compare_Required_Area(*provided, *required, s.shown), required, "A",
@@ -263,8 +269,7 @@ void Main_Tie_Group(const Sheet &s, int *y) {
         }
         Text(s, x + 120, *y, "-schnittig,");
         Diameter_Choice(s, x + 190, *y, &c.mainTieDiameter[0], s.on);
-        Text(s, x + 240, *y, ",  s   =");
-        Add_View_Text(s.area, x + 262, *y + 2, "h", fontSmall, colourBlack, 0);
+        Spacing_Symbol(s, x + 260, *y, "h");
         Field(s, x + 300, *y, &c.mainTieSpacing, "%6.1f", colourBlue, s.on);
         Unit(s, x + 360, *y, "cm");
         *y += s.step;
@@ -402,8 +407,7 @@ void Suspension_Group(const Sheet &s, int *y) {
         Legs(s, x + 95, *y, kSuspensionLegs);
         Text(s, x + 120, *y, "-schnittig,");
         Diameter_Choice(s, x + 190, *y, &c.suspensionDiameter, s.on);
-        Text(s, x + 240, *y, ",  s   =");
-        Add_View_Text(s.area, x + 262, *y + 2, "v", fontSmall, colourBlack, 0);
+        Spacing_Symbol(s, x + 260, *y, "v");
         Field(s, x + 300, *y, &c.suspensionSpacing, "%6.1f", colourBlue, s.on);
         Unit(s, x + 360, *y, "cm");
     } else {
@@ -436,7 +440,7 @@ void Longitudinal_Group(const Sheet &s, int width, int *y) {
         Diameter_Choice(r, width - 320, *y, diameter, r.on);
         Text(r, width - 225, *y, "vorh", colourBlue);
         Symbol(r, width - 190, *y, "A", subscript, colourBlue);
-        Field(r, width - 150, *y, provided, "%6.2f", colourBlue, &activityCellNever);
+        Field(r, width - 150, *y, provided, "%6.2f", colourBlue, &viewShownCell);
         Unit(r, width - 90, *y, r.areaUnit);
         *y += r.step;
     };
@@ -478,7 +482,7 @@ void Anchorage_Group(const Sheet &s, int width, int *y) {
     if (m->envLeverZ3 > 0.01) {
         Text(r, xr + 20, *y, "bei  max", colourBrown);
         Symbol(r, xr + 80, *y, "z", "3");
-        Field(r, xr + 100, *y, &m->envLeverZ3, "%6.1f", colourBrown, &activityCellNever);
+        Field(r, xr + 100, *y, &m->envLeverZ3, "%6.1f", colourBrown, &viewShownCell);
         Unit(r, xr + 160, *y, "cm");
         *y += r.step;
     }
@@ -506,14 +510,14 @@ void Axis_Line(const Sheet &s, int y, const char *letter, const char *subscript,
     const int x = s.x + 20;
     Text(s, x, y, "erf", colourBrown);
     Symbol(s, x + 30, y, letter, subscript, colourBrown);
-    Field(s, x + 90, y, required, "%6.2f", colourBrown, &activityCellNever);
+    Field(s, x + 90, y, required, "%6.2f", colourBrown, &viewShownCell);
     Unit(s, x + 150, y, "cm");
     const bool enough = Axis_Distance_Sufficient(*modelValue, *required) != 0;
     if (enough)
         Add_View_Text(s.area, x + 180, y, kAtMost, fontNormal, colourBlack, 0);
     else
         Add_View_Text(s.area, x + 180, y, ">", fontBold, colourRed, 0);
-    Field(s, x + 195, y, modelValue, "%6.1f", enough ? colourBrown : colourRed, &activityCellNever);
+    Field(s, x + 195, y, modelValue, "%6.1f", enough ? colourBrown : colourRed, &viewShownCell);
     Unit(s, x + 255, y, "cm");
     if (!withSpacing) return;
     Text(s, x + 300, y, "mit dem Stababstand");
@@ -529,7 +533,7 @@ void Axis_Line(const Sheet &s, int y, const char *letter, const char *subscript,
         Add_View_Text(s.area, x + 550, y, kAtLeast, fontNormal, colourBlack, 0);
     else
         Add_View_Text(s.area, x + 550, y, "<", fontBold, colourRed, 0);
-    Field(s, x + 565, y, minimum, "%6.1f", colourBrown, &activityCellNever);
+    Field(s, x + 565, y, minimum, "%6.1f", colourBrown, &viewShownCell);
     Unit(s, x + 625, y, "cm");
 }
 

@@ -59,6 +59,19 @@ void Outline(const Px *xs, const Px *ys, int n) {
 
 // The bearing plate from the loaded face down (support corbel) or up (load
 // corbel): grey fill, black edges; a plate thinner than 6 pixels is 2 thick.
+// Nothing of a drawing reaches over the sheet around the sketch: the host's
+// clip window is its rectangle while it is drawn.
+struct SketchClip {
+    int vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0;
+    explicit SketchClip(const SketchFrame &f) {
+        pxQVwp(&vx0, &vy0, &vx1, &vy1);
+        pxView(std::max(vx0, f.x0), std::max(vy0, f.y0), std::min(vx1, f.x1), std::min(vy1, f.y1));
+    }
+    ~SketchClip() { pxView(vx0, vy0, vx1, vy1); }
+    SketchClip(const SketchClip &) = delete;
+    SketchClip &operator=(const SketchClip &) = delete;
+};
+
 void Draw_Plate(const SketchFrame &f, Px xa, Px xb, Px face, double thickness, int direction) {
     const Px t = Map(f, thickness);
     const Px far = t.ok && t.v < 6 ? face + 2 * direction : face + direction * (t - 5);
@@ -215,6 +228,7 @@ void Draw_Support_Strut(const SketchFrame &f) {
 
 void Draw_Support_Corbel(SketchFrame &f) {
     if (!Support_References(f)) return;
+    const SketchClip clip(f);
     Draw_Support_Outline(f);
     Draw_Support_Loads(f);
     if (f.mode == 0)
@@ -222,9 +236,39 @@ void Draw_Support_Corbel(SketchFrame &f) {
     else
         Draw_Support_Corbel_Bars(f);
     if (!f.beamCorbel && f.m->designMethod == 3) Draw_Support_Strut(f);
+    Finish_Sketch_Texts();
 }
 
 // ---- load corbel: projects to the right from the face of a column or beam ----
+
+// Above the corbel of a load corbel at a column: its depth d below the top
+// of the drawing (cm), and the pixels the drawing adds above it so that the
+// load arrow, its plate and the plate's dimension row at y0 + 20 stand inside
+// the sketch (a beam corbel whose ledge nearly reaches the beam's top, or a
+// corbel of no height, would put them above it).
+double Column_Corbel_Depth(const PositionModel &m, int mode, double e) {
+    const double hk = m.corbelHeight, d1k = m.tieAxisDistance, lk = m.corbelLength;
+    double d = m.corbelExecution == 1 ? m.memberWidth - hk - e : hk / 2;
+    if (m.loadTransfer == 1) {
+        const ReinforcementChoice &c = m.reinforcement;
+        double mw = m.memberHeight;
+        if (m.corbelExecution == 1 && m.atSlab != 0)
+            mw = m.corbelWidth > kSlabBeamWidthLimit ? 1.2 * m.corbelWidth : 100;
+        const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kDegree));
+        const double p = mode == 0 ? d1k : c.chosenAnchorageInclined + c.coverVertical;
+        const double q = mode == 0 ? 2 * d1k : 2 * c.coverHorizontal;
+        d = std::max(d, p - hk + (mw + lk - q) * t);
+    }
+    return d;
+}
+int Load_Arrow_Room(const PositionModel &m, int mode, double e, double s) {
+    if (m.corbelSystem != 0 || m.corbelConnection != 1 || m.loadTransfer == 1) return 0;
+    const double d = Column_Corbel_Depth(m, mode, e) * s;
+    constexpr int kArrowAndDimension =
+        56; // the arrow with its head (45 px) below the dimension row at y0 + 20
+    if (!std::isfinite(d)) return 0;
+    return d >= kArrowAndDimension ? 0 : static_cast<int>(std::ceil(kArrowAndDimension - d));
+}
 
 bool Load_References(SketchFrame &f) {
     const PositionModel &m = *f.m;
@@ -256,19 +300,14 @@ bool Load_References(SketchFrame &f) {
         if (f.e > 0.01 && d < 40 / f.s + f.e) d = 40 / f.s + f.e;
         f.yC = f.y0 + 10 + Map(f, d);
     } else {
-        d = f.beamCorbel ? m.memberWidth - hk - f.e : hk / 2;
-        if (f.indirect) {
-            const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kDegree));
-            const double p = f.mode == 0 ? d1k : c.chosenAnchorageInclined + c.coverVertical;
-            const double q = f.mode == 0 ? 2 * d1k : 2 * c.coverHorizontal;
-            d = std::max(d, p - hk + (mw + lk - q) * t);
-        }
-        f.yC = f.y0 + 10 + Map(f, f.e) + Map(f, d);
+        d = Column_Corbel_Depth(m, f.mode, f.e);
+        f.yC = f.y0 + 10 + Map(f, f.e) + Map(f, d) + Load_Arrow_Room(m, f.mode, f.e, f.s);
     }
     f.xT = f.xF + Map(f, lk);
     f.yK = f.yC + Map(f, hk);
     f.yE = f.yK - Map(f, m.chamferHeight);
-    f.yTop = f.y0 + 10;
+    // The beam of a beam corbel keeps its scale below the room made for the load.
+    f.yTop = f.y0 + 10 + (f.atColumn && f.beamCorbel ? Load_Arrow_Room(m, f.mode, f.e, f.s) : 0);
     f.yBot = f.y1 - 50;
     f.xW = f.xF - Map(f, mw);
     return All_Ok({f.xF, f.yC, f.xT, f.yK, f.yE, f.xW});
@@ -438,6 +477,7 @@ void Draw_Load_Strut(const SketchFrame &f) {
 
 void Draw_Load_Corbel(SketchFrame &f) {
     if (!Load_References(f)) return;
+    const SketchClip clip(f);
     Draw_Load_Outline(f);
     Draw_Load_Loads(f);
     if (f.mode == 0)
@@ -445,6 +485,7 @@ void Draw_Load_Corbel(SketchFrame &f) {
     else
         Draw_Load_Corbel_Bars(f);
     if (!f.beamCorbel && !f.atColumn && f.m->designMethod == 3) Draw_Load_Strut(f);
+    Finish_Sketch_Texts();
 }
 
 } // namespace
@@ -457,7 +498,10 @@ int Place_Corbel_Sketch(const PositionModel *model, int mode, int *height) {
     // An extent that a half-typed input made infinite or NaN gets no sketch.
     if (!std::isfinite(w) || !std::isfinite(h) || !(w >= 0.001) || !(h >= 0.001)) return 0;
     const double scale = std::min(kSketchFitWidth / w, kSketchFitHeight / h);
-    const double picture = h * scale + kSketchMargin;
+    const int mode0 = mode != 0 ? (model->reinforcementChoiceOn != 0 ? 1 : 0) : 0;
+    const bool hung = model->corbelSystem == 0 && model->corbelConnection == 1 && model->loadTransfer == 1;
+    const double picture =
+        h * scale + kSketchMargin + Load_Arrow_Room(*model, mode0, hung ? 0 : model->loadHeight, scale);
     if (!std::isfinite(picture) || picture >= 1e6 || static_cast<int>(picture) <= 0) return 0;
     sketchScale = scale;
     if (height != nullptr) *height = static_cast<int>(picture);
@@ -480,7 +524,7 @@ void Draw_Corbel_Sketch(int x0, int y0, int x1, int y1, PositionModel *model, in
     f.atColumn = model->corbelConnection == 1;
     f.atSlab = model->atSlab != 0;
     f.indirect = model->loadTransfer == 1;
-    Begin_Sketch_Texts();
+    Begin_Sketch_Texts(x0, y0, x1, y1, f.colour.background);
 
     Colour(f.colour.background);
     pxRect(x0, y0, x1, y1);

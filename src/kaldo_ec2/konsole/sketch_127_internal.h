@@ -80,8 +80,10 @@ struct SketchFrame {
 // <v>: a model length in cm as pixels, each term rounded by itself.
 Px Map(const SketchFrame &f, double v);
 
-// A new drawing: the text buffers of the last one are reused.
-void Begin_Sketch_Texts();
+// A new drawing in its rectangle: the text buffers of the last one are
+// reused. Texts are placed when the drawing is finished, clear of its lines.
+void Begin_Sketch_Texts(int x0, int y0, int x1, int y1, int background);
+void Finish_Sketch_Texts();
 void Colour(int colour);
 void Style(int style);
 // pxTkLn when every coordinate could be computed.
