@@ -174,7 +174,7 @@ const ModelFieldRange kModelFieldRanges[] = {
     {&PositionModel::inclinedBarAngle, {"\xBA", 0.1, 89.9, "\xF8"}},
     {&PositionModel::strutAngle, {"\xB0", 0.1, 89.9, "\xF8"}},
     {&PositionModel::fatigueStressDifference, {"\xA3\xCC_s", 0, 9999.9, "N/mm²"_cp}},
-    {&PositionModel::firstLoadingAge, {"t_0", 0, 9999.9, "d"}},
+    {&PositionModel::firstLoadingAge, {"t_0", 0, 9999.9, "d", "ohne Angabe gilt t_0 = 28 Tage"}},
 };
 const FieldRange kSteelRanges[] = {{"f_yk", 0.1, 9999.9, "N/mm²"_cp},
                                    {"f_tk", 0.1, 9999.9, "N/mm²"_cp},
