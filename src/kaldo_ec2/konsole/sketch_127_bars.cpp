@@ -132,7 +132,7 @@ void Haunch(const SketchFrame &f, const Px (&hx)[3], const Px (&hy)[3]) {
 
 // One reinforcement drawing: its frame, the model with its chosen bars and the
 // corbel's lengths, read once for all bar groups. Each step draws one group in
-// the colour its driver has set.
+// the colour its driver has set, unless the group has a colour of its own.
 struct BarDrawing {
     const SketchFrame &f;
     const PositionModel &m = *f.m;
