@@ -118,21 +118,113 @@ Px Layer_Offsets(const SketchFrame &f, const Bars &b) {
     return sum;
 }
 
-} // namespace
+// The concrete triangle at the face that the inclined bars need where the
+// corbel is too short for them, outlined; the bars go on in blue.
+void Haunch(const SketchFrame &f, const Px (&hx)[3], const Px (&hy)[3]) {
+    Colour(f.colour.concrete);
+    Fill_Polygon(3, hx, hy);
+    Colour(f.colour.black);
+    Line(hx[0], hy[0], hx[1], hy[1]);
+    Line(hx[1], hy[1], hx[2], hy[2]);
+    Line(hx[2], hy[2], hx[0], hy[0]);
+    Colour(f.colour.blue);
+}
 
-namespace corbel_sketch {
-
-// ---- support corbel ----
-
-void Draw_Support_Corbel_Bars(const SketchFrame &f) {
+// One reinforcement drawing: its frame, the model with its chosen bars and the
+// corbel's lengths, read once for all bar groups. Each step draws one group in
+// the colour its driver has set, unless the group has a colour of its own.
+struct BarDrawing {
+    const SketchFrame &f;
     const PositionModel &m = *f.m;
     const ReinforcementChoice &c = m.reinforcement;
     const Bars b = Read_Bars(f);
     const CorbelBarGroups &d = b.d;
     const double lk = m.corbelLength, hk = m.corbelHeight, w = m.memberWidth;
 
-    // 1. Longitudinal bars.
+    explicit BarDrawing(const SketchFrame &frame) : f(frame) {}
+
+    // A beam corbel's closed main tie with its inner legs across.
+    void Draw_Closed_Main_Tie(Px xl, Px xr, Px yt, Px yb, Px r, double dm) const {
+        Closed_Stirrup(xl, xr, yt, yb, r, f.colour.blue);
+        const int n = Bounded_Count(c.mainTieLegs);
+        const Px step = Map(f, (hk - 2 * b.cV - dm) / (n - 1));
+        for (int i = 1; i <= n - 2; ++i)
+            Line(xr, yt + i * step, xl, yt + i * step, 2);
+    }
+    // A beam corbel's closed suspension stirrup with its inner legs upright,
+    // spread over the member's extent across.
+    void Draw_Closed_Suspension_Stirrup(Px xl, Px xr, Px yt, Px yb, Px r, double su, double across) const {
+        Closed_Stirrup(xl, xr, yt, yb, r, f.colour.green);
+        const int n = Bounded_Count(c.suspensionLegs);
+        const Px step = Map(f, (across - 2 * b.cH - su) / (n - 1));
+        for (int i = 1; i <= n - 2; ++i)
+            Line(xr - i * step, yt, xr - i * step, yb, 2);
+    }
+};
+
+struct SupportCorbelBars : BarDrawing {
+    using BarDrawing::BarDrawing;
+    void Draw_Longitudinal_Bars() const;
+    void Draw_Main_Tie() const;
+    void Draw_Inclined_Bars() const;
+    void Draw_Vertical_Splitting_Stirrups() const;
+    void Draw_Horizontal_Splitting_Stirrups() const;
+    void Draw_Suspension_Stirrups() const;
+    void Draw_Horizontal_Anchorage_Loops() const;
+    void Draw_Vertical_Anchorage_Stirrups() const;
+    void Draw_Suspension_And_Anchorage() const;
+    void Draw_Axis_Dimensions() const;
+};
+
+// The load corbel's bar groups, mirrored, with the forms of a corbel at a
+// column (bars up the column, the main tie's hook, the hung load's stirrup).
+struct LoadCorbelBars : BarDrawing {
+    using BarDrawing::BarDrawing;
+    const double h = m.memberHeight, hc = m.chamferHeight, da = m.loadDistance, lp = m.bearingLength;
+    const bool hung = f.atColumn && f.indirect;
+    void Draw_Longitudinal_Bars() const;
+    void Draw_Main_Tie() const;
+    void Draw_Inclined_Bars() const;
+    void Draw_Vertical_Splitting_Stirrups() const;
+    void Draw_Horizontal_Splitting_Stirrups() const;
+    // False when this configuration has none to draw.
+    bool Draw_Suspension_Stirrups() const;
+    void Draw_Horizontal_Anchorage_Loops() const;
+    void Draw_Vertical_Anchorage_Stirrups() const;
+    void Draw_Suspension_And_Anchorage() const;
+    void Draw_Axis_Dimensions() const;
+};
+
+// The bar groups in the order and colours both corbels share; what follows
+// the splitting stirrups differs between them.
+template <typename Corbel> void Draw_Bar_Groups(const SketchFrame &f) {
+    const Corbel s(f);
     Colour(f.colour.lightBlue);
+    s.Draw_Longitudinal_Bars();
+    Colour(f.colour.blue);
+    s.Draw_Main_Tie();
+    s.Draw_Inclined_Bars(); // in the main tie's blue
+    Colour(f.colour.green);
+    s.Draw_Vertical_Splitting_Stirrups();
+    s.Draw_Horizontal_Splitting_Stirrups();
+    s.Draw_Suspension_And_Anchorage();
+    s.Draw_Axis_Dimensions();
+}
+
+} // namespace
+
+namespace corbel_sketch {
+
+void Draw_Support_Corbel_Bars(const SketchFrame &f) { Draw_Bar_Groups<SupportCorbelBars>(f); }
+void Draw_Load_Corbel_Bars(const SketchFrame &f) { Draw_Bar_Groups<LoadCorbelBars>(f); }
+
+} // namespace corbel_sketch
+
+namespace {
+
+// ---- support corbel ----
+
+void SupportCorbelBars::Draw_Longitudinal_Bars() const {
     if (f.beamCorbel) {
         const double mx = std::max(d.SU, d.MT);
         Dot_Row(f, c.longBottomCount, d.LB, f.xA + Map(f, b.cH) + Map(f, d.SU) + Map(f, d.LB / 2),
@@ -158,9 +250,9 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
             Line(f.xN + Map(f, b.cH), y, f.X1, y, 2);
         }
     }
+}
 
-    // 2. Main tie.
-    Colour(f.colour.blue);
+void SupportCorbelBars::Draw_Main_Tie() const {
     if (f.beamCorbel) {
         const double dm = d.MT;
         if (Drawn(dm)) {
@@ -169,11 +261,7 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
             const Px yt = f.yT + Map(f, b.cV) + Map(f, dm / 2), yb = f.yB - Map(f, b.cV) - Map(f, dm / 2);
             if (!f.atSlab) {
                 const Px xr = f.xA + Map(f, w) - Map(f, b.cH) - Map(f, dm / 2);
-                Closed_Stirrup(xl, xr, yt, yb, r, f.colour.blue);
-                const int n = Bounded_Count(c.mainTieLegs);
-                const Px step = Map(f, (hk - 2 * b.cV - dm) / (n - 1));
-                for (int i = 1; i <= n - 2; ++i)
-                    Line(xr, yt + i * step, xl, yt + i * step, 2);
+                Draw_Closed_Main_Tie(xl, xr, yt, yb, r, dm);
             } else {
                 const Px end = f.xA + Map(f, w) + Map(f, b.lbt);
                 Line(xl, yb - r, xl, yt + r, 2);
@@ -196,21 +284,16 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
             if (m.anchorPlateMainTie) Anchor_Plate_Vertical(f, start, y, di);
         }
     }
+}
 
-    // 3. Inclined bars.
+void SupportCorbelBars::Draw_Inclined_Bars() const {
     if (Drawn(d.IN)) {
         const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kDegree));
         const double z = (hk - b.cV) / t;
         if (z < lk - b.cH) {
             const Px hx[3] = {f.xA, f.xA - Map(f, lk - z), f.xA};
             const Px hy[3] = {f.yB, f.yB, f.yB + Map(f, (lk - z) * t)};
-            Colour(f.colour.concrete);
-            Fill_Polygon(3, hx, hy);
-            Colour(f.colour.black);
-            Line(hx[0], hy[0], hx[1], hy[1]);
-            Line(hx[1], hy[1], hx[2], hy[2]);
-            Line(hx[2], hy[2], hx[0], hy[0]);
-            Colour(f.colour.blue);
+            Haunch(f, hx, hy);
         }
         const Px sx = f.xN + Map(f, b.cH), sy = f.yT + Map(f, b.cH);
         if (m.anchorPlateInclined) Anchor_Plate_Inclined(f, sx, sy, d.IN, m.inclinedBarAngle);
@@ -220,9 +303,9 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
         Line(sx, sy, ex, ey, 2);
         Line(ex, ey, ex + Map(f, b.lbi), ey, 2);
     }
+}
 
-    // 4. Vertical splitting stirrups.
-    Colour(f.colour.green);
+void SupportCorbelBars::Draw_Vertical_Splitting_Stirrups() const {
     if (Drawn(d.SV)) {
         const int n = Bounded_Count(c.splitVertCount);
         const double sv = d.SV, lp = m.bearingLength, da = m.loadDistance;
@@ -239,8 +322,9 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
         for (int k = 0; k < n; ++k)
             Line(first + k * step, f.yB - Map(f, b.cV), first + k * step, f.yT + Map(f, b.cV), 2);
     }
+}
 
-    // 5. Horizontal splitting stirrups.
+void SupportCorbelBars::Draw_Horizontal_Splitting_Stirrups() const {
     if (Drawn(d.SH)) {
         const int n = Bounded_Count(c.splitHorCount);
         const int nSu = Bounded_Count(c.suspensionCount);
@@ -254,9 +338,9 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
         for (int k = 1; k <= n; ++k)
             Line(f.xN + Map(f, b.cH), yLow + k * step, Min(end, f.X1), yLow + k * step, 2);
     }
+}
 
-    // 6. Suspension stirrups.
-    Colour(f.colour.blue);
+void SupportCorbelBars::Draw_Suspension_Stirrups() const {
     if (Drawn(d.SU)) {
         const double su = d.SU;
         if (f.beamCorbel) {
@@ -265,11 +349,7 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
             const Px xl = f.xA + Map(f, b.cH) + Map(f, su / 2),
                      xr = f.xA + Map(f, w) - Map(f, b.cH) - Map(f, su / 2);
             const Px yt = f.yT + Map(f, b.cV) + Map(f, su / 2), yb = f.yM - Map(f, b.cV) - Map(f, su / 2);
-            Closed_Stirrup(xl, xr, yt, yb, r, f.colour.green);
-            const int n = Bounded_Count(c.suspensionLegs);
-            const Px step = Map(f, (w - 2 * b.cH - su) / (n - 1));
-            for (int i = 1; i <= n - 2; ++i)
-                Line(xr - i * step, yt, xr - i * step, yb, 2);
+            Draw_Closed_Suspension_Stirrup(xl, xr, yt, yb, r, su, w);
         } else {
             const int n = Bounded_Count(c.suspensionCount);
             const Px first = n > 1 ? f.xA + Map(f, b.e1c - (n - 1) * b.spSu / 2) : f.xA + Map(f, b.e1c);
@@ -279,8 +359,9 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
                      f.yT + Map(f, b.cV) + Map(f, su / 2), 2);
         }
     }
+}
 
-    // 7. Horizontal anchorage loops, in the colour now current.
+void SupportCorbelBars::Draw_Horizontal_Anchorage_Loops() const {
     if (Drawn(d.AH)) {
         const int n = Bounded_Count(c.anchorHorCount);
         const Px q = Map(f, Get_Min_Bar_Axis_Spacing(d.AH, d.AH, f.annex));
@@ -291,8 +372,10 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
         for (int k = 0; k < n; ++k)
             Line(x, y - k * q, Min(x + Map(f, len), f.X1), y - k * q, 2);
     }
+}
 
-    // 8. Vertical anchorage stirrups, centred on e1c + z3 from the face.
+// Centred on e1c + z3 from the face.
+void SupportCorbelBars::Draw_Vertical_Anchorage_Stirrups() const {
     if (Drawn(d.AV)) {
         const int n = Bounded_Count(c.anchorVertCount);
         const double qd = Get_Min_Bar_Axis_Spacing(d.AV, d.AV, f.annex);
@@ -303,8 +386,19 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
             Line(first + k * q, f.yM - Map(f, b.cV) - Map(f, d.AV / 2), first + k * q,
                  f.yT + Map(f, b.cV) + Map(f, d.AV / 2), 2);
     }
+}
 
-    // 9. Dimensions.
+// The anchorage bars in the colour the suspension stirrups leave: green after
+// a beam corbel's, else blue.
+void SupportCorbelBars::Draw_Suspension_And_Anchorage() const {
+    Colour(f.colour.blue);
+    Draw_Suspension_Stirrups();
+    Draw_Horizontal_Anchorage_Loops();
+    Draw_Vertical_Anchorage_Stirrups();
+}
+
+// The suspension axis e1c from the face and the lever z3 beyond it.
+void SupportCorbelBars::Draw_Axis_Dimensions() const {
     if (b.e1c > 0.01)
         Dimension_Row(f, f.beamCorbel ? f.y1 - 40 : f.y1 - 20, f.xA, f.xA + Map(f, b.e1c), b.e1c);
     if (b.z3 > 0.01)
@@ -314,17 +408,7 @@ void Draw_Support_Corbel_Bars(const SketchFrame &f) {
 
 // ---- load corbel ----
 
-void Draw_Load_Corbel_Bars(const SketchFrame &f) {
-    const PositionModel &m = *f.m;
-    const ReinforcementChoice &c = m.reinforcement;
-    const Bars b = Read_Bars(f);
-    const CorbelBarGroups &d = b.d;
-    const double lk = m.corbelLength, hk = m.corbelHeight, h = m.memberHeight, w = m.memberWidth,
-                 hc = m.chamferHeight, da = m.loadDistance, lp = m.bearingLength;
-    const bool hung = f.atColumn && f.indirect;
-
-    // 1. Longitudinal bars.
-    Colour(f.colour.lightBlue);
+void LoadCorbelBars::Draw_Longitudinal_Bars() const {
     if (f.beamCorbel) {
         const double mx = std::max(d.MT, d.SU);
         Dot_Row(f, c.longTopCount, d.LT, f.xF - Map(f, b.cH) - Map(f, d.SU) - Map(f, d.LT / 2),
@@ -360,9 +444,9 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
             Line(x, f.yTop, x, f.yBot, 2);
         }
     }
+}
 
-    // 2. Main tie.
-    Colour(f.colour.blue);
+void LoadCorbelBars::Draw_Main_Tie() const {
     const double lb = b.lbt >= 0.01 ? b.lbt : 2 * b.e1c;
     if (f.beamCorbel) {
         const double dm = d.MT;
@@ -372,11 +456,7 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
             const Px yt = f.yC + Map(f, b.cV) + Map(f, dm / 2), yb = f.yK - Map(f, b.cV) - Map(f, dm / 2);
             if (!f.atSlab) {
                 const Px xl = f.xF - Map(f, h) + Map(f, b.cH) + Map(f, dm / 2);
-                Closed_Stirrup(xl, xr, yt, yb, r, f.colour.blue);
-                const int n = Bounded_Count(c.mainTieLegs);
-                const Px step = Map(f, (hk - 2 * b.cV - dm) / (n - 1));
-                for (int i = 1; i <= n - 2; ++i)
-                    Line(xr, yt + i * step, xl, yt + i * step, 2);
+                Draw_Closed_Main_Tie(xl, xr, yt, yb, r, dm);
             } else {
                 const Px end = f.xF - Map(f, h) - Map(f, b.lbt);
                 Line(xr, yt + r, xr, yb - r, 2);
@@ -411,21 +491,16 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
             if (bend > 0.01) Bend(xe, y + dPx, dPx, 270, f.colour.blue);
         }
     }
+}
 
-    // 3. Inclined bars.
+void LoadCorbelBars::Draw_Inclined_Bars() const {
     if (Drawn(d.IN)) {
         const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kDegree));
         const double z = (hk - b.cV) / t;
         if (z < lk - 2 * b.cH) {
             const Px hx[3] = {f.xF, f.xF + Map(f, lk - z), f.xF};
             const Px hy[3] = {f.yC, f.yC, f.yC - Map(f, (lk - z) * t)};
-            Colour(f.colour.concrete);
-            Fill_Polygon(3, hx, hy);
-            Colour(f.colour.black);
-            Line(hx[0], hy[0], hx[1], hy[1]);
-            Line(hx[1], hy[1], hx[2], hy[2]);
-            Line(hx[2], hy[2], hx[0], hy[0]);
-            Colour(f.colour.blue);
+            Haunch(f, hx, hy);
         }
         const Px sx = f.xT - Map(f, b.cH), sy = f.yK - Map(f, b.cH);
         if (m.anchorPlateInclined) Anchor_Plate_Inclined(f, sx, sy, d.IN, m.inclinedBarAngle);
@@ -445,9 +520,9 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
             Line(ex, ey, ex, ey - Map(f, b.lbi), 2);
         }
     }
+}
 
-    // 4. Vertical splitting stirrups.
-    Colour(f.colour.green);
+void LoadCorbelBars::Draw_Vertical_Splitting_Stirrups() const {
     if (Drawn(d.SV)) {
         const int n = Bounded_Count(c.splitVertCount);
         const double sv = d.SV, fv = std::max(sv, 2.0) + sv / 2;
@@ -478,8 +553,9 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
             Line(x, f.yC + Map(f, b.cV), x, bottom, 2);
         }
     }
+}
 
-    // 5. Horizontal splitting stirrups.
+void LoadCorbelBars::Draw_Horizontal_Splitting_Stirrups() const {
     if (Drawn(d.SH)) {
         const int n = Bounded_Count(c.splitHorCount);
         if (!f.atColumn) {
@@ -511,8 +587,9 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
                      2);
         }
     }
+}
 
-    // 6. Suspension stirrups.
+bool LoadCorbelBars::Draw_Suspension_Stirrups() const {
     bool suspensionDrawn = false;
     if (Drawn(d.SU)) {
         const double su = d.SU;
@@ -524,11 +601,7 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
                      xr = f.xF - Map(f, b.cH) - Map(f, su / 2);
             const Px yt = f.yK - Map(f, w) + Map(f, b.cV) + Map(f, su / 2),
                      yb = f.yK - Map(f, b.cV) - Map(f, su / 2);
-            Closed_Stirrup(xl, xr, yt, yb, r, f.colour.green);
-            const int n = Bounded_Count(c.suspensionLegs);
-            const Px step = Map(f, (h - 2 * b.cH - su) / (n - 1));
-            for (int i = 1; i <= n - 2; ++i)
-                Line(xr - i * step, yt, xr - i * step, yb, 2);
+            Draw_Closed_Suspension_Stirrup(xl, xr, yt, yb, r, su, h);
         } else if (!f.atColumn) {
             Colour(f.colour.blue);
             const int n = Bounded_Count(c.suspensionCount);
@@ -550,35 +623,46 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
             suspensionDrawn = false;
         }
     }
+    return suspensionDrawn;
+}
 
+void LoadCorbelBars::Draw_Horizontal_Anchorage_Loops() const {
+    if (Drawn(d.AH)) {
+        const int n = Bounded_Count(c.anchorHorCount);
+        const Px q = Map(f, Get_Min_Bar_Axis_Spacing(d.AH, d.AH, f.annex));
+        const Px q0 = Map(f, Get_Min_Bar_Axis_Spacing(d.AH, d.LT, f.annex));
+        const double len = b.lap >= 0.01 ? b.lap : 3 * b.e1c;
+        const Px x = f.xF - Map(f, b.cH);
+        const Px y = f.yK - Map(f, h) + Map(f, b.cV) + Map(f, d.SU) + Map(f, d.LT / 2) + q0;
+        for (int k = 0; k < n; ++k)
+            Line(x, y + k * q, Max(x - Map(f, len), f.XL), y + k * q, 2);
+    }
+}
+
+void LoadCorbelBars::Draw_Vertical_Anchorage_Stirrups() const {
+    if (Drawn(d.AV)) {
+        const int n = Bounded_Count(c.anchorVertCount);
+        const double qd = Get_Min_Bar_Axis_Spacing(d.AV, d.AV, f.annex);
+        const Px q = Map(f, qd);
+        const Px o = n % 2 == 0 ? Map(f, qd / 2) : Px(0);
+        const Px first = f.xF - Map(f, b.e1c) - Map(f, b.z3) - o + (n / 2) * q;
+        for (int k = 0; k < n; ++k)
+            Line(first - k * q, f.yK - Map(f, h) + Map(f, b.cV) + Map(f, d.AV / 2), first - k * q,
+                 f.yK - Map(f, b.cV) - Map(f, d.AV / 2), 2);
+    }
+}
+
+void LoadCorbelBars::Draw_Suspension_And_Anchorage() const {
+    const bool suspensionDrawn = Draw_Suspension_Stirrups();
     // Anchorage bars of a corbel at a beam: blue after its suspension stirrups, else green.
     Colour(suspensionDrawn && !f.beamCorbel ? f.colour.blue : f.colour.green);
     if (!f.atColumn && !f.beamCorbel) {
-        // 7. Horizontal anchorage loops, mirrored.
-        if (Drawn(d.AH)) {
-            const int n = Bounded_Count(c.anchorHorCount);
-            const Px q = Map(f, Get_Min_Bar_Axis_Spacing(d.AH, d.AH, f.annex));
-            const Px q0 = Map(f, Get_Min_Bar_Axis_Spacing(d.AH, d.LT, f.annex));
-            const double len = b.lap >= 0.01 ? b.lap : 3 * b.e1c;
-            const Px x = f.xF - Map(f, b.cH);
-            const Px y = f.yK - Map(f, h) + Map(f, b.cV) + Map(f, d.SU) + Map(f, d.LT / 2) + q0;
-            for (int k = 0; k < n; ++k)
-                Line(x, y + k * q, Max(x - Map(f, len), f.XL), y + k * q, 2);
-        }
-        // 8. Vertical anchorage stirrups, mirrored.
-        if (Drawn(d.AV)) {
-            const int n = Bounded_Count(c.anchorVertCount);
-            const double qd = Get_Min_Bar_Axis_Spacing(d.AV, d.AV, f.annex);
-            const Px q = Map(f, qd);
-            const Px o = n % 2 == 0 ? Map(f, qd / 2) : Px(0);
-            const Px first = f.xF - Map(f, b.e1c) - Map(f, b.z3) - o + (n / 2) * q;
-            for (int k = 0; k < n; ++k)
-                Line(first - k * q, f.yK - Map(f, h) + Map(f, b.cV) + Map(f, d.AV / 2), first - k * q,
-                     f.yK - Map(f, b.cV) - Map(f, d.AV / 2), 2);
-        }
+        Draw_Horizontal_Anchorage_Loops();
+        Draw_Vertical_Anchorage_Stirrups();
     }
+}
 
-    // 9. Dimensions.
+void LoadCorbelBars::Draw_Axis_Dimensions() const {
     if (b.e1c > 0.01)
         Dimension_Row(f, f.beamCorbel ? f.y1 - 40 : f.y1 - 20, f.xF - Map(f, b.e1c), f.xF, b.e1c);
     if (b.z3 > 0.01)
@@ -586,4 +670,4 @@ void Draw_Load_Corbel_Bars(const SketchFrame &f) {
                       b.z3);
 }
 
-} // namespace corbel_sketch
+} // namespace
