@@ -145,7 +145,10 @@ class ToolkitPage : public ::testing::Test {
         const char *grades[6] = {"C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55"};
         for (int k = 0; k < 6; ++k)
             concretes[k] = {k == 5 ? colourRed : colourBlack, grades[k]};
-        dir = std::filesystem::path(KVO_BINARY_DIR) / "screenshots" / "toolkit_page_data";
+        // A folder of each test's own: ctest runs these tests side by side, and one must never read the
+        // pictures while another rewrites them.
+        dir = std::filesystem::path(KVO_BINARY_DIR) / "screenshots" / "toolkit_page_data" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(dir);
         strip = (dir / "icons.bmp").string();
         picture = (dir / "corbel.bmp").string();
