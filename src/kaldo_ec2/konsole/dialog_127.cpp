@@ -11,6 +11,7 @@
 #include "foundation/session.h"
 #include "host/cp850.h"
 #include "host/env.h"
+#include "host/glyphs.h"
 #include "host/messages.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
@@ -77,22 +78,21 @@ const char *Why_System(const PositionModel &m) {
     return m.corbelExecution == 1 ? "durch die Trägerkonsole festgelegt"_cp : "durch das System festgelegt";
 }
 const char *Why_Strut(const PositionModel &) {
-    return "cot \xB0 liegt zwischen 1 und dem Grenzwert des nationalen Anhangs";
+    return "cot " KVO_GLYPH_THETA " liegt zwischen 1 und dem Grenzwert des nationalen Anhangs";
 }
-const char *Why_Inclined(const PositionModel &) { return "die Neigung liegt zwischen 20\xF8 und 70\xF8"; }
+const char *Why_Inclined(const PositionModel &) { return "die Neigung liegt zwischen 20° und 70°"_cp; }
 const char *Why_Bridge_Steel(const PositionModel &) { return "Betonbrücken: Betonstahl B500B"_cp; }
 
 const WatchedInput kWatchedInputs[] = {
-    {"\xA3"
-     "a",
-     "cm", [](const PositionModel &m) { return m.loadDistance; }, Why_Load_Distance},
+    {KVO_GLYPH_DELTA_UPPER "a", "cm", [](const PositionModel &m) { return m.loadDistance; },
+     Why_Load_Distance},
     {"b", "cm", [](const PositionModel &m) { return m.corbelWidth; }, Why_Beam_Corbel_Width},
     {"b_p", "cm", [](const PositionModel &m) { return m.bearingWidth; }, Why_Beam_Corbel_Width},
     {"h'_k", "cm", [](const PositionModel &m) { return m.chamferHeight; }, Why_Chamfer},
     {"h", "cm", [](const PositionModel &m) { return m.memberHeight; }, Why_Member_Height},
-    {"\xB0", "\xF8", [](const PositionModel &m) { return m.strutAngleGiven ? m.strutAngle : 0.0; },
+    {KVO_GLYPH_THETA, "°"_cp, [](const PositionModel &m) { return m.strutAngleGiven ? m.strutAngle : 0.0; },
      Why_Strut},
-    {"\xBA", "\xF8", [](const PositionModel &m) { return m.inclinedBarAngle; }, Why_Inclined},
+    {KVO_GLYPH_ALPHA, "°"_cp, [](const PositionModel &m) { return m.inclinedBarAngle; }, Why_Inclined},
 };
 
 const char *const kMethodNames[] = {"F. Leonhardt",  "Heft 399, DAfStb", "Heft 600, DAfStb",

@@ -6,14 +6,14 @@
 // the icon tool bar belong to the dialog toolkit and are set as hooks.
 #pragma once
 
+#include "host/cp850.h"
+
 // Ids of the sheet's elements.
 inline constexpr int kToolbarAreaId = 1;
 inline constexpr int kContentAreaId = 100;
 inline constexpr int kRegisterIds[3] = {10001, 10002, 10003};
 // The captions of the three register tabs (CP850; at most 8 letters fit a tab).
-inline constexpr const char *kRegisterCaptions[3] = {"System", "Lasten",
-                                                     "St\x84"
-                                                     "be"};
+inline constexpr const char *kRegisterCaptions[3] = {"System", "Lasten", "Stäbe"_cp};
 // What the sheet answers when the user closes it without the tool bar.
 inline constexpr int kMainSheetBreakId = 9999;
 

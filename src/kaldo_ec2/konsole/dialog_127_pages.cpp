@@ -20,6 +20,7 @@
 #include "host/cp850.h"
 #include "host/env.h"
 #include "host/events.h"
+#include "host/glyphs.h"
 #include "host/paths.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
@@ -155,30 +156,25 @@ const ModelFieldRange kModelFieldRanges[] = {
     {&PositionModel::memberAxisDistance, {"d_1", 0, kLengthFieldMax, "cm"}},
     {&PositionModel::edgeDistance, {"e_1", 0, kLengthFieldMax, "cm"}},
     {&PositionModel::chamferHeight, {"h'_k", 0, kLengthFieldMax, "cm"}},
-    {&PositionModel::loadDistance,
-     {"\xA3"
-      "a",
-      0, kLengthFieldMax, "cm"}},
-    {&PositionModel::loadHeight,
-     {"\xA3"
-      "h",
-      0, kLengthFieldMax, "cm"}},
+    {&PositionModel::loadDistance, {KVO_GLYPH_DELTA_UPPER "a", 0, kLengthFieldMax, "cm"}},
+    {&PositionModel::loadHeight, {KVO_GLYPH_DELTA_UPPER "h", 0, kLengthFieldMax, "cm"}},
     {&PositionModel::bearingLength, {"l_p", 0, kLengthFieldMax, "cm"}},
     {&PositionModel::bearingWidth, {"b_p", 0, kLengthFieldMax, "cm"}},
-    {&PositionModel::density, {"\xCB_c", 0, 9999.9, "kg/m\xFA"}},
+    {&PositionModel::density, {KVO_GLYPH_RHO "_c", 0, 9999.9, "kg/m" KVO_GLYPH_CUBED}},
     {&PositionModel::fck, {"f_ck", 0.1, 9999.9, "N/mm²"_cp}},
-    {&PositionModel::epsC2, {"\xBE_c2", 0.01, 999.99, "\x89"}},
-    {&PositionModel::epsCu2, {"\xBE_cu2", 0.01, 999.99, "\x89"}},
+    {&PositionModel::epsC2, {KVO_GLYPH_EPSILON "_c2", 0.01, 999.99, KVO_GLYPH_PER_MILLE}},
+    {&PositionModel::epsCu2, {KVO_GLYPH_EPSILON "_cu2", 0.01, 999.99, KVO_GLYPH_PER_MILLE}},
     {&PositionModel::parabolaExponent, {"n_c2", 0.01, 999.99, ""}},
     {&PositionModel::ecm, {"E_cm", 1, 9999999.9, "N/mm²"_cp}},
-    {&PositionModel::inclinedBarAngle, {"\xBA", 0.1, 89.9, "\xF8"}},
-    {&PositionModel::strutAngle, {"\xB0", 0.1, 89.9, "\xF8"}},
-    {&PositionModel::fatigueStressDifference, {"\xA3\xCC_s", 0, 9999.9, "N/mm²"_cp}},
+    {&PositionModel::inclinedBarAngle, {KVO_GLYPH_ALPHA, 0.1, 89.9, "°"_cp}},
+    {&PositionModel::strutAngle, {KVO_GLYPH_THETA, 0.1, 89.9, "°"_cp}},
+    {&PositionModel::fatigueStressDifference,
+     {KVO_GLYPH_DELTA_UPPER KVO_GLYPH_SIGMA "_s", 0, 9999.9, "N/mm²"_cp}},
     {&PositionModel::firstLoadingAge, {"t_0", 0, 9999.9, "d"}},
 };
 const FieldRange kSteelRanges[] = {{"f_yk", 0.1, 9999.9, "N/mm²"_cp},
                                    {"f_tk", 0.1, 9999.9, "N/mm²"_cp},
-                                   {"\xBE_su", 0.1, 999.9, "\x89"},
+                                   {KVO_GLYPH_EPSILON "_su", 0.1, 999.9, KVO_GLYPH_PER_MILLE},
                                    {"E_s", 1, 9999999.9, "N/mm²"_cp}};
 const FieldRange kLoadShareRange = {"Lastanteil", 0, 100, "%"};
 
@@ -247,8 +243,8 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
         Field(area, fx, *y, &m->ftk[0], "%6.1f", "N/mm²"_cp, ux);
         *y += kStep;
         Text(area, x + 20, *y, "Bruchdehnung");
-        Symbol(area, fx - 30, *y, "\xBE", "su");
-        Field(area, fx, *y, &m->epsUk[0], "%6.1f", "\x89", ux);
+        Symbol(area, fx - 30, *y, KVO_GLYPH_EPSILON, "su");
+        Field(area, fx, *y, &m->epsUk[0], "%6.1f", KVO_GLYPH_PER_MILLE, ux);
         *y += kStep;
         Text(area, x + 20, *y, "Elastizitätsmodul"_cp);
         Symbol(area, x + 218, *y, "E", "s");
@@ -265,8 +261,8 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
     *y += kStep;
     if (light || freeConcrete) {
         Text(area, x + 20, *y, "Trockenrohdichte");
-        Symbol(area, fx - 30, *y, "\xCB", "c");
-        Field(area, fx, *y, &m->density, "%6.1f", "kg/m\xFA", ux);
+        Symbol(area, fx - 30, *y, KVO_GLYPH_RHO, "c");
+        Field(area, fx, *y, &m->density, "%6.1f", "kg/m" KVO_GLYPH_CUBED, ux);
         *y += kStep;
     }
     if (freeConcrete) {
@@ -277,8 +273,9 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
         };
         const Row rows[] = {
             {"charakteristische Druckfestigkeit", "f", "ck", &m->fck, "%6.1f", "N/mm²"_cp},
-            {"Dehnung bei Erreichen der Festigkeit", "\xBE", "c2", &m->epsC2, "%6.2f", "\x89"},
-            {"Bruchdehnung", "\xBE", "cu2", &m->epsCu2, "%6.2f", "\x89"},
+            {"Dehnung bei Erreichen der Festigkeit", KVO_GLYPH_EPSILON, "c2", &m->epsC2, "%6.2f",
+             KVO_GLYPH_PER_MILLE},
+            {"Bruchdehnung", KVO_GLYPH_EPSILON, "cu2", &m->epsCu2, "%6.2f", KVO_GLYPH_PER_MILLE},
             {"Exponent der Parabel (EC 2, 3.1.7)", "n", "c2", &m->parabolaExponent, "%6.2f", nullptr},
         };
         for (const Row &r : rows) {
@@ -413,17 +410,11 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Field(area, vx, *y, &m->tieAxisDistance, "%6.1f", "cm", ux);
     *y += kStep;
     Text(area, x + 20, *y, "Lasteinleitung");
-    Symbol(area, vx - 34, *y,
-           "\xA3"
-           "a",
-           "");
+    Symbol(area, vx - 34, *y, KVO_GLYPH_DELTA_UPPER "a", "");
     Field(area, vx, *y, &m->loadDistance, "%6.1f", "cm", ux);
     *y += kStep;
     if (m->corbelSystem == 1 || direct) {
-        Symbol(area, vx - 34, *y,
-               "\xA3"
-               "h",
-               "");
+        Symbol(area, vx - 34, *y, KVO_GLYPH_DELTA_UPPER "h", "");
         Field(area, vx, *y, &m->loadHeight, "%6.1f", "cm", ux);
         *y += kStep;
     }
@@ -601,8 +592,8 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
         *y += kStep;
         if (loadShareRestPercent > 0.01) {
             Text(area, x, *y, "Neigung der schrägen Bewehrung"_cp);
-            Symbol(area, x + 330, *y, "\xBA", "");
-            Field(area, x + 358, *y, &m->inclinedBarAngle, "%6.1f", "\xF8",
+            Symbol(area, x + 330, *y, KVO_GLYPH_ALPHA, "");
+            Field(area, x + 358, *y, &m->inclinedBarAngle, "%6.1f", "°"_cp,
                   x + 418); // after the frame at x + 413
             *y += kStep;
         }
@@ -628,7 +619,7 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
             *y += kStep;
             if (m->fatigueCheck) {
                 Text(area, x + 20, *y, "Spannungsdifferenz");
-                Symbol(area, x + 330, *y, "\xA3\xCC", "s");
+                Symbol(area, x + 330, *y, KVO_GLYPH_DELTA_UPPER KVO_GLYPH_SIGMA, "s");
                 Field(area, x + 358, *y, &m->fatigueStressDifference, "%6.1f", "N/mm²"_cp, x + 420);
                 *y += kStep;
                 Text(area, x + 20, *y, "Erstbelastung des Betons");
@@ -642,9 +633,9 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
             Text(area, x + 160, *y, "Druckstrebenwinkel");
             Add_View_Radio_Button(area, x + 340, *y, "minimal", fontNormal, colourBlack, 0,
                                   &m->strutAngleGiven, on);
-            Add_View_Radio_Button(area, x + 440, *y, "\xB0 =", fontNormal, colourBlack, 1,
+            Add_View_Radio_Button(area, x + 440, *y, KVO_GLYPH_THETA " =", fontNormal, colourBlack, 1,
                                   &m->strutAngleGiven, on);
-            Field(area, x + 480, *y, &m->strutAngle, "%4.1f", "\xF8", x + 530, Clamp_Not_Negative,
+            Field(area, x + 480, *y, &m->strutAngle, "%4.1f", "°"_cp, x + 530, Clamp_Not_Negative,
                   Take_Activity_Cell(m->strutAngleGiven == 1 ? cellEnabled : cellDisabled));
             *y += kStep;
         }
