@@ -154,7 +154,7 @@ struct Placer {
     }
 
     // The index of a small-font text's symbol, in the blanks after its first
-    // letters ("von \xBC      ansetzen", "k   vorgeben"), 2 px lower.
+    // letters ("von χ      ansetzen", "k   vorgeben"), 2 px lower.
     void Put_Index_After(int x, int y, const std::string &text, const std::string &index, int colour) const {
         const std::size_t blanks = text.find("   ");
         const std::string symbol = text.substr(0, blanks == std::string::npos ? text.size() : blanks);

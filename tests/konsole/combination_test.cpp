@@ -434,3 +434,30 @@ TEST_F(Combination, ColumnCorbelCompressionDepthDecidesTheCombinationAndItsVerdi
 }
 
 } // namespace
+
+namespace {
+
+// The rows of one pass share the material the first one derived; the next
+// pass derives it again from the input as it then stands.
+TEST_F(Combination, ASeriesOfRowsSharesItsMaterialAndTheNextSeriesSeesANewConcrete) {
+    Load(300000.0, 30000.0);
+    model.concreteClass = 9; // C30/37: f_cd = 0.85 * 30 / 1.5 = 17.0 N/mm2
+    ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
+    const double alone = model.results[0].reqMainTie;
+    Begin_Combination_Series();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
+        EXPECT_DOUBLE_EQ(model.results[0].reqMainTie, alone) << "row " << i;
+        EXPECT_NEAR(corbelMaterialSet.concretes[0].fcd, 17.0, 1e-9);
+    }
+    End_Combination_Series();
+    model.concreteClass = 13; // C50/60: f_cd = 0.85 * 50 / 1.5 = 28.33 N/mm2
+    Begin_Combination_Series();
+    ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
+    EXPECT_NEAR(corbelMaterialSet.concretes[0].fcd, 0.85 * 50 / 1.5, 1e-9);
+    End_Combination_Series();
+    // A stronger strut needs no more tie: never more than with C30/37.
+    EXPECT_LE(model.results[0].reqMainTie, alone + 1e-9);
+}
+
+} // namespace

@@ -282,10 +282,20 @@ TEST_F(DialogBehaviour, SwitchingToABeamCorbelNamesEveryInputItsRulesSet) {
     host::Script_Begin();
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(positionModel.corbelExecution, 1);
-    // The sample: b = 40, b_p = 25, Heft 600; a beam corbel is designed per metre after EC 2-1-1, 6.5.
+    // The sample: b = 40, b_p = 25, Heft 600; a beam corbel is designed per metre after EC 2-1-1, 6.5,
+    // its ties are stirrups at a spacing, and it has no bar groups of a single corbel.
+    const char *none = "eine Trägerkonsole hat keine Spaltzug-, Schräg- und Verankerungsbewehrung"_cp;
     const std::vector<std::string> expected = {
         "b von 40.0 auf 100.0 cm geändert: Trägerkonsole: Bemessung je Meter (100 cm)"_cp,
         "b_p von 25.0 auf 100.0 cm geändert: Trägerkonsole: Bemessung je Meter (100 cm)"_cp,
+        "Anzahl der Stäbe der 1. Lage von 4 auf 1 geändert: Trägerkonsole: Hauptzugbewehrung als Bügel im "
+        "Abstand s_h"_cp,
+        "Anzahl (Aufhängebewehrung) von 4 auf 1 geändert: Trägerkonsole: Aufhängebügel im Abstand s_v"_cp,
+        "Anzahl (Schrägbewehrung) von 1 auf 0 geändert: "_cp + std::string(none),
+        "Anzahl (Spaltzugbewehrung vertikal) von 3 auf 0 geändert: "_cp + std::string(none),
+        "Anzahl (Spaltzugbewehrung horizontal) von 4 auf 0 geändert: "_cp + std::string(none),
+        "Anzahl (Verankerung vertikal) von 2 auf 0 geändert: "_cp + std::string(none),
+        "Anzahl (Verankerung horizontal) von 2 auf 0 geändert: "_cp + std::string(none),
         "Berechnungsverfahren von \"Heft 600, DAfStb\" auf \"EC 2-1-1, 6.5\" geändert: Trägerkonsole: "
         "Bemessung nach EC 2-1-1, 6.5"_cp};
     EXPECT_EQ(ruleHints, expected);
@@ -591,6 +601,254 @@ TEST_F(BarCountField, ReturnEndsTheEditAndMovesOnWithoutOpeningTheDiameterList) 
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(shownBars, 4);
     EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+class ChoiceSheetCounts : public kvo::dialogtest::PagesRun {};
+
+int Rule_Hints_With(const std::string &part) {
+    int n = 0;
+    for (const DialogHint &h : Dialog_Hints())
+        n += h.kind == DialogHintKind::RuleChange && h.text.find(part) != std::string::npos;
+    return n;
+}
+
+// The sample's splitting stirrups on sheet 3: 3 vertical ones, 2-legged.
+TEST_F(ChoiceSheetCounts, ACountOutsideItsFieldIsRefusedAndARuleChangeIsNamedOnce) {
+    struct Case {
+        const char *name;
+        int mirror; // 1: count of the vertical splitting stirrups, 2: their legs
+        double typed;
+        int stored; // in the model after the pass
+        const char *refusedName = nullptr;
+        const char *ruleHint = nullptr;
+    };
+    const Case cases[] = {
+        {.name = "a negative count",
+         .mirror = 1,
+         .typed = -1,
+         .stored = 3,
+         .refusedName = "Anzahl (Spaltzugbewehrung vertikal)"},
+        {.name = "legs beyond the field",
+         .mirror = 2,
+         .typed = 1e6,
+         .stored = 2,
+         .refusedName = "Schnittigkeit (Spaltzugbewehrung vertikal)"},
+        {.name = "one leg: a stirrup has two",
+         .mirror = 2,
+         .typed = 1,
+         .stored = 2,
+         .ruleHint = "Schnittigkeit (Spaltzugbewehrung vertikal) von 1 auf 2 geändert: Bügel"_cp},
+        {.name = "a fraction of a bar: whole bars count",
+         .mirror = 1,
+         .typed = 2.6,
+         .stored = 2,
+         .ruleHint =
+             "Anzahl (Spaltzugbewehrung vertikal) von 2.6 auf 2 geändert: es zählen nur ganze Stäbe"_cp},
+        {.name = "whole legs: no rule applies", .mirror = 2, .typed = 4, .stored = 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        static const Case *current = nullptr;
+        static int hintsAfterEdit = -1, hintsAfterSwitch = -1, phase = 0;
+        current = &c;
+        phase = 0;
+        hintsAfterEdit = hintsAfterSwitch = -1;
+        After_Build() = [](int sheet) {
+            const std::string part = current->ruleHint ? current->ruleHint : " geändert";
+            if (phase == 0 && sheet == 3) {
+                phase = 1;
+                Click_Field(&mirrorCounts[current->mirror]);
+                host::Script_Short_Edit_Float(current->typed, 0);
+            } else if (phase == 1) {
+                phase = 2;
+                hintsAfterEdit = Rule_Hints_With(part);
+                host::Script_Sheet_Press(kRegisterIds[0]);
+            } else if (phase == 2) {
+                phase = 3;
+                hintsAfterSwitch = Rule_Hints_With(part);
+                End(false);
+            }
+        };
+        Builds() = 0;
+        const std::size_t earlier = Messages_Titled("Eingabe abgewiesen").size();
+        host::Script_Begin();
+        host::Script_Sheet_Press(kRegisterIds[2]);
+        EXPECT_EQ(Run(), 0);
+        host::Script_End();
+        const int *stored = Mirror_Count_Field(&positionModel.reinforcement, c.mirror);
+        EXPECT_EQ(*stored, c.stored);
+        const std::size_t refusals = Messages_Titled("Eingabe abgewiesen").size() - earlier;
+        if (c.refusedName) {
+            ASSERT_EQ(refusals, 1u);
+            const auto *box = Messages_Titled("Eingabe abgewiesen").back();
+            EXPECT_NE(box->lines.at(0).find(c.refusedName), std::string::npos) << box->lines.at(0);
+            EXPECT_NE(box->lines.at(1).find("0 bis 999"), std::string::npos) << box->lines.at(1);
+        } else {
+            EXPECT_EQ(refusals, 0u);
+        }
+        // Named once, and it stays on the screen until the next change.
+        EXPECT_EQ(hintsAfterEdit, c.ruleHint ? 1 : 0);
+        EXPECT_EQ(hintsAfterSwitch, c.ruleHint ? 1 : 0);
+    }
+}
+
+TEST_F(ChoiceSheetCounts, ALayerOfAFractionOfBarsIsStoredWholeAndNamed) {
+    static int phase = 0, named = 0;
+    phase = named = 0;
+    After_Build() = [](int sheet) {
+        if (sheet != 3) return;
+        auto *row = static_cast<BarTableRow *>(Get_First_Table_Row(barTables[0]));
+        ASSERT_NE(row, nullptr);
+        if (phase++ == 0) {
+            Click_Field(&row->barCount);
+            host::Script_Short_Edit_Float(1.95, 0);
+        } else {
+            named = Rule_Hints_With("Anzahl der Stäbe einer Lage von 1.95 auf 2 geändert"_cp);
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    host::Script_Sheet_Press(kRegisterIds[2]);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(positionModel.reinforcement.mainTieBars[0], 2);
+    EXPECT_EQ(named, 1);
+}
+
+} // namespace
+
+namespace {
+
+class MemberSizes : public kvo::dialogtest::PagesRun {};
+
+// The choice list of value clicked open and its row-th entry chosen, as a person does.
+void Choose(const int *value, int row) {
+    const int area = Get_Main_View_Area();
+    const ViewArea *a = Get_View_Area(area);
+    int ox = 0, oy = 0;
+    Get_View_Area_Screen_Origin(area, &ox, &oy);
+    for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
+        if (item->type == kItemChoiceList && item->value == value) {
+            const int x = ox + item->x0 + 10, y = oy + item->y0;
+            host::Script_Mouse_Move(x, y - 4);
+            host::Script_Click(x, y - 4);
+            host::Script_Mouse_Move(x, y - 4 + 30 * row);
+            host::Script_Click(x, y - 4 + 30 * row);
+            return;
+        }
+    ADD_FAILURE() << "no choice list for the value";
+}
+
+// A beam of b = 40 and h = 90 cm under a beam corbel, h_k = 50 cm: the
+// support corbel keeps both sizes, and the rule h >= h_k sees h, not b.
+TEST_F(MemberSizes, ASystemChangeOfABeamCorbelKeepsBAndHAndSaysSo) {
+    static std::vector<std::string> hints;
+    hints.clear();
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            positionModel.memberWidth = 90; // the load corbel's beam: b = memberHeight, h = memberWidth
+            Choose(&positionModel.corbelExecution, 1);
+        } else if (Builds() == 2) {
+            Choose(&positionModel.corbelSystem, 1);
+        } else if (Builds() == 3 || Builds() == 4) {
+            for (const DialogHint &h : Dialog_Hints())
+                if (h.kind == DialogHintKind::RuleChange) hints.push_back(h.text);
+            if (Builds() == 3)
+                host::Script_Sheet_Press(kRegisterIds[1]);
+            else
+                End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(positionModel.corbelSystem, 1);
+    ASSERT_EQ(positionModel.corbelExecution, 1);
+    // The support corbel's beam: h = memberHeight, b = memberWidth.
+    EXPECT_DOUBLE_EQ(positionModel.memberHeight, 90);
+    EXPECT_DOUBLE_EQ(positionModel.memberWidth, 40);
+    const std::string kept = "Balken: h = 90.0 cm und b = 40.0 cm bleiben beim Wechsel zur Auflagerkonsole";
+    int named = 0;
+    for (const std::string &h : hints) {
+        named += h.find(kept) != std::string::npos;
+        EXPECT_NE(h.rfind("h von", 0), 0u) << "no rule touched h: " << h;
+    }
+    EXPECT_EQ(named, 2) << "named once, standing on both builds until the next change";
+}
+
+} // namespace
+
+namespace {
+
+class LightweightConcrete : public kvo::dialogtest::PagesRun {};
+
+TEST_F(LightweightConcrete, ADensityBelowTheClassesRangeIsRaisedAndNamed) {
+    static std::vector<std::string> hints;
+    hints.clear();
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            positionModel.concreteClass = 23; // LC25/28: its density field shows at the next build
+            host::Script_Sheet_Press(kRegisterIds[0]);
+        } else if (Builds() == 2) {
+            Click_Field(&positionModel.density);
+            host::Script_Short_Edit_Float(500, 0);
+        } else if (Builds() == 3) {
+            for (const DialogHint &h : Dialog_Hints())
+                if (h.kind == DialogHintKind::RuleChange) hints.push_back(h.text);
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_DOUBLE_EQ(positionModel.density, 800);
+    ASSERT_EQ(hints.size(), 1u);
+    // In the dialog font: rho 0xCB, cubed 0xFA.
+    EXPECT_EQ(hints[0].rfind("\xCB_c von 500.0 auf 800.0 kg/m\xFA", 0), 0u) << hints[0];
+    EXPECT_NE(hints[0].find("Leichtbeton: Trockenrohdichte von 800 bis 2200"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+class ClearedSwitch : public kvo::dialogtest::PagesRun {};
+
+// The sample's bearing plate, 15 cm long: clearing "Lagerplatte" drops its
+// length, and the window says so once.
+TEST_F(ClearedSwitch, ClearingTheBearingPlateNamesTheLengthItDrops) {
+    static std::vector<std::string> hints;
+    hints.clear();
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            const int area = Get_Main_View_Area();
+            const ViewArea *a = Get_View_Area(area);
+            int ox = 0, oy = 0;
+            Get_View_Area_Screen_Origin(area, &ox, &oy);
+            for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
+                if (item->type == kItemCheckBox && item->value == &bearingPlate) {
+                    const int x = ox + item->x0 + 6, y = oy + item->y0 - 4;
+                    host::Script_Mouse_Move(x, y);
+                    host::Script_Click(x, y);
+                    return;
+                }
+            ADD_FAILURE() << "no check box for the bearing plate";
+        } else if (Builds() == 2 || Builds() == 3) {
+            for (const DialogHint &h : Dialog_Hints())
+                if (h.kind == DialogHintKind::RuleChange) hints.push_back(h.text);
+            if (Builds() == 2)
+                host::Script_Sheet_Press(kRegisterIds[1]);
+            else
+                End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(bearingPlate, 0);
+    EXPECT_DOUBLE_EQ(positionModel.bearingLength, 0);
+    const std::string named = "l_p von 15.0 auf 0.0 cm geändert: \"Lagerplatte\" ist aus"_cp;
+    EXPECT_EQ(hints, (std::vector<std::string>{named, named})) << "once, standing until the next change";
 }
 
 } // namespace

@@ -135,7 +135,64 @@ void Store_Stirrups(LoadCaseResult &row, const char *label, double area, double 
     }
 }
 
+// The material set of a series of combinations: it depends on the inputs
+// only, which stand still during the series, so the first combination's
+// derivation serves the others.
+struct SeriesMaterial {
+    int depth = 0;
+    bool kept = false;
+    bool failed = false;
+    int lightweight = 0;
+    MaterialSet header{};
+    ConcreteEntry concrete{};
+    SteelEntry steels[2]{};
+    AnnexRecordEC2 annex{};
+};
+SeriesMaterial seriesMaterial;
+
+bool Same_Blocks(const MaterialSet &a, const MaterialSet &b) {
+    return a.concretes == b.concretes && a.steels == b.steels && a.annex == b.annex &&
+           a.concreteCount == b.concreteCount && a.steelCount == b.steelCount;
+}
+
+void Keep_Series_Material(const PositionModel &m, bool failed) {
+    const MaterialSet &set = corbelMaterialSet;
+    if (seriesMaterial.depth == 0 || !corbelMaterialSetReady || set.concreteCount != 1 ||
+        set.steelCount != 2 || !set.concretes || !set.steels || !set.annex)
+        return;
+    seriesMaterial.header = set;
+    seriesMaterial.concrete = set.concretes[0];
+    seriesMaterial.steels[0] = set.steels[0];
+    seriesMaterial.steels[1] = set.steels[1];
+    seriesMaterial.annex = *set.annex;
+    seriesMaterial.failed = failed;
+    seriesMaterial.lightweight = m.lightweightConcrete;
+    seriesMaterial.kept = true;
+}
+
+bool Restore_Series_Material(PositionModel *m) {
+    if (seriesMaterial.depth == 0 || !seriesMaterial.kept || !corbelMaterialSetReady ||
+        !Same_Blocks(seriesMaterial.header, corbelMaterialSet))
+        return false;
+    MaterialSet &set = corbelMaterialSet;
+    set = seriesMaterial.header;
+    set.concretes[0] = seriesMaterial.concrete;
+    set.steels[0] = seriesMaterial.steels[0];
+    set.steels[1] = seriesMaterial.steels[1];
+    *set.annex = seriesMaterial.annex;
+    m->lightweightConcrete = seriesMaterial.lightweight;
+    return true;
+}
+
 } // namespace
+
+void Begin_Combination_Series() {
+    if (seriesMaterial.depth++ == 0) seriesMaterial.kept = false;
+}
+
+void End_Combination_Series() {
+    if (seriesMaterial.depth > 0 && --seriesMaterial.depth == 0) seriesMaterial.kept = false;
+}
 
 // Small negative rounding residues of an engine count as nothing.
 void Mark_Result_Failures(LoadCaseResult *row) {
@@ -252,7 +309,10 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
     if (!Is_Load_Present(a, h)) return 0;
 
     const bool supportEngine = Uses_Support_Corbel_Engine(&m);
-    if (!corbelMaterialSetReady) {
+    const bool reuseMaterial = Restore_Series_Material(&m);
+    if (reuseMaterial) {
+        // The set as the series' first combination derived it.
+    } else if (!corbelMaterialSetReady) {
         if (Alloc_Material_Set(&corbelMaterialSet, 1, 2) != 0) {
             Write_Error_Line(file, "Fehler bei den Materialdaten");
             return 1;
@@ -271,7 +331,7 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
         Clear_Column_Corbel_Input(&cr);
         Fill_Column_Record(m, cr);
     }
-    Setup_Corbel_Material(&m);
+    if (!reuseMaterial) Setup_Corbel_Material(&m);
     if (supportEngine) {
         sr.materialSet = &corbelMaterialSet;
         sr.verticalForce = a;
@@ -281,7 +341,9 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
         cr.verticalForce = a;
         cr.horizontalForce = h;
     }
-    const bool materialFailed = Derive_Material_Set(&corbelMaterialSet, 0) != 0;
+    const bool materialFailed =
+        reuseMaterial ? seriesMaterial.failed : Derive_Material_Set(&corbelMaterialSet, 0) != 0;
+    if (!reuseMaterial) Keep_Series_Material(m, materialFailed);
     if (materialFailed) Write_Error_Line(file, "Fehler bei den Materialdaten");
     if (supportEngine ? Support_Geometry_Fails(sr) : Column_Geometry_Fails(cr)) {
         Write_Error_Line(file, "Fehler in den Geometriedaten");
@@ -376,6 +438,7 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
 }
 
 void Reset_Corbel_Combination_State() {
+    seriesMaterial = SeriesMaterial{};
     if (corbelMaterialSetReady) Free_Material_Set(&corbelMaterialSet);
     corbelMaterialSet = MaterialSet{};
     corbelMaterialSetReady = 0;

@@ -23,6 +23,11 @@ extern int corbelMaterialSetReady;
 // list or carries no load). outputMode 0
 // minimal, 1 standard, 2 detailed; printList null designs without output.
 int Design_Load_Combination(PositionModel *model, int index, std::FILE *printList, int outputMode);
+// A series of combinations whose inputs stand still (the rows of one pass):
+// the material set is derived at its first combination only. Series nest;
+// the outermost end forgets the set.
+void Begin_Combination_Series();
+void End_Combination_Series();
 // Fills corbelMaterialSet from the position (allocating it when no
 // combination has yet); the result of its derivation, 1 without memory.
 int Setup_Corbel_Material(PositionModel *model);

@@ -21,6 +21,7 @@
 #include "kaldo_ec2/konsole/frame_127.h"
 #include "kaldo_ec2/konsole/lasten_127.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
+#include "kaldo_ec2/konsole/sections_127.h"
 #include "nad/nad_selection.h"
 #include "printlist/print_list.h"
 
@@ -50,6 +51,7 @@ struct WatchedInput {
     const char *unit;
     double (*get)(const PositionModel &);
     const char *(*why)(const PositionModel &);
+    int decimals = 1;
 };
 
 const char *Why_Load_Distance(const PositionModel &m) {
@@ -62,6 +64,8 @@ const char *Why_Beam_Corbel_Width(const PositionModel &m) {
                                   : "die Lagerplatte ist höchstens so breit wie die Konsole"_cp;
 }
 const char *Why_Chamfer(const PositionModel &m) {
+    if (!chamfered && m.corbelSystem == 0 && m.corbelConnection == 1 && m.corbelExecution == 0)
+        return "\"abgeschrägt\" ist aus"_cp;
     if (m.corbelExecution == 1 || m.corbelSystem == 1 || m.corbelConnection == 0)
         return "bei diesem System ist keine Abschrägung möglich"_cp;
     if (m.loadTransfer == 1) return "bei indirekter Last ist keine Abschrägung möglich"_cp;
@@ -82,6 +86,33 @@ const char *Why_Strut(const PositionModel &) {
 }
 const char *Why_Inclined(const PositionModel &) { return "die Neigung liegt zwischen 20° und 70°"_cp; }
 const char *Why_Bridge_Steel(const PositionModel &) { return "Betonbrücken: Betonstahl B500B"_cp; }
+const char *Why_Density(const PositionModel &) {
+    return "Leichtbeton: Trockenrohdichte von 800 bis 2200 kg/m" KVO_GLYPH_CUBED;
+}
+// The density field stands only for a lightweight class of the list.
+double Lightweight_Density(const PositionModel &m) {
+    return m.concreteClass >= 20 && m.concreteClass < 33 ? m.density : 0.0;
+}
+const char *Why_Bearing(const PositionModel &) { return "\"Lagerplatte\" ist aus"; }
+const char *Why_Slab_Loops(const PositionModel &) {
+    return "Trägerkonsole an einer Platte: Schlaufen, 1-schnittig"_cp;
+}
+const char *Why_Beam_Main_Tie(const PositionModel &) {
+    return "Trägerkonsole: Hauptzugbewehrung als Bügel im Abstand s_h"_cp;
+}
+const char *Why_Beam_Suspension(const PositionModel &) {
+    return "Trägerkonsole: Aufhängebügel im Abstand s_v"_cp;
+}
+const char *Why_Beam_Without(const PositionModel &) {
+    return "eine Trägerkonsole hat keine Spaltzug-, Schräg- und Verankerungsbewehrung"_cp;
+}
+const char *Why_Single_Spacing(const PositionModel &) {
+    return "Einzelkonsole: Stäbe je Lage statt eines Abstands"_cp;
+}
+using Choice = ReinforcementChoice;
+template <int Choice::*F> double Count_Of(const PositionModel &m) { return m.reinforcement.*F; }
+template <double Choice::*F> double Length_Of(const PositionModel &m) { return m.reinforcement.*F; }
+double First_Layer_Bars(const PositionModel &m) { return m.reinforcement.mainTieBars[0]; }
 
 const WatchedInput kWatchedInputs[] = {
     {KVO_GLYPH_DELTA_UPPER "a", "cm", [](const PositionModel &m) { return m.loadDistance; },
@@ -93,6 +124,19 @@ const WatchedInput kWatchedInputs[] = {
     {KVO_GLYPH_THETA, "°"_cp, [](const PositionModel &m) { return m.strutAngleGiven ? m.strutAngle : 0.0; },
      Why_Strut},
     {KVO_GLYPH_ALPHA, "°"_cp, [](const PositionModel &m) { return m.inclinedBarAngle; }, Why_Inclined},
+    {"l_p", "cm", [](const PositionModel &m) { return m.bearingLength; }, Why_Bearing},
+    {KVO_GLYPH_RHO "_c", "kg/m" KVO_GLYPH_CUBED, Lightweight_Density, Why_Density},
+    {"Schnittigkeit (Hauptzugbewehrung)", "", Count_Of<&Choice::mainTieLegs>, Why_Slab_Loops, 0},
+    {"Lagen der Hauptzugbewehrung", "", Count_Of<&Choice::mainTieLayerCount>, Why_Beam_Main_Tie, 0},
+    {"Anzahl der Stäbe der 1. Lage"_cp, "", First_Layer_Bars, Why_Beam_Main_Tie, 0},
+    {"Anzahl (Aufhängebewehrung)"_cp, "", Count_Of<&Choice::suspensionCount>, Why_Beam_Suspension, 0},
+    {"Anzahl (Schrägbewehrung)"_cp, "", Count_Of<&Choice::inclinedCount>, Why_Beam_Without, 0},
+    {"Anzahl (Spaltzugbewehrung vertikal)", "", Count_Of<&Choice::splitVertCount>, Why_Beam_Without, 0},
+    {"Anzahl (Spaltzugbewehrung horizontal)", "", Count_Of<&Choice::splitHorCount>, Why_Beam_Without, 0},
+    {"Anzahl (Verankerung vertikal)", "", Count_Of<&Choice::anchorVertCount>, Why_Beam_Without, 0},
+    {"Anzahl (Verankerung horizontal)", "", Count_Of<&Choice::anchorHorCount>, Why_Beam_Without, 0},
+    {"s_h", "cm", Length_Of<&Choice::mainTieSpacing>, Why_Single_Spacing},
+    {"s_v", "cm", Length_Of<&Choice::suspensionSpacing>, Why_Single_Spacing},
 };
 
 const char *const kMethodNames[] = {"F. Leonhardt",  "Heft 399, DAfStb", "Heft 600, DAfStb",
@@ -107,10 +151,14 @@ struct WatchedChoice {
 const char *Method_Name(int i) { return i >= 0 && i < 6 ? kMethodNames[i] : "?"; }
 const char *Connection_Name(int i) { return i == 0 ? "Träger"_cp : "Stütze"_cp; }
 const char *Transfer_Name(int i) { return i == 0 ? "direkt / Variante 1" : "indirekt / Variante 2"; }
+// The steel's entry of the list, without the blanks it is padded with.
 const char *Steel_Name(int i) {
-    static char text[8];
-    std::snprintf(text, sizeof text, "%d", i);
-    return text;
+    static std::string text;
+    const SheetChoiceList list = Get_Sheet_Choice_List(SheetList::Steel);
+    text = i >= 0 && i < list.count ? list.entries[i].text : "?";
+    const std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    text = first == std::string::npos ? text : text.substr(first, last - first + 1);
+    return text.c_str();
 }
 const WatchedChoice kWatchedChoices[] = {
     {"Berechnungsverfahren", [](const PositionModel &m) { return m.designMethod; }, Method_Name, Why_Method},
@@ -138,12 +186,10 @@ void Report_Rule_Changes(const InputSnapshot &before, const PositionModel &m) {
     const InputSnapshot after = Take_Snapshot(m);
     for (std::size_t i = 0; i < std::size(kWatchedInputs); ++i) {
         const WatchedInput &w = kWatchedInputs[i];
-        // A hidden chamfer or strut angle changes nothing the user typed.
-        if (w.get == kWatchedInputs[3].get && !chamfered) continue;
         if (std::fabs(after.values[i] - before.values[i]) < 0.005) continue;
         char line[240];
-        std::snprintf(line, sizeof line, "%s von %.1f auf %.1f %s geändert: %s"_cp, w.name, before.values[i],
-                      after.values[i], w.unit, w.why(m));
+        std::snprintf(line, sizeof line, "%s von %.*f auf %.*f%s%s geändert: %s"_cp, w.name, w.decimals,
+                      before.values[i], w.decimals, after.values[i], *w.unit ? " " : "", w.unit, w.why(m));
         Add_Dialog_Hint(DialogHintKind::RuleChange, line);
     }
     for (std::size_t i = 0; i < std::size(kWatchedChoices); ++i) {
@@ -295,12 +341,34 @@ void Run_Online_Calculation_Pass() {
     resultsUpToDate = 1;
 }
 
+namespace {
+InputSnapshot inputsAsTyped;
+void Keep_Inputs_As_Typed(const PositionModel *m) { inputsAsTyped = Take_Snapshot(*m); }
+
+// A beam corbel's member keeps its sizes when the system changes: the two
+// model fields exchange their roles, and the rules then see them in their new ones.
+void Exchange_Member_Sizes_Named(PositionModel *m) {
+    const double height = m->memberHeight, width = m->memberWidth;
+    Exchange_Member_Sizes_On_System_Change(m);
+    if (m->memberHeight == height && m->memberWidth == width) return;
+    const bool load = m->corbelSystem == 0;
+    char line[240];
+    std::snprintf(line, sizeof line,
+                  "%s: h = %.1f cm und b = %.1f cm bleiben beim Wechsel zur %s; in der "
+                  "Zeichenebene liegt jetzt %s",
+                  m->atSlab ? "Platte" : "Balken", load ? m->memberWidth : m->memberHeight,
+                  load ? m->memberHeight : m->memberWidth, load ? "Lastkonsole" : "Auflagerkonsole",
+                  load ? "b" : "h");
+    Add_Dialog_Hint(DialogHintKind::RuleChange, line);
+}
+} // namespace
+
 void Apply_Dialog_Change() {
     resultsUpToDate = 0;
     Begin_Dialog_Hints();
-    const InputSnapshot before = Take_Snapshot(positionModel);
-    Copy_Dialog_to_Model(&positionModel);
-    Report_Rule_Changes(before, positionModel);
+    Exchange_Member_Sizes_Named(&positionModel);
+    Copy_Dialog_to_Model(&positionModel, Keep_Inputs_As_Typed);
+    Report_Rule_Changes(inputsAsTyped, positionModel);
     Copy_Model_to_Dialog(&positionModel);
 }
 
@@ -354,21 +422,22 @@ std::string Message_Text(const std::string &text) {
 
 void Refuse_Typed_Value(const RangedField &f, const std::string &typed) {
     char range[120], line[240];
-    std::snprintf(range, sizeof range, "zulässig sind %g bis %g %s"_cp, f.range.min, f.range.max,
+    const char *gap = *f.range.unit ? " " : ""; // a count has no unit
+    std::snprintf(range, sizeof range, "zulässig sind %g bis %g%s%s"_cp, f.range.min, f.range.max, gap,
                   f.range.unit);
-    std::snprintf(line, sizeof line, "%s: \"%s\" abgewiesen, %s; es bleibt %g %s", f.range.name,
-                  typed.c_str(), range, f.good, f.range.unit);
+    std::snprintf(line, sizeof line, "%s: \"%s\" abgewiesen, %s; es bleibt %g%s%s", f.range.name,
+                  typed.c_str(), range, f.good, gap, f.range.unit);
     Init_Message();
     Set_Message_Title("Eingabe abgewiesen");
     char first[120];
     std::snprintf(first, sizeof first, "%s: \"%s\" ist nicht zulässig."_cp, f.range.name, typed.c_str());
     Fill_Message(Message_Text(first).c_str());
     char second[160];
-    std::snprintf(second, sizeof second, "Die Eingabe von %s ist eine Zahl von %g bis %g %s.", f.range.name,
-                  f.range.min, f.range.max, f.range.unit);
+    std::snprintf(second, sizeof second, "Die Eingabe von %s ist eine Zahl von %g bis %g%s%s.", f.range.name,
+                  f.range.min, f.range.max, gap, f.range.unit);
     Fill_Message(Message_Text(second).c_str());
     char third[120];
-    std::snprintf(third, sizeof third, "Der Wert bleibt %g %s.", f.good, f.range.unit);
+    std::snprintf(third, sizeof third, "Der Wert bleibt %g%s%s.", f.good, gap, f.range.unit);
     Fill_Message(Message_Text(third).c_str());
     Draw_Message();
     Add_Dialog_Hint(DialogHintKind::Refusal, line);
@@ -398,7 +467,15 @@ double *Check_Field_Range(double *value) {
         Refuse_Typed_Value(*f, typed);
         return value;
     }
+    const double typed = *value;
     if (f->then) f->then(value);
+    if (*value != typed) {
+        char line[240];
+        std::snprintf(line, sizeof line, "%s von %g auf %g%s%s geändert: %s"_cp, f->range.name, typed, *value,
+                      *f->range.unit ? " " : "", f->range.unit,
+                      f->range.why ? f->range.why : "Regel des Feldes");
+        Add_Dialog_Hint(DialogHintKind::RuleChange, line);
+    }
     f->good = *value;
     return value;
 }

@@ -122,9 +122,12 @@ struct FieldRange {
     const char *name; // CP850, the dialog font's symbols
     double min, max;
     const char *unit;
+    // Why the field's own rule changed an accepted value, named in the hint line.
+    const char *why = nullptr;
 };
-// Registers a field of the page being built (then: its own check, run on an
-// accepted value); the ranges go with the next build.
+// Registers a field of the page being built (then: its own rule, run on an
+// accepted value; a value it changes is named with old and new value); the
+// ranges go with the next build.
 void Add_Field_Range(double *value, const FieldRange &range, double *(*then)(double *));
 void Clear_Field_Ranges();
 // The check callback of a registered field.

@@ -170,7 +170,7 @@ const ModelFieldRange kModelFieldRanges[] = {
     {&PositionModel::strutAngle, {KVO_GLYPH_THETA, 0.1, 89.9, "°"_cp}},
     {&PositionModel::fatigueStressDifference,
      {KVO_GLYPH_DELTA_UPPER KVO_GLYPH_SIGMA "_s", 0, 9999.9, "N/mm²"_cp}},
-    {&PositionModel::firstLoadingAge, {"t_0", 0, 9999.9, "d"}},
+    {&PositionModel::firstLoadingAge, {"t_0", 0, 9999.9, "d", "ohne Angabe gilt t_0 = 28 Tage"}},
 };
 const FieldRange kSteelRanges[] = {{"f_yk", 0.1, 9999.9, "N/mm²"_cp},
                                    {"f_tk", 0.1, 9999.9, "N/mm²"_cp},

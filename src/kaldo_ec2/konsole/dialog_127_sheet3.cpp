@@ -58,6 +58,30 @@ enum Mirror {
     kCorbelLongBottomCount
 };
 
+// The count and legs fields as the hint line and the refusals name them.
+const char *Count_Field_Name(int mirror) {
+    static const char *const names[kMirrorCountFields] = {
+        "Schnittigkeit (Hauptzugbewehrung)",
+        "Anzahl (Spaltzugbewehrung vertikal)",
+        "Schnittigkeit (Spaltzugbewehrung vertikal)",
+        "Anzahl (Spaltzugbewehrung horizontal)",
+        "Schnittigkeit (Spaltzugbewehrung horizontal)",
+        "Anzahl (Aufhängebewehrung)"_cp,
+        "Schnittigkeit (Aufhängebewehrung)"_cp,
+        "Anzahl (Schrägbewehrung)"_cp,
+        "Schnittigkeit (Schrägbewehrung)"_cp,
+        "Anzahl (Verankerung vertikal)",
+        "Schnittigkeit (Verankerung vertikal)",
+        "Anzahl (Verankerung horizontal)",
+        "Schnittigkeit (Verankerung horizontal)",
+        "Anzahl (Längsbewehrung oben)"_cp,
+        "Anzahl (Längsbewehrung unten)"_cp,
+        "Anzahl (Konsollängsbewehrung oben)"_cp,
+        "Anzahl (Konsollängsbewehrung unten)"_cp,
+    };
+    return mirror >= 0 && mirror < kMirrorCountFields ? names[mirror] : "Anzahl";
+}
+
 void Fill_Diameter_List() {
     if (diameterListFilled) return;
     static const char *const texts[kDiameterEntries] = {" 6", " 7", " 8", " 9", "10", "12", "14",
@@ -67,8 +91,15 @@ void Fill_Diameter_List() {
     diameterListFilled = true;
 }
 
-// Legs typed into a field: bounded like every count, then 0.01 .. 2 becomes 2.
-double *Check_Legs(double *value) { return Raise_to_Two(Clamp_Count_Field(value)); }
+// Legs typed into a field: 0.01 .. 2 becomes 2, and only whole legs count.
+double *Legs_Rule(double *value) { return Whole_Count(Raise_to_Two(value)); }
+
+// What a count or legs field of a bar group takes, named with its group.
+constexpr const char *kWholeBars = "es zählen nur ganze Stäbe"_cp;
+constexpr const char *kWholeLegs =
+    "Bügel und Schlaufen sind mindestens 2-schnittig, es zählen nur ganze Schenkel"_cp;
+FieldRange Count_Range(const char *name) { return {name, 0, kCountFieldMax, "", kWholeBars}; }
+FieldRange Legs_Range(const char *name) { return {name, 0, kCountFieldMax, "", kWholeLegs}; }
 
 struct Sheet {
     PositionModel *m;
@@ -150,11 +181,19 @@ void Diameter_Choice(const Sheet &s, int x, int y, int *index, int *enabled) {
     Text(s, x, y, KVO_GLYPH_DIAMETER);
     Add_View_Choice_List(s.area, x + 20, y, diameterList, fontNormal, 2, kDiametersOffered, index, enabled);
 }
-void Count(const Sheet &s, int x, int y, int mirror, const char *format = "%2.0f") {
-    Field(s, x, y, &mirrorCounts[mirror], format, colourBlue, s.on, Clamp_Count_Field);
+// A typed count outside its field is refused and named; a fraction is named when cut.
+void Ranged_Count(const Sheet &s, int x, int y, int mirror, const char *format, const FieldRange &range,
+                  double *(*rule)(double *)) {
+    double *value = &mirrorCounts[mirror];
+    Add_View_Number_Field(s.area, x, y, value, format, fontNormal, colourBlue, s.on);
+    Add_Field_Range(value, range, rule);
+    Set_Field_Check_Callback(s.area, Check_Field_Range);
 }
-void Legs(const Sheet &s, int x, int y, int mirror) {
-    Field(s, x, y, &mirrorCounts[mirror], "%2.0f", colourBlue, s.on, Check_Legs);
+void Count(const Sheet &s, int x, int y, int mirror, const char *name, const char *format = "%2.0f") {
+    Ranged_Count(s, x, y, mirror, format, Count_Range(name), Whole_Count);
+}
+void Legs(const Sheet &s, int x, int y, int mirror, const char *name) {
+    Ranged_Count(s, x, y, mirror, "%2.0f", Legs_Range(name), Legs_Rule);
 }
 
 // Where the parts of a comparison row stand.
@@ -224,9 +263,9 @@ void Cover_Row(const Sheet &s, int x, int y, const char *subscript, double *chos
 // "<count> Bügel <legs>-schnittig, î <diameter>" of one stirrup group.
 void Stirrup_Line(const Sheet &s, int x, int y, int countMirror, const char *kind, int legsMirror,
                   int *diameter) {
-    if (countMirror >= 0) Count(s, x + 120, y, countMirror);
+    if (countMirror >= 0) Count(s, x + 120, y, countMirror, Count_Field_Name(countMirror));
     Text(s, x + 150, y, kind);
-    Legs(s, x + 215, y, legsMirror);
+    Legs(s, x + 215, y, legsMirror, Count_Field_Name(legsMirror));
     Text(s, x + 240, y, "-schnittig,");
     Diameter_Choice(s, x + 330, y, diameter, s.on);
 }
@@ -234,7 +273,7 @@ void Stirrup_Line(const Sheet &s, int x, int y, int countMirror, const char *kin
 void Take_Layer_Table(PositionModel *m) {
     int &table = barTables[0];
     if (table < 0) return;
-    if (!barTableStale[0]) {
+    if (!barTableStale[0] && m->corbelExecution == 0) {
         std::vector<BarTableRow> rows;
         for (void *r = Get_First_Table_Row(table); r; r = Get_Next_Table_Row(table))
             rows.push_back(*static_cast<BarTableRow *>(r));
@@ -262,7 +301,7 @@ void Main_Tie_Group(const Sheet &s, int *y) {
             Field(s, x + 95, *y, &mirrorCounts[kMainTieLegs], "%2.0f", colourBlue, &activityCellNever);
         } else {
             Text(s, x + 20, *y, "Bügel"_cp);
-            Legs(s, x + 95, *y, kMainTieLegs);
+            Legs(s, x + 95, *y, kMainTieLegs, Count_Field_Name(kMainTieLegs));
         }
         Text(s, x + 120, *y, "-schnittig,");
         Diameter_Choice(s, x + 190, *y, &c.mainTieDiameter[0], s.on);
@@ -331,7 +370,7 @@ void Inclined_Group(const Sheet &s, int *y) {
     Add_View_Check_Box(s.area, x + 170, *y, "Schlaufen (2-schnittig)", fontNormal, colourBlack,
                        &c.inclinedLoops, s.on);
     *y += s.step;
-    Count(s, x + 120, *y, kInclinedCount, "%4.0f");
+    Count(s, x + 120, *y, kInclinedCount, Count_Field_Name(kInclinedCount), "%4.0f");
     Diameter_Choice(s, x + 170, *y, &c.inclinedDiameter, s.on);
     *y += s.step;
     Area_Row(s, x, *y, "s,s", &c.providedInclined, &m->envInclined, "s,s");
@@ -401,7 +440,7 @@ void Suspension_Group(const Sheet &s, int *y) {
     *y += s.step;
     if (beam) {
         Text(s, x + 20, *y, "Bügel"_cp);
-        Legs(s, x + 95, *y, kSuspensionLegs);
+        Legs(s, x + 95, *y, kSuspensionLegs, Count_Field_Name(kSuspensionLegs));
         Text(s, x + 120, *y, "-schnittig,");
         Diameter_Choice(s, x + 190, *y, &c.suspensionDiameter, s.on);
         Spacing_Symbol(s, x + 260, *y, "v");
@@ -421,6 +460,15 @@ void Suspension_Group(const Sheet &s, int *y) {
 }
 
 // The longitudinal bars of the right column; no required values.
+// The longitudinal rows are named by the title and the line they stand under.
+const char *Longitudinal_Count_Name(int mirror, bool beam, bool sides) {
+    const bool top = mirror == kLongTopCount;
+    if (mirror != kLongTopCount && mirror != kLongBottomCount) return Count_Field_Name(mirror);
+    if (beam) return top ? "Anzahl (Trägerlängsbewehrung oben)"_cp : "Anzahl (Trägerlängsbewehrung unten)"_cp;
+    if (sides) return top ? "Anzahl (Stützenbewehrung links)"_cp : "Anzahl (Stützenbewehrung rechts)"_cp;
+    return top ? "Anzahl (Feldbewehrung oben)" : "Anzahl (Feldbewehrung unten)";
+}
+
 void Longitudinal_Group(const Sheet &s, int width, int *y) {
     PositionModel *m = s.m;
     ReinforcementChoice &c = m->reinforcement;
@@ -433,7 +481,7 @@ void Longitudinal_Group(const Sheet &s, int width, int *y) {
     const auto line = [&](const char *label, int countMirror, int *diameter, const char *subscript,
                           double *provided) {
         Text(r, xr + 20, *y, label);
-        Count(r, width - 350, *y, countMirror);
+        Count(r, width - 350, *y, countMirror, Longitudinal_Count_Name(countMirror, beam, sides));
         Diameter_Choice(r, width - 320, *y, diameter, r.on);
         Text(r, width - 225, *y, "vorh", colourBlue);
         Symbol(r, width - 190, *y, "A", subscript, colourBlue);
@@ -657,8 +705,9 @@ int Draw_Bar_Table_Row(int, int area, int x, int y, void *record) {
     const int yy = y + 10;
     Add_View_Number_Field(area, x + 77, yy, &row->barCount, "%4.0f", fontNormal, colourBlue,
                           &activityCellAlways);
-    static const FieldRange barCountRange = {"Anzahl der Stäbe einer Lage"_cp, 0, 9999, ""};
-    Add_Field_Range(&row->barCount, barCountRange, nullptr);
+    static const FieldRange barCountRange = {"Anzahl der Stäbe einer Lage"_cp, 0, kBarCountMax, "",
+                                             kWholeBars};
+    Add_Field_Range(&row->barCount, barCountRange, Whole_Count);
     Set_Field_Check_Callback(area, Check_Field_Range);
     Add_View_Text(area, x + 122, yy, KVO_GLYPH_DIAMETER, fontNormal, colourBlack, 0);
     Add_View_Choice_List(area, x + 142, yy, diameterList, fontNormal, 2, kDiametersOffered,
@@ -681,6 +730,12 @@ int Handle_Bar_Table_Mouse() {
 void Write_Back_Bar_Tables(PositionModel *model) {
     const int table = barTables[0];
     if (table < 0 || barTableStale[0] || model == nullptr) return;
+    // A beam corbel's rules set its main tie: the layers of the single corbel
+    // are no longer the model's and would come back at every copy.
+    if (model->corbelExecution == 1) {
+        barTableStale[0] = true;
+        return;
+    }
     std::vector<BarTableRow> rows;
     for (void *r = Get_First_Table_Row(table); r; r = Get_Next_Table_Row(table))
         rows.push_back(*static_cast<BarTableRow *>(r));

@@ -70,18 +70,20 @@ void Copy_Model_to_Dialog(PositionModel *model) {
         mirrorCounts[i] = model->reinforcement.*kCountFields[i];
 }
 
-int Copy_Dialog_to_Model(PositionModel *model) {
+int Copy_Dialog_to_Model(PositionModel *model, void (*inputsTaken)(const PositionModel *)) {
     if (!model || !mirrorLoaded) return 0;
     mirrorLoaded = 0;
     model->normCode = bridgesNorm ? kNormBridges : kNormBuildings;
-    if (Is_Load_Corbel_At_Column(model) && !chamfered) model->chamferHeight = 0.0;
-    if (!bearingPlate) model->bearingLength = 0.0;
     for (int i = 0; i < kMirrorCountFields; ++i)
         model->reinforcement.*kCountFields[i] = Count_From_Mirror(mirrorCounts[i]);
     // A typed percentage always reaches the model, whatever the first position held.
     model->loadShare =
         std::clamp(std::isfinite(loadSharePercent) ? loadSharePercent : 0.0, 0.0, 100.0) * 0.01;
     if (dialogTablesWriteBack) dialogTablesWriteBack(model);
+    if (inputsTaken) inputsTaken(model);
+    // A cleared switch drops the value of its hidden field.
+    if (Is_Load_Corbel_At_Column(model) && !chamfered) model->chamferHeight = 0.0;
+    if (!bearingPlate) model->bearingLength = 0.0;
     return Check_Position_Data(model, nullptr, 0, 0);
 }
 
@@ -108,6 +110,11 @@ double *Clamp_Count_Field(double *value) {
     if (!value) return value;
     if (!(*value >= 0.0)) *value = 0.0;
     if (*value > kCountFieldMax) *value = kCountFieldMax;
+    return value;
+}
+
+double *Whole_Count(double *value) {
+    if (value && std::isfinite(*value) && *value >= 0.0) *value = static_cast<int>(*value + 0.1);
     return value;
 }
 

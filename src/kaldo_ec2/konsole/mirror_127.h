@@ -40,8 +40,9 @@ int *Mirror_Count_Field(ReinforcementChoice *choice, int i);
 // derived when a position was loaded since the last fill.
 void Copy_Model_to_Dialog(PositionModel *model);
 // Copies the mirror and the tables back and runs the data check; its result
-// (0 at once when the mirror is not loaded).
-int Copy_Dialog_to_Model(PositionModel *model);
+// (0 at once when the mirror is not loaded). inputsTaken, when given, sees the
+// model with the dialog's inputs in it, before a switch or a rule changes any.
+int Copy_Dialog_to_Model(PositionModel *model, void (*inputsTaken)(const PositionModel *) = nullptr);
 // A position was loaded (start-up read, an import): the switches and the
 // last corbel system are derived again from it at the next fill.
 void Mark_Position_Loaded();
@@ -51,6 +52,7 @@ double *Clamp_Percent(double *value);       // 0..100
 double *Raise_to_Two(double *value);        // a value between 0.01 and 2 becomes 2
 double *Set_Days_Default_28(double *value); // below 0.01 days: 28
 double *Clamp_Count_Field(double *value);   // 0..999
+double *Whole_Count(double *value);         // the int part of value + 0.1, as the copy back keeps it
 double *Clamp_Layer_Count(double *value);   // 0..10
 
 // Every global of the mirror back to the start (tests).

@@ -150,6 +150,10 @@ bool Run_Design_Loop(Pass &p) {
     if (!m.designLoads || m.designLoadCount < 1 || Count_Loaded_Cases(&m, 0) == 0) return false;
     const int mode = m.printControl.resultMode;
     std::FILE *file = (mode >= kResultModeMinimal && mode <= kResultModeDetailed) ? p.file : nullptr;
+    struct Series {
+        Series() { Begin_Combination_Series(); }
+        ~Series() { End_Combination_Series(); }
+    } series;
     for (int row = 0; row < m.designLoadCount; ++row) {
         if (row > 0 && !Is_Row_Loaded(m, row)) continue;
         if (file) Heading(file, kNodeOpen, 0, Combination_Heading(m, row, false).c_str());
