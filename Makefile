@@ -6,26 +6,32 @@ FUZZ_BUILD  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 WERROR      := $(if $(CI),ON,OFF)
 
-.PHONY: all setup build build-debug run dialog test test-release test-debug fuzz valgrind bench format clean
+.PHONY: all setup configure build build-debug run dialog test test-release test-debug fuzz valgrind bench format clean
 
 all: build
 
 setup:
 	@bash scripts/setup.sh
 
-build: setup
+configure: setup
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVO_WERROR=$(WERROR)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-debug: setup
 	cmake -S . -B $(DEBUG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKVO_SANITIZE=ON -DKVO_WERROR=$(WERROR)
 	cmake --build $(DEBUG_BUILD) -j $(JOBS)
 
-run: build
+# Only what the main job runs: the program and the print-list page; the
+# tests and benchmarks are built by `make test` and `make bench`.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kald_127 oliview
 	@bash scripts/run-sample.sh $(BUILD)
 
 # The main dialog on the sample position in the window (needs a display).
-dialog: build
+dialog: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kald_127 kvo_window Tirolex
 	@bash scripts/run-dialog.sh $(BUILD)
 
 test-release: build

@@ -4,6 +4,13 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 add_library(hostwindow STATIC ${CMAKE_SOURCE_DIR}/src/host/window/window.cpp)
 target_link_libraries(hostwindow PUBLIC host Qt6::Widgets)
 
+# The same backend as the plugin the program loads for an interactive start.
+# It links Qt alone: the host's state must be the program's one copy.
+add_library(kvo_window MODULE ${CMAKE_SOURCE_DIR}/src/host/window/window.cpp
+    ${CMAKE_SOURCE_DIR}/src/host/window/window_plugin.cpp)
+target_link_libraries(kvo_window PRIVATE Qt6::Widgets)
+set_target_properties(kvo_window PROPERTIES PREFIX "" OUTPUT_NAME kvo_window)
+
 # The window's tests run on the offscreen platform: no X server needed.
 file(GLOB host_window_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/host_window/*.cpp)
 if(host_window_tests)

@@ -14,6 +14,8 @@ run="$root/run"
 rm -rf "$run"
 mkdir -p "$run/EXEC/6W-EC203" "$run/DATA/NAD" "$run/DRAM" "$run/TEMP" "$run/PRIVAT" "$run/POS"
 cp "$program" "$run/EXEC/6W-EC203/kald_127"
+# The window backend, which the program loads from its own folder.
+cp "$build/kvo_window.so" "$run/EXEC/6W-EC203/kvo_window.so"
 # The annex editor that the annex selection sheet starts from EXEC.
 [ -x "$build/Tirolex" ] && cp "$build/Tirolex" "$run/EXEC/Tirolex"
 printf '6W-EC2?? Konsolen EC 2  Version 1.00a\n' > "$run/EXEC/6W-EC203/VERSION"

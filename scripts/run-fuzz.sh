@@ -56,7 +56,10 @@ run_one() {
     if "$build/${t}_fuzz" "$out/new" "fuzz/corpus/$t" \
         -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=512 \
         -max_len=8192 -print_final_stats=1 -artifact_prefix="$out/" >"$out/log" 2>&1; then
-        echo "fuzz: $t clean ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/log" | grep -o '[0-9]*$') runs)"
+        local runs rate
+        runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/log" | grep -o '[0-9]*$')
+        rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$out/log" | grep -o '[0-9]*$')
+        echo "fuzz: $t clean ($runs runs, $rate inputs a second)"
     else
         echo "fuzz: $t FAILED, its input is in $out/ and the report in $out/log:"
         grep -E 'ERROR|SUMMARY|runtime error|Test unit written' "$out/log" | head -20

@@ -125,19 +125,36 @@ struct Raster::Target {
 Raster::Raster(int width, int height) { Reset(width, height); }
 
 void Raster::Reset(int width, int height) {
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, kDesktopRgb);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width != width_ || height != height_) {
+        // Another size: the next draw allocates it.
+        width_ = width;
+        height_ = height;
+        std::vector<std::uint32_t>().swap(pixels_);
+    } else if (dirty_) {
+        std::fill(pixels_.begin(), pixels_.end(), kDesktopRgb);
+    }
+    dirty_ = false;
     blocks_.clear();
     nextBlock_ = 1;
 }
 
+std::uint32_t *Raster::Materialise() const {
+    if (pixels_.empty()) pixels_.assign(static_cast<std::size_t>(width_) * height_, kDesktopRgb);
+    // Whoever holds the pixels may write them.
+    dirty_ = true;
+    return pixels_.data();
+}
+
 std::uint32_t Raster::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    if (pixels_.empty()) return kDesktopRgb;
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
-Raster::Target Raster::Resolve(const PxPen &pen) const {
+Raster::Target Raster::Resolve(const PxPen &pen) {
+    Materialise();
     Target t;
     t.rgb = Colour_Rgb(pen.colour);
     t.xorMode = pen.rasterOp == 3;
@@ -541,6 +558,7 @@ void Raster::Bitmap(const PxPen &pen, const char *path, int sx0, int sy0, int sx
 }
 
 int Raster::Save_Block(int x0, int y0, int x1, int y1) {
+    Materialise();
     Block b;
     b.x0 = std::max(0, std::min(x0, x1));
     b.y0 = std::max(0, std::min(y0, y1));
@@ -560,6 +578,7 @@ void Raster::Restore_Block(int block) {
     if (it == blocks_.end()) return;
     const Block &b = it->second;
     if (b.x0 > b.x1) return;
+    Materialise();
     const std::size_t w = static_cast<std::size_t>(b.x1 - b.x0 + 1);
     for (int y = b.y0; y <= b.y1; ++y)
         std::copy_n(&b.pixels[static_cast<std::size_t>(y - b.y0) * w], w,

@@ -20,12 +20,16 @@ class Raster final : public PixelBackend {
   public:
     Raster(int width, int height);
     // Clears to the desktop colour at the given size (blocks are dropped).
+    // Cheap when nothing drew since the last clear: the pixels are only
+    // allocated and filled once something draws or reads them whole.
     void Reset(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }
-    std::uint32_t *Pixels() { return pixels_.data(); }
-    const std::uint32_t *Pixels() const { return pixels_.data(); }
+    std::uint32_t *Pixels() { return Materialise(); }
+    const std::uint32_t *Pixels() const { return Materialise(); }
     std::uint32_t Pixel(int x, int y) const;
+    // True once the pixels exist (something drew or took them since the last Reset).
+    bool Allocated() const { return !pixels_.empty(); }
     // Called on every flush (the window repaints from the framebuffer).
     std::function<void()> onFlush;
 
@@ -56,14 +60,19 @@ class Raster final : public PixelBackend {
         std::vector<std::uint32_t> pixels;
     };
     struct Target; // a pen resolved to colour, operation and clip
-    Target Resolve(const PxPen &pen) const;
+    // The pixels for writing: allocated and cleared on first use.
+    std::uint32_t *Materialise() const;
+    Target Resolve(const PxPen &pen);
     void Plot(const Target &, int x, int y);
     void Span(const Target &, int y, int xa, int xb);
     void Thin_Line(const Target &, const PxPen &, int x0, int y0, int x1, int y1);
     void Glyph(const Target &, const HostFontFace &face, unsigned char code, int x, int y, int rotation);
 
     int width_ = 0, height_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    // Empty until first use; kept (and refilled) across Resets of the same size.
+    mutable std::vector<std::uint32_t> pixels_;
+    // Something may have changed the pixels since they were last filled.
+    mutable bool dirty_ = false;
     std::map<int, Block> blocks_;
     int nextBlock_ = 1;
 };

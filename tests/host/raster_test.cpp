@@ -375,3 +375,38 @@ TEST_F(Raster, TheScreenIsSavedAsPng) {
 }
 
 } // namespace
+
+namespace {
+
+// A reset that follows no drawing leaves the screen unallocated (the readers'
+// fuzz targets and the refresh run reset or start thousands of times); one
+// that follows drawing gives the desktop back everywhere, also where a saved
+// block was put back.
+TEST(RasterReset, AllocatesOnlyForDrawingAndClearsWhatWasDrawn) {
+    // Another size drops the pixels of the one before.
+    const int width = NPIXEL_X;
+    NPIXEL_X = 640;
+    kvo::host::Reset_Host();
+    auto &screen = kvo::host::detail::Screen();
+    EXPECT_FALSE(screen.Allocated());
+    EXPECT_EQ(Screen_Pixel(5, 5), kvo::host::detail::kDesktopRgb);
+    kvo::host::Reset_Host();
+    EXPECT_FALSE(screen.Allocated()) << "a reset after nothing drawn allocates nothing";
+
+    pxFgc(BLACK_CI);
+    pxRect(0, 0, 9, 9);
+    const int block = Save_Screen_Rectangle(0, 0, 3, 3);
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 3, 3);
+    Restore_Screen_Rectangle(block);
+    EXPECT_TRUE(screen.Allocated());
+    EXPECT_EQ(Screen_Pixel(2, 2), 0x000000u);
+    kvo::host::Reset_Host();
+    for (const auto &[x, y] :
+         {std::pair{0, 0}, std::pair{2, 2}, std::pair{9, 9}, std::pair{NPIXEL_X - 1, NPIXEL_Y - 1}})
+        EXPECT_EQ(Screen_Pixel(x, y), kvo::host::detail::kDesktopRgb) << x << "," << y;
+    NPIXEL_X = width;
+    kvo::host::Reset_Host();
+}
+
+} // namespace

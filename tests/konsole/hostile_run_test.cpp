@@ -60,6 +60,8 @@ class Tree {
         Write_File(root() + "/OUTSIDE/victim.txt", "not to be touched\n");
     }
     const std::string &root() const { return dir_.path(); }
+    // The program the runs start; empty: the built one.
+    std::string program;
     std::string pos(const std::string &name) const { return root() + "/POS/" + name; }
     std::string list() const { return pos("KONS0001_01.OLI"); }
     std::string input() const { return pos("KONS0001_01.INP"); }
@@ -114,7 +116,7 @@ struct Limits {
 
 // Starts the refresh run of the tree's position; its console output goes to the file.
 pid_t Start_Run(const Tree &tree, const std::string &errors, const Limits &limits = {}) {
-    const std::string program = Program_Path();
+    const std::string program = tree.program.empty() ? Program_Path() : tree.program;
     std::vector<std::string> env = tree.Environment();
     if (!limits.lockWaitMs.empty()) env.push_back("KVO_LOCK_WAIT_MS=" + limits.lockWaitMs);
     const pid_t pid = fork();
@@ -369,15 +371,34 @@ TEST(HostileRefreshRun, ADiskThatFillsAfterThePlotFileKeepsTheOldPlotWithTheOldL
         EXPECT_EQ(entry.path().filename().string().find(".SPF."), std::string::npos) << entry.path();
 }
 
+// True when the user can enter the folder and start the program, as the
+// run will (a child takes the user's identity and tries).
+bool Reachable_As(uid_t user, const std::string &folder, const std::string &program) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgid(user) != 0 || setuid(user) != 0) _exit(2);
+        _exit(chdir(folder.c_str()) == 0 && access(program.c_str(), X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(HostileRefreshRun, ALockFileThatAnotherUserLeftDoesNotBlockTheNextUser) {
     // A shared position folder: the lock file of a colleague's earlier run
     // is his and not writable for others; locking needs no write access.
-    if (geteuid() != 0) GTEST_SKIP() << "needs a second user";
+    if (geteuid() != 0) GTEST_SKIP() << "needs a second user: the test must run as root to start one";
     const uid_t colleague = 65534;
     Tree tree;
+    // The colleague runs a copy of the program inside the tree: the build
+    // folder may lie where only the test's user can enter (a private home).
+    tree.program = tree.root() + "/EXEC/6W-EC203/kald_127";
+    fs::copy_file(Program_Path(), tree.program);
     for (const auto &entry : fs::recursive_directory_iterator(tree.root()))
         fs::permissions(entry.path(), fs::perms::all);
     fs::permissions(tree.root(), fs::perms::all);
+    if (!Reachable_As(colleague, tree.root() + "/POS", tree.program))
+        GTEST_SKIP() << "user " << colleague << " cannot enter the temporary folder " << tree.root()
+                     << " (set TMPDIR to a folder every user can enter)";
     const int lock = open(tree.pos("KONS0001_01.LCK").c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_GE(lock, 0);
     // Held, the read-only lock still keeps the next user out.

@@ -1,10 +1,11 @@
 // The corbel program as the host starts it:
 //   kald_127 Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]
-// A refresh run never opens a window; the interactive run runs inside the
-// host's window (without a display it says so and ends with 0).
+// A refresh run never opens a window nor loads the window backend; the
+// interactive run loads it and runs inside the host's window (without a
+// display it says so and ends with 0).
 #include <cstring>
 
-#include "host/window/window.h"
+#include "host/window_loader.h"
 #include "kaldo_ec2/konsole/dialog_127_main.h"
 #include "kaldo_ec2/konsole/dialog_127_pages.h"
 #include "kaldo_ec2/konsole/dialog_127_start.h"
@@ -19,5 +20,5 @@ int main(int argc, char **argv) {
     Install_Main_Dialog_Pages();
     const bool refresh = argc > 5 && std::strcmp(argv[5], "-refresh") == 0;
     if (argc < 5 || refresh) return Run_Corbel_Program(argc, argv);
-    return Host_Start_Interactive(argc, argv, Run_Corbel_Program);
+    return Host_Start_Window(argc, argv, Run_Corbel_Program);
 }

@@ -1,0 +1,2 @@
+/* The empty process the program's start is measured against. */
+int main(void) { return 0; }
