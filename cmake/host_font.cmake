@@ -10,7 +10,9 @@ foreach(font ${KVO_HOST_FONT} ${KVO_HOST_DIALOG_FONT})
         message(FATAL_ERROR "The host font ${font} is missing: install fonts-dejavu-core")
     endif()
 endforeach()
-add_executable(host_fontgen ${KVO_ROOT}/tools/host_fontgen.cpp)
+# It runs before the host library is built, so it takes the host's file writer as sources.
+add_executable(host_fontgen ${KVO_ROOT}/tools/host_fontgen.cpp ${KVO_ROOT}/src/host/replacement.cpp
+    ${KVO_ROOT}/src/host/paths.cpp)
 target_include_directories(host_fontgen PRIVATE ${KVO_ROOT}/src)
 target_link_libraries(host_fontgen PRIVATE Freetype::Freetype)
 set(kvo_font_dir ${CMAKE_BINARY_DIR}/generated/host)

@@ -19,6 +19,7 @@
 #include "host/cp850.h"
 #include "host/glyphs.h"
 #include "host/pixels.h"
+#include "host/replacement.h"
 #include "host/testing.h"
 
 namespace {
@@ -67,12 +68,7 @@ bool Write_Bmp(const std::string &path, int width, int height, std::uint32_t key
             p[0] = static_cast<unsigned char>(rgb), p[1] = static_cast<unsigned char>(rgb >> 8);
             p[2] = static_cast<unsigned char>(rgb >> 16);
         }
-    const std::string temporary = path + ".part";
-    std::FILE *out = std::fopen(temporary.c_str(), "wb");
-    if (!out) return false;
-    const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-    if (std::fclose(out) != 0 || !written) return false;
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    return Replace_File_Contents(path, file.data(), file.size()) == 0;
 }
 
 // ---- drawing helpers --------------------------------------------------------

@@ -483,8 +483,14 @@ int Unpack_Component_Archive(const char *archive, const char *member, const char
         else if (status != 0)
             why = "Das Archiv kann nicht entpackt werden (beschädigt oder verschlüsselt)."_cp;
     }
-    if (why.empty() && std::rename(extracted.c_str(), (target + "/" + base).c_str()) != 0)
-        why = "Die Datei " + name + " kann nicht entpackt werden.";
+    if (why.empty()) {
+        // The whole member takes an older file's place as every replaced file does.
+        ReplacementFile unpacked;
+        unpacked.target = target + "/" + base;
+        unpacked.temporary = extracted;
+        if (Commit_Closed_Replacement_File(&unpacked, 0) != 0)
+            why = "Die Datei " + name + " kann nicht entpackt werden.";
+    }
     Remove_Work_Folder(work);
     if (!why.empty()) return Unpack_Failed(kUnpackToolFailed, why);
     return kUnpackDone;

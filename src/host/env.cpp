@@ -19,6 +19,7 @@
 #include "host/messages.h"
 #include "host/oliview.h"
 #include "host/paths.h"
+#include "host/replacement.h"
 #include "host/state.h"
 #include "host/testing.h"
 
@@ -86,22 +87,8 @@ int KVOCopyFile(const char *from, const char *to, int) {
     if (!from || !to) return 0;
     std::FILE *in = Host_Fopen(from, "rb");
     if (!in) return 0;
-    std::string target = Map_Host_Path(to);
-    // A fresh temporary name, made exclusively, so that a link planted beside
-    // the target is never written through.
-    std::string temp = target + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd >= 0) {
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask); // the permissions a plain copy gets, not mkstemp's 0600
-    }
-    std::FILE *out = fd >= 0 ? fdopen(fd, "wb") : nullptr;
-    if (!out) {
-        if (fd >= 0) {
-            close(fd);
-            std::remove(temp.c_str());
-        }
+    ReplacementFile out;
+    if (!Begin_Replacement_File(&out, to, "wb")) {
         std::fclose(in);
         return 0;
     }
@@ -109,13 +96,14 @@ int KVOCopyFile(const char *from, const char *to, int) {
     bool ok = true;
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
-        if (std::fwrite(buf, 1, n, out) != n) ok = false;
+        if (std::fwrite(buf, 1, n, out.stream) != n) ok = false;
     if (std::ferror(in)) ok = false;
     std::fclose(in);
-    if (std::fclose(out) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), target.c_str()) == 0) return 1;
-    std::remove(temp.c_str());
-    return 0;
+    if (!ok) {
+        Abandon_Replacement_File(&out);
+        return 0;
+    }
+    return Commit_Replacement_File(&out) == 0 ? 1 : 0;
 }
 
 std::int64_t KVOClockMs() {

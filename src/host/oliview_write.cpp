@@ -13,6 +13,7 @@
 
 #include "host/oliview.h"
 #include "host/paths.h"
+#include "host/replacement.h"
 
 namespace {
 
@@ -28,28 +29,6 @@ bool Read_All(const std::string &path, std::string &bytes) {
         bytes.append(buffer, n);
     const bool ok = !std::ferror(f);
     std::fclose(f);
-    return ok;
-}
-
-bool Write_Whole(const std::string &path, const std::string &bytes) {
-    std::string temp = path + ".XXXXXX";
-    // A fresh file of our own (mkstemp creates it exclusively); a link at the
-    // page's name is replaced by the rename, never written through.
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    std::FILE *f = fdopen(fd, "wb");
-    if (!f) {
-        close(fd);
-        std::remove(temp.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
     return ok;
 }
 
@@ -98,7 +77,7 @@ int Write_Oli_Page(const char *printListPath, const std::vector<std::string> &pl
                                  : listPath;
     std::string out = stem + (printStyles ? "_print.html" : ".html");
     if (out == listPath) out = listPath + ".html"; // never over the print list itself
-    if (!Write_Whole(out, page)) return 1;
+    if (Replace_File_Contents(out, page.data(), page.size()) != 0) return 1;
     if (pagePath) *pagePath = out;
     return 0;
 }

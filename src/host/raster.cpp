@@ -9,6 +9,7 @@
 
 #include "host/font_face.h"
 #include "host/pixels.h"
+#include "host/replacement.h"
 #include "host/testing.h"
 
 namespace kvo::host {
@@ -663,16 +664,7 @@ bool Write_Png(const std::string &path, const std::uint32_t *pixels, int width, 
     Chunk(png, "IHDR", ihdr);
     Chunk(png, "IDAT", z);
     Chunk(png, "IEND", {});
-    // Written beside the target and renamed, so a half-written file never replaces a good one.
-    const std::string temporary = path + ".tmp";
-    std::FILE *file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-    if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return Replace_File_Contents(path, png.data(), png.size()) == 0;
 }
 
 } // namespace kvo::host::detail
