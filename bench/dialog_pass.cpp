@@ -46,7 +46,7 @@ void BM_Dialog_Pass_After_Edit(benchmark::State &state) {
         Init_Annex_Library();
         Install_Main_Dialog_Pages();
         Open_Main_Dialog_Sheet();
-        currentSheet = page;
+        dialogState.currentSheet = page;
         Copy_Dialog_to_Model(&positionModel);
     }
     Prepare_Dialog_Position(count);
@@ -57,7 +57,7 @@ void BM_Dialog_Pass_After_Edit(benchmark::State &state) {
         positionModel.loadDistance = 15.0 + edit;
         Apply_Dialog_Change();
         Run_Online_Calculation_Pass();
-        if (page && mainDialogPages.buildPage) mainDialogPages.buildPage(currentSheet, 0, 0);
+        if (page && mainDialogPages.buildPage) mainDialogPages.buildPage(dialogState.currentSheet, 0, 0);
         benchmark::DoNotOptimize(positionModel.envTotal);
     }
     state.counters["failed"] = positionModel.designFailed;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -205,7 +206,11 @@ int Import_Control_Word_Section(double *values, int *rows, int n, int stride, in
     return result;
 }
 
-std::FILE *Open_File_Name_Sheet(int mode) {
+namespace {
+
+// The sheet itself; open turns the chosen name into the stream, so that a writer can open a
+// replacement file instead of truncating the old one.
+std::FILE *Run_File_Name_Sheet(int mode, const std::function<std::FILE *(const char *)> &open) {
     if (!fileSheet.placed) {
         fileSheet.centreX = NPIXEL_X / 2;
         fileSheet.centreY = NPIXEL_Y / 2;
@@ -265,8 +270,7 @@ std::FILE *Open_File_Name_Sheet(int mode) {
         }
         case 16:
             Trim_Trailing_Blanks(fileSheet.name);
-            file = mode ? Host_Fopen(fileSheet.name, "w")
-                        : Open_Bounded_Input_File(fileSheet.name, kBoundForceFile, "r");
+            file = open(fileSheet.name);
             if (!file) PrintMessage("Die Datei: %s kann nicht geöffnet werden."_cp, fileSheet.name);
             done = true;
             break;
@@ -281,6 +285,14 @@ std::FILE *Open_File_Name_Sheet(int mode) {
     fileSheet.centreY += dy;
     Undefine_Prop_Sheet();
     return file;
+}
+
+} // namespace
+
+std::FILE *Open_File_Name_Sheet(int mode) {
+    return Run_File_Name_Sheet(mode, [mode](const char *name) {
+        return mode ? Host_Fopen(name, "w") : Open_Bounded_Input_File(name, kBoundForceFile, "r");
+    });
 }
 
 int Read_Control_Word_Columns(std::FILE *stream, double *x, double *y, double *z, int k, int *rows,
@@ -318,7 +330,10 @@ int Write_Control_Word_Section(std::FILE *stream, const double *x, const double 
 
 int Write_Circular_Section_Template(double outerRadius, double holeRadius, double outerCover,
                                     double innerCover, int lineTies, int points) {
-    std::FILE *file = Open_File_Name_Sheet(1);
+    // The old file stays until the template is complete.
+    ReplacementFile replacement;
+    std::FILE *file = Run_File_Name_Sheet(
+        1, [&](const char *name) { return Begin_Replacement_File(&replacement, name, "w"); });
     if (!file) return 0;
     // The two lines with umlauts are in the ANSI code page, as the
     // spreadsheet users' editors expect (0xF6 is ö, 0xE4 is ä).
@@ -346,8 +361,7 @@ int Write_Circular_Section_Template(double outerRadius, double holeRadius, doubl
                    file);
         Write_Circle(file, holeRadius + innerCover, points);
     }
-    const bool ok = std::ferror(file) == 0;
-    return std::fclose(file) == 0 && ok ? 1 : 0;
+    return Commit_Replacement_File(&replacement) == 0 ? 1 : 0;
 }
 
 const char *Read_Padded_Line(std::FILE *stream, int size) {

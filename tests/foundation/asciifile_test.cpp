@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "host/cp850.h"
 #include "host/pixels.h"
+#include "host/replacement.h"
 #include "host/sheets.h"
 #include "host/testing.h"
 #include "support/support.h"
@@ -392,6 +394,19 @@ TEST_F(AsciiFile, SectionsAndTheTemplateAreWritten) {
     EXPECT_EQ(lines, 4 * (1 + 32 + 1));
 
     EXPECT_EQ(Write_Circular_Section_Template(30, 0, 5, 3, 0, 4), 0); // cancelled without a script
+
+    // A template that cannot be completed leaves the old file as it was and no temporary file.
+    Set_Replacement_Rename([](const char *, const char *) { return -1; });
+    kvo::host::Script_Begin();
+    kvo::host::Script_Sheet_Press(16);
+    EXPECT_EQ(Write_Circular_Section_Template(30, 0, 5, 3, 0, 4), 0);
+    kvo::host::Script_End();
+    Set_Replacement_Rename(nullptr);
+    EXPECT_EQ(Read_File(dir.file("ring.txt")), holed);
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "s.txt" || name == "ring.txt") << name;
+    }
 }
 
 TEST_F(AsciiFile, PaddedLinesAndTheReadMessage) {

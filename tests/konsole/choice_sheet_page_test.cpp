@@ -111,14 +111,14 @@ TEST_F(ChoiceSheetPage, RequiredValuesOnlyWithOnlineUpToDateAndSoundResults) {
         reqCover = positionModel.reinforcement.requiredCoverVertical;
         for (const Case &c : cases) {
             positionModel.onlineCalculation = c.online;
-            resultsUpToDate = c.upToDate;
+            dialogState.resultsUpToDate = c.upToDate;
             positionModel.designFailed = c.failed;
             Real_Build()(3, 0, 0);
             seen.push_back(What_Is_Shown());
         }
         // A failed required area shows "XXX" in place of its number.
         positionModel.onlineCalculation = 1;
-        resultsUpToDate = 1;
+        dialogState.resultsUpToDate = 1;
         positionModel.designFailed = 0;
         positionModel.finalMainTie = -1;
         Real_Build()(3, 0, 0);
@@ -160,8 +160,8 @@ TEST_F(ChoiceSheetPage, LayerTypedAsOnePointNineFiveBarsIsStoredAsTwo) {
         if (sheet != 3) return;
         if (!typed) {
             typed = true;
-            ASSERT_GE(barTables[0], 0);
-            auto *row = static_cast<BarTableRow *>(Get_First_Table_Row(barTables[0]));
+            ASSERT_GE(barTableSet.barTables[0], 0);
+            auto *row = static_cast<BarTableRow *>(Get_First_Table_Row(barTableSet.barTables[0]));
             ASSERT_NE(row, nullptr);
             const ViewItem *field = Field_On(&row->barCount);
             ASSERT_NE(field, nullptr);
@@ -172,7 +172,7 @@ TEST_F(ChoiceSheetPage, LayerTypedAsOnePointNineFiveBarsIsStoredAsTwo) {
             host::Script_Short_Edit_Float(1.95, 0);
         } else if (barsAfter < 0) {
             barsAfter = positionModel.reinforcement.mainTieBars[0];
-            const auto *row = static_cast<const BarTableRow *>(Get_First_Table_Row(barTables[0]));
+            const auto *row = static_cast<const BarTableRow *>(Get_First_Table_Row(barTableSet.barTables[0]));
             rowAfter = row ? static_cast<int>(row->barCount) : -1;
             End(true);
         }
@@ -202,7 +202,7 @@ TEST_F(ChoiceSheetPage, ResetButtonTakesTheRequiredLengthsAtTheNextBuild) {
             const ViewItem *button = nullptr;
             for (const ViewItem *item : Items())
                 if (item->type == kItemClickArea && item->clickTarget == &actionButtonClicks.clicked &&
-                    item->clickValue == reinterpret_cast<std::intptr_t>(&resetAnchorageRequest))
+                    item->clickValue == reinterpret_cast<std::intptr_t>(&choiceSheet.resetAnchorageRequest))
                     button = item;
             ASSERT_NE(button, nullptr) << "no reset button with online calculation on";
             const auto [x, y] = Screen_Of((button->x0 + button->x1) / 2, (button->y0 + button->y1) / 2);
@@ -225,7 +225,7 @@ TEST_F(ChoiceSheetPage, ResetButtonTakesTheRequiredLengthsAtTheNextBuild) {
         EXPECT_DOUBLE_EQ(lapAfter, lapRequired);
     else
         EXPECT_DOUBLE_EQ(lapAfter, 33.0);
-    EXPECT_EQ(resetAnchorageRequest, 0);
+    EXPECT_EQ(choiceSheet.resetAnchorageRequest, 0);
 }
 
 TEST_F(ChoiceSheetPage, LayerSpacingFieldOnlyWithMoreThanOneLayerAndTheTableBoundedAtTen) {
@@ -259,9 +259,10 @@ TEST_F(ChoiceSheetPage, LayerSpacingFieldOnlyWithMoreThanOneLayerAndTheTableBoun
             // The shown table's rows must not override the layers set here.
             if (dialogTablesDiscard) dialogTablesDiscard();
             Real_Build()(3, 0, 0);
-            const TableEditor *t = Get_Table_Editor(barTables[0]);
-            seen.push_back({Field_On(&r.layerSpacing) != nullptr, Get_Table_Row_Count(barTables[0]),
-                            t ? t->maxRows : -1, t ? Table_At_Max_Rows(t) != 0 : false});
+            const TableEditor *t = Get_Table_Editor(barTableSet.barTables[0]);
+            seen.push_back({Field_On(&r.layerSpacing) != nullptr,
+                            Get_Table_Row_Count(barTableSet.barTables[0]), t ? t->maxRows : -1,
+                            t ? Table_At_Max_Rows(t) != 0 : false});
         }
         End(false);
     };

@@ -128,13 +128,13 @@ TEST(ChoiceSheet, ResetTakesTheRequiredValuesThatExist) {
     m.reqRollerMainTie = 22.4;
 
     // Nothing happens without the button.
-    resetAnchorageRequest = 0;
+    choiceSheet.resetAnchorageRequest = 0;
     Serve_Reset_Anchorage_Request(&m);
     EXPECT_EQ(c.chosenAnchorageMainTie, 10);
 
-    resetAnchorageRequest = 1;
+    choiceSheet.resetAnchorageRequest = 1;
     Serve_Reset_Anchorage_Request(&m);
-    EXPECT_EQ(resetAnchorageRequest, 0);
+    EXPECT_EQ(choiceSheet.resetAnchorageRequest, 0);
     EXPECT_EQ(c.chosenAnchorageMainTie, 42.5);
     EXPECT_EQ(c.chosenLapLength, 20);
     EXPECT_EQ(c.chosenRollerSuspension, 5.6);

@@ -170,13 +170,13 @@ TEST_F(DialogActions, CloseRequestNoGoesOnAndYesEndsWithoutSaving) {
         host::Script_Answer(0);
         host::Script_Sheet_Press(100);
         firstAnswer = Edit_Prop_Sheet();
-        const bool keptRunning = !closeRequestAccepted;
+        const bool keptRunning = !dialogState.closeRequestAccepted;
         host::Script_Close_Request();
         host::Script_Answer(1);
         secondAnswer = Edit_Prop_Sheet();
         host::Script_End();
         EXPECT_TRUE(keptRunning);
-        return closeRequestAccepted ? 1 : 0; // the session must not pass this on
+        return dialogState.closeRequestAccepted ? 1 : 0; // the session must not pass this on
     });
     EXPECT_EQ(firstAnswer, 100);
     EXPECT_EQ(secondAnswer, 99);
@@ -188,7 +188,7 @@ TEST_F(DialogActions, CloseRequestNoGoesOnAndYesEndsWithoutSaving) {
 
 TEST_F(DialogActions, HelpOpensTheTopicOfTheSheet) {
     Run_Dialog([] {
-        currentSheet = 2;
+        dialogState.currentSheet = 2;
         return Run_Toolbar_Command(kCommandHelp);
     });
     ASSERT_EQ(host::Host_Log().helpTopics.size(), 1u);
@@ -199,16 +199,16 @@ TEST_F(DialogActions, OnlineCalculationOffKeepsResultsAndOnRunsTheDesign) {
     Run_Dialog([] {
         positionModel.onlineCalculation = 0;
         Run_Online_Calculation_Pass();
-        EXPECT_EQ(resultsUpToDate, 0);
+        EXPECT_EQ(dialogState.resultsUpToDate, 0);
         Run_Toolbar_Command(kCommandOnline);
         EXPECT_EQ(positionModel.onlineCalculation, 1);
         Run_Online_Calculation_Pass();
-        EXPECT_EQ(resultsUpToDate, 1);
+        EXPECT_EQ(dialogState.resultsUpToDate, 1);
         EXPECT_GT(positionModel.results[0].reqMainTie, 0.0);
         const double tie = positionModel.results[0].reqMainTie;
         Run_Toolbar_Command(kCommandOnline);
         EXPECT_EQ(positionModel.onlineCalculation, 0);
-        EXPECT_EQ(resultsUpToDate, 1);
+        EXPECT_EQ(dialogState.resultsUpToDate, 1);
         EXPECT_DOUBLE_EQ(positionModel.results[0].reqMainTie, tie);
         return 0;
     });
@@ -279,23 +279,23 @@ TEST_F(DialogActions, TabularModeNeverAsksAboutManyCombinations) {
         host::Script_End();
         return 0;
     });
-    EXPECT_EQ(manyCasesHintShown, 0);
+    EXPECT_EQ(dialogState.manyCasesHintShown, 0);
 }
 
 TEST_F(DialogActions, ExportThenImportGivesTheExportedPosition) {
     Run_Dialog([&] {
         const double length = positionModel.corbelLength;
-        resultsUpToDate = 1;
+        dialogState.resultsUpToDate = 1;
         EXPECT_EQ(Export_Dialog_Position(), 0);
         EXPECT_TRUE(File_Exists(Temp("6W-EC2ZM#export.dat")));
         positionModel.corbelLength = length + 12.0;
         Alloc_Load_List(&positionModel, 7, kDesignLoadList);
-        importRequested = 1;
+        dialogState.importRequested = 1;
         Serve_Import_Export_Requests();
-        EXPECT_EQ(importRequested, 0);
+        EXPECT_EQ(dialogState.importRequested, 0);
         EXPECT_DOUBLE_EQ(positionModel.corbelLength, length);
         EXPECT_EQ(positionModel.designLoadCount, 3);
-        EXPECT_EQ(resultsUpToDate, 0);
+        EXPECT_EQ(dialogState.resultsUpToDate, 0);
         // The results belong to the imported rows: the design may fill them all.
         Run_Online_Calculation_Pass();
         EXPECT_GT(positionModel.results[2].reqMainTie, 0.0);
@@ -360,9 +360,9 @@ TEST_F(DialogActions, AnnexChangeMarksTheResultsStale) {
     Run_Dialog([] {
         dialogQuestions.annexSelection = [] { return 0; };
         Run_Online_Calculation_Pass();
-        EXPECT_EQ(resultsUpToDate, 1);
+        EXPECT_EQ(dialogState.resultsUpToDate, 1);
         Run_Toolbar_Command(kCommandAnnex);
-        EXPECT_EQ(resultsUpToDate, 0);
+        EXPECT_EQ(dialogState.resultsUpToDate, 0);
         return 0;
     });
 }

@@ -83,7 +83,7 @@ TEST_F(DialogBehaviour, AValueEndedWithReturnIsDesignedBeforeTheNextFieldOpens) 
             // No mouse event follows: the next field (l_k) opens by itself after the pass.
             host::Script_Short_Edit_Float(positionModel.corbelLength + 2, 0);
         } else if (Builds() == 2) {
-            upToDateAfterEdit = resultsUpToDate;
+            upToDateAfterEdit = dialogState.resultsUpToDate;
             heightSeen = positionModel.corbelHeight;
         } else if (Builds() == 3) {
             End(false);
@@ -103,10 +103,10 @@ TEST_F(DialogBehaviour, UpInTheForceTableIsDesignedBeforeTheRowAboveOpens) {
     totals.clear();
     After_Build() = [](int sheet) {
         if (sheet != 2) return;
-        upToDate.push_back(resultsUpToDate);
+        upToDate.push_back(dialogState.resultsUpToDate);
         if (upToDate.size() == 1) {
-            void *first = Get_First_Table_Row(forceTables[0]);
-            auto *second = static_cast<ForceTableRow *>(Get_Next_Table_Row(forceTables[0]));
+            void *first = Get_First_Table_Row(forcePage.forceTables[0]);
+            auto *second = static_cast<ForceTableRow *>(Get_Next_Table_Row(forcePage.forceTables[0]));
             ASSERT_TRUE(first && second);
             totals.push_back(second->resultTotal);
             Click_Field(&second->forceA);
@@ -114,8 +114,8 @@ TEST_F(DialogBehaviour, UpInTheForceTableIsDesignedBeforeTheRowAboveOpens) {
             // No mouse event: the row above opens after the pass.
             host::Script_Short_Edit_Float(410, 0);
         } else if (upToDate.size() == 2) {
-            auto *second = static_cast<ForceTableRow *>(Get_First_Table_Row(forceTables[0]));
-            second = static_cast<ForceTableRow *>(Get_Next_Table_Row(forceTables[0]));
+            auto *second = static_cast<ForceTableRow *>(Get_First_Table_Row(forcePage.forceTables[0]));
+            second = static_cast<ForceTableRow *>(Get_Next_Table_Row(forcePage.forceTables[0]));
             totals.push_back(second->resultTotal);
         } else if (upToDate.size() == 3) {
             End(false);
@@ -430,10 +430,10 @@ TEST_F(DialogBehaviour, ClearingATableAsksFirstAndBreakKeepsEveryRow) {
     After_Build() = [](int sheet) {
         if (sheet != 2) return;
         if (Builds() == 2) {
-            clearTableRequest[0] = 1;    // served at once, without a mouse event
-            host::Script_Sheet_Press(1); // break on the question
+            forcePage.clearTableRequest[0] = 1; // served at once, without a mouse event
+            host::Script_Sheet_Press(1);        // break on the question
         } else if (rowsAfter < 0) {
-            rowsAfter = Get_Table_Row_Count(forceTables[0]);
+            rowsAfter = Get_Table_Row_Count(forcePage.forceTables[0]);
             End(false);
         }
     };
@@ -519,12 +519,12 @@ TEST_F(DialogBehaviour, AnImportIsDesignedAtOnceAndItsOutcomeShown) {
     static bool told = false;
     After_Build() = [](int) {
         if (Builds() == 1) {
-            exportRequested = 1; // the button's click, reported at this build
+            dialogState.exportRequested = 1; // the button's click, reported at this build
         } else if (Builds() == 2) {
-            importRequested = 1;
+            dialogState.importRequested = 1;
             host::Script_Sheet_Press(kRegisterIds[0]); // the next pass serves it
         } else if (Builds() == 3) {
-            upToDate = resultsUpToDate;
+            upToDate = dialogState.resultsUpToDate;
             told = Has_Hint(DialogHintKind::Outcome, "erfolgreich importiert");
             End(false);
         }
@@ -553,7 +553,8 @@ TEST_F(FailedCombination, ShowsTheFailureMarkerAndTheOthersTheirFigures) {
             Mark_Results_Stale(&positionModel);
             host::Script_Sheet_Press(kRegisterIds[1]);
         } else if (sheet == 2 && totals.empty()) {
-            for (void *r = Get_First_Table_Row(forceTables[0]); r; r = Get_Next_Table_Row(forceTables[0]))
+            for (void *r = Get_First_Table_Row(forcePage.forceTables[0]); r;
+                 r = Get_Next_Table_Row(forcePage.forceTables[0]))
                 totals.push_back(static_cast<ForceTableRow *>(r)->resultTotal);
             const ViewArea *a = Get_View_Area(Get_Main_View_Area());
             for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
@@ -583,7 +584,7 @@ TEST_F(BarCountField, ReturnEndsTheEditAndMovesOnWithoutOpeningTheDiameterList) 
     static int shownBars = -1;
     After_Build() = [](int sheet) {
         if (sheet != 3 || shownBars >= 0) return;
-        auto *row = static_cast<BarTableRow *>(Get_First_Table_Row(barTables[0]));
+        auto *row = static_cast<BarTableRow *>(Get_First_Table_Row(barTableSet.barTables[0]));
         ASSERT_NE(row, nullptr) << "no layer table on sheet 3";
         if (typedLater < 0) {
             typedLater = 0;
@@ -701,7 +702,7 @@ TEST_F(ChoiceSheetCounts, ALayerOfAFractionOfBarsIsStoredWholeAndNamed) {
     phase = named = 0;
     After_Build() = [](int sheet) {
         if (sheet != 3) return;
-        auto *row = static_cast<BarTableRow *>(Get_First_Table_Row(barTables[0]));
+        auto *row = static_cast<BarTableRow *>(Get_First_Table_Row(barTableSet.barTables[0]));
         ASSERT_NE(row, nullptr);
         if (phase++ == 0) {
             Click_Field(&row->barCount);

@@ -101,7 +101,7 @@ TEST_F(MainDialogPages, RegisterTwoShowsTheForceTableAndItsHelpTopic) {
     static int rows = -1;
     After_Build() = [](int sheet) {
         if (sheet == 2 && rows < 0) {
-            rows = Get_Table_Row_Count(forceTables[0]);
+            rows = Get_Table_Row_Count(forcePage.forceTables[0]);
             Toolbar_Click(5);
             End(false);
         }
@@ -150,10 +150,11 @@ TEST_F(MainDialogPages, ClearingATableDeletesItsLogAndLeavesOneEmptyRow) {
     After_Build() = [](int sheet) {
         if (sheet != 2) return;
         if (Builds() == 2) {
-            clearTableRequest[0] = 1;    // the button's click, reported at this build and served at once
+            forcePage.clearTableRequest[0] =
+                1;                       // the button's click, reported at this build and served at once
             host::Script_Sheet_Press(2); // OK on the question whether to clear the table
         } else if (rowsAfter < 0) {
-            rowsAfter = Get_Table_Row_Count(forceTables[0]);
+            rowsAfter = Get_Table_Row_Count(forcePage.forceTables[0]);
             End(true);
         }
     };
@@ -175,7 +176,7 @@ TEST_F(MainDialogPages, KiloNewtonToNewtonSwitchKeepsTheModelForces) {
     shown.clear();
     After_Build() = [](int sheet) {
         if (sheet != 2) return;
-        const auto *row = static_cast<const ForceTableRow *>(Get_First_Table_Row(forceTables[0]));
+        const auto *row = static_cast<const ForceTableRow *>(Get_First_Table_Row(forcePage.forceTables[0]));
         shown.push_back(row ? row->forceA : -1);
         if (shown.size() == 1) {
             positionModel.forceUnit = 2; // the unit choice, as the event loop sets it
@@ -231,12 +232,13 @@ TEST_F(MainDialogPages, ComponentImportFromTheTableButtonFillsTheTableAndLogs) {
     After_Build() = [](int sheet) {
         if (sheet != 2) return;
         if (Builds() == 2) {
-            componentImportRequest[0] = 1; // the picture button's click, served at once
-            host::Script_Sheet_Press(2);   // OK on the information box
+            forcePage.componentImportRequest[0] = 1; // the picture button's click, served at once
+            host::Script_Sheet_Press(2);             // OK on the information box
         } else if (rowsAfter < 0) {
-            rowsAfter = Get_Table_Row_Count(forceTables[0]);
+            rowsAfter = Get_Table_Row_Count(forcePage.forceTables[0]);
             const ForceTableRow *row = nullptr;
-            for (void *r = Get_First_Table_Row(forceTables[0]); r; r = Get_Next_Table_Row(forceTables[0]))
+            for (void *r = Get_First_Table_Row(forcePage.forceTables[0]); r;
+                 r = Get_Next_Table_Row(forcePage.forceTables[0]))
                 row = static_cast<const ForceTableRow *>(r);
             lastA = row ? row->forceA : 0;
             End(false);
@@ -286,7 +288,7 @@ TEST_F(MainDialogPages, SheetsFitTheirAreaAndTabsHaveCaptions) {
         // In the dialog font, measured, inside its tab; the baseline 10 px above
         // the bottom of the 50 px tab row from y 6, as the register dialogs have it.
         for (const host::SheetText &t : main->texts) {
-            if (t.text != kRegisterCaptions[members]) continue;
+            if (t.text != kMainSheetPages[members].caption) continue;
             Pop_RFont(0x1000);
             const int width = pxQTxX(t.text.c_str(), static_cast<int>(t.text.size())).right;
             Push_RFont();
@@ -368,11 +370,11 @@ TEST_F(MainDialogPages, AnnexCommandOpensTheSelectionSheetAndMarksResultsStale) 
         if (++passes == 1) {
             // Results that belong to the input, and no online pass to renew them.
             positionModel.onlineCalculation = 0;
-            resultsUpToDate = 1;
+            dialogState.resultsUpToDate = 1;
             Toolbar_Click(1);
             host::Script_Sheet_Press(3); // break on the selection sheet
         } else if (staleAfterAnnex < 0 && host::Host_Log().sheets.size() > 1) {
-            staleAfterAnnex = resultsUpToDate; // the first build after the selection sheet
+            staleAfterAnnex = dialogState.resultsUpToDate; // the first build after the selection sheet
             End(false);
         }
     };

@@ -141,7 +141,7 @@ TEST_F(MainDialog, CloseRequestNoGoesOnAndYesEnds) {
     host::Script_Close_Request();
     host::Script_Answer(1);
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(currentSheet, 3);
+    EXPECT_EQ(dialogState.currentSheet, 3);
     EXPECT_EQ(host::Host_Log().closeRequests, 2);
     EXPECT_EQ(Read_File(Input()), input);
     EXPECT_FALSE(File_Exists(Print_List()));
@@ -150,7 +150,7 @@ TEST_F(MainDialog, CloseRequestNoGoesOnAndYesEnds) {
 TEST_F(MainDialog, OnlineCalculationOffAndOn) {
     static std::vector<int> upToDate;
     upToDate.clear();
-    mainDialogPages.buildPage = [](int, int, int) { upToDate.push_back(resultsUpToDate); };
+    mainDialogPages.buildPage = [](int, int, int) { upToDate.push_back(dialogState.resultsUpToDate); };
     host::Script_Begin();
     Toolbar(kCommandOnline); // the sample has it on: off
     host::Script_Sheet_Press(kContentAreaId);
@@ -177,7 +177,9 @@ TEST_F(MainDialog, ExportThenImportFromTheSheetsButtons) {
     static int clicks = 0;
     clicks = 0;
     // The first click on the content area is the export button, the second the import button.
-    Content_Action() = [] { (++clicks == 1 ? exportRequested : importRequested) = 1; };
+    Content_Action() = [] {
+        (++clicks == 1 ? dialogState.exportRequested : dialogState.importRequested) = 1;
+    };
     host::Script_Begin();
     host::Script_Sheet_Press(kContentAreaId);
     host::Script_Sheet_Press(kContentAreaId);

@@ -31,36 +31,43 @@ constexpr int kHintMaxWidth = 800;
 constexpr int kNoteSlot = 4;
 
 // ---- Hint dialog state ----
-int hintWidth = 40;
-int hintBackground = -1;
-int hintList = 0;
-int checkBoxSwitch = 0;
-const char *checkBoxText = nullptr;
-int checkBoxValue = 0;
-int checkBoxCell = 1;
-DialogSpec hintSpec;
-PageSpec hintPage;
-bool hintPageReady = false;
+struct HintDialogState {
+    int width = 40;
+    int background = -1;
+    int list = 0;
+    int checkBoxSwitch = 0;
+    const char *checkBoxText = nullptr;
+    int checkBoxValue = 0;
+    int checkBoxCell = 1;
+    DialogSpec spec{};
+    PageSpec page{};
+    bool pageReady = false;
+} hint;
 
 // ---- Progress window state ----
-ProgressWindowDef *openDef = nullptr;
-int progressWindowsEnabled = 1;
 struct BarState {
     int maximum = 0;
     int value = 0;
     char text[100] = {};
-} barStates[kProgressWindowBars];
-int progressArea = -1;
-int progressContentWidth = 200;
-int barColour = 0, windowBackground = 0;
-bool centreSet = false;
-int centreX = 0, centreY = 0;
-int displacementX = 0, displacementY = 0;
+};
+struct ProgressWindowState {
+    ProgressWindowDef *openDef = nullptr;
+    int enabled = 1;
+    BarState bars[kProgressWindowBars];
+    int area = -1;
+    int contentWidth = 200;
+    int barColour = 0, background = 0;
+    bool centreSet = false;
+    int centreX = 0, centreY = 0;
+    int displacementX = 0, displacementY = 0;
+} progress;
 
 // ---- Wait box state ----
-int waitBoxShown = 0;
-char waitText[256] = {};
-char waitFormatted[256] = {};
+struct WaitBoxState {
+    int shown = 0;
+    char text[256] = {};
+    char formatted[256] = {};
+} waitBox;
 
 bool Valid_Bar(int bar) { return bar >= 0 && bar < kProgressWindowBars; }
 
@@ -149,22 +156,23 @@ void Draw_Message_Markup_Line(int x, int y, const char *text) {
 void Draw_Hint_Page(int area, int) {
     Install_Hint_Page_Drawer();
     Begin_Widget_Area(area);
-    const int background = hintBackground >= 0 ? hintBackground : Nearest_RGB_Color(255, 245, 220);
+    const int background = hint.background >= 0 ? hint.background : Nearest_RGB_Color(255, 245, 220);
     widgetFillColour = background;
     Set_View_Area_Background(area, background);
     widgetTextColour = BLACK_CI;
     Set_Message_Output_Mode(kMessageToHintPage);
-    const MessageList *list = Get_Message_List(hintList);
+    const MessageList *list = Get_Message_List(hint.list);
     if (list && !list->closed)
         for (int i = 0; i < list->count; ++i)
             Output_Message("%s", list->lines + i * kMessageLineBytes);
     int x = 0, y = 0;
     Get_Hint_Page_Position(&x, &y);
-    if (checkBoxSwitch || checkBoxText) {
-        const int bx = Round_Half((hintWidth - 245) / 2.0);
-        widgetTextColour = checkBoxText ? BLACK_CI : Nearest_RGB_Color(130, 130, 130);
-        Add_State_Check_Box(bx, y + 25, checkBoxText ? checkBoxText : "Diesen Hinweis nicht nochmal anzeigen",
-                            &checkBoxValue, &checkBoxCell);
+    if (hint.checkBoxSwitch || hint.checkBoxText) {
+        const int bx = Round_Half((hint.width - 245) / 2.0);
+        widgetTextColour = hint.checkBoxText ? BLACK_CI : Nearest_RGB_Color(130, 130, 130);
+        Add_State_Check_Box(bx, y + 25,
+                            hint.checkBoxText ? hint.checkBoxText : "Diesen Hinweis nicht nochmal anzeigen",
+                            &hint.checkBoxValue, &hint.checkBoxCell);
         widgetTextColour = BLACK_CI;
     }
 }
@@ -178,16 +186,16 @@ int Show_Message_List_in_Mode(int index, int mode) {
     if (!Messages_Enabled() || !list || list->closed) return 0;
     Install_Hint_Page_Drawer();
     Set_Message_Output_Mode(kMessageToHintPage);
-    hintList = index;
-    Init_Dialog_Spec(&hintSpec);
-    if (!hintPageReady) {
-        Init_Page_Specs(1, &hintPage);
-        hintPageReady = true;
+    hint.list = index;
+    Init_Dialog_Spec(&hint.spec);
+    if (!hint.pageReady) {
+        Init_Page_Specs(1, &hint.page);
+        hint.pageReady = true;
     }
-    hintSpec.type = 1;
-    std::snprintf(hintSpec.title, sizeof hintSpec.title, "%.99s", list->title);
-    const bool withBox = checkBoxSwitch || checkBoxText;
-    hintSpec.contentHeight = 16 * list->count + (withBox ? 70 : 50);
+    hint.spec.type = 1;
+    std::snprintf(hint.spec.title, sizeof hint.spec.title, "%.99s", list->title);
+    const bool withBox = hint.checkBoxSwitch || hint.checkBoxText;
+    hint.spec.contentHeight = 16 * list->count + (withBox ? 70 : 50);
     int widest = 0;
     for (int i = 0; i < list->count; ++i) {
         const std::string line = Line_Text(Skip_Message_Prefixes(list->lines + i * kMessageLineBytes));
@@ -196,17 +204,17 @@ int Show_Message_List_in_Mode(int index, int mode) {
     int width = widest + 40;
     // The check box row (245 pixels, centred) must not be cut by short hints.
     if (withBox) width = std::max(width, 245 + 40);
-    hintPage.horizontalSlider = 0;
+    hint.page.horizontalSlider = 0;
     if (width > kHintMaxWidth) {
         width = kHintMaxWidth;
-        hintPage.horizontalSlider = 1;
+        hint.page.horizontalSlider = 1;
     }
-    hintWidth = hintSpec.contentWidth = width;
-    hintPage.verticalSlider = 1;
-    hintPage.builder = Draw_Hint_Page;
+    hint.width = hint.spec.contentWidth = width;
+    hint.page.verticalSlider = 1;
+    hint.page.builder = Draw_Hint_Page;
     while (M_LEFT)
         Get_Mouse_Event();
-    return Run_Register_Dialog(&hintSpec, &hintPage);
+    return Run_Register_Dialog(&hint.spec, &hint.page);
 }
 
 void Show_Message_List(int index, int mode) {
@@ -250,29 +258,29 @@ int Ask_Hint_Suppression() {
     if (!Messages_Enabled()) return 1;
     const MessageList *list = Get_Message_List(Get_Current_Message_List());
     if (!list || list->closed) return 1;
-    checkBoxSwitch = 1;
-    checkBoxValue = 0;
+    hint.checkBoxSwitch = 1;
+    hint.checkBoxValue = 0;
     Show_Message_List_in_Mode(Get_Current_Message_List(), kMessageToHintPage);
-    checkBoxSwitch = 0;
-    return checkBoxValue ? 0 : 1;
+    hint.checkBoxSwitch = 0;
+    return hint.checkBoxValue ? 0 : 1;
 }
 
 int Show_Hint_with_Check_Box(const char *text) {
     if (!Messages_Enabled()) return 0;
     const MessageList *list = Get_Message_List(Get_Current_Message_List());
     if (!list || list->closed) return 0;
-    checkBoxSwitch = 1;
-    checkBoxText = text;
-    checkBoxValue = 0;
+    hint.checkBoxSwitch = 1;
+    hint.checkBoxText = text;
+    hint.checkBoxValue = 0;
     Show_Message_List_in_Mode(Get_Current_Message_List(), kMessageToHintPage);
-    checkBoxSwitch = 0;
-    checkBoxText = nullptr;
-    return checkBoxValue ? 1 : 0;
+    hint.checkBoxSwitch = 0;
+    hint.checkBoxText = nullptr;
+    return hint.checkBoxValue ? 1 : 0;
 }
 
-void Set_Hint_Background(int colour) { hintBackground = colour; }
-const DialogSpec *Get_Hint_Dialog_Spec() { return &hintSpec; }
-int Get_Hint_Width() { return hintWidth; }
+void Set_Hint_Background(int colour) { hint.background = colour; }
+const DialogSpec *Get_Hint_Dialog_Spec() { return &hint.spec; }
+int Get_Hint_Width() { return hint.width; }
 
 // ---- Progress window ----
 
@@ -285,96 +293,96 @@ void Init_Progress_Definition(ProgressWindowDef *def, int barCount) {
         b = ProgressBarDef{};
 }
 
-void Enable_Progress_Windows() { progressWindowsEnabled = 1; }
-void Disable_Progress_Windows() { progressWindowsEnabled = 0; }
+void Enable_Progress_Windows() { progress.enabled = 1; }
+void Disable_Progress_Windows() { progress.enabled = 0; }
 
 void Open_Progress_Window(ProgressWindowDef *def) {
-    if (!progressWindowsEnabled || !def) return;
-    if (openDef) Close_Progress_Window();
-    openDef = def;
+    if (!progress.enabled || !def) return;
+    if (progress.openDef) Close_Progress_Window();
+    progress.openDef = def;
     def->barCount = std::clamp(def->barCount, 0, kProgressWindowBars);
-    barColour = Nearest_RGB_Color(0, 88, 176);
-    windowBackground = Nearest_RGB_Color(233, 240, 245);
+    progress.barColour = Nearest_RGB_Color(0, 88, 176);
+    progress.background = Nearest_RGB_Color(233, 240, 245);
     for (int i = 0; i < kProgressWindowBars; ++i) {
-        barStates[i] = BarState{};
-        barStates[i].maximum = i < def->barCount ? def->bars[i].maximum : 0;
+        progress.bars[i] = BarState{};
+        progress.bars[i].maximum = i < def->barCount ? def->bars[i].maximum : 0;
     }
     int c = std::max(def->width, 200);
     c = std::min(c, NPIXEL_X - 44);
     const int h = std::min(48 * def->barCount + 31, NPIXEL_Y - 87);
-    progressContentWidth = c;
-    if (!centreSet) {
-        centreX = NPIXEL_X / 2;
-        centreY = NPIXEL_Y / 2;
-        centreSet = true;
+    progress.contentWidth = c;
+    if (!progress.centreSet) {
+        progress.centreX = NPIXEL_X / 2;
+        progress.centreY = NPIXEL_Y / 2;
+        progress.centreSet = true;
     }
-    int x0 = centreX - (c + 14) / 2, x1 = x0 + c + 13;
-    int y0 = centreY - (h + 42) / 2, y1 = y0 + h + 41;
+    int x0 = progress.centreX - (c + 14) / 2, x1 = x0 + c + 13;
+    int y0 = progress.centreY - (h + 42) / 2, y1 = y0 + h + 41;
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-    centreX = (x0 + x1 + 1) / 2;
-    centreY = (y0 + y1 + 1) / 2;
+    progress.centreX = (x0 + x1 + 1) / 2;
+    progress.centreY = (y0 + y1 + 1) / 2;
     const int buffer = pxBuff(-1);
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, def->title, 40, 1);
-    progressArea = Create_View_Area(x0 + 14, y0 + 42, x1 - 14, y1 - 14, 0, 0);
+    progress.area = Create_View_Area(x0 + 14, y0 + 42, x1 - 14, y1 - 14, 0, 0);
     Activate_Prop_Sheet();
     pxBuff(buffer);
-    Prop_Sheet_Displacement(&displacementX, &displacementY);
+    Prop_Sheet_Displacement(&progress.displacementX, &progress.displacementY);
     Redraw_Progress_Window();
 }
 
 void Set_Progress_Text(int bar, const char *text) {
     if (!Valid_Bar(bar) || !text) return;
-    std::snprintf(barStates[bar].text, sizeof barStates[bar].text, "%s", text);
+    std::snprintf(progress.bars[bar].text, sizeof progress.bars[bar].text, "%s", text);
     Redraw_Progress_Window();
 }
 
 void Set_Progress_Maximum(int bar, int maximum) {
     if (!Valid_Bar(bar)) return;
-    barStates[bar].maximum = maximum;
-    barStates[bar].value = 0;
+    progress.bars[bar].maximum = maximum;
+    progress.bars[bar].value = 0;
     Redraw_Progress_Window();
 }
 
 void Step_Progress(int bar) {
-    if (!Valid_Bar(bar) || barStates[bar].maximum <= 0) return;
-    ++barStates[bar].value;
+    if (!Valid_Bar(bar) || progress.bars[bar].maximum <= 0) return;
+    ++progress.bars[bar].value;
     Redraw_Progress_Window();
 }
 
 void Step_Progress_with_Text(int bar, const char *text) {
     if (!Valid_Bar(bar)) return;
-    if (text) std::snprintf(barStates[bar].text, sizeof barStates[bar].text, "%s", text);
+    if (text) std::snprintf(progress.bars[bar].text, sizeof progress.bars[bar].text, "%s", text);
     Step_Progress(bar);
 }
 
 void Set_Progress_Value(int bar, int value) {
-    if (!Valid_Bar(bar) || barStates[bar].maximum <= 0) return;
-    barStates[bar].value = value;
+    if (!Valid_Bar(bar) || progress.bars[bar].maximum <= 0) return;
+    progress.bars[bar].value = value;
     Redraw_Progress_Window();
 }
 
-int Get_Progress_Value(int bar) { return Valid_Bar(bar) ? barStates[bar].value : -1; }
-int Get_Progress_Maximum(int bar) { return Valid_Bar(bar) ? barStates[bar].maximum : -1; }
+int Get_Progress_Value(int bar) { return Valid_Bar(bar) ? progress.bars[bar].value : -1; }
+int Get_Progress_Maximum(int bar) { return Valid_Bar(bar) ? progress.bars[bar].maximum : -1; }
 
 void Clear_Progress_Bar(int bar) {
     if (!Valid_Bar(bar)) return;
-    barStates[bar].value = 0;
-    barStates[bar].maximum = -1;
+    progress.bars[bar].value = 0;
+    progress.bars[bar].maximum = -1;
     Redraw_Progress_Window();
 }
 
-int Is_Progress_Window_Open() { return openDef && progressWindowsEnabled ? 1 : 0; }
+int Is_Progress_Window_Open() { return progress.openDef && progress.enabled ? 1 : 0; }
 
 void Close_Progress_Window() {
-    if (openDef && progressWindowsEnabled && progressArea >= 0) {
-        Close_View_Area(progressArea);
+    if (progress.openDef && progress.enabled && progress.area >= 0) {
+        Close_View_Area(progress.area);
         Undefine_Prop_Sheet();
     }
-    progressArea = -1;
-    openDef = nullptr;
+    progress.area = -1;
+    progress.openDef = nullptr;
 }
 
-int Get_Progress_Window_Area() { return progressArea; }
+int Get_Progress_Window_Area() { return progress.area; }
 
 namespace {
 
@@ -383,7 +391,7 @@ void Draw_Progress_Bars();
 // The window may be updated while a dialog page is open below it: that
 // page keeps its widget context and hover tables.
 void Redraw_Progress_Window() {
-    if (!openDef || !progressWindowsEnabled || progressArea < 0) return;
+    if (!progress.openDef || !progress.enabled || progress.area < 0) return;
     const WidgetContext context = Save_Widget_Context();
     HoverTables *hover = Save_Hover_Tables();
     Draw_Progress_Bars();
@@ -395,17 +403,17 @@ void Draw_Progress_Bars() {
     const int black = BLACK_CI, grey = Nearest_RGB_Color(120, 120, 120);
     const int lightYellow = Nearest_RGB_Color(255, 255, 225), darkGrey = Nearest_RGB_Color(80, 80, 80);
     const int lightGrey = Nearest_RGB_Color(225, 225, 225);
-    Clear_View_Area(progressArea);
-    Begin_Widget_Area(progressArea);
-    Set_View_Area_Background(progressArea, windowBackground);
+    Clear_View_Area(progress.area);
+    Begin_Widget_Area(progress.area);
+    Set_View_Area_Background(progress.area, progress.background);
     // The width actually laid out: a definition may leave its own at -1.
-    const int W = progressContentWidth;
-    for (int i = 0; i < openDef->barCount; ++i) {
-        const BarState &b = barStates[i];
+    const int W = progress.contentWidth;
+    for (int i = 0; i < progress.openDef->barCount; ++i) {
+        const BarState &b = progress.bars[i];
         const int y = 30 + 47 * i;
         widgetFontFlags = kWidgetFontStandard;
         widgetTextColour = b.maximum >= 1 ? black : grey;
-        Put_Label(20, y, openDef->bars[i].caption, 1);
+        Put_Label(20, y, progress.openDef->bars[i].caption, 1);
         if (b.maximum < 1) {
             widgetTextColour = darkGrey;
             Draw_World_Frame(20, y + 7, W - 40, y + 22);
@@ -419,8 +427,9 @@ void Draw_Progress_Bars() {
             Put_Centred_Label(Round_Half((W - 60) / 2.0) + 20, y, b.text, nullptr);
         }
         char count[64];
-        std::snprintf(count, sizeof count, openDef->bars[i].maximal ? "%d von maximal %d" : "%d von %d",
-                      b.value, b.maximum);
+        std::snprintf(count, sizeof count,
+                      progress.openDef->bars[i].maximal ? "%d von maximal %d" : "%d von %d", b.value,
+                      b.maximum);
         widgetFontFlags = 0;
         Add_Aligned_Label(W - 40, y, count, 2, 1, nullptr);
         widgetFillColour = lightYellow;
@@ -428,12 +437,12 @@ void Draw_Progress_Bars() {
         Draw_World_Frame(20, y + 7, W - 40, y + 22);
         const int L = Round_Half(static_cast<double>(W - 64) * b.value / b.maximum);
         for (int k = 0; k <= 6; ++k) {
-            widgetFillColour = k == 0 ? barColour : Lighten_Colour(barColour, 10.0 * k);
+            widgetFillColour = k == 0 ? progress.barColour : Lighten_Colour(progress.barColour, 10.0 * k);
             Draw_World_Rectangle(22, y + 9 + k, 22 + L, y + 20 - k);
         }
     }
-    Set_View_Area_Activity(progressArea, 1);
-    Show_View_Area(progressArea);
+    Set_View_Area_Activity(progress.area, 1);
+    Show_View_Area(progress.area);
 }
 
 } // namespace
@@ -442,7 +451,7 @@ void Draw_Progress_Bars() {
 
 void Show_Wait_Box(const char *text) {
     const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
-    if (!waitBoxShown) {
+    if (!waitBox.shown) {
         Init_Message();
         for (int i = 0; i < 6; ++i)
             Fill_Message(" ");
@@ -451,59 +460,50 @@ void Show_Wait_Box(const char *text) {
         Show_Message(); // not modal: the program goes on while it shows
         Start_Wait_Animation(cx - 48, cy - 62);
     }
-    std::snprintf(waitText, sizeof waitText, "%s", text ? text : "");
+    std::snprintf(waitBox.text, sizeof waitBox.text, "%s", text ? text : "");
     const int before = pxQFgc();
     pxFgc(GetKVOColor(-1));
     pxRect(cx - 131, cy + 47, cx + 123, cy + 59);
     pxFgc(BLACK_CI);
     Pop_RFont(kWidgetFontIndex);
-    pxBTxt(cx, cy + 53, cx, cy + 53, waitText, static_cast<int>(std::strlen(waitText)), 210);
+    pxBTxt(cx, cy + 53, cx, cy + 53, waitBox.text, static_cast<int>(std::strlen(waitBox.text)), 210);
     Push_RFont();
     pxFgc(before);
     pxFlsh();
-    waitBoxShown = 1;
+    waitBox.shown = 1;
 }
 
 void Show_Wait_Box_Printf(const char *format, ...) {
     if (!Messages_Enabled() || !format) return;
     va_list args;
     va_start(args, format);
-    std::vsnprintf(waitFormatted, sizeof waitFormatted, format, args);
+    std::vsnprintf(waitBox.formatted, sizeof waitBox.formatted, format, args);
     va_end(args);
-    Show_Wait_Box(waitFormatted);
+    Show_Wait_Box(waitBox.formatted);
 }
 
 void Update_Wait_Box_Printf(const char *format, ...) {
-    if (!Messages_Enabled() || !format || !waitBoxShown) return;
+    if (!Messages_Enabled() || !format || !waitBox.shown) return;
     va_list args;
     va_start(args, format);
-    std::vsnprintf(waitFormatted, sizeof waitFormatted, format, args);
+    std::vsnprintf(waitBox.formatted, sizeof waitBox.formatted, format, args);
     va_end(args);
-    Show_Wait_Box(waitFormatted);
+    Show_Wait_Box(waitBox.formatted);
 }
 
-int Is_Wait_Box_Shown() { return waitBoxShown; }
+int Is_Wait_Box_Shown() { return waitBox.shown; }
 
 void Hide_Wait_Box() {
-    if (!Messages_Enabled() || !waitBoxShown) return;
+    if (!Messages_Enabled() || !waitBox.shown) return;
     Stop_Wait_Animation();
     Quit_Message();
-    waitBoxShown = 0;
+    waitBox.shown = 0;
 }
 
 void Reset_Message_Displays() {
-    if (openDef) Close_Progress_Window();
-    for (BarState &b : barStates)
-        b = BarState{};
-    progressWindowsEnabled = 1;
-    centreSet = false;
-    hintBackground = -1;
-    hintWidth = 40;
-    hintPageReady = false;
-    checkBoxSwitch = 0;
-    checkBoxText = nullptr;
-    checkBoxValue = 0;
-    waitBoxShown = 0;
-    waitText[0] = waitFormatted[0] = 0;
+    if (progress.openDef) Close_Progress_Window();
+    hint = HintDialogState{};
+    progress = ProgressWindowState{};
+    waitBox = WaitBoxState{};
     Set_Hint_Page_Line_Drawer(nullptr);
 }

@@ -21,8 +21,6 @@ constexpr int kSupportMethodOfDesignMethod[6] = {kSupportLeonhardt,   kSupportHe
 constexpr int kColumnMethodOfDesignMethod[6] = {kColumnLeonhardt,   kColumnHeft399, kColumnHeft600,
                                                 kColumnEc2Clause65, kColumnHeft430, kColumnReineck};
 
-bool Has_Bearing_Plate(const PositionModel &m) { return m.bearingLength > 0.01 && m.bearingWidth > 0.01; }
-
 void Fill_Support_Record(const PositionModel &m, SupportCorbelEngineInput &r) {
     r.loadTransfer = Get_Support_Load_Transfer(m.corbelExecution, m.loadTransfer);
     r.methodType = Get_Support_Method_Type(m.designMethod);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-int resetAnchorageRequest = 0;
+ChoiceSheetState choiceSheet;
 
 namespace {
 
@@ -99,8 +99,8 @@ void Reset_Chosen_Anchorage(PositionModel *model) {
 }
 
 void Serve_Reset_Anchorage_Request(PositionModel *model) {
-    if (resetAnchorageRequest == 1) Reset_Chosen_Anchorage(model);
-    resetAnchorageRequest = 0;
+    if (choiceSheet.resetAnchorageRequest == 1) Reset_Chosen_Anchorage(model);
+    choiceSheet.resetAnchorageRequest = 0;
 }
 
 int Layer_Spacing_Field_Shown(const ReinforcementChoice *choice) {
@@ -109,14 +109,14 @@ int Layer_Spacing_Field_Shown(const ReinforcementChoice *choice) {
 
 ChoiceSheetSections Get_Choice_Sheet_Sections(const PositionModel *model) {
     const PositionModel &m = *model;
-    const bool support = m.corbelSystem == 1;
-    const bool single = m.corbelExecution == 0;
-    const bool beamCorbel = m.corbelExecution == 1;
-    const bool atBeam = m.corbelSystem == 0 && m.corbelConnection == 0;
+    const bool support = Is_Support_Corbel(m);
+    const bool single = Is_Single_Corbel(m);
+    const bool beamCorbel = Is_Beam_Corbel(m);
+    const bool atBeam = Is_Load_Corbel_At_Beam(m);
     ChoiceSheetSections s{};
-    s.inclined = m.loadTransfer == 1 ? 1 : 0;
+    s.inclined = Is_Indirect_Load(m) ? 1 : 0;
     s.splitting = single ? 1 : 0;
-    s.suspension = support || atBeam || m.loadTransfer == 1 || beamCorbel ? 1 : 0;
+    s.suspension = support || atBeam || Is_Indirect_Load(m) || beamCorbel ? 1 : 0;
     s.anchorage = single && (support || atBeam) ? 1 : 0;
     s.suspensionDistance = support || atBeam || beamCorbel ? 1 : 0;
     return s;
@@ -131,4 +131,4 @@ AnchorPlateWarnings Get_Anchor_Plate_Warnings(const PositionModel *model, int re
     return w;
 }
 
-void Reset_Choice_Sheet_State() { resetAnchorageRequest = 0; }
+void Reset_Choice_Sheet_State() { choiceSheet = ChoiceSheetState{}; }

@@ -19,8 +19,12 @@ struct BarTableRow {
 // A new layer appended in the table: 0 bars of 12 mm.
 inline constexpr BarTableRow kNewBarTableRow = {0, 5, 1};
 
-// Set by the reset button, served at the next build of the sheet.
-extern int resetAnchorageRequest;
+// What the sheet's buttons ask for, served at the next build of the sheet.
+// Reset_Choice_Sheet_State puts it back to these values.
+struct ChoiceSheetState {
+    int resetAnchorageRequest = 0; // the reset button of the anchorage lengths
+};
+extern ChoiceSheetState choiceSheet;
 
 // Required values, their signs and the main tie's and inclined bars' anchor
 // plate warnings appear only with online calculation on, results up to date

@@ -18,6 +18,7 @@
 #include "kaldo_ec2/ec2_oliprops_dialog.h"
 #include "kaldo_ec2/ec2_safety.h"
 #include "kaldo_ec2/konsole/calc_127.h"
+#include "kaldo_ec2/konsole/dialog_127_main.h"
 #include "kaldo_ec2/konsole/frame_127.h"
 #include "kaldo_ec2/konsole/lasten_127.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
@@ -25,14 +26,7 @@
 #include "nad/nad_selection.h"
 #include "printlist/print_list.h"
 
-int currentSheet = 1;
-int resultsUpToDate = 0;
-int importRequested = 0;
-int exportRequested = 0;
-int governingPreviewPending = 0;
-int readingImport = 0;
-int manyCasesHintShown = 0;
-int closeRequestAccepted = 0;
+MainDialogState dialogState;
 
 namespace {
 
@@ -55,31 +49,29 @@ struct WatchedInput {
 };
 
 const char *Why_Load_Distance(const PositionModel &m) {
-    if (m.corbelSystem == 0 && m.corbelConnection == 1 && m.loadTransfer == 1)
-        return "indirekte Last: mindestens l_k / 2";
+    if (Is_Hung_Load(m)) return "indirekte Last: mindestens l_k / 2";
     return "die Lagerplatte liegt ganz auf der Konsole (l_p / 2 bis l_k - l_p / 2)";
 }
 const char *Why_Beam_Corbel_Width(const PositionModel &m) {
-    return m.corbelExecution == 1 ? "Trägerkonsole: Bemessung je Meter (100 cm)"_cp
-                                  : "die Lagerplatte ist höchstens so breit wie die Konsole"_cp;
+    return Is_Beam_Corbel(m) ? "Trägerkonsole: Bemessung je Meter (100 cm)"_cp
+                             : "die Lagerplatte ist höchstens so breit wie die Konsole"_cp;
 }
 const char *Why_Chamfer(const PositionModel &m) {
-    if (!chamfered && m.corbelSystem == 0 && m.corbelConnection == 1 && m.corbelExecution == 0)
-        return "\"abgeschrägt\" ist aus"_cp;
-    if (m.corbelExecution == 1 || m.corbelSystem == 1 || m.corbelConnection == 0)
+    if (!chamfered && Is_Load_Corbel_At_Column(m) && Is_Single_Corbel(m)) return "\"abgeschrägt\" ist aus"_cp;
+    if (Is_Beam_Corbel(m) || Is_Support_Or_At_Beam(m))
         return "bei diesem System ist keine Abschrägung möglich"_cp;
-    if (m.loadTransfer == 1) return "bei indirekter Last ist keine Abschrägung möglich"_cp;
+    if (Is_Indirect_Load(m)) return "bei indirekter Last ist keine Abschrägung möglich"_cp;
     return "die Abschrägung darf nicht in die Druckstrebe reichen"_cp;
 }
 const char *Why_Member_Height(const PositionModel &) {
     return "das Bauteil ist mindestens so hoch wie die Konsole (h := 1,2 h_k)";
 }
 const char *Why_Method(const PositionModel &m) {
-    return m.corbelExecution == 1 ? "Trägerkonsole: Bemessung nach EC 2-1-1, 6.5"_cp
-                                  : "dieses Verfahren ist hier nicht verfügbar"_cp;
+    return Is_Beam_Corbel(m) ? "Trägerkonsole: Bemessung nach EC 2-1-1, 6.5"_cp
+                             : "dieses Verfahren ist hier nicht verfügbar"_cp;
 }
 const char *Why_System(const PositionModel &m) {
-    return m.corbelExecution == 1 ? "durch die Trägerkonsole festgelegt"_cp : "durch das System festgelegt";
+    return Is_Beam_Corbel(m) ? "durch die Trägerkonsole festgelegt"_cp : "durch das System festgelegt";
 }
 const char *Why_Strut(const PositionModel &) {
     return "cot " KVO_GLYPH_THETA " liegt zwischen 1 und dem Grenzwert des nationalen Anhangs";
@@ -317,12 +309,12 @@ int Ask_Close_Request() {
     if (!Answer_is_Yes(1)) return 0;
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
-    closeRequestAccepted = 1;
+    dialogState.closeRequestAccepted = 1;
     return kCloseAccepted;
 }
 
 void Mark_Results_Stale(PositionModel *model) {
-    resultsUpToDate = 0;
+    dialogState.resultsUpToDate = 0;
     if (model) Alloc_Load_Case_Results(model);
 }
 
@@ -334,11 +326,11 @@ void Load_Position_for_Dialog() {
 }
 
 void Run_Online_Calculation_Pass() {
-    if (!positionModel.onlineCalculation || resultsUpToDate) return;
+    if (!positionModel.onlineCalculation || dialogState.resultsUpToDate) return;
     Copy_Dialog_to_Model(&positionModel);
     if (corbelReportWriter) corbelReportWriter(&positionModel, nullptr, 1);
     Copy_Model_to_Dialog(&positionModel);
-    resultsUpToDate = 1;
+    dialogState.resultsUpToDate = 1;
 }
 
 namespace {
@@ -351,7 +343,7 @@ void Exchange_Member_Sizes_Named(PositionModel *m) {
     const double height = m->memberHeight, width = m->memberWidth;
     Exchange_Member_Sizes_On_System_Change(m);
     if (m->memberHeight == height && m->memberWidth == width) return;
-    const bool load = m->corbelSystem == 0;
+    const bool load = Is_Load_Corbel(*m);
     char line[240];
     std::snprintf(line, sizeof line,
                   "%s: h = %.1f cm und b = %.1f cm bleiben beim Wechsel zur %s; in der "
@@ -364,7 +356,7 @@ void Exchange_Member_Sizes_Named(PositionModel *m) {
 } // namespace
 
 void Apply_Dialog_Change() {
-    resultsUpToDate = 0;
+    dialogState.resultsUpToDate = 0;
     Begin_Dialog_Hints();
     Exchange_Member_Sizes_Named(&positionModel);
     Copy_Dialog_to_Model(&positionModel, Keep_Inputs_As_Typed);
@@ -525,11 +517,11 @@ int Import_Position_Data() {
     if (path.empty()) {
         PrintMessage("%s", "Die Daten können nicht importiert werden!"_cp);
     } else if (std::FILE *file = Open_Bounded_Input_File(path.c_str(), kBoundInputFile, "r")) {
-        readingImport = 1;
+        dialogState.readingImport = 1;
         PositionModel scratch{};
         // Only a complete record replaces the position: a file that holds only
         // the mark of a new position has no data to import.
-        const int read = Read_Position_File(file, &scratch, readingImport);
+        const int read = Read_Position_File(file, &scratch, dialogState.readingImport);
         if (read == 0) {
             PositionModel old = positionModel;
             positionModel = scratch;
@@ -560,20 +552,20 @@ int Export_Dialog_Position() {
 }
 
 void Serve_Import_Export_Requests() {
-    if (importRequested || exportRequested) Begin_Dialog_Hints();
-    if (importRequested)
+    if (dialogState.importRequested || dialogState.exportRequested) Begin_Dialog_Hints();
+    if (dialogState.importRequested)
         Add_Dialog_Hint(DialogHintKind::Outcome,
                         Import_Position_Data() == 0
                             ? "Import: Die Daten wurden erfolgreich importiert."
                             : "Import: Die Daten konnten nicht importiert werden; die Eingabe bleibt."_cp);
-    importRequested = 0;
-    if (exportRequested)
+    dialogState.importRequested = 0;
+    if (dialogState.exportRequested)
         Add_Dialog_Hint(DialogHintKind::Outcome, Export_Dialog_Position() == 0
                                                      ? "Export: Die Daten wurden erfolgreich exportiert."
                                                      : "Export: Die Daten konnten nicht exportiert werden.");
-    exportRequested = 0;
-    if (governingPreviewPending) Show_Governing_Case_Preview();
-    governingPreviewPending = 0;
+    dialogState.exportRequested = 0;
+    if (dialogState.governingPreviewPending) Show_Governing_Case_Preview();
+    dialogState.governingPreviewPending = 0;
 }
 
 int Write_Dialog_Print_List() {
@@ -597,9 +589,10 @@ int Run_Preview_Command(int command) {
     const int mode = positionModel.printControl.resultMode;
     const bool reduced =
         mode == kResultModeTabular || mode == kResultModeGoverning || mode == kResultModeOneCombination;
-    if (!reduced && Count_Loaded_Cases(&positionModel, kDesignLoadList) > kManyCases && !manyCasesHintShown) {
+    if (!reduced && Count_Loaded_Cases(&positionModel, kDesignLoadList) > kManyCases &&
+        !dialogState.manyCasesHintShown) {
         const int goOn = dialogQuestions.manyCasesHint ? dialogQuestions.manyCasesHint() : 1;
-        manyCasesHintShown = 1;
+        dialogState.manyCasesHintShown = 1;
         Copy_Model_to_Dialog(&positionModel);
         if (!goOn) return 1;
     } else {
@@ -638,16 +631,7 @@ int Handle_End_Answer(int answer) {
     return Save_Position_for_End() ? kDialogGoesOn : kDialogEndsSaved;
 }
 
-const char *Get_Sheet_Help_Topic(int sheet) {
-    switch (sheet) {
-    case 2:
-        return "ec203_register2";
-    case 3:
-        return "ec203_register3";
-    default:
-        return "ec203_register1";
-    }
-}
+const char *Get_Sheet_Help_Topic(int sheet) { return Main_Sheet_Page(sheet).helpTopic; }
 
 int Run_Toolbar_Command(int command) {
     if (command != 0) Begin_Dialog_Hints();
@@ -660,7 +644,7 @@ int Run_Toolbar_Command(int command) {
         Run_Preview_Command(command);
         break;
     case kCommandHelp:
-        Helpview(Get_Sheet_Help_Topic(currentSheet));
+        Helpview(Get_Sheet_Help_Topic(dialogState.currentSheet));
         break;
     case kCommandEnd:
         return Handle_End_Answer(dialogQuestions.finishEditing ? dialogQuestions.finishEditing() : -1);
@@ -672,7 +656,7 @@ int Run_Toolbar_Command(int command) {
         break;
     case kCommandOnline:
         positionModel.onlineCalculation = positionModel.onlineCalculation ? 0 : 1;
-        if (positionModel.onlineCalculation) resultsUpToDate = 0;
+        if (positionModel.onlineCalculation) dialogState.resultsUpToDate = 0;
         break;
     default:
         break;
@@ -683,10 +667,7 @@ int Run_Toolbar_Command(int command) {
 void Reset_Dialog_State() {
     hints.clear();
     rangedFields.clear();
-    currentSheet = 1;
-    resultsUpToDate = importRequested = exportRequested = readingImport = manyCasesHintShown = 0;
-    governingPreviewPending = 0;
-    closeRequestAccepted = 0;
+    dialogState = MainDialogState{};
     dialogQuestions = {Ask_Many_Cases_Hint, Ask_Finish_With_Messages, Run_Model_Print_Control,
                        Open_Annex_Selection};
 }

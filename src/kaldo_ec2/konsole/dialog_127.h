@@ -11,16 +11,23 @@
 
 #include "kaldo_ec2/konsole/model_127.h"
 
-extern int currentSheet;    // 1..3
-extern int resultsUpToDate; // 1 when the model's results belong to its input
-extern int importRequested; // set by the sheet's buttons, served before the next build
-extern int exportRequested;
-// The governing-row preview asked for during a page build, run after it.
-extern int governingPreviewPending;
-extern int readingImport; // 1 from the first import on
-extern int manyCasesHintShown;
-// 1 once the user agreed to end through the host's close request.
-extern int closeRequestAccepted;
+// What the main dialog keeps between its passes: the sheet shown, whether
+// the results belong to the input, the requests of the sheet's buttons and
+// the switches that hold for the rest of the session. Reset_Dialog_State
+// puts it back to these values.
+struct MainDialogState {
+    int currentSheet = 1;    // 1..3
+    int resultsUpToDate = 0; // 1 when the model's results belong to its input
+    int importRequested = 0; // set by the sheet's buttons, served before the next build
+    int exportRequested = 0;
+    // The governing-row preview asked for during a page build, run after it.
+    int governingPreviewPending = 0;
+    int readingImport = 0; // 1 from the first import on
+    int manyCasesHintShown = 0;
+    // 1 once the user agreed to end through the host's close request.
+    int closeRequestAccepted = 0;
+};
+extern MainDialogState dialogState;
 
 // Tool-bar commands.
 inline constexpr int kCommandPrintControl = 1;

@@ -26,7 +26,8 @@ struct ToolbarFrame {
 };
 ToolbarFrame Toolbar_Frame() { return {NPIXEL_X - 321, 3, NPIXEL_X - 6, 42}; }
 
-constexpr int kTabRowY0 = 6, kTabRowHeight = 50, kTabWidth = 71;
+// The tabs stand side by side from kTabX0 on, kTabWidth apart.
+constexpr int kTabRowY0 = 6, kTabRowHeight = 50, kTabWidth = 71, kTabX0 = 4;
 
 int Tab_Caption_Width(const char *caption) {
     Pop_RFont(kDialogFont);
@@ -46,20 +47,20 @@ void Define_Main_Sheet(int *registerMembers) {
     pxDrawPartialTransparentDIB("buttons.bmp", 0, 0, -1, -1, 6, 7, 641, 54, 201, -1, 219, 213, 203);
     const int reg = Add_Register_to_PS(4, kTabRowY0, NPIXEL_X - 6, NPIXEL_Y - 6, kTabRowHeight);
     registerHandle = reg;
-    registerMembers[0] = Add_Member_to_Register(reg, 4, 74, 1, kRegisterIds[0]);
-    registerMembers[1] = Add_Member_to_Register(reg, 75, 145, 1, kRegisterIds[1]);
-    registerMembers[2] = Add_Member_to_Register(reg, 146, 216, 1, kRegisterIds[2]);
+    for (int i = 0; i < kMainSheetCount; ++i)
+        registerMembers[i] = Add_Member_to_Register(reg, kTabX0 + i * kTabWidth,
+                                                    kTabX0 + (i + 1) * kTabWidth - 1, 1, kRegisterIds[i]);
     // By the member's number: the host reads a small handle as a number.
-    Set_Selected_Register_Member(reg, currentSheet);
+    Set_Selected_Register_Member(reg, dialogState.currentSheet);
     // The host's tool-bar picture would carry the tab captions; without it the
     // register would be three blank tabs, so the captions are drawn as texts.
     // Centred on their tab in the dialog font, standing 10 px above the tab
     // row's bottom as on every register of the dialogs.
-    const int tabX0[3] = {4, 75, 146};
-    for (int i = 0; i < 3; ++i) {
-        const int width = Tab_Caption_Width(kRegisterCaptions[i]);
-        Draw_Funny_Text_to_PS(tabX0[i] + std::max(2, (kTabWidth - width) / 2), kTabRowY0 + kTabRowHeight - 10,
-                              kRegisterCaptions[i], kDialogFont, 0);
+    for (int i = 0; i < kMainSheetCount; ++i) {
+        const char *caption = kMainSheetPages[i].caption;
+        const int width = Tab_Caption_Width(caption);
+        Draw_Funny_Text_to_PS(kTabX0 + i * kTabWidth + std::max(2, (kTabWidth - width) / 2),
+                              kTabRowY0 + kTabRowHeight - 10, caption, kDialogFont, 0);
     }
     const ToolbarFrame bar = Toolbar_Frame();
     const int toolbar = Add_Escape_Area_to_PS(bar.x0, bar.y0, bar.x1, bar.y1, 1, kToolbarAreaId);
@@ -76,7 +77,8 @@ int Leave(int status) {
 }
 
 // The hint line stands in the tab row between the tabs and the tool bar.
-constexpr int kHintX0 = 226, kHintY0 = 8, kHintY1 = 54, kHintLineStep = 13, kHintLines = 3;
+constexpr int kHintX0 = kTabX0 + kMainSheetCount * kTabWidth + 9, kHintY0 = 8, kHintY1 = 54,
+              kHintLineStep = 13, kHintLines = 3;
 
 int Hint_Colour(DialogHintKind kind) {
     switch (kind) {
@@ -137,7 +139,7 @@ void Draw_Dialog_Hints() {
 }
 
 void Open_Main_Dialog_Sheet() {
-    int members[3] = {};
+    int members[kMainSheetCount] = {};
     Define_Main_Sheet(members);
     if (mainDialogPages.setUp) mainDialogPages.setUp();
     Load_Position_for_Dialog();
@@ -145,16 +147,16 @@ void Open_Main_Dialog_Sheet() {
 }
 
 void Show_Main_Dialog_Page(int sheet) {
-    currentSheet = sheet >= 1 && sheet <= 3 ? sheet : 1;
-    Set_Selected_Register_Member(registerHandle, currentSheet);
+    dialogState.currentSheet = Is_Sheet_Number(sheet) ? sheet : 1;
+    Set_Selected_Register_Member(registerHandle, dialogState.currentSheet);
     Run_Online_Calculation_Pass();
     if (mainDialogPages.buildPage) mainDialogPages.buildPage(sheet, 0, 0);
     Draw_Dialog_Hints();
 }
 
 int Run_Main_Dialog() {
-    if (currentSheet < 1 || currentSheet > 3) currentSheet = 1;
-    int members[3] = {};
+    if (!Is_Sheet_Number(dialogState.currentSheet)) dialogState.currentSheet = 1;
+    int members[kMainSheetCount] = {};
     Define_Main_Sheet(members);
     if (mainDialogPages.setUp) mainDialogPages.setUp();
     Load_Position_for_Dialog();
@@ -167,30 +169,31 @@ int Run_Main_Dialog() {
         Serve_Import_Export_Requests();
         // An import leaves the results stale: they are designed before the page shows.
         Run_Online_Calculation_Pass();
-        if (mainDialogPages.buildPage) mainDialogPages.buildPage(currentSheet, dx, dy);
+        if (mainDialogPages.buildPage) mainDialogPages.buildPage(dialogState.currentSheet, dx, dy);
         // Buttons report their clicks at the build: their requests are served
         // now and the page is built again on what they changed.
-        if (importRequested || exportRequested || governingPreviewPending) {
+        if (dialogState.importRequested || dialogState.exportRequested ||
+            dialogState.governingPreviewPending) {
             Serve_Import_Export_Requests();
             Run_Online_Calculation_Pass();
-            if (mainDialogPages.buildPage) mainDialogPages.buildPage(currentSheet, dx, dy);
+            if (mainDialogPages.buildPage) mainDialogPages.buildPage(dialogState.currentSheet, dx, dy);
         }
         Draw_Dialog_Hints();
         const bool editGoesOn = mainDialogPages.editPending && mainDialogPages.editPending();
         const int id = editGoesOn ? kContentAreaId : Edit_Prop_Sheet();
         // The host ends the program: its sheets are gone already.
-        if (closeRequestAccepted) return 0;
-        if (id == kRegisterIds[0] || id == kRegisterIds[1] || id == kRegisterIds[2]) {
-            currentSheet = id - kRegisterIds[0] + 1;
+        if (dialogState.closeRequestAccepted) return 0;
+        if (Is_Sheet_Number(id - kRegisterIds[0] + 1)) {
+            dialogState.currentSheet = id - kRegisterIds[0] + 1;
         } else if (id == kContentAreaId) {
-            if (mainDialogPages.contentEvent && mainDialogPages.contentEvent(currentSheet))
+            if (mainDialogPages.contentEvent && mainDialogPages.contentEvent(dialogState.currentSheet))
                 Apply_Dialog_Change();
         } else if (id == kToolbarAreaId || id == kMainSheetBreakId) {
             const int command = id == kMainSheetBreakId          ? kCommandEnd
                                 : mainDialogPages.toolbarCommand ? mainDialogPages.toolbarCommand()
                                                                  : 0;
             const int status = Run_Toolbar_Command(command);
-            if (closeRequestAccepted) return 0;
+            if (dialogState.closeRequestAccepted) return 0;
             if (status != kDialogGoesOn) return Leave(status);
         }
     }

@@ -6,14 +6,35 @@
 // the icon tool bar belong to the dialog toolkit and are set as hooks.
 #pragma once
 
-#include "host/cp850.h"
+#include <iterator>
+
+// The register sheets of the main dialog, in the order of their tabs; a
+// sheet's number (currentSheet) is its position + 1.
+enum class MainSheet { System, Loads, Bars, Count };
+inline constexpr int kMainSheetCount = static_cast<int>(MainSheet::Count);
+inline constexpr int Sheet_Number(MainSheet sheet) { return static_cast<int>(sheet) + 1; }
+inline constexpr bool Is_Sheet_Number(int sheet) { return sheet >= 1 && sheet <= kMainSheetCount; }
+
+// A register sheet: its tab's caption (CP850; at most 8 letters fit a tab),
+// its help topic, the builder of its page into the view area and the
+// handler that sees a click in the content before the view area does
+// (non-zero when it took the click; null for none).
+struct MainSheetPage {
+    const char *caption;
+    const char *helpTopic;
+    void (*build)(int area, int x, int y, int width);
+    int (*contentEvent)();
+};
+// The sheets' table, defined with the pages.
+extern const MainSheetPage kMainSheetPages[kMainSheetCount];
+// The table's row of a sheet number; an unknown number is the first sheet.
+const MainSheetPage &Main_Sheet_Page(int sheet);
 
 // Ids of the sheet's elements.
 inline constexpr int kToolbarAreaId = 1;
 inline constexpr int kContentAreaId = 100;
-inline constexpr int kRegisterIds[3] = {10001, 10002, 10003};
-// The captions of the three register tabs (CP850; at most 8 letters fit a tab).
-inline constexpr const char *kRegisterCaptions[3] = {"System", "Lasten", "Stäbe"_cp};
+inline constexpr int kRegisterIds[] = {10001, 10002, 10003};
+static_assert(std::size(kRegisterIds) == kMainSheetCount, "one register member per sheet");
 // What the sheet answers when the user closes it without the tool bar.
 inline constexpr int kMainSheetBreakId = 9999;
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,10 +40,7 @@
 #include "nad/nad_selection.h"
 #include "printlist/print_list.h"
 
-int forceTables[2] = {-1, -1};
-int componentImportRequest[2] = {}, textImportRequest[2] = {}, clearTableRequest[2] = {},
-    showLogRequest[2] = {};
-int previewRequest = 0;
+ForceTablePage forcePage;
 
 namespace {
 
@@ -69,19 +68,43 @@ bool tableStale[2] = {false, false};
 // The table whose rows Build_Table_Items is adding.
 int buildingList = 0;
 
-IconMenuItem toolbarItems[7] = {
-    {45, 37, 345, 51, 345, 89, 345, 127, 345, 165, -10, 6, 1, kCommandOnline, "Online-Berechnung an/aus",
-     nullptr},
-    {42, 37, 302, 51, 302, 89, 302, 127, 302, 165, 45, 6, 1, kCommandAnnex, "nationaler Anhang zum EC",
-     nullptr},
-    {42, 37, 259, 51, 259, 89, 259, 127, 259, 165, 90, 6, 1, kCommandPrintControl, "Druckeinstellung",
-     nullptr},
-    {42, 37, 216, 51, 216, 89, 216, 127, 216, 165, 135, 6, 1, kCommandPreview, "Vorschau", nullptr},
-    {42, 37, 1, 51, 1, 89, 1, 127, 1, 165, 180, 6, 1, kCommandPrint, "drucken", nullptr},
-    {42, 37, 130, 51, 130, 89, 130, 127, 130, 165, 225, 6, 1, kCommandHelp, "Hilfe", nullptr},
-    {42, 37, 173, 51, 173, 89, 173, 127, 173, 165, 270, 6, 1, kCommandEnd, "Ende", nullptr},
+// A button of the tool bar: its column x of the picture strip (its four
+// states stand below each other), width, offset in the bar, command and tooltip.
+constexpr IconMenuItem Toolbar_Button(int x, int width, int dx, int command, const char *tooltip) {
+    return {.width = width,
+            .height = 37,
+            .normalX = x,
+            .normalY = 51,
+            .hoverX = x,
+            .hoverY = 89,
+            .inactiveX = x,
+            .inactiveY = 127,
+            .pressedX = x,
+            .pressedY = 165,
+            .dx = dx,
+            .dy = 6,
+            .active = 1,
+            .command = command,
+            .tooltip = tooltip,
+            .subMenu = nullptr};
+}
+
+IconMenuItem toolbarItems[] = {
+    Toolbar_Button(345, 45, -10, kCommandOnline, "Online-Berechnung an/aus"),
+    Toolbar_Button(302, 42, 45, kCommandAnnex, "nationaler Anhang zum EC"),
+    Toolbar_Button(259, 42, 90, kCommandPrintControl, "Druckeinstellung"),
+    Toolbar_Button(216, 42, 135, kCommandPreview, "Vorschau"),
+    Toolbar_Button(1, 42, 180, kCommandPrint, "drucken"),
+    Toolbar_Button(130, 42, 225, kCommandHelp, "Hilfe"),
+    Toolbar_Button(173, 42, 270, kCommandEnd, "Ende"),
 };
-IconMenu mainToolbar = {7, 0, 3, 0, 42, "Buttons.bmp", toolbarItems};
+IconMenu mainToolbar = {.count = static_cast<int>(std::size(toolbarItems)),
+                        .x0 = 0,
+                        .y0 = 3,
+                        .x1 = 0,
+                        .y1 = 42,
+                        .bitmap = "Buttons.bmp",
+                        .items = toolbarItems};
 
 // Online calculation on shows the button latched: its normal picture is the
 // pressed cell of the strip; off, the normal cell.
@@ -111,7 +134,8 @@ int Colour_Of(ChoiceColour c) {
 
 // The toolkit's entries of a list, built once the palette is known.
 const ChoiceListEntry *Entries(SheetList list, int *count) {
-    static std::vector<ChoiceListEntry> built[10];
+    // ForceUnit is the last list.
+    static std::vector<ChoiceListEntry> built[static_cast<int>(SheetList::ForceUnit) + 1];
     const SheetChoiceList source = Get_Sheet_Choice_List(list);
     std::vector<ChoiceListEntry> &entries = built[static_cast<int>(list)];
     entries.clear();
@@ -204,14 +228,33 @@ void Field(int area, int x, int y, double *value, const char *format, const char
     if (unit) Text(area, unitX, y, unit, colourGrey160);
 }
 
+// Where the parts of a labelled field row stand.
+struct FieldColumns {
+    int label, symbol, field, unit;
+};
+// A row of a label, a symbol, a number field and its unit. A wide field
+// (ten digits) starts 32 px further left, its symbol with it.
+struct FieldRow {
+    const char *label, *letter, *subscript;
+    double *value;
+    const char *format, *unit;
+    ViewNumberCheck check = Clamp_Not_Negative;
+};
+constexpr int kWideFieldShift = 32;
+
+void Add_Field_Rows(int area, const FieldColumns &at, int *y, std::initializer_list<FieldRow> rows) {
+    for (const FieldRow &r : rows) {
+        const int shift = std::strcmp(r.format, "%10.1f") == 0 ? kWideFieldShift : 0;
+        Text(area, at.label, *y, r.label);
+        Symbol(area, at.symbol - shift, *y, r.letter, r.subscript);
+        Field(area, at.field - shift, *y, r.value, r.format, r.unit, at.unit, r.check);
+        *y += kStep;
+    }
+}
+
 void Action_Button(int area, int x, int y, int *flag, const char *caption) {
     Add_View_Rectangle(area, x - 30, y - 16, x + 150, y + 6, colourCream);
     Add_Action_Button(area, x, y, flag, caption, 0);
-}
-
-bool Is_Beam_Corbel(const PositionModel *m) { return m->corbelExecution == 1; }
-bool Is_Load_Corbel_At_Column(const PositionModel *m) {
-    return m->corbelSystem == 0 && m->corbelConnection == 1;
 }
 
 int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int width) {
@@ -233,24 +276,13 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
     Text(area, x, *y, freeSteel ? "Bewehrung (zugfestes Material)" : "Bewehrung");
     Choice(area, cx, *y, SheetList::Steel, 10, &m->steelClass[0], on);
     *y += kStep;
-    if (freeSteel) {
-        Text(area, x + 20, *y, "Streckgrenze");
-        Symbol(area, fx - 30, *y, "f", "yk");
-        Field(area, fx, *y, &m->fyk[0], "%6.1f", "N/mm²"_cp, ux);
-        *y += kStep;
-        Text(area, x + 20, *y, "Zugfestigkeit");
-        Symbol(area, fx - 30, *y, "f", "tk");
-        Field(area, fx, *y, &m->ftk[0], "%6.1f", "N/mm²"_cp, ux);
-        *y += kStep;
-        Text(area, x + 20, *y, "Bruchdehnung");
-        Symbol(area, fx - 30, *y, KVO_GLYPH_EPSILON, "su");
-        Field(area, fx, *y, &m->epsUk[0], "%6.1f", KVO_GLYPH_PER_MILLE, ux);
-        *y += kStep;
-        Text(area, x + 20, *y, "Elastizitätsmodul"_cp);
-        Symbol(area, x + 218, *y, "E", "s");
-        Field(area, x + 248, *y, &m->es[0], "%10.1f", "N/mm²"_cp, ux);
-        *y += kStep;
-    }
+    const FieldColumns rows = {.label = x + 20, .symbol = fx - 30, .field = fx, .unit = ux};
+    if (freeSteel)
+        Add_Field_Rows(area, rows, y,
+                       {{"Streckgrenze", "f", "yk", &m->fyk[0], "%6.1f", "N/mm²"_cp},
+                        {"Zugfestigkeit", "f", "tk", &m->ftk[0], "%6.1f", "N/mm²"_cp},
+                        {"Bruchdehnung", KVO_GLYPH_EPSILON, "su", &m->epsUk[0], "%6.1f", KVO_GLYPH_PER_MILLE},
+                        {"Elastizitätsmodul"_cp, "E", "s", &m->es[0], "%10.1f", "N/mm²"_cp}});
     const bool freeConcrete = m->concreteClass == freeConcreteClass;
     const bool light = m->concreteClass >= 20 && m->concreteClass <= 32;
     Text(area, x, *y,
@@ -259,36 +291,19 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
                       : "Beton");
     Choice(area, cx, *y, SheetList::Concrete, 10, &m->concreteClass, on);
     *y += kStep;
-    if (light || freeConcrete) {
-        Text(area, x + 20, *y, "Trockenrohdichte");
-        Symbol(area, fx - 30, *y, KVO_GLYPH_RHO, "c");
-        Field(area, fx, *y, &m->density, "%6.1f", "kg/m" KVO_GLYPH_CUBED, ux);
-        *y += kStep;
-    }
-    if (freeConcrete) {
-        struct Row {
-            const char *label, *letter, *sub;
-            double *value;
-            const char *format, *unit;
-        };
-        const Row rows[] = {
-            {"charakteristische Druckfestigkeit", "f", "ck", &m->fck, "%6.1f", "N/mm²"_cp},
-            {"Dehnung bei Erreichen der Festigkeit", KVO_GLYPH_EPSILON, "c2", &m->epsC2, "%6.2f",
-             KVO_GLYPH_PER_MILLE},
-            {"Bruchdehnung", KVO_GLYPH_EPSILON, "cu2", &m->epsCu2, "%6.2f", KVO_GLYPH_PER_MILLE},
-            {"Exponent der Parabel (EC 2, 3.1.7)", "n", "c2", &m->parabolaExponent, "%6.2f", nullptr},
-        };
-        for (const Row &r : rows) {
-            Text(area, x + 20, *y, r.label);
-            Symbol(area, fx - 30, *y, r.letter, r.sub);
-            Field(area, fx, *y, r.value, r.format, r.unit, ux);
-            *y += kStep;
-        }
-        Text(area, x + 20, *y, "Elastizitätsmodul"_cp);
-        Symbol(area, x + 218, *y, "E", "cm");
-        Field(area, x + 248, *y, &m->ecm, "%10.1f", "N/mm²"_cp, ux);
-        *y += kStep;
-    }
+    if (light || freeConcrete)
+        Add_Field_Rows(
+            area, rows, y,
+            {{"Trockenrohdichte", KVO_GLYPH_RHO, "c", &m->density, "%6.1f", "kg/m" KVO_GLYPH_CUBED}});
+    if (freeConcrete)
+        Add_Field_Rows(
+            area, rows, y,
+            {{"charakteristische Druckfestigkeit", "f", "ck", &m->fck, "%6.1f", "N/mm²"_cp},
+             {"Dehnung bei Erreichen der Festigkeit", KVO_GLYPH_EPSILON, "c2", &m->epsC2, "%6.2f",
+              KVO_GLYPH_PER_MILLE},
+             {"Bruchdehnung", KVO_GLYPH_EPSILON, "cu2", &m->epsCu2, "%6.2f", KVO_GLYPH_PER_MILLE},
+             {"Exponent der Parabel (EC 2, 3.1.7)", "n", "c2", &m->parabolaExponent, "%6.2f", nullptr},
+             {"Elastizitätsmodul"_cp, "E", "cm", &m->ecm, "%10.1f", "N/mm²"_cp}});
     *y += 20;
     Bold(area, x, *y, "Materialsicherheitsbeiwerte");
     *y += kStep;
@@ -322,8 +337,8 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
     *y += kGap;
     Add_View_Line(area, 20, *y, width / 2 - 10, *y, colourGrey160);
     *y += kStep + 10;
-    Action_Button(area, x + 30, *y, &exportRequested, "Daten exportieren");
-    Action_Button(area, x + 210, *y, &importRequested, "Daten importieren");
+    Action_Button(area, x + 30, *y, &dialogState.exportRequested, "Daten exportieren");
+    Action_Button(area, x + 210, *y, &dialogState.importRequested, "Daten importieren");
     *y += kStep;
     return std::max(start, *y);
 }
@@ -332,8 +347,8 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Exchange_Member_Sizes_On_System_Change(m);
     const int vx = x + 210, ux = x + 280;
     int *on = Take_Activity_Cell(cellEnabled);
-    const bool beam = Is_Beam_Corbel(m);
-    const bool loadAtColumn = Is_Load_Corbel_At_Column(m) || (beam && m->corbelSystem == 0);
+    const bool beam = Is_Beam_Corbel(*m);
+    const bool loadAtColumn = Is_Load_Corbel_At_Column(*m) || (beam && Is_Load_Corbel(*m));
     Bold(area, x, *y, "System");
     Choice(area, vx, *y, SheetList::CorbelSystem, 12, &m->corbelSystem, on);
     *y += kStep;
@@ -343,14 +358,14 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
         // Clear of the execution choice's drop arrow, which ends at x + 343.
         Add_View_Check_Box(area, x + 370, *y, "an einer Platte", fontNormal, colourBlack, &m->atSlab, on);
     *y += kStep;
-    if (m->corbelSystem == 0 && !beam) {
+    if (Is_Load_Corbel(*m) && !beam) {
         Text(area, x, *y, "Anschlusstyp");
         Choice(area, vx, *y, SheetList::CorbelConnection, 7, &m->corbelConnection, on);
         *y += kStep;
     }
     Bold(area, x, *y,
          beam ? (m->atSlab ? "Platte:" : "Balken:")
-              : (Is_Load_Corbel_At_Column(m) ? "Stütze:"_cp : "Träger:"_cp));
+              : (Is_Load_Corbel_At_Column(*m) ? "Stütze:"_cp : "Träger:"_cp));
     *y += kStep;
     // The member's two sizes: which model field shows as h and b depends on the system.
     double *h = &m->memberHeight, *b = &m->corbelWidth;
@@ -396,8 +411,8 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Symbol(area, vx + 64, *y, "l", "k");
     Field(area, vx + 90, *y, &m->corbelLength, "%6.1f", "cm", vx + 150);
     *y += kStep;
-    const bool direct = m->loadTransfer == 0;
-    if (Is_Load_Corbel_At_Column(m) && direct && !beam) {
+    const bool direct = Is_Direct_Load(*m);
+    if (Is_Load_Corbel_At_Column(*m) && direct && !beam) {
         Add_View_Check_Box(area, x + 20, *y, "abgeschrägt"_cp, fontNormal, colourBlack, &chamfered, on);
         if (chamfered) {
             Symbol(area, vx - 34, *y, "h'", "k");
@@ -413,12 +428,12 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Symbol(area, vx - 34, *y, KVO_GLYPH_DELTA_UPPER "a", "");
     Field(area, vx, *y, &m->loadDistance, "%6.1f", "cm", ux);
     *y += kStep;
-    if (m->corbelSystem == 1 || direct) {
+    if (Is_Support_Corbel(*m) || direct) {
         Symbol(area, vx - 34, *y, KVO_GLYPH_DELTA_UPPER "h", "");
         Field(area, vx, *y, &m->loadHeight, "%6.1f", "cm", ux);
         *y += kStep;
     }
-    if (!(Is_Load_Corbel_At_Column(m) && !direct)) {
+    if (!(Is_Load_Corbel_At_Column(*m) && !direct)) {
         Add_View_Check_Box(area, x + 20, *y, "Lagerplatte", fontNormal, colourBlack, &bearingPlate, on);
         *y += kStep;
         if (bearingPlate) {
@@ -436,7 +451,7 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
 }
 
 void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *y, int width) {
-    std::vector<RequiredItem> items = Collect_Required_Items(m, resultsUpToDate);
+    std::vector<RequiredItem> items = Collect_Required_Items(m, dialogState.resultsUpToDate);
     if (items.empty()) return;
     Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
     static double shown[16];
@@ -491,7 +506,7 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
                                   &viewShownCell);
         if (row->governing) {
             Add_View_Rectangle(area, x + 626, y - 6, x + 781, y + 17, colourCream);
-            Add_Action_Button(area, x + 656, yy, &previewRequest,
+            Add_Action_Button(area, x + 656, yy, &forcePage.previewRequest,
                               row->resultTotal < -0.1 ? "nicht ok, Lk anzeigen" : "maßgeb. Lk anzeigen"_cp,
                               0);
         }
@@ -525,8 +540,8 @@ std::vector<ForceTableRow> Table_Rows(int table) {
 }
 
 void Copy_Force_Table_to_Model(PositionModel *model, int list) {
-    if (forceTables[list] < 0 || tableStale[list]) return;
-    const std::vector<ForceTableRow> rows = Table_Rows(forceTables[list]);
+    if (forcePage.forceTables[list] < 0 || tableStale[list]) return;
+    const std::vector<ForceTableRow> rows = Table_Rows(forcePage.forceTables[list]);
     Copy_Force_Rows_to_Model(model, list, rows.data(), static_cast<int>(rows.size()),
                              forceContext[list].unit);
 }
@@ -534,13 +549,13 @@ void Copy_Force_Table_to_Model(PositionModel *model, int list) {
 // The table rebuilt from rows (an import or a cleared table).
 void Replace_Table_Rows(int list, const std::vector<ForceTableRow> &rows) {
     const ForceTableContext c = forceContext[list];
-    Free_Table_Editor(forceTables[list]);
-    forceTables[list] = Build_Design_Force_Table(c.area, c.top, c.left, c.left + 625, kRowHeight, nullptr,
-                                                 list, c.unit, false);
+    Free_Table_Editor(forcePage.forceTables[list]);
+    forcePage.forceTables[list] = Build_Design_Force_Table(c.area, c.top, c.left, c.left + 625, kRowHeight,
+                                                           nullptr, list, c.unit, false);
     for (const ForceTableRow &row : rows)
-        Append_Table_Row(forceTables[list], &row);
+        Append_Table_Row(forcePage.forceTables[list], &row);
     buildingList = list;
-    Build_Table_Items(forceTables[list]);
+    Build_Table_Items(forcePage.forceTables[list]);
 }
 
 void Import_Button_Row(int area, int x, int *y, int list) {
@@ -553,24 +568,24 @@ void Import_Button_Row(int area, int x, int *y, int list) {
         Add_View_Picture_Button(
             area, x + 245, *y - 22, 51, 33, "VelGrImportButton.bmp", 0, -1, 18,
             "Schnittgrößenimport aus\n6W-LOMI² (2D-Rahmen)\n6W-KERV² (3D-Stabtragwerk)"_cp, 1,
-            &componentImportRequest[list], on);
+            &forcePage.componentImportRequest[list], on);
         Text(area, x + 360, *y, "Schnittgrößen aus Text-Datei einlesen"_cp);
         Add_View_Picture_Button(area, x + 595, *y - 22, 51, 36, "VelGrImportButton.bmp", 76, -1, 18,
-                                "Bemessungslasten\naus Text-Datei\neinlesen", 1, &textImportRequest[list],
-                                on);
+                                "Bemessungslasten\naus Text-Datei\neinlesen", 1,
+                                &forcePage.textImportRequest[list], on);
         Text(area, x + 730, *y, "Tabelle löschen"_cp);
         Add_View_Picture_Button(area, x + 830, *y - 22, 51, 36, "VelGrImportButton.bmp", 36, -1, 18,
-                                "Tabelle löschen"_cp, 1, &clearTableRequest[list], on);
+                                "Tabelle löschen"_cp, 1, &forcePage.clearTableRequest[list], on);
     } else {
-        componentImportRequest[list] = textImportRequest[list] = 0;
-        Action_Button(area, x + 740, *y, &clearTableRequest[list], "Tabelle löschen"_cp);
+        forcePage.componentImportRequest[list] = forcePage.textImportRequest[list] = 0;
+        Action_Button(area, x + 740, *y, &forcePage.clearTableRequest[list], "Tabelle löschen"_cp);
     }
 }
 
 void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int width) {
     int *on = Take_Activity_Cell(cellEnabled);
-    const bool beam = Is_Beam_Corbel(m);
-    const bool atColumn = Is_Load_Corbel_At_Column(m);
+    const bool beam = Is_Beam_Corbel(*m);
+    const bool atColumn = Is_Load_Corbel_At_Column(*m);
     const int sketchX0 = width - 440;
     const int sketchBottom = *y - 10 + Add_Corbel_Sketch_Item(m, area, sketchX0, *y - 10, 0);
     Bold(area, x, *y, "Bemessungsparameter");
@@ -581,7 +596,7 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
     Add_View_Radio_Button(area, x + 340, *y, atColumn ? "indirekt (angehängte Last)"_cp : "Variante 2",
                           fontNormal, colourBlack, 1, &m->loadTransfer, beam ? &activityCellNever : on);
     *y += kStep;
-    if (m->loadTransfer == 1) {
+    if (Is_Indirect_Load(*m)) {
         Text(area, x, *y, "Verteilungszahl");
         Text(area, x + 160, *y, atColumn ? "Lastanteil oben" : "Lastanteil vertikal");
         Field(area, x + 358, *y, &loadSharePercent, "%5.1f", "%", x + 410, Clamp_Percent);
@@ -601,7 +616,7 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
     Text(area, x, *y, "Berechnungsverfahren");
     Choice(area, x + 200, *y, SheetList::DesignMethod, 13, &m->designMethod, beam ? &activityCellNever : on);
     *y += kStep;
-    const bool indirectAtColumn = atColumn && m->loadTransfer == 1;
+    const bool indirectAtColumn = Is_Hung_Load(*m);
     if (!indirectAtColumn) {
         if (m->bearingLength > 0.01) {
             Text(area, x, *y, "Lagerpressung");
@@ -613,22 +628,19 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
                                   &m->dryBearingJoint, on);
             *y += kStep;
         }
-        if (atColumn && m->loadTransfer == 0 && !beam) {
+        if (atColumn && Is_Direct_Load(*m) && !beam) {
             Add_View_Check_Box(area, x, *y, "Ermüdungsnachweis (vereinfachtes Verfahren)"_cp, fontNormal,
                                colourBlack, &m->fatigueCheck, on);
             *y += kStep;
-            if (m->fatigueCheck) {
-                Text(area, x + 20, *y, "Spannungsdifferenz");
-                Symbol(area, x + 330, *y, KVO_GLYPH_DELTA_UPPER KVO_GLYPH_SIGMA, "s");
-                Field(area, x + 358, *y, &m->fatigueStressDifference, "%6.1f", "N/mm²"_cp, x + 420);
-                *y += kStep;
-                Text(area, x + 20, *y, "Erstbelastung des Betons");
-                Symbol(area, x + 330, *y, "t", "0");
-                Field(area, x + 358, *y, &m->firstLoadingAge, "%6.1f", "d", x + 420, Set_Days_Default_28);
-                *y += kStep;
-            }
+            if (m->fatigueCheck)
+                Add_Field_Rows(area, {.label = x + 20, .symbol = x + 330, .field = x + 358, .unit = x + 420},
+                               y,
+                               {{"Spannungsdifferenz", KVO_GLYPH_DELTA_UPPER KVO_GLYPH_SIGMA, "s",
+                                 &m->fatigueStressDifference, "%6.1f", "N/mm²"_cp},
+                                {"Erstbelastung des Betons", "t", "0", &m->firstLoadingAge, "%6.1f", "d",
+                                 Set_Days_Default_28}});
         }
-        if ((!beam || m->corbelSystem == 1 || m->corbelConnection == 0) && m->designMethod == 3) {
+        if ((!beam || Is_Support_Or_At_Beam(*m)) && m->designMethod == kMethodEc2Clause65) {
             Text(area, x, *y, "aus Schubbemessung");
             Text(area, x + 160, *y, "Druckstrebenwinkel");
             Add_View_Radio_Button(area, x + 340, *y, "minimal", fontNormal, colourBlack, 0,
@@ -773,13 +785,7 @@ void Build_Page(int sheet, int x, int y) {
     Clear_Field_Ranges();
     Set_View_Area_Activity(viewArea, 1);
     Copy_Model_to_Dialog(&positionModel);
-    const int width = NPIXEL_X - 1;
-    if (sheet == 2)
-        Build_Parameter_Page(viewArea, x, y, width);
-    else if (sheet == 3)
-        Build_Reinforcement_Page(viewArea, x, y, width);
-    else
-        Build_System_Page(viewArea, x, y, width);
+    Main_Sheet_Page(sheet).build(viewArea, x, y, NPIXEL_X - 1);
     double fx = 0, fy = 0;
     Get_View_Area_Scroll_Fraction(viewArea, &fx, &fy);
     Set_View_Area_Scroll_Fraction(viewArea, fx, fy);
@@ -788,8 +794,8 @@ void Build_Page(int sheet, int x, int y) {
 
 bool Force_Table_Request_Pending() {
     for (int list = 0; list < 2; ++list)
-        if (componentImportRequest[list] || showLogRequest[list] || textImportRequest[list] ||
-            clearTableRequest[list])
+        if (forcePage.componentImportRequest[list] || forcePage.showLogRequest[list] ||
+            forcePage.textImportRequest[list] || forcePage.clearTableRequest[list])
             return true;
     return false;
 }
@@ -800,11 +806,8 @@ int Content_Event(int sheet) {
     // table takes the mouse.
     Take_View_Area_Pending_Press(viewArea);
     if (!M_LEFT && View_Area_Edit_Pending(viewArea)) return Run_View_Area_Events(viewArea);
-    if (sheet == 2) {
-        const int taken = Handle_Force_Table_Buttons();
-        if (taken != 0) return 1;
-    }
-    if (sheet == 3 && Handle_Bar_Table_Mouse() != 0) return 1;
+    const MainSheetPage &page = Main_Sheet_Page(sheet);
+    if (page.contentEvent && page.contentEvent() != 0) return 1;
     const int changed = Run_View_Area_Events(viewArea);
     // A key over the page is the page's: F1 opens its help, any other is dropped.
     if (!changed && !M_LEFT) {
@@ -821,7 +824,7 @@ int Toolbar_Command() { return Run_Icon_Menu(&mainToolbar); }
 
 void Drop_Force_Tables_At_Next_Build() {
     for (int list = 0; list < 2; ++list)
-        if (forceTables[list] >= 0) tableStale[list] = true;
+        if (forcePage.forceTables[list] >= 0) tableStale[list] = true;
     Drop_Bar_Tables_At_Next_Build();
 }
 
@@ -865,7 +868,7 @@ int Get_Main_View_Area() { return viewArea; }
 
 void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, int list) {
     (void)width;
-    const bool beam = Is_Beam_Corbel(model);
+    const bool beam = Is_Beam_Corbel(*model);
     Add_View_Picture(area, "EC2_konlasten0.bmp", x, *y, x + 630, *y + 65, -1);
     const char *units[3][2] = {{"EC2_konlasten0_1.bmp", "EC2_konlasten0_1p.bmp"},
                                {"EC2_konlasten0_2.bmp", "EC2_konlasten0_2p.bmp"},
@@ -885,68 +888,68 @@ void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, 
     if (!Picture_Exists("EC2_konlasten0.bmp"))
         Add_Force_Column_Headings(area, x + 5, *y, unit, beam, results);
     // Edits survive every rebuild: the shown rows go into the model first.
-    if (forceTables[list] >= 0) {
+    if (forcePage.forceTables[list] >= 0) {
         if (!tableStale[list]) Copy_Force_Table_to_Model(model, list);
-        Free_Table_Editor(forceTables[list]);
-        forceTables[list] = -1;
+        Free_Table_Editor(forcePage.forceTables[list]);
+        forcePage.forceTables[list] = -1;
     }
     tableStale[list] = false;
     ForceTableContext &c = forceContext[list];
-    c = {area,     x + 5, *y + 70, unit, results, model->corbelSystem == 0 && model->loadTransfer == 1,
-         list == 1};
-    forceTables[list] = Build_Design_Force_Table(area, *y + 70, x + 5, x + 630, kRowHeight, model, list, unit,
-                                                 results && resultsUpToDate);
-    const int rows = forceTables[list] >= 0 ? Get_Table_Row_Count(forceTables[list]) : 0;
-    if (forceTables[list] >= 0) {
+    c = {area, x + 5, *y + 70, unit, results, Is_Load_Corbel(*model) && Is_Indirect_Load(*model), list == 1};
+    forcePage.forceTables[list] = Build_Design_Force_Table(
+        area, *y + 70, x + 5, x + 630, kRowHeight, model, list, unit, results && dialogState.resultsUpToDate);
+    const int rows = forcePage.forceTables[list] >= 0 ? Get_Table_Row_Count(forcePage.forceTables[list]) : 0;
+    if (forcePage.forceTables[list] >= 0) {
         buildingList = list;
-        Build_Table_Items(forceTables[list]);
+        Build_Table_Items(forcePage.forceTables[list]);
     }
     *y += rows * kRowHeight + 95;
-    if (previewRequest == 1) {
-        previewRequest = 0;
+    if (forcePage.previewRequest == 1) {
+        forcePage.previewRequest = 0;
         // Served after the sheet loop, so that the page is never rebuilt under its own build.
-        governingPreviewPending = 1;
+        dialogState.governingPreviewPending = 1;
     }
 }
 
 int Handle_Force_Table_Buttons() {
     for (int list = 0; list < 2; ++list) {
-        if (componentImportRequest[list]) {
-            componentImportRequest[list] = 0;
-            if (forceTables[list] >= 0 &&
+        if (forcePage.componentImportRequest[list]) {
+            forcePage.componentImportRequest[list] = 0;
+            if (forcePage.forceTables[list] >= 0 &&
                 Show_Question_Box(1, 330, 140, nullptr, nullptr, Draw_Component_Import_Info)) {
-                std::vector<ForceTableRow> rows = Table_Rows(forceTables[list]);
+                std::vector<ForceTableRow> rows = Table_Rows(forcePage.forceTables[list]);
                 if (Run_Component_Force_Import(&rows, forceContext[list].unit) > 0)
                     Replace_Table_Rows(list, rows);
             }
             return -1;
         }
-        if (showLogRequest[list]) {
-            showLogRequest[list] = 0;
+        if (forcePage.showLogRequest[list]) {
+            forcePage.showLogRequest[list] = 0;
             Show_Question_Box(-1, 700, std::max(18 * Count_Import_Log_Lines(), 500) + 44, nullptr, nullptr,
                               Draw_Import_Log);
             return -1;
         }
-        if (textImportRequest[list]) {
-            textImportRequest[list] = 0;
-            if (forceTables[list] >= 0 &&
+        if (forcePage.textImportRequest[list]) {
+            forcePage.textImportRequest[list] = 0;
+            if (forcePage.forceTables[list] >= 0 &&
                 Show_Question_Box(1, 390, 230, nullptr, nullptr, Draw_Text_File_Import_Info)) {
-                std::vector<ForceTableRow> rows = Table_Rows(forceTables[list]);
+                std::vector<ForceTableRow> rows = Table_Rows(forcePage.forceTables[list]);
                 if (Run_Text_Force_Import(&rows) > 0) Replace_Table_Rows(list, rows);
             }
             return -1;
         }
-        if (clearTableRequest[list]) {
-            clearTableRequest[list] = 0;
+        if (forcePage.clearTableRequest[list]) {
+            forcePage.clearTableRequest[list] = 0;
             // Every combination of the table goes at once: only after a yes.
-            int rows = forceTables[list] >= 0 ? Get_Table_Row_Count(forceTables[list]) : 0;
+            int rows =
+                forcePage.forceTables[list] >= 0 ? Get_Table_Row_Count(forcePage.forceTables[list]) : 0;
             if (!Show_Question_Box(0, 390, 70, nullptr, &rows, Draw_Clear_Table_Question)) return -1;
-            if (forceTables[list] >= 0) Replace_Table_Rows(list, {});
+            if (forcePage.forceTables[list] >= 0) Replace_Table_Rows(list, {});
             Open_Import_Log(1, 0);
             return -1;
         }
-        if (forceTables[list] >= 0) {
-            const int taken = Handle_Table_Mouse(forceTables[list]);
+        if (forcePage.forceTables[list] >= 0) {
+            const int taken = Handle_Table_Mouse(forcePage.forceTables[list]);
             if (taken != 0) return taken;
         }
     }
@@ -961,8 +964,8 @@ void Write_Back_Force_Tables(PositionModel *model) {
 
 void Free_Force_Tables() {
     for (int list = 0; list < 2; ++list) {
-        if (forceTables[list] >= 0) Free_Table_Editor(forceTables[list]);
-        forceTables[list] = -1;
+        if (forcePage.forceTables[list] >= 0) Free_Table_Editor(forcePage.forceTables[list]);
+        forcePage.forceTables[list] = -1;
         tableStale[list] = false;
     }
 }
@@ -1002,6 +1005,17 @@ void Build_Reinforcement_Page(int area, int x, int y, int width) {
     Add_Reinforcement_Choice_Section(&positionModel, area, x + 20, &at, kStep, kGap, width - x - 40);
 }
 
+const MainSheetPage kMainSheetPages[] = {
+    {"System", "ec203_register1", Build_System_Page, nullptr},
+    {"Lasten", "ec203_register2", Build_Parameter_Page, Handle_Force_Table_Buttons},
+    {"Stäbe"_cp, "ec203_register3", Build_Reinforcement_Page, Handle_Bar_Table_Mouse},
+};
+static_assert(std::size(kMainSheetPages) == kMainSheetCount, "one row per register sheet");
+
+const MainSheetPage &Main_Sheet_Page(int sheet) {
+    return kMainSheetPages[Is_Sheet_Number(sheet) ? sheet - 1 : 0];
+}
+
 void Install_Main_Dialog_Pages() {
     mainDialogPages.setUp = Set_Up_Pages;
     mainDialogPages.buildPage = Build_Page;
@@ -1011,8 +1025,11 @@ void Install_Main_Dialog_Pages() {
     // A table button reports its click at the build: it is served at once,
     // not at the next move of the mouse.
     mainDialogPages.editPending = [] {
-        return View_Area_Edit_Pending(viewArea) || (currentSheet == 2 && Force_Table_Request_Pending()) ? 1
-                                                                                                        : 0;
+        return View_Area_Edit_Pending(viewArea) ||
+                       (dialogState.currentSheet == Sheet_Number(MainSheet::Loads) &&
+                        Force_Table_Request_Pending())
+                   ? 1
+                   : 0;
     };
     dialogTablesWriteBack = Write_Back_Force_Tables;
     dialogTablesDiscard = Drop_Force_Tables_At_Next_Build;
@@ -1024,14 +1041,12 @@ void Install_Main_Dialog_Pages() {
 void Reset_Main_Dialog_Pages() {
     Free_Force_Tables();
     Reset_Reinforcement_Sheet();
+    forcePage = ForceTablePage{};
     for (int list = 0; list < 2; ++list) {
-        componentImportRequest[list] = textImportRequest[list] = clearTableRequest[list] =
-            showLogRequest[list] = 0;
         forceContext[list] = ForceTableContext{};
         tableStale[list] = false;
     }
-    previewRequest = 0;
-    governingPreviewPending = 0;
+    dialogState.governingPreviewPending = 0;
     forceToolPresent = -1;
     viewArea = -1;
 }

@@ -16,11 +16,16 @@ void Build_System_Page(int area, int x, int y, int width);
 void Build_Parameter_Page(int area, int x, int y, int width);
 void Build_Reinforcement_Page(int area, int x, int y, int width);
 
-// The design-force tables: handles (-1 none), their requests and the
-// handler of a click in sheet 2's content.
-extern int forceTables[2];
-extern int componentImportRequest[2], textImportRequest[2], clearTableRequest[2], showLogRequest[2];
-extern int previewRequest;
+// The design-force tables of sheet 2: handles (-1 none) and the requests of
+// their buttons, set at a build and served by Handle_Force_Table_Buttons.
+// Reset_Main_Dialog_Pages puts it back to these values.
+struct ForceTablePage {
+    int forceTables[2] = {-1, -1};
+    int componentImportRequest[2] = {}, textImportRequest[2] = {}, clearTableRequest[2] = {},
+        showLogRequest[2] = {};
+    int previewRequest = 0; // the governing row's button
+};
+extern ForceTablePage forcePage;
 void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, int list);
 // -1 after serving a request, else the first table's Handle_Table_Mouse result.
 int Handle_Force_Table_Buttons();

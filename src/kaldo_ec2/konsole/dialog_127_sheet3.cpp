@@ -20,16 +20,13 @@
 #include "kaldo_ec2/konsole/spacing_127.h"
 #include "nad/nad_active.h"
 
-int barTables[kBarTableSlots] = {-1, -1, -1, -1, -1};
+BarTableSet barTableSet;
 
 namespace {
 
 constexpr int kBarRowHeight = 22;
 constexpr int kDiameterEntries = 13;
 constexpr int kDiametersOffered = 12;
-
-// Rows of a table no longer belong to the model (a position was loaded).
-bool barTableStale[kBarTableSlots] = {};
 
 ChoiceListEntry diameterList[kDiameterEntries];
 bool diameterListFilled = false;
@@ -55,8 +52,10 @@ enum Mirror {
     kLongTopCount,
     kLongBottomCount,
     kCorbelLongTopCount,
-    kCorbelLongBottomCount
+    kCorbelLongBottomCount,
+    kMirrorEnd
 };
+static_assert(kMirrorEnd == kMirrorCountFields, "one index per count mirror");
 
 // The count and legs fields as the hint line and the refusals name them.
 const char *Count_Field_Name(int mirror) {
@@ -271,9 +270,9 @@ void Stirrup_Line(const Sheet &s, int x, int y, int countMirror, const char *kin
 }
 
 void Take_Layer_Table(PositionModel *m) {
-    int &table = barTables[0];
+    int &table = barTableSet.barTables[0];
     if (table < 0) return;
-    if (!barTableStale[0] && m->corbelExecution == 0) {
+    if (!barTableSet.barTableStale[0] && Is_Single_Corbel(*m)) {
         std::vector<BarTableRow> rows;
         for (void *r = Get_First_Table_Row(table); r; r = Get_Next_Table_Row(table))
             rows.push_back(*static_cast<BarTableRow *>(r));
@@ -281,15 +280,15 @@ void Take_Layer_Table(PositionModel *m) {
     }
     Free_Table_Editor(table);
     table = -1;
-    barTableStale[0] = false;
+    barTableSet.barTableStale[0] = false;
 }
 
 void Main_Tie_Group(const Sheet &s, int *y) {
     PositionModel *m = s.m;
     ReinforcementChoice &c = m->reinforcement;
     const int x = s.x;
-    const bool beam = m->corbelExecution == 1;
-    const bool atColumn = m->corbelSystem == 0 && m->corbelConnection == 1;
+    const bool beam = Is_Beam_Corbel(*m);
+    const bool atColumn = Is_Load_Corbel_At_Column(*m);
     Bold(s, x, *y, "Hauptzugbewehrung");
     if (beam) {
         Hint(s, x + 150, *y,
@@ -328,7 +327,7 @@ void Main_Tie_Group(const Sheet &s, int *y) {
             const int n = Make_Bar_Table_Rows(&c, layers);
             for (int i = 0; i < n; ++i)
                 Append_Table_Row(table, &layers[i]);
-            barTables[0] = table;
+            barTableSet.barTables[0] = table;
             Add_View_Picture(s.area, "ec2_quer1i.bmp", x + 20, top - 105, x + 210, top - 5, -1);
             Build_Table_Items(table);
             rows = Get_Table_Row_Count(table);
@@ -364,8 +363,8 @@ void Inclined_Group(const Sheet &s, int *y) {
     PositionModel *m = s.m;
     ReinforcementChoice &c = m->reinforcement;
     const int x = s.x;
-    const bool support = m->corbelSystem == 1;
-    const bool atColumn = !support && m->corbelConnection == 1;
+    const bool support = Is_Support_Corbel(*m);
+    const bool atColumn = !support && Is_Connected_At_Column(*m);
     Bold(s, x, *y, "Schrägbewehrung"_cp);
     Add_View_Check_Box(s.area, x + 170, *y, "Schlaufen (2-schnittig)", fontNormal, colourBlack,
                        &c.inclinedLoops, s.on);
@@ -401,7 +400,7 @@ void Splitting_Group(const Sheet &s, int *y) {
     PositionModel *m = s.m;
     ReinforcementChoice &c = m->reinforcement;
     const int x = s.x;
-    const bool loops = m->corbelSystem == 1 || m->corbelConnection == 0;
+    const bool loops = Is_Support_Or_At_Beam(*m);
     Bold(s, x, *y, "Spaltzugbewehrung");
     Hint(s, x + 150, *y, "Anzahl oder Schnittigkeit = 0: keine Bewehrung");
     *y += s.step;
@@ -432,7 +431,7 @@ void Suspension_Group(const Sheet &s, int *y) {
     PositionModel *m = s.m;
     ReinforcementChoice &c = m->reinforcement;
     const int x = s.x;
-    const bool beam = m->corbelExecution == 1;
+    const bool beam = Is_Beam_Corbel(*m);
     Bold(s, x, *y, "Aufhängebewehrung"_cp);
     Hint(s, x + 150, *y,
          beam ? "Schnittigkeit oder Abstand = 0: keine Bewehrung"
@@ -472,8 +471,8 @@ const char *Longitudinal_Count_Name(int mirror, bool beam, bool sides) {
 void Longitudinal_Group(const Sheet &s, int width, int *y) {
     PositionModel *m = s.m;
     ReinforcementChoice &c = m->reinforcement;
-    const bool beam = m->corbelExecution == 1;
-    const bool atColumn = m->corbelSystem == 0 && m->corbelConnection == 1;
+    const bool beam = Is_Beam_Corbel(*m);
+    const bool atColumn = Is_Load_Corbel_At_Column(*m);
     const bool sides = atColumn && !beam;
     const int xr = width - 450;
     Sheet r = s;
@@ -621,8 +620,8 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
             x,
             lineStep,
             Take_Activity_Cell(cellEnabled),
-            Required_Values_Shown(m->onlineCalculation, resultsUpToDate, m->designFailed),
-            m->corbelExecution == 1 ? "cm²/m"_cp : "cm²"_cp};
+            Required_Values_Shown(m->onlineCalculation, dialogState.resultsUpToDate, m->designFailed),
+            Is_Beam_Corbel(*m) ? "cm²/m"_cp : "cm²"_cp};
     Add_View_Check_Box(area, x + 20, *y, "Bewehrung wählen"_cp, fontBold, colourBlack,
                        &m->reinforcementChoiceOn, s.on);
     if (!m->reinforcementChoiceOn) {
@@ -632,12 +631,12 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
     // The button reports its click only when it is built again, after the
     // reset would be served: take the pending click now, so that the reset
     // shows at the build right after the click.
-    if (actionButtonClicks.clicked == reinterpret_cast<std::intptr_t>(&resetAnchorageRequest)) {
+    if (actionButtonClicks.clicked == reinterpret_cast<std::intptr_t>(&choiceSheet.resetAnchorageRequest)) {
         actionButtonClicks.clicked = 0;
-        resetAnchorageRequest = 1;
+        choiceSheet.resetAnchorageRequest = 1;
     }
     Serve_Reset_Anchorage_Request(m);
-    const bool beam = m->corbelExecution == 1;
+    const bool beam = Is_Beam_Corbel(*m);
     const bool single = !beam;
     *y += lineStep;
     // The sketch at the right, from 30 pixels above the line after the check box.
@@ -660,7 +659,7 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
         *y += lineStep;
         if (m->onlineCalculation) {
             Add_View_Rectangle(area, x + 40, *y - 16, x + 420, *y + 8, colourCream);
-            Add_Action_Button(area, x + 70, *y, &resetAnchorageRequest,
+            Add_Action_Button(area, x + 70, *y, &choiceSheet.resetAnchorageRequest,
                               "Verankerungslängen/Biegerollendurchmesser zurücksetzen"_cp, 0);
             *y += lineStep + 6;
         }
@@ -719,8 +718,8 @@ int Draw_Bar_Table_Row(int, int area, int x, int y, void *record) {
 int Handle_Bar_Table_Mouse() {
     int last = 0;
     for (int slot = 0; slot < kBarTableSlots; ++slot) {
-        if (barTables[slot] < 0) continue;
-        last = Handle_Table_Mouse(barTables[slot]);
+        if (barTableSet.barTables[slot] < 0) continue;
+        last = Handle_Table_Mouse(barTableSet.barTables[slot]);
         if (last == 1) return -1;
         if (last == 2) return 2;
     }
@@ -728,12 +727,12 @@ int Handle_Bar_Table_Mouse() {
 }
 
 void Write_Back_Bar_Tables(PositionModel *model) {
-    const int table = barTables[0];
-    if (table < 0 || barTableStale[0] || model == nullptr) return;
+    const int table = barTableSet.barTables[0];
+    if (table < 0 || barTableSet.barTableStale[0] || model == nullptr) return;
     // A beam corbel's rules set its main tie: the layers of the single corbel
     // are no longer the model's and would come back at every copy.
-    if (model->corbelExecution == 1) {
-        barTableStale[0] = true;
+    if (Is_Beam_Corbel(*model)) {
+        barTableSet.barTableStale[0] = true;
         return;
     }
     std::vector<BarTableRow> rows;
@@ -744,15 +743,13 @@ void Write_Back_Bar_Tables(PositionModel *model) {
 
 void Drop_Bar_Tables_At_Next_Build() {
     for (int slot = 0; slot < kBarTableSlots; ++slot)
-        if (barTables[slot] >= 0) barTableStale[slot] = true;
+        if (barTableSet.barTables[slot] >= 0) barTableSet.barTableStale[slot] = true;
 }
 
 void Free_Bar_Tables() {
-    for (int slot = 0; slot < kBarTableSlots; ++slot) {
-        if (barTables[slot] >= 0) Free_Table_Editor(barTables[slot]);
-        barTables[slot] = -1;
-        barTableStale[slot] = false;
-    }
+    for (int table : barTableSet.barTables)
+        if (table >= 0) Free_Table_Editor(table);
+    barTableSet = BarTableSet{};
 }
 
 void Reset_Reinforcement_Sheet() {

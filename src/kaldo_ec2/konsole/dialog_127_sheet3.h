@@ -7,8 +7,14 @@
 #include "kaldo_ec2/konsole/model_127.h"
 
 inline constexpr int kBarTableSlots = 5;
-// Table editors of the sheet (-1 none); slot 0 holds the main-tie layers.
-extern int barTables[kBarTableSlots];
+// The sheet's tables: their editors (-1 none; slot 0 holds the main-tie
+// layers) and which of them no longer belong to the model (a position was
+// loaded). Free_Bar_Tables puts it back to these values.
+struct BarTableSet {
+    int barTables[kBarTableSlots] = {-1, -1, -1, -1, -1};
+    bool barTableStale[kBarTableSlots] = {};
+};
+extern BarTableSet barTableSet;
 
 // Builds the sheet into the view area from *y on; *y ends below it.
 int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int *y, int lineStep, int gap,

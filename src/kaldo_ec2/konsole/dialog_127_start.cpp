@@ -74,5 +74,5 @@ int Run_Interactive_Session() {
     Init_Helpview(CurOb_Privat_Datapath(), "KALD_127.HLP");
     const int status = mainDialogRunner();
     // An accepted close request ends the program without saving.
-    return closeRequestAccepted ? 0 : status;
+    return dialogState.closeRequestAccepted ? 0 : status;
 }

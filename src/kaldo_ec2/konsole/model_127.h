@@ -101,6 +101,21 @@ struct ReinforcementChoice {
     double axisDistanceInclined;
 };
 
+// The stored values of the corbel's configuration fields; the fields stay
+// int because the input file and the mirror hold these numbers.
+enum CorbelSystem { kSystemLoadCorbel = 0, kSystemSupportCorbel = 1 };
+enum CorbelExecution { kExecutionSingle = 0, kExecutionBeam = 1 };
+enum CorbelConnection { kConnectionAtBeam = 0, kConnectionAtColumn = 1 };
+enum LoadTransfer { kTransferDirect = 0, kTransferIndirect = 1 };
+enum DesignMethod {
+    kMethodLeonhardt = 0,
+    kMethodHeft399 = 1,
+    kMethodHeft600 = 2,
+    kMethodEc2Clause65 = 3,
+    kMethodHeft430 = 4,
+    kMethodReineck = 5,
+};
+
 struct PositionModel {
     int normCode; // 4 buildings, 21 bridges
     int onlineCalculation;
@@ -113,7 +128,7 @@ struct PositionModel {
     int attackClass; // 0..10
     int attackClassCopy;
     int exposureReserve1, exposureReserve2;
-    int corbelSystem;  // 0 load corbel, 1 support corbel
+    int corbelSystem;  // CorbelSystem
     int concreteClass; // list index: 0-19 normal, 20-32 lightweight, freeConcreteClass user values
     double fck;
     double epsC2, epsCu2;
@@ -136,9 +151,9 @@ struct PositionModel {
     double gammaCUsed, gammaSUsed;
     double fyd[2];
     double ftd[2];
-    int corbelExecution;  // 0 single corbel, 1 beam corbel (per metre)
-    int corbelConnection; // 0 at a beam, 1 at a column
-    int atSlab;
+    int corbelExecution;       // CorbelExecution; a beam corbel is designed per metre
+    int corbelConnection;      // CorbelConnection
+    int atSlab;                // 1: a beam corbel at a slab
     double corbelWidth;        // b
     double memberHeight;       // h
     double memberAxisDistance; // d_1
@@ -150,8 +165,8 @@ struct PositionModel {
     double chamferHeight;      // h'_k
     double bearingLength;      // l_p
     double bearingWidth;       // b_p
-    int loadTransfer;          // 0 direct, 1 indirect
-    int designMethod;          // 0 Leonhardt, 1 Heft 399, 2 Heft 600, 3 EC 2-1-1 6.5, 4 Heft 430, 5 Reineck
+    int loadTransfer;          // LoadTransfer; indirect is a hung load
+    int designMethod;          // DesignMethod
     double loadShare;          // distribution factor of an indirect load
     double loadDistance;       // delta a
     double loadHeight;         // delta h
@@ -187,6 +202,44 @@ struct PositionModel {
     int choiceError;
     int governingCase; // 1-based, -1 none
 };
+
+// The configuration by name. Each tests its field's stored value, so a value
+// outside the enum (a damaged file) is none of them.
+inline bool Is_Load_Corbel(const PositionModel &m) { return m.corbelSystem == kSystemLoadCorbel; }
+inline bool Is_Support_Corbel(const PositionModel &m) { return m.corbelSystem == kSystemSupportCorbel; }
+inline bool Is_Single_Corbel(const PositionModel &m) { return m.corbelExecution == kExecutionSingle; }
+inline bool Is_Beam_Corbel(const PositionModel &m) { return m.corbelExecution == kExecutionBeam; }
+inline bool Is_Connected_At_Beam(const PositionModel &m) { return m.corbelConnection == kConnectionAtBeam; }
+inline bool Is_Connected_At_Column(const PositionModel &m) {
+    return m.corbelConnection == kConnectionAtColumn;
+}
+inline bool Is_Direct_Load(const PositionModel &m) { return m.loadTransfer == kTransferDirect; }
+inline bool Is_Indirect_Load(const PositionModel &m) { return m.loadTransfer == kTransferIndirect; }
+// "A corbel at a column": a load corbel that a column carries.
+inline bool Is_Load_Corbel_At_Column(const PositionModel &m) {
+    return Is_Load_Corbel(m) && Is_Connected_At_Column(m);
+}
+// A load corbel at a beam.
+inline bool Is_Load_Corbel_At_Beam(const PositionModel &m) {
+    return Is_Load_Corbel(m) && Is_Connected_At_Beam(m);
+}
+// A support corbel or a corbel at a beam: the corbels the support-corbel engine designs.
+inline bool Is_Support_Or_At_Beam(const PositionModel &m) {
+    return Is_Support_Corbel(m) || Is_Connected_At_Beam(m);
+}
+// A load hung below a corbel at a column.
+inline bool Is_Hung_Load(const PositionModel &m) {
+    return Is_Load_Corbel_At_Column(m) && Is_Indirect_Load(m);
+}
+// The only corbel the fatigue check applies to: a single load corbel at a
+// column with a direct load (whether the check is on is asked apart).
+inline bool Is_Fatigue_Configuration(const PositionModel &m) {
+    return Is_Load_Corbel_At_Column(m) && Is_Single_Corbel(m) && Is_Direct_Load(m);
+}
+// A bearing plate of length and width.
+inline bool Has_Bearing_Plate(const PositionModel &m) {
+    return m.bearingLength > 0.01 && m.bearingWidth > 0.01;
+}
 
 // The one position of the process.
 extern PositionModel positionModel;

@@ -26,10 +26,6 @@ const char *Method_Text(int method) {
     return method >= 0 && method < 6 ? texts[method] : "";
 }
 
-bool Is_Load_Corbel_At_Column(const PositionModel &m) {
-    return m.corbelSystem == 0 && m.corbelConnection == 1;
-}
-
 // A library name, trimmed; "???" when the class has none.
 std::string Class_Name(const char *name) {
     char buffer[64];
