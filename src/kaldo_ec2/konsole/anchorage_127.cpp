@@ -146,11 +146,11 @@ void Compute_Anchorage_Lengths(PositionModel *model, std::FILE *printList, int d
     m.anchorPlateMainTie = m.anchorPlateInclined = m.anchorBodiesBeamTie = 0;
     if (!m.reinforcementChoiceOn || !c.computeAnchorage) return;
 
-    const bool beam = m.corbelExecution == 1;
-    const bool support = m.corbelSystem == 1;
+    const bool beam = Is_Beam_Corbel(m);
+    const bool support = Is_Support_Corbel(m);
     const bool loadCorbel = !support;
-    const bool atColumn = loadCorbel && m.corbelConnection == 1;
-    const bool indirect = m.loadTransfer == 1;
+    const bool atColumn = loadCorbel && Is_Connected_At_Column(m);
+    const bool indirect = Is_Indirect_Load(m);
 
     double phi = 0.0;
     if (beam ? (c.mainTieSpacing > 0.01 && c.mainTieLegs > 0)
@@ -168,7 +168,7 @@ void Compute_Anchorage_Lengths(PositionModel *model, std::FILE *printList, int d
     double phiAh = (c.anchorHorCount > 0 && c.anchorHorLegs > 0) ? Diameter(c.anchorHorDiameter) : 0.0;
     if (atColumn) phiAh = 0.0;
     if (atColumn && !beam && !indirect) phiV = 0.0;
-    if (m.loadTransfer == 0) phiS = 0.0;
+    if (Is_Direct_Load(m)) phiS = 0.0;
     auto present = [](double d) { return d > 0.01; };
 
     const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
@@ -221,7 +221,7 @@ void Compute_Anchorage_Lengths(PositionModel *model, std::FILE *printList, int d
                 cover, roller, alpha);
             run.Loop_Comparison(phi, cover, roller);
         }
-        const bool directSupport = support || m.corbelConnection == 0 || m.loadTransfer != 1;
+        const bool directSupport = Is_Support_Or_At_Beam(m) || !indirect;
         const bool twoThirds = naDe && directSupport;
         double minimum = 0.0;
         double l = run.Length(pair, phi, m.finalMainTie, c.providedMainTie, alpha,
@@ -414,7 +414,7 @@ void Compute_Anchorage_Lengths(PositionModel *model, std::FILE *printList, int d
     }
 
     // Horizontal splitting bars of a support corbel or a load corbel at a beam.
-    if (present(phiSh) && (support || m.corbelConnection == 0)) {
+    if (present(phiSh) && Is_Support_Or_At_Beam(m)) {
         run.Heading("╬_Verankerungslänge der horizontalen Spaltzugbewehrung\n"_cp);
         run.Pair(0.0, hk, hk, pair);
         m.reqAnchorSplitHor =

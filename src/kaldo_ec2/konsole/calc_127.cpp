@@ -176,7 +176,7 @@ template <class Sink> bool Check_Values(const PositionModel &m, Sink &&error) {
     for (const InputValue &v : kInputValues)
         check(m.*v.field, v.magnitude, v.bound, v.line);
     // The beam that a beam corbel runs along.
-    if (m.corbelExecution == 1) check(m.memberWidth, kLengthMax, Bound::Positive, "Fehler b (Bauteil)");
+    if (Is_Beam_Corbel(m)) check(m.memberWidth, kLengthMax, Bound::Positive, "Fehler b (Bauteil)");
     for (const SteelValue &v : kSteelValues)
         check((m.*v.field)[0], v.magnitude, v.bound, v.line);
     for (const ChoiceValue &v : kChoiceValues)
@@ -211,30 +211,31 @@ void Apply_System_Rules(PositionModel *m) {
     auto raiseMemberHeight = [m]() {
         if (m->memberHeight < m->corbelHeight + 0.01) m->memberHeight = 1.2 * m->corbelHeight;
     };
-    const bool beamCorbel = m->corbelExecution == 1;
+    const bool beamCorbel = Is_Beam_Corbel(*m);
     if (beamCorbel) {
-        m->corbelConnection = 1;
-        m->loadTransfer = 0;
-        m->designMethod = 3;
+        m->corbelConnection = kConnectionAtColumn;
+        m->loadTransfer = kTransferDirect;
+        m->designMethod = kMethodEc2Clause65;
         m->bearingWidth = 100;
         m->corbelWidth = 100;
         m->chamferHeight = 0;
         if (m->atSlab && m->reinforcementChoiceOn) m->reinforcement.mainTieLegs = 1;
-        if (m->corbelSystem == 1) {
-            m->corbelConnection = 0;
+        if (Is_Support_Corbel(*m)) {
+            m->corbelConnection = kConnectionAtBeam;
             raiseMemberHeight();
         }
     } else {
-        if (m->corbelSystem == 1 || m->corbelConnection == 0) {
-            m->corbelConnection = 0;
+        if (Is_Support_Or_At_Beam(*m)) {
+            m->corbelConnection = kConnectionAtBeam;
             m->chamferHeight = 0;
             raiseMemberHeight();
-        } else if (m->loadTransfer == 1) {
+        } else if (Is_Indirect_Load(*m)) {
             m->chamferHeight = 0;
         }
-        if (m->loadTransfer == 1) m->inclinedBarAngle = std::clamp(m->inclinedBarAngle, 20.0, 70.0);
+        if (Is_Indirect_Load(*m)) m->inclinedBarAngle = std::clamp(m->inclinedBarAngle, 20.0, 70.0);
     }
-    if (!(beamCorbel && m->corbelSystem != 1) && m->designMethod > 4) m->designMethod = 4;
+    if (!(beamCorbel && !Is_Support_Corbel(*m)) && m->designMethod > kMethodHeft430)
+        m->designMethod = kMethodHeft430;
 }
 
 void Clamp_Strut_Angle(PositionModel *m) {
@@ -292,7 +293,7 @@ void Apply_Bearing_Plate_Rule(PositionModel *m, ErrorSink *errors) {
     if (m->loadDistance < half) m->loadDistance = half;
     if (m->loadDistance < half - 0.001 || m->loadDistance > m->corbelLength + 0.001 - half)
         errors->Line("Fehler l╬\\p╬r"_cp);
-    if (m->corbelExecution == 0 && m->bearingWidth > m->corbelWidth + 0.001) m->bearingWidth = m->corbelWidth;
+    if (Is_Single_Corbel(*m) && m->bearingWidth > m->corbelWidth + 0.001) m->bearingWidth = m->corbelWidth;
 }
 
 void Check_Beam_Geometry(PositionModel *m, ErrorSink *errors) {
@@ -321,7 +322,7 @@ void Check_Beam_Geometry(PositionModel *m, ErrorSink *errors) {
     } else {
         heightError();
     }
-    if (m->corbelExecution == 1 && m->atSlab && m->memberWidth < 2 * m->edgeDistance + 0.01)
+    if (Is_Beam_Corbel(*m) && m->atSlab && m->memberWidth < 2 * m->edgeDistance + 0.01)
         errors->Line("Fehler b");
     Apply_Bearing_Plate_Rule(m, errors);
 }
@@ -330,7 +331,7 @@ void Check_Column_Geometry(PositionModel *m, ErrorSink *errors) {
     const double dk = m->corbelHeight - m->tieAxisDistance;
     if (dk < 0.01) errors->Line("Fehler d╬\\1k╬r"_cp);
     if (m->loadDistance < 0.01 || m->loadDistance > m->corbelLength - 0.01) errors->Line("Fehler úa"_cp);
-    if (m->loadTransfer == 0) {
+    if (Is_Direct_Load(*m)) {
         Apply_Bearing_Plate_Rule(m, errors);
         // The chamfer may not reach into the strut below the load.
         if (m->chamferHeight > 0.01 && m->corbelLength > 0.01 && m->loadDistance > 0.01 &&
@@ -371,7 +372,7 @@ void Derive_Chosen_Reinforcement(PositionModel *m) {
         return spacing > 0.01 ? legs * 100.0 * Bar_Area(diameter) / spacing : 0.0;
     };
     const double governingDiameter = Diameter(r.mainTieDiameter[0]);
-    if (m->corbelExecution == 1) {
+    if (Is_Beam_Corbel(*m)) {
         r.providedMainTie = perMetre(r.mainTieLegs, r.mainTieDiameter[0], r.mainTieSpacing);
         r.providedSuspension = perMetre(r.suspensionLegs, r.suspensionDiameter, r.suspensionSpacing);
         r.providedCorbelLongTop = r.corbelLongTopCount * Bar_Area(r.corbelLongTopDiameter);
@@ -409,10 +410,10 @@ void Derive_Chosen_Reinforcement(PositionModel *m) {
     }
     const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
     r.axisDistanceMainTie = Get_Bar_Group_Axis_Distance(&r, &m->corbelExecution, 0, m->corbelSystem, annex);
-    if (m->corbelSystem == 1 || m->corbelConnection == 0 || m->corbelExecution == 1)
+    if (Is_Support_Or_At_Beam(*m) || Is_Beam_Corbel(*m))
         r.axisDistanceSuspension =
             Get_Bar_Group_Axis_Distance(&r, &m->corbelExecution, 1, m->corbelSystem, annex);
-    if (m->loadTransfer == 1)
+    if (Is_Indirect_Load(*m))
         r.axisDistanceInclined =
             Get_Bar_Group_Axis_Distance(&r, &m->corbelExecution, 2, m->corbelSystem, annex);
 }
@@ -503,7 +504,7 @@ int Check_Position_Data(PositionModel *model, std::FILE *printList, int /*unused
     if (m.normCode == kNormBridges) Apply_Bridge_Rules(&m, &errors, showMessages);
     // After the system rules, which set the values a system fixes.
     Check_Values(m, [&errors](const char *line) { errors.Line(line); });
-    if (m.corbelSystem == 1 || m.corbelConnection == 0)
+    if (Is_Support_Or_At_Beam(m))
         Check_Beam_Geometry(&m, &errors);
     else
         Check_Column_Geometry(&m, &errors);

@@ -45,7 +45,7 @@ void Fill_Column_Record(const PositionModel &m, ColumnCorbelEngineInput &r) {
     r.loadTransfer = Get_Column_Load_Transfer(m.corbelExecution, m.loadTransfer);
     r.methodType = Get_Column_Method_Type(m.designMethod);
     // A hung-up load has no bearing plate on the corbel.
-    const bool plate = m.loadTransfer == 0 && Has_Bearing_Plate(m);
+    const bool plate = Is_Direct_Load(m) && Has_Bearing_Plate(m);
     r.dryBearingJoint = plate ? m.dryBearingJoint : 0;
     r.bearingLength = plate ? m.bearingLength : 0.0;
     r.bearingWidth = plate ? m.bearingWidth : 0.0;
@@ -62,15 +62,16 @@ void Fill_Column_Record(const PositionModel &m, ColumnCorbelEngineInput &r) {
 }
 
 bool Support_Geometry_Fails(const SupportCorbelEngineInput &r) {
-    return r.loadDistance + r.edgeDistance < 0.001 || (r.loadTransfer == 1 && r.inclinedBarAngle < 0.001) ||
+    return r.loadDistance + r.edgeDistance < 0.001 ||
+           (r.loadTransfer == kSupportVariant2 && r.inclinedBarAngle < 0.001) ||
            r.corbelHeight < r.tieAxisDistance + 0.001 || r.tieAxisDistance < 0.001 ||
            r.memberAxisDistance < 0.001 || r.corbelHeight < 0.001 || r.memberHeight < 0.001 ||
-           r.corbelWidth < 0.001 || (r.loadTransfer == 1 && r.loadShare > 1.001);
+           r.corbelWidth < 0.001 || (r.loadTransfer == kSupportVariant2 && r.loadShare > 1.001);
 }
 
 bool Column_Geometry_Fails(const ColumnCorbelEngineInput &r) {
     return r.corbelLength < 0.001 || r.corbelWidth < 0.001 || r.corbelHeight < 0.001 ||
-           (r.loadTransfer == 1 && r.loadShare > 1.001);
+           (r.loadTransfer == kColumnDirectLoad && r.loadShare > 1.001);
 }
 
 void Print_Preface(const PositionModel &m, std::FILE *file, int outputMode, bool supportEngine,
@@ -209,7 +210,7 @@ void Mark_Result_Failures(LoadCaseResult *row) {
 }
 
 int Uses_Support_Corbel_Engine(const PositionModel *model) {
-    return model && (model->corbelSystem == 1 || model->corbelConnection == 0) ? 1 : 0;
+    return model && Is_Support_Or_At_Beam(*model) ? 1 : 0;
 }
 
 int Get_Support_Method_Type(int designMethod) {
@@ -221,12 +222,12 @@ int Get_Column_Method_Type(int designMethod) {
 }
 
 int Get_Support_Load_Transfer(int corbelExecution, int loadTransfer) {
-    return corbelExecution == 1 ? kSupportBeamCorbel : loadTransfer;
+    return corbelExecution == kExecutionBeam ? kSupportBeamCorbel : loadTransfer;
 }
 
 int Get_Column_Load_Transfer(int corbelExecution, int loadTransfer) {
-    if (corbelExecution == 1) return kColumnBeamCorbel;
-    return loadTransfer == 0 ? kColumnDirectLoad : kColumnIndirectLoad;
+    if (corbelExecution == kExecutionBeam) return kColumnBeamCorbel;
+    return loadTransfer == kTransferDirect ? kColumnDirectLoad : kColumnIndirectLoad;
 }
 
 int Setup_Corbel_Material(PositionModel *model) {
@@ -416,7 +417,7 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
     Mark_Result_Failures(&row);
 
     if (supportEngine) {
-        Print_Support_Corbel_Design(outputMode, file, m.corbelExecution == 1 ? 1 : 0);
+        Print_Support_Corbel_Design(outputMode, file, Is_Beam_Corbel(m) ? 1 : 0);
     } else {
         if (!file) return exceeded;
         Print_Column_Corbel_Design(&m, &cr, file, outputMode);

@@ -62,10 +62,10 @@ void Print_Reinforcement_Check(PositionModel *model, std::FILE *printList, int d
         return;
     }
     const ReinforcementChoice &c = m.reinforcement;
-    const bool beam = m.corbelExecution == 1;
-    const bool support = m.corbelSystem == 1;
-    const bool atColumn = m.corbelSystem == 0 && m.corbelConnection == 1;
-    const bool beamSide = support || m.corbelConnection == 0;
+    const bool beam = Is_Beam_Corbel(m);
+    const bool support = Is_Support_Corbel(m);
+    const bool atColumn = Is_Load_Corbel_At_Column(m);
+    const bool beamSide = Is_Support_Or_At_Beam(m);
     const char *p = reportLinePrefix;
     const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
     const CheckRun run{m, c, printList, beam ? "/m" : ""};
@@ -91,10 +91,10 @@ void Print_Reinforcement_Check(PositionModel *model, std::FILE *printList, int d
     double dAnchorV = c.anchorVertCount > 0 && c.anchorVertLegs > 0 ? Cm(c.anchorVertDiameter) : 0.0;
     double dAnchorH = c.anchorHorCount > 0 && c.anchorHorLegs > 0 ? Cm(c.anchorHorDiameter) : 0.0;
     const double dIncl =
-        m.loadTransfer == 1 && c.inclinedCount > 0 && c.inclinedLegs > 0 ? Cm(c.inclinedDiameter) : 0.0;
+        Is_Indirect_Load(m) && c.inclinedCount > 0 && c.inclinedLegs > 0 ? Cm(c.inclinedDiameter) : 0.0;
     if (atColumn) {
         dAnchorV = dAnchorH = 0.0;
-        if (m.loadTransfer == 0 && !beam) dSusp = 0.0;
+        if (Is_Direct_Load(m) && !beam) dSusp = 0.0;
     }
     auto present = [](double d) { return d > 0.01; };
 
@@ -162,7 +162,7 @@ void Print_Reinforcement_Check(PositionModel *model, std::FILE *printList, int d
         longitudinal("%sKonsollängsbewehrung unten ╬t"_cp, c.corbelLongBottomCount,
                      c.corbelLongBottomDiameter, "k,u", c.providedCorbelLongBottom);
     bool beamTieNeedsLoops = false;
-    if (((support && present(dBottom)) || (m.corbelConnection == 0 && present(dTop))) &&
+    if (((support && present(dBottom)) || (Is_Connected_At_Beam(m) && present(dTop))) &&
         m.reqAnchorLongitudinal > 0.01) {
         const double req = m.reqAnchorLongitudinal, avail = m.availAnchorLongitudinal;
         run.Text("╬tVerankerungslänge: "_cp);
@@ -336,7 +336,7 @@ void Print_Reinforcement_Check(PositionModel *model, std::FILE *printList, int d
                 rollerLine(" ╬t%s gew D = %.1lf cm"_cp, member, c.chosenRollerInclined, m.reqRollerInclined);
             }
             anchorageLines(m.reqAnchorInclinedCorbel, m.availAnchorInclinedCorbel, m.anchorPlateInclined,
-                           m.corbelConnection == 1 ? "╬tStütze "_cp : "╬tTräger "_cp,
+                           Is_Connected_At_Column(m) ? "╬tStütze "_cp : "╬tTräger "_cp,
                            c.chosenAnchorageInclined, m.reqAnchorInclined);
         }
     }

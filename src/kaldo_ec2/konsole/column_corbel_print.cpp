@@ -365,7 +365,7 @@ void Print_Column_Corbel_Design(const PositionModel *model, const ColumnCorbelEn
     p.file = file;
     p.mode = outputMode;
     p.indirect = record->loadTransfer == kColumnIndirectLoad;
-    p.beam = record->loadTransfer == kColumnBeamCorbel || (model && model->corbelExecution == 1);
+    p.beam = record->loadTransfer == kColumnBeamCorbel || (model && Is_Beam_Corbel(*model));
     p.unit = p.beam ? "/m" : "";
     const MaterialSet *set = record->materialSet;
     p.fck = set && set->concretes && set->concreteCount > 0 ? set->concretes[0].fck : 0.0;

@@ -287,7 +287,7 @@ void Draw_System_Lines(const PositionModel *m, const CorbelDrawingGeometry &g, d
 // The strut of the EC 2-1-1 6.5 model from the suspension node into the member.
 void Draw_Member_Strut(const PositionModel *m, const CorbelDrawingGeometry &g, int drawingMode, double s) {
     const int conf = g.configuration;
-    if (m->corbelExecution != 0 || m->designMethod != 3) return;
+    if (!Is_Single_Corbel(*m) || m->designMethod != kMethodEc2Clause65) return;
     if (conf != kCorbelAtBeam && conf != kSupportCorbel) return;
     const double ad = drawingMode == 0 ? g.a : m->reinforcement.axisDistanceMainTie;
     const double ed = drawingMode == 0 ? g.e1 : m->reinforcement.axisDistanceSuspension;

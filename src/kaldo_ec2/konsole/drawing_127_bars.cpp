@@ -27,7 +27,7 @@ bool Counted(int count, int legs) { return count > 0 && legs > 0; }
 CorbelBarGroups Get_Corbel_Bar_Groups(const PositionModel *m) {
     const ReinforcementChoice &c = m->reinforcement;
     const int conf = Get_Corbel_Configuration(m);
-    const bool indirect = m->loadTransfer == 1;
+    const bool indirect = Is_Indirect_Load(*m);
     const bool beamCorbel = conf == kBeamCorbel || conf == kSupportBeamCorbel;
     CorbelBarGroups d{};
     if (beamCorbel) {

@@ -17,7 +17,7 @@ double Slab_Beam_Width(double b) { return b > kSlabBeamWidthLimit ? 1.2 * b : 10
 void Fill_Inputs(const PositionModel *m, int drawingMode, CorbelDrawingGeometry &g) {
     const ReinforcementChoice &c = m->reinforcement;
     g.configuration = Get_Corbel_Configuration(m);
-    g.indirect = m->loadTransfer == 1 ? 1 : 0;
+    g.indirect = Is_Indirect_Load(*m) ? 1 : 0;
     g.withChoice = drawingMode == 1 && m->reinforcementChoiceOn ? 1 : 0;
     g.h = m->memberHeight;
     g.b = m->corbelWidth;
@@ -195,9 +195,9 @@ void Compute_Plate_And_Load(CorbelDrawingGeometry &g) {
 } // namespace
 
 int Get_Corbel_Configuration(const PositionModel *model) {
-    if (model->corbelSystem == 1) return model->corbelExecution == 1 ? kSupportBeamCorbel : kSupportCorbel;
-    if (model->corbelExecution == 1) return kBeamCorbel;
-    return model->corbelConnection == 1 ? kCorbelAtColumn : kCorbelAtBeam;
+    if (Is_Support_Corbel(*model)) return Is_Beam_Corbel(*model) ? kSupportBeamCorbel : kSupportCorbel;
+    if (Is_Beam_Corbel(*model)) return kBeamCorbel;
+    return Is_Connected_At_Column(*model) ? kCorbelAtColumn : kCorbelAtBeam;
 }
 
 void Get_Corbel_Drawing_Extent(const PositionModel *model, int drawingMode, double *extentWidth,

@@ -171,8 +171,7 @@ int Check_Corbel_Fatigue(PositionModel *model, std::FILE *printList, int detailL
     PositionModel &m = *model;
     m.fatigueStressRangeResult = m.fatigueExtraAsh = m.fatigueExtraAsbv = m.fatigueExtraAsbh = 0.0;
     m.fatigueConcreteUtilization = 0.0;
-    if (m.corbelSystem != 0 || m.corbelConnection != 1 || m.loadTransfer != 0 || m.corbelExecution != 0 ||
-        !m.fatigueCheck || m.fatigueLoadCount < 2 || !m.fatigueLoads)
+    if (!Is_Fatigue_Configuration(m) || !m.fatigueCheck || m.fatigueLoadCount < 2 || !m.fatigueLoads)
         return 1;
     // A failed design has no tie to check; the design already stands as failed.
     if (m.envMainTie < -0.001) return 0;

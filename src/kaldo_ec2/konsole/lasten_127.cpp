@@ -95,7 +95,7 @@ struct ForceUnit {
 };
 
 ForceUnit Get_Force_Unit(const PositionModel *model) {
-    const bool perMetre = model->corbelExecution == 1;
+    const bool perMetre = Is_Beam_Corbel(*model);
     switch (model->forceUnit) {
     case 0:
     case 1:
@@ -227,9 +227,7 @@ int Read_Load_Lists(std::FILE *file, PositionModel *model) {
 
 void Print_Design_Loads(const PositionModel *model, std::FILE *printList) {
     if (!model || !printList) return;
-    const bool fatigueSection = model->corbelSystem == 0 && model->corbelConnection == 1 &&
-                                model->corbelExecution == 0 && model->loadTransfer == 0 &&
-                                model->fatigueCheck == 1;
+    const bool fatigueSection = Is_Fatigue_Configuration(*model) && model->fatigueCheck == 1;
     const int designCount = model->designLoads ? model->designLoadCount : 0;
     const int fatigueCount = model->fatigueLoads ? model->fatigueLoadCount : 0;
     const bool designEmpty =

@@ -33,10 +33,6 @@ constexpr int ReinforcementChoice::*kCountFields[kMirrorCountFields] = {
     &ReinforcementChoice::corbelLongBottomCount,
 };
 
-bool Is_Load_Corbel_At_Column(const PositionModel *model) {
-    return model->corbelSystem == 0 && model->corbelConnection == 1;
-}
-
 // A typed count: its int part after + 0.1, within what a count field may hold.
 int Count_From_Mirror(double value) {
     if (!std::isfinite(value)) return 0;
@@ -82,7 +78,7 @@ int Copy_Dialog_to_Model(PositionModel *model, void (*inputsTaken)(const Positio
     if (dialogTablesWriteBack) dialogTablesWriteBack(model);
     if (inputsTaken) inputsTaken(model);
     // A cleared switch drops the value of its hidden field.
-    if (Is_Load_Corbel_At_Column(model) && !chamfered) model->chamferHeight = 0.0;
+    if (Is_Load_Corbel_At_Column(*model) && !chamfered) model->chamferHeight = 0.0;
     if (!bearingPlate) model->bearingLength = 0.0;
     return Check_Position_Data(model, nullptr, 0, 0);
 }

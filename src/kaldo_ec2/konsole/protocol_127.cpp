@@ -44,15 +44,15 @@ void Print_Corbel_Line(const PositionModel &m, std::FILE *f) {
 }
 
 void Print_Cross_Section(const PositionModel &m, std::FILE *f) {
-    const bool beamCorbel = m.corbelExecution == 1;
+    const bool beamCorbel = Is_Beam_Corbel(m);
     Write_Oli_Text(f, "%s╬HQuerschnitt╬r"_cp, P);
     Write_Oli_Text(f, " (%s", beamCorbel ? "Trägerkonsole"_cp : "Einzelkonsole");
     if (beamCorbel && m.atSlab) Write_Oli_Text(f, " an einer Platte");
     Write_Oli_Text(f, ")\n");
     if (!beamCorbel) {
-        if (m.corbelSystem == 0)
+        if (Is_Load_Corbel(m))
             Write_Oli_Text(f, "%sKonsole an eine%s\n", P,
-                           m.corbelConnection == 0 ? "m Träger"_cp : "r Stütze"_cp);
+                           Is_Connected_At_Beam(m) ? "m Träger"_cp : "r Stütze"_cp);
         if (!Is_Load_Corbel_At_Column(m)) {
             Write_Oli_Text(
                 f, "%sTräger: b = %.1lf cm, h = %.1lf cm, Achsabstand (Bemessung): d╬\\1╬r = %.1lf cm"_cp, P,
@@ -68,7 +68,7 @@ void Print_Cross_Section(const PositionModel &m, std::FILE *f) {
         return;
     }
     // The dialog keeps the beam's two dimensions in the order the corbel system gives.
-    const bool load = m.corbelSystem == 0;
+    const bool load = Is_Load_Corbel(m);
     if (!m.atSlab) {
         Write_Oli_Text(f, "%sBalken: b = %.1lf cm, h = %.1lf cm", P, load ? m.memberHeight : m.memberWidth,
                        load ? m.memberWidth : m.memberHeight);
@@ -162,13 +162,13 @@ void Print_Safety_Section(const PositionModel &m, std::FILE *f, bool fatigueCase
 }
 
 void Print_Parameters(const PositionModel &m, std::FILE *f, bool fatigueCase) {
-    const bool indirect = m.loadTransfer == 1;
+    const bool indirect = Is_Indirect_Load(m);
     Write_Oli_Text(f, "%s╬HParameter\n"_cp, P);
     Write_Oli_Text(f, "%sLastangriff bei úa = %.1lf cm, úh = %.1lf cm\n"_cp, P, m.loadDistance, m.loadHeight);
     Write_Oli_Text(f, "%sBemessungsverfahren n. %s\n", P, Method_Text(m.designMethod));
     if (!Is_Load_Corbel_At_Column(m)) {
         Write_Oli_Text(f, "%s%skonsole, Lasteinleitung mit Variante %d\n", P,
-                       m.corbelSystem == 1 ? "Auflager" : "Last", m.loadTransfer + 1);
+                       Is_Support_Corbel(m) ? "Auflager" : "Last", m.loadTransfer + 1);
         if (indirect)
             Write_Oli_Text(f, "%sVerteilungszahl %.2lf (Lastanteil der vertikalen Bewehrung)\n", P,
                            m.loadShare);
@@ -184,7 +184,7 @@ void Print_Parameters(const PositionModel &m, std::FILE *f, bool fatigueCase) {
     if (m.bearingLength > 0.01 && (!Is_Load_Corbel_At_Column(m) || !indirect))
         Write_Oli_Text(f, "%sLagerpressung: Lagerfuge %s\n", P,
                        m.dryBearingJoint == 1 ? "trocken" : "Gleit-/Elastomerlager");
-    if (m.corbelExecution == 0 && !Is_Load_Corbel_At_Column(m) && m.designMethod == 3)
+    if (Is_Single_Corbel(m) && !Is_Load_Corbel_At_Column(m) && m.designMethod == kMethodEc2Clause65)
         Write_Oli_Text(f, "%saus Schubbemessung des Trägers: Druckstrebenwinkel ░ = %.1lf°%s"_cp, P,
                        m.strutAngle, m.strutAngleGiven == 0 ? " (minimal)" : "");
     if (fatigueCase) {

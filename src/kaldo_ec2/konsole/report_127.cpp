@@ -286,7 +286,7 @@ void Print_Chosen_Reinforcement(Pass &p) {
         OLI_setYPositionCM(f, 4, 0);
         OLI_setYPositionCM(f, 1, -0.5);
     }
-    if (m.corbelExecution == 0 && m.reinforcement.computeAnchorage)
+    if (Is_Single_Corbel(m) && m.reinforcement.computeAnchorage)
         Write_Oli_Text(f, "%sBerechnung der erforderlichen Verankerungslängen: Verbundbedingungen %s\n"_cp,
                        reportLinePrefix, Bond_Condition_Text(m.reinforcement.bondCondition));
     if (p.level <= 1) {
@@ -339,7 +339,7 @@ void Print_Regulations(const PositionModel &m, std::FILE *f) {
 
 void Print_Title(const PositionModel &m, std::FILE *f) {
     Write_Oli_Text(f, "%sBemessung einer %skonsole", reportLinePrefix,
-                   m.corbelSystem == 1 ? "Auflager" : "Last");
+                   Is_Support_Corbel(m) ? "Auflager" : "Last");
     // The title names the parameters the design used: without the annex, those of the standard.
     Write_Oli_Text(f, "  ╬S%s, NA: %s"_cp, Get_Norm_Title(static_cast<unsigned>(m.normCode), 1, 1),
                    Get_Active_Annex_Loaded() ? Get_Active_Annex_Display_Name() : "EC-Standardparameter");
@@ -485,8 +485,7 @@ int Is_Combination_Failed(int row) {
 }
 
 bool Is_Corbel_Fatigue_Case(const PositionModel *model) {
-    return model && model->corbelSystem == 0 && model->corbelConnection == 1 && model->loadTransfer == 0 &&
-           model->corbelExecution == 0 && model->fatigueCheck;
+    return model && Is_Fatigue_Configuration(*model) && model->fatigueCheck;
 }
 
 namespace {
@@ -654,8 +653,8 @@ void Print_Method_Literature(const PositionModel *model, std::FILE *f) {
         Write_Oli_Text(f, "%s  %s\n", reportLinePrefix, publication);
     };
     switch (m.designMethod) {
-    case 0:
-        if (m.corbelSystem == 1 || m.corbelConnection == 0) {
+    case kMethodLeonhardt:
+        if (Is_Support_Or_At_Beam(m)) {
             reference("Leonhardt, F.; Mönnig, E.: Vorlesungen über Massivbau, Zweiter Teil,"_cp,
                       "Sonderfälle der Bemessung im Stahlbetonbau, Dritte Auflage, Springer-Verlag, 1986"_cp);
             Space();
@@ -663,25 +662,25 @@ void Print_Method_Literature(const PositionModel *model, std::FILE *f) {
         reference("Leonhardt, F.; Mönnig, E.: Vorlesungen über Massivbau, Dritter Teil,"_cp,
                   "Grundlagen zum Bewehren im Stahlbetonbau, Dritte Auflage, Springer-Verlag, 1977");
         break;
-    case 1:
+    case kMethodHeft399:
         reference("Eligehausen, R.; Gerster, R.: Das Bewehren von Stahlbetonbauteilen,",
                   "Deutscher Ausschuss für Stahlbeton, Heft 399, Beuth Verlag GmbH, 1993"_cp);
         break;
-    case 2:
+    case kMethodHeft600:
         reference("Erläuterungen zu DIN EN 1992-1-1 und DIN EN 1992-1-1/NA, Teil 1"_cp,
                   "Deutscher Ausschuss für Stahlbeton, Heft 600, Beuth Verlag GmbH, 2020"_cp);
         reference("Erläuterungen zu DIN 1045-1"_cp,
                   "Deutscher Ausschuss für Stahlbeton, Heft 525, Beuth Verlag GmbH, 2003"_cp);
         break;
-    case 3:
+    case kMethodEc2Clause65:
         reference("Fingerloos, F.; Stenzel, G.: Konstruktion und Bemessung von Details nach DIN 1045,",
                   "Betonkalender 2007 T.2, Verlag Ernst & Sohn, 2007");
         break;
-    case 4:
+    case kMethodHeft430:
         reference("Schlaich, J.; Schäfer, K.: Standardisierte Nachweise von häufigen D-Bereichen,"_cp,
                   "Deutscher Ausschuss für Stahlbeton, Heft 430, Beuth Verlag GmbH, 1992"_cp);
         break;
-    case 5:
+    case kMethodReineck:
         reference("Reineck, K.-H.: Modellierung der D-Bereiche von Fertigteilen,",
                   "Betonkalender 2005 T.2, Verlag Ernst & Sohn, 2005");
         break;

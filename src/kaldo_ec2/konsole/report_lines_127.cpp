@@ -47,7 +47,7 @@ int Print_Required_Reinforcement(const PositionModel *model, int index, std::FIL
 
     const double tabStop = 7.0;
     Set_Oli_Tab_Stops(2, nullptr, &tabStop, 1);
-    const char *unit = m.corbelExecution == 1 ? "/m" : "";
+    const char *unit = Is_Beam_Corbel(m) ? "/m" : "";
     const bool titled = title && title[0];
     const char *tab = titled ? "╬t"_cp : "";
 

@@ -27,7 +27,7 @@ void Add_Value(std::vector<RequiredItem> *items, const char *subscript, double v
 
 void Exchange_Member_Sizes_On_System_Change(PositionModel *model) {
     if (!model) return;
-    if (lastCorbelSystem >= 0 && lastCorbelSystem != model->corbelSystem && model->corbelExecution == 1)
+    if (lastCorbelSystem >= 0 && lastCorbelSystem != model->corbelSystem && Is_Beam_Corbel(*model))
         std::swap(model->memberHeight, model->memberWidth);
     lastCorbelSystem = model->corbelSystem;
 }
@@ -68,7 +68,7 @@ int Flow_Required_Items(std::vector<RequiredItem> *items, int x, int y, int line
 }
 
 const char *Required_Item_Unit(const PositionModel *model) {
-    return model && model->corbelExecution == 1 ? "cm²/m"_cp : "cm²"_cp;
+    return model && Is_Beam_Corbel(*model) ? "cm²/m"_cp : "cm²"_cp;
 }
 
 const char *Get_Import_Button_Tooltip(int *first, int *second) {

@@ -235,7 +235,7 @@ void Draw_Support_Corbel(SketchFrame &f) {
         Draw_Support_System_Lines(f);
     else
         Draw_Support_Corbel_Bars(f);
-    if (!f.beamCorbel && f.m->designMethod == 3) Draw_Support_Strut(f);
+    if (!f.beamCorbel && f.m->designMethod == kMethodEc2Clause65) Draw_Support_Strut(f);
     Finish_Sketch_Texts();
 }
 
@@ -248,11 +248,11 @@ void Draw_Support_Corbel(SketchFrame &f) {
 // corbel of no height, would put them above it).
 double Column_Corbel_Depth(const PositionModel &m, int mode, double e) {
     const double hk = m.corbelHeight, d1k = m.tieAxisDistance, lk = m.corbelLength;
-    double d = m.corbelExecution == 1 ? m.memberWidth - hk - e : hk / 2;
-    if (m.loadTransfer == 1) {
+    double d = Is_Beam_Corbel(m) ? m.memberWidth - hk - e : hk / 2;
+    if (Is_Indirect_Load(m)) {
         const ReinforcementChoice &c = m.reinforcement;
         double mw = m.memberHeight;
-        if (m.corbelExecution == 1 && m.atSlab != 0)
+        if (Is_Beam_Corbel(m) && m.atSlab != 0)
             mw = m.corbelWidth > kSlabBeamWidthLimit ? 1.2 * m.corbelWidth : 100;
         const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kDegree));
         const double p = mode == 0 ? d1k : c.chosenAnchorageInclined + c.coverVertical;
@@ -262,7 +262,7 @@ double Column_Corbel_Depth(const PositionModel &m, int mode, double e) {
     return d;
 }
 int Load_Arrow_Room(const PositionModel &m, int mode, double e, double s) {
-    if (m.corbelSystem != 0 || m.corbelConnection != 1 || m.loadTransfer == 1) return 0;
+    if (!Is_Load_Corbel_At_Column(m) || Is_Indirect_Load(m)) return 0;
     const double d = Column_Corbel_Depth(m, mode, e) * s;
     constexpr int kArrowAndDimension =
         56; // the arrow with its head (45 px) below the dimension row at y0 + 20
@@ -484,7 +484,7 @@ void Draw_Load_Corbel(SketchFrame &f) {
         Draw_Load_System_Lines(f);
     else
         Draw_Load_Corbel_Bars(f);
-    if (!f.beamCorbel && !f.atColumn && f.m->designMethod == 3) Draw_Load_Strut(f);
+    if (!f.beamCorbel && !f.atColumn && f.m->designMethod == kMethodEc2Clause65) Draw_Load_Strut(f);
     Finish_Sketch_Texts();
 }
 
@@ -499,7 +499,7 @@ int Place_Corbel_Sketch(const PositionModel *model, int mode, int *height) {
     if (!std::isfinite(w) || !std::isfinite(h) || !(w >= 0.001) || !(h >= 0.001)) return 0;
     const double scale = std::min(kSketchFitWidth / w, kSketchFitHeight / h);
     const int mode0 = mode != 0 ? (model->reinforcementChoiceOn != 0 ? 1 : 0) : 0;
-    const bool hung = model->corbelSystem == 0 && model->corbelConnection == 1 && model->loadTransfer == 1;
+    const bool hung = Is_Hung_Load(*model);
     const double picture =
         h * scale + kSketchMargin + Load_Arrow_Room(*model, mode0, hung ? 0 : model->loadHeight, scale);
     if (!std::isfinite(picture) || picture >= 1e6 || static_cast<int>(picture) <= 0) return 0;
@@ -513,26 +513,25 @@ void Draw_Corbel_Sketch(int x0, int y0, int x1, int y1, PositionModel *model, in
     SketchFrame f;
     f.m = model;
     f.annex = Get_Active_EC2_Annex();
-    const bool hungAtColumn =
-        model->corbelSystem == 0 && model->corbelConnection == 1 && model->loadTransfer == 1;
+    const bool hungAtColumn = Is_Hung_Load(*model);
     f.e = hungAtColumn ? 0 : model->loadHeight;
     f.colour = Sketch_Colours();
     f.mode = mode != 0 ? (model->reinforcementChoiceOn != 0 ? 1 : 0) : 0;
     f.x0 = x0, f.y0 = y0, f.x1 = x1, f.y1 = y1;
     f.s = sketchScale;
-    f.beamCorbel = model->corbelExecution == 1;
-    f.atColumn = model->corbelConnection == 1;
+    f.beamCorbel = Is_Beam_Corbel(*model);
+    f.atColumn = Is_Connected_At_Column(*model);
     f.atSlab = model->atSlab != 0;
-    f.indirect = model->loadTransfer == 1;
+    f.indirect = Is_Indirect_Load(*model);
     Begin_Sketch_Texts(x0, y0, x1, y1, f.colour.background);
 
     Colour(f.colour.background);
     pxRect(x0, y0, x1, y1);
     // Without a usable scale nothing but the background can be drawn.
     if (!std::isfinite(f.s) || f.s <= 0) return;
-    if (model->corbelSystem == 1)
+    if (Is_Support_Corbel(*model))
         Draw_Support_Corbel(f);
-    else if (model->corbelSystem == 0)
+    else if (Is_Load_Corbel(*model))
         Draw_Load_Corbel(f);
 }
 

@@ -72,7 +72,7 @@ double Get_Bar_Group_Axis_Distance(const ReinforcementChoice *choice, const int 
         const double stirrup =
             (c.splitVertLegs >= 2 && c.splitVertCount >= 1) ? Diameter(c.splitVertDiameter) : 0;
         const double d0 = Diameter(c.mainTieDiameter[0]);
-        const bool beamCorbel = corbelExecution && *corbelExecution == 1;
+        const bool beamCorbel = corbelExecution && *corbelExecution == kExecutionBeam;
         double half = 0;
         if (beamCorbel)
             half = (c.mainTieSpacing > 0.01 && c.mainTieLegs > 0) ? d0 / 2 : 0;
