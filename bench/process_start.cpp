@@ -3,6 +3,7 @@
 // sample position, each forked, executed and waited for. The refresh run,
 // which a host starts for every position of a project, should take at most
 // five times as long as the empty process; the ratio is printed at the end.
+// KVO_BENCH_BASELINE may name another build of the program to run beside it.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -90,9 +91,21 @@ void BM_Program_Without_Arguments(benchmark::State &state) { Measure(state, {KVO
 void BM_Refresh_Run_Of_The_Sample(benchmark::State &state) {
     Measure(state, {KVO_PROGRAM, "KONS0001", "0", "1", "1", "-refresh"}, 1);
 }
+// Another build of the program (KVO_BENCH_BASELINE=path), for a before and after in one run.
+void BM_Refresh_Run_Of_The_Baseline(benchmark::State &state) {
+    const char *baseline = std::getenv("KVO_BENCH_BASELINE");
+    if (!baseline || !*baseline) {
+        state.SkipWithError("KVO_BENCH_BASELINE names no program");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    Measure(state, {baseline, "KONS0001", "0", "1", "1", "-refresh"}, 1);
+}
 BENCHMARK(BM_Empty_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Program_Without_Arguments)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Refresh_Run_Of_The_Sample)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Refresh_Run_Of_The_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The console report, and the real time of each benchmark kept for the ratios.
 class Reporter : public benchmark::ConsoleReporter {
@@ -116,7 +129,8 @@ int main(int argc, char **argv) {
     const auto empty = reporter.realMs.find("BM_Empty_Process/real_time");
     if (empty == reporter.realMs.end() || empty->second <= 0) return 0;
     for (const char *name :
-         {"BM_Program_Without_Arguments/real_time", "BM_Refresh_Run_Of_The_Sample/real_time"}) {
+         {"BM_Program_Without_Arguments/real_time", "BM_Refresh_Run_Of_The_Sample/real_time",
+          "BM_Refresh_Run_Of_The_Baseline/real_time"}) {
         const auto it = reporter.realMs.find(name);
         if (it != reporter.realMs.end())
             std::printf("%s: %.1f times the empty process\n", name, it->second / empty->second);

@@ -158,7 +158,7 @@ ScreenRect Item_Rect(const SheetRecord &sheet, const SheetItem &item) {
     case SheetItemKind::RegisterMember: {
         const SheetItem *reg = Parent(sheet, item);
         if (!reg) return {};
-        return {item.x0, reg->y0, item.x1, reg->y0 + std::max(1, reg->width) - 1};
+        return {item.x0, reg->y0, item.x1, reg->y0 + std::max(1, reg->tabHeight) - 1};
     }
     case SheetItemKind::VSlider:
     case SheetItemKind::HSlider: {
@@ -301,7 +301,7 @@ void Paint_Item(const SheetRecord &sheet, const SheetItem &item) {
         break;
     }
     case SheetItemKind::Register:
-        Frame(kShadow, r.x0, r.y0 + std::max(1, item.width) - 1, r.x1, r.y1);
+        Frame(kShadow, r.x0, r.y0 + std::max(1, item.tabHeight) - 1, r.x1, r.y1);
         break;
     case SheetItemKind::RegisterMember: {
         const SheetItem *reg = Parent(sheet, item);

@@ -7,7 +7,7 @@
 namespace kvo::host {
 
 namespace detail {
-// Kept by the sheet module (host/sheets.cpp).
+// Kept by the sheet modules (host/sheet_script.cpp, host/sheets.cpp).
 void Clear_Sheet_Script();
 void Reset_Sheets();
 void Reset_Events();

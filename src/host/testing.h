@@ -65,6 +65,7 @@ struct SheetItem {
     int repaints = 0;
     double speed = 0;
     int selectedMember = 0;  // registers: the member handle
+    int tabHeight = 0;       // registers: the height of the tab row
     int *variable = nullptr; // radio buttons: the variable and this button's value
     int radioValue = 0;
     int font = 0, colour = 0; // connected text of a button

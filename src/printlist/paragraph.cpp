@@ -98,19 +98,26 @@ int Oli_Print(std::FILE *stream, const char *format, ...) {
     va_list copy;
     va_copy(copy, args);
     char small[512];
-    int n = std::vsnprintf(small, sizeof small, format, args);
-    va_end(args);
     std::string big;
     const char *text = small;
-    if (n < 0) {
-        va_end(copy);
-        return -1;
+    if (format[0] == '%' && format[1] == 's' && !format[2]) {
+        // Most records are ready text: no need to copy it first.
+        text = va_arg(args, const char *);
+        if (!text) text = "(null)";
+    } else {
+        int n = std::vsnprintf(small, sizeof small, format, args);
+        if (n < 0) {
+            va_end(args);
+            va_end(copy);
+            return -1;
+        }
+        if (static_cast<std::size_t>(n) >= sizeof small) {
+            big.resize(static_cast<std::size_t>(n) + 1);
+            std::vsnprintf(big.data(), big.size(), format, copy);
+            text = big.c_str();
+        }
     }
-    if (static_cast<std::size_t>(n) >= sizeof small) {
-        big.resize(static_cast<std::size_t>(n) + 1);
-        std::vsnprintf(big.data(), big.size(), format, copy);
-        text = big.c_str();
-    }
+    va_end(args);
     va_end(copy);
     using Fprintf = int (*)(std::FILE *, const char *, ...);
     Fprintf print = &std::fprintf;
