@@ -15,6 +15,7 @@
 #include "host/window/window.h"
 #include "kaldo_ec2/konsole/dialog_127_main.h"
 #include "kaldo_ec2/konsole/dialog_127_pages.h"
+#include "kaldo_ec2/konsole/dialog_127_start.h"
 #include "kaldo_ec2/konsole/frame_127.h"
 #include "kaldo_ec2/konsole/report_127.h"
 #include "nad/nad_legacy.h"
@@ -31,9 +32,8 @@ int Take_Pictures(int argc, char **argv) {
     std::snprintf(privateDataPath, sizeof privateDataPath, "%s", dataPath ? dataPath : "");
     Register_Stdio_Table();
     Init_RFont();
-    Init_Grafik_Mode();
-    Init_Prop_Sheets();
-    Init_Annex_Library();
+    Install_Program_Hooks();
+    Start_Dialog_Host();
     Open_Main_Dialog_Sheet();
     int failed = 0;
     for (int sheet = 1; sheet <= 3; ++sheet) {

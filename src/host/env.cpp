@@ -252,3 +252,18 @@ int Quick_OLI_Print(const char *prefix, const char *path) {
     kvo::host::Host_Log().printedPrintLists.emplace_back(path ? path : "");
     return Show_Oli_Page(prefix, path, 1);
 }
+
+bool Display_Platform_Needs_None() {
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    // The platform may carry options ("offscreen:fontengine=...").
+    return platform &&
+           (std::strncmp(platform, "offscreen", 9) == 0 || std::strncmp(platform, "minimal", 7) == 0);
+}
+
+bool Display_Is_Set() {
+    const auto set = [](const char *key) {
+        const char *value = std::getenv(key);
+        return value && *value;
+    };
+    return Display_Platform_Needs_None() || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}

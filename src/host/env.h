@@ -67,3 +67,9 @@ int Init_Helpview(const char *path, const char *file);
 int Helpview(const char *topic);
 int Quick_OLI_View(const char *prefix, const char *path);
 int Quick_OLI_Print(const char *prefix, const char *path);
+
+// The one check whether a window can be asked for: a display is named
+// (DISPLAY, WAYLAND_DISPLAY) or the platform needs none. Whether the named
+// display answers is the window's own check.
+bool Display_Platform_Needs_None();
+bool Display_Is_Set();

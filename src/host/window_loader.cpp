@@ -1,4 +1,5 @@
 #include "host/window_loader.h"
+#include "host/env.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -9,11 +10,6 @@
 #include <string>
 
 namespace {
-
-bool Is_Set(const char *key) {
-    const char *value = std::getenv(key);
-    return value && *value;
-}
 
 // The folder of the running program itself: the plugin is never looked for
 // along a path that the environment or the working folder could change.
@@ -32,7 +28,7 @@ int Host_Start_Window(int argc, char **argv, int (*program)(int, char **)) {
     const char *name = argc > 0 && argv && argv[0] ? argv[0] : "host";
     // Whether the display answers is the window's own check; without any
     // display set, Qt is not worth loading.
-    if (!Is_Set("DISPLAY") && !Is_Set("WAYLAND_DISPLAY") && !Is_Set("QT_QPA_PLATFORM")) {
+    if (!Display_Is_Set()) {
         std::fprintf(stderr, "%s: no display is set (DISPLAY, WAYLAND_DISPLAY); nothing to show.\n", name);
         return 0;
     }

@@ -1,4 +1,5 @@
 #include "host/window/window.h"
+#include "host/env.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -391,11 +392,8 @@ bool X_Display_Answers(const std::string &display) {
 } // namespace
 
 bool Display_Answers() {
+    if (Display_Platform_Needs_None()) return true;
     const char *platform = std::getenv("QT_QPA_PLATFORM");
-    // The platform may carry options ("offscreen:fontengine=...").
-    if (platform &&
-        (std::strncmp(platform, "offscreen", 9) == 0 || std::strncmp(platform, "minimal", 7) == 0))
-        return true;
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
     if (wayland && *wayland) {
         std::string path = wayland;

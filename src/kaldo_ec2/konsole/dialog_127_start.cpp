@@ -1,7 +1,6 @@
 #include "kaldo_ec2/konsole/dialog_127_start.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "dialog/messages/message_output.h"
@@ -25,11 +24,6 @@ namespace {
 
 void Set_Screen_Host_Colour(int value) { colourHost21 = value; }
 
-bool Is_Set(const char *key) {
-    const char *value = std::getenv(key);
-    return value && *value;
-}
-
 } // namespace
 
 void Install_Program_Hooks() {
@@ -39,11 +33,15 @@ void Install_Program_Hooks() {
     Install_Message_Hooks();
 }
 
-int Has_Display() {
-    // An offscreen window needs no display (tests and screenshots).
-    const char *platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && std::string(platform).rfind("offscreen", 0) == 0) return 1;
-    return Is_Set("DISPLAY") || Is_Set("WAYLAND_DISPLAY") ? 1 : 0;
+void Start_Dialog_Host() {
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    Set_Position_Frame_Title();
+    WHITE_CI = Nearest_Color_Index(255, 255, 255);
+    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
+    Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+    Init_Annex_Library();
 }
 
 void Set_Position_Frame_Title() {
@@ -53,7 +51,7 @@ void Set_Position_Frame_Title() {
 
 int Run_Interactive_Session() {
     Install_Program_Hooks();
-    if (!Has_Display()) {
+    if (!Display_Is_Set()) {
         std::fprintf(stderr, "kald_127: no display to open the dialog on (DISPLAY is not set); "
                              "start with -refresh to write the print list alone\n");
         return 0;
@@ -62,14 +60,7 @@ int Run_Interactive_Session() {
         std::fprintf(stderr, "kald_127: this build has no main dialog; start with -refresh\n");
         return 0;
     }
-    Init_Grafik_Mode();
-    Init_Prop_Sheets();
-    Set_Position_Frame_Title();
-    WHITE_CI = Nearest_Color_Index(255, 255, 255);
-    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
-    Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
-    Init_Annex_Library();
+    Start_Dialog_Host();
     KVOSetCloseFct(Ask_Close_Request);
     Init_Helpview(CurOb_Privat_Datapath(), "KALD_127.HLP");
     const int status = mainDialogRunner();

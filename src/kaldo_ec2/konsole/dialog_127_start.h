@@ -13,8 +13,10 @@ extern MainDialogRunner mainDialogRunner;
 // palette's host colour, the host's call-sometimes call and the message
 // library's stop of the counted allocation. The interactive start runs it.
 void Install_Program_Hooks();
-// 1 when the process has a display to open the window on.
-int Has_Display();
+// The host's graphics and sheets as the main dialog needs them: frame title,
+// background colour, mouse, screen base and annex library. The program and
+// the tool that takes the sheets' pictures start the same host.
+void Start_Dialog_Host();
 // The frame title "Position <number>: <title>" (the ": " also without a title).
 void Set_Position_Frame_Title();
 // The interactive run: the exit status.
