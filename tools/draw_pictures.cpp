@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "host/cp850.h"
+#include "host/glyphs.h"
 #include "host/pixels.h"
 #include "host/replacement.h"
 #include "host/testing.h"
@@ -71,9 +72,6 @@ bool Write_Bmp(const std::string &path, int width, int height, std::uint32_t key
 }
 
 // ---- drawing helpers --------------------------------------------------------
-
-constexpr int kFont = 0x1000, kFontIndex = 0x1002, kFontLarge = 0x1001, kFontBig = 0x1005,
-              kFontMiddle = 0x1003;
 
 void Colour(Rgb c) { pxFgc(Nearest_RGB_Color(c.r, c.g, c.b)); }
 void Fill(int x0, int y0, int x1, int y1, Rgb c) {
@@ -139,10 +137,10 @@ void Centred(int cx, int y, const std::string &text, int font, Rgb c = kBlack) {
 // A symbol with its index (and an optional exponent), as the dialog sets it;
 // returns the x after it.
 int Symbol(int x, int y, const std::string &main, const std::string &index, Rgb c = kBlack,
-           const std::string &exponent = "", int font = kFont) {
+           const std::string &exponent = "", int font = kDialogFont) {
     int end = Text(x, y, main, font, c);
-    if (!index.empty()) end = Text(end + 1, y + 3, index, kFontIndex, c);
-    if (!exponent.empty()) end = Text(end + 1, y - 5, exponent, kFontIndex, c);
+    if (!index.empty()) end = Text(end + 1, y + 3, index, kDialogFontSmall, c);
+    if (!exponent.empty()) end = Text(end + 1, y - 5, exponent, kDialogFontSmall, c);
     return end + 1;
 }
 void Arrow_Up(int x, int y, Rgb c) { // the tip at (x, y)
@@ -168,7 +166,7 @@ int Root(int x, int y, const std::string &main, const std::string &index, Rgb c 
 int Fraction(int x, int y, const std::string &num, const std::string &numIndex, const std::string &den,
              const std::string &denIndex, Rgb c = kBlack) {
     auto width = [](const std::string &m, const std::string &i) {
-        return Width(m, kFont) + (i.empty() ? 0 : Width(i, kFontIndex) + 2);
+        return Width(m, kDialogFont) + (i.empty() ? 0 : Width(i, kDialogFontSmall) + 2);
     };
     const int wn = width(num, numIndex), wd = width(den, denIndex), w = std::max(wn, wd) + 2;
     Symbol(x + (w - wn) / 2, y - 8, num, numIndex, c);
@@ -246,7 +244,7 @@ void Icon_Annex(int x, int y, const Cell &c) {
 }
 void Icon_Help(int x, int y, const Cell &c) {
     Disc(x + 15, y + 14, 12, Ink(c, kBlue));
-    Bold(x + 11, y + 21, "?", kFontBig, kWhite);
+    Bold(x + 11, y + 21, "?", kDialogFontBig, kWhite);
 }
 void Icon_End(int x, int y, const Cell &c) {
     Box(x + 3, y + 2, x + 17, y + 27, Ink(c, kBrown), Ink(c, kDark)); // the door
@@ -389,7 +387,7 @@ void Text_Import(int x, int y, const Cell &c) { // a text file, an arrow, the ta
     Box(x, y + 1, x + 13, y + 18, Ink(c, kWhite), Ink(c, kDark));
     for (int k = 0; k < 3; ++k)
         Line(x + 3, y + 5 + 4 * k, x + 10, y + 5 + 4 * k, Ink(c, kGrey));
-    Text(x - 2, y + 27, "ASCII", kFontIndex, Ink(c, kDark));
+    Text(x - 2, y + 27, "ASCII", kDialogFontSmall, Ink(c, kDark));
     Thick(x + 15, y + 13, x + 18, y + 13, 3, Ink(c, kGreen));
     Head(x + 22, y + 13, 1, 0, 4, Ink(c, kGreen));
     Table_Glyph(x + 24, y + 3, c);
@@ -408,7 +406,7 @@ void Draw_Import_Buttons(int, int) {
 }
 void Draw_6W(int, int) { // the product mark that stands in the import label's gap
     Fill(0, 0, 55, 14, kWhite);
-    Bold(3, 12, "6W-", kFontLarge, kRed);
+    Bold(3, 12, "6W-", kDialogFontLarge, kRed);
 }
 
 // The head of the design-force table: the column captions over the fields of
@@ -422,19 +420,19 @@ void Draw_Loads_Head(int, int) {
     Fill(0, 0, 630, 65, kWhite);
     Column_Head(5, 630);
     Line(47, 30, 47, 65, kGrey), Line(129, 30, 129, 65, kGrey), Line(211, 30, 211, 65, kGrey);
-    Text(220, 52, "Bezeichnung", kFont);
+    Text(220, 52, "Bezeichnung", kDialogFont);
 }
 void Loads_Units(bool beam, const char *force) {
     Fill(0, 0, 535, 65, kWhite);
     Column_Head(5, 535);
     Line(47, 30, 47, 65, kGrey), Line(129, 30, 129, 65, kGrey), Line(211, 30, 211, 65, kGrey);
-    Text(14, 52, "Nr.", kFont);
+    Text(14, 52, "Nr.", kDialogFont);
     const std::string unit = std::string("[") + force + (beam ? "/m]" : "]");
     Symbol(72, 45, "H", "Ed");
-    Text(72, 60, unit, kFontIndex, kDark);
+    Text(72, 60, unit, kDialogFontSmall, kDark);
     Symbol(154, 45, "A", "Ed");
-    Text(154, 60, unit, kFontIndex, kDark);
-    Text(220, 52, "Bezeichnung", kFont);
+    Text(154, 60, unit, kDialogFontSmall, kDark);
+    Text(220, 52, "Bezeichnung", kDialogFont);
 }
 void Draw_Loads_Units_kN(int, int) { Loads_Units(false, "kN"); }
 void Draw_Loads_Units_kN_Beam(int, int) { Loads_Units(true, "kN"); }
@@ -445,7 +443,7 @@ void Loads_Result(bool beam) {
     Fill(0, 30, 83, 65, kHead);
     Line(0, 30, 83, 30, kGrey), Line(0, 65, 83, 65, kGrey), Line(4, 30, 4, 65, kGrey);
     Symbol(12, 45, "A", "s,ges", kBrown);
-    Text(12, 60, beam ? "[cm\xFD/m]" : "[cm\xFD]", kFontIndex, kDark);
+    Text(12, 60, beam ? "[cm\xFD/m]" : "[cm\xFD]", kDialogFontSmall, kDark);
 }
 void Draw_Loads_Result(int, int) { Loads_Result(false); }
 void Draw_Loads_Result_Beam(int, int) { Loads_Result(true); }
@@ -468,7 +466,7 @@ void Draw_Loads_Sketch(int, int) {
     Thick(174, 70, 212, 70, 3, kBlue); // H outward, as the sketch draws it
     Head(222, 70, 1, 0, 8, kBlue);
     Symbol(190, 60, "H", "Ed", kBlue);
-    Text(80, 190, "positive Richtung", kFontIndex, kDark);
+    Text(80, 190, "positive Richtung", kDialogFontSmall, kDark);
 }
 
 // The layers of the main tie in the corbel's section, counted from the top.
@@ -481,12 +479,12 @@ void Draw_Layer_Arrangement(int, int) {
         const int y = 22 + 14 * layer;
         for (int k = 0; k < 5; ++k)
             Disc(52 + 21 * k, y, 3, kBlack);
-        Text(160, y + 4, std::to_string(layer + 1) + ".", kFont);
+        Text(160, y + 4, std::to_string(layer + 1) + ".", kDialogFont);
     }
-    Text(4, 26, "Lage", kFont);
+    Text(4, 26, "Lage", kDialogFont);
     Line(40, 7, 150, 7, kGrey), Line(40, 4, 40, 10, kGrey), Line(150, 4, 150, 10, kGrey);
     Fill(89, 1, 101, 9, kWhite);
-    Centred(95, 9, "b", kFont, kDark);
+    Centred(95, 9, "b", kDialogFont, kDark);
 }
 
 // ---- the remarks sheet ---------------------------------------------------------
@@ -511,7 +509,7 @@ void Draw_Remarks_Buttons(int, int) {
                 Thick(x + 9, y - 9, x - 9, y + 9, 4, Ink(c, kRed));
             } else if (row == 1) { // help
                 Disc(x, y, 13, Ink(c, kBlue));
-                Bold(x - 4, y + 7, "?", kFontBig, kWhite);
+                Bold(x - 4, y + 7, "?", kDialogFontBig, kWhite);
             } else { // confirm
                 Thick(x - 10, y, x - 3, y + 8, 4, Ink(c, kGreen));
                 Thick(x - 3, y + 8, x + 11, y - 9, 4, Ink(c, kGreen));
@@ -526,8 +524,8 @@ void Draw_Hints_Button(int, int) {
         Box(x, 0, x + 211, 20, face, state == 0 ? kLight : kGrey);
         if (state != 3) Line(x, 0, x + 211, 0, kWhite), Line(x, 0, x, 20, kWhite);
         const std::string caption = "Hinweise wieder aktivieren";
-        Text(x + 106 - Width(caption, kFont) / 2 + (state == 3), 15 + (state == 3), caption, kFont,
-             state == 0 ? kGrey : kBlack);
+        Text(x + 106 - Width(caption, kDialogFont) / 2 + (state == 3), 15 + (state == 3), caption,
+             kDialogFont, state == 0 ? kGrey : kBlack);
     }
 }
 
@@ -575,8 +573,8 @@ void Axes(int ox, int oy, int right, int top, const std::string &stress, const s
     Arrow_Up(ox, top, kBlack);
     Line(ox, oy, right, oy, kBlack);
     Arrow_Right(right, oy, kBlack);
-    Text(ox - 4 - Width(stress, kFont), top + 8, stress, kFont);
-    Text(right + 2 - Width(strain, kFont), oy - 5, strain, kFont);
+    Text(ox - 4 - Width(stress, kDialogFont), top + 8, stress, kDialogFont);
+    Text(right + 2 - Width(strain, kDialogFont), oy - 5, strain, kDialogFont);
 }
 void Dotted(int x0, int y0, int x1, int y1) {
     Colour(kGrey);
@@ -598,36 +596,36 @@ void Parabola(int ox, int oy, int c2, int top) {
 void Concrete_Law(bool oldNorm) {
     Fill(0, 0, 263, 110, kWhite);
     const int ox = 44, oy = 92, top = 30, c2 = 130, cu = 214;
-    Axes(ox, oy, 250, 8, "\xCC", "\xBE"); // sigma over epsilon
+    Axes(ox, oy, 250, 8, KVO_GLYPH_SIGMA, KVO_GLYPH_EPSILON); // sigma over epsilon
     Parabola(ox, oy, c2, top);
     Thick(c2, top, cu, top, 2, Rgb{0, 0, 153});
     Dotted(c2, top, c2, oy), Dotted(cu, top, cu, oy), Dotted(ox, top, c2, top);
     if (oldNorm) {
-        Symbol(4, top + 4, "\xBB", "R"); // beta_R
-        Text(c2 - 12, oy + 14, "2 \x89", kFontIndex);
-        Text(cu - 16, oy + 14, "3.5 \x89", kFontIndex);
+        Symbol(4, top + 4, KVO_GLYPH_BETA, "R"); // beta_R
+        Text(c2 - 12, oy + 14, "2 " KVO_GLYPH_PER_MILLE, kDialogFontSmall);
+        Text(cu - 16, oy + 14, "3.5 " KVO_GLYPH_PER_MILLE, kDialogFontSmall);
     } else {
         Symbol(4, top + 4, "f", "cd");
-        Symbol(c2 - 10, oy + 14, "\xBE", "c2");
-        Symbol(cu - 12, oy + 14, "\xBE", "cu2");
+        Symbol(c2 - 10, oy + 14, KVO_GLYPH_EPSILON, "c2");
+        Symbol(cu - 12, oy + 14, KVO_GLYPH_EPSILON, "cu2");
     }
 }
 void Steel_Law(bool oldNorm) {
     Fill(0, 0, 263, 110, kWhite);
     const int ox = 44, oy = 92, yield = 34, hard = 22, ey = 74, eu = 214;
-    Axes(ox, oy, 250, 8, "\xCC", "\xBE");
+    Axes(ox, oy, 250, 8, KVO_GLYPH_SIGMA, KVO_GLYPH_EPSILON);
     Thick(ox, oy, ey, yield, 2, Rgb{0, 0, 153});
     Thick(ey, yield, eu, oldNorm ? yield : hard, 2, Rgb{0, 0, 153});
     Dotted(ey, yield, ey, oy), Dotted(eu, oldNorm ? yield : hard, eu, oy), Dotted(ox, yield, ey, yield);
     if (!oldNorm) Dotted(ox, hard, eu, hard);
     if (oldNorm) {
-        Symbol(4, yield + 4, "\xBB", "S"); // beta_S
-        Text(eu - 12, oy + 14, "5 \x89", kFontIndex);
+        Symbol(4, yield + 4, KVO_GLYPH_BETA, "S"); // beta_S
+        Text(eu - 12, oy + 14, "5 " KVO_GLYPH_PER_MILLE, kDialogFontSmall);
     } else {
         Symbol(4, yield + 8, "f", "yk");
         Symbol(4, hard + 2, "f", "tk");
-        Symbol(ey - 8, oy + 14, "\xBE", "yk");
-        Symbol(eu - 10, oy + 14, "\xBE", "uk");
+        Symbol(ey - 8, oy + 14, KVO_GLYPH_EPSILON, "yk");
+        Symbol(eu - 10, oy + 14, KVO_GLYPH_EPSILON, "uk");
     }
 }
 void Draw_Law_1(int, int) { Concrete_Law(true); }
@@ -639,28 +637,28 @@ void Draw_Law_4(int, int) { Steel_Law(false); }
 void Draw_Free_Concrete(int, int) {
     Fill(0, 0, 220, 192, kKey);
     const int ox = 30, oy = 150, top = 60, c2 = 110, cu = 180;
-    Axes(ox, oy, 205, 20, "\xCC", "\xBE");
+    Axes(ox, oy, 205, 20, KVO_GLYPH_SIGMA, KVO_GLYPH_EPSILON);
     Parabola(ox, oy, c2, top);
     Thick(c2, top, cu, top, 2, Rgb{0, 0, 153});
     Dotted(c2, top, c2, oy), Dotted(cu, top, cu, oy), Dotted(ox, top, c2, top);
     Symbol(ox + 4, top - 8, "f", "ck");
-    Symbol(c2 - 10, oy + 15, "\xBE", "c2");
-    Symbol(cu - 12, oy + 15, "\xBE", "c2u");
+    Symbol(c2 - 10, oy + 15, KVO_GLYPH_EPSILON, "c2");
+    Symbol(cu - 12, oy + 15, KVO_GLYPH_EPSILON, "c2u");
     Symbol(60, 110, "n", "c", Rgb{0, 0, 153});
-    Text(20, 186, "Parabel-Rechteck-Diagramm", kFontIndex, kDark);
+    Text(20, 186, "Parabel-Rechteck-Diagramm", kDialogFontSmall, kDark);
 }
 // The free steel's bilinear law with hardening.
 void Draw_Free_Steel(int, int) {
     Fill(0, 0, 216, 141, kKey);
     const int ox = 30, oy = 110, yield = 50, hard = 34, ey = 70, eu = 180;
-    Axes(ox, oy, 205, 14, "\xCC", "\xBE");
+    Axes(ox, oy, 205, 14, KVO_GLYPH_SIGMA, KVO_GLYPH_EPSILON);
     Thick(ox, oy, ey, yield, 2, Rgb{0, 0, 153});
     Thick(ey, yield, eu, hard, 2, Rgb{0, 0, 153});
     Dotted(ey, yield, ey, oy), Dotted(eu, hard, eu, oy), Dotted(ox, yield, ey, yield),
         Dotted(ox, hard, eu, hard);
     Symbol(ox + 3, yield + 12, "f", "yk");
     Symbol(ox + 3, hard - 3, "f", "tk");
-    Symbol(eu - 10, oy + 15, "\xBE", "su");
+    Symbol(eu - 10, oy + 15, KVO_GLYPH_EPSILON, "su");
     Symbol(ox + 22, oy - 20, "E", "s", Rgb{0, 0, 153});
 }
 
@@ -733,7 +731,7 @@ void Draw_Flags(int, int) {
         } else {
             Fill(x, y, x + 23, y + 14, row == 17 ? kWhite : Rgb{238, 238, 238});
             const std::string label = row == 17 ? "L" : std::to_string(row);
-            Text(x + 12 - Width(label, kFontIndex) / 2, y + 11, label, kFontIndex);
+            Text(x + 12 - Width(label, kDialogFontSmall) / 2, y + 11, label, kDialogFontSmall);
         }
         Frame(x, y, x + 23, y + 14, kGrey);
     }
@@ -745,12 +743,12 @@ struct Formula {
     const char *file;
     void (*draw)(int y);
 };
-int Eq(int x, int y) { return Text(x + 3, y, "=", kFont) + 4; }
+int Eq(int x, int y) { return Text(x + 3, y, "=", kDialogFont) + 4; }
 int Times(int x, int y) { // the middle dot
     Fill(x + 2, y - 5, x + 3, y - 4, kBlack);
     return x + 6;
 }
-int Word(int x, int y, const std::string &w) { return Text(x, y, w, kFont); }
+int Word(int x, int y, const std::string &w) { return Text(x, y, w, kDialogFont); }
 int Paren_Fck(int x, int y, const char *strength) { // (1 - f_ck / 250)
     x = Word(x, y, "(1 - ");
     x = Fraction(x, y + 2, "f", strength, "250", "");
@@ -762,15 +760,15 @@ const Formula kFormulas[] = {
          int x = Symbol(4, y - 8, "k", "2");
          x = Eq(x, y - 8), x = Word(x, y - 8, "x"), x = Times(x, y - 8);
          x = Word(x, y - 8, "(0.6 + 0.0014 / ");
-         x = Symbol(x, y - 8, "\xBE", "cu2"), Word(x, y - 8, ")");
+         x = Symbol(x, y - 8, KVO_GLYPH_EPSILON, "cu2"), Word(x, y - 8, ")");
          x = Symbol(4, y + 10, "k", "4");
          x = Eq(x, y + 10), x = Word(x, y + 10, "x"), x = Times(x, y + 10);
          x = Word(x, y + 10, "(0.6 + 0.0014 / ");
-         x = Symbol(x, y + 10, "\xBE", "cu2"), Word(x, y + 10, ")");
+         x = Symbol(x, y + 10, KVO_GLYPH_EPSILON, "cu2"), Word(x, y + 10, ")");
      }},
     {"NAD_Func8.bmp",
      [](int y) {
-         int x = Symbol(4, y, "\xC5", "lim");
+         int x = Symbol(4, y, KVO_GLYPH_LAMBDA, "lim");
          x = Eq(x, y), x = Word(x, y, "x"), x = Times(x, y);
          int end = Word(x + 2, y - 6, "A");
          end = Word(Times(end, y - 6), y - 6, "B");
@@ -788,7 +786,7 @@ const Formula kFormulas[] = {
      }},
     {"NAD_Func2b.bmp",
      [](int y) {
-         int x = Symbol(4, y, "\xC7", "");
+         int x = Symbol(4, y, KVO_GLYPH_NU, "");
          x = Eq(x, y), x = Word(x, y, "x"), x = Times(x, y);
          Paren_Fck(x, y, "ck");
      }},
@@ -801,22 +799,22 @@ const Formula kFormulas[] = {
      }},
     {"NAD_Func2d.bmp",
      [](int y) {
-         int x = Symbol(4, y, "\xC7", "l");
+         int x = Symbol(4, y, KVO_GLYPH_NU, "l");
          x = Eq(x, y), x = Word(x, y, "x"), x = Times(x, y);
-         x = Symbol(x, y, "\xC1", "1"), x = Times(x, y);
+         x = Symbol(x, y, KVO_GLYPH_ETA, "1"), x = Times(x, y);
          Paren_Fck(x, y, "lck");
      }},
     {"NAD_Func7a.bmp",
      [](int y) {
-         int x = Symbol(4, y, "\xC7", "1");
+         int x = Symbol(4, y, KVO_GLYPH_NU, "1");
          x = Eq(x, y), x = Word(x, y, "x"), x = Times(x, y);
          Paren_Fck(x, y, "ck");
      }},
     {"NAD_Func7b.bmp",
      [](int y) {
-         int x = Symbol(4, y, "\xC7", "1,l");
+         int x = Symbol(4, y, KVO_GLYPH_NU, "1,l");
          x = Eq(x, y), x = Word(x, y, "x"), x = Times(x, y);
-         x = Symbol(x, y, "\xC1", "1"), x = Times(x, y);
+         x = Symbol(x, y, KVO_GLYPH_ETA, "1"), x = Times(x, y);
          Paren_Fck(x, y, "lck");
      }},
     {"NAD_Func5.bmp",
@@ -829,10 +827,10 @@ const Formula kFormulas[] = {
      }},
     {"NAD_Func6.bmp",
      [](int y) {
-         int x = Symbol(4, y, "\xCB", "w,min");
+         int x = Symbol(4, y, KVO_GLYPH_RHO, "w,min");
          x = Eq(x, y), x = Word(x, y, "x"), x = Times(x, y);
          const int start = x;
-         const int w = Width("f", kFont) + Width("ck", kFontIndex) + 12;
+         const int w = Width("f", kDialogFont) + Width("ck", kDialogFontSmall) + 12;
          Root(start + 1, y - 6, "f", "ck");
          Line(start, y - 2, start + w + 2, y - 2, kBlack);
          Symbol(start + w / 2 - 4, y + 11, "f", "yk");
@@ -851,12 +849,12 @@ const Formula kFormulas[] = {
      }},
     {"NAD_Func4.bmp",
      [](int y) {
-         int x = Symbol(4, y - 8, "\xC5", "c");
+         int x = Symbol(4, y - 8, KVO_GLYPH_LAMBDA, "c");
          x = Eq(x, y - 8), x = Word(x, y - 8, "x"), x = Times(x, y - 8);
          x = Word(x, y - 8, "(2 - 0.2451");
-         Word(Times(x, y - 8), y - 8, "\xB0/100");
+         Word(Times(x, y - 8), y - 8, KVO_GLYPH_THETA "/100");
          x = Word(30, y + 10, "+ 0.0107");
-         Word(Times(x, y + 10), y + 10, "(\xB0/100)\xFD)   [W/mK]");
+         Word(Times(x, y + 10), y + 10, "(" KVO_GLYPH_THETA "/100)\xFD)   [W/mK]");
      }},
 };
 
@@ -873,23 +871,24 @@ void Grid_Head(int width, const char *title, const char *sub) {
     const int bottom = sub ? 38 : 26;
     Fill(0, 0, width - 1, bottom, Rgb{238, 238, 238});
     Line(0, bottom, width - 1, bottom, kGrey);
-    Bold(8, 17, title, kFontMiddle);
-    if (sub) Text(8, 33, sub, kFont, kDark);
+    Bold(8, 17, title, kDialogFontMiddle);
+    if (sub) Text(8, 33, sub, kDialogFont, kDark);
 }
 void Pair_Captions(int y) {
-    Text(8, y, "Einwirkung", kFont, kDark);
-    Symbol(262, y, "\xC0", "F,sup"), Symbol(321, y, "\xC0", "F,inf");
+    Text(8, y, "Einwirkung", kDialogFont, kDark);
+    Symbol(262, y, KVO_GLYPH_GAMMA, "F,sup"), Symbol(321, y, KVO_GLYPH_GAMMA, "F,inf");
 }
 void Psi_Captions(int y, bool withE) {
-    Text(8, y, "Einwirkung", kFont, kDark);
-    Symbol(234, y, "\xB8", "0"), Symbol(284, y, "\xB8", "1"), Symbol(334, y, "\xB8", "2");
-    if (withE) Symbol(384, y, "\xB8", "2,E");
+    Text(8, y, "Einwirkung", kDialogFont, kDark);
+    Symbol(234, y, KVO_GLYPH_PSI, "0"), Symbol(284, y, KVO_GLYPH_PSI, "1"),
+        Symbol(334, y, KVO_GLYPH_PSI, "2");
+    if (withE) Symbol(384, y, KVO_GLYPH_PSI, "2,E");
 }
 // One caption per field row: its baseline is the row's, a thin line below it.
 void Rows(int width, int top, const std::vector<std::string> &captions, int step = 22) {
     for (std::size_t k = 0; k < captions.size(); ++k) {
         const int y = top + static_cast<int>(k) * step;
-        Text(8, y, captions[k], kFont);
+        Text(8, y, captions[k], kDialogFont);
         Line(0, y + 7, width - 1, y + 7, kLight);
     }
 }
@@ -908,7 +907,7 @@ std::vector<std::string> Kinds(std::initializer_list<int> which) {
 }
 void Situation(int top, int width, const char *name, std::initializer_list<int> kinds) {
     Fill(0, top, width - 1, top + 15, Rgb{204, 255, 255});
-    Bold(8, top + 12, name, kFont);
+    Bold(8, top + 12, name, kDialogFont);
     Rows(width, top + 26, Kinds(kinds));
 }
 void Draw_Building_Factors(int, int) {
@@ -923,7 +922,7 @@ void Draw_Building_Factors(int, int) {
     Situation(805, w, "Gebrauchstauglichkeit", {0, 1, 2, 3, 4});
     Fill(0, 1020, w - 1, 1044, Rgb{238, 238, 238});
     Line(0, 1044, w - 1, 1044, kGrey);
-    Bold(8, 1037, "Kombinationsbeiwerte (EN 1990, Tabelle A.1.1)", kFontMiddle);
+    Bold(8, 1037, "Kombinationsbeiwerte (EN 1990, Tabelle A.1.1)", kDialogFontMiddle);
     Psi_Captions(1064, true);
     const char *psi[12] = {"Nutzlasten Kat. A - Wohnräume"_cp,
                            "Nutzlasten Kat. B - Büros"_cp,
@@ -939,7 +938,7 @@ void Draw_Building_Factors(int, int) {
                            "Windlasten"};
     int y = 1083;
     for (int k = 0; k < 12; ++k) {
-        Text(8, y, psi[k], kFont);
+        Text(8, y, psi[k], kDialogFont);
         Line(0, y + 7, w - 1, y + 7, kLight);
         y += 22 + (k == 2 || k == 5 ? 22 : 0);
     }
@@ -951,7 +950,7 @@ void Bridge_Situation(int height, const char *title, int extraKind) {
     Grid_Head(w, "Teilsicherheitsbeiwerte (Brückenbau)"_cp, "EN 1990, Anhang A.2");
     Pair_Captions(54);
     Fill(0, 61, w - 1, 79, Rgb{204, 255, 255});
-    Bold(8, 75, title, kFont);
+    Bold(8, 75, title, kDialogFont);
     std::vector<std::string> rows = (std::vector<std::string>{
         "Eigengewicht, ungünstig"_cp, "Eigengewicht, günstig"_cp, "Ausbaulasten", "Erddruck", "Vorspannung",
         "Setzungen", "Straßenverkehr"_cp, "Fußgängerverkehr"_cp, "Eisenbahnverkehr", "Wind", "Temperatur"});
@@ -1016,7 +1015,7 @@ void Draw_Bridge_Rail_Psi(int, int) {
                                    "Schnee",
                                    "Bauzustand",
                                    "Gleisbelastung"}));
-    Text(Symbol(8, 786, "\xB8", "1", kDark) + 3, 786, "bei Gleisbelastung:", kFont, kDark);
+    Text(Symbol(8, 786, KVO_GLYPH_PSI, "1", kDark) + 3, 786, "bei Gleisbelastung:", kDialogFont, kDark);
     Rows(w, 805, {"1 Gleis belastet", "2 Gleise gleichzeitig", "3 und mehr Gleise"});
     Frame(0, 0, w - 1, h - 1, kGrey);
 }

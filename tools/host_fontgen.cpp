@@ -16,24 +16,13 @@
 #include <vector>
 
 #include "host/cp850.h"
+#include "host/glyphs.h"
 #include "host/replacement.h"
 
-// The host's dialog and print fonts show Greek letters and engineering signs
-// at these bytes instead of their code-page-850 characters; every other byte
-// is its code-page-850 character.
+// Every byte is its code-page-850 character but the host's own signs.
 char32_t Host_Glyph(int byte) {
-    static constexpr struct {
-        unsigned char byte;
-        char32_t glyph;
-    } kHostSigns[] = {
-        {0xC0, U'\u03B3'}, {0xE0, U'\u03B1'}, {0xBA, U'\u03B1'}, {0xB0, U'\u03B8'}, {0xC5, U'\u03BB'},
-        {0xC6, U'\u03BC'}, {0xC7, U'\u03BD'}, {0xCB, U'\u03C1'}, {0xBB, U'\u03B2'}, {0xA3, U'\u0394'},
-        {0xC1, U'\u03B7'}, {0xBC, U'\u03C7'}, {0xB8, U'\u03C8'}, {0xBE, U'\u03B5'}, {0xCC, U'\u03C3'},
-        {0x89, U'\u2030'}, {0xFA, U'\u00B3'}, {0xF2, U'\u2265'}, {0xF3, U'\u2264'}, {0x8C, U'\u2300'},
-        {0xDA, U'\u03C6'}, {0xEC, U'\u221E'}, {0xB2, U'\u03A3'},
-    };
-    for (const auto &sign : kHostSigns)
-        if (sign.byte == byte) return sign.glyph;
+    for (const auto &sign : kvo::host::kHostGlyphs)
+        if (sign.byte == byte) return sign.shown;
     return byte < 0x80 ? char32_t(byte) : kvo::cp850::kUpperHalf[byte - 0x80];
 }
 

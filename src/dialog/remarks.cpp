@@ -82,7 +82,7 @@ char *Edit_Remarks_Text(char *text, const char *title) {
 
     int result = 0;
     Add_View_Picture(area, "UComment.bmp", 14, 5, 75, 70, place.keyColour);
-    const int font = 0x1003 | kFontFaintShadow;
+    const int font = kDialogFontMiddle | kFontFaintShadow;
     Add_View_Text(area, 85, 20, "Geben Sie hier Ihre Anmerkungen ein.", font, BLACK_CI, 0);
     Add_View_Text(area, 85, 35, "Diese werden an geeigneter Stelle", font, BLACK_CI, 0);
     Add_View_Text(area, 85, 50, "in der Druckliste ausgegeben.", font, BLACK_CI, 0);

@@ -1,5 +1,6 @@
 #include "dialog/screen_palette.h"
 
+#include "dialog/view_area.h"
 #include "host/pixels.h"
 
 int cellEnabled, cellDisabled, fontLargeBold, fontBold, fontNormal, fontSmall;
@@ -17,10 +18,10 @@ int activityCellAlways = 1;
 void Init_Screen_Palette() {
     cellEnabled = 1;
     cellDisabled = 0;
-    fontLargeBold = 0x11001;
-    fontBold = 0x11000;
-    fontNormal = 0x1000;
-    fontSmall = 0x1002;
+    fontLargeBold = kDialogFontLarge | kFontBold;
+    fontBold = kDialogFont | kFontBold;
+    fontNormal = kDialogFont;
+    fontSmall = kDialogFontSmall;
     colourBlack = Nearest_RGB_Color(0, 0, 0);
     colourWhite = Nearest_RGB_Color(255, 255, 255);
     colourGrey130 = Nearest_RGB_Color(130, 130, 130);

@@ -169,7 +169,8 @@ void Build_Table_Items(int table) {
         if (t->rowNumbers.on) {
             char number[16];
             std::snprintf(number, sizeof number, "%d:", k);
-            Add_View_Text(t->area, t->left + t->rowNumbers.dx, y + t->rowNumbers.dy, number, 0x1000, grey, 1);
+            Add_View_Text(t->area, t->left + t->rowNumbers.dx, y + t->rowNumbers.dy, number, kDialogFont,
+                          grey, 1);
         }
     }
     if (t->appendIcon.on && !atMax) {
@@ -303,13 +304,13 @@ int Fill_Table_Column() {
         int x, y;
         const char *text;
         int font;
-    } texts[] = {{21, 60, "anwenden auf", 0x1000},
-                 {21, 104, "erste Zeile", 0x1000},
-                 {168, 104, "letzte Zeile", 0x1000},
-                 {21, 141, "Startwert", 0x1000},
-                 {22, 153, "(für erste Zeile)"_cp, 0x1002},
-                 {21, 173, "Inkrement", 0x1000},
-                 {22, 185, "(Zuwachs für jede weitere Zeile)"_cp, 0x1002}};
+    } texts[] = {{21, 60, "anwenden auf", kDialogFont},
+                 {21, 104, "erste Zeile", kDialogFont},
+                 {168, 104, "letzte Zeile", kDialogFont},
+                 {21, 141, "Startwert", kDialogFont},
+                 {22, 153, "(für erste Zeile)"_cp, kDialogFontSmall},
+                 {21, 173, "Inkrement", kDialogFont},
+                 {22, 185, "(Zuwachs für jede weitere Zeile)"_cp, kDialogFontSmall}};
     for (const auto &text : texts)
         Draw_Funny_Text_to_PS(x0 + text.x, y0 + text.y, text.text, text.font, 2);
     int range = 1;
@@ -321,9 +322,9 @@ int Fill_Table_Column() {
     Add_Float_to_PS(x0 + 197, y0 + 165, width, column->format, &increment, 1, 0);
     const int black = Nearest_RGB_Color(0, 0, 0);
     const int whole = Add_Alternativ_Button_to_PS(x0 + 110, y0 + 50, 1, 3, &range, 1, RADIO_BUTTON_LAYOUT);
-    Add_Aligned_Connected_Text_to_Button_of_PS(whole, "gesamte Spalte", 0x1000, black);
+    Add_Aligned_Connected_Text_to_Button_of_PS(whole, "gesamte Spalte", kDialogFont, black);
     const int part = Add_Alternativ_Button_to_PS(x0 + 110, y0 + 67, 1, 3, &range, 2, RADIO_BUTTON_LAYOUT);
-    Add_Aligned_Connected_Text_to_Button_of_PS(part, "Zeilenausschnitt", 0x1000, black);
+    Add_Aligned_Connected_Text_to_Button_of_PS(part, "Zeilenausschnitt", kDialogFont, black);
     Add_Single_Button_to_PS(x0 + 19, y0 + 210, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x0 + 152, y0 + 210, 1, 0, 0, "");
     Add_Single_Button_to_PS(x0 + 285, y0 + 210, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);

@@ -536,7 +536,7 @@ void Add_View_Number_Field(int area, int x, int y, double *value, const char *fo
     ViewItem *item = New_Item(a, kItemNumberField);
     item->x0 = x;
     item->y0 = y;
-    item->font = Strip_Style(font) & ~kFontFieldBit;
+    item->font = Strip_Style(font) & ~kDialogFontFamily;
     item->x1 = (font & kFontBold) ? 1 : 0;
     item->colour = colour;
     item->number = value;
@@ -554,7 +554,7 @@ void Add_View_Text_Field(int area, int x, int y, char *buffer, int font, int col
     ViewItem *item = New_Item(a, kItemTextField);
     item->x0 = x;
     item->y0 = y;
-    item->font = Strip_Style(font) & ~kFontFieldBit;
+    item->font = Strip_Style(font) & ~kDialogFontFamily;
     item->x1 = (font & kFontBold) ? 1 : 0;
     item->colour = colour;
     item->text = buffer;

@@ -369,7 +369,7 @@ void Draw_Picture_Placeholder(int x0, int y0, int x1, int y1, const char *toolti
     pxLine(x1, y1, x0, y1);
     pxLine(x0, y1, x0, y0);
     if (!tooltip) return;
-    Pop_RFont(0x1000);
+    Pop_RFont(kDialogFont);
     int n = 0;
     while (tooltip[n] && tooltip[n] != ' ' && tooltip[n] != '\n' &&
            pxQTxX(tooltip, n + 1).right <= x1 - x0 - 2)

@@ -339,7 +339,7 @@ int Show_Tooltip_Box(int x, int y, const char *text, int screenMargin) {
         if (!lf) break;
         p = lf + 1;
     }
-    Pop_RFont(0x1000);
+    Pop_RFont(kDialogFont);
     int widest = 0;
     for (const std::string &line : lines) {
         const PxExtent e = pxQTxX(line.c_str(), static_cast<int>(line.size()));

@@ -46,13 +46,12 @@ int Draw_Message() {
 namespace {
 // The box of Show_Message: the screen block under it, 0 while none shows.
 int shownBlock = 0;
-constexpr int kBoxFont = 0x1000;
 constexpr int kBoxLine = 16;
 
 kvo::host::detail::PxPen Box_Pen(int colour) {
     kvo::host::detail::PxPen pen;
     pen.colour = colour;
-    pen.font = kBoxFont;
+    pen.font = kDialogFont;
     pen.clip = {0, 0, NPIXEL_X - 1, NPIXEL_Y - 1};
     return pen;
 }
@@ -63,7 +62,7 @@ int Show_Message() {
     Quit_Message();
     pending.modeless = true;
     Echo(pending);
-    const kvo::host::HostFontFace &face = kvo::host::Font_Face(kBoxFont);
+    const kvo::host::HostFontFace &face = kvo::host::Font_Face(kDialogFont);
     // Wide enough for a changing line of text under its lines (the wait box's).
     int width = 280;
     for (const auto &line : pending.lines)

@@ -26,6 +26,16 @@ struct PxExtent {
 void Init_Grafik_Mode();
 void Exit_Grafik_Mode();
 
+// The dialog fonts: the family bit and a size, drawn in faces of 10, 13, 8,
+// 12, 11 and 14 pixels; style bits above 0xffff keep the face.
+inline constexpr int kDialogFontFamily = 0x1000;
+inline constexpr int kDialogFont = kDialogFontFamily;           // 10 px: labels, fields, lists
+inline constexpr int kDialogFontLarge = kDialogFontFamily + 1;  // 13 px
+inline constexpr int kDialogFontSmall = kDialogFontFamily + 2;  // 8 px: indices and notes
+inline constexpr int kDialogFontMiddle = kDialogFontFamily + 3; // 12 px
+inline constexpr int kDialogFontTitle = kDialogFontFamily + 4;  // 11 px: the annex pages' titles
+inline constexpr int kDialogFontBig = kDialogFontFamily + 5;    // 14 px
+
 void Init_RFont();
 // Selects a font (the previous one is kept on a stack).
 void Pop_RFont(int font);

@@ -20,7 +20,7 @@ namespace {
 
 const HostFontFace &Font_Face(int font) {
     constexpr int kFaces = static_cast<int>(sizeof kFontFaces / sizeof kFontFaces[0]);
-    if (!(font & 0x1000)) return kFontFaces[0];
+    if (!(font & kDialogFontFamily)) return kFontFaces[0];
     const int size = font & 0xfff;
     return kFontFaces[size + 1 < kFaces ? size + 1 : 1];
 }

@@ -21,13 +21,12 @@ constexpr int kTitleHeight = 24;
 constexpr int kButtonHeight = 24;
 constexpr int kFieldHeight = 18;
 // The host draws its own elements in the dialog font.
-constexpr int kSheetFont = 0x1000;
 constexpr int kSliderWidth = 16;
 constexpr int kListButton = 12; // the drop-down key at a list's right end
 constexpr int kListRow = 14;
 constexpr int kStepKeyWidth = 11; // the step keys beside a number field
 
-PxPen Pen(int colour, int font = kSheetFont) {
+PxPen Pen(int colour, int font = kDialogFont) {
     PxPen pen;
     pen.colour = colour;
     pen.font = font;
@@ -41,11 +40,11 @@ void Fill(int colour, int x0, int y0, int x1, int y1) {
 void Frame(int colour, int x0, int y0, int x1, int y1) {
     Pixel_Backend().Frame_Rect(Pen(colour), x0, y0, x1, y1);
 }
-void Text(int colour, int x, int baseline, const std::string &text, int font = kSheetFont) {
+void Text(int colour, int x, int baseline, const std::string &text, int font = kDialogFont) {
     if (!text.empty())
         Pixel_Backend().Text(Pen(colour, font), x, baseline, text.data(), static_cast<int>(text.size()), 0);
 }
-const HostFontFace &Sheet_Face() { return Font_Face(kSheetFont); }
+const HostFontFace &Sheet_Face() { return Font_Face(kDialogFont); }
 int Width(const std::string &text) {
     return Face_Text_Width(Sheet_Face(), text.data(), static_cast<int>(text.size()));
 }

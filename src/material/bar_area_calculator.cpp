@@ -26,7 +26,7 @@ double keptCounts[kCalculatorRows] = {};
 // A value box as wide as a field of 11 characters on the row's baseline y,
 // its text in the sheet colour of its state (0 normal, -1 grey, else dark).
 void Draw_Calculator_Value(int x, int y, const char *text, int state) {
-    Pop_RFont(kSheetFont);
+    Pop_RFont(kDialogFont);
     pxFgc(-1);
     pxRect(x, y - kFieldBaseline, x + Float_Field_Width(kBoxCharacters) - 1, y - kFieldBaseline + 17);
     pxFgc(state == 0 ? BLACK_CI : state == -1 ? -6 : -9);
@@ -68,7 +68,7 @@ double Run_Bar_Area_Calculator() {
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Bew.fläche Stabstahl"_cp, 1, 1);
     for (int i = 0; i < kCalculatorRows; ++i) {
         const int y = y0 + kRowTop + kRowStep * i;
-        Draw_Funny_Text_to_PS(x0 + 16, y, Get_Bar_Area_Row_Label(i), kSheetFont, kLabelNormal);
+        Draw_Funny_Text_to_PS(x0 + 16, y, Get_Bar_Area_Row_Label(i), kDialogFont, kLabelNormal);
         const int field =
             Add_Float_to_PS(x0 + kCountX, y - kFieldBaseline, 2, "%2.0f", &counts[i], kActive, kCountId + i);
         Add_SingleStep_to_Float(field, 0.0, 1.0, kLargestCount);
@@ -76,7 +76,7 @@ double Run_Bar_Area_Calculator() {
     // The line halfway between the last row's field and the total's box.
     const int totalY = y0 + kRowTop + kRowStep * kCalculatorRows;
     const int lineY = totalY - kFieldBaseline - (kRowStep - 18) / 2 - 1;
-    Draw_Funny_Text_to_PS(x0 + 16, totalY, "▓ ="_cp, kSheetFont, kLabelNormal);
+    Draw_Funny_Text_to_PS(x0 + 16, totalY, "▓ ="_cp, kDialogFont, kLabelNormal);
     const int breakButton =
         Add_Single_Button_to_PS(x0 + 12, y1 - 30, kActive, kBreakId, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Set_Comment_to_Button_PS(breakButton, "abbrechen");

@@ -153,7 +153,7 @@ void Build_Creep_Sheet(CreepSheet &s, int x0, int y0, int x1, int y1) {
     } else {
         Draw_Funny_Text_to_PS(x0 + 9, y0 + 45 + kFieldBaseline,
                               s.mode == 1 ? "Endkriechzahl berechnen" : "Endschwindmaß berechnen"_cp,
-                              kSheetFont, kLabelNormal);
+                              kDialogFont, kLabelNormal);
     }
     s.phiField = Add_Float_to_PS(x0 + 218, y0 + 43, 5, "%5.3f", &s.phi, kActive, kPhiId);
     s.epsField = Add_Float_to_PS(x0 + 218, y0 + 69, 5, "%5.3f", &s.eps, kActive, kEpsId);

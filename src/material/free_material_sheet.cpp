@@ -74,7 +74,7 @@ void Draw_Free_Labels(const FreeSheet &s) {
     Draw_Funny_Text_to_PS(x0 + 56, y0 + 63,
                           s.isConcrete ? "Nicht zugfestes Material (Beton)"
                                        : "Zugfestes Material (Bewehrung)",
-                          kSheetFont, kLabelNormal);
+                          kDialogFont, kLabelNormal);
     if (!s.isConcrete) {
         label(kColumn, 44, "f", "yk");
         label(kColumn, 67, "f", "tk");

@@ -35,7 +35,7 @@ int Edit_Scale_Dialog(double *scale) {
     const int buffering = pxBuff(-1);
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "", 1, 1);
     // The text stands on the field's baseline.
-    Draw_Funny_Text_to_PS(x0 + 14, y0 + 34 + kFieldBaseline, "Maßstab  1 :"_cp, kSheetFont, kLabelNormal);
+    Draw_Funny_Text_to_PS(x0 + 14, y0 + 34 + kFieldBaseline, "Maßstab  1 :"_cp, kDialogFont, kLabelNormal);
     const int field = Add_Float_to_PS(x0 + 104, y0 + 34, 3, "%3.0f", &value, kActive, kFieldId);
     Add_SingleStep_to_Float(field, 0.0, kScaleStep, kLargestScale);
     const int breakButton =

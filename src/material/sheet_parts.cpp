@@ -45,7 +45,7 @@ int Sheet_Text_Width(const char *text, int font) { return text ? Get_Text_Width_
 int Float_Field_Width(int digits) { return digits * Sheet_Text_Width("0") + 7; }
 
 int Sheet_Symbol_Width(const char *letter, const char *index, const char *rest) {
-    return Sheet_Text_Width(letter) + Sheet_Text_Width(index, kSheetIndexFont) + Sheet_Text_Width(rest);
+    return Sheet_Text_Width(letter) + Sheet_Text_Width(index, kDialogFontSmall) + Sheet_Text_Width(rest);
 }
 
 int Draw_Sheet_Symbol(int x, int y, const char *letter, const char *index, const char *rest, bool normal) {
@@ -54,8 +54,8 @@ int Draw_Sheet_Symbol(int x, int y, const char *letter, const char *index, const
         x += Sheet_Text_Width(letter);
     }
     if (index) {
-        Draw_Sheet_Label(x, y + kIndexDrop, index, normal, kSheetIndexFont);
-        x += Sheet_Text_Width(index, kSheetIndexFont);
+        Draw_Sheet_Label(x, y + kIndexDrop, index, normal, kDialogFontSmall);
+        x += Sheet_Text_Width(index, kDialogFontSmall);
     }
     if (rest) {
         Draw_Sheet_Label(x, y, rest, normal);

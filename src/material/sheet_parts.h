@@ -6,6 +6,8 @@
 // that shows the chosen entry and takes an entry's text or position.
 #pragma once
 
+#include "host/pixels.h"
+
 #include <string>
 #include <vector>
 
@@ -24,14 +26,12 @@ void Keep_Sheet_Displacement(SheetCentre *centre);
 // A refusal or a note in the host's message box (the text is never a format).
 void Show_Sheet_Message(const char *text, void *context = nullptr);
 
-// Label fonts and modes: normal while the element takes part, grey otherwise.
-inline constexpr int kSheetFont = 0x1000;
-inline constexpr int kSheetIndexFont = 0x1002;
+// Label modes: normal while the element takes part, grey otherwise.
 inline constexpr int kLabelNormal = 2;
 inline constexpr int kLabelGrey = 1;
 // y is the text's baseline.
-void Draw_Sheet_Label(int x, int y, const char *text, bool normal, int font = kSheetFont);
-int Sheet_Text_Width(const char *text, int font = kSheetFont);
+void Draw_Sheet_Label(int x, int y, const char *text, bool normal, int font = kDialogFont);
+int Sheet_Text_Width(const char *text, int font = kDialogFont);
 
 // Where labels stand against the host's fields: a field's text baseline lies
 // 13 pixels below its top; a label before a field ends 4 pixels left of it;

@@ -3,6 +3,7 @@
 // and the lattice girder. Written as table blocks straight into the print
 // list; the layout calls place the two tables side by side.
 #include "host/cp850.h"
+#include "host/glyphs.h"
 #include "host/numbers.h"
 #include "host/printlayout.h"
 #include "material/stbmat.h"
@@ -15,13 +16,6 @@
 namespace {
 
 // Single-byte symbols of the print font.
-constexpr const char *kEps = "\xBE";
-constexpr const char *kBeta = "\xBB";
-constexpr const char *kSigma = "\xCC";
-constexpr const char *kRho = "\xCB";
-constexpr const char *kGamma = "\xC0";
-constexpr const char *kPerMille = "\x89";
-constexpr const char *kRelation = "\xF2";
 
 constexpr int kSideBySideSlot = 8;
 
@@ -40,18 +34,19 @@ void Print_New_Concrete_Table(FILE *printList, const MaterialSet *set, int nonli
     const bool showDensity = c.lightweight || c.classIndex == kConcreteFreeClass;
     Write_Oli_Table_Head(printList, "0 0 0\n1 1 -1 -1 1\n8.5\n");
     if (nonlinear)
-        Oli_Print(printList, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r "_cp, kEps,
-                  kEps);
+        Oli_Print(printList, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r "_cp,
+                  KVO_GLYPH_EPSILON, KVO_GLYPH_EPSILON);
     else
         Oli_Print(printList, " Beton     f╬\\ck╬r   %s   %s╬\\c2╬r   %s╬\\c2u╬r   n╬\\c╬r "_cp,
-                  austrian ? "Í╬\\d╬r"_cp : "║ "_cp, kEps, kEps);
-    if (showDensity) Oli_Print(printList, "  %s╬\\c╬r "_cp, kRho);
+                  austrian ? "Í╬\\d╬r"_cp : "║ "_cp, KVO_GLYPH_EPSILON, KVO_GLYPH_EPSILON);
+    if (showDensity) Oli_Print(printList, "  %s╬\\c╬r "_cp, KVO_GLYPH_RHO);
     Oli_Print(printList, "%s", "    E╬\\cm╬r   f╬\\ctm╬r \n"_cp);
     if (nonlinear)
-        Oli_Print(printList, "          MN/m╬/2╬r MN/m╬/2╬r  %s     %s     -   "_cp, kPerMille, kPerMille);
+        Oli_Print(printList, "          MN/m╬/2╬r MN/m╬/2╬r  %s     %s     -   "_cp, KVO_GLYPH_PER_MILLE,
+                  KVO_GLYPH_PER_MILLE);
     else
         Oli_Print(printList, "          MN/m╬/2╬r %s  %s     %s     -   "_cp,
-                  austrian ? "MN/m╬/2╬r"_cp : " -   ", kPerMille, kPerMille);
+                  austrian ? "MN/m╬/2╬r"_cp : " -   ", KVO_GLYPH_PER_MILLE, KVO_GLYPH_PER_MILLE);
     if (showDensity) Oli_Print(printList, "%s", "kg/m╬/3╬r"_cp);
     Oli_Print(printList, "%s", "  MN/m╬/2╬r  MN/m╬/2╬r\n"_cp);
 
@@ -77,41 +72,45 @@ void Print_New_Concrete_Table(FILE *printList, const MaterialSet *set, int nonli
     else
         Oli_Print(printList,
                   " Bemessungswert der Zylinderdruckfestigkeit f╬\\cd╬r = %sf╬\\ck╬r / %s╬\\c╬r\n"_cp,
-                  austrian ? "" : "║╬\\c╬r "_cp, kGamma);
+                  austrian ? "" : "║╬\\c╬r "_cp, KVO_GLYPH_GAMMA);
     if (austrian) Oli_Print(printList, "%s", "  Rechenwert der Schubspannungen Í╬\\d╬r\n"_cp);
     Oli_Print(printList,
-              " Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\c2╬r,  Bruchdehnung %s╬\\c2u╬r\n"_cp, kEps,
-              kEps);
+              " Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\c2╬r,  Bruchdehnung %s╬\\c2u╬r\n"_cp,
+              KVO_GLYPH_EPSILON, KVO_GLYPH_EPSILON);
     Oli_Print(
         printList,
         " Betonspannungen %s╬\\c╬r = f╬\\cd╬r (1-(1-%s╬\\c╬r/%s╬\\c2╬r)╬/n╬r) für 0%s%s╬\\c╬r>%s╬\\c2╬r  und  %s╬\\c╬r = f╬\\cd╬r für %s╬\\c2╬r%s%s╬\\c╬r>%s╬\\c2u╬r\n"_cp,
-        kSigma, kEps, kEps, kRelation, kEps, kEps, kSigma, kEps, kRelation, kEps, kEps);
+        KVO_GLYPH_SIGMA, KVO_GLYPH_EPSILON, KVO_GLYPH_EPSILON, KVO_GLYPH_AT_LEAST, KVO_GLYPH_EPSILON,
+        KVO_GLYPH_EPSILON, KVO_GLYPH_SIGMA, KVO_GLYPH_EPSILON, KVO_GLYPH_AT_LEAST, KVO_GLYPH_EPSILON,
+        KVO_GLYPH_EPSILON);
     Oli_Print(printList, "%s",
               " Elastizitätsmodul E╬\\cm╬r, Mittelwert der zentrischen Zugfestigkeit f╬\\ctm╬r"_cp);
-    if (showDensity) Oli_Print(printList, ", Rohdichte %s╬\\c╬r"_cp, kRho);
+    if (showDensity) Oli_Print(printList, ", Rohdichte %s╬\\c╬r"_cp, KVO_GLYPH_RHO);
     Oli_Print(printList, "\n0 0 -1 -1\n");
 }
 
 void Print_Old_Concrete_Table(FILE *printList, const MaterialSet *set, int legend) {
     const ConcreteEntry &c = set->concretes[0];
     Write_Oli_Table_Head(printList, "0 0 0\n1 1 -1 -1 1\n5.5\n");
-    Oli_Print(printList, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n"_cp, kBeta, kBeta,
-              kEps);
-    Oli_Print(printList, "        MN/m╬/2╬r  MN/m╬/2╬r   %s      -      MN/m╬/2╬r\n"_cp, kPerMille);
+    Oli_Print(printList, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n"_cp,
+              KVO_GLYPH_BETA, KVO_GLYPH_BETA, KVO_GLYPH_EPSILON);
+    Oli_Print(printList, "        MN/m╬/2╬r  MN/m╬/2╬r   %s      -      MN/m╬/2╬r\n"_cp, KVO_GLYPH_PER_MILLE);
     Oli_Print(printList, " %s %6.1lf %6.1lf%6.2lf%8.2lf%9.1lf\n", c.name, c.fck, c.fcd, c.epsC2, c.exponent,
               c.ecm);
     if (!legend) return;
     Print_Legend_Start(printList, 3);
     Oli_Print(printList,
-              "  Würfeldruckfestigkeit %s╬\\WN╬r,  Rechenwert der Betondruckfestigkeit %s╬\\R╬r\n"_cp, kBeta,
-              kBeta);
+              "  Würfeldruckfestigkeit %s╬\\WN╬r,  Rechenwert der Betondruckfestigkeit %s╬\\R╬r\n"_cp,
+              KVO_GLYPH_BETA, KVO_GLYPH_BETA);
     Oli_Print(printList,
               "  Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\b1╬r,  Elastizitätsmodul E╬\\b╬r\n"_cp,
-              kEps);
+              KVO_GLYPH_EPSILON);
     Oli_Print(
         printList,
         "  Betonspannungen %s╬\\b╬r = %s╬\\R╬r (1-(1-%s╬\\b╬r/%s╬\\b1╬r)╬/n╬r) für 0%s%s╬\\b╬r>%s╬\\b1╬r  und  %s╬\\b╬r = %s╬\\R╬r für %s╬\\b1╬r%s%s╬\\b╬r>%s╬\\b1u╬r\n"_cp,
-        kSigma, kBeta, kEps, kEps, kRelation, kEps, kEps, kSigma, kBeta, kEps, kRelation, kEps, kEps);
+        KVO_GLYPH_SIGMA, KVO_GLYPH_BETA, KVO_GLYPH_EPSILON, KVO_GLYPH_EPSILON, KVO_GLYPH_AT_LEAST,
+        KVO_GLYPH_EPSILON, KVO_GLYPH_EPSILON, KVO_GLYPH_SIGMA, KVO_GLYPH_BETA, KVO_GLYPH_EPSILON,
+        KVO_GLYPH_AT_LEAST, KVO_GLYPH_EPSILON, KVO_GLYPH_EPSILON);
     Oli_Print(printList, "0 0 -1 -1\n");
 }
 
@@ -123,8 +122,9 @@ void Print_New_Steel_Row(FILE *printList, const std::string &name, double fyk, d
 void Print_New_Steel_Table(FILE *printList, const MaterialSet *set, int extraSteel, int markFree,
                            int legend) {
     const SteelEntry &s0 = set->steels[0];
-    Oli_Print(printList, " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   %s╬\\su╬r     E╬\\s╬r\n"_cp, kEps);
-    Oli_Print(printList, "              MN/m╬/2╬r  MN/m╬/2╬r   %s     MN/m╬/2╬r\n"_cp, kPerMille);
+    Oli_Print(printList, " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   %s╬\\su╬r     E╬\\s╬r\n"_cp,
+              KVO_GLYPH_EPSILON);
+    Oli_Print(printList, "              MN/m╬/2╬r  MN/m╬/2╬r   %s     MN/m╬/2╬r\n"_cp, KVO_GLYPH_PER_MILLE);
     std::string name = s0.name;
     if (markFree && s0.classIndex == kSteelFreeClass) name += " ╬T(unten)╬r"_cp;
     Print_New_Steel_Row(printList, name, s0.fykDesign, s0.ftk, s0.epsUk, s0.es);
@@ -150,15 +150,17 @@ void Print_New_Steel_Table(FILE *printList, const MaterialSet *set, int extraSte
     }
     if (!legend) return;
     Print_Legend_Start(printList, 3);
-    Oli_Print(printList, " Bemessungswert der Streckgrenze f╬\\yd╬r = f╬\\yk╬r / %s╬\\s╬r\n"_cp, kGamma);
-    Oli_Print(printList, " Bemessungswert der Zugfestigkeit f╬\\td╬r = f╬\\tk╬r / %s╬\\s╬r\n"_cp, kGamma);
-    Oli_Print(printList, " Stahlbruchdehnung %s╬\\su╬r, Elastizitätsmodul E╬\\s╬r\n"_cp, kEps);
+    Oli_Print(printList, " Bemessungswert der Streckgrenze f╬\\yd╬r = f╬\\yk╬r / %s╬\\s╬r\n"_cp,
+              KVO_GLYPH_GAMMA);
+    Oli_Print(printList, " Bemessungswert der Zugfestigkeit f╬\\td╬r = f╬\\tk╬r / %s╬\\s╬r\n"_cp,
+              KVO_GLYPH_GAMMA);
+    Oli_Print(printList, " Stahlbruchdehnung %s╬\\su╬r, Elastizitätsmodul E╬\\s╬r\n"_cp, KVO_GLYPH_EPSILON);
     Oli_Print(printList, "0 0 -1 -1\n");
 }
 
 void Print_Old_Steel_Table(FILE *printList, const MaterialSet *set, int extraSteel, int legend) {
     const SteelEntry &s0 = set->steels[0];
-    Oli_Print(printList, " Bewehrung      %s╬\\S╬r      E╬\\s╬r\n"_cp, kBeta);
+    Oli_Print(printList, " Bewehrung      %s╬\\S╬r      E╬\\s╬r\n"_cp, KVO_GLYPH_BETA);
     Oli_Print(printList, "%s", "               MN/m╬/2╬r   MN/m╬/2╬r\n"_cp);
     Oli_Print(printList, "%-13s %6.1lf%9.1lf\n", s0.name, s0.fyd, s0.es);
     int other = -1;
@@ -172,7 +174,7 @@ void Print_Old_Steel_Table(FILE *printList, const MaterialSet *set, int extraSte
                   Get_Steel_Fyk(extraSteel), 210000.0);
     if (!legend) return;
     Print_Legend_Start(printList, 2);
-    Oli_Print(printList, " Streckgrenze der Bewehrung %s╬\\S╬r\n"_cp, kBeta);
+    Oli_Print(printList, " Streckgrenze der Bewehrung %s╬\\S╬r\n"_cp, KVO_GLYPH_BETA);
     Oli_Print(printList, "%s", " Elastizitätsmodul E╬\\s╬r\n"_cp);
     Oli_Print(printList, "0 0 -1 -1\n");
 }

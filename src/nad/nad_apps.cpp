@@ -210,7 +210,7 @@ int Run_Annex_Display_Options_Sheet() {
         char service[120];
         std::snprintf(service, sizeof service, "(%s)", e.service);
         // Grey, on the baseline of the caption of its button (24 px high).
-        Draw_Funny_Text_to_PS(x0 + 120, y0 + 58 + 18 * i + 16, service, 0x1000, 1);
+        Draw_Funny_Text_to_PS(x0 + 120, y0 + 58 + 18 * i + 16, service, kDialogFont, 1);
     }
     Add_Single_Button_to_PS(x0 + 240, y1 - 30, 1, kCancelId, "abbrechen", nullptr, 0);
     Add_Single_Button_to_PS(x0 + 262, y1 - 30, 1, kOkId, "ok", nullptr, 0);

@@ -64,7 +64,7 @@ void Build_EC0_Annex_Page(int area, AnnexRecordEC0 *record, int editable) {
         Add_View_Rectangle(area, 10, top, 350, top + 19, band);
         Add_View_Check_Box(area, 35, top + 14, "                         ", 0, black, s.expanded,
                            &enabledCell);
-        Add_View_Text(area, 35, top + 15, s.title.c_str(), 0x11004, black, 0);
+        Add_View_Text(area, 35, top + 15, s.title.c_str(), kDialogFontTitle | kFontBold, black, 0);
         const bool open = s.expanded == nullptr || *s.expanded != 0;
         if (open) Place_Blocks(area, top, s, black);
         // Only the buildings band has a band after it.

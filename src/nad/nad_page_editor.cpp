@@ -99,7 +99,7 @@ int Run_Annex_Editor(int argc, const char *const *argv) {
     const int reg = Add_Register_to_PS(x0 + 10, y0 + 30, x1 - 10, y1 - 45, 20);
     for (int p = 0; p < kEditorPageCount; ++p) {
         Add_Member_to_Register(reg, x0 + 10 + 60 * p, x0 + 68 + 60 * p, 1, kEditorRegisterIdBase + p);
-        Draw_Funny_Text_to_PS(x0 + 22 + 60 * p, y0 + 45, kPageNames[p], 0x1000, 0);
+        Draw_Funny_Text_to_PS(x0 + 22 + 60 * p, y0 + 45, kPageNames[p], kDialogFont, 0);
     }
     Set_Selected_Register_Member(reg, kEditorRegisterIdBase + session.page);
     Add_Single_Button_to_PS(x0 + 30, y1 - 35, 1, kEditorCloseId, "schließen"_cp, nullptr, 0);

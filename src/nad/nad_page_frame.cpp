@@ -70,8 +70,7 @@ ViewValueCheck Adapter_For(ContentCheck check) {
 
 // A symbol: its main letters in the normal font, the index small after them.
 void Add_Symbol(int area, int x, int y, const std::string &symbol, const std::string &index) {
-    Add_Symbol_Text(area, x, y, symbol.c_str(), index.c_str(), kAnnexFontNormal, kAnnexFontSmall,
-                    colours.black);
+    Add_Symbol_Text(area, x, y, symbol.c_str(), index.c_str(), kDialogFont, kDialogFontSmall, colours.black);
 }
 
 std::vector<std::string> Split_Lines(const std::string &text) {
@@ -106,9 +105,9 @@ void Add_Marked_Text(int area, int x, int y, const std::string &text, int font) 
         std::size_t mark = text.find('\xCE', at);
         const std::string piece = text.substr(at, mark == std::string::npos ? std::string::npos : mark - at);
         if (!piece.empty()) {
-            Add_View_Text(area, x, index ? y + 2 : y, piece.c_str(), index ? kAnnexFontSmall : font,
+            Add_View_Text(area, x, index ? y + 2 : y, piece.c_str(), index ? kDialogFontSmall : font,
                           colours.black, 0);
-            x += Measure_Text_In_Font(piece.c_str(), index ? kAnnexFontSmall : font);
+            x += Measure_Text_In_Font(piece.c_str(), index ? kDialogFontSmall : font);
         }
         if (mark == std::string::npos || mark + 1 >= text.size()) return;
         index = text[mark + 1] == '\\';
@@ -150,17 +149,17 @@ struct Placer {
     void Put_Lines(int x, int y, const std::string &text) const {
         const std::vector<std::string> lines = Split_Lines(text);
         for (std::size_t k = 0; k < lines.size(); ++k)
-            Put_Text(area, x, y + 11 * static_cast<int>(k), lines[k].c_str(), kAnnexFontSmall, colours.black,
+            Put_Text(area, x, y + 11 * static_cast<int>(k), lines[k].c_str(), kDialogFontSmall, colours.black,
                      0);
     }
 
     // The index of a small-font text's symbol, in the blanks after its first
-    // letters ("von \xBC      ansetzen", "k   vorgeben"), 2 px lower.
+    // letters ("von χ      ansetzen", "k   vorgeben"), 2 px lower.
     void Put_Index_After(int x, int y, const std::string &text, const std::string &index, int colour) const {
         const std::size_t blanks = text.find("   ");
         const std::string symbol = text.substr(0, blanks == std::string::npos ? text.size() : blanks);
-        Put_Text(area, x + Measure_Text_In_Font(symbol.c_str(), kAnnexFontSmall) + 1, y + 2, index.c_str(),
-                 kAnnexFontSmall, colour, 0);
+        Put_Text(area, x + Measure_Text_In_Font(symbol.c_str(), kDialogFontSmall) + 1, y + 2, index.c_str(),
+                 kDialogFontSmall, colour, 0);
     }
 
     // The width of a number field's text (fields are set in the system font).
@@ -185,17 +184,15 @@ struct Placer {
         }
         if (second && f.label != "s. NA-DE") {
             Put_Symbol(area, 67, y, f.symbol, f.index);
-            Put_Text(area, 82, y, f.label.c_str(), kAnnexFontSmall, colours.black, 0);
+            Put_Text(area, 82, y, f.label.c_str(), kDialogFontSmall, colours.black, 0);
             return;
         }
         Put_Symbol(area, 67, y, f.symbol, f.index);
         // After the symbol with its index, never on it.
         const int after =
-            67 + Measure_Symbol_Text(f.symbol.c_str(), f.index.c_str(), kAnnexFontNormal, kAnnexFontSmall) +
-            6;
+            67 + Measure_Symbol_Text(f.symbol.c_str(), f.index.c_str(), kDialogFont, kDialogFontSmall) + 6;
         const int x = f.label.rfind("= Funkt.", 0) == 0 ? 99 : f.label[0] == '(' ? 105 : 87;
-        Put_Text(area, std::max(second ? 82 : x, after), y, f.label.c_str(), kAnnexFontNormal, colours.black,
-                 0);
+        Put_Text(area, std::max(second ? 82 : x, after), y, f.label.c_str(), kDialogFont, colours.black, 0);
     }
 
     // One row of fields: numbers spread over the middle column (one at 136,
@@ -272,32 +269,31 @@ struct Placer {
                     Put_Text(area,
                              std::max(121, x +
                                                Measure_Symbol_Text(f->symbol.c_str(), f->index.c_str(),
-                                                                   kAnnexFontNormal, kAnnexFontSmall) +
+                                                                   kDialogFont, kDialogFontSmall) +
                                                6),
-                             y, f->label.c_str(), kAnnexFontNormal, colours.black, 0);
+                             y, f->label.c_str(), kDialogFont, colours.black, 0);
                 else if (!f->label.empty())
                     Put_Text(area,
                              firstInRow ? 206
                                         : std::max(x + 20, x +
                                                                Measure_Symbol_Text(
                                                                    f->symbol.c_str(), f->index.c_str(),
-                                                                   kAnnexFontNormal, kAnnexFontSmall) +
+                                                                   kDialogFont, kDialogFontSmall) +
                                                                6),
-                             y, f->label.c_str(), kAnnexFontSmall, colours.black, 0);
-                x += Measure_Symbol_Text(f->symbol.c_str(), f->index.c_str(), kAnnexFontNormal,
-                                         kAnnexFontSmall) +
+                             y, f->label.c_str(), kDialogFontSmall, colours.black, 0);
+                x += Measure_Symbol_Text(f->symbol.c_str(), f->index.c_str(), kDialogFont, kDialogFontSmall) +
                      10;
                 break;
             case AnnexFieldKind::CheckBox: {
                 const std::vector<std::string> lines = Split_Lines(f->label);
                 if (!f->symbol.empty()) // "k" of "k   cr nach NA-DE anwenden", in the text's blanks
-                    Put_Text(area, 62, y, f->symbol.c_str(), kAnnexFontSmall, colours.black, 0);
-                Put_Check_Box(area, 62, y, lines[0].c_str(), kAnnexFontSmall, colours.black, f->cell,
+                    Put_Text(area, 62, y, f->symbol.c_str(), kDialogFontSmall, colours.black, 0);
+                Put_Check_Box(area, 62, y, lines[0].c_str(), kDialogFontSmall, colours.black, f->cell,
                               Enable_Cell(f->enabled));
                 if (f->onCheck) Put_Check_Callback(area, Adapter_For(f->onCheck));
                 // Further lines under the first one (the box draws its text at its x).
                 for (std::size_t i = 1; i < lines.size(); ++i)
-                    Put_Text(area, 62, y + 11 * static_cast<int>(i), lines[i].c_str(), kAnnexFontSmall,
+                    Put_Text(area, 62, y + 11 * static_cast<int>(i), lines[i].c_str(), kDialogFontSmall,
                              colours.black, 0);
                 if (!f->index.empty() && lines.size() > 1) // the index of the last line's symbol
                     Put_Index_After(62, y + 11 * static_cast<int>(lines.size() - 1), lines.back(), f->index,
@@ -307,7 +303,7 @@ struct Placer {
             }
             case AnnexFieldKind::Radio: {
                 const int rx = firstInRow ? 62 : std::max(x, 110);
-                Put_Radio(area, rx, y, f->label.c_str(), f->label.empty() ? 0 : kAnnexFontSmall,
+                Put_Radio(area, rx, y, f->label.c_str(), f->label.empty() ? 0 : kDialogFontSmall,
                           colours.black, f->ownValue, f->cell, Enable_Cell(f->enabled));
                 if (f->onCheck) Put_Check_Callback(area, Adapter_For(f->onCheck));
                 if (!f->index.empty()) // "c" of "k   vorgeben", grey with its button
@@ -410,19 +406,17 @@ struct Placer {
         // set on two lines, so that it keeps clear of the radio buttons at 55.
         const std::size_t paren = g.clause.find('(');
         if (paren != std::string::npos && paren > 0 &&
-            Measure_Text_In_Font(g.clause.c_str(), kAnnexFontNormal) > 24) {
-            Add_Annex_Row(area, style, y, height, g.clause.substr(0, paren).c_str(), "", "",
-                          kAnnexFontNormal);
-            Add_View_Text(area, 10, y + 11, g.clause.substr(paren).c_str(), kAnnexFontNormal, colours.black,
-                          0);
+            Measure_Text_In_Font(g.clause.c_str(), kDialogFont) > 24) {
+            Add_Annex_Row(area, style, y, height, g.clause.substr(0, paren).c_str(), "", "", kDialogFont);
+            Add_View_Text(area, 10, y + 11, g.clause.substr(paren).c_str(), kDialogFont, colours.black, 0);
         } else {
-            Add_Annex_Row(area, style, y, height, g.clause.c_str(), "", "", kAnnexFontNormal);
+            Add_Annex_Row(area, style, y, height, g.clause.c_str(), "", "", kDialogFont);
         }
         Layout(y, g);
         const int lines = static_cast<int>(g.explanation.size());
         for (int k = 0; k < lines; ++k)
             Add_Marked_Text(area, 206, y - 5 + 11 * k + (k == 2 ? -1 : 0),
-                            g.explanation[static_cast<std::size_t>(k)], kAnnexFontSmall);
+                            g.explanation[static_cast<std::size_t>(k)], kDialogFontSmall);
         return y + height;
     }
 };
@@ -434,7 +428,7 @@ int Add_Annex_Row(int area, AnnexPageStyle style, int y, int height, const char 
     Look_Up_Colours();
     int top = y - 5;
     if (style == AnnexPageStyle::EC5 || style == AnnexPageStyle::EC3) top = y - 10;
-    if (style == AnnexPageStyle::EC3 && font == kAnnexFontSmall) top = y - 8;
+    if (style == AnnexPageStyle::EC3 && font == kDialogFontSmall) top = y - 8;
     const bool twoForOne = style == AnnexPageStyle::EC5 || style == AnnexPageStyle::EC3;
     const int drawn = height == 1 && twoForOne ? 2 : height;
     if (height != 0 && !(style == AnnexPageStyle::EC5 && height < 0)) {
@@ -452,7 +446,7 @@ int Add_Annex_Row(int area, AnnexPageStyle style, int y, int height, const char 
 void Add_Annex_Band(int area, int y, const char *title, int *expanded) {
     Look_Up_Colours();
     Add_View_Rectangle(area, 4, y - 13, kAnnexPageWidth, y + 6, colours.band);
-    Add_View_Check_Box(area, 26, y, title, kAnnexFontBold, colours.black, expanded, &bandEnabled);
+    Add_View_Check_Box(area, 26, y, title, (kDialogFont | kFontBold), colours.black, expanded, &bandEnabled);
 }
 
 int Place_Annex_Page_Content(int area, AnnexPageStyle style, const AnnexPageContent &content, int y) {
@@ -472,8 +466,9 @@ int Place_Annex_Page_Content(int area, AnnexPageStyle style, const AnnexPageCont
         }
         // The gap row below the band, the column header and its line.
         const bool narrowGap = style == AnnexPageStyle::EC9 || (style == AnnexPageStyle::EC3 && first);
-        Add_Annex_Row(area, style, head - 11, narrowGap ? 6 : 11, "", "", "", kAnnexFontNormal);
-        Add_Annex_Row(area, style, head, 30, "Kapitel", "Parameter", "Erläuterung"_cp, kAnnexFontBold);
+        Add_Annex_Row(area, style, head - 11, narrowGap ? 6 : 11, "", "", "", kDialogFont);
+        Add_Annex_Row(area, style, head, 30, "Kapitel", "Parameter", "Erläuterung"_cp,
+                      (kDialogFont | kFontBold));
         Add_View_Line(area, 4, head + 6, kAnnexPageWidth, head + 6, colours.black);
         int rowY = head + 30;
         for (const AnnexPageGroup &g : s.groups)

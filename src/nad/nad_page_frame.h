@@ -12,10 +12,6 @@
 #include <string>
 
 inline constexpr int kAnnexPageWidth = 382;
-// Host font codes of the pages: normal, small, bold.
-inline constexpr int kAnnexFontNormal = 0x1000;
-inline constexpr int kAnnexFontSmall = 0x1002;
-inline constexpr int kAnnexFontBold = 0x11000;
 inline constexpr int kAnnexParameterRow = 18;
 
 // The row variants of the pages: where the row rectangles begin above a

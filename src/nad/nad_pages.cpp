@@ -4,6 +4,7 @@
 #include "nad/nad_pages.h"
 
 #include "host/cp850.h"
+#include "host/glyphs.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_ec5_print.h"
 #include "nad/nad_relevance.h"
@@ -18,9 +19,6 @@ int bandFlags[kAnnexBandCount] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1
 AnnexRecordEC5 *ec5PageRecord = nullptr;
 int kcrNationalCell = 0;
 
-const char *const kGamma = "\xC0";
-const char *const kLambda = "\xC5";
-
 // Builds the fields of one page; `editable` is the page's enable cell.
 struct Fields {
     int editable;
@@ -34,7 +32,7 @@ struct Fields {
         return f;
     }
     AnnexPageField Gamma(std::string index, double *value, std::string label) const {
-        return Number(kGamma, std::move(index), value, std::move(label));
+        return Number(KVO_GLYPH_GAMMA, std::move(index), value, std::move(label));
     }
     AnnexPageField Check(int *cell, std::string label, std::string index = "") const {
         AnnexPageField f;
@@ -123,34 +121,35 @@ void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3_1 *p, const Fields &k) 
     if (V1()) {
         s.groups.push_back({"8.3.2.3", {}, {}});
         s.groups.push_back(
-            {"(1)", {}, {k.Number(kLambda, "LT,0", &p->lambdaLT0, "bezogener Schlankheitsgrad")}});
+            {"(1)", {}, {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "bezogener Schlankheitsgrad")}});
         return;
     }
     s.groups.push_back({"6.3.2.2", {"Biegedrillknicken"}, {}});
-    s.groups.push_back(
-        {"(2)",
-         {"Allgemeiner Fall"},
-         {k.Check(&p->applyFactorF, "Faktor f zur Modifizierung\nvon \xBC      ansetzen", "LT")}});
+    s.groups.push_back({"(2)",
+                        {"Allgemeiner Fall"},
+                        {k.Check(&p->applyFactorF,
+                                 "Faktor f zur Modifizierung\nvon " KVO_GLYPH_CHI "      ansetzen", "LT")}});
     s.groups.push_back(
         {"6.3.2.3", {"Biegedrillknicken gewalzter oder", "gleichartig geschweißter Querschnitte"_cp}, {}});
     s.groups.push_back({"(1)",
                         {},
-                        {k.Number(kLambda, "LT,0", &p->lambdaLT0, "Schlankheitsgrad Gl. (6.57)"),
-                         k.Number("\xBB", "", &p->beta, "Korrekturfaktor Gl. (6.57)")}});
+                        {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "Schlankheitsgrad Gl. (6.57)"),
+                         k.Number(KVO_GLYPH_BETA, "", &p->beta, "Korrekturfaktor Gl. (6.57)")}});
     // f is given or k_c chosen: the given factor greys the k_c choice.
     AnnexPageField f = k.Number("f", "", &p->factorF, "", "%5.3f");
     f.enabled = k.editable && p->factorFGiven ? 1 : 0;
     s.groups.push_back({"(2)",
-                        {"Abminderungsfaktor \xBC\xCE\\LT\xCEr"},
+                        {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr"},
                         {k.Check(&p->factorFGiven, "Faktor f vorgeben"), f}});
     AnnexPageField fromTable = k.Radio(&p->kcFromTable, 1, "aus Tabelle 6.6");
     AnnexPageField given = k.Radio(&p->kcFromTable, 0, "k   vorgeben", "c");
     fromTable.enabled = given.enabled = k.editable && !p->factorFGiven ? 1 : 0;
     AnnexPageField kc = k.Number("k", "c", &p->kc, "", "%5.3f");
     kc.enabled = k.editable && !p->factorFGiven && !p->kcFromTable ? 1 : 0;
-    s.groups.push_back({"(2)",
-                        {"Abminderungsfaktor \xBC\xCE\\LT\xCEr", "Korrekturbeiwert k\xCE\\c\xCEr"},
-                        {fromTable, given, kc}});
+    s.groups.push_back(
+        {"(2)",
+         {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr", "Korrekturbeiwert k\xCE\\c\xCEr"},
+         {fromTable, given, kc}});
 }
 
 void Add_EC3_1(AnnexPageContent &page, AnnexRecordEC3_1 *p, const Fields &k) {
@@ -198,7 +197,7 @@ void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3_8 *p, const Fields &k) {
                                 {Fields::Text("Anmerk."), Same_Row(k.Radio(&p->shearLagNote, 2, "2")),
                                  Same_Row(k.Radio(&p->shearLagNote, 3, "3"))}});
             s.groups.push_back({V1() ? "7.1" : "5.1", {"Schubbeulen"}, {}});
-            s.groups.push_back({"(2)", {}, {k.Number("\xC1", "", &p->eta, "Beiwert")}});
+            s.groups.push_back({"(2)", {}, {k.Number(KVO_GLYPH_ETA, "", &p->eta, "Beiwert")}});
         }
     }
     if (E3(7)) {
@@ -210,7 +209,8 @@ void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3_8 *p, const Fields &k) {
                 {"(7)",
                  {"Teilsicherheitsbeiwerte für"_cp, "die Ermüdungsfestigkeit"_cp},
                  {Fields::Text("     Schadensfolgen       "), Fields::Text("  niedrig             hoch"),
-                  Fields::Text(kGamma, "Mf"), k.Number("", "", &p->gammaMf[0][0], "Schadenstoleranz"),
+                  Fields::Text(KVO_GLYPH_GAMMA, "Mf"),
+                  k.Number("", "", &p->gammaMf[0][0], "Schadenstoleranz"),
                   Same_Row(k.Number("", "", &p->gammaMf[0][1], "")),
                   k.Number("", "", &p->gammaMf[1][0], "Versagen ohne Vorankündigung"_cp),
                   Same_Row(k.Number("", "", &p->gammaMf[1][1], ""))}});
@@ -254,7 +254,7 @@ AnnexPageContent Build_EC6_Annex_Page_Content(AnnexRecordEC6 *record, int editab
     if (!Open(s) || !ec6RowFlags[0]) return page;
     s.groups.push_back(
         {"2.4.3", {"Materialsicherheitsbeiwerte", "im Grenzzustand der Tragfähigkeit"_cp}, {}});
-    AnnexPageGroup g{"(1)", {"Bemessungssituation:"}, {Fields::Text(kGamma, "M")}};
+    AnnexPageGroup g{"(1)", {"Bemessungssituation:"}, {Fields::Text(KVO_GLYPH_GAMMA, "M")}};
     g.fields.push_back(k.Number("", "", &record->gammaMUls[0], "ständig und vorübergehend"_cp));
     if (ec6RowFlags[1]) {
         g.fields.push_back(k.Number("", "", &record->gammaMUls[1], "außergewöhnlich"_cp));
@@ -472,9 +472,6 @@ AnnexPageContent Build_EC5_Annex_Page_Content(AnnexRecordEC5 *record, int editab
 
 namespace {
 
-const char *const kAlpha = "\xE0";
-const char *const kNu = "\xC7";
-
 AnnexPageField Picture_File(const char *file) {
     AnnexPageField f;
     f.kind = AnnexFieldKind::Picture;
@@ -536,7 +533,7 @@ struct EC2Page {
         static const char *const kSituations[4] = {"ständig und vorübergehend"_cp, "Ermüdung"_cp, "Erdbeben",
                                                    "außergewöhnlich"_cp};
         AnnexPageGroup g{paragraph, std::move(explanation), {}};
-        g.fields = {Fields::Text(kGamma, "c"), Same_Row(Fields::Text(kGamma, "s"))};
+        g.fields = {Fields::Text(KVO_GLYPH_GAMMA, "c"), Same_Row(Fields::Text(KVO_GLYPH_GAMMA, "s"))};
         for (int i = 0; i < (EC2_Row_Shown(EC2Row::OtherSituations) ? 4 : 1); ++i) {
             g.fields.push_back(k.Number("", "", &gammaC[i], kSituations[i]));
             g.fields.push_back(Same_Row(k.Number("", "", &gammaS[i], "")));
@@ -628,8 +625,8 @@ void EC2Page::Add_Partial_Factor_Clause(AnnexPageSection &s, const char *clause)
     s.groups.push_back(
         {"(2)",
          {"im Grenzzustand der", "Gebrauchstauglichkeit"},
-         {Fields::Text(kGamma, "c"), Same_Row(Fields::Text(kGamma, "s")), k.Number("", "", &r->gammaCSls, ""),
-          Same_Row(k.Number("", "", &r->gammaSSls, ""))}});
+         {Fields::Text(KVO_GLYPH_GAMMA, "c"), Same_Row(Fields::Text(KVO_GLYPH_GAMMA, "s")),
+          k.Number("", "", &r->gammaCSls, ""), Same_Row(k.Number("", "", &r->gammaSSls, ""))}});
 }
 
 // The heading stands when either factor is shown.
@@ -640,21 +637,21 @@ void EC2Page::Add_Design_Strengths(AnnexPageSection &s, const char *clause) cons
     if (EC2_Row_Shown(AlphaCc))
         s.groups.push_back({"(1)P",
                             {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit"},
-                            {k.Number(kAlpha, "cc", &r->alphaCc, "")}});
+                            {k.Number(KVO_GLYPH_ALPHA_ALT, "cc", &r->alphaCc, "")}});
     if (EC2_Row_Shown(AlphaCt))
         s.groups.push_back({"(2)P",
                             {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit"},
-                            {k.Number(kAlpha, "ct", &r->alphaCt, "")}});
+                            {k.Number(KVO_GLYPH_ALPHA_ALT, "ct", &r->alphaCt, "")}});
 }
 
 void EC2Page::Add_Strength_Factors(AnnexPageSection &s, const char *clause, const StrengthFactors &f) const {
     s.groups.push_back({clause, {}, {}});
     s.groups.push_back({"(1)",
                         {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit bei", f.concrete},
-                        {k.Number(kAlpha, f.compressionIndex, f.compression, "")}});
+                        {k.Number(KVO_GLYPH_ALPHA_ALT, f.compressionIndex, f.compression, "")}});
     s.groups.push_back({f.tensionParagraph,
                         {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit bei", f.concrete},
-                        {k.Number(kAlpha, f.tensionIndex, f.tension, "")}});
+                        {k.Number(KVO_GLYPH_ALPHA_ALT, f.tensionIndex, f.tension, "")}});
 }
 
 void EC2Page::Add_Lightweight_Strengths(AnnexPageSection &s, const char *clause) const {
@@ -686,9 +683,7 @@ void EC2Page::Add_Concrete_Cover(AnnexPageSection &s, const char *clause) const 
         cover.explanation.push_back("(vgl. Tabelle 4.4N)");
     }
     cover.fields = {Fields::Text("Exp."), Same_Row(Fields::Text("C", "min,dur")),
-                    Same_Row(Fields::Text("\xA3"
-                                          "c",
-                                          "dur,\xC0"))};
+                    Same_Row(Fields::Text(KVO_GLYPH_DELTA_UPPER "c", "dur," KVO_GLYPH_GAMMA))};
     for (int i = 0; i < 12; ++i) {
         cover.fields.push_back(
             Fields::Text(std::string(r->exposureClassNames[i], strnlen(r->exposureClassNames[i], 5))));
@@ -699,27 +694,21 @@ void EC2Page::Add_Concrete_Cover(AnnexPageSection &s, const char *clause) const 
     s.groups.push_back({"(6)", {"Mindestbetondeckung: additives", "Sicherheitselement [cm]"}, {}});
     s.groups.push_back({"(7)",
                         {"Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]"},
-                        {k.Number("\xA3"
-                                  "c",
-                                  "dur,st", &r->deltaCDurSt, "")}});
+                        {k.Number(KVO_GLYPH_DELTA_UPPER "c", "dur,st", &r->deltaCDurSt, "")}});
     s.groups.push_back({"(8)",
                         {"Mindestbetondeckung: Beton mit", "zusätzlichem Schutz [cm]"_cp},
-                        {k.Number("\xA3"
-                                  "c",
-                                  "dur,add", &r->deltaCDurAdd, "")}});
+                        {k.Number(KVO_GLYPH_DELTA_UPPER "c", "dur,add", &r->deltaCDurAdd, "")}});
     s.groups.push_back({"4.4.1.3", {"Vorhaltemaß"_cp}, {}});
     s.groups.push_back({"(1)P",
                         {"Vorhaltemaß für die"_cp, "Betondeckung [cm]"},
-                        {k.Number("\xA3"
-                                  "c",
-                                  "dev", &r->deltaCDev, "")}});
+                        {k.Number(KVO_GLYPH_DELTA_UPPER "c", "dev", &r->deltaCDev, "")}});
 }
 
 void EC2Page::Add_Imperfection(AnnexPageSection &s, const char *clause) const {
     s.groups.push_back({clause, {"Imperfektionen"}, {}});
     s.groups.push_back({"(5)",
                         {"Grundwert der Schiefstellung"},
-                        {Fields::Text("\xB0", "0"), Same_Row(Fields::Text("1/")),
+                        {Fields::Text(KVO_GLYPH_THETA, "0"), Same_Row(Fields::Text("1/")),
                          Same_Row(k.Number("", "", &r->theta0Denominator, "", "%5.0f"))}});
 }
 
@@ -750,9 +739,9 @@ void EC2Page::Add_Slenderness_Limit(AnnexPageSection &s, const char *clause) con
     s.groups.push_back({clause, {"Grenzwerte der Schlankheit für"_cp, "Einzeldruckglieder"}, {}});
     AnnexPageGroup g{"(1)", {}, {}};
     if (naDe)
-        g.fields = {Fields::Text(kLambda, "lim", "s. NA-DE")};
+        g.fields = {Fields::Text(KVO_GLYPH_LAMBDA, "lim", "s. NA-DE")};
     else
-        Add_Choice(g.fields, {.symbol = kLambda,
+        Add_Choice(g.fields, {.symbol = KVO_GLYPH_LAMBDA,
                               .index = "lim",
                               .method = &r->lambdaLimMethod,
                               .value = &r->lambdaLim,
@@ -829,20 +818,20 @@ void EC2Page::Add_Support_Moment(AnnexPageSection &s, const char *clause) const 
     s.groups.push_back({clause, {"Mindeststützmomente"_cp, "an gelenkigen Endauflagern"}, {}});
     s.groups.push_back({"(1)",
                         {"Anteil des größten Feldmoments"_cp, "am Stützmoment"_cp},
-                        {k.Number("\xBB", "1", &r->beta1, "", "%5.3f")}});
+                        {k.Number(KVO_GLYPH_BETA, "1", &r->beta1, "", "%5.3f")}});
 }
 
 void EC2Page::Add_End_Anchorage(AnnexPageSection &s, const char *clause) const {
     s.groups.push_back({clause, {"Verankerung der unteren", "Bewehrung an Endauflagern"}, {}});
     s.groups.push_back({"(1)",
                         {"Mindestanteil der Feldbewehrung", "an der unteren Bewehrung"},
-                        {k.Number("\xBB", "2", &r->beta2, "", "%5.3f")}});
+                        {k.Number(KVO_GLYPH_BETA, "2", &r->beta2, "", "%5.3f")}});
 }
 
 void EC2Page::Add_Shear_Minimum(AnnexPageSection &s, const char *clause) const {
     s.groups.push_back({clause, {"Querkraftbewehrung"}, {}});
     AnnexPageGroup g{"(5)", {"Mindestbewehrungsgrad der", "Querkraftbewehrung"}, {}};
-    Add_NA_DE_Choice(g.fields, {.symbol = "\xCB",
+    Add_NA_DE_Choice(g.fields, {.symbol = KVO_GLYPH_RHO,
                                 .index = "w,min",
                                 .method = &r->rhoWMinMethod,
                                 .value = &r->rhoWMin,
@@ -886,10 +875,11 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const
     s.groups.push_back(
         {clause, {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}, {}});
     if (EC2_Row_Shown(Buildings)) {
-        AnnexPageGroup g{"(1)",
-                         {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"},
-                         {k.Number("C", "Rd,c", &r->cRdC, ""), Same_Row(Fields::Text("/\xC0", "c"))}};
-        Add_Choice(g.fields, {.symbol = kNu,
+        AnnexPageGroup g{
+            "(1)",
+            {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"},
+            {k.Number("C", "Rd,c", &r->cRdC, ""), Same_Row(Fields::Text("/" KVO_GLYPH_GAMMA, "c"))}};
+        Add_Choice(g.fields, {.symbol = KVO_GLYPH_NU,
                               .index = "min",
                               .method = &r->vMinMethod,
                               .value = &r->vMin,
@@ -901,7 +891,7 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const
         s.groups.push_back(std::move(g));
     }
     AnnexPageGroup shear{"(6)", {"Festigkeitsabminderungsbeiwert", "für Querkraft"_cp}, {}};
-    Add_Choice(shear.fields, {.symbol = kNu,
+    Add_Choice(shear.fields, {.symbol = KVO_GLYPH_NU,
                               .index = "",
                               .method = &r->nuShearMethod,
                               .value = &r->nuShear,
@@ -911,7 +901,7 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const
     s.groups.push_back(std::move(shear));
     if (EC2_Row_Shown(TorsionNu)) {
         AnnexPageGroup g{"6.3.2(4)", {"Festigkeitsabminderungsbeiwert", "für Torsion"_cp}, {}};
-        Add_Choice(g.fields, {.symbol = kNu,
+        Add_Choice(g.fields, {.symbol = KVO_GLYPH_NU,
                               .index = "",
                               .method = &r->nuShearMethod,
                               .value = &r->nuTorsion,
@@ -924,10 +914,11 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const
     if (EC2_Row_Shown(LightweightShear)) {
         s.groups.push_back(
             {"11.6.1", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}, {}});
-        AnnexPageGroup g{"(1)",
-                         {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"},
-                         {k.Number("C", "lRd,c", &r->cLRdC, ""), Same_Row(Fields::Text("/\xC0", "c"))}};
-        Add_Choice(g.fields, {.symbol = kNu,
+        AnnexPageGroup g{
+            "(1)",
+            {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"},
+            {k.Number("C", "lRd,c", &r->cLRdC, ""), Same_Row(Fields::Text("/" KVO_GLYPH_GAMMA, "c"))}};
+        Add_Choice(g.fields, {.symbol = KVO_GLYPH_NU,
                               .index = "l,min",
                               .method = &r->vLMinMethod,
                               .value = &r->vLMin,
@@ -938,7 +929,7 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const
         g.fields.push_back(k.Number("k", "l1", &r->kL1, ""));
         s.groups.push_back(std::move(g));
         AnnexPageGroup nuL{"(2)", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"_cp}, {}};
-        Add_Choice(nuL.fields, {.symbol = kNu,
+        Add_Choice(nuL.fields, {.symbol = KVO_GLYPH_NU,
                                 .index = "l",
                                 .method = &r->nuLMethod,
                                 .value = &r->nuL,
@@ -949,7 +940,7 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const
     }
     if (EC2_Row_Shown(LightweightTorsionNu)) {
         AnnexPageGroup g{"", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"_cp}, {}};
-        Add_Choice(g.fields, {.symbol = kNu,
+        Add_Choice(g.fields, {.symbol = KVO_GLYPH_NU,
                               .index = "l",
                               .method = &r->nuLMethod,
                               .value = &r->nuLTorsion,
@@ -970,13 +961,13 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const
             {"6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"}, {}});
         s.groups.push_back({"(2)",
                             {"Grenzen für die Druckstrebenneigung"_cp},
-                            {k.Number("min  cot \xB0", "", &r->cotThetaMin, "untere Grenze"),
-                             k.Number("max cot \xB0", "", &r->cotThetaMax, "obere Grenze")}});
+                            {k.Number("min  cot " KVO_GLYPH_THETA, "", &r->cotThetaMin, "untere Grenze"),
+                             k.Number("max cot " KVO_GLYPH_THETA, "", &r->cotThetaMax, "obere Grenze")}});
         AnnexPageGroup g{"(3)",
                          {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp},
-                         {k.Number(kAlpha, "cw", &r->alphaCw,
+                         {k.Number(KVO_GLYPH_ALPHA_ALT, "cw", &r->alphaCw,
                                    "Beiwert zur Berücksichtigung des\nSpannungszustands im Druckgurt"_cp)}};
-        Add_Choice(g.fields, {.symbol = kNu,
+        Add_Choice(g.fields, {.symbol = KVO_GLYPH_NU,
                               .index = "1",
                               .method = &r->nu1Method,
                               .value = &r->nu1,
@@ -991,7 +982,7 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const
         s.groups.push_back({"11.6.2", {}, {}});
         AnnexPageGroup g{
             "(1)", {"Festigkeitsabminderungsbeiwert für"_cp, "unter Querkraft geriss. Leichtbeton"}, {}};
-        Add_Choice(g.fields, {.symbol = kNu,
+        Add_Choice(g.fields, {.symbol = KVO_GLYPH_NU,
                               .index = "1l",
                               .method = &r->nu1LMethod,
                               .value = &r->nu1L,
@@ -1003,12 +994,12 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const
     if (EC2_Row_Shown(Flanges)) {
         s.groups.push_back(
             {"6.2.4", {"Schubkräfte zwischen Balkensteg"_cp, "und Gurten (Plattenbalken, Doppel-T)"}, {}});
-        s.groups.push_back(
-            {"(4)",
-             {},
-             {k.Number("cot \xB0", "fz", &r->cotThetaFlangeTension, "Druckstrebenneigung für Zuggurte"_cp),
-              k.Number("cot \xB0", "fd", &r->cotThetaFlangeCompression,
-                       "Druckstrebenneigung für Druckgurte"_cp)}});
+        s.groups.push_back({"(4)",
+                            {},
+                            {k.Number("cot " KVO_GLYPH_THETA, "fz", &r->cotThetaFlangeTension,
+                                      "Druckstrebenneigung für Zuggurte"_cp),
+                             k.Number("cot " KVO_GLYPH_THETA, "fd", &r->cotThetaFlangeCompression,
+                                      "Druckstrebenneigung für Druckgurte"_cp)}});
         s.groups.push_back({"(6)",
                             {"Beiwert für die aufnehmbare Zug-"_cp, "spannung ohne Anschlussbewehrung"},
                             {k.Number("k", "", &r->kFlangeJoint, "")}});
@@ -1018,7 +1009,7 @@ void EC2Page::Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const
         AnnexPageGroup g{
             "(1)",
             {"Rauhigkeitsbeiwerte c, ã und Ã"_cp, "in Abhängigkeit von der"_cp, "Oberflächenkategorie"_cp},
-            {Fields::Text("c"), Same_Row(Fields::Text("\xC6")), Same_Row(Fields::Text(kNu))}};
+            {Fields::Text("c"), Same_Row(Fields::Text(KVO_GLYPH_MU)), Same_Row(Fields::Text(KVO_GLYPH_NU))}};
         for (int i = 0; i < 4; ++i) {
             const std::string name(r->roughnessNames[i], strnlen(r->roughnessNames[i], 11));
             g.fields.push_back(k.Number("", "", &r->jointC[i], name, "%4.2f"));
@@ -1043,9 +1034,9 @@ void EC2Page::Add_Fire(AnnexPageSection &s) const {
     AnnexPageGroup lambda{"(1)", {"thermische Leitfähigkeit des Betons"_cp}, {}};
     lambda.fields = {k.Radio(&r->lambdaCMethod, 1, ""), k.Radio(&r->lambdaCMethod, 2, "")};
     if (r->lambdaCMethod != 2) {
-        lambda.fields.push_back(Fields::Text(kLambda, "c", "=  Grenzwert"));
+        lambda.fields.push_back(Fields::Text(KVO_GLYPH_LAMBDA, "c", "=  Grenzwert"));
     } else {
-        lambda.fields.push_back(Fields::Text(kLambda, "c", "= Funkt. von x"));
+        lambda.fields.push_back(Fields::Text(KVO_GLYPH_LAMBDA, "c", "= Funkt. von x"));
         lambda.fields.push_back(k.Number("   mit x =", "", &r->lambdaCFactor, "", "%5.3f"));
     }
     lambda.fields.push_back(Picture_File("NAD\\NAD_Func4.bmp"));
@@ -1095,18 +1086,19 @@ void EC2Page::Add_Bridges(AnnexPageSection &s) const {
     if (EC2_Row_Shown(AlphaCc))
         s.groups.push_back({"(101)P",
                             {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit"},
-                            {k.Number(kAlpha, "cc", &r->alphaCcBridge, "")}});
+                            {k.Number(KVO_GLYPH_ALPHA_ALT, "cc", &r->alphaCcBridge, "")}});
     if (EC2_Row_Shown(AlphaCt))
         s.groups.push_back({"(102)P",
                             {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit"},
-                            {k.Number(kAlpha, "ct", &r->alphaCtBridge, "")}});
+                            {k.Number(KVO_GLYPH_ALPHA_ALT, "ct", &r->alphaCtBridge, "")}});
     if (EC2_Row_Shown(Shear)) {
         s.groups.push_back(
             {"6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}, {}});
-        AnnexPageGroup g{"(101)",
-                         {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"},
-                         {k.Number("C", "Rd,c", &r->cRdCBridge, ""), Same_Row(Fields::Text("/\xC0", "c"))}};
-        Add_Choice(g.fields, {.symbol = kNu,
+        AnnexPageGroup g{
+            "(101)",
+            {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"},
+            {k.Number("C", "Rd,c", &r->cRdCBridge, ""), Same_Row(Fields::Text("/" KVO_GLYPH_GAMMA, "c"))}};
+        Add_Choice(g.fields, {.symbol = KVO_GLYPH_NU,
                               .index = "min",
                               .method = &r->vMinBridgeMethod,
                               .value = &r->vMinBridge,
@@ -1117,14 +1109,15 @@ void EC2Page::Add_Bridges(AnnexPageSection &s) const {
         s.groups.push_back(std::move(g));
         s.groups.push_back(
             {"6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"}, {}});
-        s.groups.push_back({"(2)",
-                            {"Grenzen für die Druckstrebenneigung"_cp},
-                            {k.Number("min  cot \xB0", "", &r->cotThetaMinBridge, "untere Grenze"),
-                             k.Number("max cot \xB0", "", &r->cotThetaMaxBridge, "obere Grenze")}});
+        s.groups.push_back(
+            {"(2)",
+             {"Grenzen für die Druckstrebenneigung"_cp},
+             {k.Number("min  cot " KVO_GLYPH_THETA, "", &r->cotThetaMinBridge, "untere Grenze"),
+              k.Number("max cot " KVO_GLYPH_THETA, "", &r->cotThetaMaxBridge, "obere Grenze")}});
         AnnexPageGroup nu1{"(103)",
                            {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp},
-                           {k.Number(kAlpha, "cw", &r->alphaCwBridge, "")}};
-        Add_Choice(nu1.fields, {.symbol = kNu,
+                           {k.Number(KVO_GLYPH_ALPHA_ALT, "cw", &r->alphaCwBridge, "")}};
+        Add_Choice(nu1.fields, {.symbol = KVO_GLYPH_NU,
                                 .index = "1",
                                 .method = &r->nu1BridgeMethod,
                                 .value = &r->nu1Bridge,

@@ -31,8 +31,6 @@ constexpr int kSheetWidth = 290;
 constexpr int kSheetHeight = 289;
 constexpr int kRowHeight = 25;
 constexpr int kNameWidthPx = 180;
-constexpr int kListFont = 0x1000;
-constexpr int kBoldListFont = 0x11000;
 
 bool selectionCentreSet = false;
 int selectionCentreX = 0, selectionCentreY = 0;
@@ -82,7 +80,7 @@ const char *Get_Annex_List_Display_Name(const char *name) {
     static char shown[52];
     std::string text(name != nullptr ? name : "");
     if (text.size() > 51) text.resize(51); // the row's text buffer holds 52 bytes
-    Pop_RFont(kListFont);
+    Pop_RFont(kDialogFont);
     // Cut characters of the name (never of the dots) until name and "..." fit.
     for (bool cut = false;
          !text.empty() && Get_Text_Width_Px((text + (cut ? "..." : "")).c_str()) > kNameWidthPx;) {
@@ -131,7 +129,7 @@ void Draw_Annex_List(int area) {
         }
         rowFlagIndexes[i] = annexList.flagIndexes[i];
         Add_View_Draw_Callback(area, 5, y + 2, 220, y + 27, &rowFlagIndexes[i], Draw_Annex_List_Flag);
-        Add_View_Text(area, 37, y + 14, Get_Annex_List_Display_Name(name), kBoldListFont,
+        Add_View_Text(area, 37, y + 14, Get_Annex_List_Display_Name(name), (kDialogFont | kFontBold),
                       i < 2 ? builtInColour : blackColour, 0);
         Add_View_Click_Area(area, 2, y - 1, 220, y + 23, i + 1, &clickedAnnexEntry);
     }
@@ -171,7 +169,7 @@ int Run_Annex_Selection_Sheet() {
     Set_View_Area_Frame(strip, 0);
     Set_View_Area_Background(strip, -1);
     int editorRequested = 0, inactive = 0;
-    Add_View_Text(strip, 3, 13, "Auswahl:", kListFont, Nearest_RGB_Color(0, 0, 0), 0);
+    Add_View_Text(strip, 3, 13, "Auswahl:", kDialogFont, Nearest_RGB_Color(0, 0, 0), 0);
     Add_View_Picture_Button(strip, 206, 6, 42, 8, "NAD\\Buttons.bmp", 577, -1, 0, nullptr, 0, &inactive,
                             &neverEnabled);
     Add_View_Picture_Button(strip, 251, 7, 9, 7, "NAD\\Buttons.bmp", 587, Nearest_RGB_Color(212, 208, 200),
@@ -240,9 +238,9 @@ int Show_Missing_Annex_Warning(const char *requested, const char *active) {
     for (const auto &line : lines)
         Add_View_Text(area, 10, line.y, line.text, 0x41003, black, 0);
     Add_View_Rectangle(area, 10, 27, 230, 42, yellow);
-    Add_View_Text(area, 14, 38, r.c_str(), 0x11003, black, 0);
+    Add_View_Text(area, 14, 38, r.c_str(), kDialogFontMiddle | kFontBold, black, 0);
     Add_View_Rectangle(area, 10, 102, 230, 117, yellow);
-    Add_View_Text(area, 14, 113, a.c_str(), 0x11003, black, 0);
+    Add_View_Text(area, 14, 113, a.c_str(), kDialogFontMiddle | kFontBold, black, 0);
     int pick = 0;
     // Right of the lines beside it, which the dialog font sets wider than 163 px.
     Add_View_Picture_Button(area, 192, 124, 40, 41, "NAD\\Buttons.bmp", 598, Get_View_Area_Background(area),

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/cp850.h"
+#include "host/glyphs.h"
 #include "printlist/paragraph.h"
 
 int colourTextsOff = 0;
@@ -149,13 +150,13 @@ const char *Get_Lower_Limit_Sign(double value, double limit) {
 const char *Get_Comparison_Sign(float a, float b) {
     if (a < b) return "<";
     if (a > b) return ">";
-    return "\xF3";
+    return KVO_GLYPH_AT_MOST;
 }
 
 const char *Get_Reverse_Comparison_Sign(float a, float b) {
     if (a > b) return ">";
     if (a < b) return "<";
-    return "\xF2";
+    return KVO_GLYPH_AT_LEAST;
 }
 
 int Write_Error_Line(std::FILE *stream, const char *message) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/cp850.h"
+#include "host/glyphs.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
 
@@ -162,7 +163,7 @@ double Write_Steel_Epsilon(double fy, double E, std::FILE *stream) {
     // EN 1993-1-1, Table 5.2: epsilon = sqrt(235 / fy), here with E / 210000 for other moduli.
     const double epsilon = std::sqrt(235.0 / fy * E / 210000.0);
     if (stream) {
-        std::string text = "\xBE";
+        std::string text = KVO_GLYPH_EPSILON;
         char part[64];
         const bool otherModulus = std::fabs(E - 210000.0) > 1.0;
         if (std::fabs(235.0 / fy) > 0.1) {

@@ -10,6 +10,7 @@
 #include "foundation/geometry/rounding.h"
 #include "foundation/memhooks.h"
 #include "foundation/ovan.h"
+#include "host/glyphs.h"
 #include "host/numbers.h"
 #include "host/printlayout.h"
 #include "printlist/headings.h"
@@ -22,9 +23,6 @@ int tableColumnCount = 0;
 
 namespace {
 
-constexpr char kSumSign = '\xB2';
-constexpr char kInfinity = '\xEC';
-constexpr char kDiameterSign = '\x8C';
 const char *const kBold = "\xCE"
                           "b";
 const char *const kUnderline = "\xCEu";
@@ -63,9 +61,9 @@ Special Special_Of(double v) {
 std::string Special_Text(Special s) {
     switch (s) {
     case Special::MinusInfinity:
-        return std::string("-") + kInfinity;
+        return std::string("-") + KVO_GLYPH_INFINITY[0];
     case Special::Infinity:
-        return std::string(" ") + kInfinity;
+        return std::string(" ") + KVO_GLYPH_INFINITY[0];
     case Special::NotDetermined:
         return "n.e.";
     case Special::Auto:
@@ -270,10 +268,10 @@ int Format_Oli_Table_Cell(const OliTableColumn *column, const void *values, int 
                 char buffer[128];
                 if (b.bundle >= 2)
                     std::snprintf(buffer, sizeof buffer, " %s%s%d %c %.0f %der Bnd.%s", kBold, kUnderline,
-                                  b.count, kDiameterSign, d, b.bundle, kNormal);
+                                  b.count, KVO_GLYPH_DIAMETER[0], d, b.bundle, kNormal);
                 else
                     std::snprintf(buffer, sizeof buffer, " %s%s%d %c %.0f%s", kBold, kUnderline, b.count,
-                                  kDiameterSign, d, kNormal);
+                                  KVO_GLYPH_DIAMETER[0], d, kNormal);
                 text = buffer;
             }
         }
@@ -689,7 +687,7 @@ int OliTabelle(std::FILE *stream, int columns, int rows, const OliTableColumn *d
             } else {
                 text = std::string(static_cast<std::size_t>(t.width[ci]) + 1, ' ');
             }
-            if (c == 0 && text.size() >= 2) text[1] = kSumSign;
+            if (c == 0 && text.size() >= 2) text[1] = KVO_GLYPH_SIGMA_UPPER[0];
             line += text;
         }
         std::fprintf(stream, "%s \xCE{\xCEL 0 -1 -1 %f %f }\n", line.c_str(), 0.0, 0.0);

@@ -121,7 +121,7 @@ TEST_F(AnnexPageView, ReadOnlyPagesGreyEveryFieldButKeepTheirBands) {
                 ++fields;
                 EXPECT_EQ(*i->enabled, 0) << c.name;
             }
-            if (i->type == kItemCheckBox && i->font == (kAnnexFontBold & 0xFFFF)) {
+            if (i->type == kItemCheckBox && i->font == ((kDialogFont | kFontBold) & 0xFFFF)) {
                 ++bands;
                 EXPECT_EQ(*i->enabled, 1) << c.name;
             }
@@ -260,7 +260,7 @@ TEST_F(AnnexPageView, SymbolsAndIndicesStandClearOfFieldsAndTexts) {
     EXPECT_EQ(heads, 2);
 
     Build_EC3_Annex_Page(area, &a.ec3, 1);
-    auto measure = [](const std::string &t) { return Measure_Text_In_Font(t.c_str(), kAnnexFontSmall); };
+    auto measure = [](const std::string &t) { return Measure_Text_In_Font(t.c_str(), kDialogFontSmall); };
     struct Case {
         const char *text, *symbol, *blanks, *index;
     } cases[] = {

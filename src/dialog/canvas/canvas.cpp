@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "dialog/view_area.h"
 #include "foundation/geometry/rounding.h"
 #include "foundation/geometry/transform.h"
 #include "foundation/ovan.h"
@@ -24,7 +25,6 @@ int canvasLineStyle = 0;
 unsigned short fillPattern[16] = {};
 
 constexpr double kDegree = std::numbers::pi / 180.0;
-constexpr int kFontBoldBit = 0x10000;
 
 void Screen_Point(double x, double y, int *px, int *py) {
     Canvas_to_Screen(&x, &y);
@@ -129,8 +129,8 @@ void Free_Button_Raster(ButtonRaster *raster) {
 }
 
 int Get_Text_Width_in_Font(const char *text, int font) {
-    const int w = Get_Text_Width_In_Font(text, font & ~kFontBoldBit) + 3;
-    return (font & kFontBoldBit) ? w + 2 : w;
+    const int w = Get_Text_Width_In_Font(text, font & ~kFontBold) + 3;
+    return (font & kFontBold) ? w + 2 : w;
 }
 
 void Draw_Canvas_Dot(double x, double y) {
@@ -280,11 +280,11 @@ void Draw_Canvas_Axis_Cross(double x, double y, const char *labelX, const char *
     int sx, sy;
     if (labelY) {
         Screen_Point(px[0] + 0.6 * h, py[1], &sx, &sy);
-        Text_At(sx, sy, labelY, 0x1000);
+        Text_At(sx, sy, labelY, kDialogFont);
     }
     if (labelX) {
         Screen_Point(px[1], py[0] - 0.6 * h, &sx, &sy);
-        Text_At(sx, sy, labelX, 0x1000);
+        Text_At(sx, sy, labelX, kDialogFont);
     }
 }
 
@@ -402,8 +402,8 @@ void Draw_Canvas_Text_Right(double x, double y, const char *text, int font) {
     if (!text) return;
     int px, py;
     Screen_Point(x, y, &px, &py);
-    px -= Get_Text_Width_In_Font(text, font & ~kFontBoldBit) - 2;
-    if (font & kFontBoldBit) px -= 2;
+    px -= Get_Text_Width_In_Font(text, font & ~kFontBold) - 2;
+    if (font & kFontBold) px -= 2;
     Text_At(px, py, text, font);
 }
 

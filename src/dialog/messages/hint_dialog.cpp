@@ -94,7 +94,7 @@ void Hint_Page_Line(const char *line) {
         if (c == 'b')
             font |= kWidgetBold;
         else if (c == 'p')
-            font ^= 0x1000;
+            font ^= kDialogFontFamily;
         else if (c == '2')
             step = 8;
         p += 2;

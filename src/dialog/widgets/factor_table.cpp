@@ -36,21 +36,21 @@ void Draw_Heads(int x, int y, int count, const FactorColumn *columns, int shift,
     for (int i = 0; i < count; ++i) {
         const FactorColumn &c = columns[i];
         const int centre = x + shift + c.x + (c.width + 1) / 2;
-        widgetFontFlags = 0x11000;
+        widgetFontFlags = kDialogFont | kFontBold;
         if (c.index[0]) {
             Put_Aligned_Indexed_Label(centre, symbolY, c.symbol, c.index, 2, 4, &factorHeadCell);
         } else {
             Put_Centred_Label(centre, symbolY, c.symbol, &factorHeadCell);
         }
         if (units && c.unit[0]) {
-            widgetFontFlags = 0x1000;
+            widgetFontFlags = kDialogFont;
             const int colour = widgetTextColour;
             widgetTextColour = Nearest_RGB_Color(160, 160, 164);
             Put_Centred_Label(centre, y - 15, c.unit, &factorHeadCell);
             widgetTextColour = colour;
         }
     }
-    widgetFontFlags = 0x1000;
+    widgetFontFlags = kDialogFont;
 }
 
 } // namespace

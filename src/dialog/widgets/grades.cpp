@@ -13,6 +13,7 @@
 #include "dialog/widgets/widget_context.h"
 #include "foundation/ovan.h"
 #include "host/cp850.h"
+#include "host/glyphs.h"
 #include "host/pixels.h"
 
 namespace {
@@ -257,11 +258,11 @@ int Add_Concrete_Grade_Parameters(int area, int x, int y, ConcreteGradeRecord *r
         height += kRowStep;
         Put_Label(x - 75, y + height, "Rohdichte", concreteRowCell);
         const int w = Add_Density_Field(x, y + height, &record->density, &concreteRowCell);
-        Put_Label(x + w + 3, y + height, "kg/m\xFA", concreteRowCell);
+        Put_Label(x + w + 3, y + height, "kg/m" KVO_GLYPH_CUBED, concreteRowCell);
     }
     if (list->showFactor) {
         height += kRowStep;
-        Put_Indexed_Label(x - 75, y + height, "\xBA", "c", &concreteRowCell);
+        Put_Indexed_Label(x - 75, y + height, KVO_GLYPH_ALPHA, "c", &concreteRowCell);
         Add_Scaled_Number_Field(x, y + height, &record->alpha, 1, 8, 3, &concreteRowCell);
     }
     return height;
@@ -276,8 +277,8 @@ int Add_Concrete_Panel(int area, int x, int y, ConcreteGradeRecord *r) {
                      Nearest_RGB_Color(239, 253, 238));
     Put_Label(x, y + 57, "Rohdichte", *cell);
     const int dw = Add_Density_Field(fx, y + 57, &r->density, cell);
-    Unit(x + dw + 78, y + 57, "kg/m\xFA");
-    Put_Indexed_Label(x, y + 80, "\xBA", "c", cell);
+    Unit(x + dw + 78, y + 57, "kg/m" KVO_GLYPH_CUBED);
+    Put_Indexed_Label(x, y + 80, KVO_GLYPH_ALPHA, "c", cell);
     Add_Scaled_Number_Field(fx, y + 80, &r->alpha, 1, 8, 3, cell);
     Put_Indexed_Label(x, y + 103, "f", "ck", cell);
     int w = Add_Scaled_Number_Field(fx, y + 103, &r->fck, 0.001, 8, 2, cell);
@@ -288,11 +289,11 @@ int Add_Concrete_Panel(int area, int x, int y, ConcreteGradeRecord *r) {
         double *value;
     } strains[2] = {{126, "c2", &r->epsC2}, {149, "c2u", &r->epsC2u}};
     for (const auto &s : strains) {
-        Put_Indexed_Label(x, y + s.dy, "\xBE", s.index, cell);
+        Put_Indexed_Label(x, y + s.dy, KVO_GLYPH_EPSILON, s.index, cell);
         Put_Label(x + 65, y + s.dy, "-", *cell);
         Put_Label(x + 68, y + s.dy, "-", *cell);
         w = Add_Scaled_Number_Field(fx, y + s.dy, s.value, -1000, 8, 3, cell);
-        Unit(fx + w + 3, y + s.dy, "\x89");
+        Unit(fx + w + 3, y + s.dy, KVO_GLYPH_PER_MILLE);
     }
     Put_Indexed_Label(x, y + 172, "n", "c", cell);
     Add_Scaled_Number_Field(fx, y + 172, &r->exponent, 1, 8, 2, cell);
@@ -324,7 +325,7 @@ int Add_Steel_Panel(int area, int x, int y, SteelGradeRecord *r) {
         const char *unit;
     } rows[4] = {{23, "f", "yk", &r->fyk, 0.001, 2, "MN/m²"_cp},
                  {46, "f", "tk", &r->ftk, 0.001, 2, "MN/m²"_cp},
-                 {69, "\xBE", "su", &r->epsUk, 1000, 3, "\x89"},
+                 {69, KVO_GLYPH_EPSILON, "su", &r->epsUk, 1000, 3, KVO_GLYPH_PER_MILLE},
                  {92, "E", "s", &r->es, 0.001, 1, "MN/m²"_cp}};
     for (const auto &row : rows) {
         Put_Indexed_Label(x, y + row.dy, row.symbol, row.index, cell);

@@ -79,7 +79,7 @@ void Add_Hint_Panel(int area, int flags[4], int width) {
         for (int i = 0; i < 4; ++i)
             flags[i] = 1;
     hintToken = 0;
-    widgetFontFlags = 0x1000;
+    widgetFontFlags = kDialogFont;
     widgetTextColour = BLACK_CI;
     int count = 0;
     for (int i = 0; i < 4; ++i)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/cp850.h"
+#include "host/glyphs.h"
 #include "kaldo_ec2/konsole/column_corbel.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/model_127.h"
@@ -314,7 +315,7 @@ void Print_Strut_Width(const Print &p) {
     switch (r->methodType) {
     case kColumnLeonhardt:
         Write_Oli_Text(f, "%sDruckstrebe: min b = %.1f cm %c b  %s\n", reportLinePrefix, r->minStrutWidth,
-                       r->corbelWidth < r->minStrutWidth ? '>' : '\xF3',
+                       r->corbelWidth < r->minStrutWidth ? '>' : KVO_GLYPH_AT_MOST[0],
                        Verdict(Column_Strut_Width_Exceeded(r->minStrutWidth, r->corbelWidth)));
         break;
     case kColumnGrasser:

@@ -11,6 +11,7 @@
 #include "foundation/session.h"
 #include "host/cp850.h"
 #include "host/env.h"
+#include "host/glyphs.h"
 #include "host/messages.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
@@ -73,12 +74,12 @@ const char *Why_System(const PositionModel &m) {
     return Is_Beam_Corbel(m) ? "durch die Trägerkonsole festgelegt"_cp : "durch das System festgelegt";
 }
 const char *Why_Strut(const PositionModel &) {
-    return "cot \xB0 liegt zwischen 1 und dem Grenzwert des nationalen Anhangs";
+    return "cot " KVO_GLYPH_THETA " liegt zwischen 1 und dem Grenzwert des nationalen Anhangs";
 }
-const char *Why_Inclined(const PositionModel &) { return "die Neigung liegt zwischen 20\xF8 und 70\xF8"; }
+const char *Why_Inclined(const PositionModel &) { return "die Neigung liegt zwischen 20° und 70°"_cp; }
 const char *Why_Bridge_Steel(const PositionModel &) { return "Betonbrücken: Betonstahl B500B"_cp; }
 const char *Why_Density(const PositionModel &) {
-    return "Leichtbeton: Trockenrohdichte von 800 bis 2200 kg/m\xFA";
+    return "Leichtbeton: Trockenrohdichte von 800 bis 2200 kg/m" KVO_GLYPH_CUBED;
 }
 // The density field stands only for a lightweight class of the list.
 double Lightweight_Density(const PositionModel &m) {
@@ -106,18 +107,17 @@ template <double Choice::*F> double Length_Of(const PositionModel &m) { return m
 double First_Layer_Bars(const PositionModel &m) { return m.reinforcement.mainTieBars[0]; }
 
 const WatchedInput kWatchedInputs[] = {
-    {"\xA3"
-     "a",
-     "cm", [](const PositionModel &m) { return m.loadDistance; }, Why_Load_Distance},
+    {KVO_GLYPH_DELTA_UPPER "a", "cm", [](const PositionModel &m) { return m.loadDistance; },
+     Why_Load_Distance},
     {"b", "cm", [](const PositionModel &m) { return m.corbelWidth; }, Why_Beam_Corbel_Width},
     {"b_p", "cm", [](const PositionModel &m) { return m.bearingWidth; }, Why_Beam_Corbel_Width},
     {"h'_k", "cm", [](const PositionModel &m) { return m.chamferHeight; }, Why_Chamfer},
     {"h", "cm", [](const PositionModel &m) { return m.memberHeight; }, Why_Member_Height},
-    {"\xB0", "\xF8", [](const PositionModel &m) { return m.strutAngleGiven ? m.strutAngle : 0.0; },
+    {KVO_GLYPH_THETA, "°"_cp, [](const PositionModel &m) { return m.strutAngleGiven ? m.strutAngle : 0.0; },
      Why_Strut},
-    {"\xBA", "\xF8", [](const PositionModel &m) { return m.inclinedBarAngle; }, Why_Inclined},
+    {KVO_GLYPH_ALPHA, "°"_cp, [](const PositionModel &m) { return m.inclinedBarAngle; }, Why_Inclined},
     {"l_p", "cm", [](const PositionModel &m) { return m.bearingLength; }, Why_Bearing},
-    {"\xCB_c", "kg/m\xFA", Lightweight_Density, Why_Density},
+    {KVO_GLYPH_RHO "_c", "kg/m" KVO_GLYPH_CUBED, Lightweight_Density, Why_Density},
     {"Schnittigkeit (Hauptzugbewehrung)", "", Count_Of<&Choice::mainTieLegs>, Why_Slab_Loops, 0},
     {"Lagen der Hauptzugbewehrung", "", Count_Of<&Choice::mainTieLayerCount>, Why_Beam_Main_Tie, 0},
     {"Anzahl der Stäbe der 1. Lage"_cp, "", First_Layer_Bars, Why_Beam_Main_Tie, 0},

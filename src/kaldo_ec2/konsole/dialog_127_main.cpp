@@ -28,10 +28,9 @@ ToolbarFrame Toolbar_Frame() { return {NPIXEL_X - 321, 3, NPIXEL_X - 6, 42}; }
 
 // The tabs stand side by side from kTabX0 on, kTabWidth apart.
 constexpr int kTabRowY0 = 6, kTabRowHeight = 50, kTabWidth = 71, kTabX0 = 4;
-constexpr int kTabCaptionFont = 0x1000;
 
 int Tab_Caption_Width(const char *caption) {
-    Pop_RFont(kTabCaptionFont);
+    Pop_RFont(kDialogFont);
     const int width = pxQTxX(caption, static_cast<int>(std::strlen(caption))).right;
     Push_RFont();
     return width;
@@ -61,7 +60,7 @@ void Define_Main_Sheet(int *registerMembers) {
         const char *caption = kMainSheetPages[i].caption;
         const int width = Tab_Caption_Width(caption);
         Draw_Funny_Text_to_PS(kTabX0 + i * kTabWidth + std::max(2, (kTabWidth - width) / 2),
-                              kTabRowY0 + kTabRowHeight - 10, caption, kTabCaptionFont, 0);
+                              kTabRowY0 + kTabRowHeight - 10, caption, kDialogFont, 0);
     }
     const ToolbarFrame bar = Toolbar_Frame();
     const int toolbar = Add_Escape_Area_to_PS(bar.x0, bar.y0, bar.x1, bar.y1, 1, kToolbarAreaId);
@@ -111,7 +110,7 @@ void Draw_Dialog_Hints() {
     // The band as the sheet drew it, put back under every new line.
     if (hintBackground) Restore_Screen_Rectangle(hintBackground);
     hintBackground = Save_Screen_Rectangle(kHintX0, kHintY0, x1, kHintY1);
-    Pop_RFont(fontSmall > 0 ? fontSmall : 0x1002);
+    Pop_RFont(fontSmall > 0 ? fontSmall : kDialogFontSmall);
     const int shown = std::min(static_cast<int>(lines.size()), kHintLines);
     for (int i = 0; i < shown; ++i) {
         std::string text = lines[static_cast<std::size_t>(i)].text;

@@ -22,6 +22,7 @@
 #include "host/cp850.h"
 #include "host/env.h"
 #include "host/events.h"
+#include "host/glyphs.h"
 #include "host/paths.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
@@ -179,30 +180,25 @@ const ModelFieldRange kModelFieldRanges[] = {
     {&PositionModel::memberAxisDistance, {"d_1", 0, kLengthFieldMax, "cm"}},
     {&PositionModel::edgeDistance, {"e_1", 0, kLengthFieldMax, "cm"}},
     {&PositionModel::chamferHeight, {"h'_k", 0, kLengthFieldMax, "cm"}},
-    {&PositionModel::loadDistance,
-     {"\xA3"
-      "a",
-      0, kLengthFieldMax, "cm"}},
-    {&PositionModel::loadHeight,
-     {"\xA3"
-      "h",
-      0, kLengthFieldMax, "cm"}},
+    {&PositionModel::loadDistance, {KVO_GLYPH_DELTA_UPPER "a", 0, kLengthFieldMax, "cm"}},
+    {&PositionModel::loadHeight, {KVO_GLYPH_DELTA_UPPER "h", 0, kLengthFieldMax, "cm"}},
     {&PositionModel::bearingLength, {"l_p", 0, kLengthFieldMax, "cm"}},
     {&PositionModel::bearingWidth, {"b_p", 0, kLengthFieldMax, "cm"}},
-    {&PositionModel::density, {"\xCB_c", 0, 9999.9, "kg/m\xFA"}},
+    {&PositionModel::density, {KVO_GLYPH_RHO "_c", 0, 9999.9, "kg/m" KVO_GLYPH_CUBED}},
     {&PositionModel::fck, {"f_ck", 0.1, 9999.9, "N/mm²"_cp}},
-    {&PositionModel::epsC2, {"\xBE_c2", 0.01, 999.99, "\x89"}},
-    {&PositionModel::epsCu2, {"\xBE_cu2", 0.01, 999.99, "\x89"}},
+    {&PositionModel::epsC2, {KVO_GLYPH_EPSILON "_c2", 0.01, 999.99, KVO_GLYPH_PER_MILLE}},
+    {&PositionModel::epsCu2, {KVO_GLYPH_EPSILON "_cu2", 0.01, 999.99, KVO_GLYPH_PER_MILLE}},
     {&PositionModel::parabolaExponent, {"n_c2", 0.01, 999.99, ""}},
     {&PositionModel::ecm, {"E_cm", 1, 9999999.9, "N/mm²"_cp}},
-    {&PositionModel::inclinedBarAngle, {"\xBA", 0.1, 89.9, "\xF8"}},
-    {&PositionModel::strutAngle, {"\xB0", 0.1, 89.9, "\xF8"}},
-    {&PositionModel::fatigueStressDifference, {"\xA3\xCC_s", 0, 9999.9, "N/mm²"_cp}},
+    {&PositionModel::inclinedBarAngle, {KVO_GLYPH_ALPHA, 0.1, 89.9, "°"_cp}},
+    {&PositionModel::strutAngle, {KVO_GLYPH_THETA, 0.1, 89.9, "°"_cp}},
+    {&PositionModel::fatigueStressDifference,
+     {KVO_GLYPH_DELTA_UPPER KVO_GLYPH_SIGMA "_s", 0, 9999.9, "N/mm²"_cp}},
     {&PositionModel::firstLoadingAge, {"t_0", 0, 9999.9, "d", "ohne Angabe gilt t_0 = 28 Tage"}},
 };
 const FieldRange kSteelRanges[] = {{"f_yk", 0.1, 9999.9, "N/mm²"_cp},
                                    {"f_tk", 0.1, 9999.9, "N/mm²"_cp},
-                                   {"\xBE_su", 0.1, 999.9, "\x89"},
+                                   {KVO_GLYPH_EPSILON "_su", 0.1, 999.9, KVO_GLYPH_PER_MILLE},
                                    {"E_s", 1, 9999999.9, "N/mm²"_cp}};
 const FieldRange kLoadShareRange = {"Lastanteil", 0, 100, "%"};
 
@@ -285,7 +281,7 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
         Add_Field_Rows(area, rows, y,
                        {{"Streckgrenze", "f", "yk", &m->fyk[0], "%6.1f", "N/mm²"_cp},
                         {"Zugfestigkeit", "f", "tk", &m->ftk[0], "%6.1f", "N/mm²"_cp},
-                        {"Bruchdehnung", "\xBE", "su", &m->epsUk[0], "%6.1f", "\x89"},
+                        {"Bruchdehnung", KVO_GLYPH_EPSILON, "su", &m->epsUk[0], "%6.1f", KVO_GLYPH_PER_MILLE},
                         {"Elastizitätsmodul"_cp, "E", "s", &m->es[0], "%10.1f", "N/mm²"_cp}});
     const bool freeConcrete = m->concreteClass == freeConcreteClass;
     const bool light = m->concreteClass >= 20 && m->concreteClass <= 32;
@@ -296,13 +292,16 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
     Choice(area, cx, *y, SheetList::Concrete, 10, &m->concreteClass, on);
     *y += kStep;
     if (light || freeConcrete)
-        Add_Field_Rows(area, rows, y, {{"Trockenrohdichte", "\xCB", "c", &m->density, "%6.1f", "kg/m\xFA"}});
+        Add_Field_Rows(
+            area, rows, y,
+            {{"Trockenrohdichte", KVO_GLYPH_RHO, "c", &m->density, "%6.1f", "kg/m" KVO_GLYPH_CUBED}});
     if (freeConcrete)
         Add_Field_Rows(
             area, rows, y,
             {{"charakteristische Druckfestigkeit", "f", "ck", &m->fck, "%6.1f", "N/mm²"_cp},
-             {"Dehnung bei Erreichen der Festigkeit", "\xBE", "c2", &m->epsC2, "%6.2f", "\x89"},
-             {"Bruchdehnung", "\xBE", "cu2", &m->epsCu2, "%6.2f", "\x89"},
+             {"Dehnung bei Erreichen der Festigkeit", KVO_GLYPH_EPSILON, "c2", &m->epsC2, "%6.2f",
+              KVO_GLYPH_PER_MILLE},
+             {"Bruchdehnung", KVO_GLYPH_EPSILON, "cu2", &m->epsCu2, "%6.2f", KVO_GLYPH_PER_MILLE},
              {"Exponent der Parabel (EC 2, 3.1.7)", "n", "c2", &m->parabolaExponent, "%6.2f", nullptr},
              {"Elastizitätsmodul"_cp, "E", "cm", &m->ecm, "%10.1f", "N/mm²"_cp}});
     *y += 20;
@@ -426,17 +425,11 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Field(area, vx, *y, &m->tieAxisDistance, "%6.1f", "cm", ux);
     *y += kStep;
     Text(area, x + 20, *y, "Lasteinleitung");
-    Symbol(area, vx - 34, *y,
-           "\xA3"
-           "a",
-           "");
+    Symbol(area, vx - 34, *y, KVO_GLYPH_DELTA_UPPER "a", "");
     Field(area, vx, *y, &m->loadDistance, "%6.1f", "cm", ux);
     *y += kStep;
     if (Is_Support_Corbel(*m) || direct) {
-        Symbol(area, vx - 34, *y,
-               "\xA3"
-               "h",
-               "");
+        Symbol(area, vx - 34, *y, KVO_GLYPH_DELTA_UPPER "h", "");
         Field(area, vx, *y, &m->loadHeight, "%6.1f", "cm", ux);
         *y += kStep;
     }
@@ -614,8 +607,8 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
         *y += kStep;
         if (loadShareRestPercent > 0.01) {
             Text(area, x, *y, "Neigung der schrägen Bewehrung"_cp);
-            Symbol(area, x + 330, *y, "\xBA", "");
-            Field(area, x + 358, *y, &m->inclinedBarAngle, "%6.1f", "\xF8",
+            Symbol(area, x + 330, *y, KVO_GLYPH_ALPHA, "");
+            Field(area, x + 358, *y, &m->inclinedBarAngle, "%6.1f", "°"_cp,
                   x + 418); // after the frame at x + 413
             *y += kStep;
         }
@@ -642,8 +635,8 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
             if (m->fatigueCheck)
                 Add_Field_Rows(area, {.label = x + 20, .symbol = x + 330, .field = x + 358, .unit = x + 420},
                                y,
-                               {{"Spannungsdifferenz", "\xA3\xCC", "s", &m->fatigueStressDifference, "%6.1f",
-                                 "N/mm²"_cp},
+                               {{"Spannungsdifferenz", KVO_GLYPH_DELTA_UPPER KVO_GLYPH_SIGMA, "s",
+                                 &m->fatigueStressDifference, "%6.1f", "N/mm²"_cp},
                                 {"Erstbelastung des Betons", "t", "0", &m->firstLoadingAge, "%6.1f", "d",
                                  Set_Days_Default_28}});
         }
@@ -652,9 +645,9 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
             Text(area, x + 160, *y, "Druckstrebenwinkel");
             Add_View_Radio_Button(area, x + 340, *y, "minimal", fontNormal, colourBlack, 0,
                                   &m->strutAngleGiven, on);
-            Add_View_Radio_Button(area, x + 440, *y, "\xB0 =", fontNormal, colourBlack, 1,
+            Add_View_Radio_Button(area, x + 440, *y, KVO_GLYPH_THETA " =", fontNormal, colourBlack, 1,
                                   &m->strutAngleGiven, on);
-            Field(area, x + 480, *y, &m->strutAngle, "%4.1f", "\xF8", x + 530, Clamp_Not_Negative,
+            Field(area, x + 480, *y, &m->strutAngle, "%4.1f", "°"_cp, x + 530, Clamp_Not_Negative,
                   Take_Activity_Cell(m->strutAngleGiven == 1 ? cellEnabled : cellDisabled));
             *y += kStep;
         }
@@ -1015,9 +1008,7 @@ void Build_Reinforcement_Page(int area, int x, int y, int width) {
 const MainSheetPage kMainSheetPages[] = {
     {"System", "ec203_register1", Build_System_Page, nullptr},
     {"Lasten", "ec203_register2", Build_Parameter_Page, Handle_Force_Table_Buttons},
-    {"St\x84"
-     "be",
-     "ec203_register3", Build_Reinforcement_Page, Handle_Bar_Table_Mouse},
+    {"Stäbe"_cp, "ec203_register3", Build_Reinforcement_Page, Handle_Bar_Table_Mouse},
 };
 static_assert(std::size(kMainSheetPages) == kMainSheetCount, "one row per register sheet");
 

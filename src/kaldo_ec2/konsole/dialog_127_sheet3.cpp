@@ -12,6 +12,7 @@
 #include "dialog/view_draw.h"
 #include "dialog/widgets/labels.h"
 #include "host/cp850.h"
+#include "host/glyphs.h"
 #include "kaldo_ec2/konsole/choice_sheet_127.h"
 #include "kaldo_ec2/konsole/dialog_127.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
@@ -26,10 +27,6 @@ namespace {
 constexpr int kBarRowHeight = 22;
 constexpr int kDiameterEntries = 13;
 constexpr int kDiametersOffered = 12;
-
-const char kAtLeast[] = "\xF2";
-const char kAtMost[] = "\xF3";
-const char kDiameter[] = "\x8C";
 
 ChoiceListEntry diameterList[kDiameterEntries];
 bool diameterListFilled = false;
@@ -180,7 +177,7 @@ void Spacing_Symbol(const Sheet &s, int x, int y, const char *index) {
     Text(s, x + 8 + w + 4, y, "=");
 }
 void Diameter_Choice(const Sheet &s, int x, int y, int *index, int *enabled) {
-    Text(s, x, y, kDiameter);
+    Text(s, x, y, KVO_GLYPH_DIAMETER);
     Add_View_Choice_List(s.area, x + 20, y, diameterList, fontNormal, 2, kDiametersOffered, index, enabled);
 }
 // A typed count outside its field is refused and named; a fraction is named when cut.
@@ -209,7 +206,7 @@ Columns Erf_Columns(const Sheet &s, int x) {
 
 void Sign(const Sheet &s, int x, int y, ComparisonSign sign) {
     if (sign == ComparisonSign::AtLeast)
-        Add_View_Text(s.area, x, y, kAtLeast, fontNormal, colourBlack, 1);
+        Add_View_Text(s.area, x, y, KVO_GLYPH_AT_LEAST, fontNormal, colourBlack, 1);
     else if (sign == ComparisonSign::Below)
         Add_View_Text(s.area, x, y, "<", fontBold, colourRed, 1);
 }
@@ -561,7 +558,7 @@ void Axis_Line(const Sheet &s, int y, const char *letter, const char *subscript,
     Unit(s, x + 150, y, "cm");
     const bool enough = Axis_Distance_Sufficient(*modelValue, *required) != 0;
     if (enough)
-        Add_View_Text(s.area, x + 180, y, kAtMost, fontNormal, colourBlack, 0);
+        Add_View_Text(s.area, x + 180, y, KVO_GLYPH_AT_MOST, fontNormal, colourBlack, 0);
     else
         Add_View_Text(s.area, x + 180, y, ">", fontBold, colourRed, 0);
     Field(s, x + 195, y, modelValue, "%6.1f", enough ? colourBrown : colourRed, &viewShownCell);
@@ -577,7 +574,7 @@ void Axis_Line(const Sheet &s, int y, const char *letter, const char *subscript,
     }
     *minimum = Get_Min_Main_Tie_Spacing(&s.m->reinforcement, minimumMode, Get_Active_EC2_Annex());
     if (Bar_Spacing_Sufficient(*spacing, *minimum))
-        Add_View_Text(s.area, x + 550, y, kAtLeast, fontNormal, colourBlack, 0);
+        Add_View_Text(s.area, x + 550, y, KVO_GLYPH_AT_LEAST, fontNormal, colourBlack, 0);
     else
         Add_View_Text(s.area, x + 550, y, "<", fontBold, colourRed, 0);
     Field(s, x + 565, y, minimum, "%6.1f", colourBrown, &viewShownCell);
@@ -711,7 +708,7 @@ int Draw_Bar_Table_Row(int, int area, int x, int y, void *record) {
                                              kWholeBars};
     Add_Field_Range(&row->barCount, barCountRange, Whole_Count);
     Set_Field_Check_Callback(area, Check_Field_Range);
-    Add_View_Text(area, x + 122, yy, kDiameter, fontNormal, colourBlack, 0);
+    Add_View_Text(area, x + 122, yy, KVO_GLYPH_DIAMETER, fontNormal, colourBlack, 0);
     Add_View_Choice_List(area, x + 142, yy, diameterList, fontNormal, 2, kDiametersOffered,
                          &row->diameterIndex,
                          row->rowEnabled == 1 ? &activityCellAlways : &activityCellNever);

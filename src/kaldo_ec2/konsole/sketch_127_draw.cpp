@@ -20,7 +20,6 @@ namespace corbel_sketch {
 namespace {
 
 constexpr int kTextBuffers = 48;
-constexpr int kSketchTextFont = 0x1000;
 constexpr int kTextSize = 10;
 
 std::array<std::array<char, kTextSize>, kTextBuffers> textBuffers{};
@@ -54,7 +53,7 @@ int currentColour = 0;
 int plateColour = 0;
 
 int Text_Width(const char *text) {
-    Pop_RFont(kSketchTextFont);
+    Pop_RFont(kDialogFont);
     const int w = pxQTxX(text, static_cast<int>(std::strlen(text))).right;
     Push_RFont();
     return w;
@@ -130,7 +129,7 @@ void Finish_Sketch_Texts() {
         pxFgc(label.colour);
         // The dimension gaps and text offsets are made for the dialog's own
         // font, not for whatever font the view area's last item left selected.
-        Pop_RFont(kSketchTextFont);
+        Pop_RFont(kDialogFont);
         pxText(x, y, label.text, static_cast<int>(std::strlen(label.text)));
         Push_RFont();
     }
