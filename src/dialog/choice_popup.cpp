@@ -35,7 +35,13 @@ const PopupColours &Colours() {
 
 int Round_Up_Even(int w) { return w + (w & 1); }
 
-void Set_Scroll_Bar(PopupGeometry &g, int n, int current) {
+// The list's rows from top, at most n of them, and the scroll bar when
+// they do not all fit.
+void Place_Rows(PopupGeometry &g, int top, int height, int n, int current) {
+    g.rows = std::min(g.rows, n);
+    g.y0 = top;
+    g.y1 = top + height;
+    g.highlight = current;
     g.scrollBar = g.rows < n ? 1 : 0;
     g.first = 0;
     if (!g.scrollBar) return;
@@ -226,11 +232,7 @@ PopupGeometry Choice_Popup_Geometry(int x, int y, int fieldWidth, int n, int cur
         height = g.rows * kRow + 6;
         top = y + 5;
     }
-    g.rows = std::min(g.rows, n);
-    g.y0 = top;
-    g.y1 = top + height;
-    g.highlight = current;
-    Set_Scroll_Bar(g, n, current);
+    Place_Rows(g, top, height, n, current);
     return g;
 }
 
@@ -266,11 +268,7 @@ PopupGeometry Picture_Popup_Geometry(int windowTop, int windowBottom, int x, int
         height = g.rows * row + 6;
         top = y + bh;
     }
-    g.rows = std::min(g.rows, n);
-    g.y0 = top;
-    g.y1 = top + height;
-    g.highlight = current;
-    Set_Scroll_Bar(g, n, current);
+    Place_Rows(g, top, height, n, current);
     return g;
 }
 

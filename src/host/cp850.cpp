@@ -4,7 +4,7 @@ namespace kvo::cp850 {
 
 void Character_Not_In_Code_Page_850() {}
 
-static void Append_Utf8(std::string& out, char32_t c) {
+static void Append_Utf8(std::string &out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -33,21 +33,19 @@ std::string From_Utf8(std::string_view utf8) {
     while (i < utf8.size()) {
         const auto b = static_cast<unsigned char>(utf8[i]);
         char32_t c = 0;
-        int more = 0;
-        if (b < 0x80) c = b;
-        else if ((b & 0xE0) == 0xC0) c = b & 0x1F, more = 1;
-        else if ((b & 0xF0) == 0xE0) c = b & 0x0F, more = 2;
-        else if ((b & 0xF8) == 0xF0) c = b & 0x07, more = 3;
-        else more = -1;
+        const int more = Utf8_Lead(b, c);
         ++i;
         bool ok = more >= 0;
         for (int k = 0; ok && k < more; ++k, ++i) {
-            if (i >= utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) ok = false;
-            else c = (c << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+            if (i >= utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80)
+                ok = false;
+            else
+                c = (c << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
         }
         char byte = '?';
         if (ok) {
-            if (c < 0x80) byte = static_cast<char>(c);
+            if (c < 0x80)
+                byte = static_cast<char>(c);
             else
                 for (int j = 0; j < 128; ++j)
                     if (kUpperHalf[j] == c) byte = static_cast<char>(0x80 + j);
@@ -57,4 +55,4 @@ std::string From_Utf8(std::string_view utf8) {
     return out;
 }
 
-}  // namespace kvo::cp850
+} // namespace kvo::cp850

@@ -38,10 +38,21 @@ constexpr unsigned char Encode_Code_Point(char32_t c) {
     return '?';
 }
 
+// The bits a UTF-8 lead byte carries into c, and how many continuation
+// bytes follow it; -1 for a byte that cannot start a character.
+constexpr int Utf8_Lead(unsigned char b, char32_t &c) {
+    if (b < 0x80) return c = b, 0;
+    if ((b & 0xE0) == 0xC0) return c = b & 0x1F, 1;
+    if ((b & 0xF0) == 0xE0) return c = b & 0x0F, 2;
+    if ((b & 0xF8) == 0xF0) return c = b & 0x07, 3;
+    return -1;
+}
+
 template <std::size_t N> struct Utf8Literal {
     char bytes[N]{};
     constexpr Utf8Literal(const char (&s)[N]) {
-        for (std::size_t i = 0; i < N; ++i) bytes[i] = s[i];
+        for (std::size_t i = 0; i < N; ++i)
+            bytes[i] = s[i];
     }
 };
 
@@ -50,19 +61,15 @@ template <std::size_t N> struct Cp850Text {
     std::size_t length = 0;
 };
 
-template <std::size_t N> constexpr Cp850Text<N> Convert_Utf8(const Utf8Literal<N>& in) {
+template <std::size_t N> constexpr Cp850Text<N> Convert_Utf8(const Utf8Literal<N> &in) {
     Cp850Text<N> out{};
     std::size_t i = 0;
-    const std::size_t end = N - 1;  // the terminating zero
+    const std::size_t end = N - 1; // the terminating zero
     while (i < end) {
         const auto b = static_cast<unsigned char>(in.bytes[i]);
         char32_t c = 0;
-        int more = 0;
-        if (b < 0x80) c = b;
-        else if ((b & 0xE0) == 0xC0) c = b & 0x1F, more = 1;
-        else if ((b & 0xF0) == 0xE0) c = b & 0x0F, more = 2;
-        else if ((b & 0xF8) == 0xF0) c = b & 0x07, more = 3;
-        else Character_Not_In_Code_Page_850();
+        const int more = Utf8_Lead(b, c);
+        if (more < 0) Character_Not_In_Code_Page_850();
         ++i;
         for (int k = 0; k < more; ++k, ++i) {
             if (i >= end) Character_Not_In_Code_Page_850();
@@ -83,9 +90,9 @@ std::string To_Utf8(std::string_view cp850);
 // Characters outside the code page become '?'.
 std::string From_Utf8(std::string_view utf8);
 
-}  // namespace kvo::cp850
+} // namespace kvo::cp850
 
 // The CP850 bytes of a UTF-8 literal, with static storage.
-template <kvo::cp850::Utf8Literal S> constexpr const char* operator""_cp() {
+template <kvo::cp850::Utf8Literal S> constexpr const char *operator""_cp() {
     return kvo::cp850::kConverted<S>.bytes;
 }

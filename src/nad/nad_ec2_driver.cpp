@@ -5,6 +5,7 @@
 
 #include "host/cp850.h"
 #include "host/printlayout.h"
+#include "nad/annex_head.h"
 #include "nad/nad_active.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_ec2_print.h"
@@ -204,12 +205,7 @@ void Print_EC2_Annex(std::FILE *f) {
     End_Oli_Text(f);
     OLI_setFlags(f, 896);
     OLI_reserveSpaceCM(f, 6.0);
-    Write_Oli_Table_Head(f, "1 1 0\n");
-    Oli_Print(f, "%s", " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
-    Oli_Print(f, " %s\n", Get_Active_Annex_Name());
-    Oli_Print(f, "%s", "0 0 -1 -1\n");
-    Write_Oli_End_Of_Text(f);
-    OLI_setYPositionCM(f, 1, -0.5);
+    Print_Annex_Table_Head(f);
     Set_EC2_Row_Flags();
     Print_EC2_Annex_Table(f);
     if (EC2_Row_Shown(EC2Row::Fire)) Print_EC2_Fire_Section(f);

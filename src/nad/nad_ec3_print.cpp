@@ -5,6 +5,7 @@
 
 #include "host/cp850.h"
 #include "host/printlayout.h"
+#include "nad/annex_head.h"
 #include "nad/nad_active.h"
 #include "nad/nad_relevance.h"
 #include "nad/norm_titles.h"
@@ -205,12 +206,7 @@ void Print_EC3_Annex(std::FILE *f) {
     OLI_setFlags(f, 896);
     OLI_setMarginsCM(f, 1, 0, 0);
     OLI_reserveSpaceCM(f, 6.0);
-    Write_Oli_Table_Head(f, "1 1 0\n");
-    Oli_Print(f, "%s", " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
-    Oli_Print(f, " %s\n", Get_Active_Annex_Name());
-    Oli_Print(f, "%s", "0 0 -1 -1\n");
-    Write_Oli_End_Of_Text(f);
-    OLI_setYPositionCM(f, 1, -0.5);
+    Print_Annex_Table_Head(f);
     Print_EC3_1_Annex(f);
     Print_EC3_8_Annex(f);
     Print_EC3_1_5_Annex(f);

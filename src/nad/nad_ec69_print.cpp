@@ -4,6 +4,7 @@
 
 #include "host/cp850.h"
 #include "host/printlayout.h"
+#include "nad/annex_head.h"
 #include "nad/nad_active.h"
 #include "nad/nad_relevance.h"
 #include "nad/norm_titles.h"
@@ -39,12 +40,7 @@ void Print_EC6_Annex(std::FILE *f) {
     End_Oli_Text(f);
     OLI_setFlags(f, 896);
     OLI_reserveSpaceCM(f, 6.0);
-    Write_Oli_Table_Head(f, "1 1 0\n");
-    Oli_Print(f, "%s", " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
-    Oli_Print(f, " %s\n", Get_Active_Annex_Name());
-    Oli_Print(f, "%s", "0 0 -1 -1\n");
-    Write_Oli_End_Of_Text(f);
-    OLI_setYPositionCM(f, 1, -0.5);
+    Print_Annex_Table_Head(f);
     Print_Norm_Title_Block(f, kNormEC6);
     OLI_setYPositionCM(f, 1, -0.5);
     OLI_setMarginsCM(f, 1, 0, 0);

@@ -15,6 +15,7 @@
 #include "dialog/widgets/figures.h"
 #include "dialog/widgets/hover.h"
 #include "dialog/widgets/labels.h"
+#include "dialog/widgets/markup.h"
 #include "dialog/widgets/register_dialog.h"
 #include "dialog/widgets/widget_context.h"
 #include "host/cp850.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr unsigned char kMarkup = 0xCE;
 constexpr int kHintMaxWidth = 800;
 constexpr int kNoteSlot = 4;
 
@@ -118,39 +118,25 @@ void Install_Hint_Page_Drawer() { Set_Hint_Page_Line_Drawer(Hint_Page_Line); }
 
 void Draw_Message_Markup_Line(int x, int y, const char *text) {
     if (!text) return;
-    const std::string s(text);
-    std::size_t pos = 0;
-    for (;;) {
-        const std::size_t open = s.find(static_cast<char>(kMarkup), pos);
-        const std::string plain = s.substr(pos, open == std::string::npos ? std::string::npos : open - pos);
-        if (!plain.empty()) x += Put_Label(x, y, plain.c_str(), 1);
-        if (open == std::string::npos) return;
-        const std::size_t close = s.find(static_cast<char>(kMarkup), open + 1);
-        const std::size_t end = close == std::string::npos ? s.size() : close;
-        const bool last = close == std::string::npos || s.size() - (close + 1) <= 1;
-        if (open + 1 < end) {
-            const char code = static_cast<char>(std::toupper(static_cast<unsigned char>(s[open + 1])));
-            const std::string content = s.substr(open + 2, end - (open + 2));
-            if (code == 'C') {
-                int colour = 0;
-                const std::size_t blank = content.find(' ');
-                const std::string shown =
-                    blank == std::string::npos ? std::string() : content.substr(blank + 1);
-                if (std::sscanf(content.c_str(), "%d", &colour) == 1) {
-                    const int before = widgetTextColour;
-                    widgetTextColour = colour;
-                    if (!shown.empty()) x += Put_Label(x, y, shown.c_str(), 1);
-                    widgetTextColour = before;
-                } else if (!shown.empty()) {
-                    x += Put_Label(x, y, shown.c_str(), 1);
-                }
-            } else if (code == 'B') {
-                x += Add_Caption(x, y, content.c_str(), nullptr);
+    For_Each_Markup_Piece(text, [&](char code, const std::string &content) {
+        if (code == '\0') {
+            if (!content.empty()) x += Put_Label(x, y, content.c_str(), 1);
+        } else if (code == 'C') {
+            int colour = 0;
+            const std::size_t blank = content.find(' ');
+            const std::string shown = blank == std::string::npos ? std::string() : content.substr(blank + 1);
+            if (std::sscanf(content.c_str(), "%d", &colour) == 1) {
+                const int before = widgetTextColour;
+                widgetTextColour = colour;
+                if (!shown.empty()) x += Put_Label(x, y, shown.c_str(), 1);
+                widgetTextColour = before;
+            } else if (!shown.empty()) {
+                x += Put_Label(x, y, shown.c_str(), 1);
             }
+        } else if (code == 'B') {
+            x += Add_Caption(x, y, content.c_str(), nullptr);
         }
-        if (last) return;
-        pos = close + 2;
-    }
+    });
 }
 
 void Draw_Hint_Page(int area, int) {

@@ -70,6 +70,15 @@ int Caption(int x, int y, const char *text, int colour) {
     return w <= 0 ? 2 : w + 5;
 }
 
+// A formatted text, cut to the label's length, drawn by draw when an area
+// is open.
+int Formatted(int x, int y, const char *format, va_list args, int (*draw)(int, int, const char *)) {
+    if (currentWidgetArea < 0 || !format) return 0;
+    char text[kFormattedMax + 1];
+    std::vsnprintf(text, sizeof text, format, args);
+    return draw(x, y, text);
+}
+
 } // namespace
 
 int Symbol_Index_Offset(const char *main, int mainFont) {
@@ -118,13 +127,12 @@ int Add_Label(int x, int y, const char *text, int *enabled) {
 }
 
 int Add_Formatted_Label(int x, int y, const char *format, ...) {
-    if (currentWidgetArea < 0 || !format) return 0;
-    char text[kFormattedMax + 1];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    const int width = Formatted(x, y, format, args,
+                                [](int px, int py, const char *text) { return Put_Label(px, py, text, 1); });
     va_end(args);
-    return Put_Label(x, y, text, 1);
+    return width;
 }
 
 int Put_Centred_Label(int xCentre, int y, const char *text, int *enabled) {
@@ -214,13 +222,13 @@ int Add_Caption(int x, int y, const char *text, int *enabled) {
 }
 
 int Add_Formatted_Caption(int x, int y, const char *format, ...) {
-    if (currentWidgetArea < 0 || !format) return 0;
-    char text[kFormattedMax + 1];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    const int width = Formatted(x, y, format, args, [](int px, int py, const char *text) {
+        return Caption(px, py, text, widgetTextColour);
+    });
     va_end(args);
-    return Caption(x, y, text, widgetTextColour);
+    return width;
 }
 
 int Add_Index_Font_Label(int x, int y, const char *text, int *enabled) {

@@ -9,6 +9,7 @@
 
 #include "dialog/messages/hint_dialog.h"
 #include "dialog/widgets/hover.h"
+#include "dialog/widgets/markup.h"
 #include "foundation/text.h"
 #include "host/pixels.h"
 
@@ -27,8 +28,6 @@ WidgetAreaEntry widgetAreas[kWidgetAreaSlots];
 int widgetAreaCount = 0;
 
 namespace {
-
-constexpr unsigned char kMarkupByte = 0xCE;
 
 int areaOriginX = -1000, areaOriginY = -1000;
 int areaEscapeId = -1;
@@ -172,34 +171,19 @@ void Restore_Widget_Context(const WidgetContext &c) {
 
 int Get_Markup_Text_Width(const char *text) {
     if (!text) return 0;
-    const std::string s(text);
     int width = 0;
-    std::size_t pos = 0;
-    for (;;) {
-        const std::size_t open = s.find(static_cast<char>(kMarkupByte), pos);
-        if (open == std::string::npos) {
-            width += Measure(s.substr(pos));
-            return width;
+    For_Each_Markup_Piece(text, [&](char code, const std::string &content) {
+        if (code == '\0') {
+            width += Measure(content);
+        } else if (code == 'C') {
+            const std::size_t blank = content.find(' ');
+            if (blank != std::string::npos && blank + 1 < content.size())
+                width += Measure(content.substr(blank + 1));
+        } else if (code == 'B') {
+            if (content.size() > 1) width += Measure(content);
         }
-        width += Measure(s.substr(pos, open - pos));
-        const std::size_t close = s.find(static_cast<char>(kMarkupByte), open + 1);
-        // The sequence runs to the closing mark, or to the end without one.
-        const std::size_t end = close == std::string::npos ? s.size() : close;
-        const bool last = close == std::string::npos || s.size() - (close + 1) <= 1;
-        if (open + 1 < end) {
-            const char code = static_cast<char>(std::toupper(static_cast<unsigned char>(s[open + 1])));
-            const std::string content = s.substr(open + 2, end - (open + 2));
-            if (code == 'C') {
-                const std::size_t blank = content.find(' ');
-                if (blank != std::string::npos && blank + 1 < content.size())
-                    width += Measure(content.substr(blank + 1));
-            } else if (code == 'B') {
-                if (content.size() > 1) width += Measure(content);
-            }
-        }
-        if (last) return width;
-        pos = close + 2;
-    }
+    });
+    return width;
 }
 
 int Get_Label_Width(const char *text, int flags) {
