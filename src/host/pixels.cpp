@@ -1,4 +1,5 @@
 #include "host/pixels.h"
+#include "host/clip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,21 +143,7 @@ void Record_Line(int x0, int y0, int x1, int y1, int width) {
     const auto &c = pen.clip;
     double t0 = 0, t1 = 1;
     const double dx = x1 - x0, dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy},
-                 q[4] = {static_cast<double>(x0 - c.x0), static_cast<double>(c.x1 - x0),
-                         static_cast<double>(y0 - c.y0), static_cast<double>(c.y1 - y0)};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return;
-    }
+    if (!kvo::host::Clip_Segment(x0, y0, dx, dy, c.x0, c.y0, c.x1, c.y1, &t0, &t1)) return;
     const int ax = x0, ay = y0;
     x0 = static_cast<int>(std::lround(ax + t0 * dx)), y0 = static_cast<int>(std::lround(ay + t0 * dy));
     x1 = static_cast<int>(std::lround(ax + t1 * dx)), y1 = static_cast<int>(std::lround(ay + t1 * dy));

@@ -15,6 +15,7 @@
 
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
+#include "host/clip.h"
 #include "host/pixels.h"
 #include "host/testing.h"
 
@@ -70,22 +71,7 @@ inline Rect Text_Rect(const kvo::host::DrawnText &t) { return {t.x0, t.y0, t.x1,
 inline bool Crosses(const kvo::host::DrawnLine &l, const Rect &r) {
     const double grow = std::max(0, l.width - 1) / 2.0;
     const double rx0 = r.x0 - grow, ry0 = r.y0 - grow, rx1 = r.x1 + grow, ry1 = r.y1 + grow;
-    double t0 = 0, t1 = 1;
-    const double dx = l.x1 - l.x0, dy = l.y1 - l.y0;
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {l.x0 - rx0, rx1 - l.x0, l.y0 - ry0, ry1 - l.y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return kvo::host::Clip_Segment(l.x0, l.y0, l.x1 - l.x0, l.y1 - l.y0, rx0, ry0, rx1, ry1);
 }
 inline bool Line_Meets(const kvo::host::DrawnLine &l, const Rect &r) { return Crosses(l, r); }
 

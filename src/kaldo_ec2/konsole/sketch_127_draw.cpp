@@ -11,6 +11,7 @@
 
 #include "dialog/screen_draw.h"
 #include "foundation/geometry/rounding.h"
+#include "host/clip.h"
 #include "host/cp850.h"
 #include "host/pixels.h"
 #include "kaldo_ec2/konsole/sketch_127_internal.h"
@@ -65,22 +66,7 @@ Box Label_Box(int x, int baseline, int width) { return {x, baseline - 9, x + wid
 bool Crosses(const Segment &l, const Box &r) {
     const double grow = (l.width - 1) / 2.0;
     const double rx0 = r.x0 - grow, ry0 = r.y0 - grow, rx1 = r.x1 + grow, ry1 = r.y1 + grow;
-    double t0 = 0, t1 = 1;
-    const double dx = l.x1 - l.x0, dy = l.y1 - l.y0;
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {l.x0 - rx0, rx1 - l.x0, l.y0 - ry0, ry1 - l.y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return kvo::host::Clip_Segment(l.x0, l.y0, l.x1 - l.x0, l.y1 - l.y0, rx0, ry0, rx1, ry1);
 }
 
 void Note_Segment(int x0, int y0, int x1, int y1, int width) { segments.push_back({x0, y0, x1, y1, width}); }
@@ -153,20 +139,7 @@ void Line(Px x0, Px y0, Px x1, Px y1, int width) {
     // Cut to the sketch's rectangle: an odd input never draws over the sheet.
     double t0 = 0, t1 = 1;
     const double ax = x0.Int(), ay = y0.Int(), dx = x1.Int() - ax, dy = y1.Int() - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - frame.x0, frame.x1 - ax, ay - frame.y0, frame.y1 - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return;
-    }
+    if (!kvo::host::Clip_Segment(ax, ay, dx, dy, frame.x0, frame.y0, frame.x1, frame.y1, &t0, &t1)) return;
     const int cx0 = static_cast<int>(std::lround(ax + t0 * dx)),
               cy0 = static_cast<int>(std::lround(ay + t0 * dy));
     const int cx1 = static_cast<int>(std::lround(ax + t1 * dx)),
