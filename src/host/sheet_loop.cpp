@@ -11,16 +11,13 @@
 #include "host/sheet_loop.h"
 #include "host/sheet_paint.h"
 #include "host/sheets.h"
+#include "host/sheets_internal.h"
 #include "host/state.h"
 #include "host/testing.h"
 
 namespace {
 
-using kvo::host::SheetItem;
-using kvo::host::SheetItemKind;
-using kvo::host::SheetRecord;
-using kvo::host::detail::EventKind;
-using kvo::host::detail::SheetEvent;
+using namespace kvo::host::sheets;
 
 struct LoopState {
     SheetLoopFunction sometimes = nullptr;

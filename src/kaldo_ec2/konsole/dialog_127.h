@@ -132,6 +132,8 @@ struct FieldRange {
     // Why the field's own rule changed an accepted value, named in the hint line.
     const char *why = nullptr;
 };
+// The largest length (cm) any length field of the dialog takes.
+inline constexpr double kLengthFieldMax = 9999.9;
 // Registers a field of the page being built (then: its own rule, run on an
 // accepted value; a value it changes is named with old and new value); the
 // ranges go with the next build.

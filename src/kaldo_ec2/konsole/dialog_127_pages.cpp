@@ -165,7 +165,6 @@ void Symbol(int area, int x, int y, const char *letter, const char *subscript) {
 
 // What each typed input of sheets 1 and 2 takes: lengths up to what the
 // six-digit field shows, sizes that carry the corbel above nought.
-constexpr double kLengthFieldMax = 9999.9;
 struct ModelFieldRange {
     double PositionModel::*field;
     FieldRange range;

@@ -130,23 +130,22 @@ struct ChoiceFieldRange {
     double ReinforcementChoice::*field;
     FieldRange range;
 };
-constexpr double kChoiceLengthMax = 9999.9;
 const ChoiceFieldRange kChoiceFieldRanges[] = {
-    {&ReinforcementChoice::coverVertical, {"c_v,v", 0, kChoiceLengthMax, "cm"}},
-    {&ReinforcementChoice::coverHorizontal, {"c_v,h", 0, kChoiceLengthMax, "cm"}},
-    {&ReinforcementChoice::mainTieSpacing, {"s_h", 0, kChoiceLengthMax, "cm"}},
-    {&ReinforcementChoice::suspensionSpacing, {"s_v", 0, kChoiceLengthMax, "cm"}},
-    {&ReinforcementChoice::layerSpacing, {"d_v", 0, kChoiceLengthMax, "cm"}},
-    {&ReinforcementChoice::suspensionBarSpacing, {"d_h", 0, kChoiceLengthMax, "cm"}},
-    {&ReinforcementChoice::chosenAnchorageMainTie, {"l_b (Hauptzugbewehrung)", 0, kChoiceLengthMax, "cm"}},
-    {&ReinforcementChoice::chosenLapLength, {"l_b (Übergreifung)"_cp, 0, kChoiceLengthMax, "cm"}},
-    {&ReinforcementChoice::chosenAnchorageSplitHor, {"l_b,h", 0, kChoiceLengthMax, "cm"}},
-    {&ReinforcementChoice::chosenAnchorageInclined, {"l_b (Schrägbewehrung)"_cp, 0, kChoiceLengthMax, "cm"}},
-    {&ReinforcementChoice::chosenRollerMainTieK, {"D_k (Hauptzugbewehrung)", 0, kChoiceLengthMax, "cm"}},
-    {&ReinforcementChoice::chosenRollerMainTie, {"D (Hauptzugbewehrung)", 0, kChoiceLengthMax, "cm"}},
-    {&ReinforcementChoice::chosenRollerInclinedK, {"D_k (Schrägbewehrung)"_cp, 0, kChoiceLengthMax, "cm"}},
-    {&ReinforcementChoice::chosenRollerInclined, {"D (Schrägbewehrung)"_cp, 0, kChoiceLengthMax, "cm"}},
-    {&ReinforcementChoice::chosenRollerSuspension, {"D (Aufhängebewehrung)"_cp, 0, kChoiceLengthMax, "cm"}},
+    {&ReinforcementChoice::coverVertical, {"c_v,v", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::coverHorizontal, {"c_v,h", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::mainTieSpacing, {"s_h", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::suspensionSpacing, {"s_v", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::layerSpacing, {"d_v", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::suspensionBarSpacing, {"d_h", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenAnchorageMainTie, {"l_b (Hauptzugbewehrung)", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenLapLength, {"l_b (Übergreifung)"_cp, 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenAnchorageSplitHor, {"l_b,h", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenAnchorageInclined, {"l_b (Schrägbewehrung)"_cp, 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerMainTieK, {"D_k (Hauptzugbewehrung)", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerMainTie, {"D (Hauptzugbewehrung)", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerInclinedK, {"D_k (Schrägbewehrung)"_cp, 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerInclined, {"D (Schrägbewehrung)"_cp, 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerSuspension, {"D (Aufhängebewehrung)"_cp, 0, kLengthFieldMax, "cm"}},
 };
 
 const FieldRange *Choice_Range_Of(const double *value) {
