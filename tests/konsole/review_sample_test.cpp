@@ -168,6 +168,10 @@ TEST_F(ReviewSample, OverloadedStrutOrPlateEndsWithTheFailedStatus) {
             EXPECT_NE(list.find("erf A╬\\s,h╬r = "_cp), std::string::npos);
         }
         EXPECT_EQ(list.find("nan"), std::string::npos);
+        // The exceeded checks stand in the message table.
+        const std::size_t table = list.find("Meldungen zur Berechnung\n");
+        ASSERT_NE(table, std::string::npos);
+        EXPECT_NE(list.find("pressung überschritten !"_cp, table), std::string::npos);
     }
 }
 
