@@ -6,6 +6,7 @@
 #include "fixtures/report_run.h"
 #include "kaldo_ec2/konsole/column_corbel.h"
 #include "kaldo_ec2/konsole/support_corbel.h"
+#include "konsole/print_lines.h"
 
 namespace {
 
@@ -167,6 +168,91 @@ TEST_F(ReviewSample, OverloadedStrutOrPlateEndsWithTheFailedStatus) {
             EXPECT_NE(list.find("erf A╬\\s,h╬r = "_cp), std::string::npos);
         }
         EXPECT_EQ(list.find("nan"), std::string::npos);
+        // The exceeded checks stand in the message table.
+        const std::size_t table = list.find("Meldungen zur Berechnung\n");
+        ASSERT_NE(table, std::string::npos);
+        EXPECT_NE(list.find("pressung überschritten !"_cp, table), std::string::npos);
+    }
+}
+
+// The sample's corbel with the load hung up, share 0.6 of A = 400 kN (Heft
+// 600, German annex): the upper 240 kN on the strut, V_Ed = 240 <
+// V_Rd,max = 757.35 kN; the lower 160 kN on inclined bars at the position's
+// beta = 60 deg, Z_S = 160/sin 60 = 184.752 kN, A_s,s = 184.752/43.478 =
+// 4.2493 cm2. The report names that angle in the input, the design print
+// and the drawing, and prints the engine's values.
+TEST_F(ReviewSample, HungUpLoadTakesItsInclinedBarsAtThePositionsAngle) {
+    Load_Sample();
+    model.loadTransfer = 1;
+    model.loadShare = 0.6;
+    model.inclinedBarAngle = 60.0;
+    model.printControl.printGraphic = 1;
+    Set_Design_Loads({{400.0, 0.0}});
+    const std::string list = Refresh_Model();
+    const ColumnCorbelEngineInput &r = columnCorbelInput;
+    EXPECT_NEAR(r.inclinedForce, 184.75209, 1e-4);
+    EXPECT_NEAR(r.requiredInclinedArea, 4.2492981, 1e-6);
+    EXPECT_EQ(r.inclinedAngleDeg, 60.0);
+    EXPECT_NEAR(r.strutLimit, 757.35, 1e-9);
+    char strut[160], angle[160], inclined[160];
+    std::snprintf(strut, sizeof strut,
+                  "Nachweis der Druckstrebe: V╬\\Ed╬r = %.1f kN < V╬\\Rd,max╬r = %.1f kN  "_cp, r.strutAction,
+                  r.strutLimit);
+    std::snprintf(angle, sizeof angle, "Nachweis für den Lastanteil A╬\\unten╬r = 160.0 kN (║ = %.1f°):\n"_cp,
+                  r.inclinedAngleDeg);
+    std::snprintf(inclined, sizeof inclined,
+                  "Schrägbewehrung: Z╬\\S╬r = %.1f kN  ê  erf A╬\\s,s╬r = %.2f cm╬/2\n"_cp, r.inclinedForce,
+                  r.requiredInclinedArea);
+    EXPECT_TRUE(
+        In_Order(list, {" Neigungswinkel der Schrägbewehrung 60.0°\n"_cp,
+                        "Nachweise für den Lastanteil A╬\\oben╬r = 240.00 kN:\n"_cp, strut, angle, inclined}))
+        << kvo::cp850::To_Utf8(list);
+    EXPECT_NE(list.find("V╬\\Ed╬r = 240.0 kN < V╬\\Rd,max╬r = 757.4 kN"_cp), std::string::npos);
+    EXPECT_NE(list.find("erf A╬\\s,s╬r = 4.25 cm╬/2"_cp), std::string::npos);
+    // The system drawing marks the same angle at the inclined tie, before
+    // the protocol's lines.
+    const std::size_t mark = list.find("«60.0°»"_cp);
+    EXPECT_LT(mark, list.find(" Neigungswinkel der Schrägbewehrung"_cp));
+    // The bars are anchored along that slope: (l_k - a - c_v,h)/cos 60 = (35 - 20 - 3)/0.5.
+    EXPECT_NE(list.find("vorh l╬\\v╬r = (l╬\\k╬r-úa-c╬\\v,h╬r)/cos(║) = 24.0 cm\n"_cp), std::string::npos);
+}
+
+// The same corbel overloaded, share 0.6 of A = 1700 kN (F = 1020 kN on the
+// strut), standard output without the intermediate results:
+//   Heft 600: V_Ed = 1020 > V_Rd,max = 757.35 kN.
+//   EC 2-1-1 6.5: nu' = 0.55 + 0.4*20/50 = 0.71, x_0 = 1020/(17000*0.4*0.71)
+//   = 0.211268 m, a_c = 0.2 + x_0/2 = 0.305634, x_c = 0.45 - sqrt(0.45^2 -
+//   2*x_0*a_c) = 0.179151, x = x_c/0.8 = 22.39 cm > 0.4 d = 18.0 cm.
+// The design fails, and the report says why: the strut line of the upper
+// share with its red verdict, and the exceeded check in the message table.
+TEST_F(ReviewSample, HungUpLoadOnAnOverloadedStrutNamesTheReason) {
+    struct Case {
+        int method;
+        const char *line, *row;
+    };
+    const Case cases[] = {
+        {2, "Nachweis der Druckstrebe: V╬\\Ed╬r = 1020.0 kN > V╬\\Rd,max╬r = 757.4 kN  "_cp,
+         "  Nachweis der Querkraft: VEd > VRd,max !\n"},
+        {3, "Nachweis der Druckstrebe: x = 22.39 cm > zul x = 0.4╬/.╬rd = 18.0 cm  "_cp,
+         "  x/dk = 17.9/36.0 = 0.50 > 0.4  ê  Druckstrebentragfähigkeit überschritten !\n"_cp},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.method);
+        Restart();
+        Load_Sample();
+        model.designMethod = c.method;
+        model.loadTransfer = 1;
+        model.loadShare = 0.6;
+        model.printControl.resultMode = 1;
+        model.printControl.printIntermediateResults = 0;
+        Set_Design_Loads({{1700.0, 0.0}});
+        const std::string list = Refresh_Model();
+        const std::string line = kvo::test::Line_Holding(list, c.line);
+        EXPECT_NE(line.find("nicht ok"), std::string::npos) << kvo::cp850::To_Utf8(list);
+        EXPECT_TRUE(In_Order(list, {"Nachweise für den Lastanteil A╬\\oben╬r = 1020.00 kN:\n"_cp, c.line,
+                                    "Meldungen zur Berechnung\n", "#SHOWTABLE\n", c.row, "#END_OF_TEXT\n"}))
+            << kvo::cp850::To_Utf8(list);
+        EXPECT_NE(list.find("╬B╬{C 1 230 0 0}Fehler bei der Bemessung !!"_cp), std::string::npos);
     }
 }
 

@@ -104,7 +104,11 @@ void Print_Materials(const PositionModel &m, std::FILE *f, int level, bool fatig
     int lightweight = 0;
     const int concreteIndex = Map_Concrete_Class_Index(m.concreteClass, &lightweight, m.density);
     const int steelIndex = Map_Steel_Class_Index(m.steelClass[0]);
-    const std::string concrete = Class_Name(Get_Concrete_Class_Name(concreteIndex));
+    // A lightweight concrete goes by its own class (LC30/33), not by the
+    // normal-weight class of the same index.
+    const std::string concrete =
+        Class_Name(lightweight && concreteIndex < 30 ? Get_Lightweight_Class_Name(concreteIndex)
+                                                     : Get_Concrete_Class_Name(concreteIndex));
     const std::string steel = Class_Name(Get_Steel_Class_Name(steelIndex, 0));
     // A user-defined class shows its values at every detail level.
     const bool concreteValues = detailed || concreteIndex >= 30;
