@@ -128,6 +128,15 @@ TEST_F(ChoiceCheck, MainTieAnchorageNamesTheMemberItLiesIn) {
         EXPECT_NE(text.find(line), std::string::npos) << kvo::cp850::To_Utf8(text);
         EXPECT_EQ(model.reinforcement.chosenAnchorageMainTie, model.reqAnchorMainTie);
         EXPECT_EQ(text.find(c.other), std::string::npos) << kvo::cp850::To_Utf8(text);
+        if (c.atSlab) {
+            // The loops run through the slab's web, the chosen anchorage and the corbel:
+            // l_s = b_w + l_v + l_k - c_v,h.
+            std::snprintf(line, sizeof line, "╬tLänge der Schlaufen: l╬\\s╬r = %.1lf cm\n"_cp,
+                          model.memberWidth + model.reinforcement.chosenAnchorageMainTie + model.corbelLength -
+                              model.reinforcement.coverHorizontal);
+            const std::string detailed = Check(2);
+            EXPECT_NE(detailed.find(line), std::string::npos) << kvo::cp850::To_Utf8(detailed);
+        }
     }
 }
 
