@@ -46,7 +46,8 @@ class ReviewSample : public kvo::reporttest::ReportRun {
 //   In the corbel: l_b,rqd = 1.6/4 * 434.78/2.129 = 81.69 cm; l_b = 7.4388/8.0425 * 81.69 = 75.56 cm;
 //     direct support alpha_5 = 2/3 (NCI 8.4.4(1)): 50.37 cm; available l_k - a + l_p/2 - c_v,h
 //     = 35 - 20 + 7.5 - 3 = 19.5 cm: an anchor plate is needed.
-//   Lap in the column (8.7.3): rho = 7.44/6.28 = 1.184, both bars >= 16 mm: alpha_6 = 2.0;
+//   Lap in the column (8.7.3): the whole tie lapped in one section (rho_1 = 100 %), phi 16 mm
+//     >= 16 mm: alpha_6 = 2.0 (Table 8.3DE);
 //     l_b,rqd = 0.4 * 434.78/3.041 = 57.18 cm; l_0 = 2.0 * 0.92494 * 57.18 = 105.78 cm;
 //     l_0,min = max(0.3 * 2.0 * 57.18 = 34.31; 15 * 1.6 = 24; 20) = 34.31 cm.
 //   Mandrel in the column: side cover 2.0 + 3.0 + 0.8 = 5.8 cm > 5 cm and > 3 phi = 4.8 cm:
@@ -84,7 +85,7 @@ TEST_F(ReviewSample, EveryPrintedNumberAgreesWithTheHandCalculation) {
         "l╬\\b╬r╬/.╬r2/3 = 50.37 cm"_cp,
         "erf l╬\\v╬r = l╬\\b╬r = 50.4 cm"_cp,
         "l╬\\k╬r-úa+l╬\\p╬r/2-c╬\\v,h╬r = 19.5 cm"_cp,
-        "vorh A╬\\so╬r = 1.184"_cp,
+        "╦╬\\1╬r = 100 % (alle Stäbe in einem Schnitt gestoßen), î╬\\s,h╬r = 16 mm:"_cp,
         "║╬\\i╬r = ║╬\\1╬r╬/.╬r║╬\\6╬r = 2.00"_cp,
         "f╬\\bd╬r = 3.04 N/mm²"_cp,
         "l╬\\b,rqd╬r = 0.25╬/.╬rî╬\\s╬r╬/.╬rf╬\\yd╬r/f╬\\bd╬r = 57.18 cm"_cp,
