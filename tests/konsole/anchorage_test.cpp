@@ -267,7 +267,12 @@ TEST_F(Anchorage, InclinedBarsOfAnIndirectLoad) {
     EXPECT_DOUBLE_EQ(model.availAnchorInclinedCorbel, 14.9);
     EXPECT_EQ(model.anchorPlateInclined, 0);              // loops need no plate
     EXPECT_DOUBLE_EQ(model.reqRollerInclinedCorbel, 6.4); // loops of 16 mm: 4 phi
-    EXPECT_GT(model.reqAnchorInclined, 0.0);
+    // Lap with the column's top bars of 20 mm: rho = 2.0/6.2832 = 0.31831, alpha_6 =
+    // sqrt(4 rho) = 1.12838 (Table 8.3); good bond, l_b,rqd = (2.0/4) * 118.011 = 59.0055 cm;
+    // l_0 = 1.12838 * 0.31831 * 59.0055 = 21.19 cm, below l_0,min = max(0.3 * 1.12838 *
+    // 59.0055 = 19.97, 15 phi = 30, 20) = 30 cm of Eq. (8.11) (the anchorage minimum
+    // max(20, 10, 17.70) gave 21.2 cm).
+    EXPECT_DOUBLE_EQ(model.reqAnchorInclined, 30.0);
     EXPECT_DOUBLE_EQ(model.reinforcement.chosenAnchorageInclined, model.reqAnchorInclined);
 }
 
