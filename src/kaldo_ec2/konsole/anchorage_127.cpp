@@ -257,11 +257,18 @@ void Compute_Anchorage_Lengths(PositionModel *model, std::FILE *printList, int d
     if (!beam && present(phi)) {
         if (atColumn) {
             run.Heading("╬_Übergreifungslänge der Hauptzugbewehrung in der Stütze\n"_cp);
-            const double alpha6 = run.Lap_Factor(
-                m.finalMainTie, c.providedLongTop, phi, phiLt,
-                "Abminderungsbeiwert für ╦╬\\1╬r = erf A╬\\s,h╬r / vorh A╬\\so╬r = %.3lf"_cp, nullptr,
-                ", î╬\\s,h╬r = %.0lf mm, î╬\\so╬r = %.0lf mm:\n  ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp,
-                ": ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp);
+            // The whole tie is lapped in one section: rho_1 = 100 % (EN 1992-1-1, Table 8.3;
+            // DIN EN 1992-1-1/NA, Table 8.3DE), whatever the column bars hold.
+            const double alpha6 = Get_Lap_Factor(1.0, phi, phi, naDe);
+            run.Text("Abminderungsbeiwert für ╦╬\\1╬r = 100 % (alle Stäbe in einem Schnitt gestoßen)"_cp);
+            if (naDe)
+                run.Text(
+                    ", î╬\\s,h╬r = %.0lf mm:\n  ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp,
+                    10.0 * phi, multiplicationDot, alpha6, alpha6);
+            else
+                run.Text(": ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp,
+                         multiplicationDot, alpha6, alpha6);
+            run.Text("\n");
             run.Pair(0.0, h, h, pair);
             m.reqAnchorMainTie =
                 Round_to_Tenth(run.Length(pair, phi, m.finalMainTie, c.providedMainTie, alpha6, 15.0, 1));

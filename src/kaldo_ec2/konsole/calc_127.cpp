@@ -403,10 +403,12 @@ void Derive_Chosen_Reinforcement(PositionModel *m) {
     if (m->exposureClassesOn) {
         const double stirrup =
             (r.splitVertLegs >= 2 && r.splitVertCount >= 1) ? Diameter(r.splitVertDiameter) : 0;
-        r.requiredCoverVertical = Check_Durability_Cover(
-            m->corrosionClass, m->attackClass, 0, governingDiameter, stirrup, 0, 0, 0, nullptr, nullptr, 0);
-        r.requiredCoverHorizontal = Check_Durability_Cover(
-            m->corrosionClass, m->attackClass, 0, governingDiameter, 0, 0, 0, 0, nullptr, nullptr, 0);
+        r.requiredCoverVertical =
+            Check_Durability_Cover(m->corrosionClass, m->attackClass, 0, governingDiameter, stirrup, 0, 0, 0,
+                                   nullptr, nullptr, 0, m->lightweightConcrete);
+        r.requiredCoverHorizontal =
+            Check_Durability_Cover(m->corrosionClass, m->attackClass, 0, governingDiameter, 0, 0, 0, 0,
+                                   nullptr, nullptr, 0, m->lightweightConcrete);
     }
     const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
     r.axisDistanceMainTie = Get_Bar_Group_Axis_Distance(&r, &m->corbelExecution, 0, m->corbelSystem, annex);

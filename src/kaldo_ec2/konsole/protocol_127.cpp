@@ -204,8 +204,9 @@ void Print_Parameters(const PositionModel &m, std::FILE *f, bool fatigueCase) {
 // the chosen cover below c_nom (the check prints the cover only with bars).
 void Check_Cover(PositionModel &m, double barDiameter, double stirrupDiameter, double cover,
                  const char *direction, std::FILE *f, int level) {
-    const double result = Check_Durability_Cover(m.corrosionClass, m.attackClass, 0, barDiameter,
-                                                 stirrupDiameter, 0.0, m.fck, cover, direction, f, level);
+    const double result =
+        Check_Durability_Cover(m.corrosionClass, m.attackClass, 0, barDiameter, stirrupDiameter, 0.0, m.fck,
+                               cover, direction, f, level, m.lightweightConcrete);
     const bool bars = barDiameter > 0.001 || stirrupDiameter > 0.001;
     if (result < -0.01 || (bars && Is_Cover_Below_Nominal(result, cover))) m.durabilityError = 1;
 }
