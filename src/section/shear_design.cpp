@@ -224,7 +224,8 @@ int Get_Plain_Concrete_Shear_Resistance(ShearDesignRecord *r) {
         // Plain concrete, EN 1992-1-1 12.3.1(1): f_ctd,pl = alpha_ct,pl f_ctk,0.05/gamma_c.
         const double alphaCtPl = set->annex != nullptr ? set->annex->alphaCtPl : 0.8;
         fctd = alphaCtPl * fctk / gammaC;
-        tensionLimit = fctk / gammaC + 0.001;
+        // Uncracked only while the principal tension stays below f_ctd,pl (12.6.3(4)).
+        tensionLimit = fctd + 0.001;
     }
     const double maxTension = Get_Uncracked_Principal_Tension(r);
     if (maxTension > tensionLimit) return kShearFailed | kShearCapacityExceeded;

@@ -336,6 +336,18 @@ TEST(ShearResistanceOfSection, PlainConcreteAndGivenReinforcement) {
         EXPECT_NEAR(p.designTensileStrength, c.fctd, 1e-12);
         EXPECT_NEAR(p.concreteResistance, c.resistance, 1e-4);
     }
+    // The section counts as uncracked only while the principal tension stays below f_ctd,pl
+    // (12.6.3(4)): V = 144 kN gives tau = 1.5*144/1800*10 = 1.2 N/mm2, above f_ctd,pl = 1.0827
+    // but below f_ctk/gamma_c = 1.3533; V = 120 kN gives 1.0 and is still taken.
+    for (const double shear : {120.0, 144.0}) {
+        ShearTestSet plain(ShearFamily::EcStandard);
+        ShearDesignRecord p = Beam_Record(&plain.set, shear);
+        p.tensionSteelArea = 0;
+        EXPECT_NEAR(Get_Uncracked_Principal_Tension(&p), 1.5 * shear / 1800 * 10, 1e-9);
+        EXPECT_EQ(Get_Plain_Concrete_Shear_Resistance(&p),
+                  shear > 130 ? (kShearFailed | kShearCapacityExceeded) : 0)
+            << shear;
+    }
     ShearTestSet t;
     ShearDesignRecord r = Beam_Record(&t.set, 50);
     r.tensionSteelArea = 1;
