@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "dialog/grade_fake.h"
 #include "dialog/widgets/factor_table.h"
@@ -188,6 +190,122 @@ TEST_F(WidgetTest, LabelsPlaceThemselvesByTheirWidth) {
     EXPECT_EQ(Get_List_Width("x", 2, 0, 4096), 33);
     currentWidgetArea = -1;
     EXPECT_EQ(Add_Label(0, 0, "abc", nullptr), 0) << "no area, nothing added";
+}
+
+// The other label kinds by their widths (the text in its font and the
+// kind's margins) and where their texts stand; y 50 is the baseline.
+TEST_F(WidgetTest, LabelKindsTakeTheirWidthsAndPlaces) {
+    auto W = [](const char *text, int font = 4096) { return Get_Text_Width_In_Font(text, font); };
+    struct Text {
+        std::string text;
+        int x0, y0;
+    };
+    struct Case {
+        const char *what;
+        std::function<int()> add;
+        int width;
+        std::vector<Text> texts; // the texts added, in order
+        int lines = 0, rectangles = 0;
+    } cases[] = {
+        {"formatted",
+         [] { return Add_Formatted_Label(5, 50, "%d cm", 12); },
+         W("12 cm") + 3,
+         {{"12 cm", 5, 50}}},
+        {"formatted caption",
+         [] { return Add_Formatted_Caption(5, 50, "%s!", "ab"); },
+         W("ab!") + 5,
+         {{"ab!", 5, 50}}},
+        // the area is 400 wide: centred on 200
+        {"centred in the area",
+         [] { return Add_Area_Centred_Label(50, "abcde", nullptr); },
+         W("abcde") + 3,
+         {{"abcde", 200 - (W("abcde") + 4) / 2, 50}}},
+        // right-aligned (1) on 200 and hung from y (0: 9 down); the index 1 lower
+        {"aligned with index",
+         [] { return Add_Aligned_Indexed_Label(200, 50, "f", "ck", 0, 1, nullptr); },
+         W("f") + 3 + W("ck", 4098) + 4,
+         {{"f", 200 - (W("f") + 3 + W("ck", 4098) + 4), 59}, {"ck", 200 - (W("ck", 4098) + 4) + 1, 60}}},
+        // bold: 2 more for each part, the fonts measured without the style
+        {"bold with index",
+         [] { return Add_Bold_Indexed_Label(0, 50, "f", "ck", nullptr); },
+         W("f") + 5 + W("ck", 4098) + 6,
+         {{"f", 0, 50}, {"ck", W("f") + 1, 51}}},
+        {"with exponent",
+         [] { return Add_Indexed_Label_with_Exponent(10, 50, "m", "", "2", nullptr); },
+         W("m") + 3 + W("2", 4098) + 3,
+         {{"m", 10, 50}, {"2", 10 + W("m") + 3, 45}}},
+        {"bold index font",
+         [] { return Add_Bold_Index_Label(0, 50, "ck", nullptr); },
+         W("ck", 4098) + 5,
+         {{"ck", 0, 50}}},
+        {"underlined",
+         [] { return Add_Underlined_Label(10, 50, "abc", nullptr); },
+         W("abc") + 7,
+         {{"abc", 10, 50}},
+         1},
+        {"boxed",
+         [] { return Add_Boxed_Label(10, 50, "abc", nullptr); },
+         W("abc") + 3 + 6,
+         {{"abc", 10, 50}},
+         0,
+         1},
+        {"boxed caption",
+         [] { return Add_Boxed_Caption(10, 50, "abc", nullptr); },
+         W("abc") + 5 + 6,
+         {{"abc", 10, 50}},
+         0,
+         1},
+    };
+    for (const Case &c : cases) {
+        Begin_Widget_Area(area);
+        widgetFontFlags = 4096;
+        const ViewItem *before = Last_Item();
+        EXPECT_EQ(c.add(), c.width) << c.what;
+        EXPECT_EQ(widgetFontFlags, 4096) << c.what << ": the font flags set back";
+        std::vector<const ViewItem *> texts;
+        int lines = 0, rectangles = 0;
+        for (const ViewItem *i = before ? before->next : Get_View_Area(area)->first; i; i = i->next) {
+            if (i->type == kItemText) texts.push_back(i);
+            lines += i->type == kItemLine;
+            rectangles += i->type == kItemRectangle;
+        }
+        ASSERT_EQ(texts.size(), c.texts.size()) << c.what;
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            EXPECT_STREQ(texts[k]->text, c.texts[k].text.c_str()) << c.what;
+            EXPECT_EQ(texts[k]->x0, c.texts[k].x0) << c.what << " " << c.texts[k].text;
+            EXPECT_EQ(texts[k]->y0, c.texts[k].y0) << c.what << " " << c.texts[k].text;
+        }
+        EXPECT_EQ(lines, c.lines) << c.what;
+        EXPECT_EQ(rectangles, c.rectangles) << c.what;
+    }
+}
+
+// Number fields with a label, a symbol or a colour of their own: the field
+// follows its label, and the value is shown scaled by the factor.
+TEST_F(WidgetTest, NumberFieldsWithLabelsSymbolsAndColours) {
+    auto W = [](const char *text, int font = 4096) { return Get_Text_Width_In_Font(text, font); };
+    auto field = [&] {
+        const ViewItem *f = nullptr;
+        for (const ViewItem *i = Get_View_Area(area)->first; i; i = i->next)
+            if (i->type == kItemNumberField) f = i;
+        return f;
+    };
+    double value = 0.25;
+    const int saved = widgetTextColour;
+    Add_Coloured_Number_Field(0, 20, &value, 8, 2, 5, &alwaysEnabledCell);
+    EXPECT_EQ(field()->colour, 5);
+    EXPECT_EQ(widgetTextColour, saved);
+    // "b =" and 6 pixels, then the field of 79
+    const int labelled = Add_Labelled_Number_Field(0, 40, "b =", &value, 8, 2, "", &alwaysEnabledCell);
+    EXPECT_EQ(labelled, W("b =") + 6 + 79);
+    EXPECT_EQ(Items(kItemText).back()->colour, widgetTextColour);
+    int off = 0;
+    Add_Labelled_Number_Field(0, 60, "b =", &value, 8, 2, "", &off);
+    EXPECT_EQ(Items(kItemText).back()->colour, Widget_Grey()) << "a field that is off has a grey label";
+    // f with the index ck, 3 pixels, the field showing 0.25 m as 25 cm
+    const int indexed = Add_Indexed_Number_Field(0, 80, "f", "ck", &value, 100, 8, 2, "", &alwaysEnabledCell);
+    EXPECT_EQ(indexed, W("f") + 3 + W("ck", 4098) + 4 + 3 + 79);
+    EXPECT_DOUBLE_EQ(*field()->number, 25);
 }
 
 TEST_F(WidgetTest, PaddedTextFieldsCutOrPadTheBuffer) {
