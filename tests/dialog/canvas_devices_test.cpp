@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "host/cp850.h"
 #include "host/env.h"
 #include "widget_fixture.h"
 
@@ -495,6 +497,86 @@ TEST_F(PainterTest, ImportButtonIsInactiveWithoutTheTool) {
     Clear_View_Area(area);
     Add_Component_Import_Button(10, 40, nullptr, 3, &target, &alwaysEnabledCell);
     EXPECT_EQ(*Last_Item()->enabled, 1);
+}
+
+// Picture widgets show the picture of their state; the buttons carry their
+// strip, tooltip and answer. Items listed as type and picture (or text).
+TEST_F(PainterTest, PictureWidgetsAndButtonsByTheirItems) {
+    using Items_ = std::vector<std::pair<int, std::string>>;
+    int value = 2, target = 0, on = 1, off = 0;
+    struct Case {
+        const char *what;
+        std::function<void()> add;
+        Items_ items;
+    } cases[] = {
+        {"chosen radio",
+         [&] { Add_Picture_Radio(area, 10, 40, 2, &value, "c", "u", "ci", "ui", &on); },
+         {{kItemRadio, ""}, {kItemPicture, "c"}}},
+        {"radio not chosen",
+         [&] { Add_Picture_Radio(area, 10, 40, 3, &value, "c", "u", "ci", "ui", &on); },
+         {{kItemRadio, ""}, {kItemPicture, "u"}}},
+        {"inactive chosen radio",
+         [&] { Add_Picture_Radio(area, 10, 40, 2, &value, "c", "u", "ci", "ui", &off); },
+         {{kItemRadio, ""}, {kItemPicture, "ci"}}},
+        {"set check box",
+         [&] { Add_Picture_Check_Box(area, 10, 40, &value, "s", "n", "si", "ni", &on); },
+         {{kItemCheckBox, ""}, {kItemPicture, "s"}}},
+        {"inactive check box",
+         [&] { Add_Picture_Check_Box(area, 10, 40, &target, "s", "n", "si", "ni", &off); },
+         {{kItemCheckBox, ""}, {kItemPicture, "ni"}}},
+        {"delete all",
+         [&] { Add_Delete_All_Button(10, 40, "weg", 5, &target, &on); },
+         {{kItemPictureButton, "VelGrImportButton.bmp"}, {kItemText, ".... alle Lastkollektive löschen"_cp}}},
+        {"file import",
+         [&] { Add_File_Import_Button(10, 40, nullptr, 5, &target, &on); },
+         {{kItemText, "Lastkollektive importieren aus Datei ..."},
+          {kItemPictureButton, "VelGrImportButton.bmp"}}},
+        {"explorer",
+         [&] { Add_Explorer_Button(10, 40, 5, &target, &on); },
+         {{kItemPictureButton, "deskbuts.bmp"}}},
+        // a click area, the picture of the look, four frame lines and the caption
+        {"text button",
+         [&] { Add_Text_Button(area, 10, 40, 80, 0, 0, "OK", 5, &target, &on); },
+         {{kItemClickArea, ""},
+          {kItemPicture, "textbuttonbg.bmp"},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemText, "OK"}}},
+        {"inactive text button",
+         [&] { Add_Text_Button(area, 10, 40, 80, 0, 0, "OK", 5, &target, &off); },
+         {{kItemPicture, "TextButtonBgInaktive.bmp"},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemText, "OK"}}},
+        {"framed text button",
+         [&] { Add_Framed_Text_Button(area, 10, 40, 80, 0, 0, BLACK_CI, BLACK_CI, "OK", 5, &target, &on); },
+         {{kItemClickArea, ""},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemText, "OK"}}},
+    };
+    for (const Case &c : cases) {
+        Clear_View_Area(area);
+        c.add();
+        Items_ got;
+        for (const ViewItem *i = Get_View_Area(area)->first; i; i = i->next)
+            got.emplace_back(i->type,
+                             i->type == kItemPicture || i->type == kItemPictureButton || i->type == kItemText
+                                 ? std::string(i->text)
+                                 : std::string());
+        EXPECT_EQ(got, c.items) << c.what;
+    }
+    // The text button's caption stands in its middle: (80 - 1 - (w + 3)) / 2 in.
+    Clear_View_Area(area);
+    Add_Text_Button(area, 10, 40, 80, 0, 0, "OK", 5, &target, &on);
+    EXPECT_EQ(Items(kItemText).back()->x0, 10 + (79 - (Measure_Text_In_Font("OK", 0) + 3)) / 2);
+    EXPECT_EQ(Items(kItemText).back()->y0, 40 + 14);
 }
 
 } // namespace
