@@ -4,6 +4,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialog/grade_fake.h"
@@ -137,6 +138,27 @@ TEST_F(WidgetTest, DrawTransformMapsWorldToAreaAndBack) {
 }
 
 TEST_F(WidgetTest, FiguresAddTheirItems) {
+    Set_Draw_Transform(0, 0, 0, 2);
+    EXPECT_EQ(Get_Draw_Scale(), 2);
+    EXPECT_DOUBLE_EQ(Get_Pixel_Distance(0, 0, 3, 4), 10) << "5 world units of 2 pixels";
+    Draw_World_Circle(0, 0, 10);
+    EXPECT_EQ(Items(kItemLine).size(), 72u) << "chords of 5 degrees";
+    // A dimension along x of 100 world units, its x given in pixels (mode 1):
+    // the line 5 px beyond both ends, the ends from 5 px above to h = 20 below.
+    struct Line {
+        int x0, y0, x1, y1;
+        bool operator==(const Line &) const = default;
+    };
+    for (int mode : {1, 2}) {
+        Clear_View_Area(area);
+        Draw_World_Dimension(mode, 0, 0, mode == 1 ? 200 : 100, 0, 20);
+        std::vector<Line> lines;
+        for (const ViewItem *i : Items(kItemLine))
+            lines.push_back({i->x0, i->y0, i->x1, i->y1});
+        EXPECT_EQ(lines, (std::vector<Line>{{-5, 0, 205, 0}, {0, -5, 0, 20}, {200, -5, 200, 20}})) << mode;
+    }
+    Set_Draw_Transform(0, 0, 0, 1);
+    Clear_View_Area(area);
     Draw_World_Arc(0, 0, 100, 0, 12 * std::numbers::pi / 180);
     EXPECT_EQ(Items(kItemLine).size(), 2u) << "points at 0, 5 and 10 degrees";
     Clear_View_Area(area);
@@ -467,8 +489,34 @@ TEST_F(WidgetTest, FactorTableLaysOutItsColumns) {
         if (std::string(i->text) == "Eigengewicht" || std::string(i->text) == "Wind")
             nameRows.push_back(i->y0);
     EXPECT_EQ(nameRows, (std::vector<int>{100, 118}));
+    // The heads are underlined 9 above the baseline to the end of the last
+    // column: 8 + 3 (63 + 5) = 212 for the table, 144 + 63 + 5 = 212 for the columns.
+    auto underline = [&] {
+        const std::vector<const ViewItem *> lines = Items(kItemLine);
+        return lines.empty() ? std::pair<int, int>{-1, -1}
+                             : std::pair<int, int>{lines.back()->x1, lines.back()->y0};
+    };
+    Clear_View_Area(area);
+    Draw_Factor_Table_Head(10, 60, &table);
+    EXPECT_EQ(underline(), (std::pair<int, int>{10 + 212, 51}));
+    EXPECT_EQ(widgetFontFlags, 4096);
+    Clear_View_Area(area);
+    Draw_Factor_Head(10, 60, table.count, table.columns);
+    EXPECT_EQ(underline(), (std::pair<int, int>{10 + 212, 51}));
+    Clear_View_Area(area);
+    Draw_Factor_Head(10, 60, 0, table.columns);
+    EXPECT_TRUE(Items(kItemLine).empty()) << "no column, no underline";
     Free_Factor_Table(&table);
     EXPECT_EQ(table.columns, nullptr);
+    // Columns of the caller's own: the table uses them, emptied.
+    FactorColumn *own = nullptr;
+    Init_Factor_Columns(&table, 2, &own);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(table.columns, own);
+    EXPECT_EQ(table.count, 0);
+    Append_Factor_Column(&table, "Schnee", "\xE2", "S", "", 6, 63, 5);
+    EXPECT_STREQ(own[0].name, "Schnee");
+    Free_Factor_Table(&table);
 }
 
 } // namespace
