@@ -473,6 +473,52 @@ TEST_F(WidgetTest, LightweightRowAddsDensityAndFactorRows) {
     Free_Grade_List(list);
 }
 
+// A grade row: its caption, the grade list 75 further on; the free steel
+// grade adds its parameters, as a panel or, in the other mode, as a link.
+TEST_F(WidgetTest, GradeRowsCaptionTheirListsAndOpenTheFreeSteel) {
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (const ViewItem *i : Items(kItemText))
+            out.emplace_back(i->text);
+        return out;
+    };
+    GradeList *concrete = Make_Concrete_Grade_List(1, 2);
+    int index = 6;
+    EXPECT_EQ(Add_Concrete_Grade_Row(20, 30, concrete, &index), 0);
+    EXPECT_EQ(texts(), std::vector<std::string>{"Betongüte"_cp});
+    ASSERT_EQ(Items(kItemChoiceList).size(), 1u);
+    EXPECT_EQ(Items(kItemChoiceList)[0]->x0, 20 + 75 + 7);
+    Clear_View_Area(area);
+    ConcreteGradeRecord record{};
+    kvo::test::Install_Fake_Grade_Functions();
+    kvo::test::Fake_Init_Concrete(&record, 3, 1, 1800);
+    int lightweight = Find_Grade_Entry(concrete, 8, kGradeLightweight);
+    EXPECT_EQ(Add_Concrete_Grade_Row_with_Parameters(area, 20, 30, &record, concrete, &lightweight), 23)
+        << "the lightweight grade's density row";
+    EXPECT_EQ(texts().front(), "Betongüte"_cp);
+    Free_Grade_List(concrete);
+
+    GradeList *steel = Make_Steel_Grade_List(2);
+    SteelGradeRecord bars{};
+    int grade = 4; // B500A
+    Clear_View_Area(area);
+    EXPECT_EQ(Add_Steel_Grade_Row(20, 30, steel, &grade), 0);
+    EXPECT_EQ(texts(), std::vector<std::string>{"Stahlgüte"_cp});
+    Clear_View_Area(area);
+    EXPECT_EQ(Add_Steel_Grade_Row_with_Parameters(area, 20, 30, &bars, steel, &grade), 0) << "no parameters";
+    int free = 7;
+    Set_Material_Panel_Mode(1);
+    Clear_View_Area(area);
+    EXPECT_EQ(Add_Steel_Grade_Row_with_Parameters(area, 20, 30, &bars, steel, &free), 23);
+    EXPECT_EQ(texts().back(), "-> Stahlparameter definieren");
+    EXPECT_EQ(Items(kItemText).back()->y0, 30 + 23);
+    Set_Material_Panel_Mode(0);
+    Clear_View_Area(area);
+    EXPECT_GT(Add_Steel_Grade_Row_with_Parameters(area, 20, 30, &bars, steel, &free), 23)
+        << "the whole panel";
+    Free_Grade_List(steel);
+}
+
 TEST_F(WidgetTest, FactorTableLaysOutItsColumns) {
     FactorTable table{};
     Init_Factor_Table(&table, 4);
