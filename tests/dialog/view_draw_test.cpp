@@ -8,6 +8,7 @@
 
 #include "dialog/text_box.h"
 #include "dialog/view_area.h"
+#include "foundation/text.h"
 #include "host/printlayout.h"
 #include "toolkit_fixture.h"
 
@@ -58,6 +59,11 @@ TEST_F(ViewDrawing, TextFieldShowsItsVisibleWidth) {
     Set_Text_Field_Visible_Width(area, 10);
     Draw();
     EXPECT_TRUE(Has_Call("pxText 110 70 Stahlbeton"));
+    // The width of the first characters is that of the shorter text alone.
+    Pop_RFont(0x1000);
+    EXPECT_EQ(Get_Text_Prefix_Width(text, 10), Get_Text_Width_In_Font("Stahlbeton", 0x1000));
+    EXPECT_EQ(Get_Text_Prefix_Width(text, 0), 0);
+    Push_RFont();
 }
 
 TEST_F(ViewDrawing, DisabledFieldShowsItsDisabledTextInGreyWithoutBox) {
