@@ -339,6 +339,11 @@ TEST_F(WidgetTest, PaddedTextFieldsCutOrPadTheBuffer) {
     EXPECT_STREQ(longText, "abcde");
     EXPECT_EQ(Last_Item()->type, kItemTextField);
     EXPECT_EQ(lastWidgetBox.x1, 5 * 8 + 16);
+    // Sized: padded to the longer of length and visible width, showing the visible width.
+    char sized[16] = "abc";
+    EXPECT_EQ(Add_Sized_Text_Field(0, 20, sized, 4, 8, &alwaysEnabledCell), 8 * 8 + 19);
+    EXPECT_STREQ(sized, "abc     ");
+    EXPECT_EQ(Last_Item()->y1, 8);
 }
 
 TEST_F(WidgetTest, RadioTextIsBoldOnlyWhileEnabledAndChosen) {
