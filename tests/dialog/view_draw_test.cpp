@@ -81,6 +81,22 @@ TEST_F(ViewDrawing, DisabledFieldShowsItsDisabledTextInGreyWithoutBox) {
     EXPECT_EQ(Calls()[static_cast<size_t>(text - 1)], Ints("pxFgc", {View_Grey()}));
 }
 
+TEST_F(ViewDrawing, ToggleImagesReplaceTheGlyphs) {
+    static const TreeViewImage on{1}, off{2};
+    int checked = 1, unchecked = 0, enabled = 1;
+    Add_View_Check_Box(area, 100, 50, "ein", 0x1000, 9, &checked, &enabled);
+    Set_Toggle_Images(area, &on, &off);
+    Add_View_Check_Box(area, 100, 80, "aus", 0x1000, 9, &unchecked, &enabled);
+    Set_Toggle_Images(area, &on, &off);
+    Add_View_Text(area, 100, 110, "Text", 0x1000, 9, 0);
+    Set_Toggle_Images(area, &on, &off); // not a toggle: nothing to set
+    Draw();
+    // 13 left of and 3 above the text's start (110, 70) and (110, 100)
+    EXPECT_TRUE(Has_Call("Draw_TreeViewImage 97 67 9 1"));
+    EXPECT_TRUE(Has_Call("Draw_TreeViewImage 97 97 9 2"));
+    EXPECT_EQ(Count_Prefix("pxMask"), 0) << "no glyph";
+}
+
 TEST_F(ViewDrawing, CheckBoxAndRadioGlyphsSitLeftOfTheirText) {
     int checked = 1, choice = 2, on = 1, off = 0;
     Add_View_Check_Box(area, 100, 50, "Ermuedung", 0x1000, 9, &checked, &on);
