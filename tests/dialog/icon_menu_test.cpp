@@ -39,6 +39,19 @@ TEST_F(IconMenus, DrawShowsTheNormalOrInactivePicture) {
     for (const std::string &c : Calls())
         inactive |= c.find(" 36 127 71 162 145 12 180 47 201 -1 192 192 192") != std::string::npos;
     EXPECT_TRUE(inactive);
+    // With the background fill each button's rectangle is first filled in the sheet colour.
+    const int plain = Count_Prefix("pxRect");
+    Set_Icon_Menu_Background_Fill(1);
+    Clear_Calls();
+    Draw_Icon_Menu(&bar);
+    Set_Icon_Menu_Background_Fill(0);
+    const int fill = Find_Call("pxRect 105 12 140 47");
+    ASSERT_GE(fill, 1);
+    EXPECT_EQ(Calls()[static_cast<std::size_t>(fill - 1)], "pxFgc " + std::to_string(GetKVOColor(-1)));
+    EXPECT_EQ(Count_Prefix("pxRect"), plain + 3);
+    Clear_Calls();
+    Draw_Icon_Menu(&bar);
+    EXPECT_EQ(Count_Prefix("pxRect"), plain) << "off again";
 }
 
 TEST_F(IconMenus, WithoutItsBitmapAButtonIsAFrameWithTheFirstWordOfItsTooltip) {

@@ -127,12 +127,18 @@ TEST_F(SelectionSheet, FlagRowsComeFromTheFlagIndexClampedToThePicture) {
     kvo::host::Host_Log().pixelCalls.clear();
     Draw_Active_Annex_Flag(100, 50);
     EXPECT_EQ(Flag_Calls(), std::vector<std::string>{"0 342 26 19 100 50 124 68 201 -1 255 251 240"});
+    // The two other entries of the flag draw the same.
+    for (void (*draw)(int, int) : {Draw_Active_Annex_Flag_2, Draw_Active_Annex_Flag_3}) {
+        kvo::host::Host_Log().pixelCalls.clear();
+        draw(100, 50);
+        EXPECT_EQ(Flag_Calls(), std::vector<std::string>{"0 342 26 19 100 50 124 68 201 -1 255 251 240"});
+    }
 }
 
 TEST_F(SelectionSheet, ListRowsShowTheirFlagsBesideTheNames) {
     kvo::host::Script_Begin();
     kvo::host::Script_Sheet_Press(3); // break
-    Open_Annex_Selection();
+    Open_Annex_Selection_2();         // the selection's second entry, the same sheet
     kvo::host::Script_End();
     const auto &sheet = kvo::host::Host_Log().sheets.back();
     // The list area starts at (x0 + 12, y0 + 60); row i at y + 5 + 25 i, its
