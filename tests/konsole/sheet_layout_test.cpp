@@ -153,63 +153,83 @@ class SheetLayout : public kvo::dialogtest::PagesRun {
     }
 };
 
-TEST_F(SheetLayout, NoTextCrossesALineOrATextAndTheSketchStaysInItsRectangle) {
-    static std::vector<std::string> faults;
-    static int walked = 0;
-    faults.clear();
-    walked = 0;
-    const int status = Run_Dialog([] {
-        Open_Main_Dialog_Sheet();
-        const PositionModel sample = positionModel;
-        std::set<std::tuple<int, int, int, int, int, int, int, int, int>> seen;
-        for (const Configuration &c : Configurations())
-            for (int chosen = 0; chosen < 2; ++chosen) {
-                positionModel.corbelSystem = c.system;
-                positionModel.corbelExecution = c.execution;
-                positionModel.corbelConnection = c.connection;
-                positionModel.atSlab = c.atSlab;
-                positionModel.loadTransfer = c.indirect;
-                positionModel.corbelHeight = c.hk >= 0 ? c.hk : sample.corbelHeight;
-                positionModel.reinforcementChoiceOn = chosen;
-                positionModel.onlineCalculation = c.online;
-                positionModel.fatigueCheck = c.fatigueRows > 0 ? 1 : 0;
-                Alloc_Load_List(&positionModel, c.fatigueRows, kFatigueLoadList);
-                for (int k = 0; k < c.fatigueRows; ++k)
-                    positionModel.fatigueLoads[k].verticalForce = 100000.0 * (k + 1);
-                Check_Position_Data(&positionModel, nullptr, 0, 0); // what the data check leaves
-                const PositionModel &m = positionModel;
-                if (!seen.insert({m.corbelSystem, m.corbelExecution, m.corbelConnection, m.atSlab,
-                                  m.loadTransfer, m.corbelHeight > 0 ? 1 : 0, c.fatigueRows, c.online,
-                                  chosen})
-                         .second)
-                    continue;
-                ++walked;
-                Mark_Results_Stale(&positionModel);
-                Copy_Model_to_Dialog(&positionModel);
-                for (int sheet = 1; sheet <= 3; ++sheet) {
-                    Show_Main_Dialog_Page(sheet);
-                    const std::string where =
-                        c.name + (chosen ? ", chosen bars" : "") + ", sheet " + std::to_string(sheet);
-                    for (const std::string &f : kvo::layouttest::Check_View_Area(Get_Main_View_Area(), where))
-                        faults.push_back(f);
-                    for (const kvo::layouttest::Owned &o : kvo::layouttest::Last_Owned_Drawings())
-                        for (const std::string &f : Arrow_Faults(o.calls0, o.calls1, where))
-                            faults.push_back(f);
-                    if (const char *dir = std::getenv("KVO_SCREENSHOT_DIR")) {
-                        std::string name = where;
-                        for (char &ch : name)
-                            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                        kvo::host::Save_Screen_Png(std::string(dir) + "/" + name + ".png");
-                    }
+// Walks the configurations on the host's screen as it is; the faults and the
+// number of configurations walked. A wide screen shows the first two sheets
+// without chosen bars only: its layout differs from the usual one there.
+struct WalkResult {
+    std::vector<std::string> faults;
+    int walked = 0;
+};
+WalkResult &Walk_Result() {
+    static WalkResult r;
+    return r;
+}
+int Walk_Sheets(bool wide) {
+    WalkResult &result = Walk_Result();
+    result = {};
+    Open_Main_Dialog_Sheet();
+    const PositionModel sample = positionModel;
+    std::set<std::tuple<int, int, int, int, int, int, int, int, int>> seen;
+    for (const Configuration &c : Configurations())
+        for (int chosen = 0; chosen < (wide ? 1 : 2); ++chosen) {
+            positionModel.corbelSystem = c.system;
+            positionModel.corbelExecution = c.execution;
+            positionModel.corbelConnection = c.connection;
+            positionModel.atSlab = c.atSlab;
+            positionModel.loadTransfer = c.indirect;
+            positionModel.corbelHeight = c.hk >= 0 ? c.hk : sample.corbelHeight;
+            positionModel.reinforcementChoiceOn = chosen;
+            positionModel.onlineCalculation = c.online;
+            positionModel.fatigueCheck = c.fatigueRows > 0 ? 1 : 0;
+            Alloc_Load_List(&positionModel, c.fatigueRows, kFatigueLoadList);
+            for (int k = 0; k < c.fatigueRows; ++k)
+                positionModel.fatigueLoads[k].verticalForce = 100000.0 * (k + 1);
+            Check_Position_Data(&positionModel, nullptr, 0, 0); // what the data check leaves
+            const PositionModel &m = positionModel;
+            if (!seen.insert({m.corbelSystem, m.corbelExecution, m.corbelConnection, m.atSlab, m.loadTransfer,
+                              m.corbelHeight > 0 ? 1 : 0, c.fatigueRows, c.online, chosen})
+                     .second)
+                continue;
+            ++result.walked;
+            Mark_Results_Stale(&positionModel);
+            Copy_Model_to_Dialog(&positionModel);
+            for (int sheet = 1; sheet <= (wide ? 2 : 3); ++sheet) {
+                Show_Main_Dialog_Page(sheet);
+                const std::string where = c.name + (chosen ? ", chosen bars" : "") + ", sheet " +
+                                          std::to_string(sheet) + (wide ? ", wide screen" : "");
+                for (const std::string &f : kvo::layouttest::Check_View_Area(Get_Main_View_Area(), where))
+                    result.faults.push_back(f);
+                for (const kvo::layouttest::Owned &o : kvo::layouttest::Last_Owned_Drawings())
+                    for (const std::string &f : Arrow_Faults(o.calls0, o.calls1, where))
+                        result.faults.push_back(f);
+                if (const char *dir = std::getenv("KVO_SCREENSHOT_DIR")) {
+                    std::string name = where;
+                    for (char &ch : name)
+                        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                    kvo::host::Save_Screen_Png(std::string(dir) + "/" + name + ".png");
                 }
             }
-        return 0;
-    });
-    EXPECT_EQ(status, 0);
+        }
+    return 0;
+}
+
+TEST_F(SheetLayout, NoTextCrossesALineOrATextAndTheSketchStaysInItsRectangle) {
+    EXPECT_EQ(Run_Dialog([] { return Walk_Sheets(false); }), 0);
     // The five configurations of the drawing with their load transfers, each
     // with and without chosen bars, and the variants.
-    EXPECT_GE(walked, 2 * (8 + 4));
-    for (const std::string &f : faults)
+    EXPECT_GE(Walk_Result().walked, 2 * (8 + 4));
+    for (const std::string &f : Walk_Result().faults)
+        ADD_FAILURE() << f;
+}
+
+TEST_F(SheetLayout, OnAWideScreenNothingRunsThroughTheSketch) {
+    const int savedX = NPIXEL_X, savedY = NPIXEL_Y;
+    NPIXEL_X = 1920, NPIXEL_Y = 1200;
+    const int status = Run_Dialog([] { return Walk_Sheets(true); });
+    NPIXEL_X = savedX, NPIXEL_Y = savedY;
+    EXPECT_EQ(status, 0);
+    EXPECT_GE(Walk_Result().walked, 8 + 4);
+    for (const std::string &f : Walk_Result().faults)
         ADD_FAILURE() << f;
 }
 

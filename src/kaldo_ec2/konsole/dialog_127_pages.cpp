@@ -656,7 +656,8 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
     // narrow to hold them left of the sketch they start below it.
     if (x + kForceRowRight > sketchX0) *y = std::max(*y, sketchBottom);
     *y += kGap;
-    Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
+    // Beside the sketch the separator ends before it, never through it.
+    Add_View_Line(area, 20, *y, *y < sketchBottom ? sketchX0 - 10 : width - 20, *y, colourGrey160);
     *y += kGap + 10;
     Add_View_Text(area, x + 660, *y, "Kräfte / Momente in "_cp, fontNormal, colourBlack, 0);
     Choice(area, x + 790, *y, SheetList::ForceUnit, 7, &m->forceUnit, &activityCellAlways);
