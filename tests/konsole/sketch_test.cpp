@@ -870,3 +870,49 @@ TEST_F(CorbelSketch, TypedHugeCountsAreBounded) {
 }
 
 } // namespace
+
+namespace {
+
+// The picture of the forces' positive directions, per configuration: the
+// arrows (shaft and filled head) of A in dark red and of H in blue, and the
+// bearing plate (a grey rectangle).
+TEST_F(CorbelSketch, TheForcesPictureShowsWhatTheConfigurationHas) {
+    struct Case {
+        const char *name;
+        int system, connection, transfer;
+        double plate;
+        bool h, plateShown;
+        int aTip; // the A head's tip: y below the picture's top, for the direction
+    };
+    const int red = colourDarkRed2, blue = colourBlue, grey = colourGrey130;
+    const Case cases[] = {
+        {"load corbel at a column", 0, 1, 0, 15, true, true, 71},
+        {"hung load", 0, 1, 1, 15, false, false, 172},
+        {"load corbel at a beam, variant 2", 0, 0, 1, 15, false, true, 71},
+        {"load corbel without a plate", 0, 1, 0, 0, true, false, 71},
+        {"support corbel", 1, 0, 0, 15, true, true, 103},
+        {"support corbel, variant 2", 1, 0, 1, 15, true, true, 103},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        model.corbelSystem = c.system;
+        model.corbelExecution = 0;
+        model.corbelConnection = c.connection;
+        model.loadTransfer = c.transfer;
+        model.bearingLength = c.plate;
+        kvo::host::Host_Log().pixelCalls.clear();
+        Draw_Force_Sign_Sketch(0, 0, kForceSignWidth, kForceSignHeight, &model);
+        const std::vector<Drawn> calls = Calls_Of_Log();
+        EXPECT_EQ(Count(calls, "pxFill 3 points", red), 1);
+        EXPECT_EQ(Count(calls, "pxFill 3 points", blue), c.h ? 1 : 0);
+        EXPECT_EQ(Count(calls, "pxTkLn", blue), c.h ? 1 : 0);
+        EXPECT_EQ(Count(calls, "pxRect", grey), c.plateShown ? 1 : 0);
+        // A points down onto a load corbel (below it for a hung load) and up under a support corbel.
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const Drawn &d) {
+            return d.colour == red && d.call.rfind("pxFill 3 points", 0) == 0 &&
+                   d.call.find("," + std::to_string(c.aTip) + " ") != std::string::npos;
+        }));
+    }
+}
+
+} // namespace
