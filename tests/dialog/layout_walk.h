@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ struct Rect {
 struct Owned {
     Rect rect;
     std::size_t texts0 = 0, texts1 = 0, lines0 = 0, lines1 = 0, boxes0 = 0, boxes1 = 0;
+    std::size_t calls0 = 0, calls1 = 0; // its pixel calls, for checks of what the records do not keep
     bool Owns_Text(std::size_t i) const { return i >= texts0 && i < texts1; }
     bool Owns_Line(std::size_t i) const { return i >= lines0 && i < lines1; }
     bool Owns_Box(std::size_t i) const { return i >= boxes0 && i < boxes1; }
@@ -40,8 +42,21 @@ inline std::vector<Owned> &Owned_Drawings() {
     static std::vector<Owned> owned;
     return owned;
 }
-inline std::map<void *, ViewDrawFunction> &Wrapped_Callbacks() {
-    static std::map<void *, ViewDrawFunction> wrapped;
+// The drawings of the last Check_View_Area, for checks of a drawing's own.
+inline std::vector<Owned> &Last_Owned_Drawings() {
+    static std::vector<Owned> last;
+    return last;
+}
+// A wrapped draw callback: the item's own function and user data, which the
+// recording callback is given in their place (two callbacks may share one
+// user data, as the corbel sketch and the forces' picture share the model).
+struct WrappedCallback {
+    ViewItem *item;
+    ViewDrawFunction draw;
+    void *data;
+};
+inline std::deque<WrappedCallback> &Wrapped_Callbacks() {
+    static std::deque<WrappedCallback> wrapped;
     return wrapped;
 }
 inline int Recording_Callback(int x0, int y0, int x1, int y1, void *data) {
@@ -49,20 +64,30 @@ inline int Recording_Callback(int x0, int y0, int x1, int y1, void *data) {
     Owned o;
     o.rect = {x0, y0, x1, y1};
     o.texts0 = log.drawnTexts.size(), o.lines0 = log.drawnLines.size(), o.boxes0 = log.drawnBoxes.size();
-    const auto it = Wrapped_Callbacks().find(data);
-    const int result = it != Wrapped_Callbacks().end() ? it->second(x0, y0, x1, y1, data) : 0;
+    o.calls0 = log.pixelCalls.size();
+    const WrappedCallback *w = static_cast<const WrappedCallback *>(data);
+    const int result = w && w->draw ? w->draw(x0, y0, x1, y1, w->data) : 0;
     o.texts1 = log.drawnTexts.size(), o.lines1 = log.drawnLines.size(), o.boxes1 = log.drawnBoxes.size();
+    o.calls1 = log.pixelCalls.size();
     Owned_Drawings().push_back(o);
     return result;
 }
-// Every draw callback of the area draws through the recorder from now on.
+// Every draw callback of the area draws through the recorder until Unwrap.
 inline void Wrap_Draw_Callbacks(int area) {
     ViewArea *a = Get_View_Area(area);
     for (ViewItem *item = a ? a->first : nullptr; item; item = item->next)
         if (item->type == kItemDrawCallback && item->draw && item->draw != Recording_Callback) {
-            Wrapped_Callbacks()[item->userData] = item->draw;
+            Wrapped_Callbacks().push_back({item, item->draw, item->userData});
             item->draw = Recording_Callback;
+            item->userData = &Wrapped_Callbacks().back();
         }
+}
+inline void Unwrap_Draw_Callbacks() {
+    for (const WrappedCallback &w : Wrapped_Callbacks()) {
+        w.item->draw = w.draw;
+        w.item->userData = w.data;
+    }
+    Wrapped_Callbacks().clear();
 }
 
 inline Rect Text_Rect(const kvo::host::DrawnText &t) { return {t.x0, t.y0, t.x1, t.y1}; }
@@ -208,6 +233,25 @@ inline std::vector<std::string> Layout_Faults(const Rect &window, const std::str
             if (&o != mine && Line_Meets(l, {o.rect.x0 + 1, o.rect.y0 + 1, o.rect.x1 - 1, o.rect.y1 - 1}))
                 fault(Describe(l) + " runs through a drawing of its own");
     }
+    // A glyph (a check box, a list's arrow) drawn on another glyph or a picture.
+    for (std::size_t i = 0; i < log.drawnBoxes.size(); ++i) {
+        const kvo::host::DrawnBox &g = log.drawnBoxes[i];
+        if (g.what != "mask" || !window.Meets({g.x0, g.y0, g.x1, g.y1}) || owner_of_box(i)) continue;
+        for (std::size_t k = 0; k < log.drawnBoxes.size(); ++k) {
+            const kvo::host::DrawnBox &o = log.drawnBoxes[k];
+            const bool underlay =
+                std::find(rules.underlays.begin(), rules.underlays.end(), o.what) != rules.underlays.end();
+            // The same glyph drawn again in its place (a redraw) is no overlap.
+            const bool again = o.x0 == g.x0 && o.y0 == g.y0 && o.x1 == g.x1 && o.y1 == g.y1;
+            if (k == i || o.what == "fill" || underlay || again || owner_of_box(k) ||
+                (o.what == "mask" && k < i))
+                continue;
+            if (Rect{g.x0, g.y0, g.x1, g.y1}.Meets({o.x0, o.y0, o.x1, o.y1}))
+                fault("a glyph at " + std::to_string(g.x0) + "," + std::to_string(g.y0) + " runs into " +
+                      (o.what == "mask" ? std::string("a glyph") : o.what) + " at " + std::to_string(o.x0) +
+                      "," + std::to_string(o.y0));
+        }
+    }
     for (std::size_t i = 0; i < log.drawnBoxes.size(); ++i) {
         const kvo::host::DrawnBox &b = log.drawnBoxes[i];
         const Rect r{b.x0, b.y0, b.x1, b.y1};
@@ -230,11 +274,13 @@ inline std::vector<std::string> Check_View_Area(int area, const std::string &whe
     kvo::host::Record_Drawing(true);
     Redraw_View_Area_Now(area);
     kvo::host::Record_Drawing(false);
+    Unwrap_Draw_Callbacks();
     int x0 = 0, y0 = 0;
     Get_View_Area_Screen_Origin(area, &x0, &y0);
     const ViewArea *a = Get_View_Area(area);
     const Rect window{x0, y0, x0 + (a->x1 - a->x0) - 1, y0 + (a->y1 - a->y0) - 1};
     std::vector<std::string> faults = Layout_Faults(window, where, rules);
+    Last_Owned_Drawings() = Owned_Drawings();
     Owned_Drawings().clear();
     return faults;
 }

@@ -35,6 +35,7 @@
 #include "kaldo_ec2/konsole/mirror_127.h"
 #include "kaldo_ec2/konsole/report_127.h"
 #include "kaldo_ec2/konsole/sections_127.h"
+#include "kaldo_ec2/konsole/sketch_127.h"
 #include "nad/nad_active.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_selection.h"
@@ -354,8 +355,8 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Text(area, x, *y, "Ausführung"_cp);
     Choice(area, vx, *y, SheetList::CorbelExecution, 10, &m->corbelExecution, on);
     if (beam)
-        // Clear of the execution choice's drop arrow, which ends at x + 343.
-        Add_View_Check_Box(area, x + 370, *y, "an einer Platte", fontNormal, colourBlack, &m->atSlab, on);
+        // Its box (20 px left of the text) clear of the execution choice's drop arrow.
+        Add_View_Check_Box(area, x + 392, *y, "an einer Platte", fontNormal, colourBlack, &m->atSlab, on);
     *y += kStep;
     if (Is_Load_Corbel(*m) && !beam) {
         Text(area, x, *y, "Anschlusstyp");
@@ -655,7 +656,8 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
     // narrow to hold them left of the sketch they start below it.
     if (x + kForceRowRight > sketchX0) *y = std::max(*y, sketchBottom);
     *y += kGap;
-    Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
+    // Beside the sketch the separator ends before it, never through it.
+    Add_View_Line(area, 20, *y, *y < sketchBottom ? sketchX0 - 10 : width - 20, *y, colourGrey160);
     *y += kGap + 10;
     Add_View_Text(area, x + 660, *y, "Kräfte / Momente in "_cp, fontNormal, colourBlack, 0);
     Choice(area, x + 790, *y, SheetList::ForceUnit, 7, &m->forceUnit, &activityCellAlways);
@@ -878,12 +880,16 @@ void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, 
     if (results)
         Add_View_Picture(area, beam ? "EC2_konlasten0a_p.bmp" : "EC2_konlasten0a.bmp", x + 544, *y, x + 627,
                          *y + 65, -1);
-    // With the results the governing row's button reaches x + 781: the
-    // picture of the forces then stands beside it, not over it.
-    if (list == 0 && results)
-        Add_View_Picture(area, "EC2_konlasten0_pic.bmp", x + 800, *y + 70, x + 1035, *y + 280, -1);
-    else if (list == 0)
-        Add_View_Picture(area, "EC2_konlasten0_pic.bmp", 695, 420, 930, 630, -1);
+    // The positive directions of the forces beside the table, drawn for this
+    // corbel. With the results the governing row's button reaches x + 781:
+    // the picture then stands beside it, not over it.
+    int pictureBottom = 0;
+    if (list == 0) {
+        const int px = x + (results ? 800 : 680), py = *y + 70;
+        Add_View_Draw_Callback(area, px, py, px + kForceSignWidth, py + kForceSignHeight, model,
+                               Draw_Force_Sign_Sketch);
+        pictureBottom = py + kForceSignHeight;
+    }
     if (!Picture_Exists("EC2_konlasten0.bmp"))
         Add_Force_Column_Headings(area, x + 5, *y, unit, beam, results);
     // Edits survive every rebuild: the shown rows go into the model first.
@@ -903,6 +909,8 @@ void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, 
         Build_Table_Items(forcePage.forceTables[list]);
     }
     *y += rows * kRowHeight + 95;
+    // What follows the table (the fatigue table's buttons) starts below the picture.
+    if (pictureBottom > 0) *y = std::max(*y, pictureBottom + 20);
     if (forcePage.previewRequest == 1) {
         forcePage.previewRequest = 0;
         // Served after the sheet loop, so that the page is never rebuilt under its own build.
