@@ -250,8 +250,8 @@ int Write_Report_to_Temp(double headHeight, std::string *path) {
     const std::string savedPrefix = Get_Data_File_Prefix();
     char savedPlot[kFileNameSize];
     std::memcpy(savedPlot, plotFileName, sizeof savedPlot);
-    const std::string previewPrefix = std::string(temp) + "\\" + Component_Base_Name();
-    const std::string previewPlot = std::string(temp) + "\\" + Component_Base_Name() + "_preview.SPF";
+    const std::string previewPrefix = Join_Folder_Path(temp, Component_Base_Name());
+    const std::string previewPlot = Join_Folder_Path(temp, Component_Base_Name() + "_preview.SPF");
     if (!Set_Data_File_Prefix(previewPrefix.c_str()) || previewPlot.size() >= sizeof plotFileName) {
         Set_Data_File_Prefix(savedPrefix.c_str());
         return 1;
@@ -560,9 +560,10 @@ void Serve_Import_Export_Requests() {
                             : "Import: Die Daten konnten nicht importiert werden; die Eingabe bleibt."_cp);
     dialogState.importRequested = 0;
     if (dialogState.exportRequested)
-        Add_Dialog_Hint(DialogHintKind::Outcome, Export_Dialog_Position() == 0
-                                                     ? "Export: Die Daten wurden erfolgreich exportiert."
-                                                     : "Export: Die Daten konnten nicht exportiert werden.");
+        Add_Dialog_Hint(DialogHintKind::Outcome,
+                        Export_Dialog_Position() == 0
+                            ? "Export: Die Daten wurden erfolgreich exportiert: " + Get_Transfer_File_Path()
+                            : std::string("Export: Die Daten konnten nicht exportiert werden."));
     dialogState.exportRequested = 0;
     if (dialogState.governingPreviewPending) Show_Governing_Case_Preview();
     dialogState.governingPreviewPending = 0;
