@@ -415,9 +415,10 @@ std::string Message_Text(const std::string &text) {
 void Refuse_Typed_Value(const RangedField &f, const std::string &typed) {
     char range[120], line[240];
     const char *gap = *f.range.unit ? " " : ""; // a count has no unit
-    std::snprintf(range, sizeof range, "zulässig sind %g bis %g%s%s"_cp, f.range.min, f.range.max, gap,
+    // All digits of a limit: a range of newtons reads 9999900, not 9.9999e+06.
+    std::snprintf(range, sizeof range, "zulässig sind %.10g bis %.10g%s%s"_cp, f.range.min, f.range.max, gap,
                   f.range.unit);
-    std::snprintf(line, sizeof line, "%s: \"%s\" abgewiesen, %s; es bleibt %g%s%s", f.range.name,
+    std::snprintf(line, sizeof line, "%s: \"%s\" abgewiesen, %s; es bleibt %.10g%s%s", f.range.name,
                   typed.c_str(), range, f.good, gap, f.range.unit);
     Init_Message();
     Set_Message_Title("Eingabe abgewiesen");
@@ -425,11 +426,11 @@ void Refuse_Typed_Value(const RangedField &f, const std::string &typed) {
     std::snprintf(first, sizeof first, "%s: \"%s\" ist nicht zulässig."_cp, f.range.name, typed.c_str());
     Fill_Message(Message_Text(first).c_str());
     char second[160];
-    std::snprintf(second, sizeof second, "Die Eingabe von %s ist eine Zahl von %g bis %g%s%s.", f.range.name,
-                  f.range.min, f.range.max, gap, f.range.unit);
+    std::snprintf(second, sizeof second, "Die Eingabe von %s ist eine Zahl von %.10g bis %.10g%s%s.",
+                  f.range.name, f.range.min, f.range.max, gap, f.range.unit);
     Fill_Message(Message_Text(second).c_str());
     char third[120];
-    std::snprintf(third, sizeof third, "Der Wert bleibt %g%s%s.", f.good, gap, f.range.unit);
+    std::snprintf(third, sizeof third, "Der Wert bleibt %.10g%s%s.", f.good, gap, f.range.unit);
     Fill_Message(Message_Text(third).c_str());
     Draw_Message();
     Add_Dialog_Hint(DialogHintKind::Refusal, line);

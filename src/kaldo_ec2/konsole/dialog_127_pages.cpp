@@ -47,6 +47,8 @@ namespace {
 constexpr int kStep = 22;
 constexpr int kGap = 18;
 constexpr int kRowHeight = 22;
+// The largest force a table takes, in kN (the same quantity in newtons).
+constexpr double kForceFieldMaxKn = 9999.9;
 // Right end of the force unit choice and the table buttons above the force table.
 constexpr int kForceRowRight = 900;
 
@@ -482,16 +484,21 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
     auto *row = static_cast<ForceTableRow *>(record);
     const ForceTableContext &c = forceContext[buildingList];
     const int yy = y + 10;
-    // The eight-digit column holds what a table of forces can show.
+    // One range of forces in either unit, as wide as the eight-digit column
+    // shows it: 9 999.9 kN, 9 999 900 N (in whole newtons, as the column holds them).
     static const FieldRange forceRanges[2][2] = {
-        {{"H_Ed", -999999.9, 999999.9, "kN"}, {"A_Ed", -999999.9, 999999.9, "kN"}},
-        {{"H_Ed", -999999.9, 999999.9, "N"}, {"A_Ed", -999999.9, 999999.9, "N"}}};
-    const FieldRange *ranges = forceRanges[c.unit == 2 ? 1 : 0];
-    Add_View_Number_Field(area, x + 47, yy, &row->forceH, "%8.1f", fontNormal, colourBlue,
+        {{"H_Ed", -kForceFieldMaxKn, kForceFieldMaxKn, "kN"},
+         {"A_Ed", -kForceFieldMaxKn, kForceFieldMaxKn, "kN"}},
+        {{"H_Ed", -kForceFieldMaxKn * 1000, kForceFieldMaxKn * 1000, "N"},
+         {"A_Ed", -kForceFieldMaxKn * 1000, kForceFieldMaxKn * 1000, "N"}}};
+    const bool newton = c.unit == kForceUnitNewton;
+    const FieldRange *ranges = forceRanges[newton ? 1 : 0];
+    const char *format = newton ? "%8.0f" : "%8.1f";
+    Add_View_Number_Field(area, x + 47, yy, &row->forceH, format, fontNormal, colourBlue,
                           c.hColumnOff ? &activityCellNever : &activityCellAlways);
     Add_Field_Range(&row->forceH, ranges[0], nullptr);
     Set_Field_Check_Callback(area, Check_Field_Range);
-    Add_View_Number_Field(area, x + 129, yy, &row->forceA, "%8.1f", fontNormal, colourBlue,
+    Add_View_Number_Field(area, x + 129, yy, &row->forceA, format, fontNormal, colourBlue,
                           &activityCellAlways);
     Add_Field_Range(&row->forceA, ranges[1], nullptr);
     Set_Field_Check_Callback(area, Check_Field_Range);
