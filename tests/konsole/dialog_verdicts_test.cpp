@@ -4,11 +4,15 @@
 // and the results and verdicts of the report beside the input.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
+#include "dialog/view_draw.h"
 #include "dialog_fixture.h"
 #include "host/cp850.h"
 #include "host/pixels.h"
@@ -18,6 +22,8 @@
 #include "kaldo_ec2/konsole/dialog_127_pages.h"
 #include "kaldo_ec2/konsole/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/frame_127.h"
+#include "kaldo_ec2/konsole/lasten_127.h"
+#include "kaldo_ec2/konsole/report_127.h"
 
 namespace {
 
@@ -181,6 +187,218 @@ TEST_F(DialogMessages, TheForceRangeIsOneQuantityInEveryUnit) {
     ASSERT_EQ(refusals.size(), 2u);
     EXPECT_EQ(refusals[0], "Die Eingabe von A_Ed ist eine Zahl von -9999900 bis 9999900 N.");
     EXPECT_EQ(refusals[1], "Die Eingabe von A_Ed ist eine Zahl von -9999.9 bis 9999.9 kN.");
+}
+
+} // namespace
+
+namespace {
+
+// The texts and the shown (never editable) values of the page as it stands.
+struct Page {
+    std::vector<std::string> texts;
+    std::vector<double> shown;
+    bool Has(const std::string &text) const {
+        for (const std::string &t : texts)
+            if (t == text) return true;
+        return false;
+    }
+    bool Has_Part(const std::string &part) const {
+        for (const std::string &t : texts)
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    }
+    bool Shows(double value) const {
+        for (double v : shown)
+            if (std::abs(v - value) < 0.005) return true;
+        return false;
+    }
+};
+Page Page_Now() {
+    Page page;
+    const ViewArea *a = Get_View_Area(Get_Main_View_Area());
+    for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next) {
+        if (item->type == kItemText && item->text) page.texts.push_back(item->text);
+        if (item->type == kItemNumberField && item->number && item->enabled == &viewShownCell)
+            page.shown.push_back(*item->number);
+    }
+    return page;
+}
+
+void Set_Fatigue_Rows(std::initializer_list<std::pair<double, double>> rows) {
+    positionModel.fatigueCheck = 1;
+    Alloc_Load_List(&positionModel, static_cast<int>(rows.size()), kFatigueLoadList);
+    int i = 0;
+    for (const auto &[h, a] : rows) {
+        positionModel.fatigueLoads[i].horizontalForce = h;
+        positionModel.fatigueLoads[i].verticalForce = a;
+        ++i;
+    }
+    Mark_Results_Stale(&positionModel);
+}
+
+class DesignInWindow : public kvo::dialogtest::PagesRun {};
+
+// The sample with the fatigue check on and one fatigue combination: the
+// report prints the design's areas (A_s,h 7.44 cm2, A_sb,h 3.72 cm2), why
+// the check cannot pass and the failed status; sheet 1 shows the same areas
+// and the same words, sheet 3 the required values beside the chosen bars.
+TEST_F(DesignInWindow, FatigueWithOneCombinationShowsTheAreasAndWhyTheDesignFails) {
+    static Page first, third;
+    After_Build() = [](int sheet) {
+        if (Builds() == 1) {
+            Set_Fatigue_Rows({{40000, 200000}});
+            host::Script_Sheet_Press(kRegisterIds[0]);
+        } else if (Builds() == 2) {
+            first = Page_Now();
+            host::Script_Sheet_Press(kRegisterIds[2]);
+        } else if (sheet == 3) {
+            third = Page_Now();
+            EXPECT_EQ(Write_Dialog_Print_List(), 0);
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    const std::string list = kvo::test::Read_File(Print_List());
+    const std::string reason = "Ermüdungsnachweis: weniger als zwei Lastkombinationen (GZG)"_cp;
+    ASSERT_NE(list.find(reason), std::string::npos);
+    ASSERT_NE(list.find("maximale Bewehrung: ╬t╬tA╬\\s,h╬r = 7.44 cm², A╬\\sb,h╬r = 3.72 cm²"_cp),
+              std::string::npos);
+    EXPECT_TRUE(first.Shows(7.44));
+    EXPECT_TRUE(first.Shows(3.72));
+    EXPECT_TRUE(first.Has("Fehler bei der Bemessung !!"));
+    EXPECT_TRUE(first.Has(reason + " !!"));
+    EXPECT_TRUE(third.Has("erf"));
+    EXPECT_TRUE(third.Shows(7.44));
+}
+
+// Two fatigue combinations raise the tie by the stress range: sheet 2 shows
+// the fatigue section with the raise, and its final area is the basis plus
+// the raise, as sheet 1 shows it.
+TEST_F(DesignInWindow, TwoFatigueCombinationsShowTheRaisedTieOnBothSheets) {
+    static Page first, second;
+    After_Build() = [](int sheet) {
+        if (Builds() == 1) {
+            Set_Fatigue_Rows({{10000, 100000}, {60000, 300000}});
+            host::Script_Sheet_Press(kRegisterIds[1]);
+        } else if (sheet == 2) {
+            second = Page_Now();
+            host::Script_Sheet_Press(kRegisterIds[0]);
+        } else if (Builds() > 2 && sheet == 1) {
+            first = Page_Now();
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    auto number_after = [](const Page &page, const std::string &start, const std::string &key) {
+        for (const std::string &t : page.texts)
+            if (t.rfind(start, 0) == 0) {
+                const std::size_t at = t.find(key);
+                if (at != std::string::npos) return std::atof(t.c_str() + at + key.size());
+            }
+        return -1.0;
+    };
+    const double basis = number_after(second, "aus Konsolbemessung", "A_s,h = ");
+    const double raise = number_after(second, "Zuggurtbewehrung", "A_s,h,fat = ");
+    const double total = number_after(second, "Gesamt", "A_s,h = ");
+    EXPECT_NEAR(basis, 7.44, 1e-9);
+    EXPECT_GT(raise, 0.01);
+    EXPECT_NEAR(total, basis + raise, 0.011);
+    EXPECT_NEAR(positionModel.finalMainTie, total, 0.005);
+    EXPECT_TRUE(first.Shows(total)) << "sheet 1 shows the final tie";
+    EXPECT_TRUE(second.Has("Bemessung erfolgreich"));
+}
+
+// A bearing plate of 5 x 5 cm under A_Ed = 400 kN: sigma_p = 400 000 N /
+// 2 500 mm2 = 160 N/mm2 > 0.75 f_cd = 0.75 * 0.85 * 30 / 1.5 = 12.75 N/mm2
+// (German annex). Every row fails, and sheet 2 says why, in the report's words.
+TEST_F(DesignInWindow, AFailedRowGetsItsReasonInTheWindow) {
+    static Page second;
+    After_Build() = [](int sheet) {
+        if (Builds() == 1) {
+            positionModel.bearingLength = positionModel.bearingWidth = 5;
+            Mark_Results_Stale(&positionModel);
+            host::Script_Sheet_Press(kRegisterIds[1]);
+        } else if (sheet == 2) {
+            second = Page_Now();
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(second.Has("Lk 1: Lagerpressung (Gleit-/Elastomerlager): ╠_p = 160.00 N/mm² > "
+                           "╠_Rd,max = 12.75 N/mm² nicht ok !!"_cp));
+    EXPECT_TRUE(second.Has("Fehler bei der Bemessung !!"));
+    EXPECT_TRUE(second.Has("nicht ok, Lk anzeigen"));
+}
+
+// The second row carries far more than any corbel: its design fails while
+// the first stays governing by its area. The marker moves to the failed
+// row, and its button shows that row.
+TEST_F(DesignInWindow, TheMarkerFollowsTheFailedRowAndShowsIt) {
+    static std::vector<int> marked;
+    static bool notOk = false;
+    static int phase = 0;
+    marked.clear();
+    phase = 0;
+    After_Build() = [](int sheet) {
+        if (Builds() == 1) {
+            positionModel.designLoads[1].verticalForce = 5e8;
+            Mark_Results_Stale(&positionModel);
+            host::Script_Sheet_Press(kRegisterIds[1]);
+        } else if (sheet == 2 && phase == 0) {
+            phase = 1;
+            for (void *r = Get_First_Table_Row(forcePage.forceTables[0]); r;
+                 r = Get_Next_Table_Row(forcePage.forceTables[0]))
+                marked.push_back(static_cast<ForceTableRow *>(r)->governing);
+            notOk = Page_Now().Has("nicht ok, Lk anzeigen");
+            forcePage.previewRequest = 1; // the marker's button, reported at the next build
+            host::Script_Sheet_Press(kRegisterIds[1]);
+        } else if (phase == 1) {
+            phase = 2;
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(positionModel.governingCase, 1) << "the envelope's governing row";
+    EXPECT_EQ(marked, (std::vector<int>{0, 1, 0}));
+    EXPECT_TRUE(notOk);
+    const std::string preview = kvo::test::Read_File(Temp("KONS0001_01.OLI"));
+    EXPECT_NE(preview.find("Lk 2"), std::string::npos);
+    EXPECT_EQ(preview.find("Lk 1"), std::string::npos) << "the preview of the failed row alone";
+    bool reason = false;
+    for (const std::string &f : Last_Design_Verdict().failures)
+        reason = reason || f.rfind("Lk 2: ", 0) == 0;
+    EXPECT_TRUE(reason);
+}
+
+// H_Ed = -30 kN pushes the load towards the column: it relieves the tie and
+// is designed as 0. The window and the report say so; the row's design
+// force H is 0.
+TEST_F(DesignInWindow, ACompressiveHIsNamedAsNotTaken) {
+    static Page second;
+    After_Build() = [](int sheet) {
+        if (Builds() == 1) {
+            positionModel.designLoads[1].horizontalForce = -30000;
+            Mark_Results_Stale(&positionModel);
+            host::Script_Sheet_Press(kRegisterIds[1]);
+        } else if (sheet == 2) {
+            second = Page_Now();
+            EXPECT_EQ(Write_Dialog_Print_List(), 0);
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(second.Has("Lk 2: H_Ed = -30.0 kN ist eine Druckkraft und wird nicht angesetzt (H_Ed = 0, "
+                           "auf der sicheren Seite)"));
+    EXPECT_DOUBLE_EQ(positionModel.results[1].designH, 0.0);
+    const std::string list = kvo::test::Read_File(Print_List());
+    EXPECT_NE(list.find("Druckkräfte H╬\\Ed╬r < 0 werden nicht angesetzt (H╬\\Ed╬r = 0, auf der sicheren "
+                        "Seite): Lk 2"_cp),
+              std::string::npos);
 }
 
 } // namespace

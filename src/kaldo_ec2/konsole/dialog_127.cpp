@@ -19,6 +19,7 @@
 #include "kaldo_ec2/ec2_safety.h"
 #include "kaldo_ec2/konsole/calc_127.h"
 #include "kaldo_ec2/konsole/dialog_127_main.h"
+#include "kaldo_ec2/konsole/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/frame_127.h"
 #include "kaldo_ec2/konsole/lasten_127.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
@@ -566,7 +567,14 @@ void Serve_Import_Export_Requests() {
                             ? "Export: Die Daten wurden erfolgreich exportiert: " + Get_Transfer_File_Path()
                             : std::string("Export: Die Daten konnten nicht exportiert werden."));
     dialogState.exportRequested = 0;
-    if (dialogState.governingPreviewPending) Show_Governing_Case_Preview();
+    if (dialogState.governingPreviewPending) {
+        // The marker stands on the first failed row when one failed: its button shows that row.
+        const int marked = Get_Marked_Force_Row(&positionModel);
+        if (marked >= 1 && Is_Failed_Force_Row(&positionModel, marked - 1))
+            Show_Load_Case_Preview(marked);
+        else
+            Show_Governing_Case_Preview();
+    }
     dialogState.governingPreviewPending = 0;
 }
 

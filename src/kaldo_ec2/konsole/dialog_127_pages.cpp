@@ -47,6 +47,8 @@ namespace {
 constexpr int kStep = 22;
 constexpr int kGap = 18;
 constexpr int kRowHeight = 22;
+// Lines of the report quoted on a sheet stand as close as the report's.
+constexpr int kReportLineStep = 18;
 // The largest force a table takes, in kN (the same quantity in newtons).
 constexpr double kForceFieldMaxKn = 9999.9;
 // Right end of the force unit choice and the table buttons above the force table.
@@ -451,9 +453,61 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     *y += Add_Corbel_Sketch_Item(m, area, x, *y, 0);
 }
 
+// The results of the design are the window's only while they belong to the input.
+bool Results_Shown(const PositionModel *m) { return m->onlineCalculation && dialogState.resultsUpToDate; }
+
+// A line of the report, red when it carries a failure.
+void Report_Line(int area, int x, int y, const std::string &line, bool failure) {
+    Add_View_Text(area, x, y, line.c_str(), fontNormal, failure ? colourRed : colourBrown, 0);
+}
+
+// The status the report closes with, the reasons of a failure and the notes
+// on how an input was taken, in the report's words.
+void Add_Design_Verdict(PositionModel *m, int area, int x, int *y) {
+    if (!Results_Shown(m)) return;
+    const DesignVerdict &v = Last_Design_Verdict();
+    if (v.designed || v.failed) {
+        const bool failed = v.failed || m->designFailed;
+        Add_View_Text(area, x, *y, failed ? "Fehler bei der Bemessung !!" : "Bemessung erfolgreich", fontBold,
+                      failed ? colourRed : colourBlue, 0);
+        *y += kStep;
+    }
+    for (const std::string &line : v.failures) {
+        Report_Line(area, x + 20, *y, line, true);
+        *y += kReportLineStep;
+    }
+    for (const std::string &line : v.notes) {
+        Report_Line(area, x + 20, *y, line, false);
+        *y += kReportLineStep;
+    }
+}
+
+// The fatigue section of the report: the tie raised for the stress range,
+// the concrete under cyclic compression and the final areas.
+void Add_Fatigue_Results(PositionModel *m, int area, int x, int *y) {
+    if (!Results_Shown(m)) return;
+    const DesignVerdict &v = Last_Design_Verdict();
+    if (v.fatigue.empty()) return;
+    Bold(area, x, *y, "Ermüdungsnachweis"_cp);
+    *y += kStep;
+    for (const std::string &line : v.fatigue) {
+        const bool failure = line.find("!!") != std::string::npos || line.find("Fehler") != std::string::npos;
+        Report_Line(area, x + 20, *y, line, failure);
+        *y += kReportLineStep;
+    }
+    *y += kGap;
+}
+
 void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *y, int width) {
     std::vector<RequiredItem> items = Collect_Required_Items(m, dialogState.resultsUpToDate);
-    if (items.empty()) return;
+    if (items.empty()) {
+        if (Results_Shown(m) && (Last_Design_Verdict().designed || Last_Design_Verdict().failed)) {
+            Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
+            *y += kStep;
+            Add_Design_Verdict(m, area, x + 30, y);
+        }
+        return;
+    }
     Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
     static double shown[16];
     const int last = Flow_Required_Items(&items, x, *y, kStep, width);
@@ -475,7 +529,8 @@ void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *
             Field(area, item.x + 60, item.y, &shown[i], "%6.2f", Required_Item_Unit(m), item.x + 120, nullptr,
                   &viewShownCell, colourBrown);
     }
-    *y = last + kStep;
+    *y = last + kStep + 8;
+    Add_Design_Verdict(m, area, x + 30, y);
 }
 
 // ---- design-force tables ----
@@ -674,7 +729,9 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
         Bold(area, x, *y, "Bemessungsschnittgrößen (Ermüdungsnachweis, GZG)"_cp);
         Import_Button_Row(area, x, y, 1);
         Add_Force_Tables(m, area, x, y, width, 1);
+        Add_Fatigue_Results(m, area, x, y);
     }
+    Add_Design_Verdict(m, area, x, y);
 }
 
 void Draw_Info_Lines(int area, int x, int *y, const std::vector<std::pair<const char *, bool>> &lines) {
