@@ -402,3 +402,92 @@ TEST_F(DesignInWindow, ACompressiveHIsNamedAsNotTaken) {
 }
 
 } // namespace
+
+namespace {
+
+// The choice list of value clicked open and its row-th entry chosen, as a person does.
+void Choose(const int *value, int row) {
+    const int area = Get_Main_View_Area();
+    const ViewArea *a = Get_View_Area(area);
+    int ox = 0, oy = 0;
+    Get_View_Area_Screen_Origin(area, &ox, &oy);
+    for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
+        if (item->type == kItemChoiceList && item->value == value) {
+            const int x = ox + item->x0 + 10, y = oy + item->y0;
+            host::Script_Mouse_Move(x, y - 4);
+            host::Script_Click(x, y - 4);
+            // The list opens under the field, its rows 13 px high.
+            host::Script_Mouse_Move(x, y + 9 + 13 * row);
+            host::Script_Click(x, y + 9 + 13 * row);
+            return;
+        }
+    ADD_FAILURE() << "no choice list for the value";
+}
+
+class InputsNamed : public kvo::dialogtest::PagesRun {};
+
+// The sample's corbel is 35 cm long with a plate of 15 cm and the load at
+// 20 cm: a plate of 60 cm is refused at its field, whose range ends at
+// l_k, and the load stays. A corbel of 10 cm then cannot hold the plate: the
+// load moves to the plate's middle, 15 / 2 = 7.5 cm, and the hint says why.
+TEST_F(InputsNamed, APlateLongerThanTheCorbelIsRefusedAndAHintNamesWhatHolds) {
+    static std::vector<std::string> rules;
+    rules.clear();
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            Type_Into(&positionModel.bearingLength, 60);
+        } else if (Builds() == 2) {
+            EXPECT_DOUBLE_EQ(positionModel.bearingLength, 15);
+            EXPECT_DOUBLE_EQ(positionModel.loadDistance, 20);
+            Type_Into(&positionModel.corbelLength, 10);
+        } else if (Builds() == 3) {
+            rules = Hints_Of(DialogHintKind::RuleChange);
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    const auto refusals = Messages_Titled("Eingabe abgewiesen");
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0]->lines.at(1), "Die Eingabe von l_p ist eine Zahl von 0 bis 35 cm.");
+    EXPECT_DOUBLE_EQ(positionModel.loadDistance, 7.5);
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0],
+              "úa von 20.0 auf 7.5 cm geändert: die Lagerplatte ist länger als die Konsole (l_p > l_k), "
+              "die Last steht in ihrer Mitte (l_p / 2)"_cp);
+}
+
+// To the beam corbel and back: the way there names what its rules set, the
+// way back every input that keeps the value only the beam corbel gives it.
+TEST_F(InputsNamed, LeavingTheBeamCorbelNamesEveryValueItLeaves) {
+    static std::vector<std::string> back;
+    back.clear();
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            Choose(&positionModel.corbelExecution, 1);
+        } else if (Builds() == 2) {
+            Choose(&positionModel.corbelExecution, 0);
+        } else if (Builds() == 3) {
+            back = Hints_Of(DialogHintKind::RuleChange);
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(positionModel.corbelExecution, 0);
+    const std::vector<std::string> expected = {
+        "b = 100.0 cm bleibt aus der Trägerkonsole: Bemessung je Meter, bitte prüfen"_cp,
+        "b_p = 100.0 cm bleibt aus der Trägerkonsole: Bemessung je Meter, bitte prüfen"_cp,
+        "Berechnungsverfahren \"EC 2-1-1, 6.5\" bleibt aus der Trägerkonsole: das Verfahren der "
+        "Trägerkonsole, bitte prüfen"_cp,
+        "Anzahl = 0 (Spaltzugbewehrung vertikal, Spaltzugbewehrung horizontal, Schrägbewehrung, Verankerung "
+        "vertikal, Verankerung horizontal) bleibt aus der Trägerkonsole: die Trägerkonsole hat diese "
+        "Bewehrung "
+        "nicht, bitte wählen"_cp,
+        "Anschlusstyp \"Stütze\" bleibt aus der Trägerkonsole: durch die Trägerkonsole festgelegt, bitte "
+        "prüfen"_cp,
+        "h = 40.0 cm bleibt aus der Trägerkonsole: die Höhe des Bauteils der Trägerkonsole, bitte prüfen"_cp};
+    EXPECT_EQ(back, expected);
+}
+
+} // namespace

@@ -51,6 +51,9 @@ struct WatchedInput {
 
 const char *Why_Load_Distance(const PositionModel &m) {
     if (Is_Hung_Load(m)) return "indirekte Last: mindestens l_k / 2";
+    // The plate cannot lie on a corbel shorter than itself: the load then stands at its middle.
+    if (m.bearingLength > m.corbelLength + 0.001)
+        return "die Lagerplatte ist länger als die Konsole (l_p > l_k), die Last steht in ihrer Mitte (l_p / 2)"_cp;
     return "die Lagerplatte liegt ganz auf der Konsole (l_p / 2 bis l_k - l_p / 2)";
 }
 const char *Why_Beam_Corbel_Width(const PositionModel &m) {
@@ -314,6 +317,17 @@ int Ask_Close_Request() {
     return kCloseAccepted;
 }
 
+namespace {
+// The corbel's configuration as the window showed it before the last change.
+struct ShownConfiguration {
+    int system = -1, execution = -1;
+};
+ShownConfiguration shownConfiguration;
+void Keep_Shown_Configuration(const PositionModel &m) {
+    shownConfiguration = {m.corbelSystem, m.corbelExecution};
+}
+} // namespace
+
 void Mark_Results_Stale(PositionModel *model) {
     dialogState.resultsUpToDate = 0;
     if (model) Alloc_Load_Case_Results(model);
@@ -324,6 +338,7 @@ void Load_Position_for_Dialog() {
     Mark_Position_Loaded();
     Mark_Results_Stale(&positionModel);
     Copy_Model_to_Dialog(&positionModel);
+    Keep_Shown_Configuration(positionModel);
 }
 
 void Run_Online_Calculation_Pass() {
@@ -337,6 +352,53 @@ void Run_Online_Calculation_Pass() {
 namespace {
 InputSnapshot inputsAsTyped;
 void Keep_Inputs_As_Typed(const PositionModel *m) { inputsAsTyped = Take_Snapshot(*m); }
+
+// Leaving a configuration whose rules set inputs: every input that still
+// holds the value only that configuration gives it is named with its value,
+// as the rules named it on the way there.
+void Name_Values_Kept_From(const ShownConfiguration &before, const PositionModel &m) {
+    const bool leftBeam = before.execution == kExecutionBeam && Is_Single_Corbel(m);
+    const bool leftSupport = before.system == kSystemSupportCorbel && Is_Load_Corbel(m);
+    if (!leftBeam && !leftSupport) return;
+    const char *from = leftBeam ? "Trägerkonsole"_cp : "Auflagerkonsole";
+    auto name = [&](const std::string &what, const char *why) {
+        char line[240];
+        std::snprintf(line, sizeof line, "%s bleibt aus der %s: %s", what.c_str(), from, why);
+        Add_Dialog_Hint(DialogHintKind::RuleChange, line);
+    };
+    char value[64];
+    if (leftBeam) {
+        const char *perMetre = "Bemessung je Meter, bitte prüfen"_cp;
+        std::snprintf(value, sizeof value, "b = %.1f cm", m.corbelWidth);
+        if (std::fabs(m.corbelWidth - 100) < 0.005) name(value, perMetre);
+        std::snprintf(value, sizeof value, "b_p = %.1f cm", m.bearingWidth);
+        if (Has_Bearing_Plate(m) && std::fabs(m.bearingWidth - 100) < 0.005) name(value, perMetre);
+        std::snprintf(value, sizeof value, "Berechnungsverfahren \"%s\"", Method_Name(m.designMethod));
+        if (m.designMethod == kMethodEc2Clause65)
+            name(value, "das Verfahren der Trägerkonsole, bitte prüfen"_cp);
+        if (m.reinforcementChoiceOn) {
+            const ReinforcementChoice &c = m.reinforcement;
+            std::string zeroed;
+            const std::pair<int, const char *> counts[] = {{c.splitVertCount, "Spaltzugbewehrung vertikal"},
+                                                           {c.splitHorCount, "Spaltzugbewehrung horizontal"},
+                                                           {c.inclinedCount, "Schrägbewehrung"_cp},
+                                                           {c.anchorVertCount, "Verankerung vertikal"},
+                                                           {c.anchorHorCount, "Verankerung horizontal"}};
+            for (const auto &[count, group] : counts)
+                if (count == 0) zeroed += (zeroed.empty() ? "" : ", ") + std::string(group);
+            if (!zeroed.empty())
+                name("Anzahl = 0 (" + zeroed + ")",
+                     "die Trägerkonsole hat diese Bewehrung nicht, bitte wählen"_cp);
+        }
+    }
+    std::snprintf(value, sizeof value, "Anschlusstyp \"%s\"", Connection_Name(m.corbelConnection));
+    if (Is_Load_Corbel(m) && (leftSupport ? Is_Connected_At_Beam(m) : !Is_Beam_Corbel(m)))
+        name(value, leftSupport ? "die Auflagerkonsole liegt am Träger, bitte prüfen"_cp
+                                : "durch die Trägerkonsole festgelegt, bitte prüfen"_cp);
+    std::snprintf(value, sizeof value, "h = %.1f cm", m.memberHeight);
+    name(value, leftBeam ? "die Höhe des Bauteils der Trägerkonsole, bitte prüfen"_cp
+                         : "die Höhe des Trägers der Auflagerkonsole, bitte prüfen"_cp);
+}
 
 // A beam corbel's member keeps its sizes when the system changes: the two
 // model fields exchange their roles, and the rules then see them in their new ones.
@@ -362,6 +424,8 @@ void Apply_Dialog_Change() {
     Exchange_Member_Sizes_Named(&positionModel);
     Copy_Dialog_to_Model(&positionModel, Keep_Inputs_As_Typed);
     Report_Rule_Changes(inputsAsTyped, positionModel);
+    Name_Values_Kept_From(shownConfiguration, positionModel);
+    Keep_Shown_Configuration(positionModel);
     Copy_Model_to_Dialog(&positionModel);
 }
 
@@ -531,6 +595,7 @@ int Import_Position_Data() {
             Check_Position_Data(&positionModel, nullptr, 0, 0);
             Mark_Position_Loaded();
             Mark_Results_Stale(&positionModel);
+            Keep_Shown_Configuration(positionModel);
             if (dialogTablesDiscard) dialogTablesDiscard();
             PrintMessage("%s", "Die Daten wurden erfolgreich importiert.");
             result = 0;
@@ -678,6 +743,7 @@ void Reset_Dialog_State() {
     hints.clear();
     rangedFields.clear();
     dialogState = MainDialogState{};
+    shownConfiguration = ShownConfiguration{};
     dialogQuestions = {Ask_Many_Cases_Hint, Ask_Finish_With_Messages, Run_Model_Print_Control,
                        Open_Annex_Selection};
 }

@@ -223,7 +223,11 @@ void Field(int area, int x, int y, double *value, const char *format, const char
     Add_View_Number_Field(area, x, y, value, format, fontNormal, colour < 0 ? colourBlue : colour,
                           enabled ? enabled : &activityCellAlways);
     if (const FieldRange *range = check ? Range_Of(value) : nullptr) {
-        Add_Field_Range(value, *range, check);
+        FieldRange taken = *range;
+        // A plate stands on the corbel: no longer than the corbel is long.
+        if (value == &positionModel.bearingLength && positionModel.corbelLength > 0)
+            taken.max = std::min(taken.max, positionModel.corbelLength);
+        Add_Field_Range(value, taken, check);
         Set_Field_Check_Callback(area, Check_Field_Range);
     } else if (check) {
         Set_Field_Check_Callback(area, check);
