@@ -490,4 +490,33 @@ TEST_F(InputsNamed, LeavingTheBeamCorbelNamesEveryValueItLeaves) {
     EXPECT_EQ(back, expected);
 }
 
+// The sample as a beam corbel: its beam is b = 40 cm (the column's b) and
+// h = 1.2 * h_k = 1.2 * 50 = 60 cm, raised by the rule and named. The row
+// "Breite/Höhe" shows b, then h; an h_k deeper than the beam is refused at
+// its field, whose range ends at the beam's h.
+TEST_F(InputsNamed, ABeamCorbelStaysWithinItsBeam) {
+    static int bX = -1, hX = -1;
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            Choose(&positionModel.corbelExecution, 1);
+        } else if (Builds() == 2) {
+            bX = Field_Of(&positionModel.memberHeight).first;
+            hX = Field_Of(&positionModel.memberWidth).first;
+            Type_Into(&positionModel.corbelHeight, 100);
+        } else if (Builds() == 3) {
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(positionModel.corbelExecution, 1);
+    EXPECT_DOUBLE_EQ(positionModel.memberWidth, 60);
+    EXPECT_DOUBLE_EQ(positionModel.corbelHeight, 50);
+    ASSERT_GE(bX, 0);
+    EXPECT_LT(bX, hX) << "b stands first, as the label says";
+    const auto refusals = Messages_Titled("Eingabe abgewiesen");
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0]->lines.at(1), "Die Eingabe von h_k ist eine Zahl von 0.1 bis 60 cm.");
+}
+
 } // namespace

@@ -225,6 +225,9 @@ void Apply_System_Rules(PositionModel *m) {
         if (Is_Support_Corbel(*m)) {
             m->corbelConnection = kConnectionAtBeam;
             raiseMemberHeight();
+        } else if (m->memberWidth < m->corbelHeight + 0.01) {
+            // The beam or slab of a load corbel (its h is memberWidth) is at least as deep as the corbel.
+            m->memberWidth = 1.2 * m->corbelHeight;
         }
     } else {
         if (Is_Support_Or_At_Beam(*m)) {

@@ -116,7 +116,12 @@ const WatchedInput kWatchedInputs[] = {
     {"b", "cm", [](const PositionModel &m) { return m.corbelWidth; }, Why_Beam_Corbel_Width},
     {"b_p", "cm", [](const PositionModel &m) { return m.bearingWidth; }, Why_Beam_Corbel_Width},
     {"h'_k", "cm", [](const PositionModel &m) { return m.chamferHeight; }, Why_Chamfer},
-    {"h", "cm", [](const PositionModel &m) { return m.memberHeight; }, Why_Member_Height},
+    // The member's h as the sheet shows it: a beam corbel's beam or slab holds it in memberWidth.
+    {"h", "cm",
+     [](const PositionModel &m) {
+         return Is_Beam_Corbel(m) && Is_Load_Corbel(m) ? m.memberWidth : m.memberHeight;
+     },
+     Why_Member_Height},
     {KVO_GLYPH_THETA, "°"_cp, [](const PositionModel &m) { return m.strutAngleGiven ? m.strutAngle : 0.0; },
      Why_Strut},
     {KVO_GLYPH_ALPHA, "°"_cp, [](const PositionModel &m) { return m.inclinedBarAngle; }, Why_Inclined},

@@ -216,6 +216,12 @@ const FieldRange *Range_Of(const double *value) {
     return nullptr;
 }
 
+// The field a beam corbel's member shows as its h: the load corbel's beam
+// or slab holds it in memberWidth, the support corbel's in memberHeight.
+double *Beam_Member_Height(PositionModel *m) {
+    return Is_Load_Corbel(*m) ? &m->memberWidth : &m->memberHeight;
+}
+
 // A number field with its check and its unit in grey; a field with a range
 // refuses what lies outside it.
 void Field(int area, int x, int y, double *value, const char *format, const char *unit, int unitX,
@@ -227,6 +233,17 @@ void Field(int area, int x, int y, double *value, const char *format, const char
         // A plate stands on the corbel: no longer than the corbel is long.
         if (value == &positionModel.bearingLength && positionModel.corbelLength > 0)
             taken.max = std::min(taken.max, positionModel.corbelLength);
+        // A beam corbel hangs within its beam or slab: h_k up to the member's h.
+        if (Is_Beam_Corbel(positionModel)) {
+            double *memberH = Beam_Member_Height(&positionModel);
+            if (value == &positionModel.corbelHeight) {
+                taken.max = std::min(taken.max, *memberH);
+                taken.why = nullptr;
+            } else if (value == memberH) {
+                taken.name = "h";
+                taken.min = std::max(taken.min, positionModel.corbelHeight);
+            }
+        }
         Add_Field_Range(value, taken, check);
         Set_Field_Check_Callback(area, Check_Field_Range);
     } else if (check) {
@@ -384,12 +401,20 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
         b = &m->memberWidth;
     }
     Text(area, x + 20, *y, beam ? (m->atSlab ? "Dicke" : "Breite/Höhe"_cp) : "Höhe/Breite"_cp);
-    Symbol(area, vx - 34, *y, "h", "");
-    Field(area, vx, *y, h, "%6.1f", nullptr, 0);
-    if (!(beam && m->atSlab)) {
+    if (beam && !m->atSlab) {
+        // The fields in the label's order: b, then h.
+        Symbol(area, vx - 34, *y, "b", "");
+        Field(area, vx, *y, b, "%6.1f", nullptr, 0);
+        Symbol(area, vx + 64, *y, "h", "");
+        Field(area, vx + 90, *y, h, "%6.1f", "cm", vx + 150);
+    } else if (!beam) {
+        Symbol(area, vx - 34, *y, "h", "");
+        Field(area, vx, *y, h, "%6.1f", nullptr, 0);
         Symbol(area, vx + 64, *y, "b", "");
         Field(area, vx + 90, *y, b, "%6.1f", "cm", vx + 150);
     } else {
+        Symbol(area, vx - 34, *y, "h", "");
+        Field(area, vx, *y, h, "%6.1f", nullptr, 0);
         Text(area, vx + 70, *y, "cm", colourGrey160);
         *y += kStep;
         Text(area, x + 20, *y, "deckengleicher Unterzug:");
