@@ -48,6 +48,10 @@ namespace {
 constexpr int kStep = 22;
 constexpr int kGap = 18;
 constexpr int kRowHeight = 22;
+// Lines of the report quoted on a sheet stand as close as the report's.
+constexpr int kReportLineStep = 18;
+// The largest force a table takes, in kN (the same quantity in newtons).
+constexpr double kForceFieldMaxKn = 9999.9;
 // Right end of the force unit choice and the table buttons above the force table.
 constexpr int kForceRowRight = 900;
 
@@ -213,6 +217,12 @@ const FieldRange *Range_Of(const double *value) {
     return nullptr;
 }
 
+// The field a beam corbel's member shows as its h: the load corbel's beam
+// or slab holds it in memberWidth, the support corbel's in memberHeight.
+double *Beam_Member_Height(PositionModel *m) {
+    return Is_Load_Corbel(*m) ? &m->memberWidth : &m->memberHeight;
+}
+
 // A number field with its check and its unit in grey; a field with a range
 // refuses what lies outside it.
 void Field(int area, int x, int y, double *value, const char *format, const char *unit, int unitX,
@@ -220,7 +230,22 @@ void Field(int area, int x, int y, double *value, const char *format, const char
     Add_View_Number_Field(area, x, y, value, format, fontNormal, colour < 0 ? colourBlue : colour,
                           enabled ? enabled : &activityCellAlways);
     if (const FieldRange *range = check ? Range_Of(value) : nullptr) {
-        Add_Field_Range(value, *range, check);
+        FieldRange taken = *range;
+        // A plate stands on the corbel: no longer than the corbel is long.
+        if (value == &positionModel.bearingLength && positionModel.corbelLength > 0)
+            taken.max = std::min(taken.max, positionModel.corbelLength);
+        // A beam corbel hangs within its beam or slab: h_k up to the member's h.
+        if (Is_Beam_Corbel(positionModel)) {
+            double *memberH = Beam_Member_Height(&positionModel);
+            if (value == &positionModel.corbelHeight) {
+                taken.max = std::min(taken.max, *memberH);
+                taken.why = nullptr;
+            } else if (value == memberH) {
+                taken.name = "h";
+                taken.min = std::max(taken.min, positionModel.corbelHeight);
+            }
+        }
+        Add_Field_Range(value, taken, check);
         Set_Field_Check_Callback(area, Check_Field_Range);
     } else if (check) {
         Set_Field_Check_Callback(area, check);
@@ -377,12 +402,20 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
         b = &m->memberWidth;
     }
     Text(area, x + 20, *y, beam ? (m->atSlab ? "Dicke" : "Breite/Höhe"_cp) : "Höhe/Breite"_cp);
-    Symbol(area, vx - 34, *y, "h", "");
-    Field(area, vx, *y, h, "%6.1f", nullptr, 0);
-    if (!(beam && m->atSlab)) {
+    if (beam && !m->atSlab) {
+        // The fields in the label's order: b, then h.
+        Symbol(area, vx - 34, *y, "b", "");
+        Field(area, vx, *y, b, "%6.1f", nullptr, 0);
+        Symbol(area, vx + 64, *y, "h", "");
+        Field(area, vx + 90, *y, h, "%6.1f", "cm", vx + 150);
+    } else if (!beam) {
+        Symbol(area, vx - 34, *y, "h", "");
+        Field(area, vx, *y, h, "%6.1f", nullptr, 0);
         Symbol(area, vx + 64, *y, "b", "");
         Field(area, vx + 90, *y, b, "%6.1f", "cm", vx + 150);
     } else {
+        Symbol(area, vx - 34, *y, "h", "");
+        Field(area, vx, *y, h, "%6.1f", nullptr, 0);
         Text(area, vx + 70, *y, "cm", colourGrey160);
         *y += kStep;
         Text(area, x + 20, *y, "deckengleicher Unterzug:");
@@ -450,9 +483,61 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     *y += Add_Corbel_Sketch_Item(m, area, x, *y, 0);
 }
 
+// The results of the design are the window's only while they belong to the input.
+bool Results_Shown(const PositionModel *m) { return m->onlineCalculation && dialogState.resultsUpToDate; }
+
+// A line of the report, red when it carries a failure.
+void Report_Line(int area, int x, int y, const std::string &line, bool failure) {
+    Add_View_Text(area, x, y, line.c_str(), fontNormal, failure ? colourRed : colourBrown, 0);
+}
+
+// The status the report closes with, the reasons of a failure and the notes
+// on how an input was taken, in the report's words.
+void Add_Design_Verdict(PositionModel *m, int area, int x, int *y) {
+    if (!Results_Shown(m)) return;
+    const DesignVerdict &v = Last_Design_Verdict();
+    if (v.designed || v.failed) {
+        const bool failed = v.failed || m->designFailed;
+        Add_View_Text(area, x, *y, failed ? "Fehler bei der Bemessung !!" : "Bemessung erfolgreich", fontBold,
+                      failed ? colourRed : colourBlue, 0);
+        *y += kStep;
+    }
+    for (const std::string &line : v.failures) {
+        Report_Line(area, x + 20, *y, line, true);
+        *y += kReportLineStep;
+    }
+    for (const std::string &line : v.notes) {
+        Report_Line(area, x + 20, *y, line, false);
+        *y += kReportLineStep;
+    }
+}
+
+// The fatigue section of the report: the tie raised for the stress range,
+// the concrete under cyclic compression and the final areas.
+void Add_Fatigue_Results(PositionModel *m, int area, int x, int *y) {
+    if (!Results_Shown(m)) return;
+    const DesignVerdict &v = Last_Design_Verdict();
+    if (v.fatigue.empty()) return;
+    Bold(area, x, *y, "Ermüdungsnachweis"_cp);
+    *y += kStep;
+    for (const std::string &line : v.fatigue) {
+        const bool failure = line.find("!!") != std::string::npos || line.find("Fehler") != std::string::npos;
+        Report_Line(area, x + 20, *y, line, failure);
+        *y += kReportLineStep;
+    }
+    *y += kGap;
+}
+
 void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *y, int width) {
     std::vector<RequiredItem> items = Collect_Required_Items(m, dialogState.resultsUpToDate);
-    if (items.empty()) return;
+    if (items.empty()) {
+        if (Results_Shown(m) && (Last_Design_Verdict().designed || Last_Design_Verdict().failed)) {
+            Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
+            *y += kStep;
+            Add_Design_Verdict(m, area, x + 30, y);
+        }
+        return;
+    }
     Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
     static double shown[16];
     const int last = Flow_Required_Items(&items, x, *y, kStep, width);
@@ -474,7 +559,8 @@ void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *
             Field(area, item.x + 60, item.y, &shown[i], "%6.2f", Required_Item_Unit(m), item.x + 120, nullptr,
                   &viewShownCell, colourBrown);
     }
-    *y = last + kStep;
+    *y = last + kStep + 8;
+    Add_Design_Verdict(m, area, x + 30, y);
 }
 
 // ---- design-force tables ----
@@ -483,16 +569,21 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
     auto *row = static_cast<ForceTableRow *>(record);
     const ForceTableContext &c = forceContext[buildingList];
     const int yy = y + 10;
-    // The eight-digit column holds what a table of forces can show.
+    // One range of forces in either unit, as wide as the eight-digit column
+    // shows it: 9 999.9 kN, 9 999 900 N (in whole newtons, as the column holds them).
     static const FieldRange forceRanges[2][2] = {
-        {{"H_Ed", -999999.9, 999999.9, "kN"}, {"A_Ed", -999999.9, 999999.9, "kN"}},
-        {{"H_Ed", -999999.9, 999999.9, "N"}, {"A_Ed", -999999.9, 999999.9, "N"}}};
-    const FieldRange *ranges = forceRanges[c.unit == 2 ? 1 : 0];
-    Add_View_Number_Field(area, x + 47, yy, &row->forceH, "%8.1f", fontNormal, colourBlue,
+        {{"H_Ed", -kForceFieldMaxKn, kForceFieldMaxKn, "kN"},
+         {"A_Ed", -kForceFieldMaxKn, kForceFieldMaxKn, "kN"}},
+        {{"H_Ed", -kForceFieldMaxKn * 1000, kForceFieldMaxKn * 1000, "N"},
+         {"A_Ed", -kForceFieldMaxKn * 1000, kForceFieldMaxKn * 1000, "N"}}};
+    const bool newton = c.unit == kForceUnitNewton;
+    const FieldRange *ranges = forceRanges[newton ? 1 : 0];
+    const char *format = newton ? "%8.0f" : "%8.1f";
+    Add_View_Number_Field(area, x + 47, yy, &row->forceH, format, fontNormal, colourBlue,
                           c.hColumnOff ? &activityCellNever : &activityCellAlways);
     Add_Field_Range(&row->forceH, ranges[0], nullptr);
     Set_Field_Check_Callback(area, Check_Field_Range);
-    Add_View_Number_Field(area, x + 129, yy, &row->forceA, "%8.1f", fontNormal, colourBlue,
+    Add_View_Number_Field(area, x + 129, yy, &row->forceA, format, fontNormal, colourBlue,
                           &activityCellAlways);
     Add_Field_Range(&row->forceA, ranges[1], nullptr);
     Set_Field_Check_Callback(area, Check_Field_Range);
@@ -669,7 +760,9 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
         Bold(area, x, *y, "Bemessungsschnittgrößen (Ermüdungsnachweis, GZG)"_cp);
         Import_Button_Row(area, x, y, 1);
         Add_Force_Tables(m, area, x, y, width, 1);
+        Add_Fatigue_Results(m, area, x, y);
     }
+    Add_Design_Verdict(m, area, x, y);
 }
 
 void Draw_Info_Lines(int area, int x, int *y, const std::vector<std::pair<const char *, bool>> &lines) {

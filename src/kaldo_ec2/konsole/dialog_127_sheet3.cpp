@@ -619,7 +619,7 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
             x,
             lineStep,
             Take_Activity_Cell(cellEnabled),
-            Required_Values_Shown(m->onlineCalculation, dialogState.resultsUpToDate, m->designFailed),
+            Required_Values_Shown(m->onlineCalculation, dialogState.resultsUpToDate),
             Is_Beam_Corbel(*m) ? "cm²/m"_cp : "cm²"_cp};
     Add_View_Check_Box(area, x + 20, *y, "Bewehrung wählen"_cp, fontBold, colourBlack,
                        &m->reinforcementChoiceOn, s.on);

@@ -39,6 +39,12 @@ ForceTableRow Force_Template_Row();
 // 1 when the design of the combination failed (any required value marked
 // negative), as the envelope counts it.
 int Is_Failed_Load_Case(const LoadCaseResult &r);
+// The row the table marks (1-based, 0 none): the first combination that
+// failed in the last design, which its marker offers as "nicht ok, Lk
+// anzeigen", else the governing one.
+int Get_Marked_Force_Row(const PositionModel *model);
+// 1 when the last design failed combination row (0-based).
+int Is_Failed_Force_Row(const PositionModel *model, int row);
 std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list, int unit, bool withResults);
 // Replaces the list by the rows (at least one row: an empty table gives one
 // unnamed row of zero forces), written back with the unit the rows were
