@@ -137,3 +137,21 @@ TEST_F(Remarks, WrappedTextBreaksAtBlanksAndAt311Characters) {
 }
 
 } // namespace
+
+namespace {
+
+// The click that ends the typing is the click on the button: it confirms.
+TEST_F(Remarks, TheFirstClickOnConfirmAfterTypingConfirms) {
+    const int ox = 345, oy = 346; // the view area of the sheet (see above)
+    Script_Click(ox + 100, oy + 100);
+    Script_Key(373); // Ctrl-End
+    Script_Key('!');
+    Script_Click(ox + 560, oy + 30); // "bestätigen", at once
+    char *kept = Edit_Remarks_Text(KVO_STRDUP("Erste Zeile\n"), "Vorbemerkungen");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_STREQ(kept, "Erste Zeile!\n");
+    KVO_FREE(kept);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
+} // namespace

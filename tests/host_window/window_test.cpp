@@ -244,6 +244,15 @@ struct Case {
 
 class Conformance : public ::testing::TestWithParam<Backend> {};
 
+// Pixels of one colour in a rectangle of the host screen.
+int Pixels_Of(std::uint32_t rgb, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (std::uint32_t p : Screen_Rectangle_Pixels(x0, y0, x1, y1))
+        n += (p & 0x00ffffffu) == rgb;
+    return n;
+}
+int selectionSeen = -1;
+
 int sometimes = 0, always = 0;
 
 // The handle of the test sheet's number field and its step keys on the screen.
@@ -388,6 +397,40 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
                  EXPECT_DOUBLE_EQ(sheet.value, 2.75);
                  EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
              }},
+        {.name = "the number editor shows at once and a move of the pointer leaves it open",
+         .act =
+             [](Driver &d) {
+                 selectionSeen = -1;
+                 d.Move(205, 205);
+                 if (d.backend == Backend::Window) {
+                     // Looked at while the editor waits, before any key.
+                     QTimer::singleShot(100, [&d] {
+                         selectionSeen = Pixels_Of(0x99ccffu, 201, 201, 280, 219);
+                         d.Type("7");
+                         d.Key(kSheetKeyReturn);
+                     });
+                     return;
+                 }
+                 d.Type("7");
+                 d.Key(kSheetKeyReturn);
+             },
+         .run = [] { return Short_Edit_Float(200, 200, "%.1f", &edited); },
+         .answer = kSheetKeyReturn,
+         .check =
+             [] {
+                 EXPECT_DOUBLE_EQ(edited, 7.0);
+                 if (window::Window_Open()) EXPECT_GT(selectionSeen, 0) << "the value shown selected";
+             }},
+        {.name = "the text editor shows at once and a move of the pointer leaves it open",
+         .act =
+             [](Driver &d) {
+                 d.Move(205, 205);
+                 d.Type("Kragen");
+                 d.Key(9);
+             },
+         .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
+         .answer = 9,
+         .check = [] { EXPECT_STREQ(editedText, "Kragen"); }},
         {.name = "typing ahead into the number editor",
          .act =
              [](Driver &d) {

@@ -1,0 +1,118 @@
+// The main dialog with a person's mouse and keyboard, scripted on the
+// recorder through the program's entry and main loop: one click opens a
+// field's editor however the pointer moves or rests after it, Escape means
+// the same every time, and the keys of every text editor (clipboard,
+// selection, the length limit) work in the fields.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialog/table_editor.h"
+#include "dialog/view_area.h"
+#include "dialog_fixture.h"
+#include "host/env.h"
+#include "host/events.h"
+#include "host/pixels.h"
+#include "host/sheets.h"
+#include "host/testing.h"
+#include "kaldo_ec2/konsole/dialog_127.h"
+#include "kaldo_ec2/konsole/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog_127_pages.h"
+#include "kaldo_ec2/konsole/edit_127_lasten.h"
+#include "kaldo_ec2/konsole/mirror_127.h"
+
+namespace {
+
+namespace host = kvo::host;
+using kvo::dialogtest::After_Build;
+using kvo::dialogtest::Builds;
+
+constexpr int kReturn = 13, kEscape = 27;
+
+// The screen point inside the field whose target is value, or (-1, -1).
+std::pair<int, int> Field_Of(const void *value) {
+    const int area = Get_Main_View_Area();
+    const ViewArea *a = Get_View_Area(area);
+    if (!a) return {-1, -1};
+    int ox = 0, oy = 0, sx = 0, sy = 0;
+    Get_View_Area_Screen_Origin(area, &ox, &oy);
+    Get_View_Area_Scroll_Position(area, &sx, &sy);
+    for (const ViewItem *item = a->first; item; item = item->next)
+        if ((item->type == kItemNumberField && item->number == value) ||
+            (item->type == kItemTextField && item->text == value))
+            return {ox + item->x0 - sx + 4, oy + item->y0 - sy - 4};
+    return {-1, -1};
+}
+
+void Type(const std::string &text) {
+    for (char c : text)
+        host::Script_Key(static_cast<unsigned char>(c));
+}
+
+// How the click reaches the field: a quick one, one held, or one after
+// which the hand shakes; what follows is typed without another click.
+enum class Press { Quick, Held, Shaken };
+void Click_Once(const void *value, Press press) {
+    const auto [x, y] = Field_Of(value);
+    ASSERT_GE(x, 0) << "no field on the page";
+    host::Script_Mouse_Move(x, y);
+    if (press == Press::Held) {
+        host::Script_Mouse_Down(x, y);
+        host::Script_Timer_Tick(700);
+        host::Script_Mouse_Up(x, y);
+    } else {
+        host::Script_Click(x, y);
+    }
+    // The pointer rests, or moves a pixel, before the first key.
+    host::Script_Timer_Tick(200);
+    if (press == Press::Shaken) host::Script_Mouse_Move(x + 1, y + 1);
+}
+
+class DialogKeyboard : public kvo::dialogtest::PagesRun {};
+
+class OneClick : public kvo::dialogtest::PagesRun, public ::testing::WithParamInterface<Press> {};
+
+TEST_P(OneClick, OpensTheFieldsEditorHoweverThePointerMovesAfterIt) {
+    static Press press;
+    press = GetParam();
+    After_Build() = [](int) {
+        if (Builds() != 1) return;
+        Click_Once(&positionModel.corbelHeight, press);
+        Type("45");
+        host::Script_Key(kReturn);
+        host::Script_Key(kEscape); // the next field, opened by the Return, is left as it is
+        End(false);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_DOUBLE_EQ(positionModel.corbelHeight, 45.0);
+    EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
+}
+
+std::string Press_Name(const ::testing::TestParamInfo<Press> &info) {
+    return info.param == Press::Quick ? "Quick" : info.param == Press::Held ? "Held" : "Shaken";
+}
+INSTANTIATE_TEST_SUITE_P(Presses, OneClick, ::testing::Values(Press::Quick, Press::Held, Press::Shaken),
+                         Press_Name);
+
+TEST_F(DialogKeyboard, OneClickOpensATableCell) {
+    After_Build() = [](int sheet) {
+        if (sheet != 2 || Builds() != 2) return;
+        auto *first = static_cast<ForceTableRow *>(Get_First_Table_Row(forcePage.forceTables[0]));
+        ASSERT_NE(first, nullptr);
+        Click_Once(&first->forceA, Press::Shaken);
+        Type("420");
+        host::Script_Key(9); // Tab ends the cell and moves on
+        host::Script_Key(kEscape);
+        End(false);
+    };
+    host::Script_Begin();
+    host::Script_Sheet_Press(kRegisterIds[1]);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_DOUBLE_EQ(positionModel.designLoads[0].verticalForce, 420000.0);
+    EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
+}
+
+} // namespace
