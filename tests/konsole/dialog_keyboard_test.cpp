@@ -5,6 +5,7 @@
 // selection, the length limit) work in the fields.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "kaldo_ec2/konsole/dialog_127_pages.h"
 #include "kaldo_ec2/konsole/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
+#include "support/support.h"
 
 namespace {
 
@@ -113,6 +115,45 @@ TEST_F(DialogKeyboard, OneClickOpensATableCell) {
     EXPECT_EQ(Run(), 0);
     EXPECT_DOUBLE_EQ(positionModel.designLoads[0].verticalForce, 420000.0);
     EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
+}
+
+// The bar's pixels as the dialog drew them, and as they are when the end
+// question opens after the pointer passed every button and "?" was used.
+std::vector<std::uint32_t> barBefore, barAtEnd;
+int (*realFinish)() = nullptr;
+
+std::vector<std::uint32_t> Bar_Pixels() {
+    return host::Screen_Rectangle_Pixels(NPIXEL_X - 321 - 10, 3 + 6, NPIXEL_X - 6, 3 + 6 + 36);
+}
+
+TEST_F(DialogKeyboard, OnlyTheButtonUnderThePointerShowsItsHoverAndNoneStaysPressed) {
+    KVOSetEnv("DATA", (kvo::test::Source_Dir() + "/data").c_str(), 1);
+    barBefore.clear();
+    barAtEnd.clear();
+    realFinish = dialogQuestions.finishEditing;
+    dialogQuestions.finishEditing = [] {
+        barAtEnd = Bar_Pixels();
+        return realFinish();
+    };
+    After_Build() = [](int) {
+        if (Builds() != 1) return;
+        barBefore = Bar_Pixels();
+        host::Script_Sheet_Press(kToolbarAreaId);
+        const int y = 3 + 6 + 18;
+        for (int dx : {-10, 45, 90, 135, 180, 225, 270}) {
+            host::Script_Mouse_Move(NPIXEL_X - 321 + dx + 20, y);
+            host::Script_Timer_Tick(100);
+        }
+        host::Script_Mouse_Move(NPIXEL_X - 321 + 135 + 20, 300); // off the bar
+        Toolbar_Click(5);                                        // "?"
+        host::Script_Mouse_Move(NPIXEL_X - 321 + 135 + 20, 300);
+        End(false);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    KVOSetEnv("DATA", "", 1);
+    ASSERT_FALSE(barBefore.empty());
+    EXPECT_TRUE(barAtEnd == barBefore) << "a hover or pressed picture stayed on the bar";
 }
 
 } // namespace
