@@ -539,6 +539,8 @@ void Edit_Text_Box(int area, ViewItem *item, int x0, int y0, int x1, int y1) {
             Draw_Caret(s);
         } else if (hitkey() != -1) {
             const int key = getkey();
+            // Escape ends the editing, as a click outside the box does.
+            if (key == 27) break;
             Erase_Caret(s);
             Handle_Text_Box_Key(s, key);
             Redraw(s);

@@ -339,6 +339,20 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .act = [](Driver &d) { d.Key(kSheetKeyEscape); },
          .run = [] { return Edit_Prop_Sheet(); },
          .answer = 1},
+        {.name = "Escape left pending by the program's own wait cancels the sheet when its loop starts",
+         .act =
+             [](Driver &d) {
+                 d.Key(kSheetKeyEscape);
+                 d.Click(560, 470); // OK, which a lost Escape would leave to answer
+             },
+         .run =
+             [] {
+                 int record[KVO_MESSAGE_WORDS];
+                 InitKVOMessage(record);
+                 GetKVOMessage(KVO_MSG_KEY, record);
+                 return Edit_Prop_Sheet();
+             },
+         .answer = 1},
         {.name = "F1 opens the sheet's help, Escape then cancels",
          .act =
              [](Driver &d) {

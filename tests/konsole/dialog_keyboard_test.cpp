@@ -156,4 +156,44 @@ TEST_F(DialogKeyboard, OnlyTheButtonUnderThePointerShowsItsHoverAndNoneStaysPres
     EXPECT_TRUE(barAtEnd == barBefore) << "a hover or pressed picture stayed on the bar";
 }
 
+int Sheets_Titled(const std::string &title) {
+    int n = 0;
+    for (const auto &sheet : host::Host_Log().sheets)
+        n += sheet.title == title;
+    return n;
+}
+
+// Escape on the bare dialog is the sheet's break, wherever the pointer is
+// and whatever came before: the end question opens with nothing chosen, so
+// that a stray Return neither saves nor ends; Escape closes it again.
+const char *const kEscapeCases[] = {"FreshStartPointerOverThePage", "RightAfterAHelpBox",
+                                    "AfterAnEditLeftWithEscape"};
+
+class EscapeOnTheDialog : public kvo::dialogtest::PagesRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EscapeOnTheDialog, AsksTheEndQuestionEveryTimeWithNothingChosen) {
+    static int index;
+    index = GetParam();
+    After_Build() = [](int) {
+        if (Builds() != 1) return;
+        if (index == 0) host::Script_Mouse_Move(400, 600);
+        if (index == 1) Toolbar_Click(5);
+        if (index == 2) {
+            Click_Once(&positionModel.corbelHeight, Press::Quick);
+            host::Script_Key(kEscape); // closes the editor, not the dialog
+        }
+        host::Script_Key(kEscape);
+        host::Script_Key(kReturn); // nothing chosen: the question stays
+        host::Script_Key(kEscape); // closes it
+        End(false);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Sheets_Titled("BEARBEITUNG BEENDEN"), 2) << "once by Escape, once by the end button";
+    EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
+}
+
+std::string Escape_Case_Name(const ::testing::TestParamInfo<int> &info) { return kEscapeCases[info.param]; }
+INSTANTIATE_TEST_SUITE_P(Cases, EscapeOnTheDialog, ::testing::Range(0, 3), Escape_Case_Name);
+
 } // namespace

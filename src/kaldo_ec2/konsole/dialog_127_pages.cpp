@@ -811,10 +811,12 @@ int Content_Event(int sheet) {
     const MainSheetPage &page = Main_Sheet_Page(sheet);
     if (page.contentEvent && page.contentEvent() != 0) return 1;
     const int changed = Run_View_Area_Events(viewArea);
-    // A key over the page is the page's: F1 opens its help, any other is dropped.
+    // A key over the page is the page's: F1 opens its help, Escape is left
+    // for the sheet loop (the sheet's break, as anywhere on the dialog), any
+    // other is dropped.
     if (!changed && !M_LEFT) {
         const int key = hitkey();
-        if (key != -1) {
+        if (key != -1 && key != kSheetKeyEscape) {
             getkey();
             if (key == KVO_KEY_F1) Run_Toolbar_Command(kCommandHelp);
         }
