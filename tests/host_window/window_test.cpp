@@ -109,6 +109,12 @@ struct Driver {
             return QTest::keyClick(W(), static_cast<char>(key));
         }
     }
+    // A key with modifiers: the host's code and shift state for the
+    // recorder, the Qt key and modifiers for the window.
+    void Chord(int hostKey, int mask, Qt::Key qtKey, Qt::KeyboardModifiers mods) {
+        if (backend == Backend::Recorder) return Script_Key(hostKey, mask);
+        QTest::keyClick(W(), qtKey, mods);
+    }
     void Type(const std::string &text) {
         for (char c : text)
             Key(static_cast<unsigned char>(c));
@@ -473,6 +479,53 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
          .answer = 9,
          .check = [] { EXPECT_STREQ(editedText, "Stuetz"); }},
+        {.name = "the text editor's clipboard keys: Ctrl+A, Ctrl+C, End, Shift+Insert",
+         .act =
+             [](Driver &d) {
+                 d.Chord(1, 4, Qt::Key_A, Qt::ControlModifier);
+                 d.Chord(3, 4, Qt::Key_C, Qt::ControlModifier);
+                 d.Chord(KVO_KEY_END, 0, Qt::Key_End, Qt::NoModifier);
+                 d.Chord(22, 3, Qt::Key_Insert, Qt::ShiftModifier);
+                 d.Chord(22, 4, Qt::Key_V, Qt::ControlModifier);
+                 d.Key(9);
+             },
+         .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
+         .answer = 9,
+         .check =
+             [] {
+                 EXPECT_STREQ(editedText, "altaltalt");
+                 char clip[16] = {};
+                 KVOGetClipboardText(clip, sizeof clip);
+                 EXPECT_STREQ(clip, "alt");
+             }},
+        {.name = "Shift+Home selects back to the start and typing replaces the selection",
+         .act =
+             [](Driver &d) {
+                 d.Chord(KVO_KEY_END, 0, Qt::Key_End, Qt::NoModifier);
+                 d.Chord(KVO_KEY_LEFT, 0, Qt::Key_Left, Qt::NoModifier);
+                 d.Chord(KVO_KEY_HOME, 3, Qt::Key_Home, Qt::ShiftModifier);
+                 d.Type("k");
+                 d.Key(kSheetKeyReturn);
+             },
+         .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
+         .answer = kSheetKeyReturn,
+         .check = [] { EXPECT_STREQ(editedText, "kt"); }},
+        {.name = "a text longer than its field stops at the limit and the editor says so",
+         .act =
+             [](Driver &d) {
+                 d.Type("Konsolenkopf");
+                 d.Key(kSheetKeyReturn);
+             },
+         .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
+         .answer = kSheetKeyReturn,
+         .check =
+             [] {
+                 EXPECT_STREQ(editedText, "Konsolenko");
+                 const auto &calls = Host_Log().serviceCalls;
+                 EXPECT_TRUE(std::find(calls.begin(), calls.end(),
+                                       "line editor: H\x94"
+                                       "chstens 10 Zeichen") != calls.end());
+             }},
         {.name = "the file dialog returns the name",
          .act = [newFile](Driver &d) { d.File(newFile); },
          .run =

@@ -196,4 +196,48 @@ TEST_P(EscapeOnTheDialog, AsksTheEndQuestionEveryTimeWithNothingChosen) {
 std::string Escape_Case_Name(const ::testing::TestParamInfo<int> &info) { return kEscapeCases[info.param]; }
 INSTANTIATE_TEST_SUITE_P(Cases, EscapeOnTheDialog, ::testing::Range(0, 3), Escape_Case_Name);
 
+// A load's name cell (40 characters) with the keys of any desktop editor:
+// Home, Shift+End and Ctrl+C copy the name; Ctrl+A and Ctrl+V replace it
+// by a longer text, which stops at the limit and the window says so.
+TEST_F(DialogKeyboard, TheNameCellCopiesPastesAndStopsAtItsLimitSayingSo) {
+    static std::string before;
+    before.clear();
+    KVOSetClipboardText("");
+    After_Build() = [](int sheet) {
+        if (sheet != 2 || Builds() != 2) return;
+        auto *first = static_cast<ForceTableRow *>(Get_First_Table_Row(forcePage.forceTables[0]));
+        ASSERT_NE(first, nullptr);
+        before = first->name;
+        Click_Once(first->name, Press::Quick);
+        host::Script_Key(KVO_KEY_HOME);
+        host::Script_Key(KVO_KEY_END, 3); // with Shift
+        host::Script_Key(3);              // Ctrl+C
+        host::Script_Key(1);              // Ctrl+A
+        host::Script_Key(22);             // Ctrl+V: what was copied, at once
+        host::Script_Key(KVO_KEY_END);
+        host::Script_Key(22); // and once more behind it: too long for the cell
+        host::Script_Key(kReturn);
+        host::Script_Key(kEscape);
+        End(false);
+    };
+    host::Script_Begin();
+    host::Script_Sheet_Press(kRegisterIds[1]);
+    EXPECT_EQ(Run(), 0);
+    char clip[128] = {};
+    KVOGetClipboardText(clip, sizeof clip);
+    const std::string name = before.substr(0, before.find_last_not_of(' ') + 1);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(std::string(clip).substr(0, name.size()), name)
+        << "Shift+End selected the name, Ctrl+C copied it";
+    const std::string twice = (std::string(clip) + clip).substr(0, 40);
+    const std::string stored = positionModel.designLoads[0].name;
+    EXPECT_EQ(stored.substr(0, stored.find_last_not_of(' ') + 1),
+              twice.substr(0, twice.find_last_not_of(' ') + 1));
+    bool told = false;
+    for (const std::string &call : host::Host_Log().serviceCalls)
+        told = told || call.find("chstens 40 Zeichen") != std::string::npos;
+    EXPECT_TRUE(told) << "the cut at the limit is shown";
+    EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
+}
+
 } // namespace
