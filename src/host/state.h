@@ -94,6 +94,8 @@ bool Refuse_In_Draw_Callback(const char *call);
 // A sheet or editor took an event: the break state of a wait that ended for
 // it is over.
 void Clear_Break_State();
+// Keys already taken from the queue and pending for getkey (none pulled in).
+int Pending_Key_Count();
 
 // The program's close function (KVOSetCloseFct); null when none is set.
 using CloseFct = int (*)();

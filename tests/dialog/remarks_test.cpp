@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "dialog/view_area.h"
 #include "foundation/memhooks.h"
@@ -134,6 +135,49 @@ TEST_F(Remarks, WrappedTextBreaksAtBlanksAndAt311Characters) {
     ASSERT_NE(Get_View_Area(area)->first, nullptr);
     EXPECT_EQ(std::strlen(Get_View_Area(area)->first->text), 311u);
     EXPECT_EQ(y, 30) << "311 + 311 + 78";
+}
+
+} // namespace
+
+namespace {
+
+// The editor's view area on the screen where it opens now (it reopens where
+// it was left): learnt by opening it once and closing it.
+std::pair<int, int> Remarks_Area_Origin() {
+    Script_Sheet_Press(2);
+    KVO_FREE(Edit_Remarks_Text(nullptr, "Vorbemerkungen"));
+    const SheetRecord *sheet = Last_Sheet("Vorbemerkungen");
+    return sheet ? std::pair<int, int>{sheet->x0 + 5, sheet->y0 + 34} : std::pair<int, int>{0, 0};
+}
+
+// The click that ends the typing is the click on the button: it confirms.
+TEST_F(Remarks, TheFirstClickOnConfirmAfterTypingConfirms) {
+    const auto [ox, oy] = Remarks_Area_Origin();
+    Script_Click(ox + 100, oy + 100);
+    Script_Key(373); // Ctrl-End
+    Script_Key('!');
+    Script_Click(ox + 560, oy + 30); // "bestätigen", at once
+    char *kept = Edit_Remarks_Text(KVO_STRDUP("Erste Zeile\n"), "Vorbemerkungen");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_STREQ(kept, "Erste Zeile!\n");
+    KVO_FREE(kept);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
+// Escape ends the typing, and a second Escape closes the editor without
+// keeping what was typed.
+TEST_F(Remarks, EscapeEndsTheTypingThenClosesTheEditor) {
+    const auto [ox, oy] = Remarks_Area_Origin();
+    Script_Click(ox + 100, oy + 100);
+    Script_Key('X');
+    Script_Key(27);
+    Script_Key(27);
+    char *text = KVO_STRDUP("alt\n");
+    char *kept = Edit_Remarks_Text(text, "Vorbemerkungen");
+    EXPECT_EQ(kept, text);
+    EXPECT_STREQ(kept, "alt\n");
+    KVO_FREE(kept);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
 }
 
 } // namespace

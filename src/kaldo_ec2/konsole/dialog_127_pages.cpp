@@ -869,6 +869,9 @@ void Set_Up_Pages() {
     Set_View_Area_Pass_After_Edit(viewArea, 1);
     // A key pressed over the page ends the wait: F1 asks for the sheet's help.
     Set_View_Area_Exit_On_Key(viewArea, 1);
+    // The bar's pictures are drawn transparently: without the sheet's face
+    // under each one, a hover or pressed picture would stay under the next.
+    Set_Icon_Menu_Background_Fill(1);
 }
 
 void Build_Page(int sheet, int x, int y) {
@@ -903,10 +906,12 @@ int Content_Event(int sheet) {
     const MainSheetPage &page = Main_Sheet_Page(sheet);
     if (page.contentEvent && page.contentEvent() != 0) return 1;
     const int changed = Run_View_Area_Events(viewArea);
-    // A key over the page is the page's: F1 opens its help, any other is dropped.
+    // A key over the page is the page's: F1 opens its help, Escape is left
+    // for the sheet loop (the sheet's break, as anywhere on the dialog), any
+    // other is dropped.
     if (!changed && !M_LEFT) {
         const int key = hitkey();
-        if (key != -1) {
+        if (key != -1 && key != kSheetKeyEscape) {
             getkey();
             if (key == KVO_KEY_F1) Run_Toolbar_Command(kCommandHelp);
         }
