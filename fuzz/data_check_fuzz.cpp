@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -118,10 +117,22 @@ std::string Replace_Real(const std::string &kept, Bytes &bytes) {
     return text;
 }
 
-// A number as printf writes one that is not finite.
+bool Is_Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A number as printf writes one that is not finite: "nan" or "inf" in any
+// case, standing as a word of its own (not inside "Infos" or "Finanz").
 bool Holds_Non_Finite_Number(const std::string &list) {
-    static const std::regex word("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
-    return std::regex_search(list, word);
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i + 3 <= n; ++i) {
+        const char a = Lower(list[i]);
+        if (a != 'n' && a != 'i') continue;
+        const char b = Lower(list[i + 1]), c = Lower(list[i + 2]);
+        const bool word = (a == 'n' && b == 'a' && c == 'n') || (a == 'i' && b == 'n' && c == 'f');
+        if (word && (i == 0 || !Is_Letter(list[i - 1])) && (i + 3 == n || !Is_Letter(list[i + 3])))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -137,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     kvo::fuzz::Write_Bytes(id + "_01.INP", position);
     std::remove((id + "_01.OLI").c_str());
 
+    const kvo::fuzz::CountedConsole console;
     corbelReportWriter = Run_Corbel_Report;
     std::vector<std::string> args = {"kald_127", id, "0", "1", "1", "-refresh"};
     std::vector<char *> argv;

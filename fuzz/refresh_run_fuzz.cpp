@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string id = tree.work() + "/KONS0001";
     kvo::fuzz::Write_Bytes(id + "_01.INP", std::string(reinterpret_cast<const char *>(data), size));
 
+    const kvo::fuzz::CountedConsole console;
     corbelReportWriter = Run_Corbel_Report;
     std::vector<std::string> args = {"kald_127", id, "0", "1", "1", "-refresh"};
     std::vector<char *> argv;

@@ -1,5 +1,6 @@
 // The version file of a program directory and the version-line parser and
-// comparison that read what it holds.
+// comparison that read what it holds. A regular file of any length gives a
+// text: the start of its first line, only its last two characters patched.
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -18,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const char *text = Read_Version_Text("KALD");
     if (text == nullptr || std::strlen(text) > 255) __builtin_trap();
     const std::string kept = text;
+    const std::string firstLine = bytes.substr(0, bytes.find_first_of(std::string("\n\0", 2)));
+    const std::size_t unpatched = kept.size() < 2 ? 0 : kept.size() - 2;
+    if (kept.size() > firstLine.size() || kept.compare(0, unpatched, firstLine, 0, unpatched) != 0)
+        __builtin_trap();
     int first = -1, second = -1;
     char suffix[4];
     Parse_Version_Line(kept.c_str(), &first, &second, suffix);

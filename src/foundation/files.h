@@ -85,7 +85,6 @@ const char *Replace_Apostrophes(const char *text);
 // ---- Reading a file from outside ----
 // Upper bounds in bytes by kind of file: a longer file is refused, not read.
 inline constexpr long kBoundHeaderFile = 64L * 1024;
-inline constexpr long kBoundVersionFile = 4L * 1024;
 inline constexpr long kBoundAnnexFile = 4L * 1024 * 1024;
 inline constexpr long kBoundInputFile = 16L * 1024 * 1024;
 inline constexpr long kBoundImportLog = 16L * 1024 * 1024;

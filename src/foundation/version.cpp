@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "foundation/files.h"
@@ -48,7 +49,9 @@ const char *Read_Version_Text(const char *directory) {
     const char *exec = KVOGetEnv("EXEC");
     if (!exec) return nullptr;
     const std::string path = std::string(exec) + "\\" + (directory ? directory : "") + "\\VERSION";
-    std::FILE *file = Open_Bounded_Input_File(path.c_str(), kBoundVersionFile, "r");
+    // Any length: the version is the first line, and a regular file ends (a
+    // device or pipe, which may not, is still refused).
+    std::FILE *file = Open_Bounded_Input_File(path.c_str(), std::numeric_limits<long>::max(), "r");
     if (!file) return nullptr;
     text[0] = '\0';
     if (std::fgets(text, sizeof text, file)) {

@@ -24,7 +24,8 @@ int Check_File_Version(int fileVersion, int programVersion, int import);
 
 // First line of EXEC\<directory>\VERSION without its line break, its last two
 // characters replaced by those after each '<' of the following lines (the
-// last wins). Static buffer; null without EXEC or the file.
+// last wins). Static buffer; null without EXEC or a regular file (one of
+// any length is read).
 const char *Read_Version_Text(const char *directory);
 // The last blank-separated token "%d%c%d%c%4s": first, second number and the
 // suffix (three characters, zero-filled to 4 bytes; "???" when none). Any
