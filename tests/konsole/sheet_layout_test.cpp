@@ -65,11 +65,13 @@ std::vector<Configuration> Configurations() {
 
 // The load arrows of a drawing: each arrow's shaft (width 2) with its head,
 // from the pixel calls made in the load colour. No line of another colour
-// crosses a shaft or a head, and no head meets the other arrow.
+// crosses a shaft or a head, no head meets the other arrow, and no text
+// stands on a head.
 struct Segment {
     int x0, y0, x1, y1, width;
 };
-std::vector<std::string> Arrow_Faults(std::size_t from, std::size_t to, const std::string &where) {
+std::vector<std::string> Arrow_Faults(const kvo::layouttest::Owned &drawing, const std::string &where) {
+    const std::size_t from = drawing.calls0, to = drawing.calls1;
     const std::vector<std::string> &calls = kvo::host::Host_Log().pixelCalls;
     const int red = colourDarkRed2;
     int colour = -1;
@@ -126,6 +128,14 @@ std::vector<std::string> Arrow_Faults(std::size_t from, std::size_t to, const st
                 faults.push_back(where + ": line " + text(o) + " crosses a load arrow's head at " +
                                  std::to_string(h.x0) + "," + std::to_string(h.y0));
     }
+    // A letter (A, H or a value) on a head.
+    const std::vector<kvo::host::DrawnText> &texts = kvo::host::Host_Log().drawnTexts;
+    for (std::size_t t = drawing.texts0; t < drawing.texts1 && t < texts.size(); ++t)
+        for (const kvo::layouttest::Rect &h : heads)
+            if (shrunk(h).Meets(kvo::layouttest::Text_Rect(texts[t])))
+                faults.push_back(where + ": " + kvo::layouttest::Describe(texts[t]) +
+                                 " sits on a load arrow's head at " + std::to_string(h.x0) + "," +
+                                 std::to_string(h.y0));
     for (const kvo::layouttest::Rect &h : heads)
         for (const Segment &s : shafts) {
             // A head's own shaft runs into it; another arrow's shaft must not.
@@ -197,10 +207,14 @@ int Walk_Sheets(bool wide) {
                 Show_Main_Dialog_Page(sheet);
                 const std::string where = c.name + (chosen ? ", chosen bars" : "") + ", sheet " +
                                           std::to_string(sheet) + (wide ? ", wide screen" : "");
-                for (const std::string &f : kvo::layouttest::Check_View_Area(Get_Main_View_Area(), where))
+                // The host's screen stays as large as it was: a wide page is checked by its records.
+                kvo::layouttest::LayoutRules rules;
+                rules.screenPixels = !wide;
+                for (const std::string &f :
+                     kvo::layouttest::Check_View_Area(Get_Main_View_Area(), where, rules))
                     result.faults.push_back(f);
                 for (const kvo::layouttest::Owned &o : kvo::layouttest::Last_Owned_Drawings())
-                    for (const std::string &f : Arrow_Faults(o.calls0, o.calls1, where))
+                    for (const std::string &f : Arrow_Faults(o, where))
                         result.faults.push_back(f);
                 if (const char *dir = std::getenv("KVO_SCREENSHOT_DIR")) {
                     std::string name = where;
