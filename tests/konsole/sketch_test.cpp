@@ -888,7 +888,7 @@ TEST_F(CorbelSketch, TheForcesPictureShowsWhatTheConfigurationHas) {
     const int red = colourDarkRed2, blue = colourBlue, grey = colourGrey130;
     const Case cases[] = {
         {"load corbel at a column", 0, 1, 0, 15, true, true, 71},
-        {"hung load", 0, 1, 1, 15, false, false, 172},
+        {"hung load", 0, 1, 1, 15, false, false, 176},
         {"load corbel at a beam, variant 2", 0, 0, 1, 15, false, true, 71},
         {"load corbel without a plate", 0, 1, 0, 0, true, false, 71},
         {"support corbel", 1, 0, 0, 15, true, true, 103},

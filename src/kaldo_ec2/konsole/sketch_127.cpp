@@ -667,14 +667,16 @@ int Draw_Force_Sign_Sketch(int x0, int y0, int x1, int y1, void *userData) {
     } else {
         const bool atColumn = Is_Connected_At_Column(*m);
         p.Colour(concrete);
+        // A hung load's corbel has no chamfer: its underside carries the load.
+        const int tip = hung ? 140 : 130, root = hung ? 140 : 160;
         if (atColumn)
-            p.Fill({{20, 20}, {70, 20}, {70, 80}, {180, 80}, {180, 130}, {70, 160}, {70, 175}, {20, 175}});
+            p.Fill({{20, 20}, {70, 20}, {70, 80}, {180, 80}, {180, tip}, {70, root}, {70, 175}, {20, 175}});
         else // the beam end, its lower edge flush with the corbel's
             p.Fill({{10, 50}, {70, 50}, {70, 80}, {180, 80}, {180, 160}, {10, 160}});
         p.Colour(edge);
         if (atColumn) {
-            p.Line(20, 20, 20, 175), p.Line(70, 20, 70, 80), p.Line(70, 160, 70, 175);
-            p.Outline({{70, 80}, {180, 80}, {180, 130}, {70, 160}});
+            p.Line(20, 20, 20, 175), p.Line(70, 20, 70, 80), p.Line(70, root, 70, 175);
+            p.Outline({{70, 80}, {180, 80}, {180, tip}, {70, root}});
         } else {
             p.Line(10, 50, 70, 50), p.Line(70, 50, 70, 80), p.Line(70, 80, 180, 80),
                 p.Line(180, 80, 180, 160), p.Line(180, 160, 10, 160);
@@ -685,8 +687,8 @@ int Draw_Force_Sign_Sketch(int x0, int y0, int x1, int y1, void *userData) {
         }
         p.Colour(a);
         if (hung) { // the load hangs from the corbel's underside
-            p.Arrow(155, 142, 155, 172);
-            p.Symbol(162, 168, "A", "Ed");
+            p.Arrow(155, 144, 155, 176);
+            p.Symbol(162, 170, "A", "Ed");
         } else {
             p.Arrow(155, 26, 155, 71);
             p.Symbol(162, 40, "A", "Ed");
