@@ -30,6 +30,7 @@ struct Configuration {
     double hk = -1;      // -1: the sample's
     int fatigueRows = 0; // with the fatigue check on
     int online = 1;
+    int method = -1; // -1: the sample's
 };
 
 // Every combination of system, execution, connection and load transfer (a
@@ -179,7 +180,7 @@ int Walk_Sheets(bool wide) {
     result = {};
     Open_Main_Dialog_Sheet();
     const PositionModel sample = positionModel;
-    std::set<std::tuple<int, int, int, int, int, int, int, int, int>> seen;
+    std::set<std::tuple<int, int, int, int, int, int, int, int, int, int>> seen;
     for (const Configuration &c : Configurations())
         for (int chosen = 0; chosen < (wide ? 1 : 2); ++chosen) {
             positionModel.corbelSystem = c.system;
@@ -190,6 +191,7 @@ int Walk_Sheets(bool wide) {
             positionModel.corbelHeight = c.hk >= 0 ? c.hk : sample.corbelHeight;
             positionModel.reinforcementChoiceOn = chosen;
             positionModel.onlineCalculation = c.online;
+            positionModel.designMethod = c.method >= 0 ? c.method : sample.designMethod;
             positionModel.fatigueCheck = c.fatigueRows > 0 ? 1 : 0;
             Alloc_Load_List(&positionModel, c.fatigueRows, kFatigueLoadList);
             for (int k = 0; k < c.fatigueRows; ++k)
@@ -197,7 +199,7 @@ int Walk_Sheets(bool wide) {
             Check_Position_Data(&positionModel, nullptr, 0, 0); // what the data check leaves
             const PositionModel &m = positionModel;
             if (!seen.insert({m.corbelSystem, m.corbelExecution, m.corbelConnection, m.atSlab, m.loadTransfer,
-                              m.corbelHeight > 0 ? 1 : 0, c.fatigueRows, c.online, chosen})
+                              m.corbelHeight > 0 ? 1 : 0, c.fatigueRows, c.online, chosen, m.designMethod})
                      .second)
                 continue;
             ++result.walked;
