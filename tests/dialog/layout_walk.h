@@ -1,8 +1,9 @@
 // What a person sees of a view area, checked from what the host drew: no text
-// crosses a line or runs into another text, a glyph or a picture, nothing
-// leaves the window sideways, and a drawing of its own (a draw callback such
-// as the corbel sketch) keeps to its rectangle while nothing else is drawn
-// into it. The drawing is recorded by the host (Record_Drawing); each draw
+// crosses a line or runs into another text, a glyph or a picture, no glyph
+// sits on another glyph or a picture, nothing leaves the window sideways, a
+// drawing of its own (a draw callback such as the corbel sketch) keeps to its
+// rectangle while nothing else is drawn into it, and (from the screen's
+// pixels) no value stands on a gap or plate of another colour than its ground. The drawing is recorded by the host (Record_Drawing); each draw
 // callback is wrapped so that what it draws is known as its own.
 #pragma once
 
