@@ -61,6 +61,16 @@ std::vector<Configuration> Configurations() {
     all.push_back({.name = "fatigue check, no online calculation", .fatigueRows = 2, .online = 0});
     all.push_back(
         {.name = "support corbel, no online calculation", .system = 1, .connection = 0, .online = 0});
+    // The strut of the EC 2-1-1 6.5 model with its angle, as the sketch shows
+    // it while the method is being chosen.
+    for (int system = 0; system < 2; ++system)
+        for (int indirect = 0; indirect < 2; ++indirect)
+            all.push_back({.name = std::string(system ? "support corbel" : "load corbel at a beam") +
+                                   (indirect ? ", variant 2" : "") + ", strut model",
+                           .system = system,
+                           .connection = 0,
+                           .indirect = indirect,
+                           .method = kMethodEc2Clause65});
     return all;
 }
 
@@ -191,12 +201,14 @@ int Walk_Sheets(bool wide) {
             positionModel.corbelHeight = c.hk >= 0 ? c.hk : sample.corbelHeight;
             positionModel.reinforcementChoiceOn = chosen;
             positionModel.onlineCalculation = c.online;
-            positionModel.designMethod = c.method >= 0 ? c.method : sample.designMethod;
+            positionModel.designMethod = sample.designMethod;
             positionModel.fatigueCheck = c.fatigueRows > 0 ? 1 : 0;
             Alloc_Load_List(&positionModel, c.fatigueRows, kFatigueLoadList);
             for (int k = 0; k < c.fatigueRows; ++k)
                 positionModel.fatigueLoads[k].verticalForce = 100000.0 * (k + 1);
             Check_Position_Data(&positionModel, nullptr, 0, 0); // what the data check leaves
+            // The sketch follows an edit before the data check: the strut model as typed.
+            if (c.method >= 0) positionModel.designMethod = c.method;
             const PositionModel &m = positionModel;
             if (!seen.insert({m.corbelSystem, m.corbelExecution, m.corbelConnection, m.atSlab, m.loadTransfer,
                               m.corbelHeight > 0 ? 1 : 0, c.fatigueRows, c.online, chosen, m.designMethod})
