@@ -1,8 +1,9 @@
 // What a person sees of a view area, checked from what the host drew: no text
-// crosses a line or runs into another text, a glyph or a picture, nothing
-// leaves the window sideways, and a drawing of its own (a draw callback such
-// as the corbel sketch) keeps to its rectangle while nothing else is drawn
-// into it. The drawing is recorded by the host (Record_Drawing); each draw
+// crosses a line or runs into another text, a glyph or a picture, no glyph
+// sits on another glyph or a picture, nothing leaves the window sideways, a
+// drawing of its own (a draw callback such as the corbel sketch) keeps to its
+// rectangle while nothing else is drawn into it, and (from the screen's
+// pixels) no value stands on a gap or plate of another colour than its ground. The drawing is recorded by the host (Record_Drawing); each draw
 // callback is wrapped so that what it draws is known as its own.
 #pragma once
 
@@ -92,6 +93,10 @@ inline void Unwrap_Draw_Callbacks() {
 
 inline Rect Text_Rect(const kvo::host::DrawnText &t) { return {t.x0, t.y0, t.x1, t.y1}; }
 
+inline void fault_of(std::vector<std::string> &faults, const std::string &where, const std::string &f) {
+    if (faults.size() < 40) faults.push_back(where + ": " + f);
+}
+
 // Whether the segment (with its width) passes through the rectangle.
 inline bool Crosses(const kvo::host::DrawnLine &l, const Rect &r) {
     const double grow = std::max(0, l.width - 1) / 2.0;
@@ -153,6 +158,7 @@ struct LayoutRules {
     bool wholeHeight = false;           // nothing may be cut at the window's top or bottom either
     std::vector<std::string> underlays; // pictures that fields and texts are set on
     bool exclusiveDrawings = true;      // nothing else may be drawn into a draw callback's rectangle
+    bool screenPixels = true;           // the window lies on the host screen: its pixels are checked too
 };
 
 // The faults of what was recorded inside the window.
@@ -265,6 +271,80 @@ inline std::vector<std::string> Layout_Faults(const Rect &window, const std::str
     return faults;
 }
 
+// What the screen shows right after a redraw: the gap painted into a
+// dimension line for its value, and a plate put under a label of a drawing,
+// have the colour of the ground around them, so that no text stands on a bar
+// of another colour.
+inline std::vector<std::string> Patch_Faults(const Rect &window, const std::string &where) {
+    const kvo::host::HostLog &log = kvo::host::Host_Log();
+    std::vector<std::string> faults;
+    auto in_text = [&](int x, int y) {
+        for (const kvo::host::DrawnText &t : log.drawnTexts)
+            if (x >= t.x0 - 1 && x <= t.x1 + 1 && y >= t.y0 - 1 && y <= t.y1 + 1) return true;
+        return false;
+    };
+    auto inside = [&](int x, int y) {
+        return x >= window.x0 && x <= window.x1 && y >= window.y0 && y <= window.y1;
+    };
+    // Whether any sample beside it, clear of every text, shows the colour.
+    auto ground_has = [&](std::uint32_t rgb, std::initializer_list<std::pair<int, int>> samples) {
+        bool any = false;
+        for (const auto &[x, y] : samples) {
+            if (!inside(x, y) || in_text(x, y)) continue;
+            any = true;
+            if ((kvo::host::Screen_Pixel(x, y) & 0xffffffu) == (rgb & 0xffffffu)) return true;
+        }
+        return !any;
+    };
+    const std::vector<kvo::host::DrawnLine> &lines = log.drawnLines;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const kvo::host::DrawnLine &g = lines[k];
+        if (g.width < 2 || !(g.x0 == g.x1 || g.y0 == g.y1)) continue;
+        bool gap = false;
+        for (std::size_t i = 0; i < k && !gap; ++i) {
+            const kvo::host::DrawnLine &l = lines[i];
+            const bool horizontal = g.y0 == g.y1;
+            const int from = horizontal ? std::min(g.x0, g.x1) : std::min(g.y0, g.y1);
+            const int to = horizontal ? std::max(g.x0, g.x1) : std::max(g.y0, g.y1);
+            const int lfrom = horizontal ? std::min(l.x0, l.x1) : std::min(l.y0, l.y1);
+            const int lto = horizontal ? std::max(l.x0, l.x1) : std::max(l.y0, l.y1);
+            gap = l.width == 1 && l.rgb == 0 && Covers(g, l, from, to) && lfrom < from && lto > to;
+        }
+        // A dimension's gap carries its value.
+        bool value = false;
+        for (const kvo::host::DrawnText &t : log.drawnTexts)
+            value = value || (t.order > g.order && Crosses(g, Text_Rect(t)));
+        if (!gap || !value || !Line_Meets(g, window)) continue;
+        const bool horizontal = g.y0 == g.y1;
+        const int a = horizontal ? std::min(g.x0, g.x1) + 1 : std::min(g.y0, g.y1) + 1;
+        const int b = horizontal ? std::max(g.x0, g.x1) - 1 : std::max(g.y0, g.y1) - 1;
+        const bool ok = horizontal
+                            ? ground_has(g.rgb, {{a, g.y0 - 4}, {a, g.y0 + 4}, {b, g.y0 - 4}, {b, g.y0 + 4}})
+                            : ground_has(g.rgb, {{g.x0 - 4, a}, {g.x0 + 4, a}, {g.x0 - 4, b}, {g.x0 + 4, b}});
+        if (!ok)
+            fault_of(faults, where, "the gap " + Describe(g) + " has another colour than what it lies on");
+    }
+    for (const Owned &o : Last_Owned_Drawings())
+        for (std::size_t i = o.boxes0; i < o.boxes1 && i < log.drawnBoxes.size(); ++i) {
+            const kvo::host::DrawnBox &b = log.drawnBoxes[i];
+            if (b.what != "fill") continue;
+            bool plate = false;
+            for (std::size_t t = o.texts0; t < o.texts1 && !plate; ++t) {
+                const kvo::host::DrawnText &x = log.drawnTexts[t];
+                plate = x.order > b.order && Rect{b.x0, b.y0, b.x1, b.y1}.Holds(Text_Rect(x)) &&
+                        b.x1 - b.x0 <= x.x1 - x.x0 + 4 && b.y1 - b.y0 <= x.y1 - x.y0 + 4;
+            }
+            if (!plate || !inside(b.x0, b.y0)) continue;
+            const std::uint32_t rgb = kvo::host::Screen_Pixel(b.x0, b.y0);
+            const int mx = (b.x0 + b.x1) / 2, my = (b.y0 + b.y1) / 2;
+            if (!ground_has(rgb, {{b.x0 - 2, my}, {b.x1 + 2, my}, {mx, b.y0 - 2}, {mx, b.y1 + 2}}))
+                fault_of(faults, where,
+                         "a label's plate at " + std::to_string(b.x0) + "," + std::to_string(b.y0) +
+                             " has another colour than what it lies on");
+        }
+    return faults;
+}
+
 // Redraws the area with the drawing recorded and returns the faults inside
 // its window.
 inline std::vector<std::string> Check_View_Area(int area, const std::string &where,
@@ -281,6 +361,9 @@ inline std::vector<std::string> Check_View_Area(int area, const std::string &whe
     const Rect window{x0, y0, x0 + (a->x1 - a->x0) - 1, y0 + (a->y1 - a->y0) - 1};
     std::vector<std::string> faults = Layout_Faults(window, where, rules);
     Last_Owned_Drawings() = Owned_Drawings();
+    if (rules.screenPixels)
+        for (const std::string &f : Patch_Faults(window, where))
+            faults.push_back(f);
     Owned_Drawings().clear();
     return faults;
 }

@@ -30,6 +30,7 @@ struct Configuration {
     double hk = -1;      // -1: the sample's
     int fatigueRows = 0; // with the fatigue check on
     int online = 1;
+    int method = -1; // -1: the sample's
 };
 
 // Every combination of system, execution, connection and load transfer (a
@@ -60,16 +61,28 @@ std::vector<Configuration> Configurations() {
     all.push_back({.name = "fatigue check, no online calculation", .fatigueRows = 2, .online = 0});
     all.push_back(
         {.name = "support corbel, no online calculation", .system = 1, .connection = 0, .online = 0});
+    // The strut of the EC 2-1-1 6.5 model with its angle, as the sketch shows
+    // it while the method is being chosen.
+    for (int system = 0; system < 2; ++system)
+        for (int indirect = 0; indirect < 2; ++indirect)
+            all.push_back({.name = std::string(system ? "support corbel" : "load corbel at a beam") +
+                                   (indirect ? ", variant 2" : "") + ", strut model",
+                           .system = system,
+                           .connection = 0,
+                           .indirect = indirect,
+                           .method = kMethodEc2Clause65});
     return all;
 }
 
 // The load arrows of a drawing: each arrow's shaft (width 2) with its head,
 // from the pixel calls made in the load colour. No line of another colour
-// crosses a shaft or a head, and no head meets the other arrow.
+// crosses a shaft or a head, no head meets the other arrow, and no text
+// stands on a head.
 struct Segment {
     int x0, y0, x1, y1, width;
 };
-std::vector<std::string> Arrow_Faults(std::size_t from, std::size_t to, const std::string &where) {
+std::vector<std::string> Arrow_Faults(const kvo::layouttest::Owned &drawing, const std::string &where) {
+    const std::size_t from = drawing.calls0, to = drawing.calls1;
     const std::vector<std::string> &calls = kvo::host::Host_Log().pixelCalls;
     const int red = colourDarkRed2;
     int colour = -1;
@@ -126,6 +139,14 @@ std::vector<std::string> Arrow_Faults(std::size_t from, std::size_t to, const st
                 faults.push_back(where + ": line " + text(o) + " crosses a load arrow's head at " +
                                  std::to_string(h.x0) + "," + std::to_string(h.y0));
     }
+    // A letter (A, H or a value) on a head.
+    const std::vector<kvo::host::DrawnText> &texts = kvo::host::Host_Log().drawnTexts;
+    for (std::size_t t = drawing.texts0; t < drawing.texts1 && t < texts.size(); ++t)
+        for (const kvo::layouttest::Rect &h : heads)
+            if (shrunk(h).Meets(kvo::layouttest::Text_Rect(texts[t])))
+                faults.push_back(where + ": " + kvo::layouttest::Describe(texts[t]) +
+                                 " sits on a load arrow's head at " + std::to_string(h.x0) + "," +
+                                 std::to_string(h.y0));
     for (const kvo::layouttest::Rect &h : heads)
         for (const Segment &s : shafts) {
             // A head's own shaft runs into it; another arrow's shaft must not.
@@ -169,7 +190,7 @@ int Walk_Sheets(bool wide) {
     result = {};
     Open_Main_Dialog_Sheet();
     const PositionModel sample = positionModel;
-    std::set<std::tuple<int, int, int, int, int, int, int, int, int>> seen;
+    std::set<std::tuple<int, int, int, int, int, int, int, int, int, int>> seen;
     for (const Configuration &c : Configurations())
         for (int chosen = 0; chosen < (wide ? 1 : 2); ++chosen) {
             positionModel.corbelSystem = c.system;
@@ -180,14 +201,17 @@ int Walk_Sheets(bool wide) {
             positionModel.corbelHeight = c.hk >= 0 ? c.hk : sample.corbelHeight;
             positionModel.reinforcementChoiceOn = chosen;
             positionModel.onlineCalculation = c.online;
+            positionModel.designMethod = sample.designMethod;
             positionModel.fatigueCheck = c.fatigueRows > 0 ? 1 : 0;
             Alloc_Load_List(&positionModel, c.fatigueRows, kFatigueLoadList);
             for (int k = 0; k < c.fatigueRows; ++k)
                 positionModel.fatigueLoads[k].verticalForce = 100000.0 * (k + 1);
             Check_Position_Data(&positionModel, nullptr, 0, 0); // what the data check leaves
+            // The sketch follows an edit before the data check: the strut model as typed.
+            if (c.method >= 0) positionModel.designMethod = c.method;
             const PositionModel &m = positionModel;
             if (!seen.insert({m.corbelSystem, m.corbelExecution, m.corbelConnection, m.atSlab, m.loadTransfer,
-                              m.corbelHeight > 0 ? 1 : 0, c.fatigueRows, c.online, chosen})
+                              m.corbelHeight > 0 ? 1 : 0, c.fatigueRows, c.online, chosen, m.designMethod})
                      .second)
                 continue;
             ++result.walked;
@@ -197,10 +221,14 @@ int Walk_Sheets(bool wide) {
                 Show_Main_Dialog_Page(sheet);
                 const std::string where = c.name + (chosen ? ", chosen bars" : "") + ", sheet " +
                                           std::to_string(sheet) + (wide ? ", wide screen" : "");
-                for (const std::string &f : kvo::layouttest::Check_View_Area(Get_Main_View_Area(), where))
+                // The host's screen stays as large as it was: a wide page is checked by its records.
+                kvo::layouttest::LayoutRules rules;
+                rules.screenPixels = !wide;
+                for (const std::string &f :
+                     kvo::layouttest::Check_View_Area(Get_Main_View_Area(), where, rules))
                     result.faults.push_back(f);
                 for (const kvo::layouttest::Owned &o : kvo::layouttest::Last_Owned_Drawings())
-                    for (const std::string &f : Arrow_Faults(o.calls0, o.calls1, where))
+                    for (const std::string &f : Arrow_Faults(o, where))
                         result.faults.push_back(f);
                 if (const char *dir = std::getenv("KVO_SCREENSHOT_DIR")) {
                     std::string name = where;

@@ -161,11 +161,11 @@ TEST_F(CorbelSketch, PixelMappingOfAColumnCorbelWorkedByHand) {
     EXPECT_TRUE(Has(calls, "pxText 336 73 20.0", kBlack));
     // Load point P = (315 + 36, 120): A shaft 32 px centred 24 px above P,
     // H shaft centred 20 px right of P, its tail 4 px beside the head of A;
-    // its letter above the shaft, 6 px in from the tail.
+    // its letter above the shaft's tail, clear of both heads: (P.x + 8, P.y - 6).
     EXPECT_TRUE(Has(calls, "pxTkLn 351 112 351 80 2", kDarkRed));
     EXPECT_TRUE(Has(calls, "pxText 355 88 A", kDarkRed));
     EXPECT_TRUE(Has(calls, "pxTkLn 355 120 387 120 2", kDarkRed));
-    EXPECT_TRUE(Has(calls, "pxText 377 116 H", kDarkRed));
+    EXPECT_TRUE(Has(calls, "pxText 359 114 H", kDarkRed));
     // Tie at yC + <5> = 132 from xT - 12 to xF - <40> + <5> = 231.
     EXPECT_TRUE(Has(calls, "pxTkLn 375 132 231 132 2", kBlue));
     // hk - hk' on column x1 - 20 = 510 from yC (chained, no overshoot) to yE.
@@ -311,11 +311,12 @@ TEST_F(CorbelSketch, PixelMappingOfASupportCorbelWorkedByHand) {
     EXPECT_TRUE(Has(calls, "pxFill 4 points 185,180 185,185 235,185 235,180", kGrey));
     EXPECT_TRUE(Has(calls, "pxText 195 249 10.0", kBlack));
     // P = (xA - <8>, yB + <2>) = (210, 190): A from below pointing up, H to the
-    // left centred 20 px left of P, its tail 4 px beside the head of A, its letter below it.
+    // left centred 20 px left of P, its tail 4 px beside the head of A, its
+    // letter below the shaft at (P.x - 20, P.y + 15), clear of its head.
     EXPECT_TRUE(Has(calls, "pxTkLn 210 230 210 198 2", kDarkRed));
     EXPECT_TRUE(Has(calls, "pxTkLn 174 190 206 190 2", kDarkRed));
     EXPECT_TRUE(Has(calls, "pxText 214 234 A", kDarkRed));
-    EXPECT_TRUE(Has(calls, "pxText 178 204 H", kDarkRed));
+    EXPECT_TRUE(Has(calls, "pxText 190 205 H", kDarkRed));
     // Δh on column x0 + 20 from P.y (overshoot) to yB (chained).
     EXPECT_TRUE(Has(calls, "pxTkLn 120 190 120 200 1", kBlack));
     EXPECT_FALSE(Has_Call(calls, "pxTkLn 120 180 120 170 1"));
@@ -887,7 +888,7 @@ TEST_F(CorbelSketch, TheForcesPictureShowsWhatTheConfigurationHas) {
     const int red = colourDarkRed2, blue = colourBlue, grey = colourGrey130;
     const Case cases[] = {
         {"load corbel at a column", 0, 1, 0, 15, true, true, 71},
-        {"hung load", 0, 1, 1, 15, false, false, 172},
+        {"hung load", 0, 1, 1, 15, false, false, 176},
         {"load corbel at a beam, variant 2", 0, 0, 1, 15, false, true, 71},
         {"load corbel without a plate", 0, 1, 0, 0, true, false, 71},
         {"support corbel", 1, 0, 0, 15, true, true, 103},

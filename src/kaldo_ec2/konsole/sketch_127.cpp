@@ -134,7 +134,9 @@ void Draw_Support_Outline(const SketchFrame &f) {
     Style(0);
 
     Dimension_Column(f, f.x0 + 20, f.yB, f.yT, m.corbelHeight);
-    Dimension_Column(f, f.x1 - 20, f.yT, f.yM, m.memberHeight, false, false, f.colour.concrete);
+    // The gap takes the colour it lies on: concrete beside a single corbel's
+    // member, the background beyond a beam corbel's.
+    Dimension_Column(f, f.x1 - 20, f.yT, f.yM, m.memberHeight);
     Dimension_Row(f, f.y1 - 20, f.xA, f.xN, m.corbelLength);
     if (f.beamCorbel) Dimension_Row(f, f.y1 - 20, f.xA, f.atSlab ? xw : f.xR, m.memberWidth);
 }
@@ -154,7 +156,7 @@ void Draw_Support_Loads(const SketchFrame &f) {
     // H starts beside the point, so that the head of A does not sit on it.
     Arrow(px - kHorizontalArrowShift, py, 32, 1, 0);
     Text(px + 4, py + 44, "A");
-    Text(px - kHorizontalArrowShift - 12, py + 14, "H"); // below it: the plate lies above
+    Text(px - kHorizontalArrowShift, py + 15, "H"); // below its shaft, clear of its head and the plate
     if (dh > 0.01) Dimension_Column(f, f.x0 + 20, py, f.yB, dh, false, true);
     Dimension_Row(f, f.y1 - 40, px, f.xA, da);
 }
@@ -201,7 +203,7 @@ void Draw_Support_System_Lines(const SketchFrame &f) {
     if (f.beamCorbel) {
         Dimension_Row(f, f.y1 - 40, f.xA, f.xA + Map(f, e1), e1);
     } else {
-        Dimension_Column(f, f.x1 - 40, f.yM - Map(f, d1), f.yM, d1, false, false, f.colour.concrete);
+        Dimension_Column(f, f.x1 - 40, f.yM - Map(f, d1), f.yM, d1);
         Dimension_Row(f, f.y1 - 20, f.xA, f.xA + Map(f, e1), e1);
     }
 }
@@ -402,7 +404,7 @@ void Draw_Load_Loads(const SketchFrame &f) {
     if (!hung) {
         // H starts beside the point, so that the head of A does not sit on it.
         Arrow(px + kHorizontalArrowShift, py, 32, 0, 0);
-        Text(px + kHorizontalArrowShift + 6, py - 4, "H");
+        Text(px + 8, py - 6, "H"); // above the shaft's tail, clear of both heads
         if (dh > 0.01) Dimension_Column(f, f.x1 - 20, py, f.yC, dh, false, true);
     }
     Dimension_Row(f, f.y1 - 40, px, f.xF, da);
@@ -455,8 +457,7 @@ void Draw_Load_System_Lines(const SketchFrame &f) {
     if (f.beamCorbel) {
         Dimension_Row(f, f.y1 - 40, f.xF - Map(f, e1), f.xF, e1);
     } else if (!f.atColumn) {
-        Dimension_Column(f, f.x0 + 40, yMemberTop + Map(f, d1), yMemberTop, d1, false, false,
-                         f.colour.concrete);
+        Dimension_Column(f, f.x0 + 40, yMemberTop + Map(f, d1), yMemberTop, d1);
         Dimension_Row(f, f.y1 - 40, f.xF - Map(f, e1), f.xF, e1);
     }
 }
@@ -666,14 +667,16 @@ int Draw_Force_Sign_Sketch(int x0, int y0, int x1, int y1, void *userData) {
     } else {
         const bool atColumn = Is_Connected_At_Column(*m);
         p.Colour(concrete);
+        // A hung load's corbel has no chamfer: its underside carries the load.
+        const int tip = hung ? 140 : 130, root = hung ? 140 : 160;
         if (atColumn)
-            p.Fill({{20, 20}, {70, 20}, {70, 80}, {180, 80}, {180, 130}, {70, 160}, {70, 175}, {20, 175}});
+            p.Fill({{20, 20}, {70, 20}, {70, 80}, {180, 80}, {180, tip}, {70, root}, {70, 175}, {20, 175}});
         else // the beam end, its lower edge flush with the corbel's
             p.Fill({{10, 50}, {70, 50}, {70, 80}, {180, 80}, {180, 160}, {10, 160}});
         p.Colour(edge);
         if (atColumn) {
-            p.Line(20, 20, 20, 175), p.Line(70, 20, 70, 80), p.Line(70, 160, 70, 175);
-            p.Outline({{70, 80}, {180, 80}, {180, 130}, {70, 160}});
+            p.Line(20, 20, 20, 175), p.Line(70, 20, 70, 80), p.Line(70, root, 70, 175);
+            p.Outline({{70, 80}, {180, 80}, {180, tip}, {70, root}});
         } else {
             p.Line(10, 50, 70, 50), p.Line(70, 50, 70, 80), p.Line(70, 80, 180, 80),
                 p.Line(180, 80, 180, 160), p.Line(180, 160, 10, 160);
@@ -684,8 +687,8 @@ int Draw_Force_Sign_Sketch(int x0, int y0, int x1, int y1, void *userData) {
         }
         p.Colour(a);
         if (hung) { // the load hangs from the corbel's underside
-            p.Arrow(155, 142, 155, 172);
-            p.Symbol(162, 168, "A", "Ed");
+            p.Arrow(155, 144, 155, 176);
+            p.Symbol(162, 170, "A", "Ed");
         } else {
             p.Arrow(155, 26, 155, 71);
             p.Symbol(162, 40, "A", "Ed");

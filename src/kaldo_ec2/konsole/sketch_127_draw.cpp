@@ -131,8 +131,11 @@ void Finish_Sketch_Texts() {
             int conflicts =
                 b.x0 < frame.x0 + 1 || b.x1 > frame.x1 - 1 || b.y0 < frame.y0 + 1 || b.y1 > frame.y1 - 1 ? 4
                                                                                                          : 0;
+            // A label keeps a pixel of air to the bars and ties, so that none
+            // seems to touch it (its own dimension line passes right beside it).
+            const Box air{b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1};
             for (const Segment &l : segments)
-                conflicts += Crosses(l, b) ? 1 : 0;
+                conflicts += Crosses(l, l.width > 1 ? air : b) ? 1 : 0;
             for (const Box &o : placed)
                 conflicts += o.Meets(b) ? 2 : 0;
             if (conflicts < bestConflicts) best = static_cast<int>(k), bestConflicts = conflicts;
