@@ -288,6 +288,9 @@ void Paint_Item(const SheetRecord &sheet, const SheetItem &item) {
     case SheetItemKind::HSlider: {
         const SheetItem *area = Parent(sheet, item);
         Fill(kFace, r.x0, r.y0, r.x1, r.y1);
+        // With nothing to scroll no bar stands there: beside the window's own
+        // scroll bar it would be a second one that does nothing.
+        if (item.activity < 0) break;
         Frame(kShadow, r.x0, r.y0, r.x1, r.y1);
         if (!area) break;
         // The thumb shows the visible part of the content.

@@ -854,6 +854,33 @@ TEST(Window, TurnedTextsAndFillPatternsShowTheirPixels) {
     window.End();
 }
 
+// A slider with nothing to scroll is no bar: the window's own scroll bar
+// stays the only one beside the page.
+TEST(Window, ASliderWithNothingToScrollIsNotDrawn) {
+    for (Backend b : {Backend::Recorder, Backend::Window}) {
+        SCOPED_TRACE(Name(b));
+        Driver d(b);
+        d.Begin();
+        TestSheet sheet;
+        sheet.Define();
+        const SheetItem *slider = nullptr;
+        for (const SheetItem &item : Top_Sheet()->items)
+            if (item.kind == SheetItemKind::VSlider) slider = &item;
+        ASSERT_NE(slider, nullptr);
+        const SheetItemBox box = Sheet_Item_Box(*Top_Sheet(), *slider);
+        const auto shades = [&] {
+            std::vector<std::uint32_t> p = Screen_Rectangle_Pixels(box.x0, box.y0, box.x1, box.y1);
+            std::sort(p.begin(), p.end());
+            return std::unique(p.begin(), p.end()) - p.begin();
+        };
+        EXPECT_GT(shades(), 1) << "content taller than the area: track and thumb";
+        Change_Activity_PS(slider->handle, -1);
+        EXPECT_EQ(shades(), 1) << "nothing to scroll: the bare face";
+        if (b == Backend::Window) EXPECT_EQ(Grab_Rgb(), Screen_Rgb());
+        d.End();
+    }
+}
+
 TEST(Window, TheWindowFollowsItsSizeLimits) {
     Driver window(Backend::Window);
     window.Begin();
