@@ -80,6 +80,14 @@ struct FlyOut {
 int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
     // Every picture of the button stands at its own place in the bar.
     const int bx = m->x0 + it->dx, by = m->y0 + it->dy;
+    // The pictures are drawn transparently: the normal one drawn over the
+    // hover or pressed one would leave their background, so the button's
+    // screen as it was goes back instead.
+    int under = Save_Screen_Rectangle(bx, by, bx + it->width - 1, by + it->height - 1);
+    const auto restore = [&under] {
+        if (under) Restore_Screen_Rectangle(under);
+        under = 0;
+    };
     Draw_Icon_Menu_Item(bx, by, it, m, kIconHover);
     FlyOut fly;
     fly.menu = it->subMenu;
@@ -94,7 +102,7 @@ int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
                 tooltip = 0;
                 Draw_Icon_Menu_Item(bx, by, it, m, kIconPressed);
                 Wait_Left_Release();
-                Draw_Icon_Menu_Item(bx, by, it, m, kIconNormal);
+                restore();
                 return it->command;
             }
             if (fly.open && fly.sticky)
@@ -133,7 +141,7 @@ int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
     }
     Remove_Tooltip_Box(tooltip);
     fly.Close();
-    Draw_Icon_Menu_Item(bx, by, it, m, kIconNormal);
+    restore();
     return result;
 }
 
