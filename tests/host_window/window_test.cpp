@@ -258,6 +258,7 @@ int Pixels_Of(std::uint32_t rgb, int x0, int y0, int x1, int y1) {
     return n;
 }
 int selectionSeen = -1;
+std::string Screenshot_Path(const char *name);
 
 int sometimes = 0, always = 0;
 
@@ -426,6 +427,8 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
                      // Looked at while the editor waits, before any key.
                      QTimer::singleShot(100, [&d] {
                          selectionSeen = Pixels_Of(0x99ccffu, 201, 201, 280, 219);
+                         // A person looks at the open editor once: frame, selection, caret.
+                         window::Grab_Window_Png(Screenshot_Path("number_editor_open.png"));
                          d.Type("7");
                          d.Key(kSheetKeyReturn);
                      });
