@@ -491,6 +491,7 @@ int Run_Line_Editor_In(const ScreenRect &box, int inset, std::string &text, int 
         if (ed.cut) note.Show(box, maxLength);
         Pixel_Backend().Flush();
 
+        Run_Idle_Function();
         const SheetEvent *e = Await_Event(-1);
         if (!e) {
             if (Input_Active()) Report_Blocking_Failure("the in-place editor found no scripted key");

@@ -5,6 +5,7 @@
 // selection, the length limit) work in the fields.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -238,6 +239,61 @@ TEST_F(DialogKeyboard, TheNameCellCopiesPastesAndStopsAtItsLimitSayingSo) {
         told = told || call.find("chstens 40 Zeichen") != std::string::npos;
     EXPECT_TRUE(told) << "the cut at the limit is shown";
     EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
+}
+
+// The field that Tab moves on to shows that it has the focus (its editor's
+// frame with the value selected) before anything is typed into it.
+int selectionAtLength = 0;
+void Look_At_The_Length_Field() {
+    const auto [x, y] = Field_Of(&positionModel.corbelLength);
+    if (x < 0) return;
+    int r = 0, g = 0, b = 0;
+    pxQCR(Nearest_RGB_Color(153, 204, 255), &r, &g, &b);
+    const std::uint32_t blue = static_cast<std::uint32_t>(r << 16 | g << 8 | b);
+    int n = 0;
+    for (std::uint32_t p : host::Screen_Rectangle_Pixels(x - 8, y - 12, x + 60, y + 8))
+        n += (p & 0x00ffffffu) == blue;
+    selectionAtLength = std::max(selectionAtLength, n);
+}
+
+TEST_F(DialogKeyboard, TheFieldTabMovesOnToShowsTheFocusBeforeAKey) {
+    selectionAtLength = 0;
+    static KVOIdleFct previous = nullptr;
+    After_Build() = [](int) {
+        if (Builds() != 1) return;
+        Click_Once(&positionModel.corbelHeight, Press::Quick);
+        host::Script_Key(9);          // Tab: on to l_k
+        host::Script_Timer_Tick(100); // nothing typed yet: a look at the screen
+        host::Script_Key(kEscape);
+        End(false);
+        previous = KVOSetIdleFct(Look_At_The_Length_Field);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    KVOSetIdleFct(previous);
+    EXPECT_GT(selectionAtLength, 20) << "l_k's value shown selected in its open editor";
+    EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
+}
+
+// Sheet 1 fits its area: no slider of the page stands beside the window's
+// own scroll bar.
+TEST_F(DialogKeyboard, APageThatFitsItsAreaHasNoSliderDrawn) {
+    static long shades = 0;
+    After_Build() = [](int) {
+        if (Builds() != 1) return;
+        const host::SheetRecord *sheet = host::Top_Sheet();
+        for (const host::SheetItem &item : sheet->items) {
+            if (item.kind != host::SheetItemKind::VSlider) continue;
+            const host::SheetItemBox box = host::Sheet_Item_Box(*sheet, item);
+            std::vector<std::uint32_t> p = host::Screen_Rectangle_Pixels(box.x0, box.y0, box.x1, box.y1);
+            std::sort(p.begin(), p.end());
+            shades = std::unique(p.begin(), p.end()) - p.begin();
+        }
+        End(false);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(shades, 1) << "the bare face where the slider would stand";
 }
 
 } // namespace
