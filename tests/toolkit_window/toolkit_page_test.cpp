@@ -17,11 +17,14 @@
 #include "dialog/choice_popup.h"
 #include "dialog/icon_menu.h"
 #include "dialog/messages/hint_dialog.h"
+#include "dialog/remarks.h"
 #include "dialog/screen_palette.h"
 #include "dialog/table_editor.h"
 #include "dialog/text_box.h"
 #include "dialog/view_area.h"
+#include "foundation/memhooks.h"
 #include "host/cp850.h"
+#include "host/env.h"
 #include "host/events.h"
 #include "host/messages.h"
 #include "host/pixels.h"
@@ -347,6 +350,38 @@ TEST_F(ToolkitPage, TheWaitBoxShowsWithoutWaitingAndClosesItself) {
     EXPECT_EQ(Is_Message_Shown(), 0);
     EXPECT_EQ(Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), before) << "the page is back";
     EXPECT_EQ(Grabbed(), before);
+}
+
+} // namespace
+
+namespace {
+
+// The remarks editor with a person's keys in the window: Ctrl+A, Ctrl+C,
+// Ctrl+End, Shift+Insert with the desktop's clipboard, Shift+Home selecting
+// the line and a typed letter replacing it; then one click confirms.
+TEST_F(ToolkitPage, TheRemarksEditorTakesTheDesktopsKeys) {
+    Build_Page();
+    QWidget *w = window::Window_Widget();
+    // The editor opens centred on the screen: its view area at (345, 346).
+    const int ox = NPIXEL_X / 2 - 300 + 5, oy = NPIXEL_Y / 2 - 200 + 34;
+    QTest::mouseMove(w, QPoint(ox + 100, oy + 100));
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(ox + 100, oy + 100));
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_X);
+    QTest::keyClick(w, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(w, Qt::Key_Y);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(ox + (600 - 11) - 40 + 18, oy + 15 + 18)); // confirm
+    char *kept = Edit_Remarks_Text(KVO_STRDUP("Erste Zeile\n"), "Vorbemerkungen");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_STREQ(kept, "Erste ZeileErste Zeile\ny\n");
+    KVO_FREE(kept);
+    char clip[32] = {};
+    KVOGetClipboardText(clip, sizeof clip);
+    EXPECT_STREQ(clip, "Erste Zeile");
 }
 
 } // namespace
