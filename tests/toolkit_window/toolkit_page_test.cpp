@@ -385,3 +385,37 @@ TEST_F(ToolkitPage, TheRemarksEditorTakesTheDesktopsKeys) {
 }
 
 } // namespace
+
+namespace {
+
+// A button whose hover picture has ink where its normal one is transparent:
+// in the window, once the pointer moved over it and off the bar, the bar
+// shows exactly what it showed before.
+TEST_F(ToolkitPage, TheToolBarKeepsNoHoverAfterThePointerLeft) {
+    Build_Page();
+    // One button of 36 px: normal a small square, hover a full yellow one,
+    // on the transparent grey 192.
+    std::vector<std::uint32_t> px(36 * 72, 0xc0c0c0);
+    for (int y = 0; y < 36; ++y)
+        for (int x = 0; x < 36; ++x) {
+            if (x >= 14 && x < 22 && y >= 14 && y < 22) px[static_cast<size_t>(y * 36 + x)] = 0x2060c0;
+            if (x >= 2 && x < 34 && y >= 2 && y < 34) px[static_cast<size_t>((36 + y) * 36 + x)] = 0xffd000;
+        }
+    const std::string hoverStrip = (dir / "hover.bmp").string();
+    ASSERT_TRUE(Write_Bmp(hoverStrip, 36, 72, px));
+    IconMenuItem one[1] = {{36, 36, 0, 0, 0, 36, 0, 0, 0, 36, 0, 0, 1, 7, nullptr, nullptr}};
+    IconMenu single = {1, 400, 60, 440, 100, hoverStrip.c_str(), one};
+    Draw_Icon_Menu(&single);
+    pxFlsh();
+    const std::vector<std::uint32_t> before = Screen_Rectangle_Pixels(400, 60, 440, 100);
+    QWidget *w = window::Window_Widget();
+    M_XPOS = 401, M_YPOS = 61; // the sheet loop reported the bar here
+    QTest::mouseMove(w, QPoint(418, 78));
+    QTest::mouseMove(w, QPoint(419, 79));
+    QTest::mouseMove(w, QPoint(418, 300));
+    EXPECT_EQ(Run_Icon_Menu(&single), 0);
+    EXPECT_EQ(Screen_Rectangle_Pixels(400, 60, 440, 100), before);
+    EXPECT_EQ(Grabbed(), Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1));
+}
+
+} // namespace
