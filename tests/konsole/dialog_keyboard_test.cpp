@@ -168,7 +168,7 @@ int Sheets_Titled(const std::string &title) {
 // and whatever came before: the end question opens with nothing chosen, so
 // that a stray Return neither saves nor ends; Escape closes it again.
 const char *const kEscapeCases[] = {"FreshStartPointerOverThePage", "RightAfterAHelpBox",
-                                    "AfterAnEditLeftWithEscape"};
+                                    "AfterAnEditLeftWithEscape", "PointerRestingOnTheToolBar"};
 
 class EscapeOnTheDialog : public kvo::dialogtest::PagesRun, public ::testing::WithParamInterface<int> {};
 
@@ -183,6 +183,11 @@ TEST_P(EscapeOnTheDialog, AsksTheEndQuestionEveryTimeWithNothingChosen) {
             Click_Once(&positionModel.corbelHeight, Press::Quick);
             host::Script_Key(kEscape); // closes the editor, not the dialog
         }
+        if (index == 3) {
+            host::Script_Sheet_Press(kToolbarAreaId);
+            host::Script_Mouse_Move(NPIXEL_X - 321 + 135 + 20, 3 + 6 + 18);
+            host::Script_Timer_Tick(100);
+        }
         host::Script_Key(kEscape);
         host::Script_Key(kReturn); // nothing chosen: the question stays
         host::Script_Key(kEscape); // closes it
@@ -195,7 +200,7 @@ TEST_P(EscapeOnTheDialog, AsksTheEndQuestionEveryTimeWithNothingChosen) {
 }
 
 std::string Escape_Case_Name(const ::testing::TestParamInfo<int> &info) { return kEscapeCases[info.param]; }
-INSTANTIATE_TEST_SUITE_P(Cases, EscapeOnTheDialog, ::testing::Range(0, 3), Escape_Case_Name);
+INSTANTIATE_TEST_SUITE_P(Cases, EscapeOnTheDialog, ::testing::Range(0, 4), Escape_Case_Name);
 
 // A load's name cell (40 characters) with the keys of any desktop editor:
 // Home, Shift+End and Ctrl+C copy the name; Ctrl+A and Ctrl+V replace it
