@@ -95,7 +95,9 @@ void Draw_Gauges(TextBoxState *s) {
     pxFgc(s->background);
     pxRect(x0 + 2, y1 - 3, x1 - 2, y1 - 2);
     pxRect(x1 - 3, y0 + 2, x1 - 2, y1 - 4);
-    if (s->capacity > 0) {
+    // The length gauge only once the box is nearly full: far from its
+    // capacity it would be a stub of a bar that tells nothing.
+    if (s->capacity > 0 && s->length * 10 >= s->capacity * 9) {
         const int len =
             static_cast<int>(std::lround(static_cast<double>(x1 - x0 - 7) * s->length / s->capacity));
         pxFgc(Colours().lengthGauge);

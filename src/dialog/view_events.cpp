@@ -32,6 +32,8 @@ bool Short_Key_Pending() {
 
 bool Broken() { return getkeymask() == 1; }
 
+int Pending_Key() { return hitkey(); }
+
 struct Rect {
     int x0, y0, x1, y1;
     bool Holds(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
@@ -398,22 +400,25 @@ void Remove_Tooltip_Box(int handle) {
 void Wait_View_Area_Mouse(int area) {
     ViewArea *a = Get_View_Area(area);
     if (!a) return;
-    int mask = KVO_MSG_LEAVE | KVO_MSG_WHEEL | KVO_MSG_MOVE | KVO_MSG_LEFT_DOWN;
-    if (Any_Short_Key() || a->exitOnKey) mask |= KVO_MSG_KEY;
-    if (a->exitOnRightButton) mask |= KVO_MSG_RIGHT_DOWN;
+    // Keys always end a message wait here: Escape must reach the sheet's
+    // loop (its break) wherever the pointer rests.
+    const int mask = KVO_MSG_LEAVE | KVO_MSG_WHEEL | KVO_MSG_MOVE | KVO_MSG_LEFT_DOWN | KVO_MSG_KEY |
+                     (a->exitOnRightButton ? KVO_MSG_RIGHT_DOWN : 0) | (a->stopFlag ? KVO_MSG_TIMEOUT : 0);
     int record[KVO_MESSAGE_WORDS];
     InitKVOMessage(record);
-    if (a->stopFlag) {
-        mask |= KVO_MSG_TIMEOUT;
-        record[KVO_MESSAGE_TIMEOUT_WORD] = 100;
-    }
+    if (a->stopFlag) record[KVO_MESSAGE_TIMEOUT_WORD] = 100;
     const ViewScreen s = Get_View_Screen(a);
     const Rect bounds = a->hoverRegionFlag ? Rect{s.X0 + a->regionX0 - s.sx, s.Y0 + a->regionY0 - s.sy,
                                                   s.X0 + a->regionX1 - s.sx, s.Y0 + a->regionY1 - s.sy}
                                            : Rect{s.X0, s.Y0, s.X1, s.Y1};
     auto ends = [&]() {
+        // A key the area has no use for is dropped, so that an Escape typed
+        // after it is seen.
+        while (!a->exitOnKey && Pending_Key() != -1 && Pending_Key() != kKeyEscape && !Short_Key_Pending())
+            getkey();
         return !bounds.Holds(M_XPOS, M_YPOS) || M_LEFT || M_SCROLL || Broken() ||
-               (a->exitOnKey && hitkey() != -1) || (a->exitOnRightButton && M_RIGHT) || Short_Key_Pending();
+               (a->exitOnKey && Pending_Key() != -1) || (a->exitOnRightButton && M_RIGHT) ||
+               Short_Key_Pending() || Pending_Key() == kKeyEscape;
     };
     for (;;) {
         if (a->stopFlag && *a->stopFlag) return;

@@ -225,6 +225,10 @@ void Report_Blocking_Failure(const std::string &what) {
 
 int Pending_Key_Count() { return static_cast<int>(E().keys.size()); }
 
+void Run_Idle_Function() {
+    if (E().idle) E().idle();
+}
+
 void Clear_Break_State() {
     E().breakState = false;
     E().idleReturns = 0;

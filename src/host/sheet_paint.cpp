@@ -288,6 +288,9 @@ void Paint_Item(const SheetRecord &sheet, const SheetItem &item) {
     case SheetItemKind::HSlider: {
         const SheetItem *area = Parent(sheet, item);
         Fill(kFace, r.x0, r.y0, r.x1, r.y1);
+        // With nothing to scroll no bar stands there: beside the window's own
+        // scroll bar it would be a second one that does nothing.
+        if (item.activity < 0) break;
         Frame(kShadow, r.x0, r.y0, r.x1, r.y1);
         if (!area) break;
         // The thumb shows the visible part of the content.
@@ -488,6 +491,7 @@ int Run_Line_Editor_In(const ScreenRect &box, int inset, std::string &text, int 
         if (ed.cut) note.Show(box, maxLength);
         Pixel_Backend().Flush();
 
+        Run_Idle_Function();
         const SheetEvent *e = Await_Event(-1);
         if (!e) {
             if (Input_Active()) Report_Blocking_Failure("the in-place editor found no scripted key");

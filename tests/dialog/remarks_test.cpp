@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -9,6 +11,8 @@
 
 #include "dialog/view_area.h"
 #include "foundation/memhooks.h"
+#include "host/env.h"
+#include "host/events.h"
 #include "host/sheet_paint.h"
 #include "layout_walk.h"
 #include "support/support.h"
@@ -178,6 +182,42 @@ TEST_F(Remarks, EscapeEndsTheTypingThenClosesTheEditor) {
     EXPECT_STREQ(kept, "alt\n");
     KVO_FREE(kept);
     EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
+// The length gauge at the box's foot: none while the text is far from its
+// capacity (a stub of a bar after a line was added looks like a fault of
+// the drawing), a bar once the box is nearly full.
+int pinkSeen = 0;
+void Count_Pink() {
+    // The gauge's RGB(255, 140, 140) as the screen's palette gives it.
+    static const std::uint32_t pink = [] {
+        int r = 0, g = 0, b = 0;
+        pxQCR(Nearest_RGB_Color(255, 140, 140), &r, &g, &b);
+        return static_cast<std::uint32_t>(r << 16 | g << 8 | b);
+    }();
+    int n = 0;
+    for (std::uint32_t p : Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1))
+        n += (p & 0x00ffffffu) == pink;
+    pinkSeen = std::max(pinkSeen, n);
+}
+
+TEST_F(Remarks, TheLengthGaugeShowsOnlyWhenTheBoxIsNearlyFull) {
+    for (const bool nearlyFull : {false, true}) {
+        const auto [ox, oy] = Remarks_Area_Origin();
+        KVOSetClipboardText(std::string(4990, 'x').c_str());
+        Script_Click(ox + 100, oy + 100);
+        Script_Key(373);                  // Ctrl-End
+        Script_Key(nearlyFull ? 22 : 13); // the clipboard pasted, or an empty line added
+        Script_Timer_Tick(100);           // a look at the screen
+        Script_Key(27);
+        Script_Key(27);
+        pinkSeen = 0;
+        const KVOIdleFct previous = KVOSetIdleFct(Count_Pink);
+        KVO_FREE(Edit_Remarks_Text(KVO_STRDUP("Erste Zeile.\n"), "Vorbemerkungen"));
+        KVOSetIdleFct(previous);
+        EXPECT_EQ(pinkSeen > 0, nearlyFull);
+        EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+    }
 }
 
 } // namespace

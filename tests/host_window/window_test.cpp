@@ -258,6 +258,7 @@ int Pixels_Of(std::uint32_t rgb, int x0, int y0, int x1, int y1) {
     return n;
 }
 int selectionSeen = -1;
+std::string Screenshot_Path(const char *name);
 
 int sometimes = 0, always = 0;
 
@@ -426,6 +427,8 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
                      // Looked at while the editor waits, before any key.
                      QTimer::singleShot(100, [&d] {
                          selectionSeen = Pixels_Of(0x99ccffu, 201, 201, 280, 219);
+                         // A person looks at the open editor once: frame, selection, caret.
+                         window::Grab_Window_Png(Screenshot_Path("number_editor_open.png"));
                          d.Type("7");
                          d.Key(kSheetKeyReturn);
                      });
@@ -852,6 +855,33 @@ TEST(Window, TurnedTextsAndFillPatternsShowTheirPixels) {
     EXPECT_TRUE(Screen_Rgb() == expected) << "the framebuffer differs between the backends";
     EXPECT_TRUE(Grab_Rgb() == expected) << "the window shows another picture";
     window.End();
+}
+
+// A slider with nothing to scroll is no bar: the window's own scroll bar
+// stays the only one beside the page.
+TEST(Window, ASliderWithNothingToScrollIsNotDrawn) {
+    for (Backend b : {Backend::Recorder, Backend::Window}) {
+        SCOPED_TRACE(Name(b));
+        Driver d(b);
+        d.Begin();
+        TestSheet sheet;
+        sheet.Define();
+        const SheetItem *slider = nullptr;
+        for (const SheetItem &item : Top_Sheet()->items)
+            if (item.kind == SheetItemKind::VSlider) slider = &item;
+        ASSERT_NE(slider, nullptr);
+        const SheetItemBox box = Sheet_Item_Box(*Top_Sheet(), *slider);
+        const auto shades = [&] {
+            std::vector<std::uint32_t> p = Screen_Rectangle_Pixels(box.x0, box.y0, box.x1, box.y1);
+            std::sort(p.begin(), p.end());
+            return std::unique(p.begin(), p.end()) - p.begin();
+        };
+        EXPECT_GT(shades(), 1) << "content taller than the area: track and thumb";
+        Change_Activity_PS(slider->handle, -1);
+        EXPECT_EQ(shades(), 1) << "nothing to scroll: the bare face";
+        if (b == Backend::Window) EXPECT_EQ(Grab_Rgb(), Screen_Rgb());
+        d.End();
+    }
 }
 
 TEST(Window, TheWindowFollowsItsSizeLimits) {

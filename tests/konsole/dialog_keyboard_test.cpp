@@ -5,6 +5,7 @@
 // selection, the length limit) work in the fields.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -167,7 +168,7 @@ int Sheets_Titled(const std::string &title) {
 // and whatever came before: the end question opens with nothing chosen, so
 // that a stray Return neither saves nor ends; Escape closes it again.
 const char *const kEscapeCases[] = {"FreshStartPointerOverThePage", "RightAfterAHelpBox",
-                                    "AfterAnEditLeftWithEscape"};
+                                    "AfterAnEditLeftWithEscape", "PointerRestingOnTheToolBar"};
 
 class EscapeOnTheDialog : public kvo::dialogtest::PagesRun, public ::testing::WithParamInterface<int> {};
 
@@ -182,6 +183,11 @@ TEST_P(EscapeOnTheDialog, AsksTheEndQuestionEveryTimeWithNothingChosen) {
             Click_Once(&positionModel.corbelHeight, Press::Quick);
             host::Script_Key(kEscape); // closes the editor, not the dialog
         }
+        if (index == 3) {
+            host::Script_Sheet_Press(kToolbarAreaId);
+            host::Script_Mouse_Move(NPIXEL_X - 321 + 135 + 20, 3 + 6 + 18);
+            host::Script_Timer_Tick(100);
+        }
         host::Script_Key(kEscape);
         host::Script_Key(kReturn); // nothing chosen: the question stays
         host::Script_Key(kEscape); // closes it
@@ -194,7 +200,7 @@ TEST_P(EscapeOnTheDialog, AsksTheEndQuestionEveryTimeWithNothingChosen) {
 }
 
 std::string Escape_Case_Name(const ::testing::TestParamInfo<int> &info) { return kEscapeCases[info.param]; }
-INSTANTIATE_TEST_SUITE_P(Cases, EscapeOnTheDialog, ::testing::Range(0, 3), Escape_Case_Name);
+INSTANTIATE_TEST_SUITE_P(Cases, EscapeOnTheDialog, ::testing::Range(0, 4), Escape_Case_Name);
 
 // A load's name cell (40 characters) with the keys of any desktop editor:
 // Home, Shift+End and Ctrl+C copy the name; Ctrl+A and Ctrl+V replace it
@@ -238,6 +244,61 @@ TEST_F(DialogKeyboard, TheNameCellCopiesPastesAndStopsAtItsLimitSayingSo) {
         told = told || call.find("chstens 40 Zeichen") != std::string::npos;
     EXPECT_TRUE(told) << "the cut at the limit is shown";
     EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
+}
+
+// The field that Tab moves on to shows that it has the focus (its editor's
+// frame with the value selected) before anything is typed into it.
+int selectionAtLength = 0;
+void Look_At_The_Length_Field() {
+    const auto [x, y] = Field_Of(&positionModel.corbelLength);
+    if (x < 0) return;
+    int r = 0, g = 0, b = 0;
+    pxQCR(Nearest_RGB_Color(153, 204, 255), &r, &g, &b);
+    const std::uint32_t blue = static_cast<std::uint32_t>(r << 16 | g << 8 | b);
+    int n = 0;
+    for (std::uint32_t p : host::Screen_Rectangle_Pixels(x - 8, y - 12, x + 60, y + 8))
+        n += (p & 0x00ffffffu) == blue;
+    selectionAtLength = std::max(selectionAtLength, n);
+}
+
+TEST_F(DialogKeyboard, TheFieldTabMovesOnToShowsTheFocusBeforeAKey) {
+    selectionAtLength = 0;
+    static KVOIdleFct previous = nullptr;
+    After_Build() = [](int) {
+        if (Builds() != 1) return;
+        Click_Once(&positionModel.corbelHeight, Press::Quick);
+        host::Script_Key(9);          // Tab: on to l_k
+        host::Script_Timer_Tick(100); // nothing typed yet: a look at the screen
+        host::Script_Key(kEscape);
+        End(false);
+        previous = KVOSetIdleFct(Look_At_The_Length_Field);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    KVOSetIdleFct(previous);
+    EXPECT_GT(selectionAtLength, 20) << "l_k's value shown selected in its open editor";
+    EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
+}
+
+// Sheet 1 fits its area: no slider of the page stands beside the window's
+// own scroll bar.
+TEST_F(DialogKeyboard, APageThatFitsItsAreaHasNoSliderDrawn) {
+    static long shades = 0;
+    After_Build() = [](int) {
+        if (Builds() != 1) return;
+        const host::SheetRecord *sheet = host::Top_Sheet();
+        for (const host::SheetItem &item : sheet->items) {
+            if (item.kind != host::SheetItemKind::VSlider) continue;
+            const host::SheetItemBox box = host::Sheet_Item_Box(*sheet, item);
+            std::vector<std::uint32_t> p = host::Screen_Rectangle_Pixels(box.x0, box.y0, box.x1, box.y1);
+            std::sort(p.begin(), p.end());
+            shades = std::unique(p.begin(), p.end()) - p.begin();
+        }
+        End(false);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(shades, 1) << "the bare face where the slider would stand";
 }
 
 } // namespace

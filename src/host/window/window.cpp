@@ -81,10 +81,10 @@ int Host_Key(const QKeyEvent *e) {
         return KVO_KEY_UP;
     case Qt::Key_Down:
         return KVO_KEY_DOWN;
-    case Qt::Key_Home:
-        return KVO_KEY_HOME;
+    case Qt::Key_Home: // with Ctrl: the text's start
+        return e->modifiers() & Qt::ControlModifier ? 375 : KVO_KEY_HOME;
     case Qt::Key_End:
-        return KVO_KEY_END;
+        return e->modifiers() & Qt::ControlModifier ? 373 : KVO_KEY_END;
     case Qt::Key_PageUp:
         return KVO_KEY_PAGE_UP;
     case Qt::Key_PageDown:

@@ -869,9 +869,6 @@ void Set_Up_Pages() {
     Set_View_Area_Pass_After_Edit(viewArea, 1);
     // A key pressed over the page ends the wait: F1 asks for the sheet's help.
     Set_View_Area_Exit_On_Key(viewArea, 1);
-    // The bar's pictures are drawn transparently: without the sheet's face
-    // under each one, a hover or pressed picture would stay under the next.
-    Set_Icon_Menu_Background_Fill(1);
 }
 
 void Build_Page(int sheet, int x, int y) {
