@@ -91,7 +91,8 @@ double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, 
                 cNom = std::max(cNom, cNomB);
                 if (longBars) {
                     cNomL = phiL + bondExtra + deltaCb;
-                    cNomLEffective = cNomL - phiL / 2 - phiB;
+                    // The bars lie inside the stirrups: their cover is the stirrups' plus phi_b.
+                    cNomLEffective = cNomL - phiB;
                     cNom = std::max(cNom, cNomLEffective);
                 }
             } else {
@@ -175,8 +176,7 @@ double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, 
                     Write_Oli_Text(printList, "\n");
                 }
                 if (stirrups && longBars)
-                    Write_Oli_Text(printList,
-                                   "%s  ê c╬\\nom,b╬r = c╬\\nom,l╬r-î╬\\s╬r/2-î╬\\sb╬r = %.0lf mm\n"_cp,
+                    Write_Oli_Text(printList, "%s  ê c╬\\nom,b╬r = c╬\\nom,l╬r-î╬\\sb╬r = %.0lf mm\n"_cp,
                                    prefix, cNomLEffective);
                 Write_Oli_Text(printList, "%sBetondeckung", prefix);
                 if (stirrups) Write_Oli_Text(printList, "%s", " zur Bügelbewehrung"_cp);

@@ -258,17 +258,26 @@ double Get_Anchorage_Length(int norm, int steelIndex, double fyk, double gammaS,
         }
         design = std::max(unclamped, minimum);
         if (printList) {
-            if (german) {
+            // The minimum is printed under every norm, so that a length it
+            // raises can be traced in the derivation.
+            if (german || kind == 1) {
+                const double factor = german ? minFactor : 15.0;
                 Write_Oli_Text(
                     printList,
                     "Mindestverankerungslänge für ║╬\\i╬r = %.2lf: l╬\\b,min╬r = max(0.3%s║╬\\i╬r%sl╬\\b,rqd╬r = %.2lf cm; %s%sî╬\\s╬r = %.2lf cm"_cp,
-                    alpha, Dot(), Dot(), 0.3 * alpha * lbRqd, Factor_Text(minFactor).text, Dot(),
-                    minFactor * diameter);
+                    alpha, Dot(), Dot(), 0.3 * alpha * lbRqd, Factor_Text(factor).text, Dot(),
+                    factor * diameter);
                 if (kind == 1) Write_Oli_Text(printList, "; 20 cm");
                 Write_Oli_Text(printList, ") = %.2lf cm\n", minimum);
+            } else {
+                Write_Oli_Text(
+                    printList,
+                    "Mindestverankerungslänge: l╬\\b,min╬r = max(0.3%sl╬\\b,rqd╬r = %.2lf cm; 10%sî╬\\s╬r = %.2lf cm; 10 cm) = %.2lf cm\n"_cp,
+                    Dot(), 0.3 * lbRqd, Dot(), 10.0 * diameter, minimum);
             }
             Write_Oli_Text(printList, "Bemessungswert der Verankerungslänge für ║╬\\i╬r = %.2lf"_cp, alpha);
-            if (german && std::fabs(asRequired - asProvided) > 0.01) {
+            // The area ratio stands in the line whenever it enters the length.
+            if (std::fabs(asRequired - asProvided) > 0.01) {
                 Write_Oli_Text(printList, ", A╬\\s,erf╬r = %.2lf cm², A╬\\s,vorh╬r = %.2lf cm²:\n"_cp,
                                asRequired, asProvided);
                 Write_Oli_Text(printList, "  l╬\\b╬r = A╬\\s,erf╬r/A╬\\s,vorh╬r%s"_cp, Dot());

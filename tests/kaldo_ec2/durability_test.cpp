@@ -41,9 +41,12 @@ TEST_F(Ec2Test, NominalCoverFollowsClassDeviationAndBondRules) {
         {"XC2 DE", true, XC2, 0, 0, 3.5},
         // DE: XD1 40 + 15 = 55.
         {"XD1 DE", true, XD1, 0, 0, 5.5},
-        // DE, XC1: plain 20; stirrups 10 + 10 = 20; bars 28 + 10 = 38, on the
-        // stirrup cover 38 - 14 - 10 = 14 -> 20.
-        {"XC1 DE stirrups 10, bars 28", true, XC1, 2.8, 1.0, 2.0},
+        // DE, XC1: plain 20; stirrups 10 + 10 = 20; bars 28 + 10 = 38 to the bars
+        // inside the stirrups, on the stirrup cover 38 - 10 = 28 -> 28.
+        {"XC1 DE stirrups 10, bars 28", true, XC1, 2.8, 1.0, 2.8},
+        // EC, XC1: plain 15 + 10 = 25; stirrups 8 + 10 = 18; bars 28 + 10 = 38,
+        // on the stirrup cover 38 - 8 = 30 -> 30 (38 - 14 - 8 = 16 left the bars 33 mm).
+        {"XC1 EC stirrups 8, bars 28", false, XC1, 2.8, 0.8, 3.0},
         // DE, XC4: 25 + 15 = 40; stirrups 12 + 10 = 22 -> 40.
         {"XC4 DE stirrups 12", true, XC4, 0, 1.2, 4.0},
     };
@@ -61,7 +64,7 @@ TEST_F(Ec2Test, NominalCoverFollowsClassDeviationAndBondRules) {
 //   EC, XC1 (15 + 10 = 25), bar 25 only: max(25, 25 + 5 + 10 = 40) = 40 (normal: 35).
 //   EC, X0 (10 + 10 = 20), stirrups 12: 12 + 5 + 10 = 27 (normal: 22).
 //   DE, XC1 (20), stirrups 10, bars 28: c_nom,b = 10 + 5 + 10 = 25, c_nom,l = 28 + 5 + 10 = 43,
-//     on the stirrup cover 43 - 14 - 10 = 19 -> 25 (normal: 20).
+//     on the stirrup cover 43 - 10 = 33 -> 33 (normal: 38 - 10 = 28).
 //   DE, XC4 (25 + 15 = 40), bar 32 only: 32 + 5 + 10 = 47 (normal: 42).
 TEST_F(Ec2Test, LightweightConcreteBondCoverIsFiveMillimetresLarger) {
     struct Case {
@@ -72,7 +75,7 @@ TEST_F(Ec2Test, LightweightConcreteBondCoverIsFiveMillimetresLarger) {
     } cases[] = {
         {"EC XC1 bar 25", false, XC1, 2.5, 0, 3.5, 4.0},
         {"EC X0 stirrups 12", false, X0, 0, 1.2, 2.2, 2.7},
-        {"DE XC1 stirrups 10, bars 28", true, XC1, 2.8, 1.0, 2.0, 2.5},
+        {"DE XC1 stirrups 10, bars 28", true, XC1, 2.8, 1.0, 2.8, 3.3},
         {"DE XC4 bar 32", true, XC4, 3.2, 0, 4.2, 4.7},
     };
     for (const Case &c : cases) {
@@ -94,8 +97,8 @@ TEST_F(Ec2Test, LightweightConcreteBondCoverIsFiveMillimetresLarger) {
     EXPECT_NE(
         text.find(" c╬\\min,l╬r = î╬\\s╬r+5 mm = 33 mm, úc = 10 mm, c╬\\nom,l╬r = c╬\\min,l╬r+úc = 43 mm"_cp),
         std::string::npos);
-    EXPECT_NE(text.find("c╬\\nom,b╬r = c╬\\nom,l╬r-î╬\\s╬r/2-î╬\\sb╬r = 19 mm"_cp), std::string::npos);
-    EXPECT_NE(text.find("Betondeckung zur Bügelbewehrung: c╬\\nom╬r = 25 mm ¾ c╬\\v╬r = 25 mm"_cp),
+    EXPECT_NE(text.find("c╬\\nom,b╬r = c╬\\nom,l╬r-î╬\\sb╬r = 33 mm"_cp), std::string::npos);
+    EXPECT_NE(text.find("Betondeckung zur Bügelbewehrung: c╬\\nom╬r = 33 mm > c╬\\v╬r = 25 mm"_cp),
               std::string::npos);
 }
 
@@ -162,13 +165,14 @@ TEST_F(Ec2Test, AttackClassAlonePrintsItsThreeLines) {
 TEST_F(Ec2Test, DetailedPrintShowsTheBondDerivation) {
     Use_German_Annex();
     const std::string text = Printed(
-        [&](std::FILE *f) { Check_Durability_Cover(XC1, 0, 0, 2.8, 1.0, 0, 30.0, 2.5, nullptr, f, 2, 0); });
+        [&](std::FILE *f) { Check_Durability_Cover(XC1, 0, 0, 2.8, 1.0, 0, 30.0, 3.0, nullptr, f, 2, 0); });
     EXPECT_NE(text.find("c╬\\nom╬r = c╬\\min╬r+úc = 20 mm"_cp), std::string::npos) << text;
     EXPECT_NE(text.find("c╬\\nom,b╬r = c╬\\min,b╬r+úc = 20 mm"_cp), std::string::npos);
     EXPECT_NE(text.find("c╬\\nom,l╬r = c╬\\min,l╬r+úc = 38 mm"_cp), std::string::npos);
-    EXPECT_NE(text.find("= 14 mm"), std::string::npos);
-    EXPECT_NE(text.find("Betondeckung zur Bügelbewehrung: c╬\\nom╬r = 20 mm"_cp), std::string::npos);
-    // 25 >= 20: ok; f_ck 30 >= 16 of C16/20: ok.
+    // The bars inside the stirrups ask 38 - 10 = 28 mm of the stirrups' cover.
+    EXPECT_NE(text.find("  ê c╬\\nom,b╬r = c╬\\nom,l╬r-î╬\\sb╬r = 28 mm\n"_cp), std::string::npos);
+    EXPECT_NE(text.find("Betondeckung zur Bügelbewehrung: c╬\\nom╬r = 28 mm"_cp), std::string::npos);
+    // 30 >= 28: ok; f_ck 30 >= 16 of C16/20: ok.
     EXPECT_NE(text.find("mit f╬\\ck╬r = 16.0 N/mm²"_cp), std::string::npos);
     EXPECT_EQ(text.find("nicht ok"), std::string::npos);
 }

@@ -276,6 +276,72 @@ TEST_F(Anchorage, InclinedBarsOfAnIndirectLoad) {
     EXPECT_DOUBLE_EQ(model.reinforcement.chosenAnchorageInclined, model.reqAnchorInclined);
 }
 
+// The inclined bars and the anchorage loops end in one section each, so their
+// laps take alpha_6 of rho_1 = 100 % (EN 1992-1-1 Table 8.3: 1.5; DIN EN
+// 1992-1-1/NA Table 8.3DE: 2.0 from 16 mm, 1.4 below), not of the ratio of
+// their area to the bars they are lapped with.
+//   Inclined loops of 16 mm lapped with the column's 2 x 20 mm (6.2832 cm2) in
+//   good bond: l_b,rqd = (2.0/4) * 434.7826/3.68426 = 59.0057 cm.
+//   EC, A_s,s = 0.4 * 6.2832: l_0 = 1.5 * 0.4 * 59.0057 = 35.40 -> 35.4 cm above
+//     max(0.3 * 1.5 * 59.0057 = 26.55, 15 * 2.0 = 30, 20) (the ratio's sqrt(1.6)
+//     = 1.265 gave 29.85 and the minimum 30.0 cm).
+//   DE, A_s,s = 0.32 * 6.2832: l_0 = 2.0 * 0.32 * 59.0057 = 37.76 -> 37.8 cm above
+//     max(0.3 * 2.0 * 59.0057 = 35.40, 30, 20) (the mix 1.4 gave 26.43 and 30.0 cm).
+//   Loops of 10 mm of a support corbel lapped with the beam's 2 x 20 mm, EC: the
+//     tie of 1.0 cm2 needs the loops (l_b = 20.0 cm > 6.8 cm), their 10.0 cm fit
+//     into 12.6 cm; l_0 = 1.5 * (1.0/6.2832) * 59.0057 = 14.09 cm below
+//     max(26.55, 30, 20) = 30.0 cm (the ratio 0.159 gave alpha_6 = 1.0).
+TEST_F(Anchorage, InclinedBarsAndLoopsAreLappedAsAWhole) {
+    struct Case {
+        bool german;
+        double rho, alpha6, lap;
+    } cases[] = {{false, 0.4, 1.5, 35.4}, {true, 0.32, 2.0, 37.8}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.german ? "DE" : "EC");
+        c.german ? Use_German_Annex() : Use_Ec_Standard();
+        model.loadTransfer = 1;
+        Prepare(3.0);
+        model.envInclined = c.rho * model.reinforcement.providedLongTop;
+        ASSERT_NEAR(model.reinforcement.providedLongTop, 6.2832, 1e-4);
+        const std::string text = Printed([&](std::FILE *f) {
+            model.printControl.printIntermediateResults = 1;
+            Compute_Anchorage_Lengths(&model, f, 1);
+        });
+        EXPECT_DOUBLE_EQ(model.reqAnchorInclined, c.lap);
+        const std::size_t lap = text.find("Übergreifungslänge der Schrägbewehrung in der Stütze"_cp);
+        ASSERT_NE(lap, std::string::npos);
+        EXPECT_NE(text.find("╦╬\\1╬r = 100 % (alle Stäbe in einem Schnitt gestoßen)"_cp, lap),
+                  std::string::npos);
+        char factor[96];
+        std::snprintf(factor, sizeof factor, "%s = %.2f, %s = 1, %s = %.2f",
+                      "║╬\\i╬r = ║╬\\1╬r╬/.╬r║╬\\6╬r"_cp, c.alpha6, "║╬\\1╬r"_cp, "║╬\\6╬r"_cp, c.alpha6);
+        EXPECT_NE(text.find(factor, lap), std::string::npos) << text;
+        EXPECT_EQ(text.find("vorh A╬\\so╬r"_cp), std::string::npos);
+    }
+
+    Use_Ec_Standard();
+    model.loadTransfer = 0;
+    model.corbelSystem = 1;
+    model.memberHeight = 80;
+    Prepare(3.0);
+    model.envFieldAnchorage = 1.0;
+    const std::string text = Printed([&](std::FILE *f) {
+        model.printControl.printIntermediateResults = 1;
+        Compute_Anchorage_Lengths(&model, f, 1);
+    });
+    ASSERT_EQ(model.anchorBodiesBeamTie, 0);
+    EXPECT_DOUBLE_EQ(model.reqAnchorBeamTie, 10.0);
+    EXPECT_DOUBLE_EQ(model.reqLapLength, 30.0);
+    const std::size_t lap = text.find("Übergreifungslänge der Verankerungsbewehrung im Träger"_cp);
+    ASSERT_NE(lap, std::string::npos) << text;
+    EXPECT_NE(
+        text.find(
+            "╦╬\\1╬r = 100 % (alle Stäbe in einem Schnitt gestoßen): ║╬\\i╬r = ║╬\\1╬r╬/.╬r║╬\\6╬r = 1.50"_cp,
+            lap),
+        std::string::npos)
+        << text;
+}
+
 TEST_F(Anchorage, SwitchedOffOrSilent) {
     model.reinforcement.computeAnchorage = 0;
     model.reinforcement.chosenAnchorageMainTie = 0.0;

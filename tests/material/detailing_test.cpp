@@ -358,7 +358,30 @@ TEST(Anchorage, PrintsTheDerivation) {
     };
     for (const char *line : lines)
         EXPECT_NE(text.find(line), std::string::npos) << line;
-    EXPECT_EQ(text.find("Mindestverankerungsl"), std::string::npos);
+    // The minimum of Eq. (8.6) stands in the derivation under EN as well:
+    // max(0.3 * 57.1839 = 17.16, 10 * 1.6 = 16, 10) = 17.16 cm.
+    EXPECT_NE(
+        text.find(
+            "Mindestverankerungslänge: l╬\\b,min╬r = max(0.3╬/.╬rl╬\\b,rqd╬r = 17.16 cm; 10╬/.╬rî╬\\s╬r = 16.00 cm; 10 cm) = 17.16 cm\n"_cp),
+        std::string::npos)
+        << text;
+
+    // An EN lap (kind 1) with alpha_6 = 1.5 and A_s,erf/A_s,vorh = 1/2: the minimum of
+    // Eq. (8.11) max(0.3 * 1.5 * 57.1839 = 25.73, 15 * 1.6 = 24, 20) = 25.73 cm, and the
+    // length with the ratio it holds, 0.5 * 1.5 * 57.1839 = 42.89 cm (not 1.5 * 57.18 = 85.78).
+    PrintCapture lap;
+    Get_Anchorage_Length(4, 4, 500, 1.15, 9, 30, 2200, 0, 1.5, geometry, 1.6, 1, 2, 1.5, 15, nullptr, nullptr,
+                         1, &annex, nullptr, lap.file());
+    EXPECT_NE(
+        lap.text().find(
+            "Mindestverankerungslänge für ║╬\\i╬r = 1.50: l╬\\b,min╬r = max(0.3╬/.╬r║╬\\i╬r╬/.╬rl╬\\b,rqd╬r = 25.73 cm; 15╬/.╬rî╬\\s╬r = 24.00 cm; 20 cm) = 25.73 cm\n"_cp),
+        std::string::npos)
+        << lap.text();
+    EXPECT_NE(lap.text().find(", A╬\\s,erf╬r = 1.00 cm², A╬\\s,vorh╬r = 2.00 cm²:\n"_cp), std::string::npos)
+        << lap.text();
+    EXPECT_NE(
+        lap.text().find("  l╬\\b╬r = A╬\\s,erf╬r/A╬\\s,vorh╬r╬/.╬r║╬\\i╬r╬/.╬rl╬\\b,rqd╬r = 42.89 cm\n"_cp),
+        std::string::npos);
 
     // German rules with A_s,erf != A_s,vorh: the minimum line and the area ratio.
     AnnexRecordEC2 german = German_Annex();
