@@ -371,26 +371,36 @@ TEST(ShearTorsion, WallNotThinnerThanTwiceTheAxisDistance) {
 // f_ctd = alpha_ct f_ctk,0.05/gamma_c (EN 1992-1-1, Eq. (3.16)) with the
 // annex's alpha_ct, f_ctk,0.05 = 0.7*2.9 = 2.03 N/mm2: EC-Standard 1.0 ->
 // 1.3533, German annex 0.85 -> 1.1503; a bridge set takes the annex's EN
-// 1992-2 value (here set to 0.9 -> 1.218). The joint's resistance without
-// reinforcement follows: c f_ctd b_i with c = 0.2 (smooth), b_i = 300 mm.
+// 1992-2 value (here set to 0.9 -> 1.218); a lightweight concrete takes the
+// annex's alpha_lct (11.3.5(2), 0.85 in both shipped files) under either annex.
+// The joint's resistance without reinforcement follows: c f_ctd eta_1 b_i with
+// c = 0.2 (smooth), b_i = 300 mm.
 TEST(ShearTrussModel, DesignTensileStrengthOfTheAnnex) {
     struct Case {
         ShearFamily family;
-        bool bridge;
+        bool bridge, lightweight;
         double alphaCt;
-    } cases[] = {{ShearFamily::EcStandard, false, 1.0},
-                 {ShearFamily::GermanAnnex, false, 0.85},
-                 {ShearFamily::EcStandard, true, 0.9}};
+    } cases[] = {{ShearFamily::EcStandard, false, false, 1.0},
+                 {ShearFamily::GermanAnnex, false, false, 0.85},
+                 {ShearFamily::EcStandard, true, false, 0.9},
+                 {ShearFamily::EcStandard, false, true, 0.85},
+                 {ShearFamily::GermanAnnex, false, true, 0.85}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.alphaCt);
         ShearTestSet t(c.family);
         if (c.bridge) t.set.en1992Part2 = 1, t.set.annex->alphaCtBridge = 0.9;
+        if (c.lightweight) {
+            t.set.concretes[0].lightweight = 1;
+            t.set.annex->alphaCt = 1.0; // so that only alpha_lct can give 0.85
+            t.set.annex->alphaLct = 0.85;
+        }
         ShearDesignRecord r = Beam(&t.set, 300.0);
         r.interfaceCheck = 1;
         r.interfaceRoughness = 2;
         Design_Shear_Section(1, &r);
         EXPECT_NEAR(r.designTensileStrength, c.alphaCt * 0.7 * 2.9 / 1.5, 1e-12);
-        EXPECT_NEAR(r.interfaceResistance, 0.2 * c.alphaCt * 0.7 * 2.9 / 1.5 * 300.0, 1e-9);
+        EXPECT_NEAR(r.interfaceResistance,
+                    0.2 * c.alphaCt * 0.7 * 2.9 / 1.5 * t.set.concretes[0].eta1 * 300.0, 1e-9);
     }
 }
 
