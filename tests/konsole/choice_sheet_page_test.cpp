@@ -154,6 +154,30 @@ TEST_F(ChoiceSheetPage, RequiredValuesOnlyWithOnlineUpToDateAndSoundResults) {
     EXPECT_EQ(failedValue.below, 0) << "no sign before a failed value";
 }
 
+// A beam corbel's tie is anchored in its beam, as the report says, although the
+// data check files every beam corbel as connected at a column.
+TEST_F(ChoiceSheetPage, MainTieAnchorageSubscriptNamesTheMemberItLiesIn) {
+    static int columnSubscripts[2] = {-1, -1}, beamSubscripts[2] = {-1, -1};
+    After_Build() = [](int sheet) {
+        if (sheet != 3 || columnSubscripts[0] >= 0) return;
+        positionModel.onlineCalculation = 1;
+        dialogState.resultsUpToDate = 1;
+        positionModel.reqAnchorMainTie = 20.0;
+        for (int i = 0; i < 2; ++i) {
+            positionModel.corbelExecution = i == 0 ? kExecutionSingle : kExecutionBeam;
+            Real_Build()(3, 0, 0);
+            columnSubscripts[i] = Texts("b,s");
+            beamSubscripts[i] = Texts("b,t");
+        }
+        End(false);
+    };
+    EXPECT_EQ(Run_On_Sheet_3(), 0);
+    EXPECT_EQ(columnSubscripts[0], 2) << "the chosen and the required length at a column";
+    EXPECT_EQ(beamSubscripts[0], 0);
+    EXPECT_EQ(columnSubscripts[1], 0);
+    EXPECT_EQ(beamSubscripts[1], 2) << "the chosen and the required length in the beam";
+}
+
 TEST_F(ChoiceSheetPage, LayerTypedAsOnePointNineFiveBarsIsStoredAsTwo) {
     static int barsAfter = -1, rowAfter = -1;
     static bool typed = false;

@@ -341,8 +341,9 @@ void Main_Tie_Group(const Sheet &s, int *y) {
         *y += s.step;
     }
     if (std::abs(m->reqAnchorMainTie) > 0.01) {
-        Length_Row(s, x, *y, "Verankerungslänge"_cp, "l", atColumn ? "b,s" : "b,t", &c.chosenAnchorageMainTie,
-                   &m->reqAnchorMainTie);
+        // A beam corbel's tie lies in its beam, whatever connection the data check filed.
+        Length_Row(s, x, *y, "Verankerungslänge"_cp, "l", atColumn && !Is_Beam_Corbel(*m) ? "b,s" : "b,t",
+                   &c.chosenAnchorageMainTie, &m->reqAnchorMainTie);
         *y += s.step;
     }
     const bool rollerK = std::abs(m->reqRollerMainTieCorbel) > 0.01;
