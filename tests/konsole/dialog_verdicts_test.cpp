@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -517,6 +518,56 @@ TEST_F(InputsNamed, ABeamCorbelStaysWithinItsBeam) {
     const auto refusals = Messages_Titled("Eingabe abgewiesen");
     ASSERT_EQ(refusals.size(), 1u);
     EXPECT_EQ(refusals[0]->lines.at(1), "Die Eingabe von h_k ist eine Zahl von 0.1 bis 60 cm.");
+}
+
+} // namespace
+
+namespace {
+
+class ForceTableNames : public kvo::dialogtest::PagesRun {};
+
+// A row without a name (as every new row is) shows an empty name of full
+// length: a click lands at its start, and the typed name is stored as typed,
+// without blanks at its ends.
+TEST_F(ForceTableNames, ANewRowsNameIsEmptyAndATypedNameIsStoredTrimmed) {
+    static std::size_t shownLength = 99;
+    static int fieldLength = -1;
+    static int phase = 0;
+    phase = 0;
+    After_Build() = [](int sheet) {
+        if (Builds() == 1) {
+            std::snprintf(positionModel.designLoads[2].name, sizeof positionModel.designLoads[2].name, " ");
+            host::Script_Sheet_Press(kRegisterIds[1]);
+        } else if (sheet == 2 && phase == 0) {
+            phase = 1;
+            void *r = Get_First_Table_Row(forcePage.forceTables[0]);
+            r = Get_Next_Table_Row(forcePage.forceTables[0]);
+            auto *row = static_cast<ForceTableRow *>(Get_Next_Table_Row(forcePage.forceTables[0]));
+            ASSERT_TRUE(r && row);
+            shownLength = std::strlen(row->name);
+            const int area = Get_Main_View_Area();
+            const ViewArea *a = Get_View_Area(area);
+            int ox = 0, oy = 0, sx = 0, sy = 0;
+            Get_View_Area_Screen_Origin(area, &ox, &oy);
+            Get_View_Area_Scroll_Position(area, &sx, &sy);
+            for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
+                if (item->type == kItemTextField && item->text == row->name) {
+                    fieldLength = item->aux;
+                    const int x = ox + item->x0 - sx + 4, y = oy + item->y0 - sy - 4;
+                    host::Script_Mouse_Move(x, y);
+                    host::Script_Click(x, y);
+                    host::Script_Short_Edit_Text("  Wind links  ", 0);
+                }
+        } else if (phase == 1) {
+            phase = 2;
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(shownLength, 0u);
+    EXPECT_EQ(fieldLength, 40) << "the field takes the 40 characters of a name";
+    EXPECT_STREQ(positionModel.designLoads[2].name, "Wind links");
 }
 
 } // namespace

@@ -587,6 +587,7 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
     Add_Field_Range(&row->forceA, ranges[1], nullptr);
     Set_Field_Check_Callback(area, Check_Field_Range);
     Add_View_Text_Field(area, x + 211, yy, row->name, fontNormal, colourBlue, &activityCellAlways);
+    Set_Text_Field_Length(area, kForceRowNameSize - 1);
     if (!c.fatigue && c.showResults) {
         // A failed design shows the failure marker, as sheet 3 does.
         if (row->resultTotal < -0.1)
