@@ -570,4 +570,26 @@ TEST_F(ForceTableNames, ANewRowsNameIsEmptyAndATypedNameIsStoredTrimmed) {
     EXPECT_STREQ(positionModel.designLoads[2].name, "Wind links");
 }
 
+// The annex editor button with the shipped annex of the sample active: the
+// editor edits own annexes only, and the window says so and how to make one.
+TEST_F(DialogMessages, TheAnnexEditorButtonSaysWhyAShippedAnnexIsNotEdited) {
+    After_Build() = [](int) {
+        if (Builds() != 1) return;
+        Toolbar_Click(1); // "nationaler Anhang zum EC"
+        // The editor's picture button in the selection sheet's header strip.
+        const int x0 = NPIXEL_X / 2 - 145, y0 = NPIXEL_Y / 2 - 144;
+        host::Script_Sheet_Press(4);
+        host::Script_Click(x0 + 12 + 255, y0 + 35 + 10);
+        host::Script_Sheet_Press(2); // OK
+        End(false);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    const auto notes = Messages_Titled("Anwendungsdokumente bearbeiten");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0]->lines.at(0),
+              "Das Anwendungsdokument \"Deutschland\" wird mit dem Programm geliefert");
+    EXPECT_NE(notes[0]->lines.at(3).find("Deutschland.NAD"), std::string::npos) << "how to make one";
+}
+
 } // namespace
