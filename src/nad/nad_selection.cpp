@@ -73,7 +73,7 @@ void Start_Annex_Editor() {
                           "Ein eigenes Dokument entsteht als Kopie eines gelieferten:",
                           "kopieren Sie " + Annex_File_Path(0, "Deutschland"),
                           "nach " + Annex_File_Path(users + 1, nullptr) + " und ändern Sie darin"_cp,
-                          "den Namen in der zweiten Zeile (zwischen « und »)."_cp,
+                          "den Namen zwischen « und » am Anfang der Datei."_cp,
                           "Es erscheint dann in dieser Liste und kann bearbeitet werden."});
         return;
     }
