@@ -58,6 +58,14 @@ void Show_Editor_Note(std::initializer_list<std::string> lines) {
     Draw_Message();
 }
 
+// A path as the user reads it: one kind of separator, that of its folder.
+std::string Shown_Path(std::string path) {
+    if (path.find('/') != std::string::npos)
+        for (char &c : path)
+            if (c == '\\') c = '/';
+    return path;
+}
+
 // The editor edits the user's own annexes only: for a shipped one the sheet
 // says so and how an own annex is made, and a tool that cannot start is named.
 void Start_Annex_Editor() {
@@ -68,20 +76,22 @@ void Start_Annex_Editor() {
         int users = 0;
         for (int i = 0; i < annexList.count; ++i)
             if (annexList.fileNumbers[i] > 0) ++users;
-        Show_Editor_Note({"Das Anwendungsdokument \"" + name + "\" wird mit dem Programm geliefert"_cp,
-                          "und kann nicht bearbeitet werden: bearbeitet werden nur eigene Dokumente."_cp,
-                          "Ein eigenes Dokument entsteht als Kopie eines gelieferten:",
-                          "kopieren Sie " + Annex_File_Path(0, "Deutschland"),
-                          "nach " + Annex_File_Path(users + 1, nullptr) + " und ändern Sie darin"_cp,
-                          "den Namen zwischen « und » am Anfang der Datei."_cp,
-                          "Es erscheint dann in dieser Liste und kann bearbeitet werden."});
+        Show_Editor_Note(
+            {"Das Anwendungsdokument \"" + name + "\" wird mit dem Programm geliefert"_cp,
+             "und kann nicht bearbeitet werden: bearbeitet werden nur eigene Dokumente."_cp,
+             "Ein eigenes Dokument entsteht als Kopie eines gelieferten:",
+             "kopieren Sie " + Shown_Path(Annex_File_Path(0, "Deutschland")),
+             "nach " + Shown_Path(Annex_File_Path(users + 1, nullptr)) + " und ändern Sie darin"_cp,
+             "den Namen zwischen « und » am Anfang der Datei."_cp,
+             "Es erscheint dann in dieser Liste und kann bearbeitet werden."});
         return;
     }
     const char *exec = KVOGetEnv("EXEC");
     const std::string tool = std::string(exec != nullptr ? exec : "") + "\\Tirolex";
     const char *const arguments[] = {tool.c_str(), name.c_str(), nullptr};
     if (exec == nullptr || KVOSpawnv(0, tool.c_str(), arguments) == -1)
-        Show_Editor_Note({"Der Editor der Anwendungsdokumente kann nicht gestartet werden:", tool});
+        Show_Editor_Note(
+            {"Der Editor der Anwendungsdokumente kann nicht gestartet werden:", Shown_Path(tool)});
 }
 
 int Centred(int centre, int size) { return centre - size / 2; }

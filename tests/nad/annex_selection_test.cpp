@@ -189,8 +189,8 @@ TEST_F(SelectionSheet, EditorToolGetsItsArgumentVector) {
     EXPECT_EQ(note.title, "Anwendungsdokumente bearbeiten");
     ASSERT_GE(note.lines.size(), 5u);
     EXPECT_EQ(note.lines[1], "und kann nicht bearbeitet werden: bearbeitet werden nur eigene Dokumente."_cp);
-    // The next free number of the user's annexes: Buero Nord is number 1.
-    EXPECT_EQ(note.lines[4], "nach " + Annex_File_Path(2, nullptr) + " und ändern Sie darin"_cp);
+    // The next free number of the user's annexes (Buero Nord is number 1), with one kind of separator.
+    EXPECT_EQ(note.lines[4], "nach " + dram() + "/NADS/2.NAD und ändern Sie darin"_cp);
 }
 
 // The list, selection and warning sheets as a person sees them, with the
