@@ -334,6 +334,30 @@ TEST_F(DesignInWindow, AFailedRowGetsItsReasonInTheWindow) {
     EXPECT_TRUE(second.Has("nicht ok, Lk anzeigen"));
 }
 
+// Twelve rows that all fail: the first ten say why, the others are counted.
+TEST_F(DesignInWindow, ManyFailedRowsAreListedUpToTenAndCounted) {
+    static std::vector<std::string> failures;
+    failures.clear();
+    After_Build() = [](int sheet) {
+        if (Builds() == 1) {
+            positionModel.bearingLength = positionModel.bearingWidth = 5;
+            Alloc_Load_List(&positionModel, 12, kDesignLoadList);
+            for (int i = 0; i < 12; ++i)
+                positionModel.designLoads[i].verticalForce = 400000;
+            Mark_Results_Stale(&positionModel);
+            host::Script_Sheet_Press(kRegisterIds[1]);
+        } else if (sheet == 2 && failures.empty()) {
+            failures = Last_Design_Verdict().failures;
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(failures.size(), 11u);
+    EXPECT_EQ(failures[9].rfind("Lk 10: Lagerpressung", 0), 0u) << failures[9];
+    EXPECT_EQ(failures[10], "weitere Lk mit Fehler bei der Bemessung: 2");
+}
+
 // The second row carries far more than any corbel: its design fails while
 // the first stays governing by its area. The marker moves to the failed
 // row, and its button shows that row.

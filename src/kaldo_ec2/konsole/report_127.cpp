@@ -55,6 +55,8 @@ constexpr int kLongTableRows = 20; // more rows than this ask the viewer for roo
 int headingLevel = 1;
 std::vector<char> failedRows;
 DesignVerdict verdict;
+// Failed rows whose reasons the window lists; more are counted.
+constexpr int kReasonRowsMax = 10;
 
 // Runs a print step into memory and gives its text lines as plain text; the
 // step runs once, whether or not the memory could be had.
@@ -174,7 +176,16 @@ int Design_Row(Pass &p, int row, std::FILE *file, int level) {
     }
     // The calculation pass keeps why the row failed, as its section in the report says it.
     const bool areasFailed = p.m->results && Is_Failed_Load_Case(p.m->results[row]);
-    if (!p.file && (failed || areasFailed)) {
+    if (!p.file && (failed || areasFailed) && ++verdict.failedRows > kReasonRowsMax) {
+        // The first rows say why; the others are counted, not designed once more.
+        char line[96];
+        std::snprintf(line, sizeof line, "weitere Lk mit Fehler bei der Bemessung: %d",
+                      verdict.failedRows - kReasonRowsMax);
+        if (verdict.failedRows == kReasonRowsMax + 1)
+            verdict.failures.push_back(line);
+        else
+            verdict.failures.back() = line;
+    } else if (!p.file && (failed || areasFailed)) {
         char prefix[32];
         std::snprintf(prefix, sizeof prefix, "Lk %d: ", row + 1);
         std::vector<std::string> reasons;
