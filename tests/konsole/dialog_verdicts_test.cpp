@@ -393,10 +393,10 @@ TEST_F(DesignInWindow, TheMarkerFollowsTheFailedRowAndShowsIt) {
     const std::string preview = kvo::test::Read_File(Temp("KONS0001_01.OLI"));
     EXPECT_NE(preview.find("Lk 2"), std::string::npos);
     EXPECT_EQ(preview.find("Lk 1"), std::string::npos) << "the preview of the failed row alone";
-    bool reason = false;
-    for (const std::string &f : Last_Design_Verdict().failures)
-        reason = reason || f.rfind("Lk 2: ", 0) == 0;
-    EXPECT_TRUE(reason);
+    // The engine's messages, as the row's section of the report lists them.
+    const std::vector<std::string> expected = {"Lk 2: Nachweis der Querkraft: VEd > VRd,max !",
+                                               "Lk 2: z0 ¾ 0.0, Verfahren nicht anwendbar !"_cp};
+    EXPECT_EQ(Last_Design_Verdict().failures, expected);
 }
 
 // H_Ed = -30 kN pushes the load towards the column: it relieves the tie and

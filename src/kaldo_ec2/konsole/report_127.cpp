@@ -87,10 +87,11 @@ template <class Step> std::vector<std::string> Captured_Lines(Step step) {
     return lines;
 }
 
-// A line that carries a red verdict or an error mark.
+// A line that carries a red verdict, an error mark or an engine's message
+// (its rows end with " !").
 bool Is_Failure_Line(const std::string &plain) {
     return plain.find("!!") != std::string::npos || plain.find("nicht ok") != std::string::npos ||
-           plain.find("Fehler") != std::string::npos;
+           plain.find("Fehler") != std::string::npos || (plain.size() > 2 && plain.back() == '!');
 }
 
 void Space() { Add_Oli_Space_Before(kSpace); }
