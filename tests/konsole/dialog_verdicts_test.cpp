@@ -358,6 +358,26 @@ TEST_F(DesignInWindow, ManyFailedRowsAreListedUpToTenAndCounted) {
     EXPECT_EQ(failures[10], "weitere Lk mit Fehler bei der Bemessung: 2");
 }
 
+// Without a loaded row nothing is designed: sheet 1 says so as the report does.
+TEST_F(DesignInWindow, NoLoadIsSaidOnSheetOne) {
+    static Page first;
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            for (int i = 0; i < positionModel.designLoadCount; ++i)
+                positionModel.designLoads[i].verticalForce = positionModel.designLoads[i].horizontalForce = 0;
+            Mark_Results_Stale(&positionModel);
+            host::Script_Sheet_Press(kRegisterIds[0]);
+        } else if (Builds() == 2) {
+            first = Page_Now();
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(first.Has("keine Belastung vorhanden -> Nachweis wird nicht geführt"_cp));
+    EXPECT_FALSE(first.Has("Bemessung erfolgreich"));
+}
+
 // The second row carries far more than any corbel: its design fails while
 // the first stays governing by its area. The marker moves to the failed
 // row, and its button shows that row.

@@ -530,7 +530,8 @@ void Add_Fatigue_Results(PositionModel *m, int area, int x, int *y) {
 void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *y, int width) {
     std::vector<RequiredItem> items = Collect_Required_Items(m, dialogState.resultsUpToDate);
     if (items.empty()) {
-        if (Results_Shown(m) && (Last_Design_Verdict().designed || Last_Design_Verdict().failed)) {
+        const DesignVerdict &v = Last_Design_Verdict();
+        if (Results_Shown(m) && (v.designed || v.failed || !v.notes.empty())) {
             Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
             *y += kStep;
             Add_Design_Verdict(m, area, x + 30, y);
