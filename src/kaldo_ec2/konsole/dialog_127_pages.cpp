@@ -236,7 +236,7 @@ void Field(int area, int x, int y, double *value, const char *format, const char
         // A beam corbel hangs within its beam or slab: h_k up to the member's h.
         if (Is_Beam_Corbel(positionModel)) {
             double *memberH = Beam_Member_Height(&positionModel);
-            if (value == &positionModel.corbelHeight) {
+            if (value == &positionModel.corbelHeight && *memberH > 0) {
                 taken.max = std::min(taken.max, *memberH);
                 taken.why = nullptr;
             } else if (value == memberH) {
