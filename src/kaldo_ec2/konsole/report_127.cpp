@@ -439,13 +439,20 @@ void Run_Calculation_Pass(Pass &p, int showMessages) {
     m.printControl.resultMode = p.savedMode;
     if (loaded) {
         verdict.designed = 1;
+        int compressed = 0;
         for (int row = 0; row < m.designLoadCount; ++row)
-            if (std::string note = Compressive_H_Note(&m, row); !note.empty())
+            if (std::string note = Compressive_H_Note(&m, row);
+                !note.empty() && ++compressed <= kReasonRowsMax)
                 verdict.notes.push_back(Report_Text_Plain(note));
+        if (compressed > kReasonRowsMax)
+            verdict.notes.push_back("weitere Lk mit H_Ed < 0 (nicht angesetzt): " +
+                                    std::to_string(compressed - kReasonRowsMax));
         if (Envelope(p) && Is_Corbel_Fatigue_Case(&m)) {
             // The fatigue section as the report writes it at the standard level.
             verdict.fatigue = Captured_Lines([&](std::FILE *memory) {
-                if (memory && !m.designFailed)
+                if (memory && m.designFailed)
+                    Write_Error_Line(memory, "aus Konsolbemessung: Bewehrung nicht ermittelbar");
+                else if (memory)
                     Print_Required_Reinforcement(&m, -1, memory, "aus Konsolbemessung: maximale Bewehrung",
                                                  1);
                 Run_Fatigue_Check(m, memory, 1);
