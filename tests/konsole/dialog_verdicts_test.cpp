@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -333,6 +334,50 @@ TEST_F(DesignInWindow, AFailedRowGetsItsReasonInTheWindow) {
     EXPECT_TRUE(second.Has("nicht ok, Lk anzeigen"));
 }
 
+// Twelve rows that all fail: the first ten say why, the others are counted.
+TEST_F(DesignInWindow, ManyFailedRowsAreListedUpToTenAndCounted) {
+    static std::vector<std::string> failures;
+    failures.clear();
+    After_Build() = [](int sheet) {
+        if (Builds() == 1) {
+            positionModel.bearingLength = positionModel.bearingWidth = 5;
+            Alloc_Load_List(&positionModel, 12, kDesignLoadList);
+            for (int i = 0; i < 12; ++i)
+                positionModel.designLoads[i].verticalForce = 400000;
+            Mark_Results_Stale(&positionModel);
+            host::Script_Sheet_Press(kRegisterIds[1]);
+        } else if (sheet == 2 && failures.empty()) {
+            failures = Last_Design_Verdict().failures;
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(failures.size(), 11u);
+    EXPECT_EQ(failures[9].rfind("Lk 10: Lagerpressung", 0), 0u) << failures[9];
+    EXPECT_EQ(failures[10], "weitere Lk mit Fehler bei der Bemessung: 2");
+}
+
+// Without a loaded row nothing is designed: sheet 1 says so as the report does.
+TEST_F(DesignInWindow, NoLoadIsSaidOnSheetOne) {
+    static Page first;
+    After_Build() = [](int) {
+        if (Builds() == 1) {
+            for (int i = 0; i < positionModel.designLoadCount; ++i)
+                positionModel.designLoads[i].verticalForce = positionModel.designLoads[i].horizontalForce = 0;
+            Mark_Results_Stale(&positionModel);
+            host::Script_Sheet_Press(kRegisterIds[0]);
+        } else if (Builds() == 2) {
+            first = Page_Now();
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(first.Has("keine Belastung vorhanden -> Nachweis wird nicht geführt"_cp));
+    EXPECT_FALSE(first.Has("Bemessung erfolgreich"));
+}
+
 // The second row carries far more than any corbel: its design fails while
 // the first stays governing by its area. The marker moves to the failed
 // row, and its button shows that row.
@@ -368,10 +413,10 @@ TEST_F(DesignInWindow, TheMarkerFollowsTheFailedRowAndShowsIt) {
     const std::string preview = kvo::test::Read_File(Temp("KONS0001_01.OLI"));
     EXPECT_NE(preview.find("Lk 2"), std::string::npos);
     EXPECT_EQ(preview.find("Lk 1"), std::string::npos) << "the preview of the failed row alone";
-    bool reason = false;
-    for (const std::string &f : Last_Design_Verdict().failures)
-        reason = reason || f.rfind("Lk 2: ", 0) == 0;
-    EXPECT_TRUE(reason);
+    // The engine's messages, as the row's section of the report lists them.
+    const std::vector<std::string> expected = {"Lk 2: Nachweis der Querkraft: VEd > VRd,max !",
+                                               "Lk 2: z0 ¾ 0.0, Verfahren nicht anwendbar !"_cp};
+    EXPECT_EQ(Last_Design_Verdict().failures, expected);
 }
 
 // H_Ed = -30 kN pushes the load towards the column: it relieves the tie and
@@ -517,6 +562,78 @@ TEST_F(InputsNamed, ABeamCorbelStaysWithinItsBeam) {
     const auto refusals = Messages_Titled("Eingabe abgewiesen");
     ASSERT_EQ(refusals.size(), 1u);
     EXPECT_EQ(refusals[0]->lines.at(1), "Die Eingabe von h_k ist eine Zahl von 0.1 bis 60 cm.");
+}
+
+} // namespace
+
+namespace {
+
+class ForceTableNames : public kvo::dialogtest::PagesRun {};
+
+// A row without a name (as every new row is) shows an empty name of full
+// length: a click lands at its start, and the typed name is stored as typed,
+// without blanks at its ends.
+TEST_F(ForceTableNames, ANewRowsNameIsEmptyAndATypedNameIsStoredTrimmed) {
+    static std::size_t shownLength = 99;
+    static int fieldLength = -1;
+    static int phase = 0;
+    phase = 0;
+    After_Build() = [](int sheet) {
+        if (Builds() == 1) {
+            std::snprintf(positionModel.designLoads[2].name, sizeof positionModel.designLoads[2].name, " ");
+            host::Script_Sheet_Press(kRegisterIds[1]);
+        } else if (sheet == 2 && phase == 0) {
+            phase = 1;
+            void *r = Get_First_Table_Row(forcePage.forceTables[0]);
+            r = Get_Next_Table_Row(forcePage.forceTables[0]);
+            auto *row = static_cast<ForceTableRow *>(Get_Next_Table_Row(forcePage.forceTables[0]));
+            ASSERT_TRUE(r && row);
+            shownLength = std::strlen(row->name);
+            const int area = Get_Main_View_Area();
+            const ViewArea *a = Get_View_Area(area);
+            int ox = 0, oy = 0, sx = 0, sy = 0;
+            Get_View_Area_Screen_Origin(area, &ox, &oy);
+            Get_View_Area_Scroll_Position(area, &sx, &sy);
+            for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
+                if (item->type == kItemTextField && item->text == row->name) {
+                    fieldLength = item->aux;
+                    const int x = ox + item->x0 - sx + 4, y = oy + item->y0 - sy - 4;
+                    host::Script_Mouse_Move(x, y);
+                    host::Script_Click(x, y);
+                    host::Script_Short_Edit_Text("  Wind links  ", 0);
+                }
+        } else if (phase == 1) {
+            phase = 2;
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(shownLength, 0u);
+    EXPECT_EQ(fieldLength, 40) << "the field takes the 40 characters of a name";
+    EXPECT_STREQ(positionModel.designLoads[2].name, "Wind links");
+}
+
+// The annex editor button with the shipped annex of the sample active: the
+// editor edits own annexes only, and the window says so and how to make one.
+TEST_F(DialogMessages, TheAnnexEditorButtonSaysWhyAShippedAnnexIsNotEdited) {
+    After_Build() = [](int) {
+        if (Builds() != 1) return;
+        Toolbar_Click(1); // "nationaler Anhang zum EC"
+        // The editor's picture button in the selection sheet's header strip.
+        const int x0 = NPIXEL_X / 2 - 145, y0 = NPIXEL_Y / 2 - 144;
+        host::Script_Sheet_Press(4);
+        host::Script_Click(x0 + 12 + 255, y0 + 35 + 10);
+        host::Script_Sheet_Press(2); // OK
+        End(false);
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    const auto notes = Messages_Titled("Anwendungsdokumente bearbeiten");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0]->lines.at(0),
+              "Das Anwendungsdokument \"Deutschland\" wird mit dem Programm geliefert");
+    EXPECT_NE(notes[0]->lines.at(3).find("Deutschland.NAD"), std::string::npos) << "how to make one";
 }
 
 } // namespace

@@ -237,7 +237,7 @@ void Field(int area, int x, int y, double *value, const char *format, const char
         // A beam corbel hangs within its beam or slab: h_k up to the member's h.
         if (Is_Beam_Corbel(positionModel)) {
             double *memberH = Beam_Member_Height(&positionModel);
-            if (value == &positionModel.corbelHeight) {
+            if (value == &positionModel.corbelHeight && *memberH > 0) {
                 taken.max = std::min(taken.max, *memberH);
                 taken.why = nullptr;
             } else if (value == memberH) {
@@ -531,7 +531,8 @@ void Add_Fatigue_Results(PositionModel *m, int area, int x, int *y) {
 void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *y, int width) {
     std::vector<RequiredItem> items = Collect_Required_Items(m, dialogState.resultsUpToDate);
     if (items.empty()) {
-        if (Results_Shown(m) && (Last_Design_Verdict().designed || Last_Design_Verdict().failed)) {
+        const DesignVerdict &v = Last_Design_Verdict();
+        if (Results_Shown(m) && (v.designed || v.failed || !v.notes.empty())) {
             Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
             *y += kStep;
             Add_Design_Verdict(m, area, x + 30, y);
@@ -588,6 +589,7 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
     Add_Field_Range(&row->forceA, ranges[1], nullptr);
     Set_Field_Check_Callback(area, Check_Field_Range);
     Add_View_Text_Field(area, x + 211, yy, row->name, fontNormal, colourBlue, &activityCellAlways);
+    Set_Text_Field_Length(area, kForceRowNameSize - 1);
     if (!c.fatigue && c.showResults) {
         // A failed design shows the failure marker, as sheet 3 does.
         if (row->resultTotal < -0.1)

@@ -30,10 +30,11 @@ ImportLogClock importLogClock = Local_Time_Now;
 
 std::string Import_Log_Suffix() { return std::string(Get_File_Number_Suffix()) + ".EXP"; }
 
+// The name as it is shown and typed into: without blanks at its ends (a new row's is empty).
 void Set_Row_Name(ForceTableRow *row, const char *name) {
     std::memset(row->name, 0, sizeof row->name);
-    std::snprintf(row->name, sizeof row->name, "%.*s", kForceRowNameSize - 1, name && *name ? name : " ");
-    Pad_with_Blanks(row->name, kForceRowNameSize);
+    std::snprintf(row->name, sizeof row->name, "%.*s", kForceRowNameSize - 1, name ? name : "");
+    Trim_Blanks(row->name);
 }
 
 LoadEntry *List_Of(PositionModel *model, int list, int **count) {
@@ -51,7 +52,7 @@ double Force_Table_Factor(int unit) { return unit == kForceUnitNewton ? 1.0 : 0.
 
 ForceTableRow Force_Template_Row() {
     ForceTableRow row{};
-    Set_Row_Name(&row, " ");
+    Set_Row_Name(&row, "");
     return row;
 }
 
@@ -125,10 +126,11 @@ void Copy_Force_Rows_to_Model(PositionModel *model, int list, const ForceTableRo
     for (int i = 0; i < count; ++i) {
         std::memset(loads[i].name, 0, sizeof loads[i].name);
         std::memcpy(loads[i].name, rows[i].name, kForceRowNameSize - 1);
+        // Stored as the export stores it: without blanks at its ends.
+        Trim_Blanks(loads[i].name);
         loads[i].horizontalForce = back * rows[i].forceH;
         loads[i].verticalForce = back * rows[i].forceA;
     }
-    if (count == 0) Pad_with_Blanks(loads[0].name, kForceRowNameSize);
     // Results are read row by row: their array must be as long as the list.
     if (list == kDesignLoadList && before != n) Alloc_Load_Case_Results(model);
 }

@@ -23,7 +23,7 @@ inline constexpr int kForceUnitNewton = 2;
 
 // One row of either table (fixed size: the table editor copies it).
 struct ForceTableRow {
-    char name[kForceRowNameSize]; // padded with blanks to 40 characters
+    char name[kForceRowNameSize]; // up to 40 characters, without blanks at its ends
     double forceH;                // H_Ed in the table unit
     double forceA;                // A_Ed in the table unit
     double resultTotal;           // required total of the combination, -1 failed, 0 without results
@@ -32,7 +32,7 @@ struct ForceTableRow {
 
 // Model value (N) to table value: 0.001 for kN, 1 for N.
 double Force_Table_Factor(int unit);
-// The row the append icon copies: name " " padded, forces 0.
+// The row the append icon copies: an empty name, forces 0.
 ForceTableRow Force_Template_Row();
 // One row per load of the list; with results the ULS rows carry the
 // combination's total and the governing mark.

@@ -55,6 +55,8 @@ constexpr int kLongTableRows = 20; // more rows than this ask the viewer for roo
 int headingLevel = 1;
 std::vector<char> failedRows;
 DesignVerdict verdict;
+// Failed rows whose reasons the window lists; more are counted.
+constexpr int kReasonRowsMax = 10;
 
 // Runs a print step into memory and gives its text lines as plain text; the
 // step runs once, whether or not the memory could be had.
@@ -85,10 +87,11 @@ template <class Step> std::vector<std::string> Captured_Lines(Step step) {
     return lines;
 }
 
-// A line that carries a red verdict or an error mark.
+// A line that carries a red verdict, an error mark or an engine's message
+// (its rows end with " !").
 bool Is_Failure_Line(const std::string &plain) {
     return plain.find("!!") != std::string::npos || plain.find("nicht ok") != std::string::npos ||
-           plain.find("Fehler") != std::string::npos;
+           plain.find("Fehler") != std::string::npos || (plain.size() > 2 && plain.back() == '!');
 }
 
 void Space() { Add_Oli_Space_Before(kSpace); }
@@ -174,7 +177,16 @@ int Design_Row(Pass &p, int row, std::FILE *file, int level) {
     }
     // The calculation pass keeps why the row failed, as its section in the report says it.
     const bool areasFailed = p.m->results && Is_Failed_Load_Case(p.m->results[row]);
-    if (!p.file && (failed || areasFailed)) {
+    if (!p.file && (failed || areasFailed) && ++verdict.failedRows > kReasonRowsMax) {
+        // The first rows say why; the others are counted, not designed once more.
+        char line[96];
+        std::snprintf(line, sizeof line, "weitere Lk mit Fehler bei der Bemessung: %d",
+                      verdict.failedRows - kReasonRowsMax);
+        if (verdict.failedRows == kReasonRowsMax + 1)
+            verdict.failures.push_back(line);
+        else
+            verdict.failures.back() = line;
+    } else if (!p.file && (failed || areasFailed)) {
         char prefix[32];
         std::snprintf(prefix, sizeof prefix, "Lk %d: ", row + 1);
         std::vector<std::string> reasons;
@@ -427,13 +439,20 @@ void Run_Calculation_Pass(Pass &p, int showMessages) {
     m.printControl.resultMode = p.savedMode;
     if (loaded) {
         verdict.designed = 1;
+        int compressed = 0;
         for (int row = 0; row < m.designLoadCount; ++row)
-            if (std::string note = Compressive_H_Note(&m, row); !note.empty())
+            if (std::string note = Compressive_H_Note(&m, row);
+                !note.empty() && ++compressed <= kReasonRowsMax)
                 verdict.notes.push_back(Report_Text_Plain(note));
+        if (compressed > kReasonRowsMax)
+            verdict.notes.push_back("weitere Lk mit H_Ed < 0 (nicht angesetzt): " +
+                                    std::to_string(compressed - kReasonRowsMax));
         if (Envelope(p) && Is_Corbel_Fatigue_Case(&m)) {
             // The fatigue section as the report writes it at the standard level.
             verdict.fatigue = Captured_Lines([&](std::FILE *memory) {
-                if (memory && !m.designFailed)
+                if (memory && m.designFailed)
+                    Write_Error_Line(memory, "aus Konsolbemessung: Bewehrung nicht ermittelbar");
+                else if (memory)
                     Print_Required_Reinforcement(&m, -1, memory, "aus Konsolbemessung: maximale Bewehrung",
                                                  1);
                 Run_Fatigue_Check(m, memory, 1);

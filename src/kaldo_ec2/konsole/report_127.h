@@ -66,6 +66,7 @@ struct DesignVerdict {
     std::vector<std::string> failures; // in the order the report gives them
     std::vector<std::string> notes;
     std::vector<std::string> fatigue; // empty when the check does not apply
+    int failedRows = 0;               // design rows that failed
 };
 const DesignVerdict &Last_Design_Verdict();
 // A line of the print list as plain text: colours and styles dropped, a
