@@ -213,6 +213,9 @@ TEST_F(DialogKeyboard, TheNameCellCopiesPastesAndStopsAtItsLimitSayingSo) {
         if (sheet != 2 || Builds() != 2) return;
         auto *first = static_cast<ForceTableRow *>(Get_First_Table_Row(forcePage.forceTables[0]));
         ASSERT_NE(first, nullptr);
+        // 24 characters: pasted twice behind itself they pass the 40 of the cell.
+        std::snprintf(first->name, sizeof first->name, "%s", "Eigengewicht und Verkehr");
+        Build_Table_Items(forcePage.forceTables[0]);
         before = first->name;
         Click_Once(first->name, Press::Quick);
         host::Script_Key(KVO_KEY_HOME);

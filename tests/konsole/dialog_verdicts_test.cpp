@@ -353,9 +353,14 @@ TEST_F(DesignInWindow, ManyFailedRowsAreListedUpToTenAndCounted) {
     };
     host::Script_Begin();
     EXPECT_EQ(Run(), 0);
-    ASSERT_EQ(failures.size(), 11u);
-    EXPECT_EQ(failures[9].rfind("Lk 10: Lagerpressung", 0), 0u) << failures[9];
-    EXPECT_EQ(failures[10], "weitere Lk mit Fehler bei der Bemessung: 2");
+    // Each row names the bearing check and the message table's row, as its section in the report.
+    ASSERT_EQ(failures.size(), 21u);
+    for (int row = 1; row <= 10; ++row) {
+        const std::string prefix = "Lk " + std::to_string(row) + ": ";
+        EXPECT_EQ(failures[2 * row - 2].rfind(prefix + "Lagerpressung", 0), 0u) << failures[2 * row - 2];
+        EXPECT_EQ(failures[2 * row - 1], prefix + "Betonpressung überschritten !"_cp);
+    }
+    EXPECT_EQ(failures[20], "weitere Lk mit Fehler bei der Bemessung: 2");
 }
 
 // Without a loaded row nothing is designed: sheet 1 says so as the report does.
