@@ -9,8 +9,13 @@ build=$(cd "$build" && pwd) || exit 1
 
 # Counts of an earlier run would add to this one's.
 find "$build" -name '*.gcda' -delete
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# The hostile runs start the program under a small file-size limit: a count
+# file that such a run writes first stays cut short and takes no later
+# counts, so they come last, when every count file is already whole.
+hostile='^HostileRefreshRun[.]'
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -E "$hostile"
 status=$?
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -R "$hostile" || status=$?
 
 summary="$build/coverage-summary.json"
 gcovr --root "$root" --object-directory "$build" --filter "$root/src/" \

@@ -247,9 +247,12 @@ TEST_F(WidgetTest, CanvasPrimitivesCallTheHostWithTheirScreenPoints) {
             EXPECT_GE(at, 0) << c.what << ": " << call;
             from = at < 0 ? from : at + 1;
         }
-        if (c.lines >= 0) EXPECT_EQ(Count_Prefix("pxLine"), c.lines) << c.what;
-        if (c.calls.empty())
+        if (c.lines >= 0) {
+            EXPECT_EQ(Count_Prefix("pxLine"), c.lines) << c.what;
+        }
+        if (c.calls.empty()) {
             EXPECT_EQ(Count_Prefix("pxFill"), c.what == std::string("disc") ? 1 : 0) << c.what;
+        }
     }
     // The disc: 72 points from (20, 0) on, the fourth at 15 degrees (19.32, 5.18).
     Clear_Calls();

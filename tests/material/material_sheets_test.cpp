@@ -183,6 +183,7 @@ TEST_F(SheetTest, BarAreaCalculatorCountsStepByOne) {
 
 TEST_F(SheetTest, BarAreaCalculatorTotalsAndKeepsItsCounts) {
     // Row 3 is 12 mm: 3 pi/4 0.012^2 = 3.393e-4 m2, shown as 3.39 cm2.
+    Record_Drawing(true);
     Script_Sheet_Type_Float(13, 3);
     Script_Sheet_Press(2);
     EXPECT_NEAR(Run_Bar_Area_Calculator(), 0.000339, 1e-12);
@@ -203,6 +204,13 @@ TEST_F(SheetTest, BarAreaCalculatorTotalsAndKeepsItsCounts) {
         const auto first = calls.begin() + static_cast<std::ptrdiff_t>(at);
         EXPECT_NE(std::find(calls.begin(), first, box), first) << box;
         EXPECT_NE(std::find(first - 4, first, "pxFgc -9"), first);
+        // The box holds the text's ink, so that the next value leaves nothing of this one.
+        bool inside = false;
+        for (const DrawnText &t : Host_Log().drawnTexts)
+            if (t.x == x && t.y == y)
+                inside = t.x0 >= x - 1 && t.x1 <= x + 88 && t.y0 >= y - 10 && t.y1 <= y + 3;
+        EXPECT_TRUE(inside);
+        Record_Drawing(false);
     }
     EXPECT_EQ(Last_Sheet("Bew.fläche Stabstahl"_cp)->x1 - Last_Sheet("Bew.fläche Stabstahl"_cp)->x0, 217);
     // The next call starts from the kept counts: 2 bars of 20 mm more,

@@ -154,10 +154,11 @@ TEST(LayerDesign, LayerForcesOfOnePlaneFromTheTopOrTwoPoints) {
         const double mPoints = Distribute_Layer_Force_From_Bottom(&k.set, &c.section.concrete, &c.law, -600.0,
                                                                   -2.0 + kappa * 0.1, -2.0 + kappa * 0.3, 0.1,
                                                                   0.3, &fromPoints, 0, nullptr, nullptr);
-        if (k.moment >= 0)
+        if (k.moment >= 0) {
             EXPECT_NEAR(mTop, k.moment, 1e-9) << k.what;
-        else // between all at 0.40 m and all at 0.45 m
+        } else { // between all at 0.40 m and all at 0.45 m
             EXPECT_TRUE(mTop > 600.0 * 0.40 && mTop < 270.0) << k.what << " " << mTop;
+        }
         EXPECT_GT(fromTop, 0.0) << k.what;
         EXPECT_NEAR(mEdges, mTop, 1e-9) << k.what;
         EXPECT_NEAR(mPoints, mTop, 1e-9) << k.what;
