@@ -32,22 +32,9 @@ namespace {
 namespace host = kvo::host;
 using kvo::dialogtest::After_Build;
 using kvo::dialogtest::Builds;
+using kvo::dialogtest::Field_Of;
 
 constexpr int kReturn = 13;
-
-// The screen point of the number field that edits value, or (-1, -1).
-std::pair<int, int> Field_Of(const double *value) {
-    const int area = Get_Main_View_Area();
-    const ViewArea *a = Get_View_Area(area);
-    if (!a) return {-1, -1};
-    int ox = 0, oy = 0, sx = 0, sy = 0;
-    Get_View_Area_Screen_Origin(area, &ox, &oy);
-    Get_View_Area_Scroll_Position(area, &sx, &sy);
-    for (const ViewItem *item = a->first; item; item = item->next)
-        if (item->type == kItemNumberField && item->number == value)
-            return {ox + item->x0 - sx + 4, oy + item->y0 - sy - 4};
-    return {-1, -1};
-}
 
 // A click on the field of value, as a person does it: the move ends the sheet loop.
 void Click_Field(const double *value) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialog/image_buttons.h"
@@ -28,6 +29,21 @@ namespace kvo::dialogtest {
 inline std::function<int()> &Dialog_Body() {
     static std::function<int()> body;
     return body;
+}
+
+// The screen point inside the number or text field whose target is value, or (-1, -1).
+inline std::pair<int, int> Field_Of(const void *value) {
+    const int area = Get_Main_View_Area();
+    const ViewArea *a = Get_View_Area(area);
+    if (!a) return {-1, -1};
+    int ox = 0, oy = 0, sx = 0, sy = 0;
+    Get_View_Area_Screen_Origin(area, &ox, &oy);
+    Get_View_Area_Scroll_Position(area, &sx, &sy);
+    for (const ViewItem *item = a->first; item; item = item->next)
+        if ((item->type == kItemNumberField && item->number == value) ||
+            (item->type == kItemTextField && item->text == value))
+            return {ox + item->x0 - sx + 4, oy + item->y0 - sy - 4};
+    return {-1, -1};
 }
 
 class DialogRun : public kvo::reporttest::ReportRun {

@@ -31,6 +31,7 @@ namespace {
 namespace host = kvo::host;
 using kvo::dialogtest::After_Build;
 using kvo::dialogtest::Builds;
+using kvo::dialogtest::Field_Of;
 
 std::vector<std::string> Hints_Of(DialogHintKind kind) {
     std::vector<std::string> found;
@@ -43,20 +44,6 @@ bool Drawn_Text(const std::string &part) {
     for (const std::string &c : host::Host_Log().pixelCalls)
         if (c.rfind("pxText ", 0) == 0 && c.find(part) != std::string::npos) return true;
     return false;
-}
-
-// The screen point of the number field that edits value, or (-1, -1).
-std::pair<int, int> Field_Of(const double *value) {
-    const int area = Get_Main_View_Area();
-    const ViewArea *a = Get_View_Area(area);
-    if (!a) return {-1, -1};
-    int ox = 0, oy = 0, sx = 0, sy = 0;
-    Get_View_Area_Screen_Origin(area, &ox, &oy);
-    Get_View_Area_Scroll_Position(area, &sx, &sy);
-    for (const ViewItem *item = a->first; item; item = item->next)
-        if (item->type == kItemNumberField && item->number == value)
-            return {ox + item->x0 - sx + 4, oy + item->y0 - sy - 4};
-    return {-1, -1};
 }
 
 // A click on the field of value and a number typed, ended without a key.
