@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/screen_palette.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
@@ -280,7 +281,7 @@ TEST_F(DesignInWindow, FatigueWithOneCombinationShowsTheAreasAndWhyTheDesignFail
 // table's append icon above it.
 TEST_F(DesignInWindow, SheetTwoGivesTheFatigueReasonOnceAndKeepsAGapToTheTable) {
     static Page second;
-    static int heading = -1, iconBottom = -1;
+    static int heading = -1, iconBottom = -1, reasonColour = -1;
     After_Build() = [](int sheet) {
         if (Builds() == 1) {
             Set_Fatigue_Rows({{40000, 200000}});
@@ -289,9 +290,11 @@ TEST_F(DesignInWindow, SheetTwoGivesTheFatigueReasonOnceAndKeepsAGapToTheTable) 
             second = Page_Now();
             const ViewArea *a = Get_View_Area(Get_Main_View_Area());
             for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
-                if (item->type == kItemText && item->text &&
-                    std::string(item->text) == "Ermüdungsnachweis"_cp)
-                    heading = item->y0;
+                if (item->type == kItemText && item->text) {
+                    if (std::string(item->text) == "Ermüdungsnachweis"_cp) heading = item->y0;
+                    if (std::string(item->text).find("weniger als zwei") != std::string::npos)
+                        reasonColour = item->colour;
+                }
             for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
                 if (item->type == kItemTreeImage && item->y1 < heading)
                     iconBottom = std::max(iconBottom, item->y1);
@@ -305,6 +308,7 @@ TEST_F(DesignInWindow, SheetTwoGivesTheFatigueReasonOnceAndKeepsAGapToTheTable) 
     for (const std::string &t : second.texts)
         times += t == reason ? 1 : 0;
     EXPECT_EQ(times, 1);
+    EXPECT_EQ(reasonColour, colourRed);
     EXPECT_TRUE(second.Has("Fehler bei der Bemessung !!"));
     ASSERT_GT(heading, 0);
     ASSERT_GT(iconBottom, 0);

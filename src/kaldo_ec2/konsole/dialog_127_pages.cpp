@@ -491,10 +491,18 @@ void Report_Line(int area, int x, int y, const std::string &line, bool failure) 
     Add_View_Text(area, x, y, line.c_str(), fontNormal, failure ? colourRed : colourBrown, 0);
 }
 
+// Whether a line of the fatigue section is one of the design's failures,
+// which the verdict names with the section's name in front.
+bool Is_Fatigue_Failure(const DesignVerdict &v, const std::string &fatigueLine) {
+    for (const std::string &f : v.failures)
+        if (f == fatigueLine || f == "Ermüdungsnachweis: "_cp + fatigueLine) return true;
+    return false;
+}
+
 // The status the report closes with, the reasons of a failure and the notes
-// on how an input was taken, in the report's words.
-// On a sheet that shows the fatigue section above, its failures are not
-// repeated under the status: the section already gives them in red.
+// on how an input was taken, in the report's words. On a sheet that shows the
+// fatigue section above, its failures are not repeated under the status: the
+// section already gives them in red.
 void Add_Design_Verdict(PositionModel *m, int area, int x, int *y, bool fatigueShown = false) {
     if (!Results_Shown(m)) return;
     const DesignVerdict &v = Last_Design_Verdict();
@@ -530,8 +538,7 @@ bool Add_Fatigue_Results(PositionModel *m, int area, int x, int *y) {
     Bold(area, x, *y, "Ermüdungsnachweis"_cp);
     *y += kStep;
     for (const std::string &line : v.fatigue) {
-        const bool failure = line.find("!!") != std::string::npos || line.find("Fehler") != std::string::npos;
-        Report_Line(area, x + 20, *y, line, failure);
+        Report_Line(area, x + 20, *y, line, Is_Fatigue_Failure(v, line));
         *y += kReportLineStep;
     }
     *y += kGap;
