@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/screen_palette.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
@@ -258,6 +259,47 @@ TEST_F(DesignInWindow, FatigueWithOneCombinationShowsTheAreasAndWhyTheDesignFail
     EXPECT_TRUE(first.Has(reason + " !!"));
     EXPECT_TRUE(third.Has("erf"));
     EXPECT_TRUE(third.Shows(7.44));
+}
+
+// Sheet 2 with one fatigue combination: the fatigue section gives the reason
+// in red and the status below it says the design failed, without the reason
+// a second time; the section's heading keeps a line's gap (18 px between the
+// glyphs, whose capitals reach 10 px above the baseline) to the fatigue
+// table's append icon above it.
+TEST_F(DesignInWindow, SheetTwoGivesTheFatigueReasonOnceAndKeepsAGapToTheTable) {
+    static Page second;
+    static int heading = -1, iconBottom = -1, reasonColour = -1;
+    After_Build() = [](int sheet) {
+        if (Builds() == 1) {
+            Set_Fatigue_Rows({{40000, 200000}});
+            host::Script_Sheet_Press(kRegisterIds[1]);
+        } else if (sheet == 2) {
+            second = Page_Now();
+            const ViewArea *a = Get_View_Area(Get_Main_View_Area());
+            for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
+                if (item->type == kItemText && item->text) {
+                    if (std::string(item->text) == "Ermüdungsnachweis"_cp) heading = item->y0;
+                    if (std::string(item->text).find("weniger als zwei") != std::string::npos)
+                        reasonColour = item->colour;
+                }
+            for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
+                if (item->type == kItemTreeImage && item->y1 < heading)
+                    iconBottom = std::max(iconBottom, item->y1);
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    const std::string reason = "Ermüdungsnachweis: weniger als zwei Lastkombinationen (GZG) !!"_cp;
+    int times = 0;
+    for (const std::string &t : second.texts)
+        times += t == reason ? 1 : 0;
+    EXPECT_EQ(times, 1);
+    EXPECT_EQ(reasonColour, colourRed);
+    EXPECT_TRUE(second.Has("Fehler bei der Bemessung !!"));
+    ASSERT_GT(heading, 0);
+    ASSERT_GT(iconBottom, 0);
+    EXPECT_GE(heading - 10 - iconBottom, 18);
 }
 
 // Two fatigue combinations raise the tie by the stress range: sheet 2 shows

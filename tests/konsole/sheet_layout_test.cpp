@@ -161,6 +161,70 @@ std::vector<std::string> Arrow_Faults(const kvo::layouttest::Owned &drawing, con
     return faults;
 }
 
+// The concrete of a drawing: every pixel well inside a polygon filled in the
+// concrete colour shows something other than the background, so that no part
+// of the concrete (a slab's beam, a hung load's band) looks like a hole.
+std::vector<std::string> Concrete_Faults(const kvo::layouttest::Owned &drawing,
+                                         const kvo::layouttest::Rect &window, const std::string &where) {
+    const std::vector<std::string> &calls = kvo::host::Host_Log().pixelCalls;
+    int colour = -1, background = -1;
+    std::vector<std::vector<std::pair<int, int>>> concrete;
+    for (std::size_t i = drawing.calls0; i < drawing.calls1 && i < calls.size(); ++i) {
+        std::istringstream in(calls[i]);
+        std::string name;
+        in >> name;
+        if (name == "pxFgc") in >> colour;
+        if (name == "pxRect" && background < 0) background = colour; // the drawing's ground comes first
+        if (name == "pxFill" && colour == colourGrey233) {
+            int n = 0;
+            std::string word;
+            in >> n >> word;
+            std::vector<std::pair<int, int>> points;
+            for (int k = 0; k < n; ++k) {
+                int x = 0, y = 0;
+                char comma = 0;
+                in >> x >> comma >> y;
+                points.push_back({x, y});
+            }
+            if (n >= 4) concrete.push_back(points); // the outline, not a hung load's wedge
+        }
+    }
+    if (background < 0) return {};
+    int r = 0, g = 0, b = 0;
+    pxQCR(background, &r, &g, &b);
+    const std::uint32_t ground = static_cast<std::uint32_t>(r << 16 | g << 8 | b);
+    auto inside = [](const std::vector<std::pair<int, int>> &poly, double x, double y) {
+        bool in = false;
+        for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+            const double xi = poly[i].first, yi = poly[i].second, xj = poly[j].first, yj = poly[j].second;
+            if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+        }
+        return in;
+    };
+    std::vector<std::string> faults;
+    const kvo::layouttest::Rect seen{
+        std::max(window.x0, drawing.rect.x0), std::max(window.y0, drawing.rect.y0),
+        std::min(window.x1, drawing.rect.x1), std::min(window.y1, drawing.rect.y1)};
+    for (const auto &poly : concrete) {
+        int holes = 0, firstX = 0, firstY = 0;
+        for (int y = seen.y0; y <= seen.y1; ++y)
+            for (int x = seen.x0; x <= seen.x1; ++x) {
+                // Two pixels in from the outline, clear of its edges.
+                bool well = true;
+                for (const auto &[dx, dy] : {std::pair{-2, -2}, {2, -2}, {-2, 2}, {2, 2}, {0, 0}})
+                    well = well && inside(poly, x + dx + 0.5, y + dy + 0.5);
+                if (well && (kvo::host::Screen_Pixel(x, y) & 0xffffffu) == ground) {
+                    if (holes++ == 0) firstX = x, firstY = y;
+                }
+            }
+        if (holes > 0)
+            faults.push_back(where + ": " + std::to_string(holes) +
+                             " pixels of the concrete show the background, the first at " +
+                             std::to_string(firstX) + "," + std::to_string(firstY));
+    }
+    return faults;
+}
+
 // With the installation's pictures, so that a text or a table drawn over one is seen.
 class SheetLayout : public kvo::dialogtest::PagesRun {
   protected:
@@ -227,9 +291,18 @@ int Walk_Sheets(bool wide) {
                 for (const std::string &f :
                      kvo::layouttest::Check_View_Area(Get_Main_View_Area(), where, rules))
                     result.faults.push_back(f);
-                for (const kvo::layouttest::Owned &o : kvo::layouttest::Last_Owned_Drawings())
+                int ox = 0, oy = 0;
+                Get_View_Area_Screen_Origin(Get_Main_View_Area(), &ox, &oy);
+                const ViewArea *area = Get_View_Area(Get_Main_View_Area());
+                const kvo::layouttest::Rect window{ox, oy, ox + (area->x1 - area->x0) - 1,
+                                                   oy + (area->y1 - area->y0) - 1};
+                for (const kvo::layouttest::Owned &o : kvo::layouttest::Last_Owned_Drawings()) {
                     for (const std::string &f : Arrow_Faults(o, where))
                         result.faults.push_back(f);
+                    if (!wide)
+                        for (const std::string &f : Concrete_Faults(o, window, where))
+                            result.faults.push_back(f);
+                }
                 if (const char *dir = std::getenv("KVO_SCREENSHOT_DIR")) {
                     std::string name = where;
                     for (char &ch : name)

@@ -491,9 +491,19 @@ void Report_Line(int area, int x, int y, const std::string &line, bool failure) 
     Add_View_Text(area, x, y, line.c_str(), fontNormal, failure ? colourRed : colourBrown, 0);
 }
 
+// Whether a line of the fatigue section is one of the design's failures,
+// which the verdict names with the section's name in front.
+bool Is_Fatigue_Failure(const DesignVerdict &v, const std::string &fatigueLine) {
+    for (const std::string &f : v.failures)
+        if (f == fatigueLine || f == "Ermüdungsnachweis: "_cp + fatigueLine) return true;
+    return false;
+}
+
 // The status the report closes with, the reasons of a failure and the notes
-// on how an input was taken, in the report's words.
-void Add_Design_Verdict(PositionModel *m, int area, int x, int *y) {
+// on how an input was taken, in the report's words. On a sheet that shows the
+// fatigue section above, its failures are not repeated under the status: the
+// section already gives them in red.
+void Add_Design_Verdict(PositionModel *m, int area, int x, int *y, bool fatigueShown = false) {
     if (!Results_Shown(m)) return;
     const DesignVerdict &v = Last_Design_Verdict();
     if (v.designed || v.failed) {
@@ -502,7 +512,13 @@ void Add_Design_Verdict(PositionModel *m, int area, int x, int *y) {
                       failed ? colourRed : colourBlue, 0);
         *y += kStep;
     }
+    auto inFatigueSection = [&](const std::string &line) {
+        for (const std::string &f : v.fatigue)
+            if (line == f || line == "Ermüdungsnachweis: "_cp + f) return true;
+        return false;
+    };
     for (const std::string &line : v.failures) {
+        if (fatigueShown && inFatigueSection(line)) continue;
         Report_Line(area, x + 20, *y, line, true);
         *y += kReportLineStep;
     }
@@ -514,18 +530,19 @@ void Add_Design_Verdict(PositionModel *m, int area, int x, int *y) {
 
 // The fatigue section of the report: the tie raised for the stress range,
 // the concrete under cyclic compression and the final areas.
-void Add_Fatigue_Results(PositionModel *m, int area, int x, int *y) {
-    if (!Results_Shown(m)) return;
+// false when there is none to show.
+bool Add_Fatigue_Results(PositionModel *m, int area, int x, int *y) {
+    if (!Results_Shown(m)) return false;
     const DesignVerdict &v = Last_Design_Verdict();
-    if (v.fatigue.empty()) return;
+    if (v.fatigue.empty()) return false;
     Bold(area, x, *y, "Ermüdungsnachweis"_cp);
     *y += kStep;
     for (const std::string &line : v.fatigue) {
-        const bool failure = line.find("!!") != std::string::npos || line.find("Fehler") != std::string::npos;
-        Report_Line(area, x + 20, *y, line, failure);
+        Report_Line(area, x + 20, *y, line, Is_Fatigue_Failure(v, line));
         *y += kReportLineStep;
     }
     *y += kGap;
+    return true;
 }
 
 void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *y, int width) {
@@ -758,13 +775,14 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
     Bold(area, x, *y, "Bemessungsschnittgrößen (GZT)"_cp);
     Import_Button_Row(area, x, y, 0);
     Add_Force_Tables(m, area, x, y, width, 0);
+    bool fatigueShown = false;
     if (Is_Corbel_Fatigue_Case(m)) {
         Bold(area, x, *y, "Bemessungsschnittgrößen (Ermüdungsnachweis, GZG)"_cp);
         Import_Button_Row(area, x, y, 1);
         Add_Force_Tables(m, area, x, y, width, 1);
-        Add_Fatigue_Results(m, area, x, y);
+        fatigueShown = Add_Fatigue_Results(m, area, x, y);
     }
-    Add_Design_Verdict(m, area, x, y);
+    Add_Design_Verdict(m, area, x, y, fatigueShown);
 }
 
 void Draw_Info_Lines(int area, int x, int *y, const std::vector<std::pair<const char *, bool>> &lines) {
@@ -1005,7 +1023,8 @@ void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, 
         buildingList = list;
         Build_Table_Items(forcePage.forceTables[list]);
     }
-    *y += rows * kRowHeight + 95;
+    // What follows keeps a line's gap to the table's append icon.
+    *y += rows * kRowHeight + 95 + kStep;
     // What follows the table (the fatigue table's buttons) starts below the picture.
     if (pictureBottom > 0) *y = std::max(*y, pictureBottom + 20);
     if (forcePage.previewRequest == 1) {

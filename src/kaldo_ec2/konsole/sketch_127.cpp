@@ -38,7 +38,6 @@ const SketchColours &Sketch_Colours() {
             .black = colourBlack,
             .concrete = colourGrey233,
             .grey = colourGrey130,
-            .lightGrey = colourGrey224,
             .lightBlue = colourLavender2,
             .blue = colourBlue,
             .green = colourGreen,
@@ -117,7 +116,8 @@ void Draw_Support_Outline(const SketchFrame &f) {
     Fill_Polygon(6, xs, ys);
     const Px xw = f.xA + Map(f, m.memberWidth);
     if (f.beamCorbel && f.atSlab) {
-        Fill_Box(f.xA, f.yM, xw, f.yT, f.colour.lightGrey);
+        // The slab's flush beam is concrete like the slab: only its dashed
+        // edge tells them apart (the dialog's grey would look like a hole).
         Colour(f.colour.black);
         Style(2);
         Line(xw, f.yM, xw, f.yT);
@@ -343,12 +343,11 @@ void Draw_Load_Outline(const SketchFrame &f) {
     const Px xSlab = f.xF - Map(f, h);
     if (f.atColumn && f.indirect) {
         const Px xBand = f.xT - Map(f, 2 * (m.corbelLength - m.loadDistance));
-        Fill_Box(xBand, f.yC, f.xT, f.yE, f.colour.lightGrey);
+        // The hung load's band is part of the corbel's concrete: its edge marks it.
         Colour(f.colour.black);
         Line(xBand, f.yC, xBand, f.yE);
     }
     if (f.atColumn && f.beamCorbel && f.atSlab) {
-        Fill_Box(f.xF, f.yBot, xSlab, f.yTop, f.colour.lightGrey);
         Colour(f.colour.black);
         Style(2);
         Line(xSlab, f.yBot, xSlab, f.yTop);

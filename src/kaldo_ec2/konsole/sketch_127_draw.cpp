@@ -209,15 +209,6 @@ void Fill_Rect(Px x0, Px y0, Px x1, Px y1, int colour) {
     Fill_Rectangle(x0.Int(), y0.Int(), x1.Int(), y1.Int(), colour);
 }
 
-void Fill_Box(Px x0, Px y0, Px x1, Px y1, int colour) {
-    if (!All_Ok({x0, y0, x1, y1})) return;
-    const int ax = std::min(x0.Int(), x1.Int()), bx = std::max(x0.Int(), x1.Int());
-    const int ay = std::min(y0.Int(), y1.Int()), by = std::max(y0.Int(), y1.Int());
-    Note_Region({{ax, ay}, {bx, ay}, {bx, by}, {ax, by}}, colour);
-    Colour(colour);
-    pxRect(x0.Int(), y0.Int(), x1.Int(), y1.Int());
-}
-
 void Text(Px x, Px y, const char *text) {
     if (!All_Ok({x, y}) || text == nullptr) return;
     // Its own place first, then nearby ones.

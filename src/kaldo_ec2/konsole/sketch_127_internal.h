@@ -50,7 +50,6 @@ struct SketchColours {
     int black;
     int concrete;  // light grey (233, 233, 233)
     int grey;      // bearing plate, face line, strut
-    int lightGrey; // (224, 224, 224): slab member, band of a hung load
     int lightBlue; // longitudinal bars, the member's chord
     int blue;      // ties and main bars
     int green;     // stirrups
@@ -90,8 +89,6 @@ void Style(int style);
 void Line(Px x0, Px y0, Px x1, Px y1, int width = 1);
 void Fill_Polygon(int n, const Px *xs, const Px *ys);
 void Fill_Rect(Px x0, Px y0, Px x1, Px y1, int colour);
-// A plain filled rectangle (pxRect) in the colour, which becomes current.
-void Fill_Box(Px x0, Px y0, Px x1, Px y1, int colour);
 void Text(Px x, Px y, const char *text);
 // The value as "%.1lf" (or "%.1lf°") in a buffer of this drawing.
 const char *Number_Text(double value, bool degrees = false);
