@@ -2,6 +2,7 @@
 #include "material/barcount.h"
 
 #include "foundation/geometry/rounding.h"
+#include "foundation/geometry/transform.h"
 #include "host/cp850.h"
 
 #include <cmath>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kFourOverPi = 1.2732395447351628;
 constexpr double kDiameters[kStandardBarCount] = {0.006, 0.008, 0.01,  0.012, 0.014,
                                                   0.016, 0.02,  0.025, 0.028, 0.032};

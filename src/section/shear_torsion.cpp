@@ -4,6 +4,7 @@
 // Also the values of the shear design that the later steps read.
 #include "section/shear_truss_steps.h"
 
+#include "foundation/geometry/transform.h"
 #include "foundation/version.h"
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
@@ -13,9 +14,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegPerRad = 57.29577951308232;
 
 double Apply_Nu_Method(double nu, int method, double fck) {
     // EN 1992-1-1, Eq. (6.6N): nu = 0.6 (1 - f_ck/250) unless the annex gives the value
@@ -78,7 +76,7 @@ TrussDesignValues Get_Truss_Design_Values(const ShearDesignRecord *in, const She
     if (alpha > 89.0) {
         v.cotAlpha = 0.0, v.sinAlpha = 1.0, v.cosAlpha = 0.0;
     } else if (alpha >= 45.0) {
-        const double rad = alpha / kDegPerRad;
+        const double rad = alpha / kDegreesPerRadian;
         v.cotAlpha = 1.0 / std::tan(rad), v.sinAlpha = std::sin(rad), v.cosAlpha = std::cos(rad);
     } else {
         v.cotAlpha = 1.0000000000000002, v.sinAlpha = 0.7071067811865475, v.cosAlpha = 0.7071067811865476;
@@ -90,7 +88,7 @@ TrussDesignValues Get_Truss_Design_Values(const ShearDesignRecord *in, const She
     v.lattice = steelClass == kSteelLatticeGirder;
     if (v.lattice)
         v.fywd = 420.0 / set->gammaS,
-        v.z1 = alpha < 55.0 ? 0.25 : 0.3 * (1.0 + std::sin((alpha - 55.0) / kDegPerRad));
+        v.z1 = alpha < 55.0 ? 0.25 : 0.3 * (1.0 + std::sin((alpha - 55.0) / kDegreesPerRadian));
     else if (steelClass >= 0 && steelClass <= 12)
         v.fywd = Get_Steel_Fyk(steelClass) / set->gammaS;
     else if (steelClass == kSteelFreeClass && set->steels != nullptr)
@@ -135,7 +133,7 @@ TrussDesignValues Get_Truss_Design_Values(const ShearDesignRecord *in, const She
                        r->longitudinalCover > 0.001 &&
                        v.z < (r->leverArmRatio >= 0.001 ? r->leverArmRatio * v.d : 0.9 * v.d) - 1e-9;
     const double theta = r->strutAngleResult;
-    v.cotTheta = theta > 0.0 ? 1.0 / std::tan(theta / kDegPerRad) : 1.0;
+    v.cotTheta = theta > 0.0 ? 1.0 / std::tan(theta / kDegreesPerRadian) : 1.0;
     v.F = Strut_Factor(v.cotTheta, v.cotAlpha, v.strutCap);
     v.vRdc = 1000.0 * std::max(0.0, r->concreteResistance);
     v.vRdMax = 1000.0 * std::max(0.0, r->maxResistance);
@@ -312,7 +310,7 @@ int Design_Torsion_Reinforcement(ShearDesignRecord *r, const TrussDesignValues &
     }
     if (fails || tS < T || cotS > v.cotMax || Fs > v.strutCap) return status | kShearTorsionImpossible;
     r->torsionMaxResistance = tS * 1e-6;
-    *steeperStrut = std::atan(1.0 / cotS) * kDegPerRad;
+    *steeperStrut = std::atan(1.0 / cotS) * kDegreesPerRadian;
     return status | kShearStrutSteepened;
 }
 

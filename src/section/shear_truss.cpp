@@ -5,6 +5,7 @@
 #include "section/shear_design.h"
 #include "section/shear_resistance.h"
 
+#include "foundation/geometry/transform.h"
 #include "foundation/version.h"
 #include "material/ctools.h"
 #include "material/stbmat.h"
@@ -15,9 +16,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegPerRad = 57.29577951308232;
 
 enum class Family { Old, Austrian, En, Din };
 
@@ -69,7 +67,7 @@ StirrupAngle Normalise_Stirrup_Angle(double *angle) {
         a = 90.0;
         s = {0.0, 1.0, 0.0};
     } else if (a >= 45.0) {
-        const double rad = a / kDegPerRad;
+        const double rad = a / kDegreesPerRadian;
         s = {1.0 / std::tan(rad), std::sin(rad), std::cos(rad)};
     } else {
         a = 45.0;
@@ -248,7 +246,8 @@ bool Find_Stirrup_Steel(TrussState &s) {
     if (s.lattice) {
         s.fywk = 420.0, s.fywd = 420.0 / s.gammaS;
         r->interfaceDynamic = 0, r->interfaceForceShare = 1, r->interfaceNormalForce = 0;
-        s.z1 = r->stirrupAngle < 55.0 ? 0.25 : 0.3 * (1.0 + std::sin((r->stirrupAngle - 55.0) / kDegPerRad));
+        s.z1 = r->stirrupAngle < 55.0 ? 0.25
+                                      : 0.3 * (1.0 + std::sin((r->stirrupAngle - 55.0) / kDegreesPerRadian));
     } else if (steelClass >= 0 && steelClass <= 12) {
         s.fywk = Get_Steel_Fyk(steelClass), s.fywd = s.fywk / s.gammaS;
     } else if (steelClass == kSteelFreeClass && s.set->steels != nullptr) {
@@ -408,7 +407,8 @@ void Apply_Glass_Fibre_Bars(TrussState &s) {
 void Find_Strut_Angle(TrussState &s) {
     ShearDesignRecord *r = s.r;
     s.angleGiven = r->strutAngle > 0.001;
-    const double cotGiven = s.angleGiven ? 1.0 / std::tan(r->strutAngle / kDegPerRad) : 57.28996163075943;
+    const double cotGiven =
+        s.angleGiven ? 1.0 / std::tan(r->strutAngle / kDegreesPerRadian) : 57.28996163075943;
     if (s.lattice) {
         s.cotT = cotGiven >= 1.0 ? std::min(cotGiven, s.cotMax) : 1.0;
     } else if (r->fixedStrutRule != 0 && r->strutAngle < 2.0) {
@@ -452,7 +452,7 @@ void Find_Strut_Angle(TrussState &s) {
         }
         s.cotT = std::max(lower, std::min(cotGiven, upper));
     }
-    r->strutAngleResult = std::atan(1.0 / s.cotT) * kDegPerRad;
+    r->strutAngleResult = std::atan(1.0 / s.cotT) * kDegreesPerRadian;
 }
 
 // The status word at the end of every path: what this build does not design
@@ -567,7 +567,7 @@ bool Check_Strut_Resistance(TrussState &s) {
     }
     s.status |= kShearStrutSteepened;
     s.cotT = cotS, s.F = Fs;
-    r->strutAngleResult = std::atan(1.0 / s.cotT) * kDegPerRad;
+    r->strutAngleResult = std::atan(1.0 / s.cotT) * kDegreesPerRadian;
     r->maxResistance = vS / 1000.0;
     s.vRdMax = vS;
     if (s.z1 * vS + 0.001 > s.vRed) {

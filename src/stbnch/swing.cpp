@@ -1,6 +1,7 @@
 // Fatigue check of a reinforced-concrete section (EN 1992-1-1 6.8).
 #include "stbnch/swing.h"
 
+#include "foundation/geometry/transform.h"
 #include "foundation/memhooks.h"
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kStrainTolerance = 1.19e-7;
 constexpr double kRangeTolerance = 1.0000001192092896;
 constexpr int kMaxPasses = 1000;
@@ -313,14 +313,14 @@ void Check_Shear(int mode, FatigueInput *in, double grossArea, double secondMome
         vRdc[i] = r.concreteResistance;
         vRdMax[i] = r.maxResistance;
         double alpha = r.stirrupAngle < 0.0573 ? 90.0 : r.stirrupAngle;
-        const double tanT = std::tan(r.strutAngleResult / 57.29577951308232);
+        const double tanT = std::tan(r.strutAngleResult / kDegreesPerRadian);
         double tanFat = 0;
         if (tanT >= 1.0)
             tanFat = tanT;
         else if (tanT > 1e-6)
             tanFat = std::sqrt(tanT); // EN 1992-1-1, 6.8.2(3): tan theta_fat = sqrt(tan theta) <= 1
         if (tanFat > 0) {
-            const double a = alpha / 57.29577951308232;
+            const double a = alpha / kDegreesPerRadian;
             const double cotA = alpha >= 89.999 ? 0.0 : 1.0 / std::tan(a);
             kz[i] = (1.0 / tanFat + cotA) * std::sin(a) * r.leverArm;
         }

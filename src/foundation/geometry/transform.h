@@ -9,6 +9,7 @@ struct PointXY {
     double y;
 };
 
+inline constexpr double kQuarterPi = 0.7853981633974483;
 inline constexpr double kHalfPi = 1.5707963267948966;
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kThreeHalfPi = 4.71238898038469;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/geometry/transform.h"
 #include "host/cp850.h"
 #include "host/messages.h"
 #include "kaldo_ec2/durability.h"
@@ -21,8 +22,6 @@
 namespace {
 
 bool checkHasRun = false;
-
-constexpr double kPi = 3.14159265358979323846;
 
 double Diameter(int index) { return Get_Bar_Diameter_Cm(index, -1); }
 double Bar_Area(int index) { return Get_Circle_Area(Diameter(index)); }
