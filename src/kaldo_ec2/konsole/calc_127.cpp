@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/geometry/transform.h"
+#include "foundation/units.h"
 #include "host/cp850.h"
 #include "host/messages.h"
 #include "kaldo_ec2/durability.h"
@@ -386,7 +387,7 @@ void Derive_Chosen_Reinforcement(PositionModel *m) {
     };
     // A_s per metre of bars at spacing s [cm]: legs 100 A / s.
     auto perMetre = [](int legs, int diameter, double spacing) {
-        return spacing > 0.01 ? legs * 100.0 * Bar_Area(diameter) / spacing : 0.0;
+        return spacing > 0.01 ? legs * kCentimetresPerMetre * Bar_Area(diameter) / spacing : 0.0;
     };
     const double governingDiameter = Diameter(r.mainTieDiameter[0]);
     if (Is_Beam_Corbel(*m)) {
