@@ -9,22 +9,12 @@
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
 #include "section/section_properties.h"
+#include "section/shear_formulas.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-double Apply_Nu_Method(double nu, int method, double fck) {
-    // EN 1992-1-1, Eq. (6.6N): nu = 0.6 (1 - f_ck/250) unless the annex gives the value
-    return method == kEC2MethodValue ? nu : nu * (1.0 - fck / 250.0);
-}
-
-double Strut_Factor(double cotTheta, double cotAlpha, double cap) {
-    const double F = cotAlpha >= 0.001 ? (cotAlpha + cotTheta) / (1.0 + cotTheta * cotTheta)
-                                       : 1.0 / (cotTheta + 1.0 / cotTheta);
-    return std::min(F, cap);
-}
 
 void Clear_Torsion_Results(ShearDesignRecord *r) {
     for (int i = 0; i < 3; ++i)
@@ -134,7 +124,7 @@ TrussDesignValues Get_Truss_Design_Values(const ShearDesignRecord *in, const She
                        v.z < (r->leverArmRatio >= 0.001 ? r->leverArmRatio * v.d : 0.9 * v.d) - 1e-9;
     const double theta = r->strutAngleResult;
     v.cotTheta = theta > 0.0 ? 1.0 / std::tan(theta / kDegreesPerRadian) : 1.0;
-    v.F = Strut_Factor(v.cotTheta, v.cotAlpha, v.strutCap);
+    v.F = Get_Strut_Factor(v.cotTheta, v.cotAlpha, v.strutCap);
     v.vRdc = 1000.0 * std::max(0.0, r->concreteResistance);
     v.vRdMax = 1000.0 * std::max(0.0, r->maxResistance);
     return v;
@@ -333,8 +323,7 @@ double Get_Torsion_Wall_Strut_Cot(const ShearDesignRecord *in, const TrussDesign
     double sigmaCp = area > 0.0 ? 10.0 * in->axialForce / area : 0.0;
     if (v.family == TrussFamily::En) sigmaCp = std::max(sigmaCp, -0.2 * v.fcd);
     // DIN EN 1992-1-1/NA, Eq. (6.7aDE) and (6.7bDE) over the wall t
-    const double vRdcc =
-        std::max(0.0, 0.24 * v.z * w.t * v.eta1 * (1.0 + 1.2 * sigmaCp / v.fcd) * std::cbrt(v.fck));
+    const double vRdcc = Get_German_VRdcc(v.fck, sigmaCp, v.fcd, v.eta1, v.z, w.t);
     double upper = v.cotMax;
     if (vRdcc <= w.vWall - 0.001)
         upper = std::clamp((1.2 - 1.4 * sigmaCp / v.fcd) / (1.0 - vRdcc / w.vWall), cotMin, v.cotMax);

@@ -11,6 +11,7 @@
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
 #include "section/section_properties.h"
+#include "section/shear_formulas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,25 +25,6 @@ Family Family_Of(const MaterialSet *set) {
     if (set->onormB4700 != 0) return Family::Austrian;
     if (set->en1992Part1 != 0 || set->en1992Part2 != 0) return Family::En;
     return Family::Din;
-}
-
-// A method value of 1 takes the coefficient as it stands; otherwise EN 1992-1-1,
-// Eq. (6.6N): nu (1 - f_ck/250).
-double Apply_Nu_Method(double nu, int method, double fck) {
-    return method == kEC2MethodValue ? nu : nu * (1.0 - fck / 250.0);
-}
-
-// EN 1992-1-1, Eq. (6.9) and (6.14): the strut factor of V_Rd,max.
-double Get_Strut_Factor(double cotTheta, double cotAlpha, double cap) {
-    const double F = cotAlpha >= 0.001 ? (cotAlpha + cotTheta) / (1.0 + cotTheta * cotTheta)
-                                       : 1.0 / (cotTheta + 1.0 / cotTheta);
-    return std::min(F, cap);
-}
-
-// DIN EN 1992-1-1/NA, Eq. (6.7aDE): V_Rd,cc = 0.24 f_ck^(1/3) (1 - 1.2 sigma_cd/f_cd) b_w z, N.
-// sigma_cd = -sigma_cp: with sigma_cp tension positive the factor reads 1 + 1.2 sigma_cp/f_cd.
-double Get_German_VRdcc(double fck, double sigmaCp, double fcd, double eta1, double zMm, double tMm) {
-    return std::max(0.0, 0.24 * zMm * tMm * eta1 * (1.0 + 1.2 * sigmaCp / fcd) * std::cbrt(fck));
 }
 
 // The stirrup inclination alpha against the member axis: cot, sin and cos.

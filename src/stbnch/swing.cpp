@@ -9,6 +9,7 @@
 #include "section/section_model.h"
 #include "section/section_properties.h"
 #include "section/shear_design.h"
+#include "section/shear_formulas.h"
 #include "section/strain_plane.h"
 
 #include <algorithm>
@@ -371,8 +372,7 @@ void Check_Shear(int mode, FatigueInput *in, double grossArea, double secondMome
             nu = annex->naDeSwitch != 0 ? annex->nu1 : annex->nuShear;
             method = annex->naDeSwitch != 0 ? annex->nu1Method : annex->nuShearMethod;
         }
-        if (method != kEC2MethodValue) nu *= 1.0 - fck / 250.0;
-        nu *= set->concretes[0].eta1;
+        nu = Apply_Nu_Method(nu, method, fck) * set->concretes[0].eta1;
         const double fcd = set->concretes[0].fcd;
         Extremes sw, cw;
         for (int i = 0; i < n; ++i) {
