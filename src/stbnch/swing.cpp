@@ -243,7 +243,7 @@ void Check_Shear(int mode, FatigueInput *in, double grossArea, double secondMome
                  double gamma) {
     const int n = in->loadCount;
     const bool circle = Is_Circle(in);
-    const double hE = circle ? in->height * 1.7724538509055159 : in->height;
+    const double hE = circle ? in->height * kSqrtPi : in->height;
     TrackedArray vRdc(n), vRdMax(n), kz(n);
     if (vRdc.data == nullptr || vRdMax.data == nullptr || kz.data == nullptr) {
         Fail_Shear(in);
@@ -263,7 +263,7 @@ void Check_Shear(int mode, FatigueInput *in, double grossArea, double secondMome
     if (circle) {
         b = hE;
         if (in->topFlangeThickness > 0.001) b = std::min(b, 2.0 * in->height - 2.0 * in->topFlangeThickness);
-        dTop = dBottom = 1.7724538509055159 * in->bottomAxisDistance;
+        dTop = dBottom = kSqrtPi * in->bottomAxisDistance;
     }
     if (r.shape == 1 && bf < b) {
         std::swap(b, bf);
