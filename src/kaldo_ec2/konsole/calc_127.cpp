@@ -35,9 +35,6 @@ double Design_Concrete_Strength(double alpha, double fck, double gammaC) {
 // f_yd = f_yk / gamma_s, EN 1992-1-1, 3.2.7(2).
 double Design_Steel_Strength(double fk, double gammaS) { return gammaS <= 0.001 ? 0 : fk / gammaS; }
 
-double Degrees(double radians) { return radians * 180.0 / kPi; }
-double Radians(double degrees) { return degrees * kPi / 180.0; }
-
 // The error lines of the last check, for a dialog that shows them.
 std::vector<std::string> lastErrorLines;
 
@@ -248,7 +245,7 @@ void Clamp_Strut_Angle(PositionModel *m) {
         m->strutAngle = kStrutAngleCot3;
         return;
     }
-    const double cot = 1.0 / std::tan(Radians(m->strutAngle));
+    const double cot = 1.0 / std::tan(m->strutAngle * kRadiansPerDegree);
     // EN 1992-1-1, 6.2.3(2): 1 <= cot theta <= 2.5; DIN EN 1992-1-1/NA, NDP 6.2.3(2): up to 3.0.
     if (Get_Active_Annex_NA_DE_Switch()) {
         if (cot > 3.0) m->strutAngle = kStrutAngleCot3;
@@ -529,6 +526,5 @@ int Check_Position_Data(PositionModel *model, std::FILE *printList, int /*unused
     else
         Check_Column_Geometry(&m, &errors);
     if (m.reinforcementChoiceOn) Derive_Chosen_Reinforcement(&m);
-    (void)Degrees;
     return errors.found ? 1 : 0;
 }
