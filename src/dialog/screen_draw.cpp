@@ -6,16 +6,14 @@
 
 #include "dialog/screen_palette.h"
 #include "foundation/geometry/rounding.h"
+#include "foundation/geometry/transform.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kPi = 3.141592653589793;
-constexpr double kHalfPi = kPi / 2;
-constexpr double kSegmentStep = 0.19634954084936207; // pi / 16, one 11.25-degree step
-constexpr double kTenDegrees = 0.17453292519943295;
+constexpr double kSegmentStep = kPi / 16; // one 11.25-degree step
+constexpr double kTenDegrees = 10 * kRadiansPerDegree;
 constexpr int kMaxPolygon = 64;
 constexpr int kSegmentPoints = 33;
 

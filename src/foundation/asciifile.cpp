@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <numbers>
 #include <string>
 
 #include "foundation/files.h"
+#include "foundation/geometry/transform.h"
 #include "foundation/text.h"
 #include "host/bitmaps.h"
 #include "host/cp850.h"
@@ -131,7 +131,7 @@ void Show_Text(const char *text) { PrintMessage("%s", text); }
 void Write_Circle(std::FILE *file, double r, int points) {
     const int m = points < 1 ? 32 : points;
     for (int k = 0; k < m; ++k) {
-        const double phi = k * 2.0 * std::numbers::pi / m;
+        const double phi = k * 2.0 * kPi / m;
         std::fprintf(file, " %f %f\n", r * std::cos(phi), r * std::sin(phi));
     }
     std::fputs("\n", file);

@@ -2,6 +2,8 @@
 #include "material/barcount.h"
 
 #include "foundation/geometry/rounding.h"
+#include "foundation/geometry/transform.h"
+#include "foundation/units.h"
 #include "host/cp850.h"
 
 #include <cmath>
@@ -11,8 +13,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kFourOverPi = 1.2732395447351628;
+constexpr double kFourOverPi = 4.0 / kPi;
 constexpr double kDiameters[kStandardBarCount] = {0.006, 0.008, 0.01,  0.012, 0.014,
                                                   0.016, 0.02,  0.025, 0.028, 0.032};
 constexpr double kNoSpacing = 1e100;
@@ -50,7 +51,7 @@ int Count_Bars_For_Remaining_Area(double area, double d, int groups, double prov
 
 double Get_Spacing_For_Area_Rounded(double areaPerLength, double d) {
     if (std::fabs(areaPerLength) < 1e-8) return 0.0;
-    const double s = kPi / 4.0 * d * d / areaPerLength * 100.0;
+    const double s = kPi / 4.0 * d * d / areaPerLength * kCentimetresPerMetre;
     const double whole = std::trunc(s);
     return (s - whole > 0.4999 ? whole + 0.5 : whole) * 0.01;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/geometry/transform.h"
+
 namespace {
 
 constexpr int kDiameterMm[kBarTableCount] = {6, 7, 8, 9, 10, 12, 14, 16, 20, 25, 28, 32};
@@ -32,7 +34,7 @@ const char *Format_Bar_Diameter(int index, double userValue) {
     return buffer;
 }
 
-double Get_Circle_Area(double d) { return 0.7853981633974483 * d * d; }
+double Get_Circle_Area(double d) { return kQuarterPi * d * d; }
 
 double Round_to_Integer(double x) { return Sign_Of(x) * std::trunc(std::fabs(x) + kRoundingOffset); }
 

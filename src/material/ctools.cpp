@@ -1,6 +1,7 @@
 // Numeric tools of the material library.
 #include "material/ctools.h"
 
+#include "foundation/units.h"
 #include "material/bars.h"
 
 #include <cmath>
@@ -62,7 +63,7 @@ double Get_Bar_Spacing_From_Count(double a, double b, double c, double d, int ex
     double n = std::trunc(std::fmax(ta, tb) + 0.999);
     // No bar needed still means one: a count of 0 would divide by zero.
     if (n < 1.0) n = 1.0;
-    if (exact) return 100.0 / n;
+    if (exact) return kCentimetresPerMetre / n;
     constexpr double kCounts[] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30};
     double count = std::ceil(n / 5.0) * 5.0; // above 30: the next multiple of 5
     for (double step : kCounts)
@@ -70,7 +71,7 @@ double Get_Bar_Spacing_From_Count(double a, double b, double c, double d, int ex
             count = step;
             break;
         }
-    return 100.0 / count;
+    return kCentimetresPerMetre / count;
 }
 
 int Solve_Quadratic_Monic(double p, double q, double *x1, double *x2) {

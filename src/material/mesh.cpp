@@ -1,6 +1,7 @@
 // Welded meshes, provided bar areas and the effective flange width.
 #include "material/mesh.h"
 
+#include "foundation/geometry/transform.h"
 #include "material/ctools.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Mesh {
     const char *name;

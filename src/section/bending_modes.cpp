@@ -2,6 +2,7 @@
 // and bar rings.
 #include "section/bending_modes.h"
 
+#include "foundation/geometry/transform.h"
 #include "section/design_state.h"
 #include "section/equal_area_design.h"
 
@@ -11,8 +12,7 @@
 namespace {
 
 const int kRingPositions = 32;
-const double kTwoPi = 6.283185307179586;
-const double kRingStep = 0.19634954084936207; // 2 pi / 32
+const double kRingStep = kTwoPi / 32;
 // Each pass of the mode 3 iteration raises the inner share by at least
 // 0.005, so it passes 1 after about 200 passes; this bound only guards it.
 const int kMaxRingPasses = 400;

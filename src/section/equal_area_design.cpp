@@ -3,6 +3,7 @@
 #include "section/equal_area_design.h"
 
 #include "foundation/geometry/rounding.h"
+#include "foundation/geometry/transform.h"
 #include "section/brent.h"
 #include "section/design_state.h"
 #include "section/failure_plane.h"
@@ -13,7 +14,6 @@
 namespace {
 
 const int kMaxStepsPerPass = 5002;
-const double kDegreesPerRadian = 57.29577951308232;
 // The fallback's area steps (m2) and their count.
 const double kFallbackAreaStep = 0.0000005;
 const int kFallbackTries = 101;

@@ -5,9 +5,9 @@
 #include <array>
 #include <cmath>
 
-namespace {
+#include "foundation/geometry/transform.h"
 
-constexpr double kPi = 3.14159265358979323846;
+namespace {
 
 struct SectionPart {
     double area;

@@ -2,6 +2,7 @@
 // resistance and the resistance of a given shear reinforcement.
 #include "section/shear_design.h"
 
+#include "foundation/geometry/transform.h"
 #include "foundation/version.h"
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
@@ -12,8 +13,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void Preset_Shear_Results(ShearDesignRecord *r) {
     for (int i = 0; i < 3; ++i) {
@@ -96,7 +95,7 @@ int Design_Truss_Model_And_Later_Steps(ShearDesignRecord *r) {
         const double cot = Get_Torsion_Wall_Strut_Cot(&input, values, wall);
         if (cot > 0.0 && std::fabs(cot - values.cotTheta) > 1e-9) {
             ShearDesignRecord again = input;
-            again.strutAngle = std::atan(1.0 / cot) * 57.29577951308232;
+            again.strutAngle = std::atan(1.0 / cot) * kDegreesPerRadian;
             status = Design_Shear_Truss_Model(&again) &
                      ~(kShearNotAvailable | kShearTorsionImpossible | kShearFailed);
             again.strutAngle = input.strutAngle;
@@ -289,7 +288,7 @@ double Get_Reinforcement_Shear_Resistance(ShearDesignRecord *r, double area, int
     if (alpha > 89.0) {
         cotA = 0, sinA = 1, cosA = 0;
     } else if (alpha >= 45.0) {
-        const double rad = alpha * kPi / 180.0;
+        const double rad = alpha * kRadiansPerDegree;
         sinA = std::sin(rad), cosA = std::cos(rad), cotA = cosA / sinA;
     } else {
         alpha = 45.0;
@@ -298,7 +297,7 @@ double Get_Reinforcement_Shear_Resistance(ShearDesignRecord *r, double area, int
     r->stirrupAngle = alpha;
     if (mode == 0) {
         // EN 1992-1-1, Eq. (6.13).
-        const double cotT = 1.0 / std::tan(r->strutAngleResult * kPi / 180.0);
+        const double cotT = 1.0 / std::tan(r->strutAngleResult * kRadiansPerDegree);
         return sinA * (cotT + cotA) * area * 0.001 * fywd * r->leverArm;
     }
     const AnnexRecordEC2 *annex = set->annex;
@@ -309,7 +308,7 @@ double Get_Reinforcement_Shear_Resistance(ShearDesignRecord *r, double area, int
         if (Get_Norm_Edition_Switch() == 0) {
             factor = 1.2 * mu * sinA + cosA;
         } else {
-            const double cotJ = 1.0 / std::tan(r->interfaceAngle * kPi / 180.0);
+            const double cotJ = 1.0 / std::tan(r->interfaceAngle * kRadiansPerDegree);
             factor = (cotJ + cotA) * sinA;
         }
     } else {

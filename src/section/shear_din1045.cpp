@@ -5,6 +5,7 @@
 // bars, and the interaction of shear and torsion stresses.
 #include "section/shear_design.h"
 
+#include "foundation/geometry/transform.h"
 #include "material/stbmat.h"
 #include "section/section_properties.h"
 #include "section/shear_resistance.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // DIN 1045 (1988): the design forces of the record are 1.75 times the service
 // forces.
 constexpr double kGlobalFactor = 1.75;
@@ -292,7 +292,7 @@ struct Din1045Design {
                     const double tanT =
                         std::max((1.0 - 0.6 * lim.tau02 / maxShear) * std::fabs(sigma1) / maxShear, 0.4);
                     const double t = std::atan(tanT);
-                    theta = t * 57.29577951308232;
+                    theta = t * kDegreesPerRadian;
                     sinCos = std::sin(t) * std::cos(t);
                 }
                 strut = rV * tau0 / sinCos;

@@ -3,6 +3,7 @@
 // shear between web and flanges (EN 1992-1-1 6.2.4).
 #include "section/shear_truss_steps.h"
 
+#include "foundation/geometry/transform.h"
 #include "host/env.h"
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
@@ -12,8 +13,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kDegPerRad = 57.29577951308232;
 
 // Applications whose DIN 1045-1 joints keep their adhesion under a tensile
 // normal stress; the others drop it, as EN 1992-1-1 6.2.5(1) does.
@@ -164,7 +163,7 @@ int Design_Interface_Shear(ShearDesignRecord *r, const TrussDesignValues &v, int
         r->interfaceReinforcement = r->interfaceMaxResistance = r->interfaceAngle = 0.0;
         return status;
     }
-    double cotJ = thetaJ > 0.0 ? 1.0 / std::tan(thetaJ / kDegPerRad) : v.cotMax;
+    double cotJ = thetaJ > 0.0 ? 1.0 / std::tan(thetaJ / kDegreesPerRadian) : v.cotMax;
     if (!v.lattice) {
         double limit = 1.0;
         if (din && v.edition == 1) {
@@ -174,7 +173,7 @@ int Design_Interface_Shear(ShearDesignRecord *r, const TrussDesignValues &v, int
         }
         cotJ = std::min({cotJ, v.cotMax, limit});
     }
-    r->interfaceAngle = std::atan(1.0 / cotJ) * kDegPerRad;
+    r->interfaceAngle = std::atan(1.0 / cotJ) * kDegreesPerRadian;
     double vMax;
     if ((din && v.edition == 0) || v.german) {
         vMax = 0.5 * nuR * v.kHs * v.eta1 * v.fcd * bi;
@@ -293,7 +292,7 @@ int Design_Flange_Connection(ShearDesignRecord *r, const TrussDesignValues &v, i
             const double byDefault =
                 role == FlangeRole::Tension ? a->cotThetaFlangeTension : a->cotThetaFlangeCompression;
             if (f.top && angleGiven)
-                cotF = Flange_Cot_From_Web(1.0 / std::tan(r->strutAngle / kDegPerRad),
+                cotF = Flange_Cot_From_Web(1.0 / std::tan(r->strutAngle / kDegreesPerRadian),
                                            role == FlangeRole::Tension, v);
             else
                 cotF = byDefault;

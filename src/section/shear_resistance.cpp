@@ -1,6 +1,7 @@
 // Shear resistance without shear reinforcement and its small companions.
 #include "section/shear_resistance.h"
 
+#include "foundation/geometry/transform.h"
 #include "foundation/version.h"
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
@@ -9,8 +10,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 const AnnexRecordEC2 *Annex_Of(const MaterialSet *set) {
     static AnnexRecordEC2 fallback;

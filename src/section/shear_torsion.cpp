@@ -4,29 +4,17 @@
 // Also the values of the shear design that the later steps read.
 #include "section/shear_truss_steps.h"
 
+#include "foundation/geometry/transform.h"
 #include "foundation/version.h"
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
 #include "section/section_properties.h"
+#include "section/shear_formulas.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegPerRad = 57.29577951308232;
-
-double Apply_Nu_Method(double nu, int method, double fck) {
-    // EN 1992-1-1, Eq. (6.6N): nu = 0.6 (1 - f_ck/250) unless the annex gives the value
-    return method == kEC2MethodValue ? nu : nu * (1.0 - fck / 250.0);
-}
-
-double Strut_Factor(double cotTheta, double cotAlpha, double cap) {
-    const double F = cotAlpha >= 0.001 ? (cotAlpha + cotTheta) / (1.0 + cotTheta * cotTheta)
-                                       : 1.0 / (cotTheta + 1.0 / cotTheta);
-    return std::min(F, cap);
-}
 
 void Clear_Torsion_Results(ShearDesignRecord *r) {
     for (int i = 0; i < 3; ++i)
@@ -78,7 +66,7 @@ TrussDesignValues Get_Truss_Design_Values(const ShearDesignRecord *in, const She
     if (alpha > 89.0) {
         v.cotAlpha = 0.0, v.sinAlpha = 1.0, v.cosAlpha = 0.0;
     } else if (alpha >= 45.0) {
-        const double rad = alpha / kDegPerRad;
+        const double rad = alpha / kDegreesPerRadian;
         v.cotAlpha = 1.0 / std::tan(rad), v.sinAlpha = std::sin(rad), v.cosAlpha = std::cos(rad);
     } else {
         v.cotAlpha = 1.0000000000000002, v.sinAlpha = 0.7071067811865475, v.cosAlpha = 0.7071067811865476;
@@ -90,7 +78,7 @@ TrussDesignValues Get_Truss_Design_Values(const ShearDesignRecord *in, const She
     v.lattice = steelClass == kSteelLatticeGirder;
     if (v.lattice)
         v.fywd = 420.0 / set->gammaS,
-        v.z1 = alpha < 55.0 ? 0.25 : 0.3 * (1.0 + std::sin((alpha - 55.0) / kDegPerRad));
+        v.z1 = alpha < 55.0 ? 0.25 : 0.3 * (1.0 + std::sin((alpha - 55.0) / kDegreesPerRadian));
     else if (steelClass >= 0 && steelClass <= 12)
         v.fywd = Get_Steel_Fyk(steelClass) / set->gammaS;
     else if (steelClass == kSteelFreeClass && set->steels != nullptr)
@@ -135,8 +123,8 @@ TrussDesignValues Get_Truss_Design_Values(const ShearDesignRecord *in, const She
                        r->longitudinalCover > 0.001 &&
                        v.z < (r->leverArmRatio >= 0.001 ? r->leverArmRatio * v.d : 0.9 * v.d) - 1e-9;
     const double theta = r->strutAngleResult;
-    v.cotTheta = theta > 0.0 ? 1.0 / std::tan(theta / kDegPerRad) : 1.0;
-    v.F = Strut_Factor(v.cotTheta, v.cotAlpha, v.strutCap);
+    v.cotTheta = theta > 0.0 ? 1.0 / std::tan(theta / kDegreesPerRadian) : 1.0;
+    v.F = Get_Strut_Factor(v.cotTheta, v.cotAlpha, v.strutCap);
     v.vRdc = 1000.0 * std::max(0.0, r->concreteResistance);
     v.vRdMax = 1000.0 * std::max(0.0, r->maxResistance);
     return v;
@@ -312,7 +300,7 @@ int Design_Torsion_Reinforcement(ShearDesignRecord *r, const TrussDesignValues &
     }
     if (fails || tS < T || cotS > v.cotMax || Fs > v.strutCap) return status | kShearTorsionImpossible;
     r->torsionMaxResistance = tS * 1e-6;
-    *steeperStrut = std::atan(1.0 / cotS) * kDegPerRad;
+    *steeperStrut = std::atan(1.0 / cotS) * kDegreesPerRadian;
     return status | kShearStrutSteepened;
 }
 
@@ -335,8 +323,7 @@ double Get_Torsion_Wall_Strut_Cot(const ShearDesignRecord *in, const TrussDesign
     double sigmaCp = area > 0.0 ? 10.0 * in->axialForce / area : 0.0;
     if (v.family == TrussFamily::En) sigmaCp = std::max(sigmaCp, -0.2 * v.fcd);
     // DIN EN 1992-1-1/NA, Eq. (6.7aDE) and (6.7bDE) over the wall t
-    const double vRdcc =
-        std::max(0.0, 0.24 * v.z * w.t * v.eta1 * (1.0 + 1.2 * sigmaCp / v.fcd) * std::cbrt(v.fck));
+    const double vRdcc = Get_German_VRdcc(v.fck, sigmaCp, v.fcd, v.eta1, v.z, w.t);
     double upper = v.cotMax;
     if (vRdcc <= w.vWall - 0.001)
         upper = std::clamp((1.2 - 1.4 * sigmaCp / v.fcd) / (1.0 - vRdcc / w.vWall), cotMin, v.cotMax);

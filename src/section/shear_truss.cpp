@@ -5,19 +5,18 @@
 #include "section/shear_design.h"
 #include "section/shear_resistance.h"
 
+#include "foundation/geometry/transform.h"
 #include "foundation/version.h"
 #include "material/ctools.h"
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
 #include "section/section_properties.h"
+#include "section/shear_formulas.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegPerRad = 57.29577951308232;
 
 enum class Family { Old, Austrian, En, Din };
 
@@ -26,25 +25,6 @@ Family Family_Of(const MaterialSet *set) {
     if (set->onormB4700 != 0) return Family::Austrian;
     if (set->en1992Part1 != 0 || set->en1992Part2 != 0) return Family::En;
     return Family::Din;
-}
-
-// A method value of 1 takes the coefficient as it stands; otherwise EN 1992-1-1,
-// Eq. (6.6N): nu (1 - f_ck/250).
-double Apply_Nu_Method(double nu, int method, double fck) {
-    return method == kEC2MethodValue ? nu : nu * (1.0 - fck / 250.0);
-}
-
-// EN 1992-1-1, Eq. (6.9) and (6.14): the strut factor of V_Rd,max.
-double Get_Strut_Factor(double cotTheta, double cotAlpha, double cap) {
-    const double F = cotAlpha >= 0.001 ? (cotAlpha + cotTheta) / (1.0 + cotTheta * cotTheta)
-                                       : 1.0 / (cotTheta + 1.0 / cotTheta);
-    return std::min(F, cap);
-}
-
-// DIN EN 1992-1-1/NA, Eq. (6.7aDE): V_Rd,cc = 0.24 f_ck^(1/3) (1 - 1.2 sigma_cd/f_cd) b_w z, N.
-// sigma_cd = -sigma_cp: with sigma_cp tension positive the factor reads 1 + 1.2 sigma_cp/f_cd.
-double Get_German_VRdcc(double fck, double sigmaCp, double fcd, double eta1, double zMm, double tMm) {
-    return std::max(0.0, 0.24 * zMm * tMm * eta1 * (1.0 + 1.2 * sigmaCp / fcd) * std::cbrt(fck));
 }
 
 // The stirrup inclination alpha against the member axis: cot, sin and cos.
@@ -69,7 +49,7 @@ StirrupAngle Normalise_Stirrup_Angle(double *angle) {
         a = 90.0;
         s = {0.0, 1.0, 0.0};
     } else if (a >= 45.0) {
-        const double rad = a / kDegPerRad;
+        const double rad = a / kDegreesPerRadian;
         s = {1.0 / std::tan(rad), std::sin(rad), std::cos(rad)};
     } else {
         a = 45.0;
@@ -248,7 +228,8 @@ bool Find_Stirrup_Steel(TrussState &s) {
     if (s.lattice) {
         s.fywk = 420.0, s.fywd = 420.0 / s.gammaS;
         r->interfaceDynamic = 0, r->interfaceForceShare = 1, r->interfaceNormalForce = 0;
-        s.z1 = r->stirrupAngle < 55.0 ? 0.25 : 0.3 * (1.0 + std::sin((r->stirrupAngle - 55.0) / kDegPerRad));
+        s.z1 = r->stirrupAngle < 55.0 ? 0.25
+                                      : 0.3 * (1.0 + std::sin((r->stirrupAngle - 55.0) / kDegreesPerRadian));
     } else if (steelClass >= 0 && steelClass <= 12) {
         s.fywk = Get_Steel_Fyk(steelClass), s.fywd = s.fywk / s.gammaS;
     } else if (steelClass == kSteelFreeClass && s.set->steels != nullptr) {
@@ -408,7 +389,8 @@ void Apply_Glass_Fibre_Bars(TrussState &s) {
 void Find_Strut_Angle(TrussState &s) {
     ShearDesignRecord *r = s.r;
     s.angleGiven = r->strutAngle > 0.001;
-    const double cotGiven = s.angleGiven ? 1.0 / std::tan(r->strutAngle / kDegPerRad) : 57.28996163075943;
+    const double cotGiven =
+        s.angleGiven ? 1.0 / std::tan(r->strutAngle / kDegreesPerRadian) : 57.28996163075943;
     if (s.lattice) {
         s.cotT = cotGiven >= 1.0 ? std::min(cotGiven, s.cotMax) : 1.0;
     } else if (r->fixedStrutRule != 0 && r->strutAngle < 2.0) {
@@ -452,7 +434,7 @@ void Find_Strut_Angle(TrussState &s) {
         }
         s.cotT = std::max(lower, std::min(cotGiven, upper));
     }
-    r->strutAngleResult = std::atan(1.0 / s.cotT) * kDegPerRad;
+    r->strutAngleResult = std::atan(1.0 / s.cotT) * kDegreesPerRadian;
 }
 
 // The status word at the end of every path: what this build does not design
@@ -567,7 +549,7 @@ bool Check_Strut_Resistance(TrussState &s) {
     }
     s.status |= kShearStrutSteepened;
     s.cotT = cotS, s.F = Fs;
-    r->strutAngleResult = std::atan(1.0 / s.cotT) * kDegPerRad;
+    r->strutAngleResult = std::atan(1.0 / s.cotT) * kDegreesPerRadian;
     r->maxResistance = vS / 1000.0;
     s.vRdMax = vS;
     if (s.z1 * vS + 0.001 > s.vRed) {

@@ -2,6 +2,7 @@
 #include "section/strain_path_search.h"
 
 #include "foundation/geometry/rounding.h"
+#include "foundation/geometry/transform.h"
 #include "section/brent.h"
 #include "section/design_state.h"
 #include "section/failure_plane.h"
@@ -13,7 +14,6 @@
 namespace {
 
 const long kMaxStepsPerPass = 1500002;
-const double kDegreesPerRadian = 57.29577951308232;
 
 double Factor_Of(double gamma, double steelStrain) {
     return std::fabs(gamma) >= 1e-5 ? gamma : Get_Strain_Dependent_Factor(steelStrain);

@@ -4,6 +4,7 @@
 #include "section/bending_modes.h"
 
 #include "foundation/geometry/rounding.h"
+#include "foundation/geometry/transform.h"
 #include "section/design_state.h"
 #include "section/failure_plane.h"
 #include "section/section_forces.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const double kDegreesPerRadian = 57.29577951308232;
 const int kDomainIterations = 1000;
 const int kHalfIterations = 500;
 

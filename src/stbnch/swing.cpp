@@ -1,6 +1,7 @@
 // Fatigue check of a reinforced-concrete section (EN 1992-1-1 6.8).
 #include "stbnch/swing.h"
 
+#include "foundation/geometry/transform.h"
 #include "foundation/memhooks.h"
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
@@ -8,6 +9,7 @@
 #include "section/section_model.h"
 #include "section/section_properties.h"
 #include "section/shear_design.h"
+#include "section/shear_formulas.h"
 #include "section/strain_plane.h"
 
 #include <algorithm>
@@ -19,7 +21,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kStrainTolerance = 1.19e-7;
 constexpr double kRangeTolerance = 1.0000001192092896;
 constexpr int kMaxPasses = 1000;
@@ -242,7 +243,7 @@ void Check_Shear(int mode, FatigueInput *in, double grossArea, double secondMome
                  double gamma) {
     const int n = in->loadCount;
     const bool circle = Is_Circle(in);
-    const double hE = circle ? in->height * 1.7724538509055159 : in->height;
+    const double hE = circle ? in->height * kSqrtPi : in->height;
     TrackedArray vRdc(n), vRdMax(n), kz(n);
     if (vRdc.data == nullptr || vRdMax.data == nullptr || kz.data == nullptr) {
         Fail_Shear(in);
@@ -262,7 +263,7 @@ void Check_Shear(int mode, FatigueInput *in, double grossArea, double secondMome
     if (circle) {
         b = hE;
         if (in->topFlangeThickness > 0.001) b = std::min(b, 2.0 * in->height - 2.0 * in->topFlangeThickness);
-        dTop = dBottom = 1.7724538509055159 * in->bottomAxisDistance;
+        dTop = dBottom = kSqrtPi * in->bottomAxisDistance;
     }
     if (r.shape == 1 && bf < b) {
         std::swap(b, bf);
@@ -313,14 +314,14 @@ void Check_Shear(int mode, FatigueInput *in, double grossArea, double secondMome
         vRdc[i] = r.concreteResistance;
         vRdMax[i] = r.maxResistance;
         double alpha = r.stirrupAngle < 0.0573 ? 90.0 : r.stirrupAngle;
-        const double tanT = std::tan(r.strutAngleResult / 57.29577951308232);
+        const double tanT = std::tan(r.strutAngleResult / kDegreesPerRadian);
         double tanFat = 0;
         if (tanT >= 1.0)
             tanFat = tanT;
         else if (tanT > 1e-6)
             tanFat = std::sqrt(tanT); // EN 1992-1-1, 6.8.2(3): tan theta_fat = sqrt(tan theta) <= 1
         if (tanFat > 0) {
-            const double a = alpha / 57.29577951308232;
+            const double a = alpha / kDegreesPerRadian;
             const double cotA = alpha >= 89.999 ? 0.0 : 1.0 / std::tan(a);
             kz[i] = (1.0 / tanFat + cotA) * std::sin(a) * r.leverArm;
         }
@@ -371,8 +372,7 @@ void Check_Shear(int mode, FatigueInput *in, double grossArea, double secondMome
             nu = annex->naDeSwitch != 0 ? annex->nu1 : annex->nuShear;
             method = annex->naDeSwitch != 0 ? annex->nu1Method : annex->nuShearMethod;
         }
-        if (method != kEC2MethodValue) nu *= 1.0 - fck / 250.0;
-        nu *= set->concretes[0].eta1;
+        nu = Apply_Nu_Method(nu, method, fck) * set->concretes[0].eta1;
         const double fcd = set->concretes[0].fcd;
         Extremes sw, cw;
         for (int i = 0; i < n; ++i) {

@@ -247,7 +247,7 @@ TEST_F(DialogActions, ManyCombinationsAskOnceAndBreakEndsThePreview) {
             rows[i] = Force_Template_Row();
             rows[i].forceA = 100.0 + i;
         }
-        Copy_Force_Rows_to_Model(&positionModel, kDesignLoadList, rows, 21, 0);
+        Copy_Force_Rows_to_Model(&positionModel, kDesignLoadList, rows, 21, ForceUnit::KilonewtonMetre);
         positionModel.printControl.resultMode = kResultModeStandard;
         host::Script_Begin();
         host::Script_Answer(0); // break: no preview
@@ -272,7 +272,7 @@ TEST_F(DialogActions, TabularModeNeverAsksAboutManyCombinations) {
             rows[i] = Force_Template_Row();
             rows[i].forceA = 100.0 + i;
         }
-        Copy_Force_Rows_to_Model(&positionModel, kDesignLoadList, rows, 21, 0);
+        Copy_Force_Rows_to_Model(&positionModel, kDesignLoadList, rows, 21, ForceUnit::KilonewtonMetre);
         positionModel.printControl.resultMode = kResultModeTabular;
         host::Script_Begin();
         EXPECT_EQ(Run_Preview_Command(kCommandPreview), 0);

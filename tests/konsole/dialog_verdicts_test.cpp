@@ -127,16 +127,16 @@ TEST_F(DialogMessages, OneLineOfRemarksIsCountedInTheSingular) {
 TEST_F(DialogMessages, TheForceRangeIsOneQuantityInEveryUnit) {
     struct Case {
         const char *name;
-        int unit;
+        ForceUnit unit;
         double typed;
         bool taken;
         double stored; // A_Ed of the first row in N afterwards
     };
     const Case cases[] = {
-        {"1 200 000 N", kForceUnitNewton, 1200000, true, 1200000},
-        {"10 000 000 N", kForceUnitNewton, 1e7, false, 400000},
-        {"1 200 kN", 0, 1200, true, 1200000},
-        {"10 000 kN", 0, 10000, false, 400000},
+        {"1 200 000 N", ForceUnit::NewtonMetre, 1200000, true, 1200000},
+        {"10 000 000 N", ForceUnit::NewtonMetre, 1e7, false, 400000},
+        {"1 200 kN", ForceUnit::KilonewtonMetre, 1200, true, 1200000},
+        {"10 000 kN", ForceUnit::KilonewtonMetre, 10000, false, 400000},
     };
     static std::vector<std::string> refusals;
     refusals.clear();
@@ -150,7 +150,8 @@ TEST_F(DialogMessages, TheForceRangeIsOneQuantityInEveryUnit) {
             if (sheet != 2) return;
             if (phase == 0) {
                 phase = 1;
-                positionModel.forceUnit = current->unit; // the unit choice, shown at the next build
+                positionModel.forceUnit =
+                    static_cast<int>(current->unit); // the unit choice, shown at the next build
                 host::Script_Sheet_Press(kRegisterIds[1]);
             } else if (phase == 1) {
                 phase = 2;

@@ -130,31 +130,32 @@ TEST_F(ForceRows, KiloNewtonAndNewtonTablesHoldTheSameModelValues) {
     ForceTableRow kN = Force_Template_Row();
     kN.forceH = 20.0;
     kN.forceA = 400.0;
-    Copy_Force_Rows_to_Model(&positionModel, kDesignLoadList, &kN, 1, 0);
+    Copy_Force_Rows_to_Model(&positionModel, kDesignLoadList, &kN, 1, ForceUnit::KilonewtonMetre);
     EXPECT_DOUBLE_EQ(positionModel.designLoads[0].verticalForce, 400000.0);
     EXPECT_DOUBLE_EQ(positionModel.designLoads[0].horizontalForce, 20000.0);
-    const auto newton = Build_Force_Rows(&positionModel, kDesignLoadList, kForceUnitNewton, false);
+    const auto newton = Build_Force_Rows(&positionModel, kDesignLoadList, ForceUnit::NewtonMetre, false);
     ASSERT_EQ(newton.size(), 1u);
     EXPECT_DOUBLE_EQ(newton[0].forceA, 400000.0);
     // The rows go back in the unit they were built in, whatever the unit is now.
     positionModel.forceUnit = 0;
-    Copy_Force_Rows_to_Model(&positionModel, kDesignLoadList, newton.data(), 1, kForceUnitNewton);
+    Copy_Force_Rows_to_Model(&positionModel, kDesignLoadList, newton.data(), 1, ForceUnit::NewtonMetre);
     EXPECT_DOUBLE_EQ(positionModel.designLoads[0].verticalForce, 400000.0);
-    const auto kiloNewton = Build_Force_Rows(&positionModel, kDesignLoadList, 1, false);
+    const auto kiloNewton =
+        Build_Force_Rows(&positionModel, kDesignLoadList, ForceUnit::KilonewtonCentimetre, false);
     EXPECT_DOUBLE_EQ(kiloNewton[0].forceA, 400.0);
     // A new row's name is empty: a click into it lands at its start.
     EXPECT_EQ(std::string(kiloNewton[0].name), "");
 }
 
 TEST_F(ForceRows, AnEmptiedTableIsOneUnnamedRowAndResultsFollowTheRowCount) {
-    Copy_Force_Rows_to_Model(&positionModel, kDesignLoadList, nullptr, 0, 0);
+    Copy_Force_Rows_to_Model(&positionModel, kDesignLoadList, nullptr, 0, ForceUnit::KilonewtonMetre);
     EXPECT_EQ(positionModel.designLoadCount, 1);
     EXPECT_EQ(positionModel.designLoads[0].verticalForce, 0.0);
     EXPECT_EQ(std::string(positionModel.designLoads[0].name), " "); // as every new row of the model
     std::vector<ForceTableRow> rows(40, Force_Template_Row());
-    Copy_Force_Rows_to_Model(&positionModel, kDesignLoadList, rows.data(), 40, 0);
+    Copy_Force_Rows_to_Model(&positionModel, kDesignLoadList, rows.data(), 40, ForceUnit::KilonewtonMetre);
     // Every row may be read with its results (the sanitizer build checks the length).
-    const auto built = Build_Force_Rows(&positionModel, kDesignLoadList, 0, true);
+    const auto built = Build_Force_Rows(&positionModel, kDesignLoadList, ForceUnit::KilonewtonMetre, true);
     EXPECT_EQ(built.size(), 40u);
     EXPECT_EQ(positionModel.results[39].reqTotal, 0.0);
 }
@@ -162,7 +163,7 @@ TEST_F(ForceRows, AnEmptiedTableIsOneUnnamedRowAndResultsFollowTheRowCount) {
 TEST_F(ForceRows, ImportFillsTheLeadingEmptyRowsAndAppendsTheRest) {
     std::vector<ForceTableRow> rows(4, Force_Template_Row());
     rows[2].forceH = 5.0;
-    Merge_Imported_Forces(&rows, {1.0, 10.0, 2.0, 20.0, 3.0, 30.0}, 0);
+    Merge_Imported_Forces(&rows, {1.0, 10.0, 2.0, 20.0, 3.0, 30.0}, ForceUnit::KilonewtonMetre);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(std::string(rows[0].name), "Import Lk 1");
     EXPECT_EQ(rows[1].forceA, 20.0);
@@ -172,7 +173,7 @@ TEST_F(ForceRows, ImportFillsTheLeadingEmptyRowsAndAppendsTheRest) {
     EXPECT_EQ(rows[4].forceH, 3.0);
     // A table in N gets the imported kN a thousand times larger.
     std::vector<ForceTableRow> newton(1, Force_Template_Row());
-    Merge_Imported_Forces(&newton, {1.5, 2.5}, kForceUnitNewton);
+    Merge_Imported_Forces(&newton, {1.5, 2.5}, ForceUnit::NewtonMetre);
     EXPECT_EQ(newton[0].forceA, 2500.0);
 }
 
@@ -219,7 +220,7 @@ TEST_F(ComponentImport, ForcesAreMergedAndTheImportIsLogged) {
                    "\n2 Info\n" + G("Knoten 12") + G("") + G("") + G("") + G("") + G("") + G("") + G("") +
                    G("") + G(""));
     std::vector<ForceTableRow> rows(1, Force_Template_Row());
-    EXPECT_EQ(Run_Component_Force_Import(&rows, 0), 2);
+    EXPECT_EQ(Run_Component_Force_Import(&rows, ForceUnit::KilonewtonMetre), 2);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_DOUBLE_EQ(rows[0].forceH, 12.34); // rounded to 0.01
     EXPECT_DOUBLE_EQ(rows[0].forceA, 250.01);
@@ -258,7 +259,8 @@ TEST_F(ComponentImport, TheLogIsNeverWrittenOrReadThroughALinkOrAPipe) {
         c.plant();
         std::vector<ForceTableRow> rows(1, Force_Template_Row());
         testing::internal::CaptureStderr();
-        EXPECT_EQ(Run_Component_Force_Import(&rows, 0), 1) << c.what; // the forces still come
+        EXPECT_EQ(Run_Component_Force_Import(&rows, ForceUnit::KilonewtonMetre), 1)
+            << c.what; // the forces still come
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(Read_File(outside), "not the log\n") << c.what;
     }
@@ -279,7 +281,7 @@ TEST_F(ComponentImport, ResultWithAnotherValueCountChangesNothing) {
                "1 2 " + G("R") + G("") + G("") + G("base") + G("") + G("") + " 0");
     Write_Tool("Kuvaro.exe", "Kuvaro.res", "V:1\n1 3\n1 2 3\n1 0 " + G("") + G(""));
     std::vector<ForceTableRow> rows(1, Force_Template_Row());
-    EXPECT_EQ(Run_Component_Force_Import(&rows, 0), 0);
+    EXPECT_EQ(Run_Component_Force_Import(&rows, ForceUnit::KilonewtonMetre), 0);
     EXPECT_EQ(rows.size(), 1u);
     EXPECT_EQ(Count_Import_Log_Lines(), 0);
 }

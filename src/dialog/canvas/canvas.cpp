@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <numbers>
 #include <vector>
 
 #include "dialog/view_area.h"
@@ -23,8 +22,6 @@ struct CanvasTransform {
 int canvasLineWidth = 1;
 int canvasLineStyle = 0;
 unsigned short fillPattern[16] = {};
-
-constexpr double kDegree = std::numbers::pi / 180.0;
 
 void Screen_Point(double x, double y, int *px, int *py) {
     Canvas_to_Screen(&x, &y);
@@ -140,8 +137,8 @@ void Draw_Canvas_Dot(double x, double y) {
         Screen_Point(x, y, &cx, &cy);
         int px[72], py[72];
         for (int i = 0; i < 72; ++i) {
-            px[i] = Round_Canvas(cx + r * std::cos(5.0 * i * kDegree));
-            py[i] = Round_Canvas(cy + r * std::sin(5.0 * i * kDegree));
+            px[i] = Round_Canvas(cx + r * std::cos(5.0 * i * kRadiansPerDegree));
+            py[i] = Round_Canvas(cy + r * std::sin(5.0 * i * kRadiansPerDegree));
         }
         pxFill(72, px, py);
     } else {
@@ -208,7 +205,7 @@ void Clear_Canvas_Rectangle(double x0, double y0, double x1, double y1) {
 
 void Draw_Canvas_Circle(double cx, double cy, double r) {
     for (int i = 0; i < 72; ++i) {
-        const double a = 5.0 * i * kDegree, b = 5.0 * ((i + 1) % 72) * kDegree;
+        const double a = 5.0 * i * kRadiansPerDegree, b = 5.0 * ((i + 1) % 72) * kRadiansPerDegree;
         Draw_Canvas_Line(cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(b),
                          cy + r * std::sin(b));
     }
@@ -217,8 +214,8 @@ void Draw_Canvas_Circle(double cx, double cy, double r) {
 void Fill_Canvas_Disc(double cx, double cy, double r) {
     double xs[72], ys[72];
     for (int i = 0; i < 72; ++i) {
-        xs[i] = cx + r * std::cos(5.0 * i * kDegree);
-        ys[i] = cy + r * std::sin(5.0 * i * kDegree);
+        xs[i] = cx + r * std::cos(5.0 * i * kRadiansPerDegree);
+        ys[i] = cy + r * std::sin(5.0 * i * kRadiansPerDegree);
     }
     Fill_Points(72, xs, ys);
 }
@@ -235,8 +232,7 @@ void Fill_Canvas_Polygon(int n, const double xs[], const double ys[]) {
 
 void Draw_Canvas_Band(double x0, double y0, double x1, double y1, double width,
                       const unsigned short *pattern) {
-    const double phi =
-        std::fabs(x1 - x0) >= 0.00001 ? std::atan((y1 - y0) / (x1 - x0)) : std::numbers::pi / 2;
+    const double phi = std::fabs(x1 - x0) >= 0.00001 ? std::atan((y1 - y0) / (x1 - x0)) : kHalfPi;
     const double ox = std::sin(phi) * width / 2, oy = std::cos(phi) * width / 2;
     if (pattern) {
         std::memcpy(fillPattern, pattern, sizeof fillPattern);
@@ -369,7 +365,7 @@ void Draw_Canvas_Dimension_Line(int mode, double x0, double y0, double x1, doubl
     pxLine(ix[0], iy[0], ix[1], iy[1]);
     pxLine(ix[2], iy[2], ix[3], iy[3]);
     pxLine(ix[4], iy[4], ix[5], iy[5]);
-    pxOrnt(std::numbers::pi - a);
+    pxOrnt(kPi - a);
     if (text && *text) {
         pxChH(kTextHeight);
         pxGBTt(ix[6], iy[6], ix[6], iy[6], text, static_cast<int>(std::strlen(text)), 210);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "dialog/view_area.h"
@@ -18,8 +17,6 @@ int drawSwitch = 1;
 // One store for every filled polygon: a new polygon replaces the last one's
 // points (the callback of an older item then paints the newer points).
 std::vector<int> polygonX, polygonY;
-
-constexpr double kDegree = std::numbers::pi / 180.0;
 
 void Area_Point(double x, double y, int *px, int *py) {
     World_to_Area(&x, &y);
@@ -91,7 +88,7 @@ void Draw_World_Rectangle(double x1, double y1, double x2, double y2) {
 
 void Draw_World_Circle(double cx, double cy, double r) {
     for (int i = 0; i < 72; ++i) {
-        const double a = 5.0 * i * kDegree, b = 5.0 * ((i + 1) % 72) * kDegree;
+        const double a = 5.0 * i * kRadiansPerDegree, b = 5.0 * ((i + 1) % 72) * kRadiansPerDegree;
         Draw_World_Line(cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(b),
                         cy + r * std::sin(b));
     }
@@ -101,7 +98,7 @@ void Draw_World_Arc(double cx, double cy, double r, double a1, double a2) {
     if (a2 <= a1) return;
     std::vector<double> xs, ys;
     for (int k = 0; k < 72; ++k) {
-        const double a = a1 + 5.0 * k * kDegree;
+        const double a = a1 + 5.0 * k * kRadiansPerDegree;
         if (a >= a2) break;
         xs.push_back(cx + r * std::cos(a));
         ys.push_back(cy + r * std::sin(a));
@@ -119,15 +116,14 @@ void Draw_World_Polyline(int n, const double x[], const double y[]) {
 }
 
 void Fill_World_Disc(double cx, double cy, double r) {
-    const double step =
-        r < 10 ? std::numbers::pi / 32 : (r < 100 ? std::numbers::pi / 64 : std::numbers::pi / 128);
+    const double step = r < 10 ? kPi / 32 : (r < 100 ? kPi / 64 : kPi / 128);
     // Integer steps keep the count exact: the last strip is the one whose
     // next angle reaches a quarter turn.
     for (int k = 0;; ++k) {
         const double t = k * step;
         Draw_World_Rectangle(cx + r * std::sin(t), cy + r * std::cos(t), cx - r * std::sin(t),
                              cy - r * std::cos(t));
-        if ((k + 1) * step >= std::numbers::pi / 2 - 1e-12) break;
+        if ((k + 1) * step >= kHalfPi - 1e-12) break;
     }
 }
 

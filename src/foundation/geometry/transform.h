@@ -9,10 +9,13 @@ struct PointXY {
     double y;
 };
 
+// The program's one home of pi, its fractions and the degree conversions.
+inline constexpr double kQuarterPi = 0.7853981633974483;
 inline constexpr double kHalfPi = 1.5707963267948966;
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kThreeHalfPi = 4.71238898038469;
 inline constexpr double kTwoPi = 6.283185307179586;
+inline constexpr double kSqrtPi = 1.7724538509055159;
 inline constexpr double kDegreesPerRadian = 57.29577951308232;
 inline constexpr double kRadiansPerDegree = 0.017453292519943295;
 // Lines with |x2 - x1| below this are vertical.

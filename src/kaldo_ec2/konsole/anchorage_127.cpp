@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "foundation/geometry/transform.h"
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "material/bars.h"
@@ -281,7 +281,7 @@ void Compute_Anchorage_Lengths(PositionModel *model, std::FILE *printList, int d
         run.Loop_Comparison(phiS, cover, roller);
         m.reqAnchorInclinedCorbel =
             Round_to_Tenth(run.Length(pair, phiS, m.envInclined, c.providedInclined, alpha, 10.0, 0));
-        const double cosAlpha = std::cos(m.inclinedBarAngle * std::numbers::pi / 180.0);
+        const double cosAlpha = std::cos(m.inclinedBarAngle * kRadiansPerDegree);
         // An inclination of 90 degrees leaves no length along the corbel.
         const double divisor = cosAlpha > 0.001 ? cosAlpha : 0.0;
         double available;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/geometry/transform.h"
+#include "foundation/units.h"
 #include "host/cp850.h"
 #include "host/messages.h"
 #include "kaldo_ec2/durability.h"
@@ -22,8 +24,6 @@ namespace {
 
 bool checkHasRun = false;
 
-constexpr double kPi = 3.14159265358979323846;
-
 double Diameter(int index) { return Get_Bar_Diameter_Cm(index, -1); }
 double Bar_Area(int index) { return Get_Circle_Area(Diameter(index)); }
 
@@ -34,9 +34,6 @@ double Design_Concrete_Strength(double alpha, double fck, double gammaC) {
 }
 // f_yd = f_yk / gamma_s, EN 1992-1-1, 3.2.7(2).
 double Design_Steel_Strength(double fk, double gammaS) { return gammaS <= 0.001 ? 0 : fk / gammaS; }
-
-double Degrees(double radians) { return radians * 180.0 / kPi; }
-double Radians(double degrees) { return degrees * kPi / 180.0; }
 
 // The error lines of the last check, for a dialog that shows them.
 std::vector<std::string> lastErrorLines;
@@ -248,7 +245,7 @@ void Clamp_Strut_Angle(PositionModel *m) {
         m->strutAngle = kStrutAngleCot3;
         return;
     }
-    const double cot = 1.0 / std::tan(Radians(m->strutAngle));
+    const double cot = 1.0 / std::tan(m->strutAngle * kRadiansPerDegree);
     // EN 1992-1-1, 6.2.3(2): 1 <= cot theta <= 2.5; DIN EN 1992-1-1/NA, NDP 6.2.3(2): up to 3.0.
     if (Get_Active_Annex_NA_DE_Switch()) {
         if (cot > 3.0) m->strutAngle = kStrutAngleCot3;
@@ -387,7 +384,7 @@ void Derive_Chosen_Reinforcement(PositionModel *m) {
     };
     // A_s per metre of bars at spacing s [cm]: legs 100 A / s.
     auto perMetre = [](int legs, int diameter, double spacing) {
-        return spacing > 0.01 ? legs * 100.0 * Bar_Area(diameter) / spacing : 0.0;
+        return spacing > 0.01 ? legs * kCentimetresPerMetre * Bar_Area(diameter) / spacing : 0.0;
     };
     const double governingDiameter = Diameter(r.mainTieDiameter[0]);
     if (Is_Beam_Corbel(*m)) {
@@ -529,6 +526,5 @@ int Check_Position_Data(PositionModel *model, std::FILE *printList, int /*unused
     else
         Check_Column_Geometry(&m, &errors);
     if (m.reinforcementChoiceOn) Derive_Chosen_Reinforcement(&m);
-    (void)Degrees;
     return errors.found ? 1 : 0;
 }

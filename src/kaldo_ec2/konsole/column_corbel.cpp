@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
+#include "foundation/geometry/transform.h"
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/support_corbel.h"
@@ -31,8 +31,6 @@ const char *Get_Column_Corbel_Method_Name(int methodType) {
 }
 
 namespace {
-
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
 // Old concrete grades B 15 .. B 55 (N/mm2): the shear limit tau_02 of
 // E. Grasser's rule (the other old-grade limits are shared with the
@@ -593,9 +591,9 @@ void Stirrups_Heft430(Engine &g) {
     Set_Stirrups(r, slender ? kStirrupsVerticalAbbr : kStirrupsHorizontalAbbr,
                  Get_Corbel_Steel_Area(g.ks, Fw, g.fyd));
     r->stirrupForce = Fw;
-    r->strutAngleDeg = angle * kDegPerRad;
+    r->strutAngleDeg = angle * kDegreesPerRadian;
     const double limit = g.kStrut * g.eta * g.fcdN;
-    r->strutAngle2Deg = theta * kDegPerRad;
+    r->strutAngle2Deg = theta * kDegreesPerRadian;
     r->strutStress = sigmaD * 0.001;
     r->strutStressLimit = limit;
     if (Corbel_Limit_Exceeded(r->strutStress, r->strutStressLimit))
@@ -667,7 +665,7 @@ void Design_Stirrups(Engine &g) {
             Set_Stirrups(r, kStirrupsHorizontal, Get_Corbel_Steel_Area(g.ks, Fw, g.fyd));
         }
         r->stirrupForce = Fw;
-        r->strutAngleDeg = std::atan(g.z / g.lever) * kDegPerRad;
+        r->strutAngleDeg = std::atan(g.z / g.lever) * kDegreesPerRadian;
         break;
     }
     default: { // EN 1992-1-1, J.3
@@ -688,7 +686,7 @@ void Design_Suspension(Engine &g) {
     r->suspensionForce = ZV;
     r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.ks, ZV, g.fyd);
     const double beta = r->inclinedBarAngle;
-    const double ZS = (1.0 - g.alpha) * g.A / std::sin(beta / kDegPerRad);
+    const double ZS = (1.0 - g.alpha) * g.A / std::sin(beta / kDegreesPerRadian);
     r->inclinedForce = ZS;
     r->requiredInclinedArea = Get_Corbel_Steel_Area(g.ks, ZS, g.fyd);
     r->inclinedAngleDeg = beta;

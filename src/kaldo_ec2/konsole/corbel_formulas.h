@@ -6,8 +6,7 @@
 // forces in kN, f_cd in kN/m2 unless a name says N/mm2. Pure functions.
 #pragma once
 
-// A length of the engines (m) in the records' cm.
-inline double Metres_To_Cm(double m) { return m * 100.0; }
+#include "foundation/units.h"
 
 // Index -1..4 of the old concrete grade B15, B25, B35, B45, B55 of a concrete
 // of strength f_ck (N/mm2): the first i with f_ck < strength_i + 0.001 gives

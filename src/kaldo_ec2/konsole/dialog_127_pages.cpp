@@ -61,7 +61,7 @@ int forceToolPresent = -1;
 // What the last build of a table used, so that its rows go back in their unit.
 struct ForceTableContext {
     int area = -1, left = 0, top = 0;
-    int unit = 0;
+    ForceUnit unit = ForceUnit::KilonewtonMetre;
     bool showResults = false;
     bool hColumnOff = false;
     bool fatigue = false;
@@ -594,7 +594,7 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
          {"A_Ed", -kForceFieldMaxKn, kForceFieldMaxKn, "kN"}},
         {{"H_Ed", -kForceFieldMaxKn * 1000, kForceFieldMaxKn * 1000, "N"},
          {"A_Ed", -kForceFieldMaxKn * 1000, kForceFieldMaxKn * 1000, "N"}}};
-    const bool newton = c.unit == kForceUnitNewton;
+    const bool newton = c.unit == ForceUnit::NewtonMetre;
     const FieldRange *ranges = forceRanges[newton ? 1 : 0];
     const char *format = newton ? "%8.0f" : "%8.1f";
     Add_View_Number_Field(area, x + 47, yy, &row->forceH, format, fontNormal, colourBlue,
@@ -625,7 +625,7 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
 }
 
 int Build_Design_Force_Table(int area, int top, int left, int right, int rowHeight,
-                             const PositionModel *model, int list, int unit, bool withResults) {
+                             const PositionModel *model, int list, ForceUnit unit, bool withResults) {
     const int table =
         Create_Table_Editor(area, top, left, right, rowHeight, sizeof(ForceTableRow), Draw_Force_Table_Row);
     if (table < 0) return -1;
@@ -963,9 +963,10 @@ bool Picture_Exists(const char *name) {
 
 // Without the header pictures the columns would stand unnamed: their
 // captions and units as text over the fields of Draw_Force_Table_Row.
-void Add_Force_Column_Headings(int area, int left, int y, int unit, bool beam, bool results) {
-    const char *force = unit == 2 ? "[N]" : "[kN]";
-    const char *perMetre = unit == 2 ? "[N/m]" : "[kN/m]";
+void Add_Force_Column_Headings(int area, int left, int y, ForceUnit unit, bool beam, bool results) {
+    char force[8], perMetre[8];
+    std::snprintf(force, sizeof force, "[%s]", Force_Unit_Name(unit));
+    std::snprintf(perMetre, sizeof perMetre, "[%s/m]", Force_Unit_Name(unit));
     const int captionY = y + 45, unitY = y + 62;
     Symbol(area, left + 70, captionY, "H", "Ed");
     Text(area, left + 70, unitY, beam ? perMetre : force, colourGrey160);
@@ -989,8 +990,8 @@ void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, 
     const char *units[3][2] = {{"EC2_konlasten0_1.bmp", "EC2_konlasten0_1p.bmp"},
                                {"EC2_konlasten0_2.bmp", "EC2_konlasten0_2p.bmp"},
                                {"EC2_konlasten0_3.bmp", "EC2_konlasten0_3p.bmp"}};
-    const int unit = model->forceUnit >= 0 && model->forceUnit <= 2 ? model->forceUnit : 0;
-    Add_View_Picture(area, units[unit][beam ? 1 : 0], x, *y, x + 535, *y + 65, -1);
+    const ForceUnit unit = Get_Table_Force_Unit(model->forceUnit);
+    Add_View_Picture(area, units[static_cast<int>(unit)][beam ? 1 : 0], x, *y, x + 535, *y + 65, -1);
     const bool results = list == 0 && model->onlineCalculation;
     if (results)
         Add_View_Picture(area, beam ? "EC2_konlasten0a_p.bmp" : "EC2_konlasten0a.bmp", x + 544, *y, x + 627,

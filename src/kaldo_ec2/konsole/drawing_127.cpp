@@ -6,6 +6,7 @@
 
 #include "foundation/files.h"
 #include "foundation/geometry/rounding.h"
+#include "foundation/geometry/transform.h"
 #include "host/cp850.h"
 #include "host/paths.h"
 #include "host/printlayout.h"
@@ -24,8 +25,6 @@ double drawingHeightCm = 16.0;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegree = kPi / 180.0;
 constexpr double kPageArea = 16.0;
 
 bool Is_Load_Corbel(int configuration) { return configuration <= kBeamCorbel; }
@@ -256,7 +255,7 @@ void Draw_System_Lines(const PositionModel *m, const CorbelDrawingGeometry &g, d
 
     // Inclined tie of an indirect load, at the slope of the bars themselves.
     if (g.indirect && conf != kBeamCorbel && conf != kSupportBeamCorbel) {
-        const double t = std::tan(g.alpha * kDegree);
+        const double t = std::tan(g.alpha * kRadiansPerDegree);
         Draw_Haunch(g, a, a, t);
         Set_Line_Colour_Slot(kSlotSystem);
         Write_Line_Style(kStyleEdge);
@@ -301,7 +300,7 @@ void Draw_Member_Strut(const PositionModel *m, const CorbelDrawingGeometry &g, i
     const double ad = drawingMode == 0 ? g.a : m->reinforcement.axisDistanceMainTie;
     const double ed = drawingMode == 0 ? g.e1 : m->reinforcement.axisDistanceSuspension;
     const double theta = m->strutAngle;
-    const double t = std::tan(theta * kDegree);
+    const double t = std::tan(theta * kRadiansPerDegree);
     const double h = g.h, d1 = g.d1;
     double x1, y1, x2, y2, direction;
     Anchor anchor;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/geometry/transform.h"
 #include "kaldo_ec2/konsole/drawing_127_records.h"
 #include "kaldo_ec2/konsole/spacing_127.h"
 #include "material/bars.h"
@@ -13,8 +14,6 @@
 using namespace corbel_drawing;
 
 namespace {
-
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 double Diameter(int index) { return Get_Bar_Diameter_Cm(index, -1); }
 
@@ -327,7 +326,7 @@ void Draw_Inclined_Bars(Bars &b) {
     const bool load = Is_Load_Corbel(conf);
     const double X0 = g.X0, Y0 = g.Y0, lk = g.lk, hk = g.hk, h = g.h, ch = g.ch, t = g.t;
     const double d1s = b.c->axisDistanceInclined, lbi = g.lbi, s = g.s;
-    const double alpha = g.alpha * kDegree;
+    const double alpha = g.alpha * kRadiansPerDegree;
 
     Draw_Haunch(g, g.cv, load ? 2 * ch : ch, t);
     b.Colour(kSlotSystem);
@@ -370,11 +369,11 @@ void Draw_Inclined_Bars(Bars &b) {
 
     const double Di = b.c->chosenRollerInclined, r = Di / 2;
     if (conf == kCorbelAtBeam)
-        b.Roller(x - r / std::tan((180.0 * kDegree - alpha) / 2), y + r, Di);
+        b.Roller(x - r / std::tan((180.0 * kRadiansPerDegree - alpha) / 2), y + r, Di);
     else if (conf == kCorbelAtColumn)
-        b.Roller(x + r, y - r * std::tan((90.0 * kDegree - alpha) / 2), Di);
+        b.Roller(x + r, y - r * std::tan((90.0 * kRadiansPerDegree - alpha) / 2), Di);
     else
-        b.Roller(x + r / std::tan((180.0 * kDegree - alpha) / 2), y - r, Di);
+        b.Roller(x + r / std::tan((180.0 * kRadiansPerDegree - alpha) / 2), y - r, Di);
 
     if (d1s > 0.01 && conf != kCorbelAtColumn) {
         b.Colour(kSlotOutline);

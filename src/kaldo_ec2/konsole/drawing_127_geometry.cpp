@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "foundation/geometry/rounding.h"
+#include "foundation/geometry/transform.h"
 
 namespace {
-
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 bool Is_Load_Corbel(int configuration) { return configuration <= kBeamCorbel; }
 
@@ -38,7 +37,7 @@ void Fill_Inputs(const PositionModel *m, int drawingMode, CorbelDrawingGeometry 
     g.lbi = c.chosenAnchorageInclined;
     g.e1s = c.axisDistanceSuspension;
     g.z3 = m->envLeverZ3;
-    g.t = Snap_to_Unit(std::tan(g.alpha * kDegree));
+    g.t = Snap_to_Unit(std::tan(g.alpha * kRadiansPerDegree));
 }
 
 // Covers of the inclined bars: the chosen ones in the reinforcement drawing,

@@ -48,8 +48,6 @@ LoadEntry *List_Of(PositionModel *model, int list, int **count) {
 
 } // namespace
 
-double Force_Table_Factor(int unit) { return unit == kForceUnitNewton ? 1.0 : 0.001; }
-
 ForceTableRow Force_Template_Row() {
     ForceTableRow row{};
     Set_Row_Name(&row, "");
@@ -86,14 +84,14 @@ int Get_Marked_Force_Row(const PositionModel *model) {
     return model->governingCase >= 1 ? model->governingCase : 0;
 }
 
-std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list, int unit,
+std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list, ForceUnit unit,
                                             bool withResults) {
     std::vector<ForceTableRow> rows;
     if (!model) return rows;
     const LoadEntry *loads = list == kFatigueLoadList ? model->fatigueLoads : model->designLoads;
     const int count = list == kFatigueLoadList ? model->fatigueLoadCount : model->designLoadCount;
     if (!loads) return rows;
-    const double f = Force_Table_Factor(unit);
+    const double f = Force_Unit_Factor(unit);
     const bool results = withResults && list == kDesignLoadList && model->results;
     const int bounded = std::min(count, kForceTableMaxRows);
     const int marked = results ? Get_Marked_Force_Row(model) : 0;
@@ -112,7 +110,7 @@ std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list
 }
 
 void Copy_Force_Rows_to_Model(PositionModel *model, int list, const ForceTableRow *rows, int count,
-                              int unit) {
+                              ForceUnit unit) {
     if (!model) return;
     if (!rows || count < 0) count = 0;
     count = std::min(count, kForceTableMaxRows);
@@ -122,7 +120,7 @@ void Copy_Force_Rows_to_Model(PositionModel *model, int list, const ForceTableRo
     const int n = std::max(1, count);
     Alloc_Load_List(model, n, list);
     LoadEntry *loads = List_Of(model, list, &modelCount);
-    const double back = 1.0 / Force_Table_Factor(unit);
+    const double back = 1.0 / Force_Unit_Factor(unit);
     for (int i = 0; i < count; ++i) {
         std::memset(loads[i].name, 0, sizeof loads[i].name);
         std::memcpy(loads[i].name, rows[i].name, kForceRowNameSize - 1);
@@ -135,9 +133,10 @@ void Copy_Force_Rows_to_Model(PositionModel *model, int list, const ForceTableRo
     if (list == kDesignLoadList && before != n) Alloc_Load_Case_Results(model);
 }
 
-void Merge_Imported_Forces(std::vector<ForceTableRow> *rows, const std::vector<double> &pairs, int unit) {
+void Merge_Imported_Forces(std::vector<ForceTableRow> *rows, const std::vector<double> &pairs,
+                           ForceUnit unit) {
     if (!rows) return;
-    const double u = unit == kForceUnitNewton ? 1000.0 : 1.0;
+    const double u = 1000.0 * Force_Unit_Factor(unit); // the import gives kN
     const std::size_t imported = pairs.size() / 2;
     std::size_t next = 0;
     for (std::size_t r = 0; r < rows->size() && next < imported && Is_Empty_Force_Row((*rows)[r]);
@@ -185,7 +184,7 @@ int Count_Import_Log_Lines() {
 
 void Set_Import_Log_Clock(ImportLogClock clock) { importLogClock = clock ? clock : Local_Time_Now; }
 
-int Run_Component_Force_Import(std::vector<ForceTableRow> *rows, int unit) {
+int Run_Component_Force_Import(std::vector<ForceTableRow> *rows, ForceUnit unit) {
     if (!rows) return 0;
     ChosenComponent *component = Choose_Component(3);
     const int n =

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <vector>
 
+#include "kaldo_ec2/konsole/force_unit_127.h"
 #include "kaldo_ec2/konsole/model_127.h"
 
 inline constexpr int kForceRowNameSize = 41; // 40 characters
@@ -17,9 +18,6 @@ inline constexpr int kForceTableMaxRows = 10000;
 inline constexpr int kForceImportValues = 2; // H and A of a combination
 // Arguments of the host's force-set selection for the corbel (the tool's own meaning).
 inline constexpr int kForceSelectionArguments[4] = {10000, 4101, 1, 12};
-
-// Table units of forceUnit: 0 "kN / kNm ", 1 "kN / kNcm", 2 "N / Nm   ".
-inline constexpr int kForceUnitNewton = 2;
 
 // One row of either table (fixed size: the table editor copies it).
 struct ForceTableRow {
@@ -30,8 +28,6 @@ struct ForceTableRow {
     int governing;                // 1 for the governing combination
 };
 
-// Model value (N) to table value: 0.001 for kN, 1 for N.
-double Force_Table_Factor(int unit);
 // The row the append icon copies: an empty name, forces 0.
 ForceTableRow Force_Template_Row();
 // One row per load of the list; with results the ULS rows carry the
@@ -45,23 +41,26 @@ int Is_Failed_Load_Case(const LoadCaseResult &r);
 int Get_Marked_Force_Row(const PositionModel *model);
 // 1 when the last design failed combination row (0-based).
 int Is_Failed_Force_Row(const PositionModel *model, int row);
-std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list, int unit, bool withResults);
+std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list, ForceUnit unit,
+                                            bool withResults);
 // Replaces the list by the rows (at least one row: an empty table gives one
 // unnamed row of zero forces), written back with the unit the rows were
 // built in. A design list of another length gets fresh, stale results.
-void Copy_Force_Rows_to_Model(PositionModel *model, int list, const ForceTableRow *rows, int count, int unit);
+void Copy_Force_Rows_to_Model(PositionModel *model, int list, const ForceTableRow *rows, int count,
+                              ForceUnit unit);
 // 1 when neither force exceeds 0.01 in the table unit.
 int Is_Empty_Force_Row(const ForceTableRow &row);
 
 // Imported pairs (H, A in kN) into the rows: the leading empty rows are
 // overwritten in order; every pair left is appended at the end. unit is the
 // table's unit. Rows beyond kForceTableMaxRows are not added.
-void Merge_Imported_Forces(std::vector<ForceTableRow> *rows, const std::vector<double> &pairs, int unit);
+void Merge_Imported_Forces(std::vector<ForceTableRow> *rows, const std::vector<double> &pairs,
+                           ForceUnit unit);
 
 // The component import for one table: the component choice, the force-set
 // selection, the log lines and the merge. The number of combinations
 // imported, 0 when the user chose nothing or a tool failed (rows untouched).
-int Run_Component_Force_Import(std::vector<ForceTableRow> *rows, int unit);
+int Run_Component_Force_Import(std::vector<ForceTableRow> *rows, ForceUnit unit);
 // The ASCII import ('#S' section of two numbers and a name a row) appended
 // after the rows as read (in the table unit); the number of rows added. No
 // rows give the message "Es wurden keine Schnittgrößenkombinationen eingelesen.".

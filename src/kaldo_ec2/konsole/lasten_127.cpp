@@ -8,6 +8,7 @@
 #include "foundation/version.h"
 #include "host/cp850.h"
 #include "host/printlayout.h"
+#include "kaldo_ec2/konsole/force_unit_127.h"
 #include "kaldo_ec2/stream_bounds.h"
 #include "printlist/cells.h"
 #include "printlist/headings.h"
@@ -88,23 +89,21 @@ int Read_Rows(std::FILE *file, PositionModel *model, int list) {
     return 0;
 }
 
-struct ForceUnit {
-    const char *text;
-    const char *column;
+// The force unit of the lists, per metre along a beam corbel; the column head right-aligned in six.
+struct LoadListUnit {
+    char text[8];
+    char column[12];
     double factor;
 };
 
-ForceUnit Get_Force_Unit(const PositionModel *model) {
-    const bool perMetre = Is_Beam_Corbel(*model);
-    switch (model->forceUnit) {
-    case 0:
-    case 1:
-        return perMetre ? ForceUnit{"kN/m", "  kN/m", 0.001} : ForceUnit{"kN", "  kN  ", 0.001};
-    case 2:
-        return perMetre ? ForceUnit{"N/m", "  N/m ", 1.0} : ForceUnit{"N", "  N   ", 1.0};
-    default:
-        return ForceUnit{"", "      ", 1.0};
-    }
+LoadListUnit Get_Load_List_Unit(const PositionModel *model) {
+    const PrintedForceUnit forces = Get_Printed_Force_Unit(model->forceUnit);
+    LoadListUnit unit{};
+    std::snprintf(unit.text, sizeof unit.text, "%s%s", forces.name,
+                  *forces.name && Is_Beam_Corbel(*model) ? "/m" : "");
+    std::snprintf(unit.column, sizeof unit.column, "  %-4s", unit.text);
+    unit.factor = forces.factor;
+    return unit;
 }
 
 struct ColumnFlags {
@@ -118,7 +117,7 @@ bool Is_Printed(const LoadEntry &row, bool everyRow) {
 }
 
 void Print_Load_Section(std::FILE *printList, const LoadEntry *rows, int count, bool everyRow,
-                        const ForceUnit &unit, ColumnFlags *flags) {
+                        const LoadListUnit &unit, ColumnFlags *flags) {
     for (int i = 0; i < count; ++i) {
         if (!Is_Printed(rows[i], everyRow)) continue;
         if (std::fabs(unit.factor * rows[i].verticalForce) > 0.01) flags->a = true;
@@ -234,7 +233,7 @@ void Print_Design_Loads(const PositionModel *model, std::FILE *printList) {
         designCount < 1 || (designCount == 1 && !Is_Load_Present(model->designLoads[0].verticalForce,
                                                                  model->designLoads[0].horizontalForce));
     if (designEmpty && fatigueCount < 2) return;
-    const ForceUnit unit = Get_Force_Unit(model);
+    const LoadListUnit unit = Get_Load_List_Unit(model);
 
     End_Oli_Text(printList);
     if (model->printControl.printSketches) {

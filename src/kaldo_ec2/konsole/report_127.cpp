@@ -18,6 +18,7 @@
 #include "kaldo_ec2/konsole/drawing_127.h"
 #include "kaldo_ec2/konsole/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/fatigue_127.h"
+#include "kaldo_ec2/konsole/force_unit_127.h"
 #include "kaldo_ec2/konsole/protocol_127.h"
 #include "kaldo_ec2/konsole/report_lines_127.h"
 #include "nad/nad_active.h"
@@ -623,12 +624,12 @@ std::string Compressive_H_Note(const PositionModel *model, int row) {
     // Only a row that is designed: the first, and every other that carries load.
     if (row > 0 && !Is_Load_Present(load.verticalForce, load.horizontalForce)) return {};
     if (!(load.horizontalForce < -1.0)) return {};
-    const bool newton = model->forceUnit == 2;
+    const ForceUnit unit = Get_Table_Force_Unit(model->forceUnit);
     char text[200];
     std::snprintf(text, sizeof text,
                   "Lk %d: H╬\\Ed╬r = %.1f %s ist eine Druckkraft und wird nicht angesetzt "_cp
                   "(H╬\\Ed╬r = 0, auf der sicheren Seite)"_cp,
-                  row + 1, load.horizontalForce * (newton ? 1.0 : 0.001), newton ? "N" : "kN");
+                  row + 1, load.horizontalForce * Force_Unit_Factor(unit), Force_Unit_Name(unit));
     return text;
 }
 
@@ -702,14 +703,10 @@ void Print_Result_Table(const PositionModel *model, std::FILE *f) {
     Write_Oli_Heading_Bookmark(f, headingLevel, kPlainEntry, "%s", "Ergebnistabelle");
     OLI_setYPositionCM(f, 1, 0.3);
 
-    const char *unit = "     ";
-    double factor = 1.0;
-    if (m.forceUnit == 0 || m.forceUnit == 1) {
-        unit = " kN  ";
-        factor = 0.001;
-    } else if (m.forceUnit == 2) {
-        unit = " N   ";
-    }
+    const PrintedForceUnit forces = Get_Printed_Force_Unit(m.forceUnit);
+    char unit[8];
+    std::snprintf(unit, sizeof unit, " %-4s", forces.name);
+    const double factor = forces.factor;
     if (!m.results || m.designLoadCount < 1) return;
 
     TableColumn columns[] = {

@@ -7,6 +7,7 @@
 
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/force_unit_127.h"
 #include "nad/nad_active.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
@@ -160,8 +161,9 @@ const char *Get_Design_Failed_Text() {
 void Print_Load_Case_Design_Values(const PositionModel *model, int index, std::FILE *printList) {
     if (!model || !printList || index < 0 || !model->results || index >= model->designLoadCount) return;
     const PositionModel &m = *model;
-    const char *unit = m.forceUnit == 0 || m.forceUnit == 1 ? "kN" : m.forceUnit == 2 ? "N" : "";
-    const double factor = m.forceUnit == 0 || m.forceUnit == 1 ? 0.001 : 1.0;
+    const PrintedForceUnit forces = Get_Printed_Force_Unit(m.forceUnit);
+    const char *unit = forces.name;
+    const double factor = forces.factor;
     const double a = m.results[index].designA * factor;
     const double h = m.results[index].designH * factor;
     Write_Oli_Text(printList, "%s%s: ", reportLinePrefix, "Bemessungsgrößen"_cp);

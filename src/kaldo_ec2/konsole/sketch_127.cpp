@@ -9,6 +9,7 @@
 
 #include "dialog/screen_palette.h"
 #include "foundation/geometry/rounding.h"
+#include "foundation/geometry/transform.h"
 #include "host/pixels.h"
 #include "kaldo_ec2/konsole/drawing_127_geometry.h"
 #include "kaldo_ec2/konsole/sketch_127_internal.h"
@@ -20,8 +21,6 @@ namespace {
 
 using namespace corbel_sketch;
 
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
-constexpr double kHalfPi = 3.14159265358979323846 / 2;
 // The horizontal load arrow's middle lies this far from the load point: its
 // tail 4 px beside the point, clear of the vertical arrow's head.
 constexpr int kHorizontalArrowShift = 20;
@@ -180,7 +179,7 @@ void Draw_Support_System_Lines(const SketchFrame &f) {
         Line(xSusp, f.yM - Map(f, d1) + Map(f, 2), xSusp, f.yT + Map(f, d1k) - Map(f, 2), 2);
     }
     if (f.indirect) {
-        const double t = std::tan(m.inclinedBarAngle * kDegree);
+        const double t = std::tan(m.inclinedBarAngle * kRadiansPerDegree);
         const double z = (hk - d1k) / t;
         if (z < lk - d1k) {
             const Px hx[3] = {f.xA, f.xA - Map(f, lk - z), f.xA};
@@ -212,7 +211,7 @@ void Draw_Support_Strut(const SketchFrame &f) {
     const PositionModel &m = *f.m;
     const double u = f.mode == 0 ? m.edgeDistance : m.reinforcement.axisDistanceSuspension;
     const double v = f.mode == 0 ? m.tieAxisDistance : m.reinforcement.axisDistanceMainTie;
-    const double tanTheta = std::tan(m.strutAngle * kDegree);
+    const double tanTheta = std::tan(m.strutAngle * kRadiansPerDegree);
     const Px sx = f.xA + Map(f, u), sy = f.yM - Map(f, m.memberAxisDistance);
     if (!All_Ok({sx, sy})) return;
     const double y2 = std::trunc(static_cast<double>(f.yB.v) - f.s * m.corbelHeight + f.s * v);
@@ -266,7 +265,7 @@ double Column_Corbel_Depth(const PositionModel &m, int mode, double e) {
         double mw = m.memberHeight;
         if (Is_Beam_Corbel(m) && m.atSlab != 0)
             mw = m.corbelWidth > kSlabBeamWidthLimit ? 1.2 * m.corbelWidth : 100;
-        const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kDegree));
+        const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kRadiansPerDegree));
         const double p = mode == 0 ? d1k : c.chosenAnchorageInclined + c.coverVertical;
         const double q = mode == 0 ? 2 * d1k : 2 * c.coverHorizontal;
         d = std::max(d, p - hk + (mw + lk - q) * t);
@@ -301,7 +300,7 @@ bool Load_References(SketchFrame &f) {
     if (!f.atColumn) {
         d = h - hk;
         if (f.indirect) {
-            const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kDegree));
+            const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kRadiansPerDegree));
             const double p = f.mode == 0 ? d1k : c.coverVertical, q = f.mode == 0 ? d1k : c.coverHorizontal;
             const double z = (hk - p) / t;
             if (z < lk - q && p + (lk - z) * t > d) d = p + (lk - z) * t;
@@ -428,7 +427,7 @@ void Draw_Load_System_Lines(const SketchFrame &f) {
         Line(xSusp, yMemberTop + Map(f, d1) - Map(f, 2), xSusp, f.yK - Map(f, d1k), 2);
     }
     if (f.indirect) {
-        const double t = std::tan(m.inclinedBarAngle * kDegree);
+        const double t = std::tan(m.inclinedBarAngle * kRadiansPerDegree);
         const double z = (hk - d1k) / t;
         if (z < lk - d1k) {
             const Px hx[3] = {f.xF, f.xF + Map(f, lk - z), f.xF};
@@ -465,7 +464,7 @@ void Draw_Load_Strut(const SketchFrame &f) {
     const PositionModel &m = *f.m;
     const double u = f.mode == 0 ? m.edgeDistance : m.reinforcement.axisDistanceSuspension;
     const double v = f.mode == 0 ? m.tieAxisDistance : m.reinforcement.axisDistanceMainTie;
-    const double tanTheta = std::tan(m.strutAngle * kDegree);
+    const double tanTheta = std::tan(m.strutAngle * kRadiansPerDegree);
     const Px sx = f.xF - Map(f, u), sy = f.yK - Map(f, m.memberHeight) + Map(f, m.memberAxisDistance);
     const Px y2 = f.yK - Map(f, v);
     if (!All_Ok({sx, sy, y2})) return;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "foundation/geometry/rounding.h"
+#include "foundation/geometry/transform.h"
 #include "kaldo_ec2/konsole/drawing_127_bars.h"
 #include "kaldo_ec2/konsole/sketch_127.h"
 #include "kaldo_ec2/konsole/sketch_127_internal.h"
@@ -16,8 +17,6 @@
 namespace {
 
 using namespace corbel_sketch;
-
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 int Bounded_Count(int n) { return std::clamp(n, 0, kBarCountMax); }
 int Layer_Count(const ReinforcementChoice &c) {
@@ -71,8 +70,8 @@ void Anchor_Plate_Vertical(const SketchFrame &f, Px x, Px y, double d) {
 
 // The plate across an inclined bar starting at (sx, sy).
 void Anchor_Plate_Inclined(const SketchFrame &f, Px sx, Px sy, double d, double alphaDeg) {
-    const double sn = Snap_to_Unit(std::sin(alphaDeg * kDegree)),
-                 cs = Snap_to_Unit(std::cos(alphaDeg * kDegree));
+    const double sn = Snap_to_Unit(std::sin(alphaDeg * kRadiansPerDegree)),
+                 cs = Snap_to_Unit(std::cos(alphaDeg * kRadiansPerDegree));
     Line(sx - Map(f, 2 * d * sn), sy + Map(f, 2 * d * cs), sx + Map(f, 2 * d * sn), sy - Map(f, 2 * d * cs),
          2);
 }
@@ -288,7 +287,7 @@ void SupportCorbelBars::Draw_Main_Tie() const {
 
 void SupportCorbelBars::Draw_Inclined_Bars() const {
     if (Drawn(d.IN)) {
-        const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kDegree));
+        const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kRadiansPerDegree));
         const double z = (hk - b.cV) / t;
         if (z < lk - b.cH) {
             const Px hx[3] = {f.xA, f.xA - Map(f, lk - z), f.xA};
@@ -495,7 +494,7 @@ void LoadCorbelBars::Draw_Main_Tie() const {
 
 void LoadCorbelBars::Draw_Inclined_Bars() const {
     if (Drawn(d.IN)) {
-        const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kDegree));
+        const double t = Snap_to_Unit(std::tan(m.inclinedBarAngle * kRadiansPerDegree));
         const double z = (hk - b.cV) / t;
         if (z < lk - 2 * b.cH) {
             const Px hx[3] = {f.xF, f.xF + Map(f, lk - z), f.xF};

@@ -11,6 +11,7 @@
 
 #include "dialog/screen_draw.h"
 #include "foundation/geometry/rounding.h"
+#include "foundation/geometry/transform.h"
 #include "host/clip.h"
 #include "host/cp850.h"
 #include "host/pixels.h"
@@ -257,7 +258,7 @@ void Bar_Dot(Px cx, Px cy, Px radius, int colour) {
 // A 90-degree bend of a bar or stirrup, width 2.
 void Bend(Px cx, Px cy, Px radius, double startDeg, int colour) {
     if (!All_Ok({cx, cy, radius})) return;
-    const double a0 = startDeg * 3.14159265358979 / 180, a1 = (startDeg + 90) * 3.14159265358979 / 180;
+    const double a0 = startDeg * kRadiansPerDegree, a1 = (startDeg + 90) * kRadiansPerDegree;
     Note_Segment(static_cast<int>(cx.Int() + radius.Int() * std::cos(a0)),
                  static_cast<int>(cy.Int() - radius.Int() * std::sin(a0)),
                  static_cast<int>(cx.Int() + radius.Int() * std::cos(a1)),

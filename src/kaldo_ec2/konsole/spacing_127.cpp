@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "foundation/geometry/transform.h"
 #include "material/bars.h"
 #include "material/detailing.h"
 
 namespace {
-
-constexpr double kQuarterPi = 0.7853981633974483;
 
 double Diameter(int index) { return Get_Bar_Diameter_Cm(index, -1); }
 

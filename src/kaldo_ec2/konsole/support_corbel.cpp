@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
+#include "foundation/geometry/transform.h"
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "material/stbmat.h"
@@ -35,8 +35,6 @@ namespace {
 // The one message with a number that is not a ratio row is formatted here.
 std::array<char, 400> engineMessageBuffer;
 
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
-
 // ---- formulas ----
 
 // Strut angle of the EC 2-1-1 6.5 method: the given angle within
@@ -50,7 +48,7 @@ void Ec2_Strut_Angle(double inputDeg, double *deg, double *tanTheta) {
         *tanTheta = 1.0;
     } else {
         *deg = inputDeg;
-        *tanTheta = std::tan(inputDeg / kDegPerRad);
+        *tanTheta = std::tan(inputDeg / kDegreesPerRadian);
     }
 }
 
@@ -413,7 +411,7 @@ int Lever_Arm_Heft430(Engine &g) {
     } else {
         // Without a vertical force there is no inclined strut from A.
         g.aw = 0.0;
-        g.theta430 = std::numbers::pi / 2.0;
+        g.theta430 = kHalfPi;
     }
     return 0;
 }
@@ -428,7 +426,7 @@ void Node_Heft430(Engine &g) {
     const double sinT = std::sin(g.theta430), cosT = std::cos(g.theta430);
     const double denominator = sinT * g.b * (g.aw * sinT + 2.0 * g.d1k * cosT);
     const double sigmaD = g.share * g.A > 0.001 && denominator > 1e-12 ? g.A / denominator : 0.0;
-    r->strutAngleDeg = g.theta430 * kDegPerRad;
+    r->strutAngleDeg = g.theta430 * kDegreesPerRadian;
     r->strutStress = sigmaD * 0.001;
     r->pressureLimit = g.sigmaLim * 0.001;
     if (Corbel_Limit_Exceeded(r->strutStress, r->pressureLimit))
@@ -455,7 +453,7 @@ void Node_Reineck(Engine &g, double hungUp, bool slender) {
         const double t3 = 0.2 * hungUp;
         r->t3Force = t3;
         r->requiredT3StirrupArea = Get_Corbel_Steel_Area(g.gammaZ, t3, g.fyd);
-        r->strutAngleDeg = std::atan(t) * kDegPerRad;
+        r->strutAngleDeg = std::atan(t) * kDegreesPerRadian;
     }
 }
 
@@ -468,8 +466,8 @@ void Tie_Variant2(Engine &g) {
     const double AV = g.share * g.A;
     const double AS = g.A - AV;
     const double ZH = g.H * (1.0 + (g.dh + g.d1k) / g.zk);
-    const double sinAlpha = std::sin(g.alpha / kDegPerRad);
-    const double tanAlpha = std::tan(g.alpha / kDegPerRad);
+    const double sinAlpha = std::sin(g.alpha / kDegreesPerRadian);
+    const double tanAlpha = std::tan(g.alpha / kDegreesPerRadian);
     double Z = 0.0, Ash = 0.0, ZV = AV;
     switch (g.method) {
     case kSupportLeonhardt: {
@@ -508,7 +506,7 @@ void Tie_Variant2(Engine &g) {
             const double theta1 = std::asin(std::clamp(c, -1.0, 1.0));
             r->anchorageForce = c * Z;
             r->requiredAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, c * Z, g.fyd);
-            r->strutAngleDeg = theta1 * kDegPerRad;
+            r->strutAngleDeg = theta1 * kDegreesPerRadian;
             r->anchorageHeight = Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0,
                                                      std::tan(theta1));
         }
@@ -569,7 +567,7 @@ void Tie_Variant1(Engine &g) {
             const double c = Anchorage_Share(g);
             r->anchorageForce = c * Z;
             r->requiredAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, c * Z, g.fyd);
-            r->strutAngleDeg = std::atan(c) * kDegPerRad;
+            r->strutAngleDeg = std::atan(c) * kDegreesPerRadian;
             r->anchorageHeight =
                 Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0, c);
             break;
@@ -695,7 +693,7 @@ void Design_Stirrups(Engine &g) {
         } else {
             r->stirrupLabel = kStirrupsShortNominal;
         }
-        r->strutAngleDeg = std::atan(g.zk / g.e) * kDegPerRad;
+        r->strutAngleDeg = std::atan(g.zk / g.e) * kDegreesPerRadian;
         r->slendernessRatio = g.eRatio;
         break;
     default: { // EC 2-1-1 6.5, EN 1992-1-1, J.3: a_c against the nib's own height h_k

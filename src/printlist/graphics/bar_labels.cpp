@@ -33,7 +33,7 @@ void Cross_Tick(double px, double py, double s, double a) {
 
 void Slash(double px, double py, double s, double a) {
     const GraphicState &g = graphicState;
-    const double b = a + 0.7853981633974483, k = 1.5 * 0.5656854249492381 * s;
+    const double b = a + kQuarterPi, k = 1.5 * 0.5656854249492381 * s;
     Draw_Graphic_Line(px - k * std::cos(b) / g.xScale, py - k * std::sin(b) / g.yScale,
                       px + k * std::cos(b) / g.xScale, py + k * std::sin(b) / g.yScale);
 }
