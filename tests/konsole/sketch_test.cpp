@@ -17,7 +17,7 @@
 #include "host/pixel_backend.h"
 #include "host/pixels.h"
 #include "host/testing.h"
-#include "kaldo_ec2/konsole/drawing_127_bars.h"
+#include "kaldo_ec2/konsole/bar_groups_127.h"
 #include "kaldo_ec2/konsole/sketch_127.h"
 #include "konsole/konsole_fixture.h"
 
@@ -728,7 +728,7 @@ TEST_F(CorbelSketch, BarGroupsAreSwitchedOffByTheConfiguration) {
         c.anchorVertCount = 2, c.anchorVertLegs = k.anchorVertLegs, c.anchorVertDiameter = 2;
         c.anchorHorCount = 2, c.anchorHorLegs = 2, c.anchorHorDiameter = 4;
         c.corbelLongTopCount = 1, c.corbelLongTopDiameter = 7;
-        const CorbelBarGroups g = Get_Corbel_Bar_Groups(&m);
+        const CorbelBarGroups g = Get_Drawn_Bar_Groups(&m);
         EXPECT_DOUBLE_EQ(g.MT, k.mainTie);
         EXPECT_DOUBLE_EQ(g.SU, k.suspension);
         EXPECT_DOUBLE_EQ(g.IN, k.inclined);
