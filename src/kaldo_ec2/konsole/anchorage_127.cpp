@@ -57,12 +57,12 @@ struct AnchorageRun {
 
     // The bond position pair; the choice "always good" or "always moderate"
     // overrides the geometric one.
-    void Pair(double below, double above, double h, double pair[2]) const {
+    void Pair(double below, double above, double height, double pair[2]) const {
         if (c.bondCondition == 1) {
             pair[0] = 0.0;
-            pair[1] = h;
+            pair[1] = height;
         } else if (c.bondCondition == 2) {
-            pair[0] = h;
+            pair[0] = height;
             pair[1] = 0.0;
         } else {
             pair[0] = below;
