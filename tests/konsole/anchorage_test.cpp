@@ -126,6 +126,37 @@ TEST_F(Anchorage, MainTieInTheCorbelWithLoopsUnderTheRecommendedValues) {
     EXPECT_EQ(model.anchorPlateMainTie, 1);
 }
 
+TEST_F(Anchorage, TheTieIsAnchoredForItsThickestLayer) {
+    struct Case {
+        const char *what;
+        int bars[2], diameter[2];
+        double required, roller;
+    };
+    // 14 mm and 20 mm loops: A_s,h = 2 * (3.0788 + 6.2832) = 18.724 cm2, ratio 4.0 / 18.724 = 0.213629.
+    // phi 2.0: l_b,rqd = (2.0/4) * 434.7826 / 2.57898 = 84.293 cm; c = 4.8 <= 3 phi = 6.0: alpha 1.0;
+    // l_bd = 0.213629 * 84.293 = 18.01 cm below l_b,min = max(0.3 * 84.293, 10 * 2.0, 10) = 25.29 -> 25.3.
+    // Loops of 20 mm: mandrel 7 phi = 14.0 cm (Table 8.1N).
+    const Case cases[] = {
+        {"14 mm over 20 mm", {2, 2}, {6, 8}, 25.3, 14.0},
+        {"20 mm over 14 mm", {2, 2}, {8, 6}, 25.3, 14.0},
+        // The 14 mm loops alone, as in the first test.
+        {"an empty layer of 25 mm", {0, 2}, {9, 6}, 26.8, 5.6},
+    };
+    for (const Case &k : cases) {
+        ReinforcementChoice &c = model.reinforcement;
+        c.mainTieLayerCount = 2;
+        for (int i = 0; i < 2; ++i) {
+            c.mainTieBars[i] = k.bars[i];
+            c.mainTieDiameter[i] = k.diameter[i];
+        }
+        c.chosenRollerMainTieK = c.chosenAnchorageMainTie = 0.0;
+        Prepare(4.0);
+        Compute_Anchorage_Lengths(&model, nullptr, 0);
+        EXPECT_DOUBLE_EQ(model.reqAnchorMainTieCorbel, k.required) << k.what;
+        EXPECT_DOUBLE_EQ(model.reqRollerMainTieCorbel, k.roller) << k.what;
+    }
+}
+
 TEST_F(Anchorage, GermanAnnexTwoThirdsAtTheDirectSupport) {
     Use_German_Annex();
     Prepare(4.0);

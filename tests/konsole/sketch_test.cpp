@@ -17,7 +17,7 @@
 #include "host/pixel_backend.h"
 #include "host/pixels.h"
 #include "host/testing.h"
-#include "kaldo_ec2/konsole/drawing_127_bars.h"
+#include "kaldo_ec2/konsole/bar_groups_127.h"
 #include "kaldo_ec2/konsole/sketch_127.h"
 #include "konsole/konsole_fixture.h"
 
@@ -647,7 +647,7 @@ struct GroupCase {
     const char *name;
     int system = 0, execution = 0, connection = 0, indirect = 0, anchorBodies = 0;
     double mainTieSpacing = 0, suspensionSpacing = 0;
-    int mainTieLegs = 2, suspensionCount = 2, inclinedLegs = 2, anchorVertLegs = 2;
+    int mainTieLegs = 2, suspensionCount = 2, inclinedLegs = 2, anchorVertLegs = 2, secondLayerBars = 2;
     // Expected diameters in cm.
     double mainTie = 2.5, suspension = 1.4, inclined = 0, anchorVert = 0.8, anchorHor = 1.0,
            corbelLongTop = 0;
@@ -656,6 +656,7 @@ struct GroupCase {
 const GroupCase kGroupCases[] = {
     {.name = "single corbel: the largest layer, no inclined bars with direct load"},
     {.name = "indirect load draws the inclined bars", .indirect = 1, .inclined = 1.6},
+    {.name = "a layer without bars does not count", .secondLayerBars = 0, .mainTie = 1.4},
     {.name = "a count or legs of 0 drops the group",
      .suspensionCount = 0,
      .anchorVertLegs = 0,
@@ -719,7 +720,8 @@ TEST_F(CorbelSketch, BarGroupsAreSwitchedOffByTheConfiguration) {
         c.mainTieLayerCount = 2;
         c.mainTieDiameter[0] = 6; // 14 mm
         c.mainTieDiameter[1] = 9; // 25 mm
-        c.mainTieBars[0] = c.mainTieBars[1] = 2;
+        c.mainTieBars[0] = 2;
+        c.mainTieBars[1] = k.secondLayerBars;
         c.mainTieLegs = k.mainTieLegs;
         c.mainTieSpacing = k.mainTieSpacing;
         c.suspensionSpacing = k.suspensionSpacing;
@@ -728,7 +730,7 @@ TEST_F(CorbelSketch, BarGroupsAreSwitchedOffByTheConfiguration) {
         c.anchorVertCount = 2, c.anchorVertLegs = k.anchorVertLegs, c.anchorVertDiameter = 2;
         c.anchorHorCount = 2, c.anchorHorLegs = 2, c.anchorHorDiameter = 4;
         c.corbelLongTopCount = 1, c.corbelLongTopDiameter = 7;
-        const CorbelBarGroups g = Get_Corbel_Bar_Groups(&m);
+        const CorbelBarGroups g = Get_Drawn_Bar_Groups(&m);
         EXPECT_DOUBLE_EQ(g.MT, k.mainTie);
         EXPECT_DOUBLE_EQ(g.SU, k.suspension);
         EXPECT_DOUBLE_EQ(g.IN, k.inclined);

@@ -5,6 +5,7 @@
 
 #include "foundation/geometry/transform.h"
 #include "host/cp850.h"
+#include "kaldo_ec2/konsole/bar_groups_127.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "material/bars.h"
 #include "material/detailing.h"
@@ -37,21 +38,31 @@ double Get_Lap_Factor(double rho, double phiA, double phiB, int naDe) {
 
 namespace {
 
+bool Present(double d) { return d > 0.01; }
+
 struct AnchorageRun {
     PositionModel &m;
     ReinforcementChoice &c;
     const AnnexRecordEC2 *annex;
     int naDe;
     std::FILE *print;
+    CorbelBarGroups d;
+    bool beam = Is_Beam_Corbel(m), support = Is_Support_Corbel(m), loadCorbel = !support;
+    bool atColumn = loadCorbel && Is_Connected_At_Column(m), indirect = Is_Indirect_Load(m);
+    double cvv = c.coverVertical, cvh = c.coverHorizontal, hk = m.corbelHeight, h = m.memberHeight;
+    // Cover perpendicular to the bend of a bar bent into the supporting member.
+    double cCol = beam ? m.corbelWidth : (Present(d.SH) ? std::max(d.LB, d.SV) + cvh + d.SH : cvv + d.SV);
+    // The mandrel of a beam corbel's tie, which its loop factor takes.
+    double beamRoller = 0.0;
 
     // The bond position pair; the choice "always good" or "always moderate"
     // overrides the geometric one.
-    void Pair(double below, double above, double h, double pair[2]) const {
+    void Pair(double below, double above, double height, double pair[2]) const {
         if (c.bondCondition == 1) {
             pair[0] = 0.0;
-            pair[1] = h;
+            pair[1] = height;
         } else if (c.bondCondition == 2) {
-            pair[0] = h;
+            pair[0] = height;
             pair[1] = 0.0;
         } else {
             pair[0] = below;
@@ -120,9 +131,319 @@ struct AnchorageRun {
         Text("\n");
         return alpha6;
     }
+
+    // ---- main tie of a beam corbel: its mandrel and, at a slab, its anchorage in the beam ----
+
+    void Beam_Corbel_Main_Tie() {
+        if (!beam || !Present(d.MT)) return;
+        double pair[2];
+        Heading("╬_Biegerollendurchmesser der Hauptzugbewehrung in der Konsole\n"_cp);
+        beamRoller = Roller(0, d.MT, 0.0, true);
+        m.reqRollerMainTieCorbel = Round_to_Tenth(beamRoller);
+        if (m.atSlab) {
+            Heading("╬_Verankerungslänge der Hauptzugbewehrung im Träger\n"_cp);
+            Pair(0.0, h, h, pair);
+            m.reqAnchorMainTie =
+                Round_to_Tenth(Length(pair, d.MT, m.finalMainTie, c.providedMainTie, 1.0, 10.0, 0));
+        }
+    }
+
+    // ---- main tie in the corbel, anchored from the edge of the bearing plate ----
+
+    double Main_Tie_Loop_Factor() const {
+        const double phi = d.MT;
+        if (beam) {
+            const double alpha = Get_Loop_Factor(phi, 3.0 * phi, beamRoller, naDe);
+            Text(
+                "Abminderungsbeiwert (Schlaufen) für min c ‗ %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
+                3.0 * phi, beamRoller, alpha);
+            Loop_Comparison(phi, 3.0 * phi, beamRoller);
+            return alpha;
+        }
+        if (!c.mainTieLoops) return 1.0;
+        const double cover = d.SV + cvv;
+        const double roller = Roller(0, phi, cover, false);
+        const double alpha = Get_Loop_Factor(phi, cover, roller, naDe);
+        Text(
+            "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,v╬r+î╬\\sb,v╬r = %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
+            cover, roller, alpha);
+        Loop_Comparison(phi, cover, roller);
+        return alpha;
+    }
+
+    void Main_Tie_In_Corbel() {
+        if (!Present(d.MT)) return;
+        const double phi = d.MT;
+        double pair[2];
+        Heading("╬_Verankerungslänge der Hauptzugbewehrung in der Konsole\n"_cp);
+        const double t = phi / 2.0 + d.SV + cvv;
+        if (loadCorbel)
+            Pair(hk - t, t, hk, pair);
+        else
+            Pair(t, hk - t, hk, pair);
+        const double alpha = Main_Tie_Loop_Factor();
+        const bool directSupport = Is_Support_Or_At_Beam(m) || !indirect;
+        const bool twoThirds = naDe && directSupport;
+        double minimum = 0.0;
+        double l = Length(pair, phi, m.finalMainTie, c.providedMainTie, alpha, twoThirds ? 6.6666665 : 10.0,
+                          0, &minimum);
+        // DIN EN 1992-1-1/NA, NCI 8.4.4 (1): alpha_5 = 2/3 at a direct support.
+        if (twoThirds && l > minimum) {
+            Text("direkte Lagerung: l╬\\b╬r%s║╬\\5╬r = l╬\\b╬r%s2/3 = %.2lf cm"_cp, multiplicationDot,
+                 multiplicationDot, l * 0.6666666666666666);
+            Text("\n");
+            l = std::max(minimum, l * 0.6666666666666666);
+        }
+        m.reqAnchorMainTieCorbel = Round_to_Tenth(l);
+        Text("erf. Verankerungslänge ab Lagerplattenrand: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
+             m.reqAnchorMainTieCorbel);
+        double available = (m.corbelLength - cvh) + (m.bearingLength / 2.0 - m.loadDistance);
+        Text("vorh. Verankerungslänge ab Lagerplattenrand: vorh l╬\\v╬r = l╬\\k╬r-úa+l╬\\p╬r/2-c╬\\v,h╬r"_cp);
+        if (m.envNodeShift > 0.01) {
+            available -= m.envNodeShift;
+            Text("-ú╬\\c,max╬r"_cp);
+        }
+        m.availAnchorMainTieCorbel = Round_to_Tenth(available);
+        Text(" = %.1lf cm\n", m.availAnchorMainTieCorbel);
+        if (m.availAnchorMainTieCorbel >= m.reqAnchorMainTieCorbel - 0.001)
+            m.anchorPlateMainTie = 0;
+        else
+            m.anchorPlateMainTie = (beam || !c.mainTieLoops) ? 1 : 0;
+        if (!beam && c.mainTieLoops)
+            m.reqRollerMainTieCorbel = Round_to_Tenth(Roller(0, phi, d.SV + cvv, true));
+    }
+
+    // ---- main tie in the supporting member ----
+
+    void Main_Tie_In_Member() {
+        if (beam || !Present(d.MT)) return;
+        const double phi = d.MT;
+        double pair[2];
+        if (atColumn) {
+            Heading("╬_Übergreifungslänge der Hauptzugbewehrung in der Stütze\n"_cp);
+            // The whole tie is lapped in one section, whatever the column bars hold.
+            const double alpha6 = Whole_Lap_Factor(phi, "s,h");
+            Pair(0.0, h, h, pair);
+            m.reqAnchorMainTie =
+                Round_to_Tenth(Length(pair, phi, m.finalMainTie, c.providedMainTie, alpha6, 15.0, 1));
+            Heading("╬_Biegerollendurchmesser der Hauptzugbewehrung in der Stütze\n"_cp);
+            m.reqRollerMainTie = Round_to_Tenth(Roller(1, phi, cCol, true));
+        } else {
+            Heading("╬_Verankerungslänge der Hauptzugbewehrung im Träger\n"_cp);
+            const double t = support ? phi / 2.0 + d.SV + hk - cvv : phi / 2.0 + cvv + h - hk + d.SV;
+            Pair(h - t, t, h, pair);
+            m.reqAnchorMainTie =
+                Round_to_Tenth(Length(pair, phi, m.finalMainTie, c.providedMainTie, 1.0, 10.0, 0));
+        }
+    }
+
+    // ---- inclined bars of an indirect load ----
+
+    void Inclined_In_Corbel() {
+        const double phiS = d.IN;
+        double pair[2];
+        Heading("╬_Verankerungslänge der Schrägbewehrung in der Konsole\n"_cp);
+        Pair(0.0, hk, hk, pair);
+        const double cover = d.SV + cvh;
+        const double roller = Roller(0, phiS, cover, false);
+        const double alpha = Get_Loop_Factor(phiS, cover, roller, naDe);
+        Text(
+            "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,h╬r+î╬\\sb,v╬r = %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
+            cover, roller, alpha);
+        Loop_Comparison(phiS, cover, roller);
+        m.reqAnchorInclinedCorbel =
+            Round_to_Tenth(Length(pair, phiS, m.envInclined, c.providedInclined, alpha, 10.0, 0));
+        const double cosAlpha = std::cos(m.inclinedBarAngle * kRadiansPerDegree);
+        // An inclination of 90 degrees leaves no length along the corbel.
+        const double divisor = cosAlpha > 0.001 ? cosAlpha : 0.0;
+        double available;
+        if (atColumn) {
+            available = divisor > 0.0 ? (m.corbelLength - (m.loadDistance + cvh)) / divisor : 0.0;
+            m.availAnchorInclinedCorbel = Round_to_Tenth(available);
+            Text("erf. Verankerungslänge ab Lasteinleitung: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
+                 m.reqAnchorInclinedCorbel);
+            Text(
+                "vorh. Verankerungslänge ab Lasteinleitung: vorh l╬\\v╬r = (l╬\\k╬r-úa-c╬\\v,h╬r)/cos(║) = %.1lf cm\n"_cp,
+                m.availAnchorInclinedCorbel);
+        } else {
+            available = divisor > 0.0
+                            ? (m.corbelLength - m.loadDistance + m.bearingLength / 2.0 - cvh) / divisor
+                            : 0.0;
+            m.availAnchorInclinedCorbel = Round_to_Tenth(available);
+            Text("erf. Verankerungslänge ab Lagerplattenrand: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
+                 m.reqAnchorInclinedCorbel);
+            Text(
+                "vorh. Verankerungslänge ab Lagerplattenrand: vorh l╬\\v╬r = (l╬\\k╬r-úa+l╬\\p╬r/2-c╬\\v,h╬r)/cos(║) = %.1lf cm\n"_cp,
+                m.availAnchorInclinedCorbel);
+        }
+        m.anchorPlateInclined =
+            (m.availAnchorInclinedCorbel < m.reqAnchorInclinedCorbel - 0.001 && !c.inclinedLoops) ? 1 : 0;
+        if (c.inclinedLoops) m.reqRollerInclinedCorbel = Round_to_Tenth(Roller(0, phiS, d.SV + cvv, true));
+    }
+
+    void Inclined_In_Member() {
+        const double phiS = d.IN;
+        double pair[2];
+        const char *place = atColumn ? "in der Stütze"_cp : "im Träger"_cp;
+        Text("╬_Übergreifungslänge der Schrägbewehrung %s\n"_cp, place);
+        const double phiB = loadCorbel ? d.LT : d.LB;
+        const double provided = loadCorbel ? c.providedLongTop : c.providedLongBottom;
+        // All the inclined bars end in one section, however heavy the bars they are lapped with.
+        const double alpha6 = provided > 0.01 ? Whole_Lap_Factor(phiS, "s,s") : 1.0;
+        const double t = phiB / 2.0 + d.SV + cvv;
+        if (support)
+            Pair(t, h - t, h, pair);
+        else if (atColumn)
+            Pair(0.0, h, h, pair);
+        else
+            Pair(h - t, t, h, pair);
+        m.reqAnchorInclined = Round_to_Tenth(Length(pair, phiB, m.envInclined, provided, alpha6, 15.0, 1));
+        Text("╬_Biegerollendurchmesser der Schrägbewehrung %s\n"_cp, place);
+        m.reqRollerInclined = Round_to_Tenth(Roller(1, phiS, cCol, true));
+    }
+
+    void Inclined_Bars() {
+        if (!Present(d.IN)) return;
+        Inclined_In_Corbel();
+        Inclined_In_Member();
+    }
+
+    // ---- longitudinal bars of the beam and the anchorage loops towards the corbel edge ----
+
+    // The bars the loops are lapped with: the top ones of a load corbel, the bottom ones of a support corbel.
+    double Lapped_Diameter() const { return loadCorbel ? d.LT : d.LB; }
+    double Lapped_Area() const { return loadCorbel ? c.providedLongTop : c.providedLongBottom; }
+
+    // True when the field bars need no more length than they have.
+    bool Longitudinal_Bars() {
+        double pair[2];
+        if (support && Present(d.LB)) {
+            Heading("╬_Verankerungslänge der Feldbewehrung im Träger unten\n"_cp);
+            const double t = d.LB / 2.0 + cvv + d.SV;
+            Pair(t, h - t, h, pair);
+            m.reqAnchorLongitudinal =
+                Round_to_Tenth(Length(pair, d.LB, m.envFieldAnchorage, c.providedLongBottom, 1.0, 10.0, 0));
+        } else if (loadCorbel && Present(d.LT)) {
+            Heading("╬_Verankerungslänge der Feldbewehrung im Träger oben\n"_cp);
+            const double t = d.LT / 2.0 + cvv + d.SV;
+            Pair(hk - t, t, hk, pair);
+            m.reqAnchorLongitudinal =
+                Round_to_Tenth(Length(pair, d.LT, m.envFieldAnchorage, c.providedLongTop, 1.0, 10.0, 0));
+        }
+        Text("erf. Verankerungslänge ab e: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp, m.reqAnchorLongitudinal);
+        if (m.reqAnchorLongitudinal <= 0.01) return true;
+        m.availAnchorLongitudinal = Round_to_Tenth(c.axisDistanceSuspension - cvh);
+        Text("vorh. Verankerungslänge ab e: vorh l╬\\v╬r = e╬\\1╬r-c╬\\v,h╬r = %.1lf cm\n"_cp,
+             m.availAnchorLongitudinal);
+        return m.availAnchorLongitudinal >= m.reqAnchorLongitudinal - 0.001;
+    }
+
+    // The loops anchor the beam's tie towards the corbel edge; without the
+    // length they need anchor bodies.
+    void Loops_To_Corbel_Edge() {
+        const double phiAh = d.AH, phiB = Lapped_Diameter();
+        double pair[2];
+        Heading("╬_Verankerungslänge der Verankerungsbewehrung zum Konsolrand\n"_cp);
+        const double cover = phiB + cvv;
+        const double roller = Roller(1, phiAh, cover, false);
+        const double alpha = Get_Loop_Factor(phiAh, cover, roller, naDe);
+        Text(
+            "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,v╬r+î╬\\s%s╬r = %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
+            loadCorbel ? "o" : "u", cover, roller, alpha);
+        Loop_Comparison(phiAh, cover, roller);
+        const double t = d.SV + cvv + std::max({2.0, phiAh, phiB}) + phiB / 2.0 + phiAh / 2.0;
+        Pair(t, h - t, h, pair);
+        m.reqAnchorBeamTie =
+            Round_to_Tenth(Length(pair, phiAh, m.envFieldAnchorage, c.providedAnchorHor, alpha, 10.0, 0));
+        Text("erf. Verankerungslänge zum Konsolrand: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
+             m.reqAnchorBeamTie);
+        if (m.reqAnchorBeamTie <= 0.01) return;
+        double available = c.axisDistanceSuspension - cvh;
+        Text("vorh. Verankerungslänge zum Konsolrand: vorh l╬\\v╬r = e╬\\1╬r-c╬\\v,h╬r"_cp);
+        if (Present(d.SU)) {
+            const double dv = c.suspensionBarSpacing >= 0.01 ? c.suspensionBarSpacing
+                                                             : Get_Min_Bar_Axis_Spacing(d.SU, d.SU, annex);
+            available += ((c.suspensionCount - 1) * dv + d.SU) / 2.0;
+            Text("+((n╬\\s,v╬r-1)%sd╬\\v╬r+î╬\\s,v╬r)/2"_cp, multiplicationDot);
+        }
+        m.availAnchorBeamTie = Round_to_Tenth(available);
+        Text(" = %.1lf cm\n", m.availAnchorBeamTie);
+        if (m.availAnchorBeamTie < m.reqAnchorBeamTie - 0.001) m.anchorBodiesBeamTie = 1;
+    }
+
+    void Loop_Lap() {
+        double pair[2];
+        const double phiB = Lapped_Diameter(), provided = Lapped_Area();
+        Heading("╬_Übergreifungslänge der Verankerungsbewehrung im Träger\n"_cp);
+        // All the loops end in one section, however heavy the beam's bars.
+        const double alpha6 = provided > 0.01 ? Whole_Lap_Factor(d.AH, "s,h1") : 1.0;
+        const double t = phiB / 2.0 + d.SV + cvv;
+        Pair(t, h - t, h, pair);
+        m.reqLapLength = Round_to_Tenth(Length(pair, phiB, m.envFieldAnchorage, provided, alpha6, 15.0, 1));
+    }
+
+    void Longitudinal_Bars_And_Loops() {
+        if (beam || atColumn) return;
+        const bool sufficient = Longitudinal_Bars();
+        if (!Present(d.AH)) return;
+        if (!sufficient) Loops_To_Corbel_Edge();
+        if (!m.anchorBodiesBeamTie) Loop_Lap();
+    }
+
+    // ---- horizontal splitting bars of a support corbel or a load corbel at a beam ----
+
+    void Horizontal_Splitting_Bars() {
+        if (!Present(d.SH) || !Is_Support_Or_At_Beam(m)) return;
+        double pair[2];
+        Heading("╬_Verankerungslänge der horizontalen Spaltzugbewehrung\n"_cp);
+        Pair(0.0, hk, hk, pair);
+        m.reqAnchorSplitHor =
+            Round_to_Tenth(Length(pair, d.SH, m.finalStirrupsHoriz, c.providedSplitHor, 1.0, 10.0, 0));
+    }
+
+    // ---- suspension stirrups of a beam corbel ----
+
+    void Beam_Corbel_Suspension() {
+        if (!beam || !Present(d.SU)) return;
+        Heading("╬_Biegerollendurchmesser der Vertikalbewehrung im Träger\n"_cp);
+        m.reqRollerSuspension = Round_to_Tenth(Roller(0, d.SU, 0.0, true));
+    }
 };
 
-double Diameter(int index) { return Get_Bar_Diameter_Cm(index, -1.0); }
+// The groups in the order of the derivation; a later step reads what an earlier one found.
+constexpr void (AnchorageRun::*kSteps[])() = {
+    &AnchorageRun::Beam_Corbel_Main_Tie,        &AnchorageRun::Main_Tie_In_Corbel,
+    &AnchorageRun::Main_Tie_In_Member,          &AnchorageRun::Inclined_Bars,
+    &AnchorageRun::Longitudinal_Bars_And_Loops, &AnchorageRun::Horizontal_Splitting_Bars,
+    &AnchorageRun::Beam_Corbel_Suspension,
+};
+
+// An empty chosen length or diameter takes the requirement.
+struct ChosenDefault {
+    double ReinforcementChoice::*chosen;
+    double PositionModel::*required;
+};
+constexpr ChosenDefault kChosenDefaults[] = {
+    {&ReinforcementChoice::chosenAnchorageMainTie, &PositionModel::reqAnchorMainTie},
+    {&ReinforcementChoice::chosenLapLength, &PositionModel::reqLapLength},
+    {&ReinforcementChoice::chosenAnchorageSplitHor, &PositionModel::reqAnchorSplitHor},
+    {&ReinforcementChoice::chosenAnchorageInclined, &PositionModel::reqAnchorInclined},
+    {&ReinforcementChoice::chosenRollerMainTieK, &PositionModel::reqRollerMainTieCorbel},
+    {&ReinforcementChoice::chosenRollerMainTie, &PositionModel::reqRollerMainTie},
+    {&ReinforcementChoice::chosenRollerInclinedK, &PositionModel::reqRollerInclinedCorbel},
+    {&ReinforcementChoice::chosenRollerInclined, &PositionModel::reqRollerInclined},
+    {&ReinforcementChoice::chosenRollerSuspension, &PositionModel::reqRollerSuspension},
+};
+
+void Clear_Anchorage_Results(PositionModel &m) {
+    m.reqAnchorMainTieCorbel = m.reqAnchorMainTie = m.reqLapLength = m.reqAnchorBeamTie = 0.0;
+    m.reqAnchorLongitudinal = m.reqAnchorSplitHor = 0.0;
+    m.reqRollerMainTieCorbel = m.reqRollerMainTie = m.reqRollerInclinedCorbel = m.reqRollerInclined = 0.0;
+    m.reqRollerSuspension = 0.0;
+    m.availAnchorMainTieCorbel = m.availAnchorInclinedCorbel = m.availAnchorLongitudinal = 0.0;
+    m.availAnchorBeamTie = 0.0;
+    m.anchorPlateMainTie = m.anchorPlateInclined = m.anchorBodiesBeamTie = 0;
+}
 
 } // namespace
 
@@ -132,296 +453,14 @@ void Compute_Anchorage_Lengths(PositionModel *model, std::FILE *printList, int d
     ReinforcementChoice &c = m.reinforcement;
     std::FILE *print =
         (printList && detailLevel >= 1 && m.printControl.printIntermediateResults) ? printList : nullptr;
-    m.reqAnchorMainTieCorbel = m.reqAnchorMainTie = m.reqLapLength = m.reqAnchorBeamTie = 0.0;
-    m.reqAnchorLongitudinal = m.reqAnchorSplitHor = 0.0;
-    m.reqRollerMainTieCorbel = m.reqRollerMainTie = m.reqRollerInclinedCorbel = m.reqRollerInclined = 0.0;
-    m.reqRollerSuspension = 0.0;
-    m.availAnchorMainTieCorbel = m.availAnchorInclinedCorbel = m.availAnchorLongitudinal = 0.0;
-    m.availAnchorBeamTie = 0.0;
-    m.anchorPlateMainTie = m.anchorPlateInclined = m.anchorBodiesBeamTie = 0;
+    Clear_Anchorage_Results(m);
     if (!m.reinforcementChoiceOn || !c.computeAnchorage) return;
 
-    const bool beam = Is_Beam_Corbel(m);
-    const bool support = Is_Support_Corbel(m);
-    const bool loadCorbel = !support;
-    const bool atColumn = loadCorbel && Is_Connected_At_Column(m);
-    const bool indirect = Is_Indirect_Load(m);
-
-    double phi = 0.0;
-    if (beam ? (c.mainTieSpacing > 0.01 && c.mainTieLegs > 0)
-             : (c.mainTieLayerCount > 0 && c.mainTieBars[0] > 0))
-        phi = Diameter(c.mainTieDiameter[0]);
-    const double phiLt = c.longTopCount > 0 ? Diameter(c.longTopDiameter) : 0.0;
-    const double phiLb = c.longBottomCount > 0 ? Diameter(c.longBottomDiameter) : 0.0;
-    const double phiSv = (c.splitVertCount > 0 && c.splitVertLegs > 0) ? Diameter(c.splitVertDiameter) : 0.0;
-    const double phiSh = (c.splitHorCount > 0 && c.splitHorLegs > 0) ? Diameter(c.splitHorDiameter) : 0.0;
-    double phiV = 0.0;
-    if (beam ? (c.suspensionSpacing > 0.01 && c.suspensionLegs > 0)
-             : (c.suspensionCount > 0 && c.suspensionLegs > 0))
-        phiV = Diameter(c.suspensionDiameter);
-    double phiS = (c.inclinedCount > 0 && c.inclinedLegs > 0) ? Diameter(c.inclinedDiameter) : 0.0;
-    double phiAh = (c.anchorHorCount > 0 && c.anchorHorLegs > 0) ? Diameter(c.anchorHorDiameter) : 0.0;
-    if (atColumn) phiAh = 0.0;
-    if (atColumn && !beam && !indirect) phiV = 0.0;
-    if (Is_Direct_Load(m)) phiS = 0.0;
-    auto present = [](double d) { return d > 0.01; };
-
     const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
-    const AnchorageRun run{m, c, annex, annex->naDeSwitch, print};
-    const int naDe = run.naDe;
-    const double cvv = c.coverVertical, cvh = c.coverHorizontal;
-    const double hk = m.corbelHeight, h = m.memberHeight;
-    // Cover perpendicular to the bend of a bar bent into the supporting member.
-    const double cCol =
-        beam ? m.corbelWidth : (present(phiSh) ? std::max(phiLb, phiSv) + cvh + phiSh : cvv + phiSv);
-    double pair[2];
-
+    AnchorageRun run{m, c, annex, annex->naDeSwitch, print, Get_Corbel_Bar_Groups(&m)};
     run.Heading("╬HMinimale Verankerungs-, Übergreifungslängen und Biegerollendurchmesser\n"_cp);
-
-    // Main tie of a beam corbel: its mandrel and, at a slab, its anchorage in the beam.
-    double beamRoller = 0.0;
-    if (beam && present(phi)) {
-        run.Heading("╬_Biegerollendurchmesser der Hauptzugbewehrung in der Konsole\n"_cp);
-        beamRoller = run.Roller(0, phi, 0.0, true);
-        m.reqRollerMainTieCorbel = Round_to_Tenth(beamRoller);
-        if (m.atSlab) {
-            run.Heading("╬_Verankerungslänge der Hauptzugbewehrung im Träger\n"_cp);
-            run.Pair(0.0, h, h, pair);
-            m.reqAnchorMainTie =
-                Round_to_Tenth(run.Length(pair, phi, m.finalMainTie, c.providedMainTie, 1.0, 10.0, 0));
-        }
-    }
-
-    // Main tie in the corbel, anchored from the edge of the bearing plate.
-    if (present(phi)) {
-        run.Heading("╬_Verankerungslänge der Hauptzugbewehrung in der Konsole\n"_cp);
-        const double t = phi / 2.0 + phiSv + cvv;
-        if (loadCorbel)
-            run.Pair(hk - t, t, hk, pair);
-        else
-            run.Pair(t, hk - t, hk, pair);
-        double alpha = 1.0;
-        if (beam) {
-            alpha = Get_Loop_Factor(phi, 3.0 * phi, beamRoller, naDe);
-            run.Text(
-                "Abminderungsbeiwert (Schlaufen) für min c ‗ %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
-                3.0 * phi, beamRoller, alpha);
-            run.Loop_Comparison(phi, 3.0 * phi, beamRoller);
-        } else if (c.mainTieLoops) {
-            const double cover = phiSv + cvv;
-            const double roller = run.Roller(0, phi, cover, false);
-            alpha = Get_Loop_Factor(phi, cover, roller, naDe);
-            run.Text(
-                "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,v╬r+î╬\\sb,v╬r = %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
-                cover, roller, alpha);
-            run.Loop_Comparison(phi, cover, roller);
-        }
-        const bool directSupport = Is_Support_Or_At_Beam(m) || !indirect;
-        const bool twoThirds = naDe && directSupport;
-        double minimum = 0.0;
-        double l = run.Length(pair, phi, m.finalMainTie, c.providedMainTie, alpha,
-                              twoThirds ? 6.6666665 : 10.0, 0, &minimum);
-        // DIN EN 1992-1-1/NA, NCI 8.4.4 (1): alpha_5 = 2/3 at a direct support.
-        if (twoThirds && l > minimum) {
-            run.Text("direkte Lagerung: l╬\\b╬r%s║╬\\5╬r = l╬\\b╬r%s2/3 = %.2lf cm"_cp, multiplicationDot,
-                     multiplicationDot, l * 0.6666666666666666);
-            run.Text("\n");
-            l = std::max(minimum, l * 0.6666666666666666);
-        }
-        m.reqAnchorMainTieCorbel = Round_to_Tenth(l);
-        run.Text("erf. Verankerungslänge ab Lagerplattenrand: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
-                 m.reqAnchorMainTieCorbel);
-        double available = (m.corbelLength - cvh) + (m.bearingLength / 2.0 - m.loadDistance);
-        run.Text(
-            "vorh. Verankerungslänge ab Lagerplattenrand: vorh l╬\\v╬r = l╬\\k╬r-úa+l╬\\p╬r/2-c╬\\v,h╬r"_cp);
-        if (m.envNodeShift > 0.01) {
-            available -= m.envNodeShift;
-            run.Text("-ú╬\\c,max╬r"_cp);
-        }
-        m.availAnchorMainTieCorbel = Round_to_Tenth(available);
-        run.Text(" = %.1lf cm\n", m.availAnchorMainTieCorbel);
-        if (m.availAnchorMainTieCorbel >= m.reqAnchorMainTieCorbel - 0.001)
-            m.anchorPlateMainTie = 0;
-        else
-            m.anchorPlateMainTie = (beam || !c.mainTieLoops) ? 1 : 0;
-        if (!beam && c.mainTieLoops)
-            m.reqRollerMainTieCorbel = Round_to_Tenth(run.Roller(0, phi, phiSv + cvv, true));
-    }
-
-    // Main tie in the supporting member.
-    if (!beam && present(phi)) {
-        if (atColumn) {
-            run.Heading("╬_Übergreifungslänge der Hauptzugbewehrung in der Stütze\n"_cp);
-            // The whole tie is lapped in one section, whatever the column bars hold.
-            const double alpha6 = run.Whole_Lap_Factor(phi, "s,h");
-            run.Pair(0.0, h, h, pair);
-            m.reqAnchorMainTie =
-                Round_to_Tenth(run.Length(pair, phi, m.finalMainTie, c.providedMainTie, alpha6, 15.0, 1));
-            run.Heading("╬_Biegerollendurchmesser der Hauptzugbewehrung in der Stütze\n"_cp);
-            m.reqRollerMainTie = Round_to_Tenth(run.Roller(1, phi, cCol, true));
-        } else {
-            run.Heading("╬_Verankerungslänge der Hauptzugbewehrung im Träger\n"_cp);
-            const double t = support ? phi / 2.0 + phiSv + hk - cvv : phi / 2.0 + cvv + h - hk + phiSv;
-            run.Pair(h - t, t, h, pair);
-            m.reqAnchorMainTie =
-                Round_to_Tenth(run.Length(pair, phi, m.finalMainTie, c.providedMainTie, 1.0, 10.0, 0));
-        }
-    }
-
-    // Inclined bars of an indirect load.
-    if (present(phiS)) {
-        run.Heading("╬_Verankerungslänge der Schrägbewehrung in der Konsole\n"_cp);
-        run.Pair(0.0, hk, hk, pair);
-        const double cover = phiSv + cvh;
-        const double roller = run.Roller(0, phiS, cover, false);
-        const double alpha = Get_Loop_Factor(phiS, cover, roller, naDe);
-        run.Text(
-            "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,h╬r+î╬\\sb,v╬r = %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
-            cover, roller, alpha);
-        run.Loop_Comparison(phiS, cover, roller);
-        m.reqAnchorInclinedCorbel =
-            Round_to_Tenth(run.Length(pair, phiS, m.envInclined, c.providedInclined, alpha, 10.0, 0));
-        const double cosAlpha = std::cos(m.inclinedBarAngle * kRadiansPerDegree);
-        // An inclination of 90 degrees leaves no length along the corbel.
-        const double divisor = cosAlpha > 0.001 ? cosAlpha : 0.0;
-        double available;
-        if (atColumn) {
-            available = divisor > 0.0 ? (m.corbelLength - (m.loadDistance + cvh)) / divisor : 0.0;
-            m.availAnchorInclinedCorbel = Round_to_Tenth(available);
-            run.Text("erf. Verankerungslänge ab Lasteinleitung: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
-                     m.reqAnchorInclinedCorbel);
-            run.Text(
-                "vorh. Verankerungslänge ab Lasteinleitung: vorh l╬\\v╬r = (l╬\\k╬r-úa-c╬\\v,h╬r)/cos(║) = %.1lf cm\n"_cp,
-                m.availAnchorInclinedCorbel);
-        } else {
-            available = divisor > 0.0
-                            ? (m.corbelLength - m.loadDistance + m.bearingLength / 2.0 - cvh) / divisor
-                            : 0.0;
-            m.availAnchorInclinedCorbel = Round_to_Tenth(available);
-            run.Text("erf. Verankerungslänge ab Lagerplattenrand: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
-                     m.reqAnchorInclinedCorbel);
-            run.Text(
-                "vorh. Verankerungslänge ab Lagerplattenrand: vorh l╬\\v╬r = (l╬\\k╬r-úa+l╬\\p╬r/2-c╬\\v,h╬r)/cos(║) = %.1lf cm\n"_cp,
-                m.availAnchorInclinedCorbel);
-        }
-        m.anchorPlateInclined =
-            (m.availAnchorInclinedCorbel < m.reqAnchorInclinedCorbel - 0.001 && !c.inclinedLoops) ? 1 : 0;
-        if (c.inclinedLoops)
-            m.reqRollerInclinedCorbel = Round_to_Tenth(run.Roller(0, phiS, phiSv + cvv, true));
-
-        const char *place = atColumn ? "in der Stütze"_cp : "im Träger"_cp;
-        run.Text("╬_Übergreifungslänge der Schrägbewehrung %s\n"_cp, place);
-        const double phiB = loadCorbel ? phiLt : phiLb;
-        const double provided = loadCorbel ? c.providedLongTop : c.providedLongBottom;
-        // All the inclined bars end in one section, however heavy the bars they are lapped with.
-        const double alpha6 = provided > 0.01 ? run.Whole_Lap_Factor(phiS, "s,s") : 1.0;
-        const double t = phiB / 2.0 + phiSv + cvv;
-        if (support)
-            run.Pair(t, h - t, h, pair);
-        else if (atColumn)
-            run.Pair(0.0, h, h, pair);
-        else
-            run.Pair(h - t, t, h, pair);
-        m.reqAnchorInclined =
-            Round_to_Tenth(run.Length(pair, phiB, m.envInclined, provided, alpha6, 15.0, 1));
-        run.Text("╬_Biegerollendurchmesser der Schrägbewehrung %s\n"_cp, place);
-        m.reqRollerInclined = Round_to_Tenth(run.Roller(1, phiS, cCol, true));
-    }
-
-    // Longitudinal bars of the beam and the anchorage loops towards the corbel edge.
-    if (!beam && !atColumn) {
-        if (support && present(phiLb)) {
-            run.Heading("╬_Verankerungslänge der Feldbewehrung im Träger unten\n"_cp);
-            const double t = phiLb / 2.0 + cvv + phiSv;
-            run.Pair(t, h - t, h, pair);
-            m.reqAnchorLongitudinal = Round_to_Tenth(
-                run.Length(pair, phiLb, m.envFieldAnchorage, c.providedLongBottom, 1.0, 10.0, 0));
-        } else if (loadCorbel && present(phiLt)) {
-            run.Heading("╬_Verankerungslänge der Feldbewehrung im Träger oben\n"_cp);
-            const double t = phiLt / 2.0 + cvv + phiSv;
-            run.Pair(hk - t, t, hk, pair);
-            m.reqAnchorLongitudinal =
-                Round_to_Tenth(run.Length(pair, phiLt, m.envFieldAnchorage, c.providedLongTop, 1.0, 10.0, 0));
-        }
-        run.Text("erf. Verankerungslänge ab e: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
-                 m.reqAnchorLongitudinal);
-        bool sufficient = true;
-        if (m.reqAnchorLongitudinal > 0.01) {
-            m.availAnchorLongitudinal = Round_to_Tenth(c.axisDistanceSuspension - cvh);
-            run.Text("vorh. Verankerungslänge ab e: vorh l╬\\v╬r = e╬\\1╬r-c╬\\v,h╬r = %.1lf cm\n"_cp,
-                     m.availAnchorLongitudinal);
-            sufficient = m.availAnchorLongitudinal >= m.reqAnchorLongitudinal - 0.001;
-        }
-        if (present(phiAh)) {
-            const double phiB = loadCorbel ? phiLt : phiLb;
-            const double provided = loadCorbel ? c.providedLongTop : c.providedLongBottom;
-            const char *suffix = loadCorbel ? "o" : "u";
-            if (!sufficient) {
-                run.Heading("╬_Verankerungslänge der Verankerungsbewehrung zum Konsolrand\n"_cp);
-                const double cover = phiB + cvv;
-                const double roller = run.Roller(1, phiAh, cover, false);
-                const double alpha = Get_Loop_Factor(phiAh, cover, roller, naDe);
-                run.Text(
-                    "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,v╬r+î╬\\s%s╬r = %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
-                    suffix, cover, roller, alpha);
-                run.Loop_Comparison(phiAh, cover, roller);
-                const double t = phiSv + cvv + std::max({2.0, phiAh, phiB}) + phiB / 2.0 + phiAh / 2.0;
-                run.Pair(t, h - t, h, pair);
-                m.reqAnchorBeamTie = Round_to_Tenth(
-                    run.Length(pair, phiAh, m.envFieldAnchorage, c.providedAnchorHor, alpha, 10.0, 0));
-                run.Text("erf. Verankerungslänge zum Konsolrand: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
-                         m.reqAnchorBeamTie);
-                if (m.reqAnchorBeamTie > 0.01) {
-                    double available = c.axisDistanceSuspension - cvh;
-                    run.Text("vorh. Verankerungslänge zum Konsolrand: vorh l╬\\v╬r = e╬\\1╬r-c╬\\v,h╬r"_cp);
-                    if (present(phiV)) {
-                        const double dv = c.suspensionBarSpacing >= 0.01
-                                              ? c.suspensionBarSpacing
-                                              : Get_Min_Bar_Axis_Spacing(phiV, phiV, annex);
-                        available += ((c.suspensionCount - 1) * dv + phiV) / 2.0;
-                        run.Text("+((n╬\\s,v╬r-1)%sd╬\\v╬r+î╬\\s,v╬r)/2"_cp, multiplicationDot);
-                    }
-                    m.availAnchorBeamTie = Round_to_Tenth(available);
-                    run.Text(" = %.1lf cm\n", m.availAnchorBeamTie);
-                    if (m.availAnchorBeamTie < m.reqAnchorBeamTie - 0.001) m.anchorBodiesBeamTie = 1;
-                }
-            }
-            if (!m.anchorBodiesBeamTie) {
-                run.Heading("╬_Übergreifungslänge der Verankerungsbewehrung im Träger\n"_cp);
-                // All the loops end in one section, however heavy the beam's bars.
-                const double alpha6 = provided > 0.01 ? run.Whole_Lap_Factor(phiAh, "s,h1") : 1.0;
-                const double t = phiB / 2.0 + phiSv + cvv;
-                run.Pair(t, h - t, h, pair);
-                m.reqLapLength =
-                    Round_to_Tenth(run.Length(pair, phiB, m.envFieldAnchorage, provided, alpha6, 15.0, 1));
-            }
-        }
-    }
-
-    // Horizontal splitting bars of a support corbel or a load corbel at a beam.
-    if (present(phiSh) && Is_Support_Or_At_Beam(m)) {
-        run.Heading("╬_Verankerungslänge der horizontalen Spaltzugbewehrung\n"_cp);
-        run.Pair(0.0, hk, hk, pair);
-        m.reqAnchorSplitHor =
-            Round_to_Tenth(run.Length(pair, phiSh, m.finalStirrupsHoriz, c.providedSplitHor, 1.0, 10.0, 0));
-    }
-
-    if (beam && present(phiV)) {
-        run.Heading("╬_Biegerollendurchmesser der Vertikalbewehrung im Träger\n"_cp);
-        m.reqRollerSuspension = Round_to_Tenth(run.Roller(0, phiV, 0.0, true));
-    }
-
-    // An empty chosen length or diameter takes the requirement.
-    auto take = [](double *chosen, double required) {
-        if (*chosen < 0.01 && required >= 0.0) *chosen = required;
-    };
-    take(&c.chosenAnchorageMainTie, m.reqAnchorMainTie);
-    take(&c.chosenLapLength, m.reqLapLength);
-    take(&c.chosenAnchorageSplitHor, m.reqAnchorSplitHor);
-    take(&c.chosenAnchorageInclined, m.reqAnchorInclined);
-    take(&c.chosenRollerMainTieK, m.reqRollerMainTieCorbel);
-    take(&c.chosenRollerMainTie, m.reqRollerMainTie);
-    take(&c.chosenRollerInclinedK, m.reqRollerInclinedCorbel);
-    take(&c.chosenRollerInclined, m.reqRollerInclined);
-    take(&c.chosenRollerSuspension, m.reqRollerSuspension);
+    for (auto step : kSteps)
+        (run.*step)();
+    for (const ChosenDefault &k : kChosenDefaults)
+        if (c.*k.chosen < 0.01 && m.*k.required >= 0.0) c.*k.chosen = m.*k.required;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "foundation/geometry/transform.h"
+#include "kaldo_ec2/konsole/bar_groups_127.h"
 #include "kaldo_ec2/konsole/drawing_127_records.h"
 #include "kaldo_ec2/konsole/spacing_127.h"
 #include "material/bars.h"
@@ -18,46 +19,6 @@ namespace {
 double Diameter(int index) { return Get_Bar_Diameter_Cm(index, -1); }
 
 using GroupDiameters = CorbelBarGroups;
-
-bool Counted(int count, int legs) { return count > 0 && legs > 0; }
-
-} // namespace
-
-CorbelBarGroups Get_Corbel_Bar_Groups(const PositionModel *m) {
-    const ReinforcementChoice &c = m->reinforcement;
-    const int conf = Get_Corbel_Configuration(m);
-    const bool indirect = Is_Indirect_Load(*m);
-    const bool beamCorbel = conf == kBeamCorbel || conf == kSupportBeamCorbel;
-    CorbelBarGroups d{};
-    if (beamCorbel) {
-        if (c.mainTieSpacing > 0.01 && c.mainTieLegs > 0) d.MT = Diameter(c.mainTieDiameter[0]);
-        if (c.suspensionSpacing > 0.01 && c.suspensionLegs > 0) d.SU = Diameter(c.suspensionDiameter);
-    } else {
-        const int layers = std::min(c.mainTieLayerCount, kMainTieLayersMax);
-        for (int i = 0; i < layers; ++i)
-            d.MT = std::max(d.MT, Diameter(c.mainTieDiameter[i]));
-        if (Counted(c.suspensionCount, c.suspensionLegs)) d.SU = Diameter(c.suspensionDiameter);
-    }
-    if (Counted(c.inclinedCount, c.inclinedLegs)) d.IN = Diameter(c.inclinedDiameter);
-    if (Counted(c.splitVertCount, c.splitVertLegs)) d.SV = Diameter(c.splitVertDiameter);
-    if (Counted(c.splitHorCount, c.splitHorLegs)) d.SH = Diameter(c.splitHorDiameter);
-    if (Counted(c.anchorVertCount, c.anchorVertLegs)) d.AV = Diameter(c.anchorVertDiameter);
-    if (Counted(c.anchorHorCount, c.anchorHorLegs)) d.AH = Diameter(c.anchorHorDiameter);
-    if (c.longTopCount > 0) d.LT = Diameter(c.longTopDiameter);
-    if (c.longBottomCount > 0) d.LB = Diameter(c.longBottomDiameter);
-    if (c.corbelLongTopCount > 0) d.CT = Diameter(c.corbelLongTopDiameter);
-    if (c.corbelLongBottomCount > 0) d.CB = Diameter(c.corbelLongBottomDiameter);
-
-    // Groups this configuration has no place for.
-    if (!beamCorbel) d.CT = d.CB = 0;
-    if (!indirect) d.IN = 0;
-    if (conf == kCorbelAtColumn || conf == kBeamCorbel) d.AV = d.AH = 0;
-    if (conf == kCorbelAtColumn && !indirect) d.SU = 0;
-    if (m->anchorBodiesBeamTie) d.AH = 0;
-    return d;
-}
-
-namespace {
 
 // Drawing state of one reinforcement drawing.
 struct Bars {
@@ -620,7 +581,7 @@ void Draw_Corbel_Reinforcement(const PositionModel *model, const CorbelDrawingGe
     b.m = model;
     b.c = &model->reinforcement;
     b.g = geometry;
-    b.d = Get_Corbel_Bar_Groups(model);
+    b.d = Get_Drawn_Bar_Groups(model);
     b.annex = Get_Active_EC2_Annex();
     b.outline = Plot_Being_Written() ? 1 : 0;
     b.labels = model->printControl.printAdditionalInfo ? 1 : 0;

@@ -8,11 +8,4 @@
 #include "kaldo_ec2/konsole/drawing_127_geometry.h"
 #include "kaldo_ec2/konsole/model_127.h"
 
-// Diameters in cm of the chosen bar groups, 0 for a group that is absent or
-// has no place in this corbel's configuration; shared with the dialog sketch.
-struct CorbelBarGroups {
-    double MT, SU, IN, SV, SH, AV, AH, LT, LB, CT, CB;
-};
-CorbelBarGroups Get_Corbel_Bar_Groups(const PositionModel *model);
-
 void Draw_Corbel_Reinforcement(const PositionModel *model, const CorbelDrawingGeometry *geometry);

@@ -7,7 +7,7 @@
 
 #include "foundation/geometry/rounding.h"
 #include "foundation/geometry/transform.h"
-#include "kaldo_ec2/konsole/drawing_127_bars.h"
+#include "kaldo_ec2/konsole/bar_groups_127.h"
 #include "kaldo_ec2/konsole/sketch_127.h"
 #include "kaldo_ec2/konsole/sketch_127_internal.h"
 #include "kaldo_ec2/konsole/spacing_127.h"
@@ -40,7 +40,7 @@ Bars Read_Bars(const SketchFrame &f) {
     const PositionModel &m = *f.m;
     const ReinforcementChoice &c = m.reinforcement;
     Bars b;
-    b.d = Get_Corbel_Bar_Groups(f.m);
+    b.d = Get_Drawn_Bar_Groups(f.m);
     b.cV = c.coverVertical;
     b.cH = c.coverHorizontal;
     b.e1c = c.axisDistanceSuspension;
