@@ -35,7 +35,7 @@ int Setup_Corbel_Material(PositionModel *model);
 // 1 when the support-corbel engine designs the position (a support corbel
 // or a load corbel at a beam), 0 for the column-corbel engine.
 int Uses_Support_Corbel_Engine(const PositionModel *model);
-// The engines' method types of the position's designMethod 0..5 (-1 outside).
+// The engines' method types of the position's designMethod (-1 for a value no method has).
 int Get_Support_Method_Type(int designMethod);
 int Get_Column_Method_Type(int designMethod);
 // The engines' load transfer of the position's execution and load transfer.
