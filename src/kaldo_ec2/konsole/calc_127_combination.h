@@ -1,10 +1,10 @@
 // The design of one load combination of the corbel position: the forces of
 // the row in kN, the shared material set of the corbel design, the choice
 // of the strut-and-tie engine by system and connection, the filling of that
-// engine's record from the position (with the maps of the design method and
-// of the load transfer), the geometry check, the dry bearing joint, the
-// engine run and the combination's result row, and its print. Owns
-// corbelMaterialSet; the engines own their records.
+// engine's record from the position (the method's types from its row in
+// design_methods_127, the map of the load transfer), the geometry check,
+// the dry bearing joint, the engine run and the combination's result row,
+// and its print. Owns corbelMaterialSet; the engines own their records.
 #pragma once
 
 #include <cstdio>

@@ -23,38 +23,39 @@ struct Print;
 
 // A step a row must name: it has no default, so a row that leaves it out
 // does not compile, and an explicit null is refused as well.
-template <class F> struct Step {
+template <class F> struct MethodStep {
     F *run;
-    constexpr Step(F *f) : run(f) {}
-    Step(std::nullptr_t) = delete;
+    constexpr MethodStep(F *f) : run(f) {}
+    MethodStep(std::nullptr_t) = delete;
 };
 
 // Steps of the column-corbel engine and its print, in the order they run.
 struct ColumnMethodSteps {
-    Step<int(column_engine::Engine &)> tie; // lever arm, Z_A, Z_H and A_s,h; 1 failed
-    Step<void(column_engine::Engine &)> stirrups;
-    Step<double(const column_engine::Engine &)> bearingLimit; // N/mm2
-    Step<void(const column_engine::Print &)> printStrut;      // the strut of a direct load
-    Step<void(const column_engine::Print &)> printShareStrut; // the strut of an indirect load's upper share
-    Step<void(const column_engine::Print &)> printShareTies;  // after the upper share's tie
-    Step<void(const column_engine::Print &)> printStirrups;
-    Step<void(const column_engine::Print &)> printStrutWidth;
+    MethodStep<int(column_engine::Engine &)> tie; // lever arm, Z_A, Z_H and A_s,h; 1 failed
+    MethodStep<void(column_engine::Engine &)> stirrups;
+    MethodStep<double(const column_engine::Engine &)> bearingLimit; // N/mm2
+    MethodStep<void(const column_engine::Print &)> printStrut;      // the strut of a direct load
+    MethodStep<void(const column_engine::Print &)>
+        printShareStrut; // the strut of an indirect load's upper share
+    MethodStep<void(const column_engine::Print &)> printShareTies; // after the upper share's tie
+    MethodStep<void(const column_engine::Print &)> printStirrups;
+    MethodStep<void(const column_engine::Print &)> printStrutWidth;
 };
 
 // Steps of the support-corbel engine and its print, in the order they run.
 struct SupportMethodSteps {
-    Step<int(support_engine::Engine &)> leverArm;  // z_k; 1 failed
-    Step<void(support_engine::Engine &)> variant1; // the whole load hung up: Z, A_s,h, Z_V, the node
-    Step<void(support_engine::Engine &)> variant2; // a share hung up, the rest by inclined bars
-    Step<double(const support_engine::Engine &)> bearingLimit; // N/mm2
-    Step<void(support_engine::Engine &)> stirrups;
-    Step<void(support_engine::Engine &)> fieldAnchorage;
-    Step<void(const support_engine::Engine &)> slendernessNote;
-    Step<void(const support_engine::Print &)> printLeverArms;
-    Step<void(const support_engine::Print &)> printStrut;
-    Step<void(const support_engine::Print &)> printChecks;
-    Step<void(const support_engine::Print &)> printStirrups;
-    Step<void(const support_engine::Print &)> printFieldAnchorage;
+    MethodStep<int(support_engine::Engine &)> leverArm;  // z_k; 1 failed
+    MethodStep<void(support_engine::Engine &)> variant1; // the whole load hung up: Z, A_s,h, Z_V, the node
+    MethodStep<void(support_engine::Engine &)> variant2; // a share hung up, the rest by inclined bars
+    MethodStep<double(const support_engine::Engine &)> bearingLimit; // N/mm2
+    MethodStep<void(support_engine::Engine &)> stirrups;
+    MethodStep<void(support_engine::Engine &)> fieldAnchorage;
+    MethodStep<void(const support_engine::Engine &)> slendernessNote;
+    MethodStep<void(const support_engine::Print &)> printLeverArms;
+    MethodStep<void(const support_engine::Print &)> printStrut;
+    MethodStep<void(const support_engine::Print &)> printChecks;
+    MethodStep<void(const support_engine::Print &)> printStirrups;
+    MethodStep<void(const support_engine::Print &)> printFieldAnchorage;
 };
 
 // Two lines of the report's literature: authors and title, publication.
