@@ -87,6 +87,21 @@ TEST_F(DataCheckTest, BeamCorbelIsDesignedPerMetreWithTheEcMethod) {
     EXPECT_DOUBLE_EQ(model.memberHeight, 48);
 }
 
+TEST_F(DataCheckTest, EachStoredMethodIsKeptButReineckAndValuesBeyondTheMethods) {
+    // A single load corbel at a column; 0 F. Leonhardt, 1 Heft 399, 2 Heft 600,
+    // 3 EC 2-1-1 6.5, 4 Heft 430 stay; K.-H. Reineck and a value no method has
+    // become Heft 430; a negative value stays, for the engines to refuse.
+    struct Case {
+        int stored, checked;
+    };
+    const Case cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {6, 4}, {100, 4}, {-1, -1}};
+    for (const Case &c : cases) {
+        model.designMethod = c.stored;
+        Check();
+        EXPECT_EQ(model.designMethod, c.checked) << c.stored;
+    }
+}
+
 TEST_F(DataCheckTest, CorbelAtABeamGetsAHigherBeamAndNoChamfer) {
     model.corbelConnection = 0;
     model.memberHeight = 30;

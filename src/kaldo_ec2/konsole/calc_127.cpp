@@ -13,6 +13,7 @@
 #include "host/cp850.h"
 #include "host/messages.h"
 #include "kaldo_ec2/durability.h"
+#include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/spacing_127.h"
 #include "material/bars.h"
 #include "material/creep.h"
@@ -214,7 +215,7 @@ void Apply_System_Rules(PositionModel *m) {
     if (beamCorbel) {
         m->corbelConnection = kConnectionAtColumn;
         m->loadTransfer = kTransferDirect;
-        m->designMethod = kMethodEc2Clause65;
+        m->designMethod = Beam_Corbel_Method().method;
         m->bearingWidth = 100;
         m->corbelWidth = 100;
         m->chamferHeight = 0;
@@ -236,8 +237,7 @@ void Apply_System_Rules(PositionModel *m) {
         }
         if (Is_Indirect_Load(*m)) m->inclinedBarAngle = std::clamp(m->inclinedBarAngle, 20.0, 70.0);
     }
-    if (!(beamCorbel && !Is_Support_Corbel(*m)) && m->designMethod > kMethodHeft430)
-        m->designMethod = kMethodHeft430;
+    m->designMethod = Get_Checked_Design_Method(m->designMethod);
 }
 
 void Clamp_Strut_Angle(PositionModel *m) {

@@ -4,6 +4,7 @@
 #include "host/printlayout.h"
 #include "kaldo_ec2/konsole/column_corbel.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/report_lines_127.h"
 #include "kaldo_ec2/konsole/support_corbel.h"
 #include "kaldo_ec2/konsole/support_corbel_print.h"
@@ -15,11 +16,6 @@ MaterialSet corbelMaterialSet{};
 int corbelMaterialSetReady = 0;
 
 namespace {
-
-constexpr int kSupportMethodOfDesignMethod[6] = {kSupportLeonhardt,   kSupportHeft399, kSupportHeft600,
-                                                 kSupportEc2Clause65, kSupportHeft430, kSupportReineck};
-constexpr int kColumnMethodOfDesignMethod[6] = {kColumnLeonhardt,   kColumnHeft399, kColumnHeft600,
-                                                kColumnEc2Clause65, kColumnHeft430, kColumnReineck};
 
 void Fill_Support_Record(const PositionModel &m, SupportCorbelEngineInput &r) {
     r.loadTransfer = Get_Support_Load_Transfer(m.corbelExecution, m.loadTransfer);
@@ -96,12 +92,11 @@ void Print_Preface(const PositionModel &m, std::FILE *file, int outputMode, bool
         Write_Oli_Text(file, "\n");
         Set_Oli_Paragraph_Type(4);
     }
-    if (supportEngine ? methodType < kSupportHeft430 : methodType < kColumnHeft430)
-        Write_Warning_Line(file, "Verfahren nicht mehr Stand der Technik");
-    const bool oldGradeMethod = supportEngine
-                                    ? methodType == kSupportHeft399
-                                    : (methodType == kColumnGrasser || methodType == kColumnHeft399);
-    if (oldGradeMethod && set.concreteCount > 0 && set.concretes[0].classIndex > 4) {
+    const DesignMethodRow *method =
+        supportEngine ? Find_Support_Method(methodType) : Find_Column_Method(methodType);
+    // A method the program does not know is no state of the art either.
+    if (!method || method->outdated) Write_Warning_Line(file, "Verfahren nicht mehr Stand der Technik");
+    if (method && method->oldGrades && set.concreteCount > 0 && set.concretes[0].classIndex > 4) {
         static const char *const kGradeNames[5] = {" B15", " B25", " B35", " B45", " B55"};
         const double fck = set.concretes[0].fck;
         const int g = Get_Old_Concrete_Grade(fck);
@@ -215,11 +210,13 @@ int Uses_Support_Corbel_Engine(const PositionModel *model) {
 }
 
 int Get_Support_Method_Type(int designMethod) {
-    return designMethod >= 0 && designMethod < 6 ? kSupportMethodOfDesignMethod[designMethod] : -1;
+    const DesignMethodRow *row = Find_Design_Method(designMethod);
+    return row ? row->supportType : -1;
 }
 
 int Get_Column_Method_Type(int designMethod) {
-    return designMethod >= 0 && designMethod < 6 ? kColumnMethodOfDesignMethod[designMethod] : -1;
+    const DesignMethodRow *row = Find_Design_Method(designMethod);
+    return row ? row->columnType : -1;
 }
 
 int Get_Support_Load_Transfer(int corbelExecution, int loadTransfer) {

@@ -1,10 +1,10 @@
 // The design of one load combination of the corbel position: the forces of
 // the row in kN, the shared material set of the corbel design, the choice
 // of the strut-and-tie engine by system and connection, the filling of that
-// engine's record from the position (with the maps of the design method and
-// of the load transfer), the geometry check, the dry bearing joint, the
-// engine run and the combination's result row, and its print. Owns
-// corbelMaterialSet; the engines own their records.
+// engine's record from the position (the method's types from its row in
+// design_methods_127, the map of the load transfer), the geometry check,
+// the dry bearing joint, the engine run and the combination's result row,
+// and its print. Owns corbelMaterialSet; the engines own their records.
 #pragma once
 
 #include <cstdio>
@@ -35,7 +35,7 @@ int Setup_Corbel_Material(PositionModel *model);
 // 1 when the support-corbel engine designs the position (a support corbel
 // or a load corbel at a beam), 0 for the column-corbel engine.
 int Uses_Support_Corbel_Engine(const PositionModel *model);
-// The engines' method types of the position's designMethod 0..5 (-1 outside).
+// The engines' method types of the position's designMethod (-1 for a value no method has).
 int Get_Support_Method_Type(int designMethod);
 int Get_Column_Method_Type(int designMethod);
 // The engines' load transfer of the position's execution and load transfer.

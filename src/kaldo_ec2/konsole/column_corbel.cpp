@@ -7,7 +7,9 @@
 
 #include "foundation/geometry/transform.h"
 #include "host/cp850.h"
+#include "kaldo_ec2/konsole/column_corbel_steps.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/support_corbel.h"
 #include "material/detailing.h"
 #include "material/stbmat.h"
@@ -24,12 +26,10 @@ ColumnCorbelEngineInput *Clear_Column_Corbel_Input(ColumnCorbelEngineInput *reco
 }
 
 const char *Get_Column_Corbel_Method_Name(int methodType) {
-    static const char *const names[7] = {"F. Leonhardt",     "E. Grasser",       "Heft 399, DAfStb",
-                                         "Heft 430, DAfStb", "Heft 600, DAfStb", "K.-H. Reineck",
-                                         "EC 2-1-1, 6.5"};
-    return methodType >= 0 && methodType < 7 ? names[methodType] : "???";
+    return Design_Method_Name(Find_Column_Method(methodType), "???");
 }
 
+namespace column_engine {
 namespace {
 
 // Old concrete grades B 15 .. B 55 (N/mm2): the shear limit tau_02 of
@@ -60,6 +60,8 @@ double Horizontal_Lever_Shift(double H, double F, double dh, double d1) {
 
 std::array<char, 400> messageBuffer;
 
+} // namespace
+
 // ---- the design ----
 
 // The materials (CorbelMaterialValues): f_cd in kN/m2 and N/mm2, the others N/mm2.
@@ -68,6 +70,7 @@ struct Engine : CorbelMaterialValues {
     std::FILE *file;
     const MaterialSet *set;
     int method;
+    const DesignMethodRow *row; // null for a method type no row has
     bool indirect, beam;
     // factors of the standard family
     double ks, kc, eta, gammaSection, kStrut;
@@ -96,6 +99,8 @@ struct Engine : CorbelMaterialValues {
         double leverArm = 0.0;              // z of the tie
     } out;
 };
+
+namespace {
 
 // The one step from the engine's lengths to the record's units.
 void Store_Lengths_In_Cm(const Engine &g) {
@@ -158,11 +163,12 @@ void Set_Up(Engine &g) {
     }
     if (g.beam) {
         // A beam corbel is designed per metre run by EN 1992-1-1 6.5 only.
-        g.method = kColumnEc2Clause65;
-        r->methodType = kColumnEc2Clause65;
-        r->methodName = Get_Column_Corbel_Method_Name(kColumnEc2Clause65);
+        g.method = Beam_Corbel_Method().columnType;
+        r->methodType = g.method;
+        r->methodName = Beam_Corbel_Method().name;
         g.b = g.bp = 1.0;
     }
+    g.row = Find_Column_Method(g.method);
     g.F = g.alpha * g.A;
     g.d = g.hk - g.d1;
 }
@@ -193,7 +199,7 @@ int Check_Input(const Engine &g) {
 // The old grade of the shear tables. A C12/15 reaches the cube strength of
 // B 15; a weaker concrete has no grade and the method cannot be used.
 bool Find_Old_Grade(Engine &g) {
-    if (g.method != kColumnGrasser && g.method != kColumnHeft399) return true;
+    if (!g.row || !g.row->oldGrades) return true;
     if (g.classIndex >= 0 && g.classIndex <= 4) return true;
     g.oldGrade = Get_Old_Concrete_Grade(g.fck);
     if (g.oldGrade < 0) {
@@ -239,6 +245,23 @@ bool Cap_Reduced_Lever_Arm(Engine &g, double *z0, bool *capped) {
     return true;
 }
 
+// Every tie but the section design's: A_s,h from Z_A + Z_H.
+int Close_Tie(Engine &g) {
+    g.Ash = Get_Corbel_Steel_Area(g.ks, g.ZA + g.ZH, g.fyd);
+    return 0;
+}
+
+// The ties whose H acts (delta h + d_1) above the tie; the strut node takes
+// no shift. The older methods note a tie below 0.4 A.
+int Close_Tie_With_H_Above(Engine &g, bool noteMinimum) {
+    g.ZH = g.H + g.H * (g.dh + g.d1) / g.z;
+    if (noteMinimum && g.ZA + g.ZH < 0.4 * g.F - 0.001) Write_Corbel_Note(g.file, " Hinweis: Z < 0.4 A !");
+    g.x0 = g.shift = 0.0;
+    return Close_Tie(g);
+}
+
+} // namespace
+
 int Tie_Leonhardt(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     Write_Ratio_Note(g, " úa/dk = %.1lf/%.1lf = %.2lf"_cp, g.d, 0.5);
@@ -254,7 +277,7 @@ int Tie_Leonhardt(Engine &g) {
     g.ratio = g.a / g.z;
     r->slendernessRatio = g.a / g.d;
     g.out.ratioLeverArm = g.z;
-    return 0;
+    return Close_Tie_With_H_Above(g, true);
 }
 
 int Tie_Grasser(Engine &g) {
@@ -273,7 +296,7 @@ int Tie_Grasser(Engine &g) {
     g.ratio = g.a / g.z;
     r->slendernessRatio = ad;
     g.out.ratioLeverArm = g.z;
-    return 0;
+    return Close_Tie_With_H_Above(g, true);
 }
 
 int Tie_Heft399(Engine &g) {
@@ -296,7 +319,7 @@ int Tie_Heft399(Engine &g) {
     // F a/(2.5 a) = 0.4 F, also for a load at the face
     g.ZA = capped ? 0.4 * g.F : g.F * g.a / z0;
     g.ratio = g.a / z0;
-    return 0;
+    return Close_Tie_With_H_Above(g, true);
 }
 
 int Tie_Heft600(Engine &g) {
@@ -317,8 +340,10 @@ int Tie_Heft600(Engine &g) {
     g.z = z0;
     g.ZA = capped ? 0.4 * vEd : vEd * g.a / z0;
     g.ratio = g.a / z0;
-    return 0;
+    return Close_Tie_With_H_Above(g, false);
 }
+
+namespace {
 
 // A rectangle h_k x b with a bar layer d_1 from either face and the
 // reference axis at mid-height (dimensions in cm), of the engine's set or
@@ -345,6 +370,8 @@ SectionTie Read_Section_Tie(const BendingDesignResult &result) {
     return SectionTie{topInTension ? result.areaTop : result.areaBottom,
                       topInTension ? result.areaBottom : result.areaTop, result.compressionDepth};
 }
+
+} // namespace
 
 int Tie_Heft430(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
@@ -399,6 +426,8 @@ int Tie_Heft430(Engine &g) {
     return 0;
 }
 
+namespace {
+
 // K.-H. Reineck and EN 1992-1-1 6.5: the stress block x_c under the node
 // at g.lever and the lever arm z = d - x_c/2. False when the block does not
 // fit (the strut capacity is exceeded) or leaves no lever arm.
@@ -425,6 +454,8 @@ bool Stress_Block_Lever_Arm(Engine &g, double lambda, const char *ratioFormat, c
     return true;
 }
 
+} // namespace
+
 int Tie_Reineck(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     // The node factor falls by 0.002 f_ck above C50/60 like the block's eta.
@@ -444,7 +475,7 @@ int Tie_Reineck(Engine &g) {
     g.out.ratioLeverArm = g.z;
     g.ZA = g.F * g.lever / g.z;
     g.ZH = g.H;
-    return 0;
+    return Close_Tie(g);
 }
 
 int Tie_Ec2(Engine &g) {
@@ -477,46 +508,17 @@ int Tie_Ec2(Engine &g) {
     g.out.ratioLeverArm = g.z;
     g.ZA = g.F * g.lever / g.z;
     g.ZH = g.H;
-    return 0;
+    return Close_Tie(g);
 }
 
+namespace {
+
 int Design_Tie(Engine &g) {
-    int failed = 0;
-    switch (g.method) {
-    case kColumnLeonhardt:
-        failed = Tie_Leonhardt(g);
-        break;
-    case kColumnGrasser:
-        failed = Tie_Grasser(g);
-        break;
-    case kColumnHeft399:
-        failed = Tie_Heft399(g);
-        break;
-    case kColumnHeft430:
-        return Tie_Heft430(g);
-    case kColumnHeft600:
-        failed = Tie_Heft600(g);
-        break;
-    case kColumnReineck:
-        failed = Tie_Reineck(g);
-        break;
-    case kColumnEc2Clause65:
-        failed = Tie_Ec2(g);
-        break;
-    default:
+    if (!g.row) {
         Write_Corbel_Row(g.file, " Verfahren unbekannt !");
         return 1;
     }
-    if (failed) return 1;
-    if (g.method <= kColumnHeft399 || g.method == kColumnHeft600) {
-        // H acts (delta h + d_1) above the tie; the strut node takes no shift.
-        g.ZH = g.H + g.H * (g.dh + g.d1) / g.z;
-        if (g.method != kColumnHeft600 && g.ZA + g.ZH < 0.4 * g.F - 0.001)
-            Write_Corbel_Note(g.file, " Hinweis: Z < 0.4 A !");
-        g.x0 = g.shift = 0.0;
-    }
-    g.Ash = Get_Corbel_Steel_Area(g.ks, g.ZA + g.ZH, g.fyd);
-    return 0;
+    return g.row->column.tie.run(g);
 }
 
 // The tie at least the area for the cracking moment f_ctm b h_k^2/6, with the
@@ -553,6 +555,8 @@ void Set_Stirrups(ColumnCorbelEngineInput *r, const char *label, double area) {
     r->stirrupLabel = label;
     r->requiredStirrupArea = area;
 }
+
+} // namespace
 
 // Heft 430: the splitting force of the strut, reduced by the concrete's
 // tensile share V_c, and the strut stress in the node.
@@ -620,62 +624,53 @@ void Stirrups_Heft600(Engine &g) {
     }
 }
 
-void Design_Stirrups(Engine &g) {
+void Stirrups_Nominal(Engine &g) { Set_Stirrups(g.r, kStirrupsNominal, 0.0); }
+
+void Stirrups_Grasser(Engine &g) { Set_Stirrups(g.r, "", Get_Corbel_Steel_Area(g.ks, g.ZA / 3.0, g.fyd)); }
+
+void Stirrups_Heft399(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
-    switch (g.method) {
-    case kColumnLeonhardt:
-        Set_Stirrups(r, kStirrupsNominal, 0.0);
-        break;
-    case kColumnGrasser:
-        Set_Stirrups(r, "", Get_Corbel_Steel_Area(g.ks, g.ZA / 3.0, g.fyd));
-        break;
-    case kColumnHeft399: {
-        // tau_0 is already the stress of the share alpha A (F of the tie),
-        // so the criterion takes it as it is.
-        const double tau = g.tau0;
-        if (g.a >= 0.5 * g.d) {
-            r->stirrupForce = kOldGradeTau011[g.oldGrade];
-            if (g.a > 0.5 * g.d && tau > kOldGradeTau011[g.oldGrade])
-                Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.ks, 0.7 * g.alpha * g.A, g.fyd));
-            else
-                Set_Stirrups(r, kStirrupsNominal, 0.0);
-        } else {
-            r->stirrupForce = kOldGradeTau012[g.oldGrade];
-            if (tau > kOldGradeTau012[g.oldGrade])
-                Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
-            else
-                Set_Stirrups(r, kStirrupsNominal, 0.0);
-        }
-        break;
-    }
-    case kColumnHeft430:
-        Stirrups_Heft430(g);
-        break;
-    case kColumnHeft600:
-        Stirrups_Heft600(g);
-        break;
-    case kColumnReineck: {
-        double Fw;
-        if (g.ratio >= 0.499) {
-            // Just below 0.5 the formula turns negative: no stirrups then.
-            Fw = std::max(0.0, (2.0 / 3.0) * (g.ratio - 0.5) * g.alpha * g.A);
-            Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.ks, Fw, g.fyd));
-        } else {
-            Fw = 0.2 * g.alpha * g.A;
-            Set_Stirrups(r, kStirrupsHorizontal, Get_Corbel_Steel_Area(g.ks, Fw, g.fyd));
-        }
-        r->stirrupForce = Fw;
-        r->strutAngleDeg = std::atan(g.z / g.lever) * kDegreesPerRadian;
-        break;
-    }
-    default: { // EN 1992-1-1, J.3
-        const J3Stirrups j3 = Design_J3_Stirrups(g.a, g.hk, g.Ash, g.alpha * g.A, g.ks, g.fyd);
-        Set_Stirrups(r, j3.label, j3.area);
-        if (j3.bothFaces) r->stirrupForce = j3.force;
-        break;
-    }
+    // tau_0 is already the stress of the share alpha A (F of the tie),
+    // so the criterion takes it as it is.
+    const double tau = g.tau0;
+    if (g.a >= 0.5 * g.d) {
+        r->stirrupForce = kOldGradeTau011[g.oldGrade];
+        if (g.a > 0.5 * g.d && tau > kOldGradeTau011[g.oldGrade])
+            Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.ks, 0.7 * g.alpha * g.A, g.fyd));
+        else
+            Set_Stirrups(r, kStirrupsNominal, 0.0);
+    } else {
+        r->stirrupForce = kOldGradeTau012[g.oldGrade];
+        if (tau > kOldGradeTau012[g.oldGrade])
+            Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
+        else
+            Set_Stirrups(r, kStirrupsNominal, 0.0);
     }
 }
+
+void Stirrups_Reineck(Engine &g) {
+    ColumnCorbelEngineInput *r = g.r;
+    double Fw;
+    if (g.ratio >= 0.499) {
+        // Just below 0.5 the formula turns negative: no stirrups then.
+        Fw = std::max(0.0, (2.0 / 3.0) * (g.ratio - 0.5) * g.alpha * g.A);
+        Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.ks, Fw, g.fyd));
+    } else {
+        Fw = 0.2 * g.alpha * g.A;
+        Set_Stirrups(r, kStirrupsHorizontal, Get_Corbel_Steel_Area(g.ks, Fw, g.fyd));
+    }
+    r->stirrupForce = Fw;
+    r->strutAngleDeg = std::atan(g.z / g.lever) * kDegreesPerRadian;
+}
+
+// EN 1992-1-1, J.3
+void Stirrups_J3(Engine &g) {
+    const J3Stirrups j3 = Design_J3_Stirrups(g.a, g.hk, g.Ash, g.alpha * g.A, g.ks, g.fyd);
+    Set_Stirrups(g.r, j3.label, j3.area);
+    if (j3.bothFaces) g.r->stirrupForce = j3.force;
+}
+
+namespace {
 
 // The hung-up share alpha A and the inclined bars for the rest. The bars lie
 // at the position's angle beta and hang up (1 - alpha) A by their vertical
@@ -692,26 +687,26 @@ void Design_Suspension(Engine &g) {
     r->inclinedAngleDeg = beta;
 }
 
-double Bearing_Pressure_Limit(const Engine &g) {
-    switch (g.method) {
-    case kColumnLeonhardt:
-    case kColumnGrasser:
-    case kColumnHeft399:
-        return Old_Method_Bearing_Limit(g.fcdN);
-    case kColumnHeft430:
-        return g.r->strutStressLimit;
-    case kColumnReineck:
-        return Reineck_Bearing_Limit(g.fcdN, g.eta);
-    default: // Heft 600, EN 1992-1-1 6.5
-        return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta, g.r->dryBearingJoint != 0, g.germanAnnex);
-    }
+} // namespace
+
+double Bearing_Limit_Old_Methods(const Engine &g) { return Old_Method_Bearing_Limit(g.fcdN); }
+
+double Bearing_Limit_Heft430(const Engine &g) { return g.r->strutStressLimit; }
+
+double Bearing_Limit_Reineck(const Engine &g) { return Reineck_Bearing_Limit(g.fcdN, g.eta); }
+
+// Heft 600, EN 1992-1-1 6.5
+double Bearing_Limit_Tie_Node(const Engine &g) {
+    return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta, g.r->dryBearingJoint != 0, g.germanAnnex);
 }
+
+namespace {
 
 void Check_Bearing(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     if (g.lp * g.bp > 0.001) {
         const double sigmaP = 0.001 * g.A / (g.lp * g.bp);
-        const double limit = Bearing_Pressure_Limit(g);
+        const double limit = g.row->column.bearingLimit.run(g);
         r->bearingPressure = sigmaP;
         r->strutStressLimit = limit;
         if (Corbel_Limit_Exceeded(r->bearingPressure, r->strutStressLimit)) {
@@ -767,7 +762,7 @@ int Run_Design(Engine &g, int designValues) {
     g.r->tieForceFromH = g.ZH;
     g.r->requiredTieArea = g.Ash;
 
-    if (!g.beam) Design_Stirrups(g);
+    if (!g.beam) g.row->column.stirrups.run(g);
     if (g.indirect) {
         Design_Suspension(g);
         return 0;
@@ -778,20 +773,21 @@ int Run_Design(Engine &g, int designValues) {
 }
 
 } // namespace
+} // namespace column_engine
 
 int Design_Column_Corbel(int designValues, ColumnCorbelEngineInput *record, std::FILE *file) {
     if (!record) return 1;
-    Clear_Results(record);
+    column_engine::Clear_Results(record);
     if (!Corbel_Material_Usable(record->materialSet)) {
         Write_Corbel_Row(file, " Fehler bei den Materialdaten !");
-        return Fail(record);
+        return column_engine::Fail(record);
     }
-    Engine g{};
+    column_engine::Engine g{};
     g.r = record;
     g.file = file;
     g.set = record->materialSet;
-    Set_Up(g);
-    const bool failed = Run_Design(g, designValues) != 0;
-    Store_Lengths_In_Cm(g);
-    return failed ? Fail(record) : 0;
+    column_engine::Set_Up(g);
+    const bool failed = column_engine::Run_Design(g, designValues) != 0;
+    column_engine::Store_Lengths_In_Cm(g);
+    return failed ? column_engine::Fail(record) : 0;
 }

@@ -27,6 +27,7 @@ inline constexpr int kColumnHeft430 = 3;
 inline constexpr int kColumnHeft600 = 4;
 inline constexpr int kColumnReineck = 5;
 inline constexpr int kColumnEc2Clause65 = 6;
+inline constexpr int kColumnMethodCount = 7; // each with its row in design_methods_127.h
 
 struct ColumnCorbelEngineInput {
     // Inputs (lengths cm, forces kN or kN/m).

@@ -5,16 +5,21 @@
 #include "host/cp850.h"
 #include "host/glyphs.h"
 #include "kaldo_ec2/konsole/column_corbel.h"
+#include "kaldo_ec2/konsole/column_corbel_steps.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/model_127.h"
 #include "material/stbmat.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
 
+namespace column_engine {
 namespace {
 
 // Written for a subscript after A or H.
 const char *const kNoSubscript = "";
+
+} // namespace
 
 struct Print {
     const ColumnCorbelEngineInput *r;
@@ -23,7 +28,10 @@ struct Print {
     bool indirect, beam;
     const char *unit;
     double fck;
+    const ColumnMethodSteps *steps;
 };
+
+namespace {
 
 // Verdict of a check by the same condition its engine writes the row with.
 const char *Verdict(bool exceeded) { return exceeded ? Get_Not_Ok_Verdict() : Get_Ok_Verdict(); }
@@ -106,51 +114,80 @@ void Print_Bearing_Check(const Print &p) {
     }
 }
 
-// The strut check of the method, for a direct load and for the upper share
-// of an indirect one alike.
-void Print_Strut_Check(const Print &p) {
+void Print_Compression_Depth(const Print &p, bool ec2) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
-    const char *sign =
-        Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit));
-    switch (r->methodType) {
-    case kColumnHeft399:
-        Write_Oli_Text(
-            f, "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f MN/m╬/2╬r %s %s╬\\03╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
-            reportLinePrefix, kPrintTau, r->strutAction, sign, kPrintTau, r->strutLimit,
-            Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
-        break;
-    case kColumnHeft600:
-        Write_Oli_Text(
-            f, "%sNachweis der Druckstrebe: V╬\\Ed╬r = %.1f kN%s %s V╬\\Rd,max╬r = %.1f kN%s  %s\n"_cp,
-            reportLinePrefix, r->strutAction, p.unit, sign, r->strutLimit, p.unit,
-            Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
-        break;
-    case kColumnReineck:
-    case kColumnEc2Clause65: {
-        Write_Oli_Text(f, "%sNachweis der Druckstrebe: x", reportLinePrefix);
-        const char *xSign = Get_Comparison_Sign(static_cast<float>(r->compressionDepthFull),
-                                                static_cast<float>(r->compressionDepthLimit));
-        const char *verdict =
-            Verdict(Column_Compression_Depth_Exceeded(r->compressionDepthFull, r->effectiveDepth));
-        if (r->methodType == kColumnReineck) {
-            Write_Oli_Text(f, " = %.2lf cm %s zul x = %.1lf cm  %s╬r\n"_cp, r->compressionDepthFull, xSign,
-                           r->compressionDepthLimit, verdict);
-        } else {
-            if (p.mode >= 2)
-                Write_Oli_Text(f, p.fck >= 50.001 ? " = x╬\\c╬r/(1-f╬\\ck╬r/250)"_cp : " = x╬\\c╬r/0.8"_cp);
-            Write_Oli_Text(f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp, r->compressionDepthFull,
-                           xSign, multiplicationDot, r->compressionDepthLimit, verdict);
-        }
+    Write_Oli_Text(f, "%sNachweis der Druckstrebe: x", reportLinePrefix);
+    const char *xSign = Get_Comparison_Sign(static_cast<float>(r->compressionDepthFull),
+                                            static_cast<float>(r->compressionDepthLimit));
+    const char *verdict =
+        Verdict(Column_Compression_Depth_Exceeded(r->compressionDepthFull, r->effectiveDepth));
+    if (!ec2) {
+        Write_Oli_Text(f, " = %.2lf cm %s zul x = %.1lf cm  %s╬r\n"_cp, r->compressionDepthFull, xSign,
+                       r->compressionDepthLimit, verdict);
+    } else {
         if (p.mode >= 2)
-            Write_Oli_Text(f, "%s  mit x╬\\c╬r = %.2lf cm, úa╬\\c╬r = %.1lf cm\n"_cp, reportLinePrefix,
-                           r->compressionBlockDepth, r->horizontalLeverShift);
-        break;
+            Write_Oli_Text(f, p.fck >= 50.001 ? " = x╬\\c╬r/(1-f╬\\ck╬r/250)"_cp : " = x╬\\c╬r/0.8"_cp);
+        Write_Oli_Text(f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp, r->compressionDepthFull,
+                       xSign, multiplicationDot, r->compressionDepthLimit, verdict);
     }
-    default:
-        break;
-    }
+    if (p.mode >= 2)
+        Write_Oli_Text(f, "%s  mit x╬\\c╬r = %.2lf cm, úa╬\\c╬r = %.1lf cm\n"_cp, reportLinePrefix,
+                       r->compressionBlockDepth, r->horizontalLeverShift);
 }
+
+} // namespace
+
+// The strut checks of the methods, for a direct load and (but Heft 399's
+// and K.-H. Reineck's) for the upper share of an indirect one alike.
+void Print_Nothing(const Print &) {}
+
+void Print_Strut_Heft399(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    Write_Oli_Text(
+        p.file,
+        "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f MN/m╬/2╬r %s %s╬\\03╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
+        reportLinePrefix, kPrintTau, r->strutAction,
+        Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)), kPrintTau,
+        r->strutLimit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
+}
+
+void Print_Strut_Heft600(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    Write_Oli_Text(p.file,
+                   "%sNachweis der Druckstrebe: V╬\\Ed╬r = %.1f kN%s %s V╬\\Rd,max╬r = %.1f kN%s  %s\n"_cp,
+                   reportLinePrefix, r->strutAction, p.unit,
+                   Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)),
+                   r->strutLimit, p.unit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
+}
+
+void Print_Strut_Reineck(const Print &p) { Print_Compression_Depth(p, false); }
+
+void Print_Strut_Ec2(const Print &p) { Print_Compression_Depth(p, true); }
+
+// The upper share of an indirect load checks Heft 399's strut in N/mm2.
+void Print_Share_Strut_Heft399(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    Write_Oli_Text(
+        p.file,
+        "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f N/mm╬/2╬r %s %s╬\\03╬r = %.2f N/mm╬/2╬r  %s\n"_cp,
+        reportLinePrefix, kPrintTau, r->strutAction,
+        Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)), kPrintTau,
+        r->strutLimit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
+}
+
+// The strut of a short corbel is tied back by the horizontal stirrups
+// T_3 = 0.2 A_oben of the engine; a long corbel has none.
+void Print_Share_T3_Reineck(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    if (!r->stirrupLabel || r->stirrupLabel[0] != 'h') return;
+    Write_Oli_Text(p.file, "%sNachweis der Druckstrebe: horizontale Bügelbewehrung\n"_cp, reportLinePrefix);
+    Write_Oli_Text(p.file, "%sT╬\\3╬r = 0.2%sA╬\\oben╬r = %.2lf kN%s  %s  erf A╬\\sb,h╬r = %.2f cm╬/2\n"_cp,
+                   reportLinePrefix, multiplicationDot, r->stirrupForce, p.unit, kPrintArrow,
+                   r->requiredStirrupArea);
+}
+
+namespace {
 
 void Print_Tie(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
@@ -171,24 +208,10 @@ bool Print_Upper_Share(const Print &p) {
     if (upper <= 0.01) return false;
     Write_Oli_Text(f, "%sNachweise für den Lastanteil A╬\\oben╬r = %.2lf kN%s:\n"_cp, reportLinePrefix, upper,
                    p.unit);
-    if (r->methodType == kColumnHeft399)
-        Write_Oli_Text(
-            f, "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f N/mm╬/2╬r %s %s╬\\03╬r = %.2f N/mm╬/2╬r  %s\n"_cp,
-            reportLinePrefix, kPrintTau, r->strutAction,
-            Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)),
-            kPrintTau, r->strutLimit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
-    else if (r->methodType == kColumnHeft600 || r->methodType == kColumnEc2Clause65)
-        Print_Strut_Check(p);
+    p.steps->printShareStrut.run(p);
     Write_Oli_Text(f, "%sZuggurtbewehrung: Z╬\\A╬r = %.2lf kN%s  %s  erf A╬\\s,h╬r = %.2f cm╬/2\n"_cp,
                    reportLinePrefix, r->tieForceFromA, p.unit, kPrintArrow, r->requiredTieArea);
-    // The strut of a short corbel is tied back by the horizontal stirrups
-    // T_3 = 0.2 A_oben of the engine; a long corbel has none.
-    if (r->methodType == kColumnReineck && r->stirrupLabel && r->stirrupLabel[0] == 'h') {
-        Write_Oli_Text(f, "%sNachweis der Druckstrebe: horizontale Bügelbewehrung\n"_cp, reportLinePrefix);
-        Write_Oli_Text(f, "%sT╬\\3╬r = 0.2%sA╬\\oben╬r = %.2lf kN%s  %s  erf A╬\\sb,h╬r = %.2f cm╬/2\n"_cp,
-                       reportLinePrefix, multiplicationDot, r->stirrupForce, p.unit, kPrintArrow,
-                       r->requiredStirrupArea);
-    }
+    p.steps->printShareTies.run(p);
     return true;
 }
 
@@ -241,115 +264,123 @@ void Print_Stirrups_Ec2(const Print &p, const char *label, char c) {
     }
 }
 
-void Print_Stirrups(const Print &p) {
-    const ColumnCorbelEngineInput *r = p.r;
-    std::FILE *f = p.file;
-    const char *label = r->stirrupLabel ? r->stirrupLabel : "";
-    const char c = label[0];
-    Write_Oli_Text(f, "%sSpaltzugbewehrung:", reportLinePrefix);
-    switch (r->methodType) {
-    case kColumnLeonhardt:
-        Write_Oli_Text(f, " %s\n", label);
-        break;
-    case kColumnGrasser:
-        Write_Oli_Text(f, " Z╬\\b╬r = Z╬\\A╬r/3 %s erf A╬\\sb,h╬r = %.2f cm²%s\n"_cp, kPrintArrow,
-                       r->requiredStirrupArea, p.unit);
-        break;
-    case kColumnHeft399: {
-        // The criterion takes tau_0 itself (already of the share alpha A).
-        const double tau = r->strutAction;
-        char acting[64] = "";
-        if (p.indirect) std::snprintf(acting, sizeof acting, " = %.2f N/mm╬/2╬r"_cp, tau);
-        const char *sign = Get_Comparison_Sign(static_cast<float>(tau), static_cast<float>(r->stirrupForce));
-        Write_Oli_Text(f, " %s\n", label);
-        if (r->slendernessRatio >= 0.501)
-            Write_Oli_Text(f, "%s úa>0.5%sh und %s╬\\0╬r%s %s %s╬\\011╬r = %.2f N/mm╬/2╬r"_cp,
-                           reportLinePrefix, multiplicationDot, kPrintTau, acting, sign, kPrintTau,
-                           r->stirrupForce);
-        else
-            Write_Oli_Text(f, "%s úa%s0.5%sh und %s╬\\0╬r%s %s %s╬\\012╬r = %.2f N/mm╬/2╬r"_cp,
-                           reportLinePrefix, kPrintLessEqual, multiplicationDot, kPrintTau, acting, sign,
-                           kPrintTau, r->stirrupForce);
-        Print_Stirrup_Area_Line(p, c);
-        break;
-    }
-    case kColumnHeft430:
-        Write_Oli_Text(f, " %s\n", label);
-        Write_Oli_Text(f, "%s Z' = %.1f kN%s (%s = %.1f°)"_cp, reportLinePrefix, r->stirrupForce, p.unit,
-                       kPrintTheta, r->strutAngleDeg);
-        Print_Stirrup_Area_Line(p, c);
-        break;
-    case kColumnHeft600: {
-        const char *sign =
-            Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->stirrupForce));
-        Write_Oli_Text(f, " %s\n", label);
-        if (r->slendernessRatio >= 0.501)
-            Write_Oli_Text(f,
-                           "%s für úa > 0.5%sh╬\\k╬r = %.1lf cm und V╬\\Ed╬r%s %s V╬\\Rd,ct╬r = %.1f kN%s"_cp,
-                           reportLinePrefix, multiplicationDot, 0.5 * r->corbelHeight, kNoSubscript, sign,
-                           r->stirrupForce, p.unit);
-        else
-            Write_Oli_Text(
-                f, "%s für úa %s 0.5%sh╬\\k╬r = %.1lf cm und V╬\\Ed╬r%s %s 0.3%sV╬\\Rd,max╬r = %.1f kN%s"_cp,
-                reportLinePrefix, kPrintLessEqual, multiplicationDot, 0.5 * r->corbelHeight, kNoSubscript,
-                sign, multiplicationDot, r->stirrupForce, p.unit);
-        if (r->requiredStirrupArea > 0.01)
-            Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = %.2lf cm²%s\n"_cp, kPrintArrow, c,
-                           r->requiredStirrupArea, p.unit);
-        else
-            Write_Oli_Text(f, "\n");
-        break;
-    }
-    case kColumnReineck:
-        Write_Oli_Text(f, " %s\n", label);
-        if (r->slendernessRatio < 0.501) {
-            Write_Oli_Text(f, "%sa/z = %.2lf ¾ 0.5 (kurze Konsole): "_cp, reportLinePrefix,
-                           r->slendernessRatio);
-            Write_Oli_Text(f, "T╬\\3╬r = 0.2%sA = %.2lf kN%s"_cp, multiplicationDot, r->stirrupForce, p.unit);
-        } else {
-            Write_Oli_Text(f, "%sa/z = %.2lf > 0.5 (lange Konsole): ", reportLinePrefix, r->slendernessRatio);
-            Write_Oli_Text(f, "F╬\\1╬r = %.2lf kN%s (%s = %.1f°)"_cp, r->stirrupForce, p.unit, kPrintTheta,
-                           r->strutAngleDeg);
-        }
-        Print_Stirrup_Area_Line(p, c);
-        break;
-    default:
-        Print_Stirrups_Ec2(p, label, c);
-        break;
-    }
+// The stirrup label and its first character, which says where the area goes.
+const char *Stirrup_Label(const Print &p) { return p.r->stirrupLabel ? p.r->stirrupLabel : ""; }
+
+} // namespace
+
+void Print_Stirrups_Label(const Print &p) { Write_Oli_Text(p.file, " %s\n", Stirrup_Label(p)); }
+
+void Print_Stirrups_Grasser(const Print &p) {
+    Write_Oli_Text(p.file, " Z╬\\b╬r = Z╬\\A╬r/3 %s erf A╬\\sb,h╬r = %.2f cm²%s\n"_cp, kPrintArrow,
+                   p.r->requiredStirrupArea, p.unit);
 }
 
-void Print_Strut_Width(const Print &p) {
+void Print_Stirrups_Heft399(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
-    switch (r->methodType) {
-    case kColumnLeonhardt:
-        Write_Oli_Text(f, "%sDruckstrebe: min b = %.1f cm %c b  %s\n", reportLinePrefix, r->minStrutWidth,
-                       r->corbelWidth < r->minStrutWidth ? '>' : KVO_GLYPH_AT_MOST[0],
-                       Verdict(Column_Strut_Width_Exceeded(r->minStrutWidth, r->corbelWidth)));
-        break;
-    case kColumnGrasser:
-        Write_Oli_Text(
-            f, "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f MN/m╬/2╬r %s %s╬\\03╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
-            reportLinePrefix, kPrintTau, r->strutAction,
-            Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)),
-            kPrintTau, r->strutLimit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
-        break;
-    case kColumnHeft430:
-        Write_Oli_Text(f, "%sNachweis der Druckstrebe (a╬\\l╬r/z=%.2lf %s 0.5):\n"_cp, reportLinePrefix,
-                       r->slendernessRatio,
-                       Get_Comparison_Sign(static_cast<float>(r->slendernessRatio), 0.5f));
-        Write_Oli_Text(
-            f, "%s%s╬\\d╬r = %.2f MN/m╬/2╬r (%s╬\\2╬r=%.1f°) %s zul %s╬\\d╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
-            reportLinePrefix, kPrintSigma, r->strutStress, kPrintTheta, r->strutAngle2Deg,
-            Get_Comparison_Sign(static_cast<float>(r->strutStress), static_cast<float>(r->strutStressLimit)),
-            kPrintSigma, r->strutStressLimit,
-            Verdict(Corbel_Limit_Exceeded(r->strutStress, r->strutStressLimit)));
-        break;
-    default:
-        break;
-    }
+    const char *label = Stirrup_Label(p);
+    // The criterion takes tau_0 itself (already of the share alpha A).
+    const double tau = r->strutAction;
+    char acting[64] = "";
+    if (p.indirect) std::snprintf(acting, sizeof acting, " = %.2f N/mm╬/2╬r"_cp, tau);
+    const char *sign = Get_Comparison_Sign(static_cast<float>(tau), static_cast<float>(r->stirrupForce));
+    Write_Oli_Text(f, " %s\n", label);
+    if (r->slendernessRatio >= 0.501)
+        Write_Oli_Text(f, "%s úa>0.5%sh und %s╬\\0╬r%s %s %s╬\\011╬r = %.2f N/mm╬/2╬r"_cp, reportLinePrefix,
+                       multiplicationDot, kPrintTau, acting, sign, kPrintTau, r->stirrupForce);
+    else
+        Write_Oli_Text(f, "%s úa%s0.5%sh und %s╬\\0╬r%s %s %s╬\\012╬r = %.2f N/mm╬/2╬r"_cp, reportLinePrefix,
+                       kPrintLessEqual, multiplicationDot, kPrintTau, acting, sign, kPrintTau,
+                       r->stirrupForce);
+    Print_Stirrup_Area_Line(p, label[0]);
 }
+
+void Print_Stirrups_Heft430(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    const char *label = Stirrup_Label(p);
+    Write_Oli_Text(p.file, " %s\n", label);
+    Write_Oli_Text(p.file, "%s Z' = %.1f kN%s (%s = %.1f°)"_cp, reportLinePrefix, r->stirrupForce, p.unit,
+                   kPrintTheta, r->strutAngleDeg);
+    Print_Stirrup_Area_Line(p, label[0]);
+}
+
+void Print_Stirrups_Heft600(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    std::FILE *f = p.file;
+    const char *label = Stirrup_Label(p);
+    const char c = label[0];
+    const char *sign =
+        Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->stirrupForce));
+    Write_Oli_Text(f, " %s\n", label);
+    if (r->slendernessRatio >= 0.501)
+        Write_Oli_Text(f, "%s für úa > 0.5%sh╬\\k╬r = %.1lf cm und V╬\\Ed╬r%s %s V╬\\Rd,ct╬r = %.1f kN%s"_cp,
+                       reportLinePrefix, multiplicationDot, 0.5 * r->corbelHeight, kNoSubscript, sign,
+                       r->stirrupForce, p.unit);
+    else
+        Write_Oli_Text(
+            f, "%s für úa %s 0.5%sh╬\\k╬r = %.1lf cm und V╬\\Ed╬r%s %s 0.3%sV╬\\Rd,max╬r = %.1f kN%s"_cp,
+            reportLinePrefix, kPrintLessEqual, multiplicationDot, 0.5 * r->corbelHeight, kNoSubscript, sign,
+            multiplicationDot, r->stirrupForce, p.unit);
+    if (r->requiredStirrupArea > 0.01)
+        Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = %.2lf cm²%s\n"_cp, kPrintArrow, c, r->requiredStirrupArea,
+                       p.unit);
+    else
+        Write_Oli_Text(f, "\n");
+}
+
+void Print_Stirrups_Reineck(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    std::FILE *f = p.file;
+    const char *label = Stirrup_Label(p);
+    Write_Oli_Text(f, " %s\n", label);
+    if (r->slendernessRatio < 0.501) {
+        Write_Oli_Text(f, "%sa/z = %.2lf ¾ 0.5 (kurze Konsole): "_cp, reportLinePrefix, r->slendernessRatio);
+        Write_Oli_Text(f, "T╬\\3╬r = 0.2%sA = %.2lf kN%s"_cp, multiplicationDot, r->stirrupForce, p.unit);
+    } else {
+        Write_Oli_Text(f, "%sa/z = %.2lf > 0.5 (lange Konsole): ", reportLinePrefix, r->slendernessRatio);
+        Write_Oli_Text(f, "F╬\\1╬r = %.2lf kN%s (%s = %.1f°)"_cp, r->stirrupForce, p.unit, kPrintTheta,
+                       r->strutAngleDeg);
+    }
+    Print_Stirrup_Area_Line(p, label[0]);
+}
+
+void Print_Stirrups_J3(const Print &p) {
+    const char *label = Stirrup_Label(p);
+    Print_Stirrups_Ec2(p, label, label[0]);
+}
+
+void Print_Strut_Width_Leonhardt(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    Write_Oli_Text(p.file, "%sDruckstrebe: min b = %.1f cm %c b  %s\n", reportLinePrefix, r->minStrutWidth,
+                   r->corbelWidth < r->minStrutWidth ? '>' : KVO_GLYPH_AT_MOST[0],
+                   Verdict(Column_Strut_Width_Exceeded(r->minStrutWidth, r->corbelWidth)));
+}
+
+void Print_Strut_Grasser(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    Write_Oli_Text(
+        p.file,
+        "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f MN/m╬/2╬r %s %s╬\\03╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
+        reportLinePrefix, kPrintTau, r->strutAction,
+        Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)), kPrintTau,
+        r->strutLimit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
+}
+
+void Print_Strut_Heft430(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    std::FILE *f = p.file;
+    Write_Oli_Text(f, "%sNachweis der Druckstrebe (a╬\\l╬r/z=%.2lf %s 0.5):\n"_cp, reportLinePrefix,
+                   r->slendernessRatio, Get_Comparison_Sign(static_cast<float>(r->slendernessRatio), 0.5f));
+    Write_Oli_Text(
+        f, "%s%s╬\\d╬r = %.2f MN/m╬/2╬r (%s╬\\2╬r=%.1f°) %s zul %s╬\\d╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
+        reportLinePrefix, kPrintSigma, r->strutStress, kPrintTheta, r->strutAngle2Deg,
+        Get_Comparison_Sign(static_cast<float>(r->strutStress), static_cast<float>(r->strutStressLimit)),
+        kPrintSigma, r->strutStressLimit,
+        Verdict(Corbel_Limit_Exceeded(r->strutStress, r->strutStressLimit)));
+}
+
+namespace {
 
 void Print_Lower_Share(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
@@ -366,10 +397,12 @@ void Print_Lower_Share(const Print &p) {
 }
 
 } // namespace
+} // namespace column_engine
 
 void Print_Column_Corbel_Design(const PositionModel *model, const ColumnCorbelEngineInput *record,
                                 std::FILE *file, int outputMode) {
     if (!file || !record) return;
+    using namespace column_engine;
     Print p{};
     p.r = record;
     p.file = file;
@@ -389,16 +422,22 @@ void Print_Column_Corbel_Design(const PositionModel *model, const ColumnCorbelEn
     else
         Print_Detailed_Preface(p);
     if (record->requiredTieArea < -0.1) return;
+    const DesignMethodRow *row = Find_Column_Method(record->methodType);
+    if (!row) return; // the engine refuses a method no row has
+    p.steps = &row->column;
 
     if (!p.indirect) {
         Print_Bearing_Check(p);
-        Print_Strut_Check(p);
+        p.steps->printStrut.run(p);
         Print_Tie(p);
     } else if (!Print_Upper_Share(p)) {
         Print_Lower_Share(p);
         return;
     }
-    if (!p.beam) Print_Stirrups(p);
-    Print_Strut_Width(p);
+    if (!p.beam) {
+        Write_Oli_Text(file, "%sSpaltzugbewehrung:", reportLinePrefix);
+        p.steps->printStirrups.run(p);
+    }
+    p.steps->printStrutWidth.run(p);
     if (p.indirect) Print_Lower_Share(p);
 }

@@ -18,6 +18,7 @@
 #include "kaldo_ec2/ec2_oliprops_dialog.h"
 #include "kaldo_ec2/ec2_safety.h"
 #include "kaldo_ec2/konsole/calc_127.h"
+#include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/dialog_127_main.h"
 #include "kaldo_ec2/konsole/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/frame_127.h"
@@ -71,8 +72,9 @@ const char *Why_Member_Height(const PositionModel &) {
     return "das Bauteil ist mindestens so hoch wie die Konsole (h := 1,2 h_k)";
 }
 const char *Why_Method(const PositionModel &m) {
-    return Is_Beam_Corbel(m) ? "Trägerkonsole: Bemessung nach EC 2-1-1, 6.5"_cp
-                             : "dieses Verfahren ist hier nicht verfügbar"_cp;
+    static const std::string beam =
+        "Trägerkonsole: Bemessung nach "_cp + std::string(Beam_Corbel_Method().name);
+    return Is_Beam_Corbel(m) ? beam.c_str() : "dieses Verfahren ist hier nicht verfügbar"_cp;
 }
 const char *Why_System(const PositionModel &m) {
     return Is_Beam_Corbel(m) ? "durch die Trägerkonsole festgelegt"_cp : "durch das System festgelegt";
@@ -140,16 +142,13 @@ const WatchedInput kWatchedInputs[] = {
     {"s_v", "cm", Length_Of<&Choice::suspensionSpacing>, Why_Single_Spacing},
 };
 
-const char *const kMethodNames[] = {"F. Leonhardt",  "Heft 399, DAfStb", "Heft 600, DAfStb",
-                                    "EC 2-1-1, 6.5", "Heft 430, DAfStb", "K.-H. Reineck"};
-
 struct WatchedChoice {
     const char *name;
     int (*get)(const PositionModel &);
     const char *(*text)(int);
     const char *(*why)(const PositionModel &);
 };
-const char *Method_Name(int i) { return i >= 0 && i < 6 ? kMethodNames[i] : "?"; }
+const char *Method_Name(int i) { return Design_Method_Name(Find_Design_Method(i), "?"); }
 const char *Connection_Name(int i) { return i == 0 ? "Träger"_cp : "Stütze"_cp; }
 const char *Transfer_Name(int i) { return i == 0 ? "direkt / Variante 1" : "indirekt / Variante 2"; }
 // The steel's entry of the list, without the blanks it is padded with.
@@ -379,7 +378,7 @@ void Name_Values_Kept_From(const ShownConfiguration &before, const PositionModel
         std::snprintf(value, sizeof value, "b_p = %.1f cm", m.bearingWidth);
         if (Has_Bearing_Plate(m) && std::fabs(m.bearingWidth - 100) < 0.005) name(value, perMetre);
         std::snprintf(value, sizeof value, "Berechnungsverfahren \"%s\"", Method_Name(m.designMethod));
-        if (m.designMethod == kMethodEc2Clause65)
+        if (m.designMethod == Beam_Corbel_Method().method)
             name(value, "das Verfahren der Trägerkonsole, bitte prüfen"_cp);
         if (m.reinforcementChoiceOn) {
             const ReinforcementChoice &c = m.reinforcement;

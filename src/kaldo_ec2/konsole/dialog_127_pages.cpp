@@ -27,6 +27,7 @@
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "kaldo_ec2/ec2_safety_dialog.h"
+#include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/dialog_127.h"
 #include "kaldo_ec2/konsole/dialog_127_main.h"
 #include "kaldo_ec2/konsole/dialog_127_sheet3.h"
@@ -750,7 +751,7 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
                                 {"Erstbelastung des Betons", "t", "0", &m->firstLoadingAge, "%6.1f", "d",
                                  Set_Days_Default_28}});
         }
-        if ((!beam || Is_Support_Or_At_Beam(*m)) && m->designMethod == kMethodEc2Clause65) {
+        if ((!beam || Is_Support_Or_At_Beam(*m)) && Uses_Beam_Strut_Angle(m->designMethod)) {
             Text(area, x, *y, "aus Schubbemessung");
             Text(area, x + 160, *y, "Druckstrebenwinkel");
             Add_View_Radio_Button(area, x + 340, *y, "minimal", fontNormal, colourBlack, 0,

@@ -10,6 +10,7 @@
 #include "host/cp850.h"
 #include "host/paths.h"
 #include "host/printlayout.h"
+#include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/drawing_127_bars.h"
 #include "kaldo_ec2/konsole/drawing_127_geometry.h"
 #include "kaldo_ec2/konsole/drawing_127_records.h"
@@ -295,7 +296,7 @@ void Draw_System_Lines(const PositionModel *m, const CorbelDrawingGeometry &g, d
 // The strut of the EC 2-1-1 6.5 model from the suspension node into the member.
 void Draw_Member_Strut(const PositionModel *m, const CorbelDrawingGeometry &g, int drawingMode, double s) {
     const int conf = g.configuration;
-    if (!Is_Single_Corbel(*m) || m->designMethod != kMethodEc2Clause65) return;
+    if (!Is_Single_Corbel(*m) || !Uses_Beam_Strut_Angle(m->designMethod)) return;
     if (conf != kCorbelAtBeam && conf != kSupportCorbel) return;
     const double ad = drawingMode == 0 ? g.a : m->reinforcement.axisDistanceMainTie;
     const double ed = drawingMode == 0 ? g.e1 : m->reinforcement.axisDistanceSuspension;

@@ -115,6 +115,7 @@ enum DesignMethod {
     kMethodHeft430 = 4,
     kMethodReineck = 5,
 };
+inline constexpr int kDesignMethodCount = 6; // the methods and their rows: design_methods_127.h
 
 struct PositionModel {
     int normCode; // 4 buildings, 21 bridges

@@ -8,6 +8,7 @@
 #include "host/printlayout.h"
 #include "kaldo_ec2/durability.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/lasten_127.h"
 #include "kaldo_ec2/konsole/report_127.h"
 #include "kaldo_ec2/konsole/spacing_127.h"
@@ -19,12 +20,6 @@
 namespace {
 
 const char *const P = reportLinePrefix;
-
-const char *Method_Text(int method) {
-    static const char *const texts[] = {"F. Leonhardt",  "Heft 399, DAfStb", "Heft 600, DAfStb",
-                                        "EC 2-1-1, 6.5", "Heft 430, DAfStb", "K.-H. Reineck"};
-    return method >= 0 && method < 6 ? texts[method] : "";
-}
 
 // A library name, trimmed; "???" when the class has none.
 std::string Class_Name(const char *name) {
@@ -169,7 +164,8 @@ void Print_Parameters(const PositionModel &m, std::FILE *f, bool fatigueCase) {
     const bool indirect = Is_Indirect_Load(m);
     Write_Oli_Text(f, "%s╬HParameter\n"_cp, P);
     Write_Oli_Text(f, "%sLastangriff bei úa = %.1lf cm, úh = %.1lf cm\n"_cp, P, m.loadDistance, m.loadHeight);
-    Write_Oli_Text(f, "%sBemessungsverfahren n. %s\n", P, Method_Text(m.designMethod));
+    Write_Oli_Text(f, "%sBemessungsverfahren n. %s\n", P,
+                   Design_Method_Name(Find_Design_Method(m.designMethod), ""));
     if (!Is_Load_Corbel_At_Column(m)) {
         Write_Oli_Text(f, "%s%skonsole, Lasteinleitung mit Variante %d\n", P,
                        Is_Support_Corbel(m) ? "Auflager" : "Last", m.loadTransfer + 1);
@@ -188,7 +184,7 @@ void Print_Parameters(const PositionModel &m, std::FILE *f, bool fatigueCase) {
     if (m.bearingLength > 0.01 && (!Is_Load_Corbel_At_Column(m) || !indirect))
         Write_Oli_Text(f, "%sLagerpressung: Lagerfuge %s\n", P,
                        m.dryBearingJoint == 1 ? "trocken" : "Gleit-/Elastomerlager");
-    if (Is_Single_Corbel(m) && !Is_Load_Corbel_At_Column(m) && m.designMethod == kMethodEc2Clause65)
+    if (Is_Single_Corbel(m) && !Is_Load_Corbel_At_Column(m) && Uses_Beam_Strut_Angle(m.designMethod))
         Write_Oli_Text(f, "%saus Schubbemessung des Trägers: Druckstrebenwinkel ░ = %.1lf°%s"_cp, P,
                        m.strutAngle, m.strutAngleGiven == 0 ? " (minimal)" : "");
     if (fatigueCase) {

@@ -15,6 +15,7 @@
 #include "kaldo_ec2/konsole/calc_127_envelope.h"
 #include "kaldo_ec2/konsole/choice_check_127.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/drawing_127.h"
 #include "kaldo_ec2/konsole/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/fatigue_127.h"
@@ -810,41 +811,14 @@ void Print_Method_Literature(const PositionModel *model, std::FILE *f) {
         Write_Oli_Text(f, "%s%s\n", reportLinePrefix, title);
         Write_Oli_Text(f, "%s  %s\n", reportLinePrefix, publication);
     };
-    switch (m.designMethod) {
-    case kMethodLeonhardt:
-        if (Is_Support_Or_At_Beam(m)) {
-            reference("Leonhardt, F.; Mönnig, E.: Vorlesungen über Massivbau, Zweiter Teil,"_cp,
-                      "Sonderfälle der Bemessung im Stahlbetonbau, Dritte Auflage, Springer-Verlag, 1986"_cp);
-            Space();
-        }
-        reference("Leonhardt, F.; Mönnig, E.: Vorlesungen über Massivbau, Dritter Teil,"_cp,
-                  "Grundlagen zum Bewehren im Stahlbetonbau, Dritte Auflage, Springer-Verlag, 1977");
-        break;
-    case kMethodHeft399:
-        reference("Eligehausen, R.; Gerster, R.: Das Bewehren von Stahlbetonbauteilen,",
-                  "Deutscher Ausschuss für Stahlbeton, Heft 399, Beuth Verlag GmbH, 1993"_cp);
-        break;
-    case kMethodHeft600:
-        reference("Erläuterungen zu DIN EN 1992-1-1 und DIN EN 1992-1-1/NA, Teil 1"_cp,
-                  "Deutscher Ausschuss für Stahlbeton, Heft 600, Beuth Verlag GmbH, 2020"_cp);
-        reference("Erläuterungen zu DIN 1045-1"_cp,
-                  "Deutscher Ausschuss für Stahlbeton, Heft 525, Beuth Verlag GmbH, 2003"_cp);
-        break;
-    case kMethodEc2Clause65:
-        reference("Fingerloos, F.; Stenzel, G.: Konstruktion und Bemessung von Details nach DIN 1045,",
-                  "Betonkalender 2007 T.2, Verlag Ernst & Sohn, 2007");
-        break;
-    case kMethodHeft430:
-        reference("Schlaich, J.; Schäfer, K.: Standardisierte Nachweise von häufigen D-Bereichen,"_cp,
-                  "Deutscher Ausschuss für Stahlbeton, Heft 430, Beuth Verlag GmbH, 1992"_cp);
-        break;
-    case kMethodReineck:
-        reference("Reineck, K.-H.: Modellierung der D-Bereiche von Fertigteilen,",
-                  "Betonkalender 2005 T.2, Verlag Ernst & Sohn, 2005");
-        break;
-    default:
-        break;
+    const DesignMethodRow *method = Find_Design_Method(m.designMethod);
+    if (!method) return;
+    if (method->supportReference.title && Is_Support_Or_At_Beam(m)) {
+        reference(method->supportReference.title, method->supportReference.publication);
+        Space();
     }
+    for (const Reference &r : method->references)
+        if (r.title) reference(r.title, r.publication);
 }
 
 void Reset_Corbel_Report_State() {

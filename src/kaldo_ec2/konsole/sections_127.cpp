@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "host/cp850.h"
+#include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
 
 namespace {
@@ -118,13 +120,6 @@ constexpr SheetChoice kAttacks[] = {
 constexpr SheetChoice kSystems[] = {{"Lastkonsole", C::Black}, {"Auflagerkonsole", C::Black}};
 constexpr SheetChoice kExecutions[] = {{"Einzelkonsole", C::Black}, {"Trägerkonsole"_cp, C::Black}};
 constexpr SheetChoice kConnections[] = {{"Träger"_cp, C::Black}, {"Stütze"_cp, C::Black}};
-// "Heft 430, DAfStb" (grey) and "K.-H. Reineck" (grey) follow these but are not offered.
-constexpr SheetChoice kMethods[] = {
-    {"F. Leonhardt", C::Grey},
-    {"Heft 399, DAfStb", C::Grey},
-    {"Heft 600, DAfStb", C::Black},
-    {"EC 2-1-1, 6.5", C::Black},
-};
 constexpr SheetChoice kForceUnits[] = {
     {"kN / kNm ", C::Black}, {"kN / kNcm", C::Black}, {"N / Nm   ", C::Black}};
 
@@ -133,6 +128,18 @@ static_assert(sizeof kConcretes / sizeof kConcretes[0] == 34);
 
 template <std::size_t N> SheetChoiceList List_Of(const SheetChoice (&entries)[N]) {
     return {entries, static_cast<int>(N)};
+}
+
+// The offered methods at their stored values; an outdated one is grey.
+SheetChoiceList Method_List() {
+    static const std::vector<SheetChoice> entries = [] {
+        std::vector<SheetChoice> list;
+        const DesignMethodList offered = Get_Offered_Design_Methods();
+        for (int i = 0; i < offered.count; ++i)
+            list.push_back({offered.rows[i]->name, offered.rows[i]->outdated ? C::Grey : C::Black});
+        return list;
+    }();
+    return {entries.data(), static_cast<int>(entries.size())};
 }
 
 } // namespace
@@ -156,7 +163,7 @@ SheetChoiceList Get_Sheet_Choice_List(SheetList list) {
     case SheetList::CorbelConnection:
         return List_Of(kConnections);
     case SheetList::DesignMethod:
-        return List_Of(kMethods);
+        return Method_List();
     case SheetList::ForceUnit:
         return List_Of(kForceUnits);
     }

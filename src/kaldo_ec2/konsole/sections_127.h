@@ -63,7 +63,7 @@ enum class SheetList {
     CorbelSystem,
     CorbelExecution,
     CorbelConnection,
-    DesignMethod, // the four offered of the six methods
+    DesignMethod, // the methods the dialog offers, at their stored values
     ForceUnit,
 };
 SheetChoiceList Get_Sheet_Choice_List(SheetList list);

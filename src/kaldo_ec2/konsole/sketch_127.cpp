@@ -11,6 +11,7 @@
 #include "foundation/geometry/rounding.h"
 #include "foundation/geometry/transform.h"
 #include "host/pixels.h"
+#include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/drawing_127_geometry.h"
 #include "kaldo_ec2/konsole/sketch_127_internal.h"
 #include "nad/nad_active.h"
@@ -240,7 +241,7 @@ void Draw_Support_Corbel(SketchFrame &f) {
         Draw_Support_System_Lines(f);
     else
         Draw_Support_Corbel_Bars(f);
-    if (!f.beamCorbel && f.m->designMethod == kMethodEc2Clause65) Draw_Support_Strut(f);
+    if (!f.beamCorbel && Uses_Beam_Strut_Angle(f.m->designMethod)) Draw_Support_Strut(f);
     Finish_Sketch_Texts();
 }
 
@@ -494,7 +495,7 @@ void Draw_Load_Corbel(SketchFrame &f) {
         Draw_Load_System_Lines(f);
     else
         Draw_Load_Corbel_Bars(f);
-    if (!f.beamCorbel && !f.atColumn && f.m->designMethod == kMethodEc2Clause65) Draw_Load_Strut(f);
+    if (!f.beamCorbel && !f.atColumn && Uses_Beam_Strut_Angle(f.m->designMethod)) Draw_Load_Strut(f);
     Finish_Sketch_Texts();
 }
 

@@ -8,6 +8,8 @@
 #include "foundation/geometry/transform.h"
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/design_methods_127.h"
+#include "kaldo_ec2/konsole/support_corbel_steps.h"
 #include "material/stbmat.h"
 #include "printlist/errorlist.h"
 #include "section/bending_design.h"
@@ -30,6 +32,7 @@ SupportCorbelEngineInput *Clear_Support_Corbel_Input(SupportCorbelEngineInput *r
     return record;
 }
 
+namespace support_engine {
 namespace {
 
 // The one message with a number that is not a ratio row is formatted here.
@@ -66,6 +69,8 @@ void Format_Message_Cp(const char *format, double a, double b, double c) {
     std::snprintf(engineMessageBuffer.data(), engineMessageBuffer.size(), format, a, b, c);
 }
 
+} // namespace
+
 // ---- the design ----
 
 // The materials (CorbelMaterialValues): f_cd in kN/m2, the others in N/mm2.
@@ -74,6 +79,7 @@ struct Engine : CorbelMaterialValues {
     std::FILE *file;
     const MaterialSet *set;
     int method;
+    const DesignMethodRow *row; // null for a method type no row has
     bool variant2;
     bool beam;
     // factors of the mode
@@ -87,7 +93,8 @@ struct Engine : CorbelMaterialValues {
     double z = 0.0;    // the beam's lever arm (Heft 430, K.-H. Reineck)
     double eRatio = 0; // e/z_k
     double tau0 = 0.0, tauZul = 0.0, vRdMax = 0.0;
-    double Z = 0.0, Ash = 0.0;                       // tie from the section design (Heft 430)
+    double Z = 0.0, Ash = 0.0;                       // the tie (first from the section design of Heft 430)
+    double ZV = 0.0;                                 // the suspension force of the tie's method
     double aw = 0.0, theta430 = 0.0, sigmaLim = 0.0; // Heft 430: m, rad, kN/m2
     double thetaEcDeg = 0.0, tanThetaEc = 1.0;       // EC 2-1-1 6.5
     // The lengths of the results (m), written to the record in cm by
@@ -106,6 +113,8 @@ struct Engine : CorbelMaterialValues {
         double effectiveDepth = 0.0;        // d_k
     } out;
 };
+
+namespace {
 
 // The one step from the engine's lengths to the record's units.
 void Store_Lengths_In_Cm(const Engine &g) {
@@ -179,10 +188,11 @@ void Set_Up(Engine &g, int mode) {
         }
     } else if (r->loadTransfer == kSupportBeamCorbel) {
         g.beam = true;
-        g.method = kSupportEc2Clause65;
+        g.method = Beam_Corbel_Method().supportType;
         g.b = 1.0;
         g.bp = 1.0;
     }
+    g.row = Find_Support_Method(g.method);
 }
 
 // 1 when at least one input is unusable.
@@ -221,6 +231,11 @@ int Limit_Lever_Arm_To_Load_Distance(Engine &g) {
     }
     return 0;
 }
+
+// EC 2-1-1 6.5: the strut angle of the beam's shear design.
+void Ec2_Strut_Angle(Engine &g) { Ec2_Strut_Angle(g.r->strutAngleInput, &g.thetaEcDeg, &g.tanThetaEc); }
+
+} // namespace
 
 int Lever_Arm_Leonhardt(Engine &g) {
     const double z = 0.8 * g.dk;
@@ -300,6 +315,7 @@ int Lever_Arm_Ec2(Engine &g) {
         g.zk = 0.85 * dPrime;
     }
     r->slendernessRatio = s / g.zk;
+    Ec2_Strut_Angle(g);
     return 0;
 }
 
@@ -416,6 +432,8 @@ int Lever_Arm_Heft430(Engine &g) {
     return 0;
 }
 
+namespace {
+
 // Heft 430 node: anchorage of the tie over l = 1.5 sqrt((z - z_k) z_k) and
 // the strut pressure in the bearing node.
 void Node_Heft430(Engine &g) {
@@ -457,154 +475,173 @@ void Node_Reineck(Engine &g, double hungUp, bool slender) {
     }
 }
 
+} // namespace
+
+namespace {
+
 // Heft 399 and Heft 600: the tie is anchored over the beam height left
 // beside the nib, c = 1 - h_k/h.
 double Anchorage_Share(const Engine &g) { return 1.0 - g.hk / g.h; }
+
+// The tie of the methods whose H acts (delta h + d_1k) above it.
+double Tie_Force_Of_H(const Engine &g) { return g.H * (1.0 + (g.dh + g.d1k) / g.zk); }
+
+// The height z_3 over which the tie is anchored, along a strut of tan theta.
+double Anchorage_Height(const Engine &g, double tanTheta) {
+    const SupportCorbelEngineInput *r = g.r;
+    return Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0, tanTheta);
+}
+
+// Heft 399 and Heft 600: the share c Z of the tie anchored up the beam, along a strut of tan theta.
+void Anchor_Share_Of_Tie(Engine &g, double c, double tanTheta, double thetaRad) {
+    SupportCorbelEngineInput *r = g.r;
+    r->anchorageForce = c * g.Z;
+    r->requiredAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, c * g.Z, g.fyd);
+    r->strutAngleDeg = thetaRad * kDegreesPerRadian;
+    r->anchorageHeight = Anchorage_Height(g, tanTheta);
+}
+
+// EC 2-1-1 6.5: the tie anchored along the strut of the beam's shear design.
+void Anchor_Along_Beam_Strut(Engine &g) {
+    g.r->strutAngleDeg = g.thetaEcDeg;
+    g.r->anchorageHeight = Anchorage_Height(g, g.tanThetaEc);
+}
+
+// Z and A_s,h of the tie of A with its lever e/z_k and of H above it.
+void Tie_Of_Whole_Load(Engine &g) {
+    g.Z = g.eRatio * g.A + ((g.dh + g.d1k) / g.zk + 1.0) * g.H;
+    g.Ash = Get_Corbel_Steel_Area(g.gammaZ, g.Z, g.fyd);
+    g.ZV = g.A;
+}
+
+void Tie_Variant1(Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    g.row->support->variant1.run(g);
+    r->tieForce = g.Z;
+    r->suspensionForce = g.ZV;
+    r->requiredTieArea = g.Ash;
+    r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.gammaZ, g.ZV, g.fyd);
+}
 
 void Tie_Variant2(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     const double AV = g.share * g.A;
     const double AS = g.A - AV;
-    const double ZH = g.H * (1.0 + (g.dh + g.d1k) / g.zk);
     const double sinAlpha = std::sin(g.alpha / kDegreesPerRadian);
-    const double tanAlpha = std::tan(g.alpha / kDegreesPerRadian);
-    double Z = 0.0, Ash = 0.0, ZV = AV;
-    switch (g.method) {
-    case kSupportLeonhardt: {
-        const double minHk = 4.0 * g.gammaZ * AV / (g.b * g.fcd);
-        g.out.minCorbelHeight = minHk;
-        if (Support_Min_Height_Exceeded(Metres_To_Cm(minHk), Metres_To_Cm(g.dk), true))
-            Write_Corbel_Check(g.file, " lotrechte Aufhängung: min hk > hk !"_cp);
-        const double minDk = 4.0 * g.gammaZ * AS / (g.b * g.fcd * tanAlpha);
-        g.out.minCorbelDepth = minDk;
-        if (Support_Min_Depth_Exceeded(Metres_To_Cm(minDk), Metres_To_Cm(g.dk)))
-            Write_Corbel_Check(g.file, " Schrägaufhängung: min dk > dk !"_cp);
-        Z = (std::min(1.0, 0.25 * g.h / g.hk) * AS + AV) * g.eRatio + ZH;
-        Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
-        ZV = std::min(1.0, 0.35 * g.h / g.hk) * AV;
-        break;
-    }
-    case kSupportHeft430:
-        Z = g.Z;
-        Ash = g.Ash;
-        Node_Heft430(g);
-        break;
-    case kSupportReineck:
-        Z = g.eRatio * AV + g.H;
-        Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
-        Node_Reineck(g, AV, g.eRatio > 0.5);
-        break;
-    default: // Heft 399, Heft 600, EC 2-1-1 6.5
-        Z = g.eRatio * AV + ZH;
-        Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
-        if (g.method == kSupportEc2Clause65) {
-            r->strutAngleDeg = g.thetaEcDeg;
-            r->anchorageHeight =
-                Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0, g.tanThetaEc);
-        } else {
-            const double c = Anchorage_Share(g);
-            const double theta1 = std::asin(std::clamp(c, -1.0, 1.0));
-            r->anchorageForce = c * Z;
-            r->requiredAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, c * Z, g.fyd);
-            r->strutAngleDeg = theta1 * kDegreesPerRadian;
-            r->anchorageHeight = Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0,
-                                                     std::tan(theta1));
-        }
-        break;
-    }
+    g.ZV = AV;
+    g.row->support->variant2.run(g);
     r->verticalPart = AV;
     r->inclinedPart = AS;
     r->inclinedForce = AS / sinAlpha;
     r->requiredInclinedArea = Get_Corbel_Steel_Area(g.gammaZ, AS / sinAlpha, g.fyd);
-    r->tieForce = Z;
-    r->requiredTieArea = Ash;
-    r->suspensionForce = ZV;
-    r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.gammaZ, ZV, g.fyd);
-    g.Z = Z;
-    g.Ash = Ash;
+    r->tieForce = g.Z;
+    r->requiredTieArea = g.Ash;
+    r->suspensionForce = g.ZV;
+    r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.gammaZ, g.ZV, g.fyd);
 }
 
-void Tie_Variant1(Engine &g) {
-    SupportCorbelEngineInput *r = g.r;
-    double Z = 0.0, Ash = 0.0, ZV = g.A;
-    switch (g.method) {
-    case kSupportReineck:
-        Z = g.H + g.eRatio * g.A;
-        Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
-        break;
-    case kSupportHeft430:
-        Z = g.Z;
-        Ash = g.Ash;
-        ZV = g.A + (1.0 - g.zk / g.z) * Z;
-        break;
-    default:
-        Z = g.eRatio * g.A + ((g.dh + g.d1k) / g.zk + 1.0) * g.H;
-        Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);
-        if (g.method == kSupportLeonhardt) {
-            ZV = std::min(0.35 * g.h / g.hk, 1.0) * g.A;
-        } else if (g.method == kSupportHeft399) {
-            const double ratio = 4.0 * g.hk / g.h;
-            const double k = ratio > 2.0 ? g.hk : ratio >= 1.0 ? g.hk * (ratio - 1.0) : 0.0;
-            ZV = g.A * (1.0 + k / g.h);
-        }
-        break;
-    }
-    g.Z = Z;
-    g.Ash = Ash;
-    if (g.beam) {
-        ZV = 2.0 * g.A * (0.625 + 0.75 * (1.0 - g.zk / g.dk));
-    } else {
-        switch (g.method) {
-        case kSupportLeonhardt: {
-            const double minHk = 4.0 * g.A * g.gammaZ / (g.b * g.fcd);
-            g.out.minCorbelHeight = minHk;
-            if (Support_Min_Height_Exceeded(Metres_To_Cm(minHk), Metres_To_Cm(g.dk), false))
-                Write_Corbel_Check(g.file, " min hk > hk !");
-            break;
-        }
-        case kSupportHeft399:
-        case kSupportHeft600: {
-            const double c = Anchorage_Share(g);
-            r->anchorageForce = c * Z;
-            r->requiredAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, c * Z, g.fyd);
-            r->strutAngleDeg = std::atan(c) * kDegreesPerRadian;
-            r->anchorageHeight =
-                Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0, c);
-            break;
-        }
-        case kSupportHeft430:
-            Node_Heft430(g);
-            break;
-        case kSupportReineck:
-            Node_Reineck(g, g.A, g.eRatio >= 0.5);
-            break;
-        default: // EC 2-1-1 6.5
-            r->strutAngleDeg = g.thetaEcDeg;
-            r->anchorageHeight =
-                Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0, g.tanThetaEc);
-            break;
-        }
-    }
-    r->tieForce = Z;
-    r->suspensionForce = ZV;
-    r->requiredTieArea = Ash;
-    r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.gammaZ, ZV, g.fyd);
+} // namespace
+
+void Variant1_Leonhardt(Engine &g) {
+    Tie_Of_Whole_Load(g);
+    g.ZV = std::min(0.35 * g.h / g.hk, 1.0) * g.A;
+    const double minHk = 4.0 * g.A * g.gammaZ / (g.b * g.fcd);
+    g.out.minCorbelHeight = minHk;
+    if (Support_Min_Height_Exceeded(Metres_To_Cm(minHk), Metres_To_Cm(g.dk), false))
+        Write_Corbel_Check(g.file, " min hk > hk !");
 }
 
-// The limit of the bearing pressure in N/mm2 by method.
-double Bearing_Pressure_Limit(const Engine &g) {
-    switch (g.method) {
-    case kSupportLeonhardt:
-    case kSupportHeft399:
-        return Old_Method_Bearing_Limit(g.fcdN);
-    case kSupportHeft430:
-        return g.sigmaLim * 0.001;
-    case kSupportReineck:
-        return Reineck_Bearing_Limit(g.fcdN, g.eta1);
-    default: // Heft 600, EC 2-1-1 6.5
-        return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta1, g.r->dryBearingJoint != 0, g.germanAnnex);
-    }
+void Variant1_Heft399(Engine &g) {
+    Tie_Of_Whole_Load(g);
+    const double ratio = 4.0 * g.hk / g.h;
+    const double k = ratio > 2.0 ? g.hk : ratio >= 1.0 ? g.hk * (ratio - 1.0) : 0.0;
+    g.ZV = g.A * (1.0 + k / g.h);
+    const double c = Anchorage_Share(g);
+    Anchor_Share_Of_Tie(g, c, c, std::atan(c));
 }
+
+void Variant1_Heft430(Engine &g) {
+    // Z and A_s,h stand from the section design of the lever arm.
+    g.ZV = g.A + (1.0 - g.zk / g.z) * g.Z;
+    Node_Heft430(g);
+}
+
+void Variant1_Heft600(Engine &g) {
+    Tie_Of_Whole_Load(g);
+    const double c = Anchorage_Share(g);
+    Anchor_Share_Of_Tie(g, c, c, std::atan(c));
+}
+
+void Variant1_Reineck(Engine &g) {
+    g.Z = g.H + g.eRatio * g.A;
+    g.Ash = Get_Corbel_Steel_Area(g.gammaZ, g.Z, g.fyd);
+    g.ZV = g.A;
+    Node_Reineck(g, g.A, g.eRatio >= 0.5);
+}
+
+void Variant1_Ec2(Engine &g) {
+    Tie_Of_Whole_Load(g);
+    if (g.beam)
+        g.ZV = 2.0 * g.A * (0.625 + 0.75 * (1.0 - g.zk / g.dk));
+    else
+        Anchor_Along_Beam_Strut(g);
+}
+
+void Variant2_Leonhardt(Engine &g) {
+    const double AV = g.share * g.A;
+    const double AS = g.A - AV;
+    const double tanAlpha = std::tan(g.alpha / kDegreesPerRadian);
+    const double minHk = 4.0 * g.gammaZ * AV / (g.b * g.fcd);
+    g.out.minCorbelHeight = minHk;
+    if (Support_Min_Height_Exceeded(Metres_To_Cm(minHk), Metres_To_Cm(g.dk), true))
+        Write_Corbel_Check(g.file, " lotrechte Aufhängung: min hk > hk !"_cp);
+    const double minDk = 4.0 * g.gammaZ * AS / (g.b * g.fcd * tanAlpha);
+    g.out.minCorbelDepth = minDk;
+    if (Support_Min_Depth_Exceeded(Metres_To_Cm(minDk), Metres_To_Cm(g.dk)))
+        Write_Corbel_Check(g.file, " Schrägaufhängung: min dk > dk !"_cp);
+    g.Z = (std::min(1.0, 0.25 * g.h / g.hk) * AS + AV) * g.eRatio + Tie_Force_Of_H(g);
+    g.Ash = Get_Corbel_Steel_Area(g.gammaZ, g.Z, g.fyd);
+    g.ZV = std::min(1.0, 0.35 * g.h / g.hk) * AV;
+}
+
+void Variant2_Anchored(Engine &g) {
+    g.Z = g.eRatio * g.share * g.A + Tie_Force_Of_H(g);
+    g.Ash = Get_Corbel_Steel_Area(g.gammaZ, g.Z, g.fyd);
+    const double c = Anchorage_Share(g);
+    const double theta1 = std::asin(std::clamp(c, -1.0, 1.0));
+    Anchor_Share_Of_Tie(g, c, std::tan(theta1), theta1);
+}
+
+void Variant2_Heft430(Engine &g) {
+    // Z and A_s,h stand from the section design of the lever arm.
+    Node_Heft430(g);
+}
+
+void Variant2_Reineck(Engine &g) {
+    const double AV = g.share * g.A;
+    g.Z = g.eRatio * AV + g.H;
+    g.Ash = Get_Corbel_Steel_Area(g.gammaZ, g.Z, g.fyd);
+    Node_Reineck(g, AV, g.eRatio > 0.5);
+}
+
+void Variant2_Ec2(Engine &g) {
+    g.Z = g.eRatio * g.share * g.A + Tie_Force_Of_H(g);
+    g.Ash = Get_Corbel_Steel_Area(g.gammaZ, g.Z, g.fyd);
+    Anchor_Along_Beam_Strut(g);
+}
+
+double Bearing_Limit_Old_Methods(const Engine &g) { return Old_Method_Bearing_Limit(g.fcdN); }
+
+double Bearing_Limit_Heft430(const Engine &g) { return g.sigmaLim * 0.001; }
+
+double Bearing_Limit_Reineck(const Engine &g) { return Reineck_Bearing_Limit(g.fcdN, g.eta1); }
+
+// Heft 600, EC 2-1-1 6.5
+double Bearing_Limit_Tie_Node(const Engine &g) {
+    return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta1, g.r->dryBearingJoint != 0, g.germanAnnex);
+}
+
+namespace {
 
 const char *const kHighBearingPressureHint =
     "   bei hochbeanspruchten Trägerkonsole ist auf eine gute Ausbildung der Zuggurtbewehrung zu achten !"_cp;
@@ -614,7 +651,7 @@ void Check_Bearing_Pressure(Engine &g) {
     if (g.bp * g.lp <= 0.001) return;
     const double sigmaP = g.A / (g.bp * g.lp) * 0.001;
     r->bearingPressure = sigmaP;
-    const double limit = Bearing_Pressure_Limit(g);
+    const double limit = g.row->support->bearingLimit.run(g);
     r->pressureLimit = limit;
     if (Corbel_Limit_Exceeded(r->bearingPressure, r->pressureLimit)) {
         Write_Corbel_Check(g.file, " Lagerpressung überschritten !"_cp);
@@ -629,90 +666,135 @@ void Set_Stirrups(SupportCorbelEngineInput *r, const char *label, double area) {
     r->requiredStirrupArea = area;
 }
 
-void Design_Stirrups(Engine &g) {
+// The ratio of the load's distance to the nib's depth, beside the stirrups.
+void Set_Distance_Ratio(const Engine &g) { g.r->slendernessRatio = g.da / g.dk; }
+
+void Write_Slenderness_Note(const Engine &g, const char *format) {
+    const double ratio = g.da / g.dk;
+    if (ratio < 0.299)
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(format, g.da * 100.0, g.dk * 100.0, ratio,
+                                                      " < 0.3, i.A. nicht zulässig !"_cp));
+    else if (ratio > 1.001)
+        Write_Corbel_Note(
+            g.file, Format_Corbel_Ratio(format, g.da * 100.0, g.dk * 100.0, ratio, " > 1.0, Kragarm !"));
+}
+
+} // namespace
+
+void Stirrups_Nominal(Engine &g) {
+    Set_Stirrups(g.r, kStirrupsNominal, 0.0);
+    Set_Distance_Ratio(g);
+}
+
+void Stirrups_Heft399(Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    const int grade = std::clamp(g.oldGrade, 0, 4);
+    const double acting = g.share * g.tau0;
+    if (g.da > 0.5 * g.dk + 0.001 && acting > kOldGradeTau011[grade] + 0.001)
+        Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.gammaZ, 0.7 * g.share * g.A, g.fyd));
+    else if (g.da >= 0.5 * g.dk + 0.001)
+        Set_Stirrups(r, kStirrupsNominal, 0.0);
+    else if (acting > kOldGradeTau012[grade] - 0.001)
+        Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
+    else
+        Set_Stirrups(r, kStirrupsNominal, 0.0);
+    r->stirrupForce = g.da >= 0.5 * g.dk + 0.001 ? kOldGradeTau011[grade] : kOldGradeTau012[grade];
+    Set_Distance_Ratio(g);
+}
+
+void Stirrups_Heft430(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     const double F = g.share * g.A;
     const double T = 0.6 * g.fctm * 1000.0 * g.b * g.zk;
-    switch (g.method) {
-    case kSupportLeonhardt:
-        Set_Stirrups(r, kStirrupsNominal, 0.0);
-        break;
-    case kSupportHeft399: {
-        const int grade = std::clamp(g.oldGrade, 0, 4);
-        const double acting = g.share * g.tau0;
-        if (g.da > 0.5 * g.dk + 0.001 && acting > kOldGradeTau011[grade] + 0.001)
-            Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.gammaZ, 0.7 * g.share * g.A, g.fyd));
-        else if (g.da >= 0.5 * g.dk + 0.001)
-            Set_Stirrups(r, kStirrupsNominal, 0.0);
-        else if (acting > kOldGradeTau012[grade] - 0.001)
-            Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
-        else
-            Set_Stirrups(r, kStirrupsNominal, 0.0);
-        r->stirrupForce = g.da >= 0.5 * g.dk + 0.001 ? kOldGradeTau011[grade] : kOldGradeTau012[grade];
-        break;
-    }
-    case kSupportHeft430: {
-        double Fb = 0.0;
-        const bool slender = g.da >= 0.5 * g.dk + 0.001;
-        if (F > 0.001) {
-            if (slender) {
-                const double k = (1.0 - T / F) * g.eRatio;
-                Fb = k * k * F;
-            } else {
-                const double u = std::tan(0.5 * std::atan(3.0 * g.eRatio));
-                Fb = (1.0 - u * T / F) * (F / g.zk) * (g.eRatio * (g.da - g.e) + g.zk - g.d1k) * u;
-                Fb = std::max(Fb, 0.0); // the concrete's tension carries it: no stirrups
-            }
-        }
-        Set_Stirrups(r, slender ? kStirrupsVerticalAbbr : kStirrupsHorizontalAbbr,
-                     Get_Corbel_Steel_Area(g.gammaZ, Fb, g.fyd));
-        r->stirrupForce = Fb;
-        break;
-    }
-    case kSupportHeft600: {
-        const double vRdc = Get_Shear_Resistance_VRdc(g.set, 1, g.dk * 1000.0, g.b * 1000.0, g.Ash * 100.0,
-                                                      g.H / (g.h * g.b) * 0.001, 1.0, nullptr);
-        const double vLimit = std::min(g.vRdMax, vRdc);
-        if (g.da > 0.5 * g.hk + 0.001 && g.A > vLimit - 0.001)
-            Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.gammaZ, 0.7 * g.A, g.fyd));
-        else if (g.da >= 0.5 * g.hk + 0.001)
-            Set_Stirrups(r, kStirrupsNominal, 0.0);
-        else if (g.A > 0.3 * g.vRdMax + 0.001)
-            Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
-        else
-            Set_Stirrups(r, kStirrupsNominal, 0.0);
-        r->stirrupForce = g.da >= 0.5 * g.hk + 0.001 ? vLimit : 0.3 * g.vRdMax;
-        break;
-    }
-    case kSupportReineck:
-        if (g.eRatio >= 0.499) {
-            // Just below 0.5 the formula turns negative: no stirrups then.
-            const double Fb = std::max(0.0, g.A * (2.0 / 3.0) * (g.eRatio - 0.5) * g.share);
-            Set_Stirrups(r, kStirrupsVerticalOnly, Get_Corbel_Steel_Area(g.gammaZ, Fb, g.fyd));
-            r->stirrupForce = Fb;
+    double Fb = 0.0;
+    const bool slender = g.da >= 0.5 * g.dk + 0.001;
+    if (F > 0.001) {
+        if (slender) {
+            const double k = (1.0 - T / F) * g.eRatio;
+            Fb = k * k * F;
         } else {
-            r->stirrupLabel = kStirrupsShortNominal;
+            const double u = std::tan(0.5 * std::atan(3.0 * g.eRatio));
+            Fb = (1.0 - u * T / F) * (F / g.zk) * (g.eRatio * (g.da - g.e) + g.zk - g.d1k) * u;
+            Fb = std::max(Fb, 0.0); // the concrete's tension carries it: no stirrups
         }
-        r->strutAngleDeg = std::atan(g.zk / g.e) * kDegreesPerRadian;
-        r->slendernessRatio = g.eRatio;
-        break;
-    default: { // EC 2-1-1 6.5, EN 1992-1-1, J.3: a_c against the nib's own height h_k
-        const J3Stirrups j3 = Design_J3_Stirrups(g.da, g.hk, g.Ash, g.A, g.gammaZ, g.fyd);
-        Set_Stirrups(r, j3.label, j3.area);
-        if (j3.bothFaces) r->stirrupForce = j3.force;
-        break;
     }
-    }
-    if (g.method != kSupportReineck && g.method != kSupportHeft430) r->slendernessRatio = g.da / g.dk;
-    if (g.method == kSupportEc2Clause65) {
-        r->fieldAnchorageForce = 0.5 * g.A / g.tanThetaEc;
-        r->requiredFieldAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, 0.5 * g.A / g.tanThetaEc, g.fyd);
-    } else if (g.method != kSupportLeonhardt) {
-        r->fieldAnchorageForce = g.Z;
-        r->requiredFieldAnchorageArea = g.Ash;
-    }
+    Set_Stirrups(r, slender ? kStirrupsVerticalAbbr : kStirrupsHorizontalAbbr,
+                 Get_Corbel_Steel_Area(g.gammaZ, Fb, g.fyd));
+    r->stirrupForce = Fb;
 }
 
+void Stirrups_Heft600(Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    const double vRdc = Get_Shear_Resistance_VRdc(g.set, 1, g.dk * 1000.0, g.b * 1000.0, g.Ash * 100.0,
+                                                  g.H / (g.h * g.b) * 0.001, 1.0, nullptr);
+    const double vLimit = std::min(g.vRdMax, vRdc);
+    if (g.da > 0.5 * g.hk + 0.001 && g.A > vLimit - 0.001)
+        Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.gammaZ, 0.7 * g.A, g.fyd));
+    else if (g.da >= 0.5 * g.hk + 0.001)
+        Set_Stirrups(r, kStirrupsNominal, 0.0);
+    else if (g.A > 0.3 * g.vRdMax + 0.001)
+        Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
+    else
+        Set_Stirrups(r, kStirrupsNominal, 0.0);
+    r->stirrupForce = g.da >= 0.5 * g.hk + 0.001 ? vLimit : 0.3 * g.vRdMax;
+    Set_Distance_Ratio(g);
+}
+
+void Stirrups_Reineck(Engine &g) {
+    SupportCorbelEngineInput *r = g.r;
+    if (g.eRatio >= 0.499) {
+        // Just below 0.5 the formula turns negative: no stirrups then.
+        const double Fb = std::max(0.0, g.A * (2.0 / 3.0) * (g.eRatio - 0.5) * g.share);
+        Set_Stirrups(r, kStirrupsVerticalOnly, Get_Corbel_Steel_Area(g.gammaZ, Fb, g.fyd));
+        r->stirrupForce = Fb;
+    } else {
+        r->stirrupLabel = kStirrupsShortNominal;
+    }
+    r->strutAngleDeg = std::atan(g.zk / g.e) * kDegreesPerRadian;
+    r->slendernessRatio = g.eRatio;
+}
+
+// EC 2-1-1 6.5, EN 1992-1-1, J.3: a_c against the nib's own height h_k
+void Stirrups_J3(Engine &g) {
+    const J3Stirrups j3 = Design_J3_Stirrups(g.da, g.hk, g.Ash, g.A, g.gammaZ, g.fyd);
+    Set_Stirrups(g.r, j3.label, j3.area);
+    if (j3.bothFaces) g.r->stirrupForce = j3.force;
+    Set_Distance_Ratio(g);
+}
+
+void No_Field_Anchorage(Engine &) {}
+
+// The field reinforcement is anchored for the corbel tie.
+void Field_Anchorage_Of_Tie(Engine &g) {
+    g.r->fieldAnchorageForce = g.Z;
+    g.r->requiredFieldAnchorageArea = g.Ash;
+}
+
+void Field_Anchorage_Ec2(Engine &g) {
+    g.r->fieldAnchorageForce = 0.5 * g.A / g.tanThetaEc;
+    g.r->requiredFieldAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, 0.5 * g.A / g.tanThetaEc, g.fyd);
+}
+
+void No_Slenderness_Note(const Engine &) {}
+
+void Slenderness_Note_Over_Hk(const Engine &g) {
+    Write_Slenderness_Note(g, " úa/hk = %.1lf/%.1lf = %.2lf"_cp);
+}
+
+void Slenderness_Note_Over_Dk(const Engine &g) {
+    Write_Slenderness_Note(g, " úa/dk = %.1lf/%.1lf = %.2lf"_cp);
+}
+
+void Slenderness_Note_Reineck(const Engine &g) {
+    if (g.eRatio < 0.249)
+        Write_Corbel_Note(g.file, " cot ░A < 0.25, i.A. nicht zulässig !"_cp);
+    else if (g.eRatio > 2.001)
+        Write_Corbel_Note(g.file, " cot ░A > 2.0, Kragarm !"_cp);
+}
+
+namespace {
+
+// A beam corbel's ratio a_c/z_k; a single corbel's note by its method.
 void Write_Slenderness_Rows(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     if (g.beam) {
@@ -724,56 +806,22 @@ void Write_Slenderness_Rows(Engine &g) {
         }
         return;
     }
-    switch (g.method) {
-    case kSupportHeft430:
-        return;
-    case kSupportReineck:
-        if (g.eRatio < 0.249)
-            Write_Corbel_Note(g.file, " cot ░A < 0.25, i.A. nicht zulässig !"_cp);
-        else if (g.eRatio > 2.001)
-            Write_Corbel_Note(g.file, " cot ░A > 2.0, Kragarm !"_cp);
-        return;
-    default: {
-        const double ratio = g.da / g.dk;
-        const char *format = g.method == kSupportLeonhardt || g.method == kSupportHeft399
-                                 ? " úa/hk = %.1lf/%.1lf = %.2lf"_cp
-                                 : " úa/dk = %.1lf/%.1lf = %.2lf"_cp;
-        if (ratio < 0.299)
-            Write_Corbel_Note(g.file, Format_Corbel_Ratio(format, g.da * 100.0, g.dk * 100.0, ratio,
-                                                          " < 0.3, i.A. nicht zulässig !"_cp));
-        else if (ratio > 1.001)
-            Write_Corbel_Note(
-                g.file, Format_Corbel_Ratio(format, g.da * 100.0, g.dk * 100.0, ratio, " > 1.0, Kragarm !"));
-        return;
-    }
-    }
+    g.row->support->slendernessNote.run(g);
 }
 
 int Find_Lever_Arm(Engine &g) {
-    switch (g.method) {
-    case kSupportLeonhardt:
-        return Lever_Arm_Leonhardt(g);
-    case kSupportHeft399:
-        return Lever_Arm_Heft399(g);
-    case kSupportHeft430:
-        return Lever_Arm_Heft430(g);
-    case kSupportHeft600:
-        return Lever_Arm_Heft600(g);
-    case kSupportReineck:
-        return Lever_Arm_Reineck(g);
-    case kSupportEc2Clause65:
-        return Lever_Arm_Ec2(g);
-    default:
+    if (!g.row) {
         Write_Corbel_Row(g.file, " Verfahren unbekannt !");
         return 1;
     }
+    return g.row->support->leverArm.run(g);
 }
 
 // The design after the set-up: 0 designed, 1 failed (the rows written).
 int Run_Design(Engine &g) {
     if (Check_Input(g)) return 1;
 
-    if (g.method == kSupportHeft399 && g.classIndex > 4) {
+    if (g.row && g.row->oldGrades && g.classIndex > 4) {
         // As in the column engine: C12/15 reaches the cube strength of B 15;
         // a weaker concrete has no old grade whose shear stresses it may use.
         g.oldGrade = Get_Old_Concrete_Grade(g.fck);
@@ -792,22 +840,26 @@ int Run_Design(Engine &g) {
     g.out.leverArm = g.zk;
     g.out.effectiveDepth = g.dk;
     g.eRatio = g.e / g.zk;
-    if (g.method == kSupportEc2Clause65) Ec2_Strut_Angle(g.r->strutAngleInput, &g.thetaEcDeg, &g.tanThetaEc);
 
     if (g.variant2)
         Tie_Variant2(g);
     else
         Tie_Variant1(g);
     Check_Bearing_Pressure(g);
-    if (!g.beam) Design_Stirrups(g);
+    if (!g.beam) {
+        g.row->support->stirrups.run(g);
+        g.row->support->fieldAnchorage.run(g);
+    }
     Write_Slenderness_Rows(g);
     return 0;
 }
 
 } // namespace
+} // namespace support_engine
 
 int Design_Support_Corbel(int mode, SupportCorbelEngineInput *record, std::FILE *file) {
     if (!record) return 1;
+    using namespace support_engine;
     Clear_Results(record);
     const MaterialSet *set = record->materialSet;
     if (!Corbel_Material_Usable(set)) {

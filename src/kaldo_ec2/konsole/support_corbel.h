@@ -24,6 +24,7 @@ inline constexpr int kSupportHeft430 = 2;
 inline constexpr int kSupportHeft600 = 3;
 inline constexpr int kSupportReineck = 4;
 inline constexpr int kSupportEc2Clause65 = 5;
+inline constexpr int kSupportMethodCount = 6; // each with its row in design_methods_127.h
 
 struct SupportCorbelEngineInput {
     // Inputs (lengths cm, forces kN or kN/m, angles degrees).

@@ -5,7 +5,9 @@
 
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/support_corbel.h"
+#include "kaldo_ec2/konsole/support_corbel_steps.h"
 #include "material/stbmat.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
@@ -13,26 +15,8 @@
 // The formats below are CP850 literals, which the compiler cannot check
 // against their arguments: every argument list was checked by hand.
 
+namespace support_engine {
 namespace {
-
-const char *Method_Name(int methodType) {
-    switch (methodType) {
-    case kSupportLeonhardt:
-        return "F. Leonhardt";
-    case kSupportHeft399:
-        return "Heft 399, DAfStb";
-    case kSupportHeft430:
-        return "Heft 430, DAfStb";
-    case kSupportHeft600:
-        return "Heft 600, DAfStb";
-    case kSupportReineck:
-        return "K.-H. Reineck";
-    case kSupportEc2Clause65:
-        return "EC 2-1-1, 6.5";
-    default:
-        return "???";
-    }
-}
 
 const char *Verdict(bool ok) { return ok ? Get_Ok_Verdict() : Get_Not_Ok_Verdict(); }
 
@@ -40,7 +24,9 @@ const char *Sign(double a, double b) {
     return Get_Comparison_Sign(static_cast<float>(a), static_cast<float>(b));
 }
 
-struct PrintContext {
+} // namespace
+
+struct Print {
     std::FILE *file;
     const SupportCorbelEngineInput &r;
     const char *P; // line prefix
@@ -48,12 +34,14 @@ struct PrintContext {
     bool detailed;
     bool beam;
     bool variant2;
-    int method;
     double share;
     double fck;
+    const DesignMethodRow *row; // null for a method type no row has
 };
 
-void Print_Geometry(const PrintContext &c) {
+namespace {
+
+void Print_Geometry(const Print &c) {
     std::FILE *f = c.file;
     const SupportCorbelEngineInput &r = c.r;
     if (c.beam)
@@ -77,19 +65,17 @@ void Print_Geometry(const PrintContext &c) {
     Write_Oli_Text(f, "%s╬HAchsabstände\n"_cp, c.P);
     Write_Oli_Text(f, "%sd╬\\1╬r = %.1f cm, d╬\\1k╬r = %.1f cm ("_cp, c.P, r.memberAxisDistance,
                    r.tieAxisDistance);
-    if (c.method == kSupportHeft430 || c.method == kSupportReineck)
-        Write_Oli_Text(f, "z = %.1f cm  %s  z╬\\k╬r = %.1f cm)\n"_cp, r.shearLeverArm, kPrintArrow,
-                       r.leverArm);
-    else if (c.method == kSupportEc2Clause65 || std::fabs(r.leverArm - r.shearLeverArm) <= 0.001)
-        Write_Oli_Text(f, "z╬\\k╬r = %.1f cm, d╬\\k╬r = %.1f cm)\n"_cp, r.leverArm, r.effectiveDepth);
+    // A method no row has failed in the engine: its lengths are 0.
+    if (c.row)
+        c.row->support->printLeverArms.run(c);
     else
-        Write_Oli_Text(f, "z╬\\k╬r = %.1f cm, z╬\\Q╬r = %.1f cm)\n"_cp, r.leverArm, r.shearLeverArm);
+        Print_Shear_Lever_Arm(c);
     Write_Oli_Text(f, "%se╬\\1╬r = %.1f cm  %s  e = %sa + e╬\\1╬r = %.1f cm\n"_cp, c.P, r.edgeDistance,
                    kPrintArrow, kPrintDelta, r.loadDistance + r.edgeDistance);
-    Write_Oli_Text(f, "%s╬HBemessung nach %s╬r\n"_cp, c.P, Method_Name(c.method));
+    Write_Oli_Text(f, "%s╬HBemessung nach %s╬r\n"_cp, c.P, Design_Method_Name(c.row, "???"));
 }
 
-void Print_Bearing_And_Strut(const PrintContext &c) {
+void Print_Bearing_And_Strut(const Print &c) {
     std::FILE *f = c.file;
     const SupportCorbelEngineInput &r = c.r;
     if (r.bearingPressure > 0.01) {
@@ -100,110 +86,149 @@ void Print_Bearing_And_Strut(const PrintContext &c) {
                        Verdict(!Corbel_Limit_Exceeded(r.bearingPressure, r.pressureLimit)));
     }
     if (r.strutAngleDeg > 0.01) Write_Oli_Text(f, "Druckstrebenwinkel ░ = %.1lf°\n"_cp, r.strutAngleDeg);
-    if (c.method == kSupportHeft399) {
-        Write_Oli_Text(f, "%sNachweis der Druckstrebe:", c.P);
-        Write_Oli_Text(f, " %s╬\\0╬r = %.2f N/mm╬/2╬r %s %s╬\\03╬r = %.2f N/mm╬/2╬r  %s\n"_cp, kPrintTau,
-                       r.strutAction, Sign(r.strutAction, r.strutLimit), kPrintTau, r.strutLimit,
-                       Verdict(!Corbel_Limit_Exceeded(r.strutAction, r.strutLimit)));
-    } else if (c.method == kSupportHeft600) {
-        Write_Oli_Text(f, "%sNachweis der Druckstrebe:", c.P);
-        Write_Oli_Text(f, " V╬\\Ed╬r = %.1f kN %s V╬\\Rd,max╬r = %.1f kN  %s\n"_cp, r.strutAction,
+    c.row->support->printStrut.run(c);
+}
+
+} // namespace
+
+void Print_Nothing(const Print &) {}
+
+// The lever arms of the nib: z_k beside z_Q where they differ.
+void Print_Shear_Lever_Arm(const Print &c) {
+    const SupportCorbelEngineInput &r = c.r;
+    if (std::fabs(r.leverArm - r.shearLeverArm) <= 0.001)
+        Print_Nib_Lever_Arm(c);
+    else
+        Write_Oli_Text(c.file, "z╬\\k╬r = %.1f cm, z╬\\Q╬r = %.1f cm)\n"_cp, r.leverArm, r.shearLeverArm);
+}
+
+// Heft 430 and K.-H. Reineck: the beam's lever arm z leads to the nib's z_k.
+void Print_Beam_Lever_Arm(const Print &c) {
+    Write_Oli_Text(c.file, "z = %.1f cm  %s  z╬\\k╬r = %.1f cm)\n"_cp, c.r.shearLeverArm, kPrintArrow,
+                   c.r.leverArm);
+}
+
+void Print_Nib_Lever_Arm(const Print &c) {
+    Write_Oli_Text(c.file, "z╬\\k╬r = %.1f cm, d╬\\k╬r = %.1f cm)\n"_cp, c.r.leverArm, c.r.effectiveDepth);
+}
+
+void Print_Strut_Heft399(const Print &c) {
+    const SupportCorbelEngineInput &r = c.r;
+    Write_Oli_Text(c.file, "%sNachweis der Druckstrebe:", c.P);
+    Write_Oli_Text(c.file, " %s╬\\0╬r = %.2f N/mm╬/2╬r %s %s╬\\03╬r = %.2f N/mm╬/2╬r  %s\n"_cp, kPrintTau,
+                   r.strutAction, Sign(r.strutAction, r.strutLimit), kPrintTau, r.strutLimit,
+                   Verdict(!Corbel_Limit_Exceeded(r.strutAction, r.strutLimit)));
+}
+
+void Print_Strut_Heft600(const Print &c) {
+    const SupportCorbelEngineInput &r = c.r;
+    Write_Oli_Text(c.file, "%sNachweis der Druckstrebe:", c.P);
+    Write_Oli_Text(c.file, " V╬\\Ed╬r = %.1f kN %s V╬\\Rd,max╬r = %.1f kN  %s\n"_cp, r.strutAction,
+                   Sign(r.strutAction, r.strutLimit), r.strutLimit,
+                   Verdict(!Corbel_Limit_Exceeded(r.strutAction, r.strutLimit)));
+}
+
+void Print_Checks_Leonhardt(const Print &c) {
+    std::FILE *f = c.file;
+    const SupportCorbelEngineInput &r = c.r;
+    const char *minHkLine = " min h╬\\k╬r = %.1f cm %s h╬\\k╬r  %s\n"_cp;
+    const bool hkOk = !Support_Min_Height_Exceeded(r.minCorbelHeight, r.effectiveDepth, c.variant2);
+    Write_Oli_Text(f, "%sAbmessungen der Trägernase:"_cp, c.P);
+    if (c.variant2) {
+        Write_Oli_Text(f, "\n%s%.0f%%ige lotrechte Aufhängung:"_cp, c.P, c.share * 100.0);
+        Write_Oli_Text(f, minHkLine, r.minCorbelHeight, Sign(r.minCorbelHeight, r.effectiveDepth),
+                       Verdict(hkOk));
+        Write_Oli_Text(f, "%s%.0f%%ige Schrägaufhängung:"_cp, c.P, (1.0 - c.share) * 100.0);
+        Write_Oli_Text(f, " min d╬\\k╬r = %.1f cm %s d╬\\k╬r  %s\n"_cp, r.minCorbelDepth,
+                       Sign(r.minCorbelDepth, r.effectiveDepth),
+                       Verdict(!Support_Min_Depth_Exceeded(r.minCorbelDepth, r.effectiveDepth)));
+    } else {
+        Write_Oli_Text(f, minHkLine, r.minCorbelHeight, Sign(r.minCorbelHeight, r.effectiveDepth),
+                       Verdict(hkOk));
+    }
+    Write_Oli_Text(f, "%sNachweis der Druckstrebe:", c.P);
+    Write_Oli_Text(f, " min b = %.1f cm %s b  %s\n", r.minStrutWidth, Sign(r.minStrutWidth, r.corbelWidth),
+                   Verdict(!Corbel_Limit_Exceeded(r.minStrutWidth, r.corbelWidth)));
+}
+
+void Print_Checks_Ec2(const Print &c) {
+    std::FILE *f = c.file;
+    const SupportCorbelEngineInput &r = c.r;
+    if (!c.beam) {
+        Write_Oli_Text(f, "%sVerankerung von A╬\\s,h╬r"_cp, c.P);
+        Write_Oli_Text(f, " bei z╬\\3╬r = %.1f cm für ░ = %.1lf°\n"_cp, r.anchorageHeight, r.strutAngleDeg);
+    }
+    Write_Oli_Text(f, "%sNachweis der Druckstrebe: x", c.P);
+    if (c.detailed) {
+        if (c.fck >= 50.001)
+            Write_Oli_Text(f, " = x╬\\c╬r/(1-f╬\\ck╬r/250)"_cp);
+        else
+            Write_Oli_Text(f, " = x╬\\c╬r/0.8"_cp);
+    }
+    Write_Oli_Text(
+        f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp, r.compressionDepthFull,
+        Sign(r.compressionDepthFull, r.compressionDepthLimit), c.dot, r.compressionDepthLimit,
+        Verdict(!Support_Compression_Depth_Exceeded(r.compressionDepthFull, r.compressionDepthLimit)));
+    if (c.detailed)
+        Write_Oli_Text(f, "%s  mit x╬\\c╬r = %.2lf cm, úa╬\\c╬r = %.1lf cm\n"_cp, c.P,
+                       r.compressionBlockDepth, r.horizontalLeverShift);
+}
+
+// Heft 399, Heft 430, Heft 600, K.-H. Reineck: the tie anchored up the beam.
+void Print_Tie_Anchorage(const Print &c) {
+    std::FILE *f = c.file;
+    const SupportCorbelEngineInput &r = c.r;
+    Write_Oli_Text(f, "%sVerankerung von A╬\\s,h╬r: Z╬\\V,1╬r = %.2f kN  ê  erf A╬\\s,v1╬r = %.2f cm²"_cp,
+                   c.P, r.anchorageForce, r.requiredAnchorageArea);
+    Write_Oli_Text(f, " bei z╬\\3╬r = %.1f cm"_cp, r.anchorageHeight);
+    if (c.detailed && r.horizontalLeverShift > 0.01)
+        Write_Oli_Text(f, " mit úa╬\\c╬r = %.1lf cm"_cp, r.horizontalLeverShift);
+    Write_Oli_Text(f, "\n");
+}
+
+void Print_Checks_Heft430(const Print &c) {
+    std::FILE *f = c.file;
+    const SupportCorbelEngineInput &r = c.r;
+    Print_Tie_Anchorage(c);
+    Write_Oli_Text(f, "%sNachweis der Druckstrebe im Auflagerknoten:\n", c.P);
+    Write_Oli_Text(
+        f, "%s%s╬\\d╬r = %.2f N/mm╬/2╬r (%s╬\\A╬r = %.1f°) %s zul %s╬\\d╬r = %.2f N/mm╬/2╬r  %s\n"_cp, c.P,
+        kPrintSigma, r.strutStress, kPrintTheta, r.strutAngleDeg, Sign(r.strutStress, r.pressureLimit),
+        kPrintSigma, r.pressureLimit, Verdict(!Corbel_Limit_Exceeded(r.strutStress, r.pressureLimit)));
+}
+
+void Print_Checks_Reineck(const Print &c) {
+    std::FILE *f = c.file;
+    const SupportCorbelEngineInput &r = c.r;
+    Print_Tie_Anchorage(c);
+    // The method has no compression depth: a short corbel is checked
+    // through its T_3 stirrups, a slender one through V_Rd,max.
+    Write_Oli_Text(f, "%sNachweis der Druckstrebe: ", c.P);
+    if (r.requiredT3StirrupArea > 0.001) {
+        Write_Oli_Text(f, "%shorizontale Bügelbewehrung für "_cp, c.P);
+        Write_Oli_Text(f, "T╬\\3╬r = 0.2%sA╬\\V╬r = %.2f kN  %s  erf A╬\\sb,h╬r = %.2f cm╬/2\n"_cp, c.dot,
+                       r.t3Force, kPrintArrow, r.requiredT3StirrupArea);
+        if (r.strutAction > 0.001) Write_Oli_Text(f, "%s", c.P);
+    }
+    if (r.strutAction > 0.001) {
+        Write_Oli_Text(f, "Querkraft ");
+        Write_Oli_Text(f, "V╬\\Ed╬r = %.2f kN %s V╬\\Rd,max╬r = %.2f kN  %s\n"_cp, r.strutAction,
                        Sign(r.strutAction, r.strutLimit), r.strutLimit,
                        Verdict(!Corbel_Limit_Exceeded(r.strutAction, r.strutLimit)));
     }
 }
 
-void Print_Method_Checks(const PrintContext &c) {
-    std::FILE *f = c.file;
-    const SupportCorbelEngineInput &r = c.r;
-    switch (c.method) {
-    case kSupportLeonhardt: {
-        const char *minHkLine = " min h╬\\k╬r = %.1f cm %s h╬\\k╬r  %s\n"_cp;
-        const bool hkOk = !Support_Min_Height_Exceeded(r.minCorbelHeight, r.effectiveDepth, c.variant2);
-        Write_Oli_Text(f, "%sAbmessungen der Trägernase:"_cp, c.P);
-        if (c.variant2) {
-            Write_Oli_Text(f, "\n%s%.0f%%ige lotrechte Aufhängung:"_cp, c.P, c.share * 100.0);
-            Write_Oli_Text(f, minHkLine, r.minCorbelHeight, Sign(r.minCorbelHeight, r.effectiveDepth),
-                           Verdict(hkOk));
-            Write_Oli_Text(f, "%s%.0f%%ige Schrägaufhängung:"_cp, c.P, (1.0 - c.share) * 100.0);
-            Write_Oli_Text(f, " min d╬\\k╬r = %.1f cm %s d╬\\k╬r  %s\n"_cp, r.minCorbelDepth,
-                           Sign(r.minCorbelDepth, r.effectiveDepth),
-                           Verdict(!Support_Min_Depth_Exceeded(r.minCorbelDepth, r.effectiveDepth)));
-        } else {
-            Write_Oli_Text(f, minHkLine, r.minCorbelHeight, Sign(r.minCorbelHeight, r.effectiveDepth),
-                           Verdict(hkOk));
-        }
-        Write_Oli_Text(f, "%sNachweis der Druckstrebe:", c.P);
-        Write_Oli_Text(f, " min b = %.1f cm %s b  %s\n", r.minStrutWidth,
-                       Sign(r.minStrutWidth, r.corbelWidth),
-                       Verdict(!Corbel_Limit_Exceeded(r.minStrutWidth, r.corbelWidth)));
-        break;
-    }
-    case kSupportEc2Clause65:
-        if (!c.beam) {
-            Write_Oli_Text(f, "%sVerankerung von A╬\\s,h╬r"_cp, c.P);
-            Write_Oli_Text(f, " bei z╬\\3╬r = %.1f cm für ░ = %.1lf°\n"_cp, r.anchorageHeight,
-                           r.strutAngleDeg);
-        }
-        Write_Oli_Text(f, "%sNachweis der Druckstrebe: x", c.P);
-        if (c.detailed) {
-            if (c.fck >= 50.001)
-                Write_Oli_Text(f, " = x╬\\c╬r/(1-f╬\\ck╬r/250)"_cp);
-            else
-                Write_Oli_Text(f, " = x╬\\c╬r/0.8"_cp);
-        }
-        Write_Oli_Text(
-            f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp, r.compressionDepthFull,
-            Sign(r.compressionDepthFull, r.compressionDepthLimit), c.dot, r.compressionDepthLimit,
-            Verdict(!Support_Compression_Depth_Exceeded(r.compressionDepthFull, r.compressionDepthLimit)));
-        if (c.detailed)
-            Write_Oli_Text(f, "%s  mit x╬\\c╬r = %.2lf cm, úa╬\\c╬r = %.1lf cm\n"_cp, c.P,
-                           r.compressionBlockDepth, r.horizontalLeverShift);
-        break;
-    default: // Heft 399, Heft 430, Heft 600, K.-H. Reineck
-        Write_Oli_Text(f, "%sVerankerung von A╬\\s,h╬r: Z╬\\V,1╬r = %.2f kN  ê  erf A╬\\s,v1╬r = %.2f cm²"_cp,
-                       c.P, r.anchorageForce, r.requiredAnchorageArea);
-        Write_Oli_Text(f, " bei z╬\\3╬r = %.1f cm"_cp, r.anchorageHeight);
-        if (c.detailed && r.horizontalLeverShift > 0.01)
-            Write_Oli_Text(f, " mit úa╬\\c╬r = %.1lf cm"_cp, r.horizontalLeverShift);
-        Write_Oli_Text(f, "\n");
-        if (c.method == kSupportHeft430) {
-            Write_Oli_Text(f, "%sNachweis der Druckstrebe im Auflagerknoten:\n", c.P);
-            Write_Oli_Text(
-                f, "%s%s╬\\d╬r = %.2f N/mm╬/2╬r (%s╬\\A╬r = %.1f°) %s zul %s╬\\d╬r = %.2f N/mm╬/2╬r  %s\n"_cp,
-                c.P, kPrintSigma, r.strutStress, kPrintTheta, r.strutAngleDeg,
-                Sign(r.strutStress, r.pressureLimit), kPrintSigma, r.pressureLimit,
-                Verdict(!Corbel_Limit_Exceeded(r.strutStress, r.pressureLimit)));
-        } else if (c.method == kSupportReineck) {
-            // The method has no compression depth: a short corbel is checked
-            // through its T_3 stirrups, a slender one through V_Rd,max.
-            Write_Oli_Text(f, "%sNachweis der Druckstrebe: ", c.P);
-            if (r.requiredT3StirrupArea > 0.001) {
-                Write_Oli_Text(f, "%shorizontale Bügelbewehrung für "_cp, c.P);
-                Write_Oli_Text(f, "T╬\\3╬r = 0.2%sA╬\\V╬r = %.2f kN  %s  erf A╬\\sb,h╬r = %.2f cm╬/2\n"_cp,
-                               c.dot, r.t3Force, kPrintArrow, r.requiredT3StirrupArea);
-                if (r.strutAction > 0.001) Write_Oli_Text(f, "%s", c.P);
-            }
-            if (r.strutAction > 0.001) {
-                Write_Oli_Text(f, "Querkraft ");
-                Write_Oli_Text(f, "V╬\\Ed╬r = %.2f kN %s V╬\\Rd,max╬r = %.2f kN  %s\n"_cp, r.strutAction,
-                               Sign(r.strutAction, r.strutLimit), r.strutLimit,
-                               Verdict(!Corbel_Limit_Exceeded(r.strutAction, r.strutLimit)));
-            }
-        }
-        break;
-    }
-}
+namespace {
 
 // "  ê  erf A_sb,c = ..." when the area counts, then the line end.
-void Print_Stirrup_Area_Line(const PrintContext &c, char kind) {
+void Print_Stirrup_Area_Line(const Print &c, char kind) {
     if (c.r.requiredStirrupArea > 0.01)
         Write_Oli_Text(c.file, "  %s  erf A╬\\sb,%c╬r = %.2f cm╬/2"_cp, kPrintArrow, kind,
                        c.r.requiredStirrupArea);
     Write_Oli_Text(c.file, "\n");
 }
 
-void Print_Label_Lead(const PrintContext &c, const char *label) {
+void Print_Label_Lead(const Print &c, const char *label) {
     Write_Oli_Text(c.file, " %s", label);
     if (c.r.requiredStirrupArea >= 0.01)
         Write_Oli_Text(c.file, "\n%s", c.P);
@@ -213,7 +238,7 @@ void Print_Label_Lead(const PrintContext &c, const char *label) {
 
 // The range, ratio and formula by which the engine chose the stirrups: a_c
 // against the nib's height h_k, compared in m as the engine compares them.
-void Print_Ec2_Stirrups(const PrintContext &c, const char *label) {
+void Print_Ec2_Stirrups(const Print &c, const char *label) {
     std::FILE *f = c.file;
     const SupportCorbelEngineInput &r = c.r;
     const double da = r.loadDistance * 0.01, hk = r.corbelHeight * 0.01;
@@ -255,85 +280,107 @@ void Print_Ec2_Stirrups(const PrintContext &c, const char *label) {
     }
 }
 
-void Print_Stirrups(const PrintContext &c) {
-    std::FILE *f = c.file;
-    const SupportCorbelEngineInput &r = c.r;
-    const char *label = r.stirrupLabel ? r.stirrupLabel : "";
-    const char kind = label[0];
-    Write_Oli_Text(f, "%sSpaltzugbewehrung:", c.P);
-    switch (c.method) {
-    case kSupportLeonhardt:
-        Write_Oli_Text(f, " %s\n", label);
-        break;
-    case kSupportHeft399: {
-        Print_Label_Lead(c, label);
-        char acting[64] = "";
-        if (c.variant2) std::snprintf(acting, sizeof acting, " = %.2f N/mm╬/2╬r"_cp, c.share * r.strutAction);
-        const double value = c.variant2 ? c.share * r.strutAction : r.strutAction;
-        if (r.slendernessRatio >= 0.501)
-            Write_Oli_Text(f, "%sa/h╬\\k╬r > 0.5 und %s╬\\0╬r%s %s %s╬\\011╬r = %.2f N/mm╬/2╬r"_cp,
-                           kPrintDelta, kPrintTau, acting, Sign(value, r.stirrupForce), kPrintTau,
-                           r.stirrupForce);
-        else
-            Write_Oli_Text(f, "%sa/h╬\\k╬r %s 0.5 und %s╬\\0╬r%s %s %s╬\\012╬r = %.2f N/mm╬/2╬r"_cp,
-                           kPrintDelta, kPrintLessEqual, kPrintTau, acting, Sign(value, r.stirrupForce),
-                           kPrintTau, r.stirrupForce);
-        Print_Stirrup_Area_Line(c, kind);
-        break;
-    }
-    case kSupportHeft430:
-        Print_Label_Lead(c, label);
-        Write_Oli_Text(f, "Z' = %.2f kN (%s╬\\A╬r = %.1f°)"_cp, r.stirrupForce, kPrintTheta, r.strutAngleDeg);
-        Print_Stirrup_Area_Line(c, kind);
-        break;
-    case kSupportHeft600:
-        Print_Label_Lead(c, label);
-        if (r.slendernessRatio >= 0.501)
-            Write_Oli_Text(f, "%sa/d╬\\k╬r > 0.5 und V╬\\Ed╬r%s %s V╬\\Rd,c╬r = %.2f kN"_cp, kPrintDelta, "",
-                           Sign(r.strutAction, r.stirrupForce), r.stirrupForce);
-        else
-            Write_Oli_Text(f, "%sa/d╬\\k╬r %s 0.5 und V╬\\Ed╬r%s %s 0.3%sV╬\\Rd,max╬r = %.2f kN"_cp,
-                           kPrintDelta, kPrintLessEqual, "", Sign(r.strutAction, r.stirrupForce), c.dot,
-                           r.stirrupForce);
-        Print_Stirrup_Area_Line(c, kind);
-        break;
-    case kSupportReineck:
-        if (r.slendernessRatio <= 0.501) {
-            Write_Oli_Text(f, " nicht erforderlich (cot %s╬\\A╬r = %.2f < 0.5)\n"_cp, kPrintTheta,
-                           r.slendernessRatio);
-        } else {
-            Write_Oli_Text(f, " %s\n", label);
-            Write_Oli_Text(f, "%sF╬\\1╬r = %.2f kN (cot %s╬\\A╬r = %.2f > 0.5)"_cp, c.P, r.stirrupForce,
-                           kPrintTheta, r.slendernessRatio);
-            Print_Stirrup_Area_Line(c, kind);
-        }
-        break;
-    default:
-        Print_Ec2_Stirrups(c, label);
-        break;
-    }
-}
+// The stirrup label; its first character says where the area goes.
+const char *Stirrup_Label(const Print &c) { return c.r.stirrupLabel ? c.r.stirrupLabel : ""; }
 
 } // namespace
 
+void Print_Stirrups_Label(const Print &c) { Write_Oli_Text(c.file, " %s\n", Stirrup_Label(c)); }
+
+void Print_Stirrups_Heft399(const Print &c) {
+    std::FILE *f = c.file;
+    const SupportCorbelEngineInput &r = c.r;
+    const char *label = Stirrup_Label(c);
+    const char kind = label[0];
+    Print_Label_Lead(c, label);
+    char acting[64] = "";
+    if (c.variant2) std::snprintf(acting, sizeof acting, " = %.2f N/mm╬/2╬r"_cp, c.share * r.strutAction);
+    const double value = c.variant2 ? c.share * r.strutAction : r.strutAction;
+    if (r.slendernessRatio >= 0.501)
+        Write_Oli_Text(f, "%sa/h╬\\k╬r > 0.5 und %s╬\\0╬r%s %s %s╬\\011╬r = %.2f N/mm╬/2╬r"_cp, kPrintDelta,
+                       kPrintTau, acting, Sign(value, r.stirrupForce), kPrintTau, r.stirrupForce);
+    else
+        Write_Oli_Text(f, "%sa/h╬\\k╬r %s 0.5 und %s╬\\0╬r%s %s %s╬\\012╬r = %.2f N/mm╬/2╬r"_cp, kPrintDelta,
+                       kPrintLessEqual, kPrintTau, acting, Sign(value, r.stirrupForce), kPrintTau,
+                       r.stirrupForce);
+    Print_Stirrup_Area_Line(c, kind);
+}
+
+void Print_Stirrups_Heft430(const Print &c) {
+    std::FILE *f = c.file;
+    const SupportCorbelEngineInput &r = c.r;
+    const char *label = Stirrup_Label(c);
+    const char kind = label[0];
+    Print_Label_Lead(c, label);
+    Write_Oli_Text(f, "Z' = %.2f kN (%s╬\\A╬r = %.1f°)"_cp, r.stirrupForce, kPrintTheta, r.strutAngleDeg);
+    Print_Stirrup_Area_Line(c, kind);
+}
+
+void Print_Stirrups_Heft600(const Print &c) {
+    std::FILE *f = c.file;
+    const SupportCorbelEngineInput &r = c.r;
+    const char *label = Stirrup_Label(c);
+    const char kind = label[0];
+    Print_Label_Lead(c, label);
+    if (r.slendernessRatio >= 0.501)
+        Write_Oli_Text(f, "%sa/d╬\\k╬r > 0.5 und V╬\\Ed╬r%s %s V╬\\Rd,c╬r = %.2f kN"_cp, kPrintDelta, "",
+                       Sign(r.strutAction, r.stirrupForce), r.stirrupForce);
+    else
+        Write_Oli_Text(f, "%sa/d╬\\k╬r %s 0.5 und V╬\\Ed╬r%s %s 0.3%sV╬\\Rd,max╬r = %.2f kN"_cp, kPrintDelta,
+                       kPrintLessEqual, "", Sign(r.strutAction, r.stirrupForce), c.dot, r.stirrupForce);
+    Print_Stirrup_Area_Line(c, kind);
+}
+
+void Print_Stirrups_Reineck(const Print &c) {
+    std::FILE *f = c.file;
+    const SupportCorbelEngineInput &r = c.r;
+    const char *label = Stirrup_Label(c);
+    const char kind = label[0];
+    if (r.slendernessRatio <= 0.501) {
+        Write_Oli_Text(f, " nicht erforderlich (cot %s╬\\A╬r = %.2f < 0.5)\n"_cp, kPrintTheta,
+                       r.slendernessRatio);
+    } else {
+        Write_Oli_Text(f, " %s\n", label);
+        Write_Oli_Text(f, "%sF╬\\1╬r = %.2f kN (cot %s╬\\A╬r = %.2f > 0.5)"_cp, c.P, r.stirrupForce,
+                       kPrintTheta, r.slendernessRatio);
+        Print_Stirrup_Area_Line(c, kind);
+    }
+}
+
+void Print_Stirrups_J3(const Print &c) { Print_Ec2_Stirrups(c, Stirrup_Label(c)); }
+
+void Print_Field_Anchorage_Of_Tie(const Print &c) {
+    Write_Oli_Text(c.file, "%sVerankerung der Feldbewehrung erf A╬\\s,h1╬r = erf A╬\\s,h╬r = %.2f cm╬/2\n"_cp,
+                   c.P, c.r.requiredFieldAnchorageArea);
+}
+
+void Print_Field_Anchorage_Ec2(const Print &c) {
+    Write_Oli_Text(
+        c.file, "%sVerankerung der Feldbewehrung: Z╬\\h1╬r = %.2lf kN  ê  erf A╬\\s,h1╬r = %.2f cm╬/2\n"_cp,
+        c.P, c.r.fieldAnchorageForce, c.r.requiredFieldAnchorageArea);
+}
+
+} // namespace support_engine
+
 void Print_Support_Corbel_Design(int outputMode, std::FILE *file, int perMetre) {
     if (!file) return;
+    using namespace support_engine;
     const SupportCorbelEngineInput &r = supportCorbelInput;
     const bool beam = r.loadTransfer == kSupportBeamCorbel;
     const bool variant2 =
         r.loadTransfer == kSupportVariant2 && r.inclinedBarAngle >= 1.0 && r.inclinedBarAngle <= 89.0;
     const MaterialSet *set = r.materialSet;
     const double fck = set && set->concreteCount > 0 && set->concretes ? set->concretes[0].fck : 0.0;
-    const PrintContext c{file,
-                         r,
-                         reportLinePrefix,
-                         multiplicationDot,
-                         outputMode > 1,
-                         beam,
-                         variant2,
-                         beam ? kSupportEc2Clause65 : r.methodType,
-                         variant2 ? r.loadShare : 1.0,
-                         fck};
+    const Print c{file,
+                  r,
+                  reportLinePrefix,
+                  multiplicationDot,
+                  outputMode > 1,
+                  beam,
+                  variant2,
+                  variant2 ? r.loadShare : 1.0,
+                  fck,
+                  Find_Support_Method(beam ? Beam_Corbel_Method().supportType : r.methodType)};
     const char *unit = perMetre ? "/m" : "";
 
     const double stops[2] = {11.0, 19.0};
@@ -347,6 +394,8 @@ void Print_Support_Corbel_Design(int outputMode, std::FILE *file, int perMetre) 
                        r.horizontalForceHeight);
     Write_Oli_Text(file, "\n");
     if (r.requiredTieArea < -0.1) return;
+    if (!c.row) return; // the engine refuses a method no row has
+    const SupportMethodSteps &steps = *c.row->support;
 
     Print_Bearing_And_Strut(c);
     if (variant2)
@@ -357,22 +406,16 @@ void Print_Support_Corbel_Design(int outputMode, std::FILE *file, int perMetre) 
                    c.P, r.tieForce, r.requiredTieArea);
     Write_Oli_Text(file, "%s ╬tvertikal: ╬tZ╬\\V╬r = %.2f kN  ê  erf A╬\\s,v╬r = %.2f cm╬/2\n"_cp, c.P,
                    r.suspensionForce, r.requiredSuspensionArea);
-    Print_Method_Checks(c);
+    steps.printChecks.run(c);
     if (beam) return;
 
-    Print_Stirrups(c);
+    Write_Oli_Text(file, "%sSpaltzugbewehrung:", c.P);
+    steps.printStirrups.run(c);
     if (variant2) {
         Write_Oli_Text(file, "%sLastanteil der schrägen Bewehrung A╬\\S╬r = %.2f kN bei %s = %.1f°\n"_cp, c.P,
                        r.inclinedPart, kPrintAlpha, r.inclinedBarAngle);
         Write_Oli_Text(file, "%sZugbewehrung schräg: Z╬\\S╬r = %.2f kN  ê  erf A╬\\s,s╬r = %.2f cm╬/2\n"_cp,
                        c.P, r.inclinedForce, r.requiredInclinedArea);
     }
-    if (c.method == kSupportEc2Clause65)
-        Write_Oli_Text(
-            file, "%sVerankerung der Feldbewehrung: Z╬\\h1╬r = %.2lf kN  ê  erf A╬\\s,h1╬r = %.2f cm╬/2\n"_cp,
-            c.P, r.fieldAnchorageForce, r.requiredFieldAnchorageArea);
-    else if (c.method != kSupportLeonhardt)
-        Write_Oli_Text(file,
-                       "%sVerankerung der Feldbewehrung erf A╬\\s,h1╬r = erf A╬\\s,h╬r = %.2f cm╬/2\n"_cp,
-                       c.P, r.requiredFieldAnchorageArea);
+    steps.printFieldAnchorage.run(c);
 }
