@@ -102,6 +102,20 @@ TEST_F(DataCheckTest, EachStoredMethodIsKeptButReineckAndValuesBeyondTheMethods)
     }
 }
 
+// The force unit is an index of the list kN/kNm, kN/kNcm, N/Nm; one beyond it
+// (a file written by hand) becomes the first, so that tables and report agree.
+TEST_F(DataCheckTest, AForceUnitBeyondTheListBecomesTheFirst) {
+    struct Case {
+        int stored, checked;
+    };
+    const Case cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {-1, 0}, {99, 0}};
+    for (const Case &c : cases) {
+        model.forceUnit = c.stored;
+        Check();
+        EXPECT_EQ(model.forceUnit, c.checked) << c.stored;
+    }
+}
+
 TEST_F(DataCheckTest, CorbelAtABeamGetsAHigherBeamAndNoChamfer) {
     model.corbelConnection = 0;
     model.memberHeight = 30;

@@ -14,6 +14,7 @@
 #include "host/messages.h"
 #include "kaldo_ec2/durability.h"
 #include "kaldo_ec2/konsole/design_methods_127.h"
+#include "kaldo_ec2/konsole/force_unit_127.h"
 #include "kaldo_ec2/konsole/spacing_127.h"
 #include "material/bars.h"
 #include "material/creep.h"
@@ -483,6 +484,8 @@ int Check_Position_Data(PositionModel *model, std::FILE *printList, int /*unused
     // EN 1992-2, and a class beyond the list is the user-defined one, which
     // keeps its typed values as such a class always did.
     if (m.normCode != kNormBuildings && m.normCode != kNormBridges) m.normCode = kNormBridges;
+    // A unit beyond the list would be read as kN by the tables and as N by the report.
+    m.forceUnit = static_cast<int>(Get_Table_Force_Unit(m.forceUnit));
     if (!checkHasRun) {
         checkHasRun = true;
         freeConcreteClass = kFreeConcreteListIndex;
