@@ -3,10 +3,11 @@
 BUILD       ?= build
 DEBUG_BUILD ?= build-debug
 FUZZ_BUILD  ?= build-fuzz
+COVERAGE_BUILD ?= build-coverage
 JOBS        ?= $(shell nproc)
 WERROR      := $(if $(CI),ON,OFF)
 
-.PHONY: all setup configure build build-debug run dialog test test-release test-debug fuzz valgrind bench format clean
+.PHONY: all setup configure build build-debug run dialog test test-release test-debug fuzz valgrind coverage bench format clean
 
 all: build
 
@@ -49,6 +50,14 @@ fuzz: setup
 valgrind: build
 	@bash scripts/valgrind-refresh.sh $(BUILD)
 
+# Line coverage per source folder from the test suite (gcc's --coverage, gcovr).
+coverage: setup
+	cmake -S . -B $(COVERAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKVO_WERROR=$(WERROR) \
+	      -DCMAKE_C_FLAGS=--coverage -DCMAKE_CXX_FLAGS=--coverage \
+	      -DCMAKE_EXE_LINKER_FLAGS=--coverage -DCMAKE_SHARED_LINKER_FLAGS=--coverage
+	cmake --build $(COVERAGE_BUILD) -j $(JOBS)
+	@bash scripts/coverage.sh $(COVERAGE_BUILD) $(JOBS)
+
 test: test-release test-debug
 	$(MAKE) fuzz valgrind
 
@@ -59,4 +68,4 @@ format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(DEBUG_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(DEBUG_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD)

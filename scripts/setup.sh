@@ -6,10 +6,11 @@ set -euo pipefail
 # screen's font is rendered from fonts-dejavu-core with FreeType at build time;
 # the window backend is Qt 6 Widgets (its tests run on the offscreen platform,
 # xvfb for the optional real X server), xdg-utils opens the print-list page;
-# p7zip-full gives 7za, which unpacks a component's archived exchange file.
+# p7zip-full gives 7za, which unpacks a component's archived exchange file;
+# gcovr sums the line counts of `make coverage`.
 packages=(g++ cmake ninja-build make pkg-config libcminpack-dev libgtest-dev libgmock-dev libbenchmark-dev perl
           clang libclang-rt-14-dev valgrind fonts-dejavu-core libfreetype-dev qt6-base-dev xvfb xauth
-          xdg-utils p7zip-full)
+          xdg-utils p7zip-full gcovr)
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

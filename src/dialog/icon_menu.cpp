@@ -15,6 +15,17 @@ bool backgroundFill = false;
 
 bool Broken() { return getkeymask() == 1; }
 
+// Escape typed over the bar ends it at once and stays pending for the
+// sheet's loop (its break); other keys mean nothing here and are dropped.
+bool Escape_Pending() {
+    for (int key = hitkey(); key != -1; key = hitkey()) {
+        if (key == 27) return true;
+        getkey();
+    }
+    return false;
+}
+constexpr int kBarMessages = KVO_MSG_TIMEOUT | KVO_MSG_MOVE | KVO_MSG_LEFT_DOWN | KVO_MSG_KEY;
+
 bool Inside(const IconMenu *m, int x, int y) { return x >= m->x0 && x <= m->x1 && y >= m->y0 && y <= m->y1; }
 
 // Strictly inside a button's rectangle.
@@ -80,6 +91,14 @@ struct FlyOut {
 int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
     // Every picture of the button stands at its own place in the bar.
     const int bx = m->x0 + it->dx, by = m->y0 + it->dy;
+    // The pictures are drawn transparently: the normal one drawn over the
+    // hover or pressed one would leave their background, so the button's
+    // screen as it was goes back instead.
+    int under = Save_Screen_Rectangle(bx, by, bx + it->width - 1, by + it->height - 1);
+    const auto restore = [&under] {
+        if (under) Restore_Screen_Rectangle(under);
+        under = 0;
+    };
     Draw_Icon_Menu_Item(bx, by, it, m, kIconHover);
     FlyOut fly;
     fly.menu = it->subMenu;
@@ -94,7 +113,7 @@ int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
                 tooltip = 0;
                 Draw_Icon_Menu_Item(bx, by, it, m, kIconPressed);
                 Wait_Left_Release();
-                Draw_Icon_Menu_Item(bx, by, it, m, kIconNormal);
+                restore();
                 return it->command;
             }
             if (fly.open && fly.sticky)
@@ -103,8 +122,8 @@ int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
                 fly.Open(true);
             Wait_Left_Release();
         }
-        GetKVOMessage(KVO_MSG_TIMEOUT | KVO_MSG_MOVE | KVO_MSG_LEFT_DOWN, record);
-        if (Broken()) break;
+        GetKVOMessage(kBarMessages, record);
+        if (Broken() || Escape_Pending()) break;
         const int x = M_XPOS, y = M_YPOS;
         if (fly.Holds(x, y)) {
             Remove_Tooltip_Box(tooltip);
@@ -133,7 +152,7 @@ int Follow_Button(IconMenu *m, IconMenuItem *it, int *record) {
     }
     Remove_Tooltip_Box(tooltip);
     fly.Close();
-    Draw_Icon_Menu_Item(bx, by, it, m, kIconNormal);
+    restore();
     return result;
 }
 
@@ -200,9 +219,8 @@ int Run_Icon_Menu(IconMenu *m) {
         }
         // A press that brought the sheet loop here is this click: a quick
         // click's release may be queued right behind it.
-        if (!(M_LEFT && Item_At(m, M_XPOS, M_YPOS)))
-            GetKVOMessage(KVO_MSG_TIMEOUT | KVO_MSG_MOVE | KVO_MSG_LEFT_DOWN, record);
-        if (Broken()) break;
+        if (!(M_LEFT && Item_At(m, M_XPOS, M_YPOS))) GetKVOMessage(kBarMessages, record);
+        if (Broken() || Escape_Pending()) break;
         IconMenuItem *it = Item_At(m, M_XPOS, M_YPOS);
         if (!it) {
             if (M_LEFT) Wait_Left_Release();

@@ -29,6 +29,8 @@ struct Place {
 Place finishPlace, questionPlace;
 int finishChoice = 1;
 int finishEnabled = 1;
+bool nextFinishWithoutChoice = false;
+constexpr int kNoChoice = -1;
 
 struct Sheet {
     int area = -1;
@@ -88,7 +90,10 @@ void Reset_Question_Dialogs() {
     finishPlace = Place{};
     questionPlace = Place{};
     finishChoice = 1;
+    nextFinishWithoutChoice = false;
 }
+
+void Open_Next_Finish_Without_Choice() { nextFinishWithoutChoice = true; }
 
 DialogGeometry Finish_Dialog_Geometry(int cx, int cy, int application) {
     DialogGeometry g{};
@@ -142,7 +147,8 @@ int Ask_Finish_Editing() {
     finishPlace.cx = g.x0 + sheetWidth / 2;
     finishPlace.cy = g.y0 - g.topOffset;
     Sheet s = Open_Sheet(g, "BEARBEITUNG BEENDEN", true, nullptr, true);
-    finishChoice = 1;
+    finishChoice = nextFinishWithoutChoice ? kNoChoice : 1;
+    nextFinishWithoutChoice = false;
     Activate_Prop_Sheet();
     pxBuff(buffering);
     Prop_Sheet_Displacement(&s.dx, &s.dy);
@@ -152,7 +158,8 @@ int Ask_Finish_Editing() {
         Build_Finish_Items(s.area);
         Show_View_Area(s.area);
         const int answer = Edit_Prop_Sheet();
-        if (answer == kOkId) {
+        // Without a choice OK ends nothing: the person chooses first.
+        if (answer == kOkId && finishChoice != kNoChoice) {
             result = finishChoice;
             break;
         }

@@ -5,6 +5,9 @@
 
 // The chosen value after OK, -1 after break.
 int Ask_Finish_Editing();
+// The next Ask_Finish_Editing opens with no choice made (the first one
+// otherwise): opened by a stray key, OK alone then ends nothing.
+void Open_Next_Finish_Without_Choice();
 // Adds the items of a question box; x is 20 and *y starts at 20 on every build.
 using QuestionContent = void (*)(int area, int x, int *y, void *data);
 // 1 after OK, 0 after break. Mode below 0: "Info" with break; 0 and 1:

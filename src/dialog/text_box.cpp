@@ -95,7 +95,9 @@ void Draw_Gauges(TextBoxState *s) {
     pxFgc(s->background);
     pxRect(x0 + 2, y1 - 3, x1 - 2, y1 - 2);
     pxRect(x1 - 3, y0 + 2, x1 - 2, y1 - 4);
-    if (s->capacity > 0) {
+    // The length gauge only once the box is nearly full: far from its
+    // capacity it would be a stub of a bar that tells nothing.
+    if (s->capacity > 0 && s->length * 10 >= s->capacity * 9) {
         const int len =
             static_cast<int>(std::lround(static_cast<double>(x1 - x0 - 7) * s->length / s->capacity));
         pxFgc(Colours().lengthGauge);
@@ -329,8 +331,42 @@ void Set_Text_Box_Caret_From_Point(TextBoxState *s, int x, int y) {
     Clamp_Caret(s);
 }
 
+namespace {
+
+// Home and End with Shift held: the selection runs from where it was
+// anchored (the caret when there was none) to the caret's new place.
+bool Shift_Held() {
+    const int mask = getkeymask();
+    return mask != 1 && (mask & 3) != 0;
+}
+
+void Extend_Selection_To(TextBoxState *s, int to) {
+    int anchor = s->caret;
+    if (Has_Selection(s)) anchor = s->caret == s->selStart ? s->selEnd : s->selStart;
+    s->caret = to;
+    Clamp_Caret(s);
+    if (s->caret == anchor) {
+        Clear_Selection(s);
+        return;
+    }
+    s->selStart = std::min(anchor, s->caret);
+    s->selEnd = std::max(anchor, s->caret);
+}
+
+int Line_End_Caret(const TextBoxState *s) {
+    const int line = Text_Box_Line_Of(s, s->caret);
+    return line == Line_Count(s) - 1 ? Last_Position(s) : Line_Last_Caret(s, line);
+}
+
+} // namespace
+
 int Handle_Text_Box_Key(TextBoxState *s, int key) {
     if (s->lines.empty()) Relayout(s);
+    if ((key == 327 || key == 335) && Shift_Held() && Line_Count(s) > 0) {
+        Extend_Selection_To(s, key == 327 ? Line_Start(s, Text_Box_Line_Of(s, s->caret)) : Line_End_Caret(s));
+        Scroll_Text_Box_to_Caret(s);
+        return 1;
+    }
     switch (key) {
     case 1: // Ctrl-A: all but the final line feed
         s->selStart = 0;
@@ -539,6 +575,8 @@ void Edit_Text_Box(int area, ViewItem *item, int x0, int y0, int x1, int y1) {
             Draw_Caret(s);
         } else if (hitkey() != -1) {
             const int key = getkey();
+            // Escape ends the editing, as a click outside the box does.
+            if (key == 27) break;
             Erase_Caret(s);
             Handle_Text_Box_Key(s, key);
             Redraw(s);

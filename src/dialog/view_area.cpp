@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "dialog/text_box.h"
 #include "dialog/view_draw.h"
@@ -635,6 +636,15 @@ void Set_Click_Area_Tooltip(int area, const char *text, int, int, int) {
 
 void Set_Text_Field_Visible_Width(int area, int characters) {
     if (ViewItem *item = Last_Of(area, kItemTextField)) item->y1 = std::min(characters, item->aux);
+}
+
+void Set_Text_Field_Length(int area, int characters) {
+    ViewItem *item = Last_Of(area, kItemTextField);
+    if (!item || characters < 0) return;
+    item->aux = item->y1 = characters;
+    item->extra =
+        Measure_Text_In_Font(std::string(static_cast<std::size_t>(characters), ' ').c_str(), item->font);
+    if (ViewArea *a = Get_View_Area(area)) Grow(a, item->x0 + item->extra + 10, item->y0 + 10);
 }
 
 void Set_Field_Disabled_Text(int area, const char *text) {

@@ -189,6 +189,9 @@ void Set_Toggle_Images(int area, const TreeViewImage *on, const TreeViewImage *o
 void Set_Click_Area_Cursor(int area, int cursor);
 void Set_Click_Area_Tooltip(int area, const char *text, int font, int colour, int flag);
 void Set_Text_Field_Visible_Width(int area, int characters);
+// The text field takes up to characters characters in a box as wide as that
+// many blanks, so that an empty field keeps its size (its buffer holds one more).
+void Set_Text_Field_Length(int area, int characters);
 void Set_Field_Disabled_Text(int area, const char *text);
 void Set_Field_Check_Callback(int area, ViewNumberCheck check);
 void Set_Field_Check_Callback(int area, ViewValueCheck check);

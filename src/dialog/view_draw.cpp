@@ -134,7 +134,8 @@ void Draw_Text_Field(const ViewItem *item, int x, int y, const Screen &s) {
     Pop_RFont(item->font);
     const PxExtent e = pxQTxX(item->text, n);
     Push_RFont();
-    const int w = Round_Up_Even(e.right - e.left);
+    // A field of a set length keeps its box however short its text.
+    const int w = Round_Up_Even(std::max(e.right - e.left, item->extra));
     Draw_Field(item, x, y, item->text, n, w, 0, enabled, false, s);
 }
 

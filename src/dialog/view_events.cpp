@@ -32,6 +32,8 @@ bool Short_Key_Pending() {
 
 bool Broken() { return getkeymask() == 1; }
 
+int Pending_Key() { return hitkey(); }
+
 struct Rect {
     int x0, y0, x1, y1;
     bool Holds(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
@@ -73,11 +75,13 @@ void Discard_Keys() {
         getkey();
 }
 
-// One in-place edit; returns the exit key (0 ends editing).
-int Edit_One_Field(ViewItem *item, const ViewScreen &s) {
+// One in-place edit; returns the exit key (0 ends editing). Keys typed
+// before a click are dropped; a field reached by moving on keeps the keys
+// typed after the one that moved on.
+int Edit_One_Field(ViewItem *item, const ViewScreen &s, bool movedOn = false) {
     const int X = s.X0 + item->x0 - s.sx, Y = s.Y0 + item->y0 - s.sy;
     Wait_Left_Release();
-    Discard_Keys();
+    if (!movedOn) Discard_Keys();
     int key = 0;
     switch (item->type) {
     case kItemNumberField:
@@ -161,10 +165,10 @@ ViewItem *Pending_Field(ViewArea *a, const PendingMoveOn &m) {
     return nullptr;
 }
 
-int Edit_Fields_From(ViewArea *a, ViewItem *item, ViewScreen s) {
+int Edit_Fields_From(ViewArea *a, ViewItem *item, ViewScreen s, bool movedOn = false) {
     PendingMoveOn *m = Move_On_Of(a);
     if (m && m->passAfterEdit) {
-        const int key = Edit_One_Field(item, s);
+        const int key = Edit_One_Field(item, s, movedOn);
         ViewItem *next = item->next;
         while (next && !Takes_Move_On(next))
             next = next->next;
@@ -187,7 +191,7 @@ int Edit_Fields_From(ViewArea *a, ViewItem *item, ViewScreen s) {
         Scroll_Field_Into_View(a, item->x0, item->y0, Field_Width(item, true));
         s = Get_View_Screen(a);
         Redraw_Area(a);
-        key = Edit_One_Field(item, s);
+        key = Edit_One_Field(item, s, true);
     }
     Redraw_Area(a);
     return 1;
@@ -282,6 +286,22 @@ bool Over_Hover_Item(const ViewItem *item, const ViewScreen &s, int mx, int my) 
     return Rect{s.X0 + item->x0 - s.sx, s.Y0 + item->y0 - s.sy, s.X0 + item->x1 - s.sx,
                 s.Y0 + item->y1 - s.sy}
         .Holds(mx, my);
+}
+
+// The click outside a text box that ended its editing is the person's next
+// click: an item of the area under it takes it at once (the confirm button
+// after typing), instead of waiting for a second one.
+int After_Text_Box(ViewArea *a) {
+    if (!M_LEFT) return 0;
+    const ViewScreen s = Get_View_Screen(a);
+    for (ViewItem *item = a->first; item; item = item->next) {
+        if (item->type == kItemTextBox || !Hit(item, s, M_XPOS, M_YPOS)) continue;
+        const int result = Act(a, item, s);
+        if (result < 0) return 0;
+        if (!Is_Field(item->type)) Wait_Left_Release();
+        return result;
+    }
+    return 0;
 }
 
 } // namespace
@@ -380,22 +400,25 @@ void Remove_Tooltip_Box(int handle) {
 void Wait_View_Area_Mouse(int area) {
     ViewArea *a = Get_View_Area(area);
     if (!a) return;
-    int mask = KVO_MSG_LEAVE | KVO_MSG_WHEEL | KVO_MSG_MOVE | KVO_MSG_LEFT_DOWN;
-    if (Any_Short_Key() || a->exitOnKey) mask |= KVO_MSG_KEY;
-    if (a->exitOnRightButton) mask |= KVO_MSG_RIGHT_DOWN;
+    // Keys always end a message wait here: Escape must reach the sheet's
+    // loop (its break) wherever the pointer rests.
+    const int mask = KVO_MSG_LEAVE | KVO_MSG_WHEEL | KVO_MSG_MOVE | KVO_MSG_LEFT_DOWN | KVO_MSG_KEY |
+                     (a->exitOnRightButton ? KVO_MSG_RIGHT_DOWN : 0) | (a->stopFlag ? KVO_MSG_TIMEOUT : 0);
     int record[KVO_MESSAGE_WORDS];
     InitKVOMessage(record);
-    if (a->stopFlag) {
-        mask |= KVO_MSG_TIMEOUT;
-        record[KVO_MESSAGE_TIMEOUT_WORD] = 100;
-    }
+    if (a->stopFlag) record[KVO_MESSAGE_TIMEOUT_WORD] = 100;
     const ViewScreen s = Get_View_Screen(a);
     const Rect bounds = a->hoverRegionFlag ? Rect{s.X0 + a->regionX0 - s.sx, s.Y0 + a->regionY0 - s.sy,
                                                   s.X0 + a->regionX1 - s.sx, s.Y0 + a->regionY1 - s.sy}
                                            : Rect{s.X0, s.Y0, s.X1, s.Y1};
     auto ends = [&]() {
+        // A key the area has no use for is dropped, so that an Escape typed
+        // after it is seen.
+        while (!a->exitOnKey && Pending_Key() != -1 && Pending_Key() != kKeyEscape && !Short_Key_Pending())
+            getkey();
         return !bounds.Holds(M_XPOS, M_YPOS) || M_LEFT || M_SCROLL || Broken() ||
-               (a->exitOnKey && hitkey() != -1) || (a->exitOnRightButton && M_RIGHT) || Short_Key_Pending();
+               (a->exitOnKey && Pending_Key() != -1) || (a->exitOnRightButton && M_RIGHT) ||
+               Short_Key_Pending() || Pending_Key() == kKeyEscape;
     };
     for (;;) {
         if (a->stopFlag && *a->stopFlag) return;
@@ -470,7 +493,7 @@ int Run_View_Area_Events(int area) {
         const int w = Field_Width(field, true);
         Scroll_Field_Into_View(a, field->x0, field->y0, w);
         Redraw_Area(a);
-        return Edit_Fields_From(a, field, Get_View_Screen(a));
+        return Edit_Fields_From(a, field, Get_View_Screen(a), true);
     }
     if (!M_LEFT) Wait_View_Area_Mouse(area);
     if (Broken()) return 0;
@@ -506,7 +529,7 @@ int Run_View_Area_Events(int area) {
     for (ViewItem *item = a->first; item; item = item->next) {
         if (!Hit(item, s, mx, my)) continue;
         const int result = Act(a, item, s);
-        if (result < 0) return 0;
+        if (result < 0) return After_Text_Box(a);
         if (!Is_Field(item->type)) Wait_Left_Release();
         return result;
     }

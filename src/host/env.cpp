@@ -1,5 +1,4 @@
 #include "host/env.h"
-#include "host/interactive.h"
 
 #include <dirent.h>
 #include <fnmatch.h>
@@ -16,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "host/interactive.h"
 #include "host/messages.h"
 #include "host/oliview.h"
 #include "host/paths.h"
@@ -194,6 +194,9 @@ CloseFct Close_Function() { return State().closeFct; }
 
 int KVOGetClipboardText(char *buffer, int size) {
     if (!buffer || size < 1) return 0;
+    // The window shares the desktop's clipboard with other programs.
+    if (auto *host = kvo::host::detail::Interactive_Host())
+        if (auto desktop = host->Clipboard_Text()) kvo::host::detail::State().clipboard = *desktop;
     const std::string &text = kvo::host::detail::State().clipboard;
     const std::size_t n = std::min(text.size(), static_cast<std::size_t>(size - 1));
     std::memcpy(buffer, text.data(), n);
@@ -203,6 +206,8 @@ int KVOGetClipboardText(char *buffer, int size) {
 
 int KVOSetClipboardText(const char *text) {
     kvo::host::detail::State().clipboard = text ? text : "";
+    if (auto *host = kvo::host::detail::Interactive_Host())
+        host->Set_Clipboard_Text(kvo::host::detail::State().clipboard);
     return 1;
 }
 

@@ -223,6 +223,12 @@ void Report_Blocking_Failure(const std::string &what) {
     Report_Script_Failure(what + "; last host calls:" + Recent_Calls_Text());
 }
 
+int Pending_Key_Count() { return static_cast<int>(E().keys.size()); }
+
+void Run_Idle_Function() {
+    if (E().idle) E().idle();
+}
+
 void Clear_Break_State() {
     E().breakState = false;
     E().idleReturns = 0;

@@ -68,6 +68,7 @@ constexpr int KVO_KEY_RIGHT = 333;
 constexpr int KVO_KEY_HOME = 327;
 constexpr int KVO_KEY_END = 335;
 constexpr int KVO_KEY_DELETE = 339;
+constexpr int KVO_KEY_INSERT = 338;
 constexpr int KVO_KEY_PAGE_UP = 329;
 constexpr int KVO_KEY_PAGE_DOWN = 337;
 

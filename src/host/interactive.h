@@ -35,6 +35,9 @@ class Interactive {
     virtual void Set_Timer(bool on) = 0;
     // The window's smallest and largest size (a maximum of 0: no limit).
     virtual void Set_Size_Limits(int, int, int, int) {}
+    // The desktop's clipboard (CP850 text); nullopt where there is none.
+    virtual std::optional<std::string> Clipboard_Text() { return std::nullopt; }
+    virtual void Set_Clipboard_Text(const std::string &) {}
 };
 
 // The backend with a person, or null (the recorder).

@@ -564,8 +564,9 @@ class PlotSvg {
         std::string out = "<text x=\"" + x + "\" y=\"" + y + "\" font-size=\"" + Num(height) + "\"";
         if (column == 1) out += " text-anchor=\"middle\"";
         if (column == 2) out += " text-anchor=\"end\"";
+        // Numbers 1-3 hang from the point, 7-9 stand on it (the writers' codes 20x and 22x).
+        if (row == 0) out += " dy=\"0.8em\"";
         if (row == 1) out += " dy=\"0.35em\"";
-        if (row == 2) out += " dy=\"0.8em\"";
         if (std::fabs(e.angle) > 1e-9)
             out += " transform=\"rotate(" + Num(-e.angle) + " " + x + " " + y + ")\"";
         return out + ">" + Oli_View_Text(e.text) + "</text>";

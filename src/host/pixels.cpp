@@ -82,6 +82,10 @@ Rgb Host_Colour_Rgb(int hostColour) {
         return {255, 255, 255}; // light edge
     case -3:
         return {160, 160, 160}; // shadow
+    case -6:
+        return {128, 128, 128}; // inactive text
+    case -9:
+        return {0, 0, 0}; // caption text
     case -15:
         return {105, 105, 105}; // dark shadow
     default:

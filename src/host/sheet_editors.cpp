@@ -74,6 +74,23 @@ int Edit_Field(const SheetRecord &sheet, int handle) {
 namespace {
 // The text of the last float edit that was no number (the value stayed).
 std::string refusedFloatText;
+
+// The script's answer for a whole in-place edit when it is the next event
+// (it never waits: the window's person gets the editor at once); another
+// call's scripted event is a fault of the script and is dropped.
+const SheetEvent *Scripted_Edit(EventKind kind, const char *call) {
+    const SheetEvent *e = kvo::host::detail::Peek_Event();
+    if (!e) return nullptr;
+    if (e->kind == kind) {
+        kvo::host::detail::Clear_Break_State();
+        return e;
+    }
+    if (!kvo::host::detail::Is_Input_Event(e->kind)) {
+        ++Q().next;
+        kvo::host::Report_Script_Failure(std::string(call) + " found an event for another call");
+    }
+    return nullptr;
+}
 } // namespace
 
 const char *Short_Edit_Float_Refused_Text() {
@@ -86,9 +103,14 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
     if (kvo::host::detail::Refuse_In_Draw_Callback("Short_Edit_Float"))
         return LAST_SHEET_EDIT_KEY = kSheetKeyEscape;
     int key = kSheetKeyEscape;
-    const SheetEvent *e = Next_Event("Short_Edit_Float");
-    if (e && (e->kind == EventKind::Key || e->kind == EventKind::MouseDown)) {
-        // Typed ahead (or typed into the window): the editor takes the keys.
+    // A scripted answer stands for the whole edit; anything else is the
+    // person's, and the editor shows at once, before the first key or click.
+    const SheetEvent *e = Scripted_Edit(EventKind::EditFloat, "Short_Edit_Float");
+    if (e) {
+        ++Q().next;
+        if (value) *value = e->value;
+        key = e->key;
+    } else if (kvo::host::detail::Input_Active()) {
         std::string text = value ? kvo::host::detail::Float_Field_Text(format ? format : "", *value) : "";
         // The field shows the value cut to the format's own width.
         std::string shown = text;
@@ -97,13 +119,6 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
         key = kvo::host::detail::Run_Line_Editor_In(kvo::host::detail::Short_Editor_Box(x, y, shown), 7, text,
                                                     64);
         if (key != kSheetKeyEscape && value && !Parse_Number(text, value)) refusedFloatText = text;
-    } else if (e && e->kind == EventKind::EditFloat) {
-        ++Q().next;
-        if (value) *value = e->value;
-        key = e->key;
-    } else if (e) {
-        ++Q().next;
-        kvo::host::Report_Script_Failure("Short_Edit_Float found an event for another call");
     }
     LAST_SHEET_EDIT_KEY = key;
     return key;
@@ -116,8 +131,12 @@ int Short_Edit_Text(int x, int y, char *text, int width, int) {
     const int maxLength = S().shortEditScrollLength > 0 ? S().shortEditScrollLength : width;
     S().shortEditScrollLength = 0;
     int key = kSheetKeyEscape;
-    const SheetEvent *e = Next_Event("Short_Edit_Text");
-    if (e && (e->kind == EventKind::Key || e->kind == EventKind::MouseDown)) {
+    const SheetEvent *e = Scripted_Edit(EventKind::EditText, "Short_Edit_Text");
+    if (e) {
+        ++Q().next;
+        if (text) Copy_Bounded(text, *e->text, maxLength);
+        key = e->key;
+    } else if (kvo::host::detail::Input_Active()) {
         std::string edited =
             text ? std::string(text, strnlen(text, static_cast<std::size_t>(std::max(0, maxLength))))
                  : std::string();
@@ -125,13 +144,6 @@ int Short_Edit_Text(int x, int y, char *text, int width, int) {
         key = kvo::host::detail::Run_Line_Editor_In(kvo::host::detail::Short_Editor_Box(x, y, shown), 7,
                                                     edited, maxLength);
         if (key != kSheetKeyEscape && text) Copy_Bounded(text, edited, maxLength);
-    } else if (e && e->kind == EventKind::EditText) {
-        ++Q().next;
-        if (text) Copy_Bounded(text, *e->text, maxLength);
-        key = e->key;
-    } else if (e) {
-        ++Q().next;
-        kvo::host::Report_Script_Failure("Short_Edit_Text found an event for another call");
     }
     LAST_SHEET_EDIT_KEY = key;
     return key;

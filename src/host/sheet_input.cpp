@@ -388,6 +388,19 @@ Step Step_Event(const SheetRecord &sheet, const SheetEvent &e) {
     }
 }
 
+// The key already pending when the loop starts: its answer, or kNoAnswer
+// (a key the sheet has no use for is dropped).
+int Take_Pending_Key() {
+    if (kvo::host::detail::Pending_Key_Count() == 0) return kNoAnswer;
+    const int key = hitkey();
+    SheetEvent e;
+    e.kind = EventKind::Key;
+    e.key = key;
+    const int answer = Answer_Input(*Top(), e);
+    if (kvo::host::detail::Pending_Key_Count() > 0 && hitkey() == key) getkey();
+    return answer;
+}
+
 } // namespace
 
 int Edit_Prop_Sheet() {
@@ -400,6 +413,9 @@ int Edit_Prop_Sheet() {
     ++sheet->edits;
     const std::size_t index = S().open.back();
     kvo::host::detail::Trace("Edit_Prop_Sheet on " + Describe(sheet));
+    // A key left pending by the program's own wait (a view area's) is the
+    // sheet's: Escape, Return and F1 do here what they do when they come.
+    if (const int pending = Take_Pending_Key(); pending != kNoAnswer) return pending;
     for (;;) {
         const SheetEvent *next = Sheet_Loop_Event();
         if (!next) break;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "host/env.h"
 #include "host/events.h"
 #include "host/font_face.h"
 #include "host/interactive.h"
@@ -11,6 +14,7 @@
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "host/state.h"
+#include "host/testing.h"
 
 namespace kvo::host::detail {
 
@@ -284,6 +288,9 @@ void Paint_Item(const SheetRecord &sheet, const SheetItem &item) {
     case SheetItemKind::HSlider: {
         const SheetItem *area = Parent(sheet, item);
         Fill(kFace, r.x0, r.y0, r.x1, r.y1);
+        // With nothing to scroll no bar stands there: beside the window's own
+        // scroll bar it would be a second one that does nothing.
+        if (item.activity < 0) break;
         Frame(kShadow, r.x0, r.y0, r.x1, r.y1);
         if (!area) break;
         // The thumb shows the visible part of the content.
@@ -362,13 +369,104 @@ ScreenRect Short_Editor_Box(int x, int y, const std::string &shown) {
     return {x + 1, y + 1, x + 1 + w + 14, y + 19};
 }
 
+namespace {
+
+// What the line editor holds: the text, the caret and the other end of the
+// selection (equal to the caret when nothing is selected).
+struct LineEdit {
+    std::string text;
+    std::size_t caret = 0, anchor = 0;
+    int maxLength = 0;
+    bool cut = false; // a character was refused at the length limit
+
+    std::size_t From() const { return std::min(caret, anchor); }
+    std::size_t To() const { return std::max(caret, anchor); }
+    bool Selected() const { return caret != anchor; }
+    void Select_All() {
+        anchor = 0;
+        caret = text.size();
+    }
+    void Erase_Selection() {
+        text.erase(From(), To() - From());
+        caret = anchor = From();
+    }
+    // Typed or pasted characters replace the selection; what does not fit
+    // the limit is refused, and the editor says so.
+    void Insert(const std::string &what) {
+        Erase_Selection();
+        const std::size_t room = static_cast<std::size_t>(std::max(0, maxLength)) -
+                                 std::min(text.size(), static_cast<std::size_t>(std::max(0, maxLength)));
+        std::string taken;
+        for (char c : what) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if (u < 32 || u == 127) continue; // a line break or tab pasted into one line
+            taken += c;
+        }
+        if (taken.size() > room) {
+            taken.resize(room);
+            cut = true;
+        }
+        text.insert(caret, taken);
+        caret = anchor = caret + taken.size();
+    }
+    // A caret move; with Shift the selection follows the caret.
+    void Move(std::size_t to, bool extend) {
+        caret = std::min(to, text.size());
+        if (!extend) anchor = caret;
+    }
+};
+
+// Keys of the host's editors beyond ASCII: Ctrl with a letter gives the
+// letter's control code.
+constexpr int kCtrlA = 1, kCtrlC = 3, kCtrlV = 22, kCtrlX = 24;
+
+bool Shift_Held(int mask) { return mask != 1 && (mask & 3) != 0; }
+
+// The note under the editor that a text was cut at the field's limit.
+struct LimitNote {
+    int block = -1;
+    void Show(const ScreenRect &box, int maxLength) {
+        if (block >= 0) return;
+        char text[64];
+        std::snprintf(text, sizeof text,
+                      "H\x94"
+                      "chstens %d Zeichen",
+                      maxLength);
+        const int w = Width(text) + 8, h = kFieldHeight;
+        int y0 = box.y1 + 2;
+        if (y0 + h > NPIXEL_Y - 1) y0 = box.y0 - 2 - h;
+        const int x0 = std::max(0, std::min(box.x0, NPIXEL_X - 1 - w));
+        block = Pixel_Backend().Save_Block(x0, y0, x0 + w, y0 + h);
+        Fill(Nearest_RGB_Color(255, 255, 204), x0, y0, x0 + w, y0 + h);
+        Frame(Nearest_RGB_Color(204, 0, 0), x0, y0, x0 + w, y0 + h);
+        Text(Nearest_RGB_Color(204, 0, 0), x0 + 4, Baseline(y0, y0 + h), text);
+        kvo::host::Host_Log().serviceCalls.push_back(std::string("line editor: ") + text);
+    }
+    void Hide() {
+        if (block < 0) return;
+        Pixel_Backend().Restore_Block(block);
+        Pixel_Backend().Drop_Block(block);
+        block = -1;
+    }
+};
+
+} // namespace
+
 int Run_Line_Editor_In(const ScreenRect &box, int inset, std::string &text, int maxLength) {
-    std::string edited = text;
-    std::size_t caret = edited.size();
-    bool fresh = true; // the whole text is selected until the first key
+    LineEdit ed;
+    ed.text = text;
+    ed.maxLength = maxLength;
+    ed.Select_All(); // the whole text is selected until the first key
+    LimitNote note;
+    auto finish = [&](int key) {
+        note.Hide();
+        if (key != kSheetKeyEscape) text = ed.text;
+        return key;
+    };
     for (;;) {
-        // The editor shows the part of the text around the caret.
         // As many characters as fit the field, ending at the caret.
+        const std::string &edited = ed.text;
+        const std::size_t caret = ed.caret;
         const int room = box.x1 - box.x0 - inset - 3;
         std::size_t first = std::min(caret, edited.size());
         while (first > 0 && Width(edited.substr(first - 1, caret - first + 1)) <= room)
@@ -379,39 +477,47 @@ int Run_Line_Editor_In(const ScreenRect &box, int inset, std::string &text, int 
         Fill(WHITE_CI, box.x0, box.y0, box.x1, box.y1);
         Frame(kDark, box.x0, box.y0, box.x1, box.y1);
         const std::string shown = edited.substr(first, visible);
-        if (fresh && !shown.empty())
-            Fill(Nearest_RGB_Color(153, 204, 255), box.x0 + inset - 1, box.y0 + 3,
-                 box.x0 + inset + Width(shown), box.y1 - 3);
+        if (ed.Selected()) {
+            const std::size_t a = std::clamp(ed.From(), first, first + visible),
+                              b = std::clamp(ed.To(), first, first + visible);
+            if (b > a)
+                Fill(Nearest_RGB_Color(153, 204, 255),
+                     box.x0 + inset - 1 + Width(edited.substr(first, a - first)), box.y0 + 3,
+                     box.x0 + inset + Width(edited.substr(first, b - first)), box.y1 - 3);
+        }
         Text(BLACK_CI, box.x0 + inset, Baseline(box.y0, box.y1), shown);
         const int caretX = box.x0 + inset + Width(edited.substr(first, caret - first));
         Fill(BLACK_CI, caretX, box.y0 + 3, caretX, box.y1 - 3);
+        if (ed.cut) note.Show(box, maxLength);
         Pixel_Backend().Flush();
 
+        Run_Idle_Function();
         const SheetEvent *e = Await_Event(-1);
         if (!e) {
             if (Input_Active()) Report_Blocking_Failure("the in-place editor found no scripted key");
+            note.Hide();
             return kSheetKeyEscape;
         }
         if (e->kind == EventKind::MouseDown) {
             if (box.Holds(e->dx, e->dy)) {
                 ++Queue().next;
-                fresh = false;
                 // The caret goes to the character boundary nearest the click.
-                caret = first;
-                while (caret < first + shown.size() &&
-                       box.x0 + inset + Width(edited.substr(first, caret - first)) +
-                               Sheet_Face().advance[static_cast<unsigned char>(edited[caret])] / 2 <
+                std::size_t at = first;
+                while (at < first + shown.size() &&
+                       box.x0 + inset + Width(edited.substr(first, at - first)) +
+                               Sheet_Face().advance[static_cast<unsigned char>(edited[at])] / 2 <
                            e->dx)
-                    ++caret;
+                    ++at;
+                ed.Move(at, false);
                 continue;
             }
-            text = edited;
-            return 0; // the click stays for the sheet
+            return finish(0); // the click stays for the sheet
         }
-        if (e->kind == EventKind::Close) return kSheetKeyEscape;
+        if (e->kind == EventKind::Close) return finish(kSheetKeyEscape);
         if (e->kind != EventKind::Key) {
             if (!Is_Input_Event(e->kind)) {
                 Report_Blocking_Failure("the in-place editor found an event for another call");
+                note.Hide();
                 return kSheetKeyEscape;
             }
             const SheetEvent input = *e;
@@ -420,37 +526,45 @@ int Run_Line_Editor_In(const ScreenRect &box, int inset, std::string &text, int 
             continue;
         }
         const int key = e->key;
+        const bool shift = Shift_Held(e->mask);
         ++Queue().next;
         Clear_Break_State();
-        if (key == kSheetKeyEscape) return key;
-        if (key == kSheetKeyReturn || key == 9 || key == KVO_KEY_UP || key == KVO_KEY_DOWN) {
-            text = edited;
-            return key;
-        }
-        if (key == KVO_KEY_LEFT && caret > 0)
-            --caret;
-        else if (key == KVO_KEY_RIGHT && caret < edited.size())
-            ++caret;
+        if (key == kSheetKeyEscape) return finish(key);
+        if (key == kSheetKeyReturn || key == 9 || key == KVO_KEY_UP || key == KVO_KEY_DOWN)
+            return finish(key);
+        ed.cut = false;
+        if (key == KVO_KEY_LEFT)
+            ed.Move(!shift && ed.Selected() ? ed.From() : (ed.caret > 0 ? ed.caret - 1 : 0), shift);
+        else if (key == KVO_KEY_RIGHT)
+            ed.Move(!shift && ed.Selected() ? ed.To() : ed.caret + 1, shift);
         else if (key == KVO_KEY_HOME)
-            caret = 0;
+            ed.Move(0, shift);
         else if (key == KVO_KEY_END)
-            caret = edited.size();
-        else if (key == 8) {
-            if (fresh)
-                edited.clear(), caret = 0;
-            else if (caret > 0)
-                edited.erase(--caret, 1);
+            ed.Move(ed.text.size(), shift);
+        else if (key == kCtrlA)
+            ed.Select_All();
+        else if (key == kCtrlC || key == kCtrlX) {
+            if (ed.Selected()) {
+                KVOSetClipboardText(ed.text.substr(ed.From(), ed.To() - ed.From()).c_str());
+                if (key == kCtrlX) ed.Erase_Selection();
+            }
+        } else if (key == kCtrlV) {
+            std::vector<char> buffer(5001, 0);
+            const int n = KVOGetClipboardText(buffer.data(), static_cast<int>(buffer.size()));
+            ed.Insert(std::string(buffer.data(), static_cast<std::size_t>(std::max(0, n))));
+        } else if (key == 8) {
+            if (ed.Selected())
+                ed.Erase_Selection();
+            else if (ed.caret > 0)
+                ed.text.erase(--ed.caret, 1), ed.anchor = ed.caret;
         } else if (key == KVO_KEY_DELETE) {
-            if (fresh)
-                edited.clear(), caret = 0;
-            else if (caret < edited.size())
-                edited.erase(caret, 1);
+            if (ed.Selected())
+                ed.Erase_Selection();
+            else if (ed.caret < ed.text.size())
+                ed.text.erase(ed.caret, 1);
         } else if (key >= 32 && key <= 255 && key != 127) {
-            if (fresh) edited.clear(), caret = 0;
-            if (static_cast<int>(edited.size()) < maxLength)
-                edited.insert(caret++, 1, static_cast<char>(key));
+            ed.Insert(std::string(1, static_cast<char>(key)));
         }
-        fresh = false;
     }
 }
 

@@ -94,6 +94,11 @@ bool Refuse_In_Draw_Callback(const char *call);
 // A sheet or editor took an event: the break state of a wait that ended for
 // it is over.
 void Clear_Break_State();
+// Keys already taken from the queue and pending for getkey (none pulled in).
+int Pending_Key_Count();
+// The program's idle function (KVOSetIdleFct), run before a wait of the
+// host's own editors as before every message wait.
+void Run_Idle_Function();
 
 // The program's close function (KVOSetCloseFct); null when none is set.
 using CloseFct = int (*)();

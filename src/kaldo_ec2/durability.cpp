@@ -57,7 +57,7 @@ int Is_Cover_Below_Nominal(double nominalCover, double chosenCover) {
 
 double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, double barDiameter,
                               double stirrupDiameter, double axisDistance, double fck, double chosenCover,
-                              const char *direction, std::FILE *printList, int detailLevel) {
+                              const char *direction, std::FILE *printList, int detailLevel, int lightweight) {
     // An index beyond the class lists (a damaged file) asks for nothing.
     if (corrosionClass < 0 || corrosionClass >= kCorrosionClassCount) corrosionClass = 0;
     if (attackClass < 0 || attackClass >= kAttackClassCount) attackClass = 0;
@@ -71,6 +71,9 @@ double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, 
     const bool stirrups = phiB > 0.01;
     const int minClass = Get_Minimum_Strength_Class(corrosionClass, attackClass);
     const char *prefix = "";
+    // EN 1992-1-1, 11.4.2 (1): c_min,b of a lightweight concrete is 5 mm larger.
+    const double bondExtra = lightweight ? 5.0 : 0.0;
+    const char *bondTerm = lightweight ? "+5 mm" : "";
 
     double result = 0;
     double cMin = 0, deltaC = 0, cNomPlain = 0, cNom = 0, deltaCb = 0, cNomB = 0, cNomL = 0,
@@ -84,15 +87,16 @@ double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, 
             // EN 1992-1-1, Table 4.2: c_min,b = bar diameter.
             deltaCb = annex->naDeSwitch ? 10.0 : deltaC;
             if (stirrups) {
-                cNomB = phiB + deltaCb;
+                cNomB = phiB + bondExtra + deltaCb;
                 cNom = std::max(cNom, cNomB);
                 if (longBars) {
-                    cNomL = phiL + deltaCb;
-                    cNomLEffective = cNomL - phiL / 2 - phiB;
+                    cNomL = phiL + bondExtra + deltaCb;
+                    // The bars lie inside the stirrups: their cover is the stirrups' plus phi_b.
+                    cNomLEffective = cNomL - phiB;
                     cNom = std::max(cNom, cNomLEffective);
                 }
             } else {
-                cNomL = cNomLEffective = phiL + deltaCb;
+                cNomL = cNomLEffective = phiL + bondExtra + deltaCb;
                 cNom = std::max(cNom, cNomL);
             }
         }
@@ -157,21 +161,22 @@ double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, 
                 Write_Oli_Text(printList, "%szur Sicherstellung des Verbunds\n", prefix);
                 if (stirrups) {
                     Write_Oli_Text(printList, "%sfür die Bügelbewehrung:"_cp, prefix);
-                    Write_Oli_Text(printList, " c╬\\min,b╬r = î╬\\sb╬r = %.0lf mm"_cp, phiB);
+                    Write_Oli_Text(printList, " c╬\\min,b╬r = î╬\\sb╬r%s = %.0lf mm"_cp, bondTerm,
+                                   phiB + bondExtra);
                     Write_Oli_Text(printList, ", úc = %.0lf mm"_cp, deltaCb);
                     Write_Oli_Text(printList, ", c╬\\nom,b╬r = c╬\\min,b╬r+úc = %.0lf mm"_cp, cNomB);
                     Write_Oli_Text(printList, "\n");
                 }
                 if (longBars) {
                     Write_Oli_Text(printList, "%sfür die Längsbewehrung:"_cp, prefix);
-                    Write_Oli_Text(printList, " c╬\\min,l╬r = î╬\\s╬r = %.0lf mm"_cp, phiL);
+                    Write_Oli_Text(printList, " c╬\\min,l╬r = î╬\\s╬r%s = %.0lf mm"_cp, bondTerm,
+                                   phiL + bondExtra);
                     Write_Oli_Text(printList, ", úc = %.0lf mm"_cp, deltaCb);
                     Write_Oli_Text(printList, ", c╬\\nom,l╬r = c╬\\min,l╬r+úc = %.0lf mm"_cp, cNomL);
                     Write_Oli_Text(printList, "\n");
                 }
                 if (stirrups && longBars)
-                    Write_Oli_Text(printList,
-                                   "%s  ê c╬\\nom,b╬r = c╬\\nom,l╬r-î╬\\s╬r/2-î╬\\sb╬r = %.0lf mm\n"_cp,
+                    Write_Oli_Text(printList, "%s  ê c╬\\nom,b╬r = c╬\\nom,l╬r-î╬\\sb╬r = %.0lf mm\n"_cp,
                                    prefix, cNomLEffective);
                 Write_Oli_Text(printList, "%sBetondeckung", prefix);
                 if (stirrups) Write_Oli_Text(printList, "%s", " zur Bügelbewehrung"_cp);

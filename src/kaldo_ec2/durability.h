@@ -19,7 +19,8 @@ int Get_Minimum_Strength_Class(int corrosionClass, int attackClass);
 // c_nom in cm for a corrosion class above 0; 0 with only an attack class (or
 // none); -1.0 when fck (> 0.01) is below the minimum class or a given axis
 // distance below the minimum axis distance. Diameters, distance and cover in
-// cm; the derivation is printed when a print list is given.
+// cm; the derivation is printed when a print list is given. lightweight 1
+// for a lightweight concrete (its bond minimum is 5 mm larger).
 // 1 when a chosen cover (cm, given when above 0.01) lies below the nominal
 // cover c_nom (cm): the comparison that Check_Durability_Cover prints as
 // "nicht ok".
@@ -27,4 +28,4 @@ int Is_Cover_Below_Nominal(double nominalCover, double chosenCover);
 
 double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, double barDiameter,
                               double stirrupDiameter, double axisDistance, double fck, double chosenCover,
-                              const char *direction, std::FILE *printList, int detailLevel);
+                              const char *direction, std::FILE *printList, int detailLevel, int lightweight);

@@ -114,7 +114,8 @@ void Build_Print_Control_Page(PrintControlOptions *options, int area) {
     Add_View_Rectangle(area, 30, 33, 50, 52, colourCream);
     Add_Action_Button(area, 55, 47, &state.remarksClicked, "Vorbemerkungen", 0);
     char lines[32];
-    std::snprintf(lines, sizeof lines, "(%d Zeilen)", state.remarksLines);
+    std::snprintf(lines, sizeof lines, state.remarksLines == 1 ? "(%d Zeile)" : "(%d Zeilen)",
+                  state.remarksLines);
     Add_View_Text(area, 175, 47, lines, fontNormal, colourBlack, 0);
 
     Check(area, 69, "Grafik", &o.printGraphic);

@@ -2,13 +2,13 @@
 // total read off. The counts and the sheet's place stay for the next call.
 #include "material/barcount.h"
 
+#include "dialog/canvas/canvas.h"
 #include "host/cp850.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "material/sheet_parts.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -16,22 +16,20 @@ namespace {
 constexpr int kBreakId = 1, kOkId = 2, kCountId = 10;
 // The rows' baselines; the total's row follows the last one.
 constexpr int kRowTop = 54, kRowStep = 25;
-constexpr int kCountX = 76, kValueX = 112;
+constexpr int kCountX = 76, kValueX = 116; // kValueX: where the values' texts start
 constexpr int kBoxCharacters = 11;
+// Draw_State_Text: 0 clears a text, -1 greys it, anything else shows it.
+constexpr int kStateActive = 1;
 // The step keys count from 0 up to what the two-digit field shows.
 constexpr double kLargestCount = 99.0;
 SheetCentre calculatorCentre;
 double keptCounts[kCalculatorRows] = {};
 
-// A value box as wide as a field of 11 characters on the row's baseline y,
-// its text in the sheet colour of its state (0 normal, -1 grey, else dark).
-void Draw_Calculator_Value(int x, int y, const char *text, int state) {
-    Pop_RFont(kDialogFont);
-    pxFgc(-1);
-    pxRect(x, y - kFieldBaseline, x + Float_Field_Width(kBoxCharacters) - 1, y - kFieldBaseline + 17);
-    pxFgc(state == 0 ? BLACK_CI : state == -1 ? -6 : -9);
-    pxText(x + 4, y, text, static_cast<int>(std::strlen(text)));
-    Push_RFont();
+// A value of the sheet on the row's baseline y: its box cleared, the text
+// in the colour of an active value.
+void Draw_Calculator_Value(int x, int y, const char *text) {
+    Draw_Value_Box(x, y, kBoxCharacters);
+    Draw_State_Text(x, y, text, kDialogFont, kStateActive);
 }
 
 void Show_Calculator_Areas(int x0, int y0) {
@@ -40,10 +38,10 @@ void Show_Calculator_Areas(int x0, int y0) {
     char shown[32];
     for (int i = 0; i < kCalculatorRows; ++i) {
         Format_Bar_Area_Cm2(rows[i], shown, sizeof shown);
-        Draw_Calculator_Value(x0 + kValueX, y0 + kRowTop + kRowStep * i, shown, 0);
+        Draw_Calculator_Value(x0 + kValueX, y0 + kRowTop + kRowStep * i, shown);
     }
     Format_Bar_Area_Cm2(total, shown, sizeof shown);
-    Draw_Calculator_Value(x0 + kValueX, y0 + kRowTop + kRowStep * kCalculatorRows, shown, 0);
+    Draw_Calculator_Value(x0 + kValueX, y0 + kRowTop + kRowStep * kCalculatorRows, shown);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -62,6 +63,21 @@ double German_Roller(double phi, double c, double u, FILE *printList) {
         Write_Oli_Text(printList, "\n");
     }
     return d;
+}
+
+// A factor as printed before "·phi": whole numbers without decimals, others
+// with two ("6.67" for two thirds of 10), so that the line shows the factor used.
+struct FactorText {
+    char text[32];
+};
+FactorText Factor_Text(double factor) {
+    FactorText t{};
+    const double whole = std::round(factor);
+    if (std::fabs(factor - whole) < 0.005)
+        std::snprintf(t.text, sizeof t.text, "%.0lf", whole);
+    else
+        std::snprintf(t.text, sizeof t.text, "%.2lf", factor);
+    return t;
 }
 
 // EN 1992-1-1, Eq. (8.2): f_bd = 2.25 eta1 eta2 f_ctd with f_ctd = alpha_ct 0.7 f_ctm / gamma_c.
@@ -184,6 +200,8 @@ double Get_Anchorage_Length(int norm, int steelIndex, double fyk, double gammaS,
         alphaCt = 1.0;
         bondLimit = 30.0;
     }
+    // EN 1992-1-1, 11.3.5 (2): f_lctd of a lightweight concrete takes alpha_lct, under every annex.
+    if (Is_En_Norm(norm) && Is_Lightweight_Concrete_Density(density)) alphaCt = annex->alphaLct;
     const double fckBond = std::min(fck, 60.0); // EN 1992-1-1, 8.4.2 (2): f_ctd up to C60/75
 
     bool good;
@@ -229,23 +247,37 @@ double Get_Anchorage_Length(int norm, int steelIndex, double fyk, double gammaS,
             unclamped = alpha * lbRqd * ratio;
             basic = lbRqd;
         } else {
-            // EN 1992-1-1, Eq. (8.6): l_b,min = max(0.3 l_b,rqd, 10 phi, 100 mm).
-            minimum = std::max({10.0 * diameter, 10.0, 0.3 * lbRqd});
+            if (kind == 1)
+                // EN 1992-1-1, Eq. (8.11): l_0,min = max(0.3 alpha_6 l_b,rqd, 15 phi, 200 mm).
+                minimum = std::max({0.3 * alpha * lbRqd, 15.0 * diameter, 20.0});
+            else
+                // EN 1992-1-1, Eq. (8.6): l_b,min = max(0.3 l_b,rqd, 10 phi, 100 mm).
+                minimum = std::max({10.0 * diameter, 10.0, 0.3 * lbRqd});
             unclamped = alpha * ratio * lbRqd;
             basic = ratio * lbRqd;
         }
         design = std::max(unclamped, minimum);
         if (printList) {
-            if (german) {
+            // The minimum is printed under every norm, so that a length it
+            // raises can be traced in the derivation.
+            if (german || kind == 1) {
+                const double factor = german ? minFactor : 15.0;
                 Write_Oli_Text(
                     printList,
-                    "Mindestverankerungslänge für ║╬\\i╬r = %.2lf: l╬\\b,min╬r = max(0.3%s║╬\\i╬r%sl╬\\b,rqd╬r = %.2lf cm; %.0lf%sî╬\\s╬r = %.2lf cm"_cp,
-                    alpha, Dot(), Dot(), 0.3 * alpha * lbRqd, minFactor, Dot(), minFactor * diameter);
+                    "Mindestverankerungslänge für ║╬\\i╬r = %.2lf: l╬\\b,min╬r = max(0.3%s║╬\\i╬r%sl╬\\b,rqd╬r = %.2lf cm; %s%sî╬\\s╬r = %.2lf cm"_cp,
+                    alpha, Dot(), Dot(), 0.3 * alpha * lbRqd, Factor_Text(factor).text, Dot(),
+                    factor * diameter);
                 if (kind == 1) Write_Oli_Text(printList, "; 20 cm");
                 Write_Oli_Text(printList, ") = %.2lf cm\n", minimum);
+            } else {
+                Write_Oli_Text(
+                    printList,
+                    "Mindestverankerungslänge: l╬\\b,min╬r = max(0.3%sl╬\\b,rqd╬r = %.2lf cm; 10%sî╬\\s╬r = %.2lf cm; 10 cm) = %.2lf cm\n"_cp,
+                    Dot(), 0.3 * lbRqd, Dot(), 10.0 * diameter, minimum);
             }
             Write_Oli_Text(printList, "Bemessungswert der Verankerungslänge für ║╬\\i╬r = %.2lf"_cp, alpha);
-            if (german && std::fabs(asRequired - asProvided) > 0.01) {
+            // The area ratio stands in the line whenever it enters the length.
+            if (std::fabs(asRequired - asProvided) > 0.01) {
                 Write_Oli_Text(printList, ", A╬\\s,erf╬r = %.2lf cm², A╬\\s,vorh╬r = %.2lf cm²:\n"_cp,
                                asRequired, asProvided);
                 Write_Oli_Text(printList, "  l╬\\b╬r = A╬\\s,erf╬r/A╬\\s,vorh╬r%s"_cp, Dot());

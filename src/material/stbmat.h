@@ -129,6 +129,8 @@ double Get_Concrete_Fck(int newStandards, int classIndex);
 double Get_Concrete_Fcm(int type, double fck, double density);
 double Get_Concrete_Fctm(int type, int classIndex, double fck, double density, double fallback);
 double Get_Bond_Strength_Basis(int type, int classIndex, double fck, double density, double fallback);
+// 1 for the dry density of a lightweight concrete (below 2000 kg/m3, EN 1992-1-1, 11.1.1).
+bool Is_Lightweight_Concrete_Density(double density);
 double Get_Concrete_Ecm(int type, int classIndex, double fck, double density, double *ec0);
 double Get_Alpha_I(int type, double fcm);
 double Get_Concrete_Initial_Modulus(int type, int classIndex, double fck, double density);

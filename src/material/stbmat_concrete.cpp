@@ -160,6 +160,8 @@ double Get_Bond_Strength_Basis(int type, int classIndex, double fck, double dens
     return 1.575 * Get_Concrete_Fctm(type, classIndex, fck, density, fallback);
 }
 
+bool Is_Lightweight_Concrete_Density(double density) { return Is_Lightweight_Density(density); }
+
 double Get_Concrete_Ecm(int type, int classIndex, double fck, double density, double *ec0) {
     double ecm = 0.0;
     double initial = -1.0;

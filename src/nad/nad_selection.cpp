@@ -13,16 +13,19 @@
 #include "host/bitmaps.h"
 #include "host/cp850.h"
 #include "host/env.h"
+#include "host/messages.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "host/tools.h"
 #include "nad/nad_active.h"
+#include "nad/nad_files.h"
 #include "nad/nad_list.h"
 #include "nad/nad_record.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -47,13 +50,48 @@ int rowFlagIndexes[300] = {};
 
 int alwaysEnabled = 1, neverEnabled = 0;
 
+void Show_Editor_Note(std::initializer_list<std::string> lines) {
+    Init_Message();
+    Set_Message_Title("Anwendungsdokumente bearbeiten");
+    for (const std::string &line : lines)
+        Fill_Message(line.c_str());
+    Draw_Message();
+}
+
+// A path as the user reads it: one kind of separator, that of its folder.
+std::string Shown_Path(std::string path) {
+    if (path.find('/') != std::string::npos)
+        for (char &c : path)
+            if (c == '\\') c = '/';
+    return path;
+}
+
+// The editor edits the user's own annexes only: for a shipped one the sheet
+// says so and how an own annex is made, and a tool that cannot start is named.
 void Start_Annex_Editor() {
-    const char *exec = KVOGetEnv("EXEC");
-    if (exec == nullptr) return;
-    const std::string tool = std::string(exec) + "\\Tirolex";
     const char *active = Get_Active_Annex_Name();
-    const char *const arguments[] = {tool.c_str(), active != nullptr ? active : "", nullptr};
-    KVOSpawnv(0, tool.c_str(), arguments); // a failed start is not reported; the list is rebuilt all the same
+    const std::string name = active != nullptr ? active : "";
+    const int entry = Find_Annex_List_Entry(name.c_str());
+    if (entry < 0 || annexList.fileNumbers[entry] <= 0) {
+        int users = 0;
+        for (int i = 0; i < annexList.count; ++i)
+            if (annexList.fileNumbers[i] > 0) ++users;
+        Show_Editor_Note(
+            {"Das Anwendungsdokument \"" + name + "\" wird mit dem Programm geliefert"_cp,
+             "und kann nicht bearbeitet werden: bearbeitet werden nur eigene Dokumente."_cp,
+             "Ein eigenes Dokument entsteht als Kopie eines gelieferten:",
+             "kopieren Sie " + Shown_Path(Annex_File_Path(0, "Deutschland")),
+             "nach " + Shown_Path(Annex_File_Path(users + 1, nullptr)) + " und ändern Sie darin"_cp,
+             "den Namen zwischen « und » am Anfang der Datei."_cp,
+             "Es erscheint dann in dieser Liste und kann bearbeitet werden."});
+        return;
+    }
+    const char *exec = KVOGetEnv("EXEC");
+    const std::string tool = std::string(exec != nullptr ? exec : "") + "\\Tirolex";
+    const char *const arguments[] = {tool.c_str(), name.c_str(), nullptr};
+    if (exec == nullptr || KVOSpawnv(0, tool.c_str(), arguments) == -1)
+        Show_Editor_Note(
+            {"Der Editor der Anwendungsdokumente kann nicht gestartet werden:", Shown_Path(tool)});
 }
 
 int Centred(int centre, int size) { return centre - size / 2; }

@@ -77,22 +77,19 @@ struct SideProblem {
         ++layerDesignEvaluations;
         const double zLayer = tension->z[0];
         const double h = section->height;
-        double epsTop, kappa;
         if (positive) {
             Get_Concrete_Resultant(concrete, section->stripCount, section->stripTop, section->stripBottom,
                                    section->widthSlope, section->widthBase, 0.001 * epsEdge, 0.001 * epsLayer,
                                    0.0, zLayer, Nc, Mc);
-            epsTop = epsEdge;
-            kappa = zLayer != 0.0 ? (epsLayer - epsEdge) / zLayer : 0.0;
-        } else {
-            Get_Concrete_Resultant(concrete, section->stripCount, section->stripTop, section->stripBottom,
-                                   section->widthSlope, section->widthBase, 0.001 * epsLayer, 0.001 * epsEdge,
-                                   zLayer, h, Nc, Mc);
-            kappa = h != zLayer ? (epsEdge - epsLayer) / (h - zLayer) : 0.0;
-            epsTop = epsLayer - kappa * zLayer;
+            return *Mc + Distribute_Layer_Force_From_Top(tension, concrete, law, *Nc - Nt, epsEdge, epsLayer,
+                                                         zLayer, area, fixedCount, fixedAreas, fixedDepths);
         }
-        return *Mc + Distribute_Plane(tension, concrete, law, *Nc - Nt, epsTop, kappa, area, fixedCount,
-                                      fixedAreas, fixedDepths);
+        // compression at the bottom face: the plane by the layer strain at zLayer and the edge strain at h
+        Get_Concrete_Resultant(concrete, section->stripCount, section->stripTop, section->stripBottom,
+                               section->widthSlope, section->widthBase, 0.001 * epsLayer, 0.001 * epsEdge,
+                               zLayer, h, Nc, Mc);
+        return *Mc + Distribute_Layer_Force_From_Bottom(tension, concrete, law, *Nc - Nt, epsLayer, epsEdge,
+                                                        zLayer, h, area, fixedCount, fixedAreas, fixedDepths);
     }
 
     // "Below the target" in the sense of the side: the moment has to grow.

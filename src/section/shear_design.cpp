@@ -221,8 +221,11 @@ int Get_Plain_Concrete_Shear_Resistance(ShearDesignRecord *r) {
         cap = 2.7 / gammaC;
         tensionLimit = 1.001;
     } else {
-        fctd = 0.85 * fctk / gammaC; // plain concrete, EN 1992-1-1 12.3.1(1)
-        tensionLimit = fctk / gammaC + 0.001;
+        // Plain concrete, EN 1992-1-1 12.3.1(1): f_ctd,pl = alpha_ct,pl f_ctk,0.05/gamma_c.
+        const double alphaCtPl = set->annex != nullptr ? set->annex->alphaCtPl : 0.8;
+        fctd = alphaCtPl * fctk / gammaC;
+        // Uncracked only while the principal tension stays below f_ctd,pl (12.6.3(4)).
+        tensionLimit = fctd + 0.001;
     }
     const double maxTension = Get_Uncracked_Principal_Tension(r);
     if (maxTension > tensionLimit) return kShearFailed | kShearCapacityExceeded;
@@ -247,8 +250,10 @@ int Get_Plain_Concrete_Shear_Resistance(ShearDesignRecord *r) {
         r->concreteResistance = 10.0 * r->webWidth * 0.001 * root * sMm;
         r->leverArm = sMm / 10.0;
     } else {
-        // EN 1992-1-1, Eq. (12.5) to (12.7).
-        const double sigmaClim = c.fcd - 2.0 * std::sqrt(fctd * (fctd + c.fcd));
+        // EN 1992-1-1, Eq. (12.5) to (12.7), with f_cd,pl = alpha_cc,pl f_ck/gamma_c (12.3.1(1)).
+        const double alphaCcPl = set->annex != nullptr ? set->annex->alphaCcPl : 0.8;
+        const double fcdPl = alphaCcPl * c.fck / gammaC;
+        const double sigmaClim = fcdPl - 2.0 * std::sqrt(fctd * (fctd + fcdPl));
         double fcvd2 = fctd * (fctd - sigmaCp);
         if (sigmaClim < -sigmaCp) fcvd2 -= std::pow((sigmaClim + sigmaCp) / 2.0, 2);
         double k = set->annex != nullptr ? set->annex->kP : 1.5;

@@ -15,9 +15,9 @@ namespace {
 
 constexpr double kDegPerRad = 57.29577951308232;
 
-// Applications whose DIN 1045-1 joints may carry a tensile normal stress;
-// the others ignore it.
-bool Joint_Tension_Allowed() {
+// Applications whose DIN 1045-1 joints keep their adhesion under a tensile
+// normal stress; the others drop it, as EN 1992-1-1 6.2.5(1) does.
+bool Joint_Adhesion_Under_Tension() {
     const int application = CurOb_Application_Number();
     return application == 50 || application == 125;
 }
@@ -136,18 +136,16 @@ int Design_Interface_Shear(ShearDesignRecord *r, const TrussDesignValues &v, int
     }
     double sigmaN = bi > 0.0 ? -r->interfaceNormalForce / bi : 0.0;
     // EN 1992-1-1 6.2.5(1): a tension across the joint enters mu sigma_n negative
-    if (sigmaN < 0.0 && v.family != TrussFamily::En && !Joint_Tension_Allowed()) {
-        sigmaN = 0.0;
-        status |= kShearJointTensionIgnored;
-    }
+    // and leaves no adhesion, under DIN 1045-1 as well
     if (sigmaN > 0.0) sigmaN = std::min(sigmaN, 0.6 * v.fcd); // EN 1992-1-1 6.2.5(1): sigma_n < 0.6 f_cd
-    const double rMu = mu * bi * sigmaN;
-    const double rCt = v.eta1 * 0.042 * bi * c;
     const bool din = v.family == TrussFamily::Din;
+    const bool adhesion = !(din && sigmaN < 0.0) || Joint_Adhesion_Under_Tension();
+    const double rMu = mu * bi * sigmaN;
+    const double rCt = adhesion ? v.eta1 * 0.042 * bi * c : 0.0;
     // EN 1992-1-1, Eq. (6.25): v_Rdi = c f_ctd + mu sigma_n (+ rho f_yd (mu sin alpha + cos alpha))
     double vc;
     if (din && v.edition == 0) {
-        vc = rMu + (r->interfaceDynamic == 0 ? bi * c * v.fctd * v.eta1 : 0.0);
+        vc = rMu + (r->interfaceDynamic == 0 && adhesion ? bi * c * v.fctd * v.eta1 : 0.0);
     } else if (din) {
         vc = std::cbrt(v.fck) * rCt + rMu;
     } else {

@@ -149,6 +149,8 @@ inline constexpr int kShearUncracked = 0x8000;
 inline constexpr int kShearVminGoverns = 0x10000;
 inline constexpr int kShearProvidedStrutAngle = 0x20000;
 inline constexpr int kShearJointLimitedByVRdmax = 0x40000;
+// No longer set: a tension across a joint stays in its resistance under
+// every family; the bit stays reserved so that callers read no other meaning.
 inline constexpr int kShearJointTensionIgnored = 0x80000;
 // Set by the truss model's shear design when a step that follows it was asked
 // for (torsion, interface shear, the flange-web connection); the dispatcher

@@ -89,8 +89,10 @@ double Compressed_Lever_Mm(bool ring, double heightCm, double r, double ri) {
 
 // EN 1992-1-1, Eq. (3.16): f_ctd = alpha_ct f_ctk,0.05/gamma_c with the
 // alpha_ct of the set's annex (EN 1992-2, 3.1.6(102)P for a bridge set).
-double Get_En_Design_Tensile_Strength(const AnnexRecordEC2 *annex, bool bridge, double fctk, double gammaC) {
-    const double alphaCt = bridge ? annex->alphaCtBridge : annex->alphaCt;
+double Get_En_Design_Tensile_Strength(const AnnexRecordEC2 *annex, bool bridge, bool lightweight, double fctk,
+                                      double gammaC) {
+    // Lightweight concrete has its own coefficient, f_lctd = alpha_lct f_lctk/gamma_c.
+    const double alphaCt = lightweight ? annex->alphaLct : bridge ? annex->alphaCtBridge : annex->alphaCt;
     return alphaCt * fctk / gammaC;
 }
 
@@ -196,7 +198,7 @@ void Find_Material_Values(TrussState &s) {
     s.cR = s.co.cR;
     switch (s.family) {
     case Family::En:
-        s.fctd = Get_En_Design_Tensile_Strength(s.annex, s.bridge, s.fctk, s.gammaC);
+        s.fctd = Get_En_Design_Tensile_Strength(s.annex, s.bridge, s.lightweight, s.fctk, s.gammaC);
         s.tensionLimit = s.fctd;
         break;
     case Family::Din: {

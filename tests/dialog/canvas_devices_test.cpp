@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "host/cp850.h"
 #include "host/env.h"
 #include "widget_fixture.h"
 
@@ -150,6 +154,140 @@ TEST_F(WidgetTest, CanvasTransformRoundTrips) {
     EXPECT_EQ(Round_Canvas(-2.5), -3);
 }
 
+// Each primitive's host calls under the transform (0, 0, no turn, 2, 2):
+// a canvas unit is two pixels, the points rounded half away from zero.
+TEST_F(WidgetTest, CanvasPrimitivesCallTheHostWithTheirScreenPoints) {
+    const int face = GetKVOColor(-1);
+    const double triangle[2][3] = {{0, 2, 0}, {0, 0, 1}};
+    struct Case {
+        const char *what;
+        std::function<void()> draw;
+        std::vector<std::string> calls; // in this order, others may come between
+        int lines = -1;                 // pxLine calls, -1 not counted
+    } cases[] = {
+        {"frame",
+         [] { Draw_Canvas_Frame(1, 1, 3, 2); },
+         {"pxLine 2 2 6 2", "pxLine 6 2 6 4", "pxLine 6 4 2 4", "pxLine 2 4 2 2"},
+         4},
+        {"frame about its centre",
+         [] { Draw_Canvas_Frame_Centred(2, 1.5, 2, 1); },
+         {"pxLine 2 2 6 2", "pxLine 6 2 6 4", "pxLine 6 4 2 4", "pxLine 2 4 2 2"},
+         4},
+        {"rectangle about its centre",
+         [] { Fill_Canvas_Rectangle_Centred(2, 1.5, 2, 1); },
+         {"pxRect 2 2 6 4"},
+         0},
+        {"cleared rectangle",
+         [] { pxFgc(5), Clear_Canvas_Rectangle(1, 1, 3, 2); },
+         {"pxFgc " + std::to_string(face), "pxRect 2 2 6 4", "pxFgc 5"},
+         0},
+        // 72 chords of 5 degrees; the first ends at (20 cos 5, 20 sin 5) = (19.92, 1.74)
+        {"circle", [] { Draw_Canvas_Circle(0, 0, 10); }, {"pxLine 20 0 20 2"}, 72},
+        {"disc", [] { Fill_Canvas_Disc(0, 0, 10); }, {}, 0},
+        {"polygon",
+         [&] { Draw_Canvas_Polygon(3, triangle[0], triangle[1]); },
+         {"pxLine 0 0 4 0", "pxLine 4 0 0 2", "pxLine 0 2 0 0"},
+         3},
+        {"filled polygon",
+         [&] { Fill_Canvas_Polygon(3, triangle[0], triangle[1]); },
+         {"pxFill 3 points 0,0 4,0 0,2"},
+         0},
+        {"polygon of no point", [&] { Fill_Canvas_Polygon(0, triangle[0], triangle[1]); }, {}, 0},
+        {"thin dot", [] { Draw_Canvas_Dot(1, 1); }, {"pxDot 2 2"}, 0},
+        // the head: tip (10, 0), back 2 along the shaft, 0.5 to each side
+        {"filled arrow",
+         [] { Draw_Canvas_Arrow(0, 0, 10, 0, 2, 1, 1); },
+         {"pxLine 0 0 20 0", "pxFill 3 points 20,0 16,-1 16,1"},
+         1},
+        {"open arrow",
+         [] { Draw_Canvas_Arrow(0, 0, 10, 0, 2, 1, 0); },
+         {"pxLine 0 0 20 0", "pxLine 16 -1 20 0", "pxLine 16 1 20 0"},
+         3},
+        // arrows of 20 and 10 units, heads of 10; the labels 0.6 heads off the tips
+        {"axis cross",
+         [] { Draw_Canvas_Axis_Cross(0, 0, "x", "y", 20, 10, 0, 1); },
+         {"pxLine 0 0 40 0", "pxLine 0 0 0 20", "pxText 12 20 y", "pxText 40 -12 x"},
+         2},
+        {"axis cross with fonts",
+         [] { Draw_Canvas_Axis_Cross_Ex(0, 0, "x", nullptr, 3, 4, 20, 10, 0, 1); },
+         {"pxLine 0 0 40 0", "pxLine 0 0 0 20", "pxText 40 -12 x"},
+         2},
+        {"plain text", [] { Draw_Canvas_Text_Plain(1, 2, "ab", kDialogFont); }, {"pxText 2 4 ab"}, 0},
+        {"bold text",
+         [] { Draw_Canvas_Text_Bold(1, 2, "ab", kDialogFont); },
+         {"pxText 2 4 ab", "pxText 3 4 ab"},
+         0},
+        {"right-aligned empty text",
+         [] { Draw_Canvas_Text_Right(1, 2, "", kDialogFont); },
+         {"pxText 4 4 "},
+         0},
+        // below the point (8) and left-aligned (4)
+        {"aligned text",
+         [] { Draw_Canvas_Text_Aligned(1, 2, "ab", kDialogFont, 4, 1); },
+         {"pxBTxt -3 -1 7 9 212 ab"},
+         0},
+        // (x - 1, y + 3)-(trunc(x + 8 n), y - 10)
+        {"value box",
+         [] { pxFgc(5), Draw_Value_Box(10, 20, 11); },
+         {"pxFgc " + std::to_string(face), "pxRect 9 23 98 10", "pxFgc 5"},
+         0},
+        {"value box in colour",
+         [] { Draw_Value_Box_in_Colour(10, 20, 2.5, 7); },
+         {"pxFgc 7", "pxRect 9 23 30 10"},
+         0},
+    };
+    for (const Case &c : cases) {
+        Set_Canvas_Transform(0, 0, 0, 2, 2);
+        Set_Canvas_Line_Width(1);
+        Clear_Calls();
+        c.draw();
+        int from = 0;
+        for (const std::string &call : c.calls) {
+            const int at = Find_Call(call, from);
+            EXPECT_GE(at, 0) << c.what << ": " << call;
+            from = at < 0 ? from : at + 1;
+        }
+        if (c.lines >= 0) {
+            EXPECT_EQ(Count_Prefix("pxLine"), c.lines) << c.what;
+        }
+        if (c.calls.empty()) {
+            EXPECT_EQ(Count_Prefix("pxFill"), c.what == std::string("disc") ? 1 : 0) << c.what;
+        }
+    }
+    // The disc: 72 points from (20, 0) on, the fourth at 15 degrees (19.32, 5.18).
+    Clear_Calls();
+    Fill_Canvas_Disc(0, 0, 10);
+    EXPECT_EQ(Count_Prefix("pxFill 72 points 20,0 20,2 20,3 19,5 "), 1);
+    // A dot of a wide line is a disc of half the width about its point.
+    Set_Canvas_Line_Width(6);
+    Clear_Calls();
+    Draw_Canvas_Dot(1, 1);
+    EXPECT_EQ(Count_Prefix("pxFill 72 points 5,2 "), 1);
+}
+
+TEST_F(WidgetTest, CanvasScalesAndDistances) {
+    Set_Canvas_Transform(1, 0, 0, 2, 3);
+    EXPECT_EQ(Get_Canvas_Scale_X(), 2);
+    EXPECT_EQ(Get_Canvas_Scale_Y(), 3);
+    double x = 5, y = 7;
+    Scale_Canvas_Values(&x, nullptr); // a length along x: scaled, not moved
+    Scale_Canvas_Values(nullptr, &y);
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 21);
+    x = 5, y = 7;
+    Scale_Canvas_Values(&x, &y); // a point: moved by the origin and scaled
+    EXPECT_EQ(x, 8);
+    EXPECT_EQ(y, 21);
+    // (4, 4) is on the screen at (6, 12); from (0, 4) that is hypot(6, 8) = 10.
+    EXPECT_DOUBLE_EQ(Get_Screen_Distance(4, 4, 0, 4), 10);
+    Set_Canvas_Line_Style(2);
+    EXPECT_EQ(Get_Canvas_Line_Style(), 2);
+    // The text width of the canvas keeps 3 px beside the text, 2 more in bold.
+    EXPECT_EQ(Get_Text_Width_in_Font("", kDialogFont), 3);
+    EXPECT_EQ(Get_Text_Width_in_Font("W", kDialogFont | kFontBold) - Get_Text_Width_in_Font("W", kDialogFont),
+              2);
+}
+
 TEST_F(WidgetTest, StateTextColours) {
     struct Case {
         int state, colour;
@@ -182,6 +320,61 @@ TEST_F(WidgetTest, LightenKeepsHueAndBlack) {
     EXPECT_EQ(r, 0);
     EXPECT_EQ(g, 97);
     EXPECT_EQ(b, 194);
+}
+
+// The xor drawings take themselves away again; a screen box gives back what
+// was under it even when a second box opened over it.
+TEST_F(WidgetTest, ScreenBoxZoomAndRubberBandLeaveTheScreenAsFound) {
+    White_Screen();
+    pxFgc(BLACK_CI);
+    pxRect(50, 50, 51, 51);
+    const Ink before = Ink_In(0, 0, 300, 300);
+    Open_Screen_Box(40, 40, 60, 60);
+    EXPECT_NE(kvo::host::Screen_Pixel(50, 50), 0u) << "the box covers the black square";
+    Open_Screen_Box(45, 45, 70, 70);
+    Close_Screen_Box();
+    EXPECT_EQ(Ink_In(0, 0, 300, 300).count, before.count);
+    EXPECT_EQ(kvo::host::Screen_Pixel(50, 50), 0u) << "the black square is back";
+
+    Set_Zoom_Animation(3, 0); // 4 frames, each drawn and taken away
+    Clear_Calls();
+    Animate_Zoom_Rectangle_Steps(100, 100, 120, 120, 10, 10, 200, 200);
+    EXPECT_EQ(Count_Prefix("pxLine"), 4 * 2 * 4);
+    EXPECT_TRUE(Has_Call("pxLine 100 100 120 100")) << "the first frame is the start rectangle";
+    // the last frame at t = 3/4: (100 - 90 0.75, ..., 120 + 80 0.75) = (32, 32)-(180, 180)
+    EXPECT_TRUE(Has_Call("pxLine 32 32 180 32"));
+    Set_Zoom_Animation(-1, 0); // back to the 11 frames of the start
+    Clear_Calls();
+    Animate_Zoom_Rectangle_Steps(100, 100, 120, 120, 10, 10, 200, 200);
+    EXPECT_EQ(Count_Prefix("pxLine"), 11 * 2 * 4);
+    EXPECT_EQ(Ink_In(0, 0, 300, 300).count, before.count);
+
+    kvo::host::Script_Mouse_Down(100, 100);
+    kvo::host::Script_Mouse_Move(150, 130);
+    kvo::host::Script_Mouse_Move(180, 170);
+    kvo::host::Script_Mouse_Up(180, 170);
+    int x1 = 0, y1 = 0;
+    Drag_Rubber_Rectangle(90, 80, &x1, &y1);
+    EXPECT_EQ(x1, 180);
+    EXPECT_EQ(y1, 170);
+    EXPECT_EQ(Ink_In(0, 0, 300, 300).count, before.count);
+}
+
+TEST_F(WidgetTest, PassiveAndVisualCheckButtons) {
+    const int check = Add_Visual_Check_Button(20, 30, 77);
+    const kvo::host::SheetItem *item =
+        kvo::host::Find_Sheet_Item(*kvo::host::Top_Sheet(), 77, kvo::host::SheetItemKind::Button);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->handle, check);
+    EXPECT_EQ(item->comment, "optische Kontrolle");
+    EXPECT_TRUE(item->frameReset);
+    Change_Action_State_PS(check, 1);
+    Set_Button_Passive(check, 1, "aus");
+    EXPECT_EQ(item->actionState, 0);
+    EXPECT_TRUE(item->layoutSnapped);
+    EXPECT_EQ(item->comment, "aus");
+    Set_Button_Passive(check, 0, nullptr);
+    EXPECT_EQ(item->comment, "aus") << "no comment keeps the one it had";
 }
 
 TEST_F(WidgetTest, SeventhProgressBarIsRefused) {
@@ -307,6 +500,86 @@ TEST_F(PainterTest, ImportButtonIsInactiveWithoutTheTool) {
     Clear_View_Area(area);
     Add_Component_Import_Button(10, 40, nullptr, 3, &target, &alwaysEnabledCell);
     EXPECT_EQ(*Last_Item()->enabled, 1);
+}
+
+// Picture widgets show the picture of their state; the buttons carry their
+// strip, tooltip and answer. Items listed as type and picture (or text).
+TEST_F(PainterTest, PictureWidgetsAndButtonsByTheirItems) {
+    using Items_ = std::vector<std::pair<int, std::string>>;
+    int value = 2, target = 0, on = 1, off = 0;
+    struct Case {
+        const char *what;
+        std::function<void()> add;
+        Items_ items;
+    } cases[] = {
+        {"chosen radio",
+         [&] { Add_Picture_Radio(area, 10, 40, 2, &value, "c", "u", "ci", "ui", &on); },
+         {{kItemRadio, ""}, {kItemPicture, "c"}}},
+        {"radio not chosen",
+         [&] { Add_Picture_Radio(area, 10, 40, 3, &value, "c", "u", "ci", "ui", &on); },
+         {{kItemRadio, ""}, {kItemPicture, "u"}}},
+        {"inactive chosen radio",
+         [&] { Add_Picture_Radio(area, 10, 40, 2, &value, "c", "u", "ci", "ui", &off); },
+         {{kItemRadio, ""}, {kItemPicture, "ci"}}},
+        {"set check box",
+         [&] { Add_Picture_Check_Box(area, 10, 40, &value, "s", "n", "si", "ni", &on); },
+         {{kItemCheckBox, ""}, {kItemPicture, "s"}}},
+        {"inactive check box",
+         [&] { Add_Picture_Check_Box(area, 10, 40, &target, "s", "n", "si", "ni", &off); },
+         {{kItemCheckBox, ""}, {kItemPicture, "ni"}}},
+        {"delete all",
+         [&] { Add_Delete_All_Button(10, 40, "weg", 5, &target, &on); },
+         {{kItemPictureButton, "VelGrImportButton.bmp"}, {kItemText, ".... alle Lastkollektive löschen"_cp}}},
+        {"file import",
+         [&] { Add_File_Import_Button(10, 40, nullptr, 5, &target, &on); },
+         {{kItemText, "Lastkollektive importieren aus Datei ..."},
+          {kItemPictureButton, "VelGrImportButton.bmp"}}},
+        {"explorer",
+         [&] { Add_Explorer_Button(10, 40, 5, &target, &on); },
+         {{kItemPictureButton, "deskbuts.bmp"}}},
+        // a click area, the picture of the look, four frame lines and the caption
+        {"text button",
+         [&] { Add_Text_Button(area, 10, 40, 80, 0, 0, "OK", 5, &target, &on); },
+         {{kItemClickArea, ""},
+          {kItemPicture, "textbuttonbg.bmp"},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemText, "OK"}}},
+        {"inactive text button",
+         [&] { Add_Text_Button(area, 10, 40, 80, 0, 0, "OK", 5, &target, &off); },
+         {{kItemPicture, "TextButtonBgInaktive.bmp"},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemText, "OK"}}},
+        {"framed text button",
+         [&] { Add_Framed_Text_Button(area, 10, 40, 80, 0, 0, BLACK_CI, BLACK_CI, "OK", 5, &target, &on); },
+         {{kItemClickArea, ""},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemLine, ""},
+          {kItemText, "OK"}}},
+    };
+    for (const Case &c : cases) {
+        Clear_View_Area(area);
+        c.add();
+        Items_ got;
+        for (const ViewItem *i = Get_View_Area(area)->first; i; i = i->next)
+            got.emplace_back(i->type,
+                             i->type == kItemPicture || i->type == kItemPictureButton || i->type == kItemText
+                                 ? std::string(i->text)
+                                 : std::string());
+        EXPECT_EQ(got, c.items) << c.what;
+    }
+    // The text button's caption stands in its middle: (80 - 1 - (w + 3)) / 2 in.
+    Clear_View_Area(area);
+    Add_Text_Button(area, 10, 40, 80, 0, 0, "OK", 5, &target, &on);
+    EXPECT_EQ(Items(kItemText).back()->x0, 10 + (79 - (Measure_Text_In_Font("OK", 0) + 3)) / 2);
+    EXPECT_EQ(Items(kItemText).back()->y0, 40 + 14);
 }
 
 } // namespace

@@ -94,6 +94,10 @@ TEST_F(HintDialogTest, ListsShownByModeDropPrefixes) {
     ASSERT_FALSE(Host_Log().messages.empty());
     EXPECT_EQ(Host_Log().messages.back().lines, (std::vector<std::string>{"WARNUNG: a%d", "zweite"}));
     EXPECT_EQ(Host_Log().messages.back().symbol, 3);
+    const std::size_t shownBefore = Host_Log().messages.size();
+    Show_Current_Message_List(kMessageToHost); // the list last opened
+    ASSERT_EQ(Host_Log().messages.size(), shownBefore + 1);
+    EXPECT_EQ(Host_Log().messages.back().lines, (std::vector<std::string>{"WARNUNG: a%d", "zweite"}));
     kvo::test::TempDir dir;
     const std::string path = dir.file("liste.oli");
     std::FILE *f = std::fopen(path.c_str(), "wb");
@@ -131,8 +135,33 @@ TEST_F(WidgetTest, ProgressWindowBars) {
         found =
             found || (i->type == kItemRectangle && i->x0 == 22 && i->y0 == 39 && i->x1 == 122 && i->y1 == 50);
     EXPECT_TRUE(found) << "50 of 100 in a window 264 wide: 100 px";
+    auto shown = [&](const std::string &text) {
+        for (const ViewItem *i = Get_View_Area(Get_Progress_Window_Area())->first; i; i = i->next)
+            if (i->text && text == i->text) return true;
+        return false;
+    };
+    Step_Progress_with_Text(0, "Lastfall 51");
+    EXPECT_EQ(Get_Progress_Value(0), 51);
+    EXPECT_TRUE(shown("Lastfall 51"));
+    EXPECT_TRUE(shown("51 von 100"));
+    Set_Progress_Maximum(0, 10); // a new count starts from nothing
+    EXPECT_EQ(Get_Progress_Value(0), 0);
+    EXPECT_TRUE(shown("0 von 10"));
+    Clear_Progress_Bar(0);
+    EXPECT_EQ(Get_Progress_Maximum(0), -1);
+    Step_Progress_with_Text(0, "danach");
+    EXPECT_EQ(Get_Progress_Value(0), 0) << "a cleared bar does not step";
+    EXPECT_FALSE(shown("0 von 10"));
     Close_Progress_Window();
     EXPECT_EQ(Is_Progress_Window_Open(), 0);
+    // Switched off, the window does not open until switched on again.
+    Disable_Progress_Windows();
+    Open_Progress_Window(&def);
+    EXPECT_EQ(Is_Progress_Window_Open(), 0);
+    Enable_Progress_Windows();
+    Open_Progress_Window(&def);
+    EXPECT_EQ(Is_Progress_Window_Open(), 1);
+    Close_Progress_Window();
 }
 
 TEST_F(WidgetTest, WaitBoxStartsAndStopsTheAnimation) {

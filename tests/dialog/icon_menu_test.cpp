@@ -39,6 +39,19 @@ TEST_F(IconMenus, DrawShowsTheNormalOrInactivePicture) {
     for (const std::string &c : Calls())
         inactive |= c.find(" 36 127 71 162 145 12 180 47 201 -1 192 192 192") != std::string::npos;
     EXPECT_TRUE(inactive);
+    // With the background fill each button's rectangle is first filled in the sheet colour.
+    const int plain = Count_Prefix("pxRect");
+    Set_Icon_Menu_Background_Fill(1);
+    Clear_Calls();
+    Draw_Icon_Menu(&bar);
+    Set_Icon_Menu_Background_Fill(0);
+    const int fill = Find_Call("pxRect 105 12 140 47");
+    ASSERT_GE(fill, 1);
+    EXPECT_EQ(Calls()[static_cast<std::size_t>(fill - 1)], "pxFgc " + std::to_string(GetKVOColor(-1)));
+    EXPECT_EQ(Count_Prefix("pxRect"), plain + 3);
+    Clear_Calls();
+    Draw_Icon_Menu(&bar);
+    EXPECT_EQ(Count_Prefix("pxRect"), plain) << "off again";
 }
 
 TEST_F(IconMenus, WithoutItsBitmapAButtonIsAFrameWithTheFirstWordOfItsTooltip) {
@@ -75,7 +88,7 @@ TEST_F(IconMenus, HoverAndPressedPicturesStandOnTheirOwnButton) {
         onButton += c.find(" 105 12 140 47 ") != std::string::npos;
         atCorner += c.find(" 100 10 135 45 ") != std::string::npos;
     }
-    EXPECT_EQ(onButton, 3) << "hover, pressed and normal again";
+    EXPECT_EQ(onButton, 2) << "hover and pressed; the screen under the button then goes back";
     EXPECT_EQ(atCorner, 0);
 }
 
@@ -101,8 +114,9 @@ TEST_F(IconMenus, RestingShowsTheTooltipUntilTheMouseMoves) {
     Script_Timer_Tick(100);
     Script_Mouse_Move(500, 500);
     EXPECT_EQ(Run_Icon_Menu(&bar), 0);
-    EXPECT_EQ(Count_Prefix("Save_Screen_Rectangle"), 1) << "shown once";
-    EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 1);
+    // The button's screen and the tooltip's, each saved and restored once.
+    EXPECT_EQ(Count_Prefix("Save_Screen_Rectangle"), 2) << "shown once";
+    EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 2);
     // Lines one line height of the dialog font (12 pixels) apart from the box's top at 30 + 20.
     EXPECT_TRUE(Has_Call("pxText 125 62 Vorschau"));
     EXPECT_TRUE(Has_Call("pxText 125 74 Druckliste"));
@@ -128,7 +142,7 @@ TEST_F(IconMenus, RestingUnrollsTheFlyOutWhichClosesAfterASecond) {
     EXPECT_EQ(Run_Icon_Menu(&bar), 0);
     EXPECT_EQ(Count_Prefix("pxFlsh"), 4);
     EXPECT_EQ(KVOClockMs(), start + 100 + 200 + 500 + 600);
-    EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 1);
+    EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 2) << "the fly-out's screen and the button's";
     EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
 }
 
@@ -138,7 +152,8 @@ TEST_F(IconMenus, SubMenuCommandComesBackThroughBothLevels) {
     Script_Mouse_Move(200, 75);
     Script_Click(200, 75);
     EXPECT_EQ(Run_Icon_Menu(&bar), 31);
-    EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 1) << "the fly-out is closed";
+    EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 3)
+        << "the fly-out is closed, both buttons as they were";
 }
 
 } // namespace

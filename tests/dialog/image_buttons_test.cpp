@@ -49,6 +49,25 @@ TEST_F(ImageButtons, AClickIsReportedToItsOwnFlagAtTheNextBuild) {
     EXPECT_EQ(second, 0) << "reported once";
 }
 
+TEST_F(ImageButtons, WorkButtonsReportTheirClicksOnTheirOwn) {
+    int work = 0;
+    auto build = [&] {
+        Clear_View_Area(area);
+        Add_Work_Button(area, 100, 50, &work, "Bearbeiten");
+        Add_Action_Button(area, 100, 100, &second, "Daten", 0);
+        Show_View_Area(area);
+    };
+    build();
+    bool picture = false;
+    for (const ViewItem *i = Get_View_Area(area)->first; i; i = i->next)
+        picture = picture || (i->type == kItemPicture && std::string(i->text) == "work_but.bmp");
+    EXPECT_TRUE(picture);
+    EXPECT_EQ(Click(90, 50), 1);
+    build();
+    EXPECT_EQ(work, 1);
+    EXPECT_EQ(second, 0);
+}
+
 TEST_F(ImageButtons, APendingClickWaitsForTheSameButton) {
     Build();
     EXPECT_EQ(Click(150, 50), 1); // on the first caption

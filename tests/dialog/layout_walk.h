@@ -1,14 +1,16 @@
 // What a person sees of a view area, checked from what the host drew: no text
-// crosses a line or runs into another text, a glyph or a picture, nothing
-// leaves the window sideways, and a drawing of its own (a draw callback such
-// as the corbel sketch) keeps to its rectangle while nothing else is drawn
-// into it. The drawing is recorded by the host (Record_Drawing); each draw
+// crosses a line or runs into another text, a glyph or a picture, no glyph
+// sits on another glyph or a picture, nothing leaves the window sideways, a
+// drawing of its own (a draw callback such as the corbel sketch) keeps to its
+// rectangle while nothing else is drawn into it, and (from the screen's
+// pixels) no value stands on a gap or plate of another colour than its ground. The drawing is recorded by the host (Record_Drawing); each draw
 // callback is wrapped so that what it draws is known as its own.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@ struct Rect {
 struct Owned {
     Rect rect;
     std::size_t texts0 = 0, texts1 = 0, lines0 = 0, lines1 = 0, boxes0 = 0, boxes1 = 0;
+    std::size_t calls0 = 0, calls1 = 0; // its pixel calls, for checks of what the records do not keep
     bool Owns_Text(std::size_t i) const { return i >= texts0 && i < texts1; }
     bool Owns_Line(std::size_t i) const { return i >= lines0 && i < lines1; }
     bool Owns_Box(std::size_t i) const { return i >= boxes0 && i < boxes1; }
@@ -40,8 +43,21 @@ inline std::vector<Owned> &Owned_Drawings() {
     static std::vector<Owned> owned;
     return owned;
 }
-inline std::map<void *, ViewDrawFunction> &Wrapped_Callbacks() {
-    static std::map<void *, ViewDrawFunction> wrapped;
+// The drawings of the last Check_View_Area, for checks of a drawing's own.
+inline std::vector<Owned> &Last_Owned_Drawings() {
+    static std::vector<Owned> last;
+    return last;
+}
+// A wrapped draw callback: the item's own function and user data, which the
+// recording callback is given in their place (two callbacks may share one
+// user data, as the corbel sketch and the forces' picture share the model).
+struct WrappedCallback {
+    ViewItem *item;
+    ViewDrawFunction draw;
+    void *data;
+};
+inline std::deque<WrappedCallback> &Wrapped_Callbacks() {
+    static std::deque<WrappedCallback> wrapped;
     return wrapped;
 }
 inline int Recording_Callback(int x0, int y0, int x1, int y1, void *data) {
@@ -49,23 +65,37 @@ inline int Recording_Callback(int x0, int y0, int x1, int y1, void *data) {
     Owned o;
     o.rect = {x0, y0, x1, y1};
     o.texts0 = log.drawnTexts.size(), o.lines0 = log.drawnLines.size(), o.boxes0 = log.drawnBoxes.size();
-    const auto it = Wrapped_Callbacks().find(data);
-    const int result = it != Wrapped_Callbacks().end() ? it->second(x0, y0, x1, y1, data) : 0;
+    o.calls0 = log.pixelCalls.size();
+    const WrappedCallback *w = static_cast<const WrappedCallback *>(data);
+    const int result = w && w->draw ? w->draw(x0, y0, x1, y1, w->data) : 0;
     o.texts1 = log.drawnTexts.size(), o.lines1 = log.drawnLines.size(), o.boxes1 = log.drawnBoxes.size();
+    o.calls1 = log.pixelCalls.size();
     Owned_Drawings().push_back(o);
     return result;
 }
-// Every draw callback of the area draws through the recorder from now on.
+// Every draw callback of the area draws through the recorder until Unwrap.
 inline void Wrap_Draw_Callbacks(int area) {
     ViewArea *a = Get_View_Area(area);
     for (ViewItem *item = a ? a->first : nullptr; item; item = item->next)
         if (item->type == kItemDrawCallback && item->draw && item->draw != Recording_Callback) {
-            Wrapped_Callbacks()[item->userData] = item->draw;
+            Wrapped_Callbacks().push_back({item, item->draw, item->userData});
             item->draw = Recording_Callback;
+            item->userData = &Wrapped_Callbacks().back();
         }
+}
+inline void Unwrap_Draw_Callbacks() {
+    for (const WrappedCallback &w : Wrapped_Callbacks()) {
+        w.item->draw = w.draw;
+        w.item->userData = w.data;
+    }
+    Wrapped_Callbacks().clear();
 }
 
 inline Rect Text_Rect(const kvo::host::DrawnText &t) { return {t.x0, t.y0, t.x1, t.y1}; }
+
+inline void fault_of(std::vector<std::string> &faults, const std::string &where, const std::string &f) {
+    if (faults.size() < 40) faults.push_back(where + ": " + f);
+}
 
 // Whether the segment (with its width) passes through the rectangle.
 inline bool Crosses(const kvo::host::DrawnLine &l, const Rect &r) {
@@ -128,6 +158,7 @@ struct LayoutRules {
     bool wholeHeight = false;           // nothing may be cut at the window's top or bottom either
     std::vector<std::string> underlays; // pictures that fields and texts are set on
     bool exclusiveDrawings = true;      // nothing else may be drawn into a draw callback's rectangle
+    bool screenPixels = true;           // the window lies on the host screen: its pixels are checked too
 };
 
 // The faults of what was recorded inside the window.
@@ -208,6 +239,25 @@ inline std::vector<std::string> Layout_Faults(const Rect &window, const std::str
             if (&o != mine && Line_Meets(l, {o.rect.x0 + 1, o.rect.y0 + 1, o.rect.x1 - 1, o.rect.y1 - 1}))
                 fault(Describe(l) + " runs through a drawing of its own");
     }
+    // A glyph (a check box, a list's arrow) drawn on another glyph or a picture.
+    for (std::size_t i = 0; i < log.drawnBoxes.size(); ++i) {
+        const kvo::host::DrawnBox &g = log.drawnBoxes[i];
+        if (g.what != "mask" || !window.Meets({g.x0, g.y0, g.x1, g.y1}) || owner_of_box(i)) continue;
+        for (std::size_t k = 0; k < log.drawnBoxes.size(); ++k) {
+            const kvo::host::DrawnBox &o = log.drawnBoxes[k];
+            const bool underlay =
+                std::find(rules.underlays.begin(), rules.underlays.end(), o.what) != rules.underlays.end();
+            // The same glyph drawn again in its place (a redraw) is no overlap.
+            const bool again = o.x0 == g.x0 && o.y0 == g.y0 && o.x1 == g.x1 && o.y1 == g.y1;
+            if (k == i || o.what == "fill" || underlay || again || owner_of_box(k) ||
+                (o.what == "mask" && k < i))
+                continue;
+            if (Rect{g.x0, g.y0, g.x1, g.y1}.Meets({o.x0, o.y0, o.x1, o.y1}))
+                fault("a glyph at " + std::to_string(g.x0) + "," + std::to_string(g.y0) + " runs into " +
+                      (o.what == "mask" ? std::string("a glyph") : o.what) + " at " + std::to_string(o.x0) +
+                      "," + std::to_string(o.y0));
+        }
+    }
     for (std::size_t i = 0; i < log.drawnBoxes.size(); ++i) {
         const kvo::host::DrawnBox &b = log.drawnBoxes[i];
         const Rect r{b.x0, b.y0, b.x1, b.y1};
@@ -221,6 +271,80 @@ inline std::vector<std::string> Layout_Faults(const Rect &window, const std::str
     return faults;
 }
 
+// What the screen shows right after a redraw: the gap painted into a
+// dimension line for its value, and a plate put under a label of a drawing,
+// have the colour of the ground around them, so that no text stands on a bar
+// of another colour.
+inline std::vector<std::string> Patch_Faults(const Rect &window, const std::string &where) {
+    const kvo::host::HostLog &log = kvo::host::Host_Log();
+    std::vector<std::string> faults;
+    auto in_text = [&](int x, int y) {
+        for (const kvo::host::DrawnText &t : log.drawnTexts)
+            if (x >= t.x0 - 1 && x <= t.x1 + 1 && y >= t.y0 - 1 && y <= t.y1 + 1) return true;
+        return false;
+    };
+    auto inside = [&](int x, int y) {
+        return x >= window.x0 && x <= window.x1 && y >= window.y0 && y <= window.y1;
+    };
+    // Whether any sample beside it, clear of every text, shows the colour.
+    auto ground_has = [&](std::uint32_t rgb, std::initializer_list<std::pair<int, int>> samples) {
+        bool any = false;
+        for (const auto &[x, y] : samples) {
+            if (!inside(x, y) || in_text(x, y)) continue;
+            any = true;
+            if ((kvo::host::Screen_Pixel(x, y) & 0xffffffu) == (rgb & 0xffffffu)) return true;
+        }
+        return !any;
+    };
+    const std::vector<kvo::host::DrawnLine> &lines = log.drawnLines;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const kvo::host::DrawnLine &g = lines[k];
+        if (g.width < 2 || !(g.x0 == g.x1 || g.y0 == g.y1)) continue;
+        bool gap = false;
+        for (std::size_t i = 0; i < k && !gap; ++i) {
+            const kvo::host::DrawnLine &l = lines[i];
+            const bool horizontal = g.y0 == g.y1;
+            const int from = horizontal ? std::min(g.x0, g.x1) : std::min(g.y0, g.y1);
+            const int to = horizontal ? std::max(g.x0, g.x1) : std::max(g.y0, g.y1);
+            const int lfrom = horizontal ? std::min(l.x0, l.x1) : std::min(l.y0, l.y1);
+            const int lto = horizontal ? std::max(l.x0, l.x1) : std::max(l.y0, l.y1);
+            gap = l.width == 1 && l.rgb == 0 && Covers(g, l, from, to) && lfrom < from && lto > to;
+        }
+        // A dimension's gap carries its value.
+        bool value = false;
+        for (const kvo::host::DrawnText &t : log.drawnTexts)
+            value = value || (t.order > g.order && Crosses(g, Text_Rect(t)));
+        if (!gap || !value || !Line_Meets(g, window)) continue;
+        const bool horizontal = g.y0 == g.y1;
+        const int a = horizontal ? std::min(g.x0, g.x1) + 1 : std::min(g.y0, g.y1) + 1;
+        const int b = horizontal ? std::max(g.x0, g.x1) - 1 : std::max(g.y0, g.y1) - 1;
+        const bool ok = horizontal
+                            ? ground_has(g.rgb, {{a, g.y0 - 4}, {a, g.y0 + 4}, {b, g.y0 - 4}, {b, g.y0 + 4}})
+                            : ground_has(g.rgb, {{g.x0 - 4, a}, {g.x0 + 4, a}, {g.x0 - 4, b}, {g.x0 + 4, b}});
+        if (!ok)
+            fault_of(faults, where, "the gap " + Describe(g) + " has another colour than what it lies on");
+    }
+    for (const Owned &o : Last_Owned_Drawings())
+        for (std::size_t i = o.boxes0; i < o.boxes1 && i < log.drawnBoxes.size(); ++i) {
+            const kvo::host::DrawnBox &b = log.drawnBoxes[i];
+            if (b.what != "fill") continue;
+            bool plate = false;
+            for (std::size_t t = o.texts0; t < o.texts1 && !plate; ++t) {
+                const kvo::host::DrawnText &x = log.drawnTexts[t];
+                plate = x.order > b.order && Rect{b.x0, b.y0, b.x1, b.y1}.Holds(Text_Rect(x)) &&
+                        b.x1 - b.x0 <= x.x1 - x.x0 + 4 && b.y1 - b.y0 <= x.y1 - x.y0 + 4;
+            }
+            if (!plate || !inside(b.x0, b.y0)) continue;
+            const std::uint32_t rgb = kvo::host::Screen_Pixel(b.x0, b.y0);
+            const int mx = (b.x0 + b.x1) / 2, my = (b.y0 + b.y1) / 2;
+            if (!ground_has(rgb, {{b.x0 - 2, my}, {b.x1 + 2, my}, {mx, b.y0 - 2}, {mx, b.y1 + 2}}))
+                fault_of(faults, where,
+                         "a label's plate at " + std::to_string(b.x0) + "," + std::to_string(b.y0) +
+                             " has another colour than what it lies on");
+        }
+    return faults;
+}
+
 // Redraws the area with the drawing recorded and returns the faults inside
 // its window.
 inline std::vector<std::string> Check_View_Area(int area, const std::string &where,
@@ -230,11 +354,16 @@ inline std::vector<std::string> Check_View_Area(int area, const std::string &whe
     kvo::host::Record_Drawing(true);
     Redraw_View_Area_Now(area);
     kvo::host::Record_Drawing(false);
+    Unwrap_Draw_Callbacks();
     int x0 = 0, y0 = 0;
     Get_View_Area_Screen_Origin(area, &x0, &y0);
     const ViewArea *a = Get_View_Area(area);
     const Rect window{x0, y0, x0 + (a->x1 - a->x0) - 1, y0 + (a->y1 - a->y0) - 1};
     std::vector<std::string> faults = Layout_Faults(window, where, rules);
+    Last_Owned_Drawings() = Owned_Drawings();
+    if (rules.screenPixels)
+        for (const std::string &f : Patch_Faults(window, where))
+            faults.push_back(f);
     Owned_Drawings().clear();
     return faults;
 }

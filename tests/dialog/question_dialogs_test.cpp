@@ -99,6 +99,25 @@ TEST_F(QuestionDialogs, DialogReopensWhereTheUserLeftIt) {
     EXPECT_EQ(sheet->y0, 307 + 40);
 }
 
+// Escape closes the topmost box wherever the pointer rests, also over its
+// content; the end question opened without a choice ends nothing on OK.
+TEST_F(QuestionDialogs, EscapeWithThePointerOverTheContentBreaks) {
+    const DialogGeometry g = Question_Box_Geometry(NPIXEL_X / 2, NPIXEL_Y / 2, 300, 100);
+    Script_Mouse_Move(g.x0 + 60, g.y0 + 70);
+    Script_Key(27);
+    EXPECT_EQ(Show_Question_Box(1, 300, 100, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+
+    Open_Next_Finish_Without_Choice();
+    Script_Sheet_Press(2);  // OK without a choice: the question stays
+    Script_Click(440, 400); // "beenden ohne zu speichern" (see above)
+    Script_Sheet_Press(2);
+    EXPECT_EQ(Ask_Finish_Editing(), 0);
+    Script_Sheet_Press(2);
+    EXPECT_EQ(Ask_Finish_Editing(), 1) << "the next opening has its first choice again";
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
 void Add_Hint(int area, int x, int *y, void *data) {
     Add_View_Text(area, x, *y, static_cast<const char *>(data), 0x1000, 0, 0);
     *y += 20;

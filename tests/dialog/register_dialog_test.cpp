@@ -31,9 +31,12 @@ struct Seen {
 double storedForce = 30000;
 int storedCount = 4;
 
+void (*onFirstBuild)() = nullptr; // what the page asks of its dialog at its first build
+
 void Build_Scaled(int, int) {
     ++seen.builds;
     seen.pages.push_back(Get_Current_Page());
+    if (seen.builds == 1 && onFirstBuild) onFirstBuild();
     Add_Scaled_Number_Field(10, 30, &storedForce, 0.001, 8, 3, &alwaysEnabledCell);
     seen.shown = storedForce;
     Add_Int_Field(10, 60, &storedCount, 4, &alwaysEnabledCell);
@@ -53,6 +56,7 @@ class RegisterDialogTest : public WidgetTest {
     void SetUp() override {
         WidgetTest::SetUp();
         seen = Seen{};
+        onFirstBuild = nullptr;
         storedForce = 30000;
         storedCount = 4;
         Init_Dialog_Spec(&spec);
@@ -77,6 +81,54 @@ TEST_F(RegisterDialogTest, PresetConfirmEndsAtOnceWithTheChecks) {
     EXPECT_EQ(spec.presetResult, -1) << "taken once";
     EXPECT_EQ(dialogLevel, 0);
     EXPECT_EQ(storedForce, 30000);
+}
+
+// A page may end its dialog (taken after the next button the dialog hands
+// on), have itself built again at once, ask for another page or run the
+// checks of every open level.
+TEST_F(RegisterDialogTest, RequestsOfThePageReachTheDialog) {
+    static int levelsAnswer = -1;
+    struct Case {
+        const char *what;
+        void (*request)();
+        std::vector<int> presses;
+        int result, builds, checks;
+        std::vector<int> pages;
+    } cases[] = {
+        {"confirm", [] { Request_Dialog_Confirm(); }, {kExtraButton}, 1, 1, 3, {0}},
+        {"cancel", [] { Request_Dialog_Cancel(); }, {kExtraButton}, 0, 1, 0, {0}},
+        {"rebuild", [] { Request_Page_Rebuild(); }, {kDialogCancelId}, 0, 2, 0, {0, 0}},
+        {"another page", [] { Select_Page(2); }, {kExtraButton, kDialogCancelId}, 0, 2, 0, {0, 2}},
+        {"a page switched off",
+         [] { Set_Page_Mode(1, 0), Select_Page(1); },
+         {kExtraButton, kDialogCancelId},
+         0,
+         2,
+         0,
+         {0, 0}},
+        {"checks of the open levels",
+         [] { seen.checkAnswer = 7, levelsAnswer = Check_All_Dialog_Levels(); },
+         {kDialogCancelId},
+         0,
+         1,
+         1,
+         {0}},
+    };
+    for (const Case &c : cases) {
+        seen = Seen{};
+        spec.lastPage = 0; // each run opens on the first page
+        onFirstBuild = c.request;
+        for (int id : c.presses)
+            Script_Sheet_Press(id);
+        EXPECT_EQ(Run_Tabbed_Register_Dialog(&spec, 3, pages), c.result) << c.what;
+        EXPECT_EQ(pages[1].mode, c.request == cases[4].request ? 0 : 1) << c.what;
+        pages[1].mode = 1;
+        EXPECT_EQ(seen.builds, c.builds) << c.what;
+        EXPECT_EQ(seen.checks, c.checks) << c.what;
+        EXPECT_EQ(seen.pages, c.pages) << c.what;
+    }
+    EXPECT_EQ(levelsAnswer, 7) << "the refusing check's answer";
+    EXPECT_EQ(Get_Page_Mode(0), -2) << "no dialog open";
 }
 
 TEST_F(RegisterDialogTest, RefusingCheckKeepsTheDialogOpenOneMorePass) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "dialog/view_area.h"
 #include "foundation/memhooks.h"
+#include "host/env.h"
+#include "host/events.h"
 #include "host/sheet_paint.h"
 #include "layout_walk.h"
 #include "support/support.h"
@@ -134,6 +139,85 @@ TEST_F(Remarks, WrappedTextBreaksAtBlanksAndAt311Characters) {
     ASSERT_NE(Get_View_Area(area)->first, nullptr);
     EXPECT_EQ(std::strlen(Get_View_Area(area)->first->text), 311u);
     EXPECT_EQ(y, 30) << "311 + 311 + 78";
+}
+
+} // namespace
+
+namespace {
+
+// The editor's view area on the screen where it opens now (it reopens where
+// it was left): learnt by opening it once and closing it.
+std::pair<int, int> Remarks_Area_Origin() {
+    Script_Sheet_Press(2);
+    KVO_FREE(Edit_Remarks_Text(nullptr, "Vorbemerkungen"));
+    const SheetRecord *sheet = Last_Sheet("Vorbemerkungen");
+    return sheet ? std::pair<int, int>{sheet->x0 + 5, sheet->y0 + 34} : std::pair<int, int>{0, 0};
+}
+
+// The click that ends the typing is the click on the button: it confirms.
+TEST_F(Remarks, TheFirstClickOnConfirmAfterTypingConfirms) {
+    const auto [ox, oy] = Remarks_Area_Origin();
+    Script_Click(ox + 100, oy + 100);
+    Script_Key(373); // Ctrl-End
+    Script_Key('!');
+    Script_Click(ox + 560, oy + 30); // "bestätigen", at once
+    char *kept = Edit_Remarks_Text(KVO_STRDUP("Erste Zeile\n"), "Vorbemerkungen");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_STREQ(kept, "Erste Zeile!\n");
+    KVO_FREE(kept);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
+// Escape ends the typing, and a second Escape closes the editor without
+// keeping what was typed.
+TEST_F(Remarks, EscapeEndsTheTypingThenClosesTheEditor) {
+    const auto [ox, oy] = Remarks_Area_Origin();
+    Script_Click(ox + 100, oy + 100);
+    Script_Key('X');
+    Script_Key(27);
+    Script_Key(27);
+    char *text = KVO_STRDUP("alt\n");
+    char *kept = Edit_Remarks_Text(text, "Vorbemerkungen");
+    EXPECT_EQ(kept, text);
+    EXPECT_STREQ(kept, "alt\n");
+    KVO_FREE(kept);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+}
+
+// The length gauge at the box's foot: none while the text is far from its
+// capacity (a stub of a bar after a line was added looks like a fault of
+// the drawing), a bar once the box is nearly full.
+int pinkSeen = 0;
+void Count_Pink() {
+    // The gauge's RGB(255, 140, 140) as the screen's palette gives it.
+    static const std::uint32_t pink = [] {
+        int r = 0, g = 0, b = 0;
+        pxQCR(Nearest_RGB_Color(255, 140, 140), &r, &g, &b);
+        return static_cast<std::uint32_t>(r << 16 | g << 8 | b);
+    }();
+    int n = 0;
+    for (std::uint32_t p : Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1))
+        n += (p & 0x00ffffffu) == pink;
+    pinkSeen = std::max(pinkSeen, n);
+}
+
+TEST_F(Remarks, TheLengthGaugeShowsOnlyWhenTheBoxIsNearlyFull) {
+    for (const bool nearlyFull : {false, true}) {
+        const auto [ox, oy] = Remarks_Area_Origin();
+        KVOSetClipboardText(std::string(4990, 'x').c_str());
+        Script_Click(ox + 100, oy + 100);
+        Script_Key(373);                  // Ctrl-End
+        Script_Key(nearlyFull ? 22 : 13); // the clipboard pasted, or an empty line added
+        Script_Timer_Tick(100);           // a look at the screen
+        Script_Key(27);
+        Script_Key(27);
+        pinkSeen = 0;
+        const KVOIdleFct previous = KVOSetIdleFct(Count_Pink);
+        KVO_FREE(Edit_Remarks_Text(KVO_STRDUP("Erste Zeile.\n"), "Vorbemerkungen"));
+        KVOSetIdleFct(previous);
+        EXPECT_EQ(pinkSeen > 0, nearlyFull);
+        EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
+    }
 }
 
 } // namespace

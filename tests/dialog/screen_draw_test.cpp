@@ -135,6 +135,37 @@ TEST_F(ScreenDrawing, ArrowAboveAQuarterTurnIsFlippedToTheOtherEnd) {
     EXPECT_TRUE(Has_Call("pxTri 100 125 105 110 95 110"));
 }
 
+TEST_F(ScreenDrawing, PointerHeadAndCurvedArrows) {
+    struct Case {
+        const char *what;
+        void (*draw)();
+        std::vector<std::string> calls;
+    } cases[] = {
+        // L = 36: head 12, half-width 4; the tip 4 beyond the line's far end
+        {"pointer to the right",
+         [] { Draw_Pointer_Arrow(100, 100, 36, "P", 0); },
+         {"pxTkLn 64 100 100 100 2", "pxTri 60 100 72 104 72 96", "pxText 52 100 P"}},
+        {"pointer up the angle",
+         [] { Draw_Pointer_Arrow(100, 100, 36, nullptr, M_PI / 2); },
+         {"pxTkLn 100 136 100 100 2", "pxTri 100 140 104 128 96 128"}},
+        // the base 15 px from the tip, behind it; a half turn flips the side
+        {"head", [] { Draw_Arrow_Head(50, 60, 0); }, {"pxTri 50 60 65 65 65 55"}},
+        {"head turned half", [] { Draw_Arrow_Head(50, 60, M_PI); }, {"pxTri 50 60 35 65 35 55"}},
+        // r = 20, k = 20: the arcs' axes 0.8 r = 16 and r = 20 from (100, 80) to
+        // (100, 120); the head at (100, 80) turned by -10 degrees:
+        // tip (100 - 5 cos 10, 80 - 5 sin 10) = (95.08, 79.13), base 15 further
+        {"curved",
+         [] { Draw_Curved_Arrow(100, 100, 40, 0, "M", 0); },
+         {"pxArc 16 20 100 100 100 80 100 120 1", "pxArc 17 20 100 100 100 80 100 120 1",
+          "pxArc 16 19 100 100 100 80 100 120 1", "pxTri 95 79 108 86 110 76", "pxBTxt 95 79 95 79 18 M"}},
+    };
+    for (const Case &c : cases) {
+        Clear_Calls();
+        c.draw();
+        EXPECT_EQ(Calls(), c.calls) << c.what;
+    }
+}
+
 TEST_F(ScreenDrawing, FillRectangleAndFramedBoxLeaveOutNegativeParts) {
     pxFgc(9);
     Clear_Calls();

@@ -223,6 +223,18 @@ TEST_F(Tables, ColumnIconOpensItsMenu) {
     EXPECT_EQ(Hs(), (std::vector<double>{3, 2, 1}));
     ASSERT_FALSE(Host_Log().menus.empty());
     EXPECT_NE(Host_Log().menus.front().find("Spalte sortieren"), std::string::npos);
+    Build();
+    Script_Click(110, 40);
+    Script_Menu({0, 0}); // "aufsteigend"
+    EXPECT_EQ(Handle_Table_Mouse(table), 1);
+    EXPECT_EQ(Hs(), (std::vector<double>{1, 2, 3}));
+    // A table moved takes its columns along.
+    TableEditor *t = Get_Table_Editor(table);
+    const int x = t->firstColumn->x, y = t->firstColumn->y, right = t->right;
+    Move_Table_Editor(table, t->top + 10, t->left + 20);
+    EXPECT_EQ(t->firstColumn->x, x + 20);
+    EXPECT_EQ(t->firstColumn->y, y + 10);
+    EXPECT_EQ(t->right, right + 20);
 }
 
 TEST_F(Tables, FillSheetWritesTheSeriesOnOk) {

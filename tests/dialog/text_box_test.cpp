@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -220,6 +222,27 @@ TEST_F(TextBoxes, ClipboardCopyCutAndPasteKeepTheirLimits) {
     Handle_Text_Box_Key(s, 3);
     KVOGetClipboardText(clip, sizeof clip);
     EXPECT_STREQ(clip, "1\r\n2\r3");
+}
+
+// Shift with Home or End selects from the caret (or the selection's other
+// end) to the line's start or end; typing then replaces the selection.
+TEST_F(TextBoxes, ShiftWithHomeOrEndSelectsAndTypingReplacesIt) {
+    kvo::host::Script_Key(0, 3); // Shift held, as getkeymask reports it
+    hitkey();
+    getkey();
+    TextBoxState *s = Box("Konsole am Stiel\nzweite\n", 100);
+    s->caret = 8; // before "am"
+    Handle_Text_Box_Key(s, 335);
+    EXPECT_EQ(s->selStart, 8);
+    EXPECT_EQ(s->selEnd, 16) << "to the line's end, before its line feed";
+    Handle_Text_Box_Key(s, 327);
+    EXPECT_EQ(s->selStart, 0) << "from the same anchor back to the line's start";
+    EXPECT_EQ(s->selEnd, 8);
+    kvo::host::Script_Key(0, 0); // Shift let go
+    hitkey();
+    getkey();
+    Handle_Text_Box_Key(s, 'X');
+    EXPECT_EQ(Text(), "Xam Stiel\nzweite\n");
 }
 
 TEST_F(TextBoxes, EmptyBufferGetsItsFinalLineFeed) {

@@ -255,6 +255,27 @@ TEST_F(ViewAreas, RebuildKeepsTheScrollPosition) {
     EXPECT_DOUBLE_EQ(fx, 0.0) << "no horizontal slider";
     Set_View_Area_Scroll_Fraction(area, -1, 7.0);
     EXPECT_EQ(viewAreas[area].scrollY, 600) << "a fraction above 1 acts as 1";
+    // Where the user scrolled the host's area to is kept for the next build.
+    Set_Scrollable_Area_PS(viewAreas[area].hostHandle, 0, 450);
+    Save_View_Area_Scroll_Position(area);
+    EXPECT_EQ(viewAreas[area].scrollY, 450);
+}
+
+TEST_F(ViewAreas, ReshapeMovesTheAreaAndHoldsTheScrollInItsNewRange) {
+    const int area = Create_View_Area(0, 0, 417, 400, 0, 1); // window 400 high
+    Add_View_Rectangle(area, 0, 0, 100, 1000, 0);
+    viewAreas[area].scrollY = 600; // the end of the range 1000 - 400
+    Show_View_Area(area);
+    Reshape_View_Area(area, 10, 20, 427, 820); // 800 high: the range is 200
+    EXPECT_EQ(viewAreas[area].x0, 10);
+    EXPECT_EQ(viewAreas[area].y0, 20);
+    EXPECT_EQ(viewAreas[area].y1, 820);
+    const kvo::host::SheetItem *host = Host_Item(viewAreas[area].hostHandle);
+    EXPECT_EQ(host->x0, 10);
+    EXPECT_EQ(host->y1, 820);
+    int x = -1, y = -1;
+    Inquire_Scrollable_Area_PS(viewAreas[area].hostHandle, &x, &y);
+    EXPECT_EQ(y, 200);
 }
 
 TEST_F(ViewAreas, ShowSwitchesTheSlidersByTheContent) {

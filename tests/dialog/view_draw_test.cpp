@@ -8,6 +8,7 @@
 
 #include "dialog/text_box.h"
 #include "dialog/view_area.h"
+#include "foundation/text.h"
 #include "host/printlayout.h"
 #include "toolkit_fixture.h"
 
@@ -58,6 +59,11 @@ TEST_F(ViewDrawing, TextFieldShowsItsVisibleWidth) {
     Set_Text_Field_Visible_Width(area, 10);
     Draw();
     EXPECT_TRUE(Has_Call("pxText 110 70 Stahlbeton"));
+    // The width of the first characters is that of the shorter text alone.
+    Pop_RFont(0x1000);
+    EXPECT_EQ(Get_Text_Prefix_Width(text, 10), Get_Text_Width_In_Font("Stahlbeton", 0x1000));
+    EXPECT_EQ(Get_Text_Prefix_Width(text, 0), 0);
+    Push_RFont();
 }
 
 TEST_F(ViewDrawing, DisabledFieldShowsItsDisabledTextInGreyWithoutBox) {
@@ -73,6 +79,22 @@ TEST_F(ViewDrawing, DisabledFieldShowsItsDisabledTextInGreyWithoutBox) {
     const int text = Find_Call("pxText 110 70 entfaellt");
     ASSERT_GT(text, 0);
     EXPECT_EQ(Calls()[static_cast<size_t>(text - 1)], Ints("pxFgc", {View_Grey()}));
+}
+
+TEST_F(ViewDrawing, ToggleImagesReplaceTheGlyphs) {
+    static const TreeViewImage on{1}, off{2};
+    int checked = 1, unchecked = 0, enabled = 1;
+    Add_View_Check_Box(area, 100, 50, "ein", 0x1000, 9, &checked, &enabled);
+    Set_Toggle_Images(area, &on, &off);
+    Add_View_Check_Box(area, 100, 80, "aus", 0x1000, 9, &unchecked, &enabled);
+    Set_Toggle_Images(area, &on, &off);
+    Add_View_Text(area, 100, 110, "Text", 0x1000, 9, 0);
+    Set_Toggle_Images(area, &on, &off); // not a toggle: nothing to set
+    Draw();
+    // 13 left of and 3 above the text's start (110, 70) and (110, 100)
+    EXPECT_TRUE(Has_Call("Draw_TreeViewImage 97 67 9 1"));
+    EXPECT_TRUE(Has_Call("Draw_TreeViewImage 97 97 9 2"));
+    EXPECT_EQ(Count_Prefix("pxMask"), 0) << "no glyph";
 }
 
 TEST_F(ViewDrawing, CheckBoxAndRadioGlyphsSitLeftOfTheirText) {

@@ -164,6 +164,49 @@ TEST_F(ViewEvents, ShortKeysStoreTheirValueOnlyWithATarget) {
     EXPECT_EQ(Run_View_Area_Events(area), 1);
     EXPECT_EQ(target, 9);
     EXPECT_EQ(hitkey(), -1) << "the key was taken";
+    // Return and F1 the same way, each with the value of its own target.
+    sheetShortKeys = {1, 1, 1, 0};
+    int enter = 0, help = 0;
+    Set_View_Area_Enter_Target(area, 3, &enter);
+    Set_View_Area_Help_Target(area, 4, &help);
+    struct Case {
+        int key;
+        const int *target;
+        int value;
+    } cases[] = {{13, &enter, 3}, {KVO_KEY_F1, &help, 4}};
+    for (const Case &c : cases) {
+        Rest_At(100, 100);
+        Script_Key(c.key);
+        EXPECT_EQ(Run_View_Area_Events(area), 1) << c.key;
+        EXPECT_EQ(*c.target, c.value) << c.key;
+    }
+}
+
+// The mouse wait ends on a right press only where the area asks for it, when
+// a stop flag is set, or when the mouse leaves the region the area watches.
+TEST_F(ViewEvents, TheMouseWaitEndsWhereTheAreaSaysSo) {
+    Add_View_Text(area, 10, 20, "Seite", 0, 0, 0);
+    Show_View_Area(area);
+    Set_View_Area_Exit_On_Right_Button(area, 1);
+    Rest_At(100, 100);
+    Script_Mouse_Down(100, 100, 2);
+    Script_Mouse_Up(100, 100, 2);
+    Wait_View_Area_Mouse(area);
+    EXPECT_EQ(M_RIGHT, 1);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 1u) << "the release is left";
+    Script_End();
+    Script_Begin();
+    Set_View_Area_Exit_On_Right_Button(area, 0);
+    int stop = 1;
+    Set_View_Area_Stop_Flag(area, &stop);
+    Wait_View_Area_Mouse(area);
+    Set_View_Area_Stop_Flag(area, nullptr);
+    // Within the window but outside the watched region (0, 0)-(50, 50): at once.
+    Set_View_Area_Hover_Region(area, 0, 0, 50, 50);
+    M_RIGHT = 0;
+    Rest_At(300, 200);
+    Wait_View_Area_Mouse(area);
+    EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
 }
 
 TEST_F(ViewEvents, LeavingAFieldWithAKeyEditsTheNextFieldAfterScrollingItIntoView) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialog/grade_fake.h"
 #include "dialog/widgets/factor_table.h"
@@ -135,6 +138,27 @@ TEST_F(WidgetTest, DrawTransformMapsWorldToAreaAndBack) {
 }
 
 TEST_F(WidgetTest, FiguresAddTheirItems) {
+    Set_Draw_Transform(0, 0, 0, 2);
+    EXPECT_EQ(Get_Draw_Scale(), 2);
+    EXPECT_DOUBLE_EQ(Get_Pixel_Distance(0, 0, 3, 4), 10) << "5 world units of 2 pixels";
+    Draw_World_Circle(0, 0, 10);
+    EXPECT_EQ(Items(kItemLine).size(), 72u) << "chords of 5 degrees";
+    // A dimension along x of 100 world units, its x given in pixels (mode 1):
+    // the line 5 px beyond both ends, the ends from 5 px above to h = 20 below.
+    struct Line {
+        int x0, y0, x1, y1;
+        bool operator==(const Line &) const = default;
+    };
+    for (int mode : {1, 2}) {
+        Clear_View_Area(area);
+        Draw_World_Dimension(mode, 0, 0, mode == 1 ? 200 : 100, 0, 20);
+        std::vector<Line> lines;
+        for (const ViewItem *i : Items(kItemLine))
+            lines.push_back({i->x0, i->y0, i->x1, i->y1});
+        EXPECT_EQ(lines, (std::vector<Line>{{-5, 0, 205, 0}, {0, -5, 0, 20}, {200, -5, 200, 20}})) << mode;
+    }
+    Set_Draw_Transform(0, 0, 0, 1);
+    Clear_View_Area(area);
     Draw_World_Arc(0, 0, 100, 0, 12 * std::numbers::pi / 180);
     EXPECT_EQ(Items(kItemLine).size(), 2u) << "points at 0, 5 and 10 degrees";
     Clear_View_Area(area);
@@ -190,6 +214,122 @@ TEST_F(WidgetTest, LabelsPlaceThemselvesByTheirWidth) {
     EXPECT_EQ(Add_Label(0, 0, "abc", nullptr), 0) << "no area, nothing added";
 }
 
+// The other label kinds by their widths (the text in its font and the
+// kind's margins) and where their texts stand; y 50 is the baseline.
+TEST_F(WidgetTest, LabelKindsTakeTheirWidthsAndPlaces) {
+    auto W = [](const char *text, int font = 4096) { return Get_Text_Width_In_Font(text, font); };
+    struct Text {
+        std::string text;
+        int x0, y0;
+    };
+    struct Case {
+        const char *what;
+        std::function<int()> add;
+        int width;
+        std::vector<Text> texts; // the texts added, in order
+        int lines = 0, rectangles = 0;
+    } cases[] = {
+        {"formatted",
+         [] { return Add_Formatted_Label(5, 50, "%d cm", 12); },
+         W("12 cm") + 3,
+         {{"12 cm", 5, 50}}},
+        {"formatted caption",
+         [] { return Add_Formatted_Caption(5, 50, "%s!", "ab"); },
+         W("ab!") + 5,
+         {{"ab!", 5, 50}}},
+        // the area is 400 wide: centred on 200
+        {"centred in the area",
+         [] { return Add_Area_Centred_Label(50, "abcde", nullptr); },
+         W("abcde") + 3,
+         {{"abcde", 200 - (W("abcde") + 4) / 2, 50}}},
+        // right-aligned (1) on 200 and hung from y (0: 9 down); the index 1 lower
+        {"aligned with index",
+         [] { return Add_Aligned_Indexed_Label(200, 50, "f", "ck", 0, 1, nullptr); },
+         W("f") + 3 + W("ck", 4098) + 4,
+         {{"f", 200 - (W("f") + 3 + W("ck", 4098) + 4), 59}, {"ck", 200 - (W("ck", 4098) + 4) + 1, 60}}},
+        // bold: 2 more for each part, the fonts measured without the style
+        {"bold with index",
+         [] { return Add_Bold_Indexed_Label(0, 50, "f", "ck", nullptr); },
+         W("f") + 5 + W("ck", 4098) + 6,
+         {{"f", 0, 50}, {"ck", W("f") + 1, 51}}},
+        {"with exponent",
+         [] { return Add_Indexed_Label_with_Exponent(10, 50, "m", "", "2", nullptr); },
+         W("m") + 3 + W("2", 4098) + 3,
+         {{"m", 10, 50}, {"2", 10 + W("m") + 3, 45}}},
+        {"bold index font",
+         [] { return Add_Bold_Index_Label(0, 50, "ck", nullptr); },
+         W("ck", 4098) + 5,
+         {{"ck", 0, 50}}},
+        {"underlined",
+         [] { return Add_Underlined_Label(10, 50, "abc", nullptr); },
+         W("abc") + 7,
+         {{"abc", 10, 50}},
+         1},
+        {"boxed",
+         [] { return Add_Boxed_Label(10, 50, "abc", nullptr); },
+         W("abc") + 3 + 6,
+         {{"abc", 10, 50}},
+         0,
+         1},
+        {"boxed caption",
+         [] { return Add_Boxed_Caption(10, 50, "abc", nullptr); },
+         W("abc") + 5 + 6,
+         {{"abc", 10, 50}},
+         0,
+         1},
+    };
+    for (const Case &c : cases) {
+        Begin_Widget_Area(area);
+        widgetFontFlags = 4096;
+        const ViewItem *before = Last_Item();
+        EXPECT_EQ(c.add(), c.width) << c.what;
+        EXPECT_EQ(widgetFontFlags, 4096) << c.what << ": the font flags set back";
+        std::vector<const ViewItem *> texts;
+        int lines = 0, rectangles = 0;
+        for (const ViewItem *i = before ? before->next : Get_View_Area(area)->first; i; i = i->next) {
+            if (i->type == kItemText) texts.push_back(i);
+            lines += i->type == kItemLine;
+            rectangles += i->type == kItemRectangle;
+        }
+        ASSERT_EQ(texts.size(), c.texts.size()) << c.what;
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            EXPECT_STREQ(texts[k]->text, c.texts[k].text.c_str()) << c.what;
+            EXPECT_EQ(texts[k]->x0, c.texts[k].x0) << c.what << " " << c.texts[k].text;
+            EXPECT_EQ(texts[k]->y0, c.texts[k].y0) << c.what << " " << c.texts[k].text;
+        }
+        EXPECT_EQ(lines, c.lines) << c.what;
+        EXPECT_EQ(rectangles, c.rectangles) << c.what;
+    }
+}
+
+// Number fields with a label, a symbol or a colour of their own: the field
+// follows its label, and the value is shown scaled by the factor.
+TEST_F(WidgetTest, NumberFieldsWithLabelsSymbolsAndColours) {
+    auto W = [](const char *text, int font = 4096) { return Get_Text_Width_In_Font(text, font); };
+    auto field = [&] {
+        const ViewItem *f = nullptr;
+        for (const ViewItem *i = Get_View_Area(area)->first; i; i = i->next)
+            if (i->type == kItemNumberField) f = i;
+        return f;
+    };
+    double value = 0.25;
+    const int saved = widgetTextColour;
+    Add_Coloured_Number_Field(0, 20, &value, 8, 2, 5, &alwaysEnabledCell);
+    EXPECT_EQ(field()->colour, 5);
+    EXPECT_EQ(widgetTextColour, saved);
+    // "b =" and 6 pixels, then the field of 79
+    const int labelled = Add_Labelled_Number_Field(0, 40, "b =", &value, 8, 2, "", &alwaysEnabledCell);
+    EXPECT_EQ(labelled, W("b =") + 6 + 79);
+    EXPECT_EQ(Items(kItemText).back()->colour, widgetTextColour);
+    int off = 0;
+    Add_Labelled_Number_Field(0, 60, "b =", &value, 8, 2, "", &off);
+    EXPECT_EQ(Items(kItemText).back()->colour, Widget_Grey()) << "a field that is off has a grey label";
+    // f with the index ck, 3 pixels, the field showing 0.25 m as 25 cm
+    const int indexed = Add_Indexed_Number_Field(0, 80, "f", "ck", &value, 100, 8, 2, "", &alwaysEnabledCell);
+    EXPECT_EQ(indexed, W("f") + 3 + W("ck", 4098) + 4 + 3 + 79);
+    EXPECT_DOUBLE_EQ(*field()->number, 25);
+}
+
 TEST_F(WidgetTest, PaddedTextFieldsCutOrPadTheBuffer) {
     char shortText[8] = "ab";
     Add_Padded_Text_Field(0, 20, shortText, 5, &alwaysEnabledCell);
@@ -199,6 +339,11 @@ TEST_F(WidgetTest, PaddedTextFieldsCutOrPadTheBuffer) {
     EXPECT_STREQ(longText, "abcde");
     EXPECT_EQ(Last_Item()->type, kItemTextField);
     EXPECT_EQ(lastWidgetBox.x1, 5 * 8 + 16);
+    // Sized: padded to the longer of length and visible width, showing the visible width.
+    char sized[16] = "abc";
+    EXPECT_EQ(Add_Sized_Text_Field(0, 20, sized, 4, 8, &alwaysEnabledCell), 8 * 8 + 19);
+    EXPECT_STREQ(sized, "abc     ");
+    EXPECT_EQ(Last_Item()->y1, 8);
 }
 
 TEST_F(WidgetTest, RadioTextIsBoldOnlyWhileEnabledAndChosen) {
@@ -333,6 +478,52 @@ TEST_F(WidgetTest, LightweightRowAddsDensityAndFactorRows) {
     Free_Grade_List(list);
 }
 
+// A grade row: its caption, the grade list 75 further on; the free steel
+// grade adds its parameters, as a panel or, in the other mode, as a link.
+TEST_F(WidgetTest, GradeRowsCaptionTheirListsAndOpenTheFreeSteel) {
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (const ViewItem *i : Items(kItemText))
+            out.emplace_back(i->text);
+        return out;
+    };
+    GradeList *concrete = Make_Concrete_Grade_List(1, 2);
+    int index = 6;
+    EXPECT_EQ(Add_Concrete_Grade_Row(20, 30, concrete, &index), 0);
+    EXPECT_EQ(texts(), std::vector<std::string>{"Betongüte"_cp});
+    ASSERT_EQ(Items(kItemChoiceList).size(), 1u);
+    EXPECT_EQ(Items(kItemChoiceList)[0]->x0, 20 + 75 + 7);
+    Clear_View_Area(area);
+    ConcreteGradeRecord record{};
+    kvo::test::Install_Fake_Grade_Functions();
+    kvo::test::Fake_Init_Concrete(&record, 3, 1, 1800);
+    int lightweight = Find_Grade_Entry(concrete, 8, kGradeLightweight);
+    EXPECT_EQ(Add_Concrete_Grade_Row_with_Parameters(area, 20, 30, &record, concrete, &lightweight), 23)
+        << "the lightweight grade's density row";
+    EXPECT_EQ(texts().front(), "Betongüte"_cp);
+    Free_Grade_List(concrete);
+
+    GradeList *steel = Make_Steel_Grade_List(2);
+    SteelGradeRecord bars{};
+    int grade = 4; // B500A
+    Clear_View_Area(area);
+    EXPECT_EQ(Add_Steel_Grade_Row(20, 30, steel, &grade), 0);
+    EXPECT_EQ(texts(), std::vector<std::string>{"Stahlgüte"_cp});
+    Clear_View_Area(area);
+    EXPECT_EQ(Add_Steel_Grade_Row_with_Parameters(area, 20, 30, &bars, steel, &grade), 0) << "no parameters";
+    int free = 7;
+    Set_Material_Panel_Mode(1);
+    Clear_View_Area(area);
+    EXPECT_EQ(Add_Steel_Grade_Row_with_Parameters(area, 20, 30, &bars, steel, &free), 23);
+    EXPECT_EQ(texts().back(), "-> Stahlparameter definieren");
+    EXPECT_EQ(Items(kItemText).back()->y0, 30 + 23);
+    Set_Material_Panel_Mode(0);
+    Clear_View_Area(area);
+    EXPECT_GT(Add_Steel_Grade_Row_with_Parameters(area, 20, 30, &bars, steel, &free), 23)
+        << "the whole panel";
+    Free_Grade_List(steel);
+}
+
 TEST_F(WidgetTest, FactorTableLaysOutItsColumns) {
     FactorTable table{};
     Init_Factor_Table(&table, 4);
@@ -349,8 +540,34 @@ TEST_F(WidgetTest, FactorTableLaysOutItsColumns) {
         if (std::string(i->text) == "Eigengewicht" || std::string(i->text) == "Wind")
             nameRows.push_back(i->y0);
     EXPECT_EQ(nameRows, (std::vector<int>{100, 118}));
+    // The heads are underlined 9 above the baseline to the end of the last
+    // column: 8 + 3 (63 + 5) = 212 for the table, 144 + 63 + 5 = 212 for the columns.
+    auto underline = [&] {
+        const std::vector<const ViewItem *> lines = Items(kItemLine);
+        return lines.empty() ? std::pair<int, int>{-1, -1}
+                             : std::pair<int, int>{lines.back()->x1, lines.back()->y0};
+    };
+    Clear_View_Area(area);
+    Draw_Factor_Table_Head(10, 60, &table);
+    EXPECT_EQ(underline(), (std::pair<int, int>{10 + 212, 51}));
+    EXPECT_EQ(widgetFontFlags, 4096);
+    Clear_View_Area(area);
+    Draw_Factor_Head(10, 60, table.count, table.columns);
+    EXPECT_EQ(underline(), (std::pair<int, int>{10 + 212, 51}));
+    Clear_View_Area(area);
+    Draw_Factor_Head(10, 60, 0, table.columns);
+    EXPECT_TRUE(Items(kItemLine).empty()) << "no column, no underline";
     Free_Factor_Table(&table);
     EXPECT_EQ(table.columns, nullptr);
+    // Columns of the caller's own: the table uses them, emptied.
+    FactorColumn *own = nullptr;
+    Init_Factor_Columns(&table, 2, &own);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(table.columns, own);
+    EXPECT_EQ(table.count, 0);
+    Append_Factor_Column(&table, "Schnee", "\xE2", "S", "", 6, 63, 5);
+    EXPECT_STREQ(own[0].name, "Schnee");
+    Free_Factor_Table(&table);
 }
 
 } // namespace

@@ -86,9 +86,37 @@ TEST_F(Backups, NamesAndWritesThroughTheWriter) {
     EXPECT_EQ(Compare_Record_With_Temporary_Backup(), 1);
     EXPECT_EQ(Read_Temporary_Backup_With(&Read_Record), 0);
     EXPECT_EQ(record, "Konsole B=30");
+    // The calculation backup and any other file through the same reader and writer.
+    record = "Konsole B=40";
+    EXPECT_EQ(Write_Backup_To(dir.file("other.bak").c_str()), 0);
+    EXPECT_EQ(Read_File(dir.file("other.bak")), "Konsole B=40");
+    EXPECT_EQ(Write_Backup_To(nullptr), 1);
+    EXPECT_EQ(Read_Calculation_Backup_With(&Read_Record), 0);
+    EXPECT_EQ(record, "Konsole B=30");
+    EXPECT_EQ(Read_File_With(&Read_Record, dir.file("other.bak").c_str()), 0);
+    EXPECT_EQ(record, "Konsole B=40");
+    EXPECT_EQ(Read_File_With(&Read_Record, nullptr), 1);
+    EXPECT_EQ(Remove_Calculation_Backup(), 0);
+    EXPECT_FALSE(File_Exists(Get_Calculation_Backup_Name()));
+    EXPECT_TRUE(File_Exists(temporary));
     EXPECT_EQ(Remove_All_Backups(), 0);
     EXPECT_FALSE(File_Exists(temporary));
     EXPECT_FALSE(File_Exists(Get_Comparison_File_Name()));
+
+    // Names in a folder: the data and second file lie there too.
+    ASSERT_EQ(Set_Backup_Names_In(&Read_Record, &Write_Record, (dir.path() + "/").c_str(), "pos_02",
+                                  "pos_02.INP", "pos_02.KOP"),
+              0);
+    EXPECT_EQ(std::string(Get_Temporary_Backup_Name()), dir.path() + "/pos_02.bak");
+    record = "Konsole B=30";
+    EXPECT_EQ(Compare_Record_With_Data_File(), 1) << "no pos_02.INP there";
+    Write_File(dir.file("pos_02.INP"), "Konsole B=30");
+    EXPECT_EQ(Compare_Record_With_Data_File(), 0);
+    EXPECT_EQ(Write_Calculation_Backup(), 0);
+    EXPECT_EQ(Compare_Record_With_Calculation_Backup(), 1) << "its second file is missing";
+    Write_File(dir.file("pos_02.KOP"), "");
+    EXPECT_EQ(Compare_Record_With_Calculation_Backup(), 0);
+    Remove_All_Backups();
 
     // A name beyond 287 characters sets none, and nothing is written.
     const std::string longName(300, 'n');
@@ -184,7 +212,9 @@ TEST_F(Backups, SwitchedOffOnlyTheBackupOperationsRest) {
     EXPECT_EQ(Read_Temporary_Backup_With(&Read_Record), 1);
     EXPECT_EQ(Remove_Temporary_Backup(), 1);
     EXPECT_TRUE(File_Exists(temporary));
-    EXPECT_EQ(File_Exists(temporary.c_str()), 1);
+    EXPECT_EQ(::File_Exists(temporary.c_str()), 1);
+    EXPECT_EQ(::File_Exists(dir.file("none").c_str()), 0);
+    EXPECT_EQ(::File_Exists(nullptr), 0);
     EXPECT_EQ(Compare_Files(temporary.c_str(), temporary.c_str()), 0);
     EXPECT_EQ(Compare_Record_With_Data_File(), 1); // B=50 against B=30
     EXPECT_EQ(Copy_Text_File(dir.file("copy.txt").c_str(), temporary.c_str()), 0);

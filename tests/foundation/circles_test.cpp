@@ -134,6 +134,11 @@ TEST(CircleLines, SegmentsAndRays) {
         double ox[2] = {9, 9}, oy[2] = {9, 9};
         EXPECT_EQ(Intersect_Segment_Circle(0, 0, 1, c.xs, c.ys, c.includeEnds, ox, oy), c.count) << c.what;
         EXPECT_NEAR(ox[0], c.x0, 1e-12) << c.what;
+        if (c.includeEnds) {
+            double ex[2] = {9, 9}, ey[2] = {9, 9};
+            EXPECT_EQ(Intersect_Segment_Circle_With_Ends(0, 0, 1, c.xs, c.ys, ex, ey), c.count) << c.what;
+            EXPECT_NEAR(ex[0], c.x0, 1e-12) << c.what;
+        }
     }
     double ox[2], oy[2];
     const double xr[2] = {-5, -4}, yr[2] = {0, 0};

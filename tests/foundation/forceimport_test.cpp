@@ -541,6 +541,10 @@ TEST_F(ForceImportTest, MultiCutResultsWithTheirObjectsAndCounts) {
     EXPECT_EQ(Import_BeamCutMultiResults0(nullptr, 1, 2, 3, 4, 11, nullptr), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Import_BeamCutMultiResults0: n=11 ? to much :-(\n");
     EXPECT_EQ(Import_BeamCutMultiResults0(nullptr, 1, 2, 3, 4, 0, nullptr), 0);
+    // Asking for the component is the same import without one chosen before.
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Import_Beam_Cut_Results_Asking(1, 2, 3, 4, 11, nullptr), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Import_BeamCutMultiResults0: n=11 ? to much :-(\n");
 }
 
 } // namespace

@@ -109,6 +109,12 @@ struct Driver {
             return QTest::keyClick(W(), static_cast<char>(key));
         }
     }
+    // A key with modifiers: the host's code and shift state for the
+    // recorder, the Qt key and modifiers for the window.
+    void Chord(int hostKey, int mask, Qt::Key qtKey, Qt::KeyboardModifiers mods) {
+        if (backend == Backend::Recorder) return Script_Key(hostKey, mask);
+        QTest::keyClick(W(), qtKey, mods);
+    }
     void Type(const std::string &text) {
         for (char c : text)
             Key(static_cast<unsigned char>(c));
@@ -244,6 +250,16 @@ struct Case {
 
 class Conformance : public ::testing::TestWithParam<Backend> {};
 
+// Pixels of one colour in a rectangle of the host screen.
+int Pixels_Of(std::uint32_t rgb, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (std::uint32_t p : Screen_Rectangle_Pixels(x0, y0, x1, y1))
+        n += (p & 0x00ffffffu) == rgb;
+    return n;
+}
+int selectionSeen = -1;
+std::string Screenshot_Path(const char *name);
+
 int sometimes = 0, always = 0;
 
 // The handle of the test sheet's number field and its step keys on the screen.
@@ -330,6 +346,20 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .act = [](Driver &d) { d.Key(kSheetKeyEscape); },
          .run = [] { return Edit_Prop_Sheet(); },
          .answer = 1},
+        {.name = "Escape left pending by the program's own wait cancels the sheet when its loop starts",
+         .act =
+             [](Driver &d) {
+                 d.Key(kSheetKeyEscape);
+                 d.Click(560, 470); // OK, which a lost Escape would leave to answer
+             },
+         .run =
+             [] {
+                 int record[KVO_MESSAGE_WORDS];
+                 InitKVOMessage(record);
+                 GetKVOMessage(KVO_MSG_KEY, record);
+                 return Edit_Prop_Sheet();
+             },
+         .answer = 1},
         {.name = "F1 opens the sheet's help, Escape then cancels",
          .act =
              [](Driver &d) {
@@ -388,6 +418,42 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
                  EXPECT_DOUBLE_EQ(sheet.value, 2.75);
                  EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
              }},
+        {.name = "the number editor shows at once and a move of the pointer leaves it open",
+         .act =
+             [](Driver &d) {
+                 selectionSeen = -1;
+                 d.Move(205, 205);
+                 if (d.backend == Backend::Window) {
+                     // Looked at while the editor waits, before any key.
+                     QTimer::singleShot(100, [&d] {
+                         selectionSeen = Pixels_Of(0x99ccffu, 201, 201, 280, 219);
+                         // A person looks at the open editor once: frame, selection, caret.
+                         window::Grab_Window_Png(Screenshot_Path("number_editor_open.png"));
+                         d.Type("7");
+                         d.Key(kSheetKeyReturn);
+                     });
+                     return;
+                 }
+                 d.Type("7");
+                 d.Key(kSheetKeyReturn);
+             },
+         .run = [] { return Short_Edit_Float(200, 200, "%.1f", &edited); },
+         .answer = kSheetKeyReturn,
+         .check =
+             [] {
+                 EXPECT_DOUBLE_EQ(edited, 7.0);
+                 if (window::Window_Open()) EXPECT_GT(selectionSeen, 0) << "the value shown selected";
+             }},
+        {.name = "the text editor shows at once and a move of the pointer leaves it open",
+         .act =
+             [](Driver &d) {
+                 d.Move(205, 205);
+                 d.Type("Kragen");
+                 d.Key(9);
+             },
+         .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
+         .answer = 9,
+         .check = [] { EXPECT_STREQ(editedText, "Kragen"); }},
         {.name = "typing ahead into the number editor",
          .act =
              [](Driver &d) {
@@ -416,6 +482,53 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
          .answer = 9,
          .check = [] { EXPECT_STREQ(editedText, "Stuetz"); }},
+        {.name = "the text editor's clipboard keys: Ctrl+A, Ctrl+C, End, Shift+Insert",
+         .act =
+             [](Driver &d) {
+                 d.Chord(1, 4, Qt::Key_A, Qt::ControlModifier);
+                 d.Chord(3, 4, Qt::Key_C, Qt::ControlModifier);
+                 d.Chord(KVO_KEY_END, 0, Qt::Key_End, Qt::NoModifier);
+                 d.Chord(22, 3, Qt::Key_Insert, Qt::ShiftModifier);
+                 d.Chord(22, 4, Qt::Key_V, Qt::ControlModifier);
+                 d.Key(9);
+             },
+         .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
+         .answer = 9,
+         .check =
+             [] {
+                 EXPECT_STREQ(editedText, "altaltalt");
+                 char clip[16] = {};
+                 KVOGetClipboardText(clip, sizeof clip);
+                 EXPECT_STREQ(clip, "alt");
+             }},
+        {.name = "Shift+Home selects back to the start and typing replaces the selection",
+         .act =
+             [](Driver &d) {
+                 d.Chord(KVO_KEY_END, 0, Qt::Key_End, Qt::NoModifier);
+                 d.Chord(KVO_KEY_LEFT, 0, Qt::Key_Left, Qt::NoModifier);
+                 d.Chord(KVO_KEY_HOME, 3, Qt::Key_Home, Qt::ShiftModifier);
+                 d.Type("k");
+                 d.Key(kSheetKeyReturn);
+             },
+         .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
+         .answer = kSheetKeyReturn,
+         .check = [] { EXPECT_STREQ(editedText, "kt"); }},
+        {.name = "a text longer than its field stops at the limit and the editor says so",
+         .act =
+             [](Driver &d) {
+                 d.Type("Konsolenkopf");
+                 d.Key(kSheetKeyReturn);
+             },
+         .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
+         .answer = kSheetKeyReturn,
+         .check =
+             [] {
+                 EXPECT_STREQ(editedText, "Konsolenko");
+                 const auto &calls = Host_Log().serviceCalls;
+                 EXPECT_TRUE(std::find(calls.begin(), calls.end(),
+                                       "line editor: H\x94"
+                                       "chstens 10 Zeichen") != calls.end());
+             }},
         {.name = "the file dialog returns the name",
          .act = [newFile](Driver &d) { d.File(newFile); },
          .run =
@@ -742,6 +855,33 @@ TEST(Window, TurnedTextsAndFillPatternsShowTheirPixels) {
     EXPECT_TRUE(Screen_Rgb() == expected) << "the framebuffer differs between the backends";
     EXPECT_TRUE(Grab_Rgb() == expected) << "the window shows another picture";
     window.End();
+}
+
+// A slider with nothing to scroll is no bar: the window's own scroll bar
+// stays the only one beside the page.
+TEST(Window, ASliderWithNothingToScrollIsNotDrawn) {
+    for (Backend b : {Backend::Recorder, Backend::Window}) {
+        SCOPED_TRACE(Name(b));
+        Driver d(b);
+        d.Begin();
+        TestSheet sheet;
+        sheet.Define();
+        const SheetItem *slider = nullptr;
+        for (const SheetItem &item : Top_Sheet()->items)
+            if (item.kind == SheetItemKind::VSlider) slider = &item;
+        ASSERT_NE(slider, nullptr);
+        const SheetItemBox box = Sheet_Item_Box(*Top_Sheet(), *slider);
+        const auto shades = [&] {
+            std::vector<std::uint32_t> p = Screen_Rectangle_Pixels(box.x0, box.y0, box.x1, box.y1);
+            std::sort(p.begin(), p.end());
+            return std::unique(p.begin(), p.end()) - p.begin();
+        };
+        EXPECT_GT(shades(), 1) << "content taller than the area: track and thumb";
+        Change_Activity_PS(slider->handle, -1);
+        EXPECT_EQ(shades(), 1) << "nothing to scroll: the bare face";
+        if (b == Backend::Window) EXPECT_EQ(Grab_Rgb(), Screen_Rgb());
+        d.End();
+    }
 }
 
 TEST(Window, TheWindowFollowsItsSizeLimits) {

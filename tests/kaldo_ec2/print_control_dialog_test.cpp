@@ -177,8 +177,8 @@ TEST_F(PrintControlSheet, ThePageCountsTheLinesTheReportPrints) {
     };
     const Case cases[] = {
         {nullptr, "(0 Zeilen)"},
-        {"Eine Zeile ohne Zeilenende", "(1 Zeilen)"},
-        {"Eine Zeile.\n", "(1 Zeilen)"},
+        {"Eine Zeile ohne Zeilenende", "(1 Zeile)"},
+        {"Eine Zeile.\n", "(1 Zeile)"},
         {"Erste\n\nDritte\n", "(3 Zeilen)"},
         {"Erste\nZweite\n\n\n", "(2 Zeilen)"},
     };

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "host/cp850.h"
@@ -143,11 +144,14 @@ TEST_F(Anchorage, GermanAnnexTwoThirdsAtTheDirectSupport) {
     EXPECT_NE(text.find(" und D < 15╬/.╬rî╬\\s,h╬r = 21.0 cm"_cp), std::string::npos);
     // Bent into the column, c = 5.8 cm > 50 mm and > 3 phi: 15 phi = 21.0 cm (NA-DE Table 8.1DE).
     EXPECT_DOUBLE_EQ(model.reqRollerMainTie, 21.0);
-    // Lap with the column bars: rho = 4.0 / 6.2832 = 0.6366, 14 mm small, 20 mm large:
-    // alpha_6 = 0.3634 * 2.0 + 0.6366 * 1.4 = 1.62.
+    // Lap with the column bars: the whole tie is lapped in one section, a tie of
+    // 14 mm takes alpha_6 = 1.4 (Table 8.3DE), whatever the column bars of 20 mm.
     // (A line break of the paragraph text starts the next line with a blank.)
-    EXPECT_NE(text.find(", î╬\\s,h╬r = 14 mm, î╬\\so╬r = 20 mm:\n   ║╬\\i╬r = ║╬\\1╬r╬/.╬r║╬\\6╬r = 1.62"_cp),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            "Abminderungsbeiwert für ╦╬\\1╬r = 100 % (alle Stäbe in einem Schnitt gestoßen), "
+            "î╬\\s,h╬r = 14 mm:\n   ║╬\\i╬r = ║╬\\1╬r╬/.╬r║╬\\6╬r = 1.40, ║╬\\1╬r = 1, ║╬\\6╬r = 1.40"_cp),
+        std::string::npos)
         << text;
 
     // A cover with c_v,v + phi_sv = 3.0 + 0.8 = 3.8 < 3 phi = 4.2: no loop reduction.
@@ -156,6 +160,52 @@ TEST_F(Anchorage, GermanAnnexTwoThirdsAtTheDirectSupport) {
     EXPECT_NE(plain.find("  mit min c < 3╬/.╬rî╬\\s,h╬r = 4.2 cm"_cp), std::string::npos) << plain;
     // l_b = 1.0 * 59.0053 * 0.649612 = 38.331; 2/3 -> 25.554 -> 25.6 cm.
     EXPECT_DOUBLE_EQ(model.reqAnchorMainTieCorbel, 25.6);
+}
+
+// The lap of the tie with the column bars takes alpha_6 of the share lapped
+// in one section, all of the tie (rho_1 = 100 %): EN 1992-1-1 Table 8.3 1.5;
+// DIN EN 1992-1-1/NA Table 8.3DE 2.0 from 16 mm, 1.4 below; the area of the
+// column bars plays no part. The lap lies in good bond (pair (0, h)):
+// f_bd = 2.25 * 1.63745 = 3.68426 N/mm2, l_b,rqd = phi/4 * 434.7826/3.68426
+// = 41.3038 cm (14 mm), 47.2043 cm (16 mm); A_s,erf/A_s,vorh = 4.0/6.1575 =
+// 0.649612 (2 loops of 14 mm), 4.0/8.0425 = 0.497359 (2 loops of 16 mm).
+// Minimum (8.11): max(0.3 alpha_6 l_b,rqd, 15 phi, 20 cm).
+//   EC, 14 mm, 6 x 25 mm column bars (29.45 cm2, the old ratio 0.136 gave 1.0 and
+//     26.8 cm): 1.5 * 0.649612 * 41.3038 = 40.247 -> 40.3 cm (min 21.0).
+//   EC, 16 mm, 6 x 25 mm: 1.5 * 0.497359 * 47.2043 = 35.216 -> 35.2 cm (min 24.0; old 23.5).
+//   DE, 14 mm, 2 x 20 mm (the old mix 1.618 gave 43.4 cm): 1.4 * 0.649612 * 41.3038 = 37.564
+//     -> 37.6 cm (min max(17.35, 21, 20) = 21).
+//   DE, 16 mm, 6 x 25 mm (the old mix 1.4 gave 32.9 cm): 2.0 * 0.497359 * 47.2043 = 46.955
+//     -> 47.0 cm (min 28.32).
+TEST_F(Anchorage, LapWithTheColumnBarsLapsTheWholeTie) {
+    struct Case {
+        bool german;
+        int tieIndex, columnCount, columnIndex;
+        double alpha6, lap;
+    } cases[] = {
+        {false, 6, 6, 9, 1.5, 40.3},
+        {false, 7, 6, 9, 1.5, 35.2},
+        {true, 6, 2, 8, 1.4, 37.6},
+        {true, 7, 6, 9, 2.0, 47.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.german ? "DE" : "EC") << " tie " << c.tieIndex);
+        c.german ? Use_German_Annex() : Use_Ec_Standard();
+        model.reinforcement.mainTieDiameter[0] = c.tieIndex;
+        model.reinforcement.longTopCount = c.columnCount;
+        model.reinforcement.longTopDiameter = c.columnIndex;
+        Prepare(4.0);
+        const std::string text = Printed([&](std::FILE *f) {
+            model.printControl.printIntermediateResults = 1;
+            Compute_Anchorage_Lengths(&model, f, 1);
+        });
+        EXPECT_DOUBLE_EQ(model.reqAnchorMainTie, c.lap);
+        char factor[96];
+        std::snprintf(factor, sizeof factor, "%s = %.2f, %s = 1, %s = %.2f",
+                      "║╬\\i╬r = ║╬\\1╬r╬/.╬r║╬\\6╬r"_cp, c.alpha6, "║╬\\1╬r"_cp, "║╬\\6╬r"_cp, c.alpha6);
+        EXPECT_NE(text.find(factor), std::string::npos) << text;
+        EXPECT_EQ(text.find("vorh A╬\\so╬r"_cp), std::string::npos);
+    }
 }
 
 TEST_F(Anchorage, NodeShiftShortensTheAvailableLength) {
@@ -217,8 +267,79 @@ TEST_F(Anchorage, InclinedBarsOfAnIndirectLoad) {
     EXPECT_DOUBLE_EQ(model.availAnchorInclinedCorbel, 14.9);
     EXPECT_EQ(model.anchorPlateInclined, 0);              // loops need no plate
     EXPECT_DOUBLE_EQ(model.reqRollerInclinedCorbel, 6.4); // loops of 16 mm: 4 phi
-    EXPECT_GT(model.reqAnchorInclined, 0.0);
+    // Lap with the column's top bars of 20 mm: rho = 2.0/6.2832 = 0.31831, alpha_6 =
+    // sqrt(4 rho) = 1.12838 (Table 8.3); good bond, l_b,rqd = (2.0/4) * 118.011 = 59.0055 cm;
+    // l_0 = 1.12838 * 0.31831 * 59.0055 = 21.19 cm, below l_0,min = max(0.3 * 1.12838 *
+    // 59.0055 = 19.97, 15 phi = 30, 20) = 30 cm of Eq. (8.11) (the anchorage minimum
+    // max(20, 10, 17.70) gave 21.2 cm).
+    EXPECT_DOUBLE_EQ(model.reqAnchorInclined, 30.0);
     EXPECT_DOUBLE_EQ(model.reinforcement.chosenAnchorageInclined, model.reqAnchorInclined);
+}
+
+// The inclined bars and the anchorage loops end in one section each, so their
+// laps take alpha_6 of rho_1 = 100 % (EN 1992-1-1 Table 8.3: 1.5; DIN EN
+// 1992-1-1/NA Table 8.3DE: 2.0 from 16 mm, 1.4 below), not of the ratio of
+// their area to the bars they are lapped with.
+//   Inclined loops of 16 mm lapped with the column's 2 x 20 mm (6.2832 cm2) in
+//   good bond: l_b,rqd = (2.0/4) * 434.7826/3.68426 = 59.0057 cm.
+//   EC, A_s,s = 0.4 * 6.2832: l_0 = 1.5 * 0.4 * 59.0057 = 35.40 -> 35.4 cm above
+//     max(0.3 * 1.5 * 59.0057 = 26.55, 15 * 2.0 = 30, 20) (the ratio's sqrt(1.6)
+//     = 1.265 gave 29.85 and the minimum 30.0 cm).
+//   DE, A_s,s = 0.32 * 6.2832: l_0 = 2.0 * 0.32 * 59.0057 = 37.76 -> 37.8 cm above
+//     max(0.3 * 2.0 * 59.0057 = 35.40, 30, 20) (the mix 1.4 gave 26.43 and 30.0 cm).
+//   Loops of 10 mm of a support corbel lapped with the beam's 2 x 20 mm, EC: the
+//     tie of 1.0 cm2 needs the loops (l_b = 20.0 cm > 6.8 cm), their 10.0 cm fit
+//     into 12.6 cm; l_0 = 1.5 * (1.0/6.2832) * 59.0057 = 14.09 cm below
+//     max(26.55, 30, 20) = 30.0 cm (the ratio 0.159 gave alpha_6 = 1.0).
+TEST_F(Anchorage, InclinedBarsAndLoopsAreLappedAsAWhole) {
+    struct Case {
+        bool german;
+        double rho, alpha6, lap;
+    } cases[] = {{false, 0.4, 1.5, 35.4}, {true, 0.32, 2.0, 37.8}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.german ? "DE" : "EC");
+        c.german ? Use_German_Annex() : Use_Ec_Standard();
+        model.loadTransfer = 1;
+        Prepare(3.0);
+        model.envInclined = c.rho * model.reinforcement.providedLongTop;
+        ASSERT_NEAR(model.reinforcement.providedLongTop, 6.2832, 1e-4);
+        const std::string text = Printed([&](std::FILE *f) {
+            model.printControl.printIntermediateResults = 1;
+            Compute_Anchorage_Lengths(&model, f, 1);
+        });
+        EXPECT_DOUBLE_EQ(model.reqAnchorInclined, c.lap);
+        const std::size_t lap = text.find("Übergreifungslänge der Schrägbewehrung in der Stütze"_cp);
+        ASSERT_NE(lap, std::string::npos);
+        EXPECT_NE(text.find("╦╬\\1╬r = 100 % (alle Stäbe in einem Schnitt gestoßen)"_cp, lap),
+                  std::string::npos);
+        char factor[96];
+        std::snprintf(factor, sizeof factor, "%s = %.2f, %s = 1, %s = %.2f",
+                      "║╬\\i╬r = ║╬\\1╬r╬/.╬r║╬\\6╬r"_cp, c.alpha6, "║╬\\1╬r"_cp, "║╬\\6╬r"_cp, c.alpha6);
+        EXPECT_NE(text.find(factor, lap), std::string::npos) << text;
+        EXPECT_EQ(text.find("vorh A╬\\so╬r"_cp), std::string::npos);
+    }
+
+    Use_Ec_Standard();
+    model.loadTransfer = 0;
+    model.corbelSystem = 1;
+    model.memberHeight = 80;
+    Prepare(3.0);
+    model.envFieldAnchorage = 1.0;
+    const std::string text = Printed([&](std::FILE *f) {
+        model.printControl.printIntermediateResults = 1;
+        Compute_Anchorage_Lengths(&model, f, 1);
+    });
+    ASSERT_EQ(model.anchorBodiesBeamTie, 0);
+    EXPECT_DOUBLE_EQ(model.reqAnchorBeamTie, 10.0);
+    EXPECT_DOUBLE_EQ(model.reqLapLength, 30.0);
+    const std::size_t lap = text.find("Übergreifungslänge der Verankerungsbewehrung im Träger"_cp);
+    ASSERT_NE(lap, std::string::npos) << text;
+    EXPECT_NE(
+        text.find(
+            "╦╬\\1╬r = 100 % (alle Stäbe in einem Schnitt gestoßen): ║╬\\i╬r = ║╬\\1╬r╬/.╬r║╬\\6╬r = 1.50"_cp,
+            lap),
+        std::string::npos)
+        << text;
 }
 
 TEST_F(Anchorage, SwitchedOffOrSilent) {

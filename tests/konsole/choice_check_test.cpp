@@ -95,6 +95,51 @@ TEST_F(ChoiceCheck, BeamCorbelAreasPerMetre) {
     EXPECT_EQ(text.find("Lage:"), std::string::npos);
 }
 
+// The tie of a beam corbel is anchored in the beam, and the check says so,
+// although the data check files every beam corbel as connected at a column;
+// a single corbel at a column laps its tie with the column bars.
+TEST_F(ChoiceCheck, MainTieAnchorageNamesTheMemberItLiesIn) {
+    struct Case {
+        const char *what;
+        int execution, atSlab;
+        const char *member, *other;
+    };
+    const Case cases[] = {
+        {"beam corbel at a slab", 1, 1, "╬tTräger gew l╬\\v╬r = "_cp, "Stütze"_cp},
+        {"single corbel at a column", 0, 0, "╬tStütze gew l╬\\v╬r = "_cp, "Träger gew"_cp},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Set_Position_Defaults(&model);
+        Alloc_Load_Case_Results(&model);
+        model.corbelExecution = c.execution;
+        model.atSlab = c.atSlab;
+        model.reinforcement.mainTieSpacing = 15.0; // a beam corbel's tie per metre
+        Check_Position_Data(&model, nullptr, 0, 0);
+        ASSERT_EQ(model.corbelConnection, 1);
+        model.gammaCUsed = 1.5;
+        model.gammaSUsed = 1.15;
+        Require_Tie(4.0, 4.0);
+        Compute_Anchorage_Lengths(&model, nullptr, 0);
+        ASSERT_GT(model.reqAnchorMainTie, 0.01);
+        const std::string text = Check();
+        char line[128];
+        std::snprintf(line, sizeof line, "%s%.1lf cm", c.member, model.reinforcement.chosenAnchorageMainTie);
+        EXPECT_NE(text.find(line), std::string::npos) << kvo::cp850::To_Utf8(text);
+        EXPECT_EQ(model.reinforcement.chosenAnchorageMainTie, model.reqAnchorMainTie);
+        EXPECT_EQ(text.find(c.other), std::string::npos) << kvo::cp850::To_Utf8(text);
+        if (c.atSlab) {
+            // The loops run through the slab's web, the chosen anchorage and the corbel:
+            // l_s = b_w + l_v + l_k - c_v,h.
+            std::snprintf(line, sizeof line, "╬tLänge der Schlaufen: l╬\\s╬r = %.1lf cm\n"_cp,
+                          model.memberWidth + model.reinforcement.chosenAnchorageMainTie + model.corbelLength -
+                              model.reinforcement.coverHorizontal);
+            const std::string detailed = Check(2);
+            EXPECT_NE(detailed.find(line), std::string::npos) << kvo::cp850::To_Utf8(detailed);
+        }
+    }
+}
+
 TEST_F(ChoiceCheck, WithoutPrintListOnlyTheFlagsAreCleared) {
     model.choiceError = 1;
     Print_Reinforcement_Check(&model, nullptr, 1);

@@ -99,7 +99,8 @@ TEST_F(ChoiceSheetPage, RequiredValuesOnlyWithOnlineUpToDateAndSoundResults) {
         {.online = 1, .upToDate = 1, .failed = 0, .shown = true},
         {.online = 0, .upToDate = 1, .failed = 0, .shown = false},
         {.online = 1, .upToDate = 0, .failed = 0, .shown = false},
-        {.online = 1, .upToDate = 1, .failed = 1, .shown = false},
+        // A failed design: the report compares the choice with its values all the same.
+        {.online = 1, .upToDate = 1, .failed = 1, .shown = true},
         {.online = 0, .upToDate = 0, .failed = 1, .shown = false},
     };
     static std::vector<Shown> seen;
@@ -151,6 +152,30 @@ TEST_F(ChoiceSheetPage, RequiredValuesOnlyWithOnlineUpToDateAndSoundResults) {
     EXPECT_EQ(failedValue.missing, 1);
     EXPECT_FALSE(failedValue.finalMainTie);
     EXPECT_EQ(failedValue.below, 0) << "no sign before a failed value";
+}
+
+// A beam corbel's tie is anchored in its beam, as the report says, although the
+// data check files every beam corbel as connected at a column.
+TEST_F(ChoiceSheetPage, MainTieAnchorageSubscriptNamesTheMemberItLiesIn) {
+    static int columnSubscripts[2] = {-1, -1}, beamSubscripts[2] = {-1, -1};
+    After_Build() = [](int sheet) {
+        if (sheet != 3 || columnSubscripts[0] >= 0) return;
+        positionModel.onlineCalculation = 1;
+        dialogState.resultsUpToDate = 1;
+        positionModel.reqAnchorMainTie = 20.0;
+        for (int i = 0; i < 2; ++i) {
+            positionModel.corbelExecution = i == 0 ? kExecutionSingle : kExecutionBeam;
+            Real_Build()(3, 0, 0);
+            columnSubscripts[i] = Texts("b,s");
+            beamSubscripts[i] = Texts("b,t");
+        }
+        End(false);
+    };
+    EXPECT_EQ(Run_On_Sheet_3(), 0);
+    EXPECT_EQ(columnSubscripts[0], 2) << "the chosen and the required length at a column";
+    EXPECT_EQ(beamSubscripts[0], 0);
+    EXPECT_EQ(columnSubscripts[1], 0);
+    EXPECT_EQ(beamSubscripts[1], 2) << "the chosen and the required length in the beam";
 }
 
 TEST_F(ChoiceSheetPage, LayerTypedAsOnePointNineFiveBarsIsStoredAsTwo) {

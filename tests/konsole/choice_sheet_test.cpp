@@ -16,7 +16,8 @@ TEST(ChoiceSheet, RequiredValuesAndWarningsNeedValidOnlineResults) {
         int online, upToDate, failed;
         int shown;
     };
-    const Case cases[] = {{1, 1, 0, 1}, {0, 1, 0, 0}, {1, 0, 0, 0}, {1, 1, 1, 0},
+    // A failed design shows its values too: the report compares the choice with them.
+    const Case cases[] = {{1, 1, 0, 1}, {0, 1, 0, 0}, {1, 0, 0, 0}, {1, 1, 1, 1},
                           {0, 0, 0, 0}, {0, 0, 1, 0}, {0, 1, 1, 0}, {1, 0, 1, 0}};
     PositionModel m{};
     m.corbelSystem = 1; // a support corbel has the anchorage group with the beam tie's warning
@@ -24,7 +25,7 @@ TEST(ChoiceSheet, RequiredValuesAndWarningsNeedValidOnlineResults) {
     m.anchorPlateMainTie = m.anchorPlateInclined = m.anchorBodiesBeamTie = 1;
     for (const Case &k : cases) {
         SCOPED_TRACE(testing::Message() << k.online << k.upToDate << k.failed);
-        const int shown = Required_Values_Shown(k.online, k.upToDate, k.failed);
+        const int shown = Required_Values_Shown(k.online, k.upToDate);
         EXPECT_EQ(shown, k.shown);
         EXPECT_EQ(Compare_Required_Area(6.16, 5.0, shown).shown, k.shown);
         EXPECT_EQ(Compare_Required_Length(50, 45, shown).shown, k.shown);

@@ -76,6 +76,7 @@ class ColumnCorbelTest : public ::testing::Test {
         r.verticalForce = A;
         r.loadDistance = a;
         r.loadShare = 1.0;
+        r.inclinedBarAngle = 45.0; // the position's default; only an indirect load uses it
         r.materialSet = &set;
     }
 

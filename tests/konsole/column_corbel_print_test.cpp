@@ -99,14 +99,20 @@ TEST_F(ColumnCorbelPrintTest, IndirectLoadShares) {
     EXPECT_TRUE(Contains(list, "Nachweise für den Lastanteil A╬\\oben╬r = 300.00 kN:\n"_cp));
     EXPECT_TRUE(Contains(list, "Nachweis für den Lastanteil A╬\\unten╬r nicht erforderlich\n"_cp));
     EXPECT_FALSE(Contains(list, "Lagerplatte"));
+    // The strut of the whole load, as for the direct load: x = 2.47 cm.
+    EXPECT_TRUE(Contains(
+        list, "Nachweis der Druckstrebe: x = x╬\\c╬r/0.8 = 2.47 cm < zul x = 0.4╬/.╬rd = 18.0 cm  "_cp));
 
-    // Share 0.6: the inclined bars of the engine test, Z_S = 132.9 kN,
-    // A_s,s = 3.06 cm2 at 48.8 degrees.
+    // Share 0.6: the inclined bars of the engine test at the position's 45
+    // degrees, Z_S = 120/sin 45 = 169.7 kN, A_s,s = 3.90 cm2; the strut of
+    // the upper share x = x_c/0.8 = 1.1334/0.8 = 1.42 cm.
     r.loadShare = 0.6;
     list = Design_And_Print(1);
-    EXPECT_TRUE(Contains(list, "Nachweise für den Lastanteil A╬\\oben╬r = 180.00 kN:\n"_cp));
-    EXPECT_TRUE(Contains(list, "Nachweis für den Lastanteil A╬\\unten╬r = 120.0 kN (║ = 48.8°):\n"_cp));
-    EXPECT_TRUE(Contains(list, "Schrägbewehrung: Z╬\\S╬r = 132.9 kN  ê  erf A╬\\s,s╬r = 3.06 cm╬/2\n"_cp));
+    EXPECT_TRUE(Contains(list, "Nachweise für den Lastanteil A╬\\oben╬r = 180.00 kN:\n"_cp
+                               " Nachweis der Druckstrebe: x = 1.42 cm < zul x = 0.4╬/.╬rd = 18.0 cm  "_cp))
+        << kvo::cp850::To_Utf8(list);
+    EXPECT_TRUE(Contains(list, "Nachweis für den Lastanteil A╬\\unten╬r = 120.0 kN (║ = 45.0°):\n"_cp));
+    EXPECT_TRUE(Contains(list, "Schrägbewehrung: Z╬\\S╬r = 169.7 kN  ê  erf A╬\\s,s╬r = 3.90 cm╬/2\n"_cp));
     EXPECT_TRUE(Contains(list, "Spaltzugbewehrung:"));
 
     // Nothing hung up: the upper share and the splitting are skipped.
@@ -115,6 +121,60 @@ TEST_F(ColumnCorbelPrintTest, IndirectLoadShares) {
     EXPECT_FALSE(Contains(list, "oben"));
     EXPECT_FALSE(Contains(list, "Spaltzugbewehrung"));
     EXPECT_TRUE(Contains(list, "Nachweis für den Lastanteil A╬\\unten╬r = 300.0 kN"_cp));
+}
+
+TEST_F(ColumnCorbelPrintTest, OverloadedStrutOfAnIndirectLoadIsPrintedWithItsVerdict) {
+    // Share 0.6 of A = 2000 (F = 1200 kN) at a = 20 cm, EC-Standard, f_cd = 26.667:
+    //  Heft 600: V_Rd,max = 0.5*0.5*26667*0.4*0.9*0.45 = 1080 kN < V_Ed = 1200.
+    //  EC 2-1-1 6.5: nu' = 0.71, x_0 = 1200/(26667*0.4*0.71) = 0.158451, a_c =
+    //  0.279225, x_c = 0.45 - sqrt(0.2025 - 2*0.158451*0.279225) = 0.112342,
+    //  x = x_c/0.8 = 14.04 cm < 18.0: within; at a = 40 cm (nu' = 0.87,
+    //  x_0 = 0.129310, a_c = 0.464655, x_c = 0.163067) x = 20.38 cm > 18.0.
+    struct Case {
+        int method;
+        double a;
+        const char *line;
+        bool exceeded;
+    } cases[] = {
+        {kColumnHeft600, 20, "Nachweis der Druckstrebe: V╬\\Ed╬r = 1200.0 kN > V╬\\Rd,max╬r = 1080.0 kN  "_cp,
+         true},
+        {kColumnEc2Clause65, 20, "Nachweis der Druckstrebe: x = 14.04 cm < zul x = 0.4╬/.╬rd = 18.0 cm  "_cp,
+         false},
+        {kColumnEc2Clause65, 40, "Nachweis der Druckstrebe: x = 20.38 cm > zul x = 0.4╬/.╬rd = 18.0 cm  "_cp,
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.method << " a = " << c.a);
+        Fill_Direct(c.method, 2000, c.a);
+        r.corbelLength = 60;
+        r.loadTransfer = kColumnIndirectLoad;
+        r.loadShare = 0.6;
+        for (int mode : {0, 1}) {
+            Reset_Oli_Markup_State();
+            const std::string list = Design_And_Print(mode);
+            ASSERT_GE(r.requiredTieArea, 0.0);
+            const std::string line = Line_Holding(list, "Nachweis der Druckstrebe");
+            EXPECT_TRUE(Contains(line, c.line)) << line;
+            EXPECT_EQ(Contains(line, "nicht ok"), c.exceeded) << line;
+            EXPECT_EQ(redVerdictWritten, c.exceeded ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(ColumnCorbelPrintTest, Heft399IndirectLoadPrintsTheTau0ItCompares) {
+    // The engine case A = 240 kN, share 0.6 at a = 20 cm on C30/37 (B 25):
+    // tau_0 = 0.001*144/(0.4*0.36) = 1.00 > tau_012 = 0.75, A_sb,h = 0.85 cm2.
+    Use_Annex("EC-Standardparameter", kC30);
+    Fill_Direct(kColumnHeft399, 240, 20);
+    r.loadTransfer = kColumnIndirectLoad;
+    r.loadShare = 0.6;
+    const std::string list = Design_And_Print(1);
+    EXPECT_TRUE(Contains(
+        list, "Nachweis der Druckstrebe: Í╬\\0╬r = 1.00 N/mm╬/2╬r < Í╬\\03╬r = 3.00 N/mm╬/2╬r  "_cp));
+    EXPECT_TRUE(Contains(list, "Spaltzugbewehrung: horizontale Bügelbewehrung (A╬\\sb,v╬r konstr.)\n"_cp
+                               "  úa¾0.5╬/.╬rh und Í╬\\0╬r = 1.00 N/mm╬/2╬r > Í╬\\012╬r = 0.75 N/mm╬/2╬r"_cp
+                               "  ê  erf A╬\\sb,h╬r = 0.85 cm²\n"_cp))
+        << kvo::cp850::To_Utf8(list);
 }
 
 TEST_F(ColumnCorbelPrintTest, Heft600StirrupVariantAtTheSlendernessLimit) {

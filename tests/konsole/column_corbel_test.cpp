@@ -434,10 +434,10 @@ TEST_F(ColumnCorbelTest, Heft430LeverArmBeyondTheLimit) {
 TEST_F(ColumnCorbelTest, IndirectLoadHangsUpItsShare) {
     // alpha = 0.6 of A = 300 (F = 180) by EC 2-1-1 6.5 at a = 0.20; H and the
     // plate are ignored. x_0 = 180/(26667*0.4*0.71) = 0.023768, a_c =
-    // 0.211884, x_c = 0.011334, z_k = 0.444333, r = a_c/z_k = 0.476857;
-    // Z_A = 85.834, A_s,h = 1.97419; Z_V = 180, A_s,v = 4.14; Z_S =
-    // sqrt(r^2 + 1)*120 = 132.945, A_s,s = 3.05774; inclination
-    // atan((0.45 - 0.05)/(0.40 - 0.05)) = 48.814 deg.
+    // 0.211884, x_c = 0.011334, z_k = 0.444333;
+    // Z_A = 85.834, A_s,h = 1.97419; Z_V = 180, A_s,v = 4.14. The inclined
+    // bars at the position's beta = 45 deg hang up the other 120 kN by their
+    // vertical component: Z_S = 120/sin 45 = 169.706, A_s,s = 3.90323.
     Fill_Direct(kColumnEc2Clause65, 300, 20);
     r.loadTransfer = kColumnIndirectLoad;
     r.loadShare = 0.6;
@@ -452,9 +452,9 @@ TEST_F(ColumnCorbelTest, IndirectLoadHangsUpItsShare) {
     EXPECT_EQ(r.tieForceFromH, 0.0);
     EXPECT_NEAR(r.suspensionForce, 180.0, 1e-12);
     EXPECT_NEAR(r.requiredSuspensionArea, 4.14, 1e-9);
-    EXPECT_NEAR(r.inclinedForce, 132.94535, 1e-4);
-    EXPECT_NEAR(r.requiredInclinedArea, 3.0577432, 1e-6);
-    EXPECT_NEAR(r.inclinedAngleDeg, 48.814075, 1e-5);
+    EXPECT_NEAR(r.inclinedForce, 169.70563, 1e-4);
+    EXPECT_NEAR(r.requiredInclinedArea, 3.9032294, 1e-6);
+    EXPECT_EQ(r.inclinedAngleDeg, 45.0);
     EXPECT_EQ(r.stirrupLabel[0], 'h');
     EXPECT_NEAR(r.requiredStirrupArea, 0.3 * r.requiredTieArea, 1e-12);
     EXPECT_EQ(r.bearingPressure, 0.0);
@@ -467,7 +467,77 @@ TEST_F(ColumnCorbelTest, IndirectLoadHangsUpItsShare) {
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
     EXPECT_EQ(r.requiredTieArea, 0.0);
     EXPECT_EQ(r.requiredSuspensionArea, 0.0);
-    EXPECT_NEAR(r.inclinedForce, 300.0 * std::hypot(20.0 / 45.0, 1.0), 1e-9);
+    EXPECT_NEAR(r.inclinedForce, 300.0 * std::sqrt(2.0), 1e-9);
+}
+
+TEST_F(ColumnCorbelTest, InclinedBarsCarryTheLowerShareAtThePositionsAngle) {
+    // alpha = 0.6 of A = 300: (1 - alpha) A = 120 kN hung up by bars at beta,
+    // Z_S = 120/sin beta, A_s,s = Z_S/f_yd*10, whatever the method's lever:
+    //   beta = 30: Z_S = 240.000, A_s,s = 5.52000
+    //   beta = 60: Z_S = 138.564, A_s,s = 3.18697
+    //   beta = 70: Z_S = 127.701, A_s,s = 2.93713
+    struct Case {
+        int method;
+        double beta, force, area;
+    } cases[] = {
+        {kColumnEc2Clause65, 30.0, 240.0, 5.52},
+        {kColumnEc2Clause65, 60.0, 138.56406, 3.1869734},
+        {kColumnHeft600, 70.0, 127.70133, 2.9371306},
+        {kColumnReineck, 60.0, 138.56406, 3.1869734},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.method << " beta = " << c.beta);
+        Fill_Direct(c.method, 300, 20);
+        r.loadTransfer = kColumnIndirectLoad;
+        r.loadShare = 0.6;
+        r.inclinedBarAngle = c.beta;
+        ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
+        EXPECT_NEAR(r.inclinedForce, c.force, 1e-4);
+        EXPECT_NEAR(r.requiredInclinedArea, c.area, 1e-6);
+        EXPECT_EQ(r.inclinedAngleDeg, c.beta);
+    }
+}
+
+TEST_F(ColumnCorbelTest, Heft399StirrupsOfAnIndirectLoadCompareTau0Itself) {
+    // C30/37 as B 25: tau_03 = 3.0, tau_012 = 0.75, tau_011 = 0.5 MN/m2.
+    // tau_0 is the stress of the hung-up share F = alpha A = 0.6 A, so it is
+    // compared as it is (0.6 tau_0 would apply the share twice).
+    //  a = 0.20 < 0.5 d = 0.225: z = 1.8 a = 0.36, A = 240, F = 144 kN,
+    //  tau_0 = 0.001*144/(0.4*0.36) = 1.00 > 0.75 (0.6 tau_0 = 0.60 is not):
+    //  z_0 = (1 - 0.4*1.0/3.0)*0.45 = 0.39, Z_A = 144*0.2/0.39 = 73.8462,
+    //  A_s,h = 1.69846, horizontal stirrups 0.5 A_s,h = 0.849231 cm2.
+    //  a = 0.25 > 0.5 d: z = 0.9 d = 0.405, A = 162, F = 97.2 kN, tau_0 =
+    //  0.001*97.2/(0.4*0.405) = 0.60 > 0.5 (0.6 tau_0 = 0.36 is not):
+    //  vertical stirrups 0.7 alpha A/f_yd*10 = 0.7*97.2/434.78*10 = 1.56492.
+    //  a = 0.20, A = 120: tau_0 = 0.5 < 0.75, no stirrups.
+    Use_Annex("EC-Standardparameter", kC30);
+    struct Case {
+        double A, a;
+        double tau0;
+        char kind;
+        double area;
+    } cases[] = {
+        {240, 20, 1.0, 'h', 0.84923077},
+        {162, 25, 0.6, 'v', 1.5649200},
+        {120, 20, 0.5, 'A', 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "A = " << c.A << ", a = " << c.a);
+        Fill_Direct(kColumnHeft399, c.A, c.a);
+        r.loadTransfer = kColumnIndirectLoad;
+        r.loadShare = 0.6;
+        ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
+        EXPECT_NEAR(r.strutAction, c.tau0, 1e-9);
+        ASSERT_NE(r.stirrupLabel, nullptr);
+        EXPECT_EQ(r.stirrupLabel[0], c.kind) << r.stirrupLabel;
+        EXPECT_NEAR(r.requiredStirrupArea, c.area, 1e-6);
+    }
+    // The horizontal case's tie, the base of its stirrups.
+    Fill_Direct(kColumnHeft399, 240, 20);
+    r.loadTransfer = kColumnIndirectLoad;
+    r.loadShare = 0.6;
+    ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
+    EXPECT_NEAR(r.requiredTieArea, 1.6984615, 1e-6);
 }
 
 TEST_F(ColumnCorbelTest, BeamCorbelIsDesignedPerMetreByTheEcClause) {
@@ -594,6 +664,12 @@ TEST_F(ColumnCorbelTest, InputErrorsOfTheForces) {
     rows = Design_With_Rows(&result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(rows, "  Verteilungszahl > 1 !\n");
+    // Inclined bars without an angle cannot hang anything up.
+    r.loadShare = 0.6;
+    r.inclinedBarAngle = 0.0;
+    rows = Design_With_Rows(&result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(rows, "  Neigungswinkel ¾ 0 !\n"_cp);
     // The tie axis at the bottom face leaves no depth.
     Fill_Direct(kColumnHeft600, 300, 20);
     r.tieAxisDistance = 50;

@@ -288,6 +288,8 @@ TEST_F(DialogBehaviour, SwitchingToABeamCorbelNamesEveryInputItsRulesSet) {
     const std::vector<std::string> expected = {
         "b von 40.0 auf 100.0 cm geändert: Trägerkonsole: Bemessung je Meter (100 cm)"_cp,
         "b_p von 25.0 auf 100.0 cm geändert: Trägerkonsole: Bemessung je Meter (100 cm)"_cp,
+        // The beam's h is the column's b of 40 cm, less than h_k = 50 cm: 1.2 * 50 = 60 cm.
+        "h von 40.0 auf 60.0 cm geändert: das Bauteil ist mindestens so hoch wie die Konsole (h := 1,2 h_k)"_cp,
         "Anzahl der Stäbe der 1. Lage von 4 auf 1 geändert: Trägerkonsole: Hauptzugbewehrung als Bügel im "
         "Abstand s_h"_cp,
         "Anzahl (Aufhängebewehrung) von 4 auf 1 geändert: Trägerkonsole: Aufhängebügel im Abstand s_v"_cp,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/cp850.h"
+#include "host/oliview.h"
 #include "kaldo_ec2/konsole/drawing_127.h"
 #include "kaldo_ec2/konsole/frame_127.h"
 #include "kaldo_ec2/konsole/model_127.h"
@@ -292,6 +293,51 @@ TEST_F(CorbelDrawingTest, PlotFileSectionsAndATitleWithAPercentSign) {
     // Closed after the drawing; the print list holds the drawing as well.
     EXPECT_EQ(plotState.plotFile, nullptr);
     EXPECT_TRUE(Contains(list, "#SHOWGRAFIC"));
+}
+
+// A line of the plot between two points, in either direction (0.01 tolerance).
+bool Has_Plot_Line(const PlotViewDocument &plot, double xa, double ya, double xb, double yb) {
+    auto near = [](double a, double b) { return std::fabs(a - b) < 0.01; };
+    for (const PlotViewEntity &e : plot.entities)
+        if (e.kind == PlotViewEntity::Line &&
+            ((near(e.x1, xa) && near(e.y1, ya) && near(e.x2, xb) && near(e.y2, yb)) ||
+             (near(e.x1, xb) && near(e.y1, yb) && near(e.x2, xa) && near(e.y2, ya))))
+            return true;
+    return false;
+}
+const PlotViewEntity *Plot_Text(const PlotViewDocument &plot, const std::string &text) {
+    for (const PlotViewEntity &e : plot.entities)
+        if (e.kind == PlotViewEntity::Text && e.text == text) return &e;
+    return nullptr;
+}
+
+TEST_F(CorbelDrawingTest, PlotFileShowsTheLoadArrowsWithTheirHeadsAndLettersAsThePrintList) {
+    // At 1:10 the load point (X0 + da, Y0 - dh) = (48, 20) lies at plot (48, 89 - 20 = 69); the
+    // heads are 0.3 s = 3 long and 0.2 s = 2 wide, the shafts 0.6 s = 6.
+    PositionModel m = Column_Corbel();
+    Draw(m, 10.0, 1, 0);
+    PlotViewDocument plot;
+    Read_Plot_View_Document(Plot(), plot);
+    // A from above down onto the plate, its letter standing on the shaft's upper end.
+    EXPECT_TRUE(Has_Plot_Line(plot, 48, 69, 48, 75));
+    EXPECT_TRUE(Has_Plot_Line(plot, 48, 69, 47, 72));
+    EXPECT_TRUE(Has_Plot_Line(plot, 47, 72, 49, 72));
+    EXPECT_TRUE(Has_Plot_Line(plot, 49, 72, 48, 69));
+    const PlotViewEntity *a = Plot_Text(plot, "A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_DOUBLE_EQ(a->y1, 75.0);
+    EXPECT_EQ(a->alignment, 8); // bottom centre, as code 226 of the print list
+    // H toward the tip, its head ending at the load point.
+    EXPECT_TRUE(Has_Plot_Line(plot, 48, 69, 45, 68));
+    EXPECT_TRUE(Has_Plot_Line(plot, 45, 70, 48, 69));
+    EXPECT_NE(Plot_Text(plot, "H"), nullptr);
+
+    // A hung load has no H: neither its letter nor an arrow along the corbel.
+    m.loadTransfer = 1;
+    Draw(m, 10.0, 1, 0);
+    Read_Plot_View_Document(Plot(), plot);
+    EXPECT_EQ(Plot_Text(plot, "H"), nullptr);
+    EXPECT_NE(Plot_Text(plot, "A"), nullptr);
 }
 
 TEST_F(CorbelDrawingTest, PlotFileOnlyOnRequestAndNotNeededForTheDrawing) {

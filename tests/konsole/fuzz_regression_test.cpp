@@ -97,4 +97,22 @@ TEST_F(FuzzRegression, SavedPositionReadsBackAsItWasSaved) {
     EXPECT_STREQ(model.designLoads[1].name, "Lk B");
 }
 
+// A plate of 15.0000666... cm on a corbel of 35 cm, the load at 200 cm: the
+// load was moved to 35 - l_p/2 with the unrounded l_p and saved as 27.499967;
+// reopened, the plate read as 15.000067 put the limit one last digit lower
+// and the next save wrote 27.499966. The limit comes from the lengths as
+// the file holds them: 35 - 15.000067/2 = 27.4999665, saved 27.499966 at
+// every save.
+TEST_F(FuzzRegression, ALoadMovedByThePlateKeepsItsDigitsAtEveryReopen) {
+    ASSERT_EQ(Read(Fuzz_Input("check_not_stable_plate_digits.INP")), 0);
+    EXPECT_NEAR(model.loadDistance, 35.0 - 15.000067 / 2, 1e-9);
+    const std::string saved = Written(&model);
+    EXPECT_NE(saved.find(" 27.499966 "), std::string::npos);
+    for (int reopen = 1; reopen <= 2; ++reopen) {
+        SCOPED_TRACE(reopen);
+        ASSERT_EQ(Read(saved), 0);
+        EXPECT_EQ(Written(&model), saved);
+    }
+}
+
 } // namespace

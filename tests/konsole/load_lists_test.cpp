@@ -142,6 +142,14 @@ TEST_F(PositionTest, FatigueSectionPrintsEveryRowOfALoadCorbelAtAColumn) {
     EXPECT_NE(text.find("A\xCE\\Ed\xCEr = 1000.0 N"), std::string::npos) << text;
     EXPECT_NE(text.find("Lk 1:"), std::string::npos);
     EXPECT_NE(text.find("Lk 2:"), std::string::npos);
+    // The picture of the forces starts at the list: the fatigue check's long
+    // parameter line above it stays clear. Without the check it rises beside
+    // the short line there.
+    const std::size_t picture = text.find("schnittgroessen");
+    EXPECT_EQ(text.rfind("#OLI setYPositionCM 1 -0.5", picture), std::string::npos) << text;
+    model.fatigueCheck = 0;
+    const std::string plain = Printed([&](std::FILE *f) { Print_Design_Loads(&model, f); });
+    EXPECT_NE(plain.rfind("#OLI setYPositionCM 1 -0.5", plain.find("schnittgroessen")), std::string::npos);
 }
 
 } // namespace

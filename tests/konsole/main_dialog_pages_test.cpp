@@ -256,6 +256,43 @@ TEST_F(MainDialogPages, ComponentImportFromTheTableButtonFillsTheTableAndLogs) {
               "Import erfolgreich: 27.12.26 01:30\n----------------------\n");
 }
 
+// The information boxes of the force table's buttons and the hint before many
+// combinations show their texts; a break on each leaves the table as it was.
+TEST_F(MainDialogPages, InformationBoxesOfTheForceTableShowTheirTexts) {
+    Write_File(Folder().file("KONS0001_01.EXP"), "KVO-Export-Bauteil: Rahmen Achse 3\n");
+    static int rowsBefore = -1, rowsAfter = -1, manyAnswer = -1;
+    After_Build() = [](int sheet) {
+        if (sheet != 2) return;
+        if (Builds() == 2) {
+            rowsBefore = Get_Table_Row_Count(forcePage.forceTables[0]);
+            forcePage.textImportRequest[0] = 1;
+            host::Script_Sheet_Press(1); // break on the information box
+        } else if (Builds() == 3) {
+            forcePage.showLogRequest[0] = 1;
+            host::Script_Sheet_Press(1);
+        } else if (rowsAfter < 0) {
+            rowsAfter = Get_Table_Row_Count(forcePage.forceTables[0]);
+            host::Script_Sheet_Press(1);
+            manyAnswer = dialogQuestions.manyCasesHint();
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    host::Script_Sheet_Press(kRegisterIds[1]);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(rowsAfter, rowsBefore);
+    EXPECT_EQ(manyAnswer, 0);
+    auto shown = [](const std::string &text) {
+        for (const std::string &c : host::Host_Log().pixelCalls)
+            if (c.rfind("pxText ", 0) == 0 && c.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(shown("Es werden die Bemessungsschnittgrößen"_cp));
+    EXPECT_TRUE(shown("mit genau 2 Werten je Kombination eingelesen werden.")); // H and A
+    EXPECT_TRUE(shown("KVO-Export-Bauteil: Rahmen Achse 3"));
+    EXPECT_TRUE(shown("Es sind insges. mehr als 20 Lastkollektive zu berechnen."));
+}
+
 // What a person sees on the host screen of 1280 x 1024: every item of the three
 // sheets of the sample position lies within the view area's window (check-box
 // and radio glyphs stand 20 px left of their x), so nothing is cut at the left

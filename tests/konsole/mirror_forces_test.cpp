@@ -142,14 +142,15 @@ TEST_F(ForceRows, KiloNewtonAndNewtonTablesHoldTheSameModelValues) {
     EXPECT_DOUBLE_EQ(positionModel.designLoads[0].verticalForce, 400000.0);
     const auto kiloNewton = Build_Force_Rows(&positionModel, kDesignLoadList, 1, false);
     EXPECT_DOUBLE_EQ(kiloNewton[0].forceA, 400.0);
-    EXPECT_EQ(std::string(kiloNewton[0].name), std::string(40, ' '));
+    // A new row's name is empty: a click into it lands at its start.
+    EXPECT_EQ(std::string(kiloNewton[0].name), "");
 }
 
 TEST_F(ForceRows, AnEmptiedTableIsOneUnnamedRowAndResultsFollowTheRowCount) {
     Copy_Force_Rows_to_Model(&positionModel, kDesignLoadList, nullptr, 0, 0);
     EXPECT_EQ(positionModel.designLoadCount, 1);
     EXPECT_EQ(positionModel.designLoads[0].verticalForce, 0.0);
-    EXPECT_EQ(std::string(positionModel.designLoads[0].name), std::string(40, ' '));
+    EXPECT_EQ(std::string(positionModel.designLoads[0].name), " "); // as every new row of the model
     std::vector<ForceTableRow> rows(40, Force_Template_Row());
     Copy_Force_Rows_to_Model(&positionModel, kDesignLoadList, rows.data(), 40, 0);
     // Every row may be read with its results (the sanitizer build checks the length).
@@ -163,11 +164,11 @@ TEST_F(ForceRows, ImportFillsTheLeadingEmptyRowsAndAppendsTheRest) {
     rows[2].forceH = 5.0;
     Merge_Imported_Forces(&rows, {1.0, 10.0, 2.0, 20.0, 3.0, 30.0}, 0);
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(std::string(rows[0].name).rfind("Import Lk 1 ", 0), 0u);
+    EXPECT_EQ(std::string(rows[0].name), "Import Lk 1");
     EXPECT_EQ(rows[1].forceA, 20.0);
     EXPECT_EQ(rows[2].forceH, 5.0);
     EXPECT_EQ(Is_Empty_Force_Row(rows[3]), 1);
-    EXPECT_EQ(std::string(rows[4].name).rfind("Import Lk 3 ", 0), 0u);
+    EXPECT_EQ(std::string(rows[4].name), "Import Lk 3");
     EXPECT_EQ(rows[4].forceH, 3.0);
     // A table in N gets the imported kN a thousand times larger.
     std::vector<ForceTableRow> newton(1, Force_Template_Row());
@@ -299,7 +300,7 @@ TEST_F(ComponentImport, AsciiForceFileIsAppendedAsRead) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1].forceH, 10.0);
     EXPECT_EQ(rows[1].forceA, 200.0);
-    EXPECT_EQ(std::string(rows[1].name), "Wind links" + std::string(30, ' '));
+    EXPECT_EQ(std::string(rows[1].name), "Wind links");
     EXPECT_EQ(rows[2].forceA, 150.5);
     EXPECT_EQ(
         host::Host_Log().messages.back().lines.at(0),

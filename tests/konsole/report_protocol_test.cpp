@@ -168,6 +168,34 @@ TEST_F(ReportProtocol, FatigueCaseShowsServiceabilityStressesAndFactors) {
     EXPECT_EQ(plain.find("Gebrauchstauglichkeit"), std::string::npos);
 }
 
+// A lightweight concrete is named by its own class wherever the protocol
+// names the concrete: list entry 24 is LC30/33 (EN 1992-1-1, Table 11.3.1),
+// whose class index 9 is C30/37 among the normal-weight classes.
+TEST_F(ReportProtocol, LightweightConcreteIsNamedByItsOwnClass) {
+    model.concreteClass = 24;
+    model.density = 1800.0;
+    model.fatigueCheck = 1;
+    model.loadTransfer = 0;
+    Check_Position_Data(&model, nullptr, 0, 0);
+    ASSERT_EQ(model.lightweightConcrete, 1);
+    struct Case {
+        int level;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {0, {"Beton: LC30/33, Bewehrung: "}},
+        {2,
+         {"Beton n. EC 2, 3.1.7(1): ╬tLC30/33, ¥╬\\c2╬r = "_cp, "╬HErmüdung\n"_cp,
+          "Beton n. EC 2, 3.1.5(1): ╬tLC30/33, ¥╬\\c1╬r = "_cp}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.level);
+        const std::string text = Protocol(c.level);
+        EXPECT_TRUE(In_Order(text, c.lines)) << kvo::cp850::To_Utf8(text);
+        EXPECT_EQ(text.find("C30/37"), std::string::npos);
+    }
+}
+
 TEST_F(ReportProtocol, ParametersOfTheLoadTransfer) {
     struct Case {
         int system, connection, transfer, method;

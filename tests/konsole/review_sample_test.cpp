@@ -3,9 +3,14 @@
 // the blue status.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "fixtures/report_run.h"
 #include "kaldo_ec2/konsole/column_corbel.h"
+#include "kaldo_ec2/konsole/model_127.h"
 #include "kaldo_ec2/konsole/support_corbel.h"
+#include "konsole/print_lines.h"
 
 namespace {
 
@@ -46,7 +51,8 @@ class ReviewSample : public kvo::reporttest::ReportRun {
 //   In the corbel: l_b,rqd = 1.6/4 * 434.78/2.129 = 81.69 cm; l_b = 7.4388/8.0425 * 81.69 = 75.56 cm;
 //     direct support alpha_5 = 2/3 (NCI 8.4.4(1)): 50.37 cm; available l_k - a + l_p/2 - c_v,h
 //     = 35 - 20 + 7.5 - 3 = 19.5 cm: an anchor plate is needed.
-//   Lap in the column (8.7.3): rho = 7.44/6.28 = 1.184, both bars >= 16 mm: alpha_6 = 2.0;
+//   Lap in the column (8.7.3): the whole tie lapped in one section (rho_1 = 100 %), phi 16 mm
+//     >= 16 mm: alpha_6 = 2.0 (Table 8.3DE);
 //     l_b,rqd = 0.4 * 434.78/3.041 = 57.18 cm; l_0 = 2.0 * 0.92494 * 57.18 = 105.78 cm;
 //     l_0,min = max(0.3 * 2.0 * 57.18 = 34.31; 15 * 1.6 = 24; 20) = 34.31 cm.
 //   Mandrel in the column: side cover 2.0 + 3.0 + 0.8 = 5.8 cm > 5 cm and > 3 phi = 4.8 cm:
@@ -80,11 +86,13 @@ TEST_F(ReviewSample, EveryPrintedNumberAgreesWithTheHandCalculation) {
     const std::vector<std::string> anchorage = {
         "f╬\\bd╬r = 2.13 N/mm²"_cp,
         "l╬\\b,rqd╬r = 0.25╬/.╬rî╬\\s╬r╬/.╬rf╬\\yd╬r/f╬\\bd╬r = 81.69 cm"_cp,
+        // l_b,min = max(0.3 * 81.69 = 24.51, 2/3 * 10 * 1.6 = 10.67): the factor as used.
+        "= 24.51 cm; 6.67╬/.╬rî╬\\s╬r = 10.67 cm) = 24.51 cm"_cp,
         "l╬\\b╬r = A╬\\s,erf╬r/A╬\\s,vorh╬r╬/.╬r║╬\\i╬r╬/.╬rl╬\\b,rqd╬r = 75.56 cm"_cp,
         "l╬\\b╬r╬/.╬r2/3 = 50.37 cm"_cp,
         "erf l╬\\v╬r = l╬\\b╬r = 50.4 cm"_cp,
         "l╬\\k╬r-úa+l╬\\p╬r/2-c╬\\v,h╬r = 19.5 cm"_cp,
-        "vorh A╬\\so╬r = 1.184"_cp,
+        "╦╬\\1╬r = 100 % (alle Stäbe in einem Schnitt gestoßen), î╬\\s,h╬r = 16 mm:"_cp,
         "║╬\\i╬r = ║╬\\1╬r╬/.╬r║╬\\6╬r = 2.00"_cp,
         "f╬\\bd╬r = 3.04 N/mm²"_cp,
         "l╬\\b,rqd╬r = 0.25╬/.╬rî╬\\s╬r╬/.╬rf╬\\yd╬r/f╬\\bd╬r = 57.18 cm"_cp,
@@ -112,6 +120,80 @@ TEST_F(ReviewSample, EveryPrintedNumberAgreesWithTheHandCalculation) {
                "c╬\\nom,b╬r = c╬\\min,b╬r+úc = 18 mm"_cp, "c╬\\nom,l╬r = c╬\\min,l╬r+úc = 26 mm"_cp}));
     EXPECT_EQ(list.find("nan"), std::string::npos);
     EXPECT_EQ(list.find("nicht ok"), std::string::npos);
+}
+
+// The printed text of a value as the report writes it ("%.1f").
+std::string Fixed(const char *format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// The sample in lightweight concrete LC30/33 of 1800 kg/m3, under both annexes.
+//   Bond (EN 1992-1-1 11.3.5(2)): alpha_lct = 0.85 (both shipped files), eta_1 = 0.4 + 0.6
+//   * 1800/2200 = 0.89091, f_lctm = 2.89647 * 0.89091 = 2.58049, f_lctd = 0.85 * 0.7 * 2.58049/
+//   1.5 = 1.02359 N/mm2; f_bd = 2.25 * 1.02359 = 2.30 (good, the lap in the column), 0.7 *
+//   2.30309 = 1.61 N/mm2 (moderate, the tie in the corbel) - with alpha 1.0 it was 2.71 and
+//   1.90; l_b,rqd(16 mm) = 0.4 * 434.78/2.30309 = 75.51 cm and 107.88 cm.
+//   Lap in the column: the whole tie lapped, alpha_6 = 2.0 (NA, 16 mm) or 1.5 (EN Table 8.3);
+//   l_0 = alpha_6 * 75.513 * A_s,erf/A_s,vorh with the record's areas.
+//   Cover (EN 1992-1-1 11.4.2(1)): c_min,b = phi + 5 mm: stirrups 8 + 5 = 13 mm, the tie
+//   16 + 5 = 21 mm; c_nom,h = 21 + 10 = 31 mm > c_v,h = 30 mm: the chosen cover fails
+//   (it was 26 mm); vertical: stirrups 13 + 10 = 23 mm, the tie on the stirrups 31 - 8 - 8 =
+//   15 mm, XC1 20 mm (NA) or 15 + 10 = 25 mm (EC) -> 2.30 or 2.50 cm.
+TEST_F(ReviewSample, LightweightSampleBondLapAndCoverUnderBothAnnexes) {
+    struct Case {
+        bool german;
+        double alpha6, coverVertical;
+    } cases[] = {{true, 2.0, 2.3}, {false, 1.5, 2.5}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.german ? "DE" : "EC");
+        Restart();
+        Load_Sample();
+        if (!c.german) Use_Ec_Standard();
+        model.concreteClass = 24; // LC30/33
+        model.density = 1800;
+        const std::string list = Refresh_Model();
+        const PositionModel &m = positionModel;
+        EXPECT_TRUE(In_Order(list, {"f╬\\bd╬r = 1.61 N/mm²"_cp,
+                                    "l╬\\b,rqd╬r = 0.25╬/.╬rî╬\\s╬r╬/.╬rf╬\\yd╬r/f╬\\bd╬r = 107.88 cm"_cp,
+                                    "f╬\\bd╬r = 2.30 N/mm²"_cp,
+                                    "l╬\\b,rqd╬r = 0.25╬/.╬rî╬\\s╬r╬/.╬rf╬\\yd╬r/f╬\\bd╬r = 75.51 cm"_cp}));
+        const double lap = c.alpha6 * 75.51301004154308 * m.finalMainTie / m.reinforcement.providedMainTie;
+        EXPECT_NEAR(m.reqAnchorMainTie, lap, 0.06);
+        EXPECT_NE(list.find("Stütze gew l╬\\v╬r = "_cp + Fixed("%.1f", m.reqAnchorMainTie)),
+                  std::string::npos);
+        EXPECT_NE(list.find(Fixed("║╬\\6╬r = %.2f"_cp, c.alpha6)), std::string::npos);
+        EXPECT_TRUE(In_Order(
+            list, {" c╬\\min,b╬r = î╬\\sb╬r+5 mm = 13 mm"_cp, " c╬\\min,l╬r = î╬\\s╬r+5 mm = 21 mm"_cp}));
+        EXPECT_DOUBLE_EQ(m.reinforcement.requiredCoverHorizontal, 3.1);
+        EXPECT_DOUBLE_EQ(m.reinforcement.requiredCoverVertical, c.coverVertical);
+        EXPECT_NE(list.find("c╬\\nom,h╬r = 3.10 cm  ╬{C 1 230 0 0}╬Hnicht ok"_cp), std::string::npos);
+        EXPECT_NE(list.find("c╬\\nom,v╬r = "_cp + Fixed("%.2f", c.coverVertical) + " cm"), std::string::npos);
+        EXPECT_NE(list.find("Fehler bei der Bemessung !!"), std::string::npos);
+    }
+}
+
+// A support corbel executed as a beam corbel (per metre, EN 1992-1-1 6.5) of
+// the default position: h_k = 40, d_1k = 6, da = 16.5, e_1 = 12 cm, A = 100
+// kN/m. The lever is e = da + e_1 = 28.5 cm, as the line above the design
+// says; d' = 34 - 3 = 31 cm, z_k is held to 0.85 d' = 26.35 cm, so Z = 0.285/
+// 0.2635 * 100 = 108.16 kN/m and A_s,h = 108.16/43.478 = 2.49 cm2/m (with e =
+// da alone 62.62 kN/m and 1.44 cm2/m), and e/z_k = 1.08 > 1 gets its note.
+TEST_F(ReviewSample, BeamCorbelOfTheSupportEngineUsesTheLeverItPrints) {
+    New_Position();
+    model.corbelSystem = kSystemSupportCorbel;
+    model.corbelExecution = kExecutionBeam;
+    Set_Design_Loads({{100.0, 0.0}});
+    model.printControl.resultMode = 2;
+    model.printControl.printIntermediateResults = 1;
+    const std::string list = Refresh_Model();
+    EXPECT_NEAR(supportCorbelInput.tieForce, 0.285 / (0.85 * 0.31) * 100.0, 1e-9);
+    EXPECT_TRUE(In_Order(list, {"e╬\\1╬r = 12.0 cm  ê  e = úa + e╬\\1╬r = 28.5 cm"_cp,
+                                "Z╬\\A+H╬r = "_cp + Fixed("%.2f", supportCorbelInput.tieForce) +
+                                    " kN  ê  erf A╬\\s,h╬r = 2.49 cm"_cp,
+                                "ac/zk = 28.5/26.4 = 1.08 > 1.0, i.A. nicht zulässig !"_cp}));
+    EXPECT_NE(list.find("Z╬\\A+H╬r = 108.16 kN"_cp), std::string::npos);
 }
 
 // The sample by Heft 430: the section design's lever arm lies beyond 0.9 d, so
@@ -167,6 +249,91 @@ TEST_F(ReviewSample, OverloadedStrutOrPlateEndsWithTheFailedStatus) {
             EXPECT_NE(list.find("erf A╬\\s,h╬r = "_cp), std::string::npos);
         }
         EXPECT_EQ(list.find("nan"), std::string::npos);
+        // The exceeded checks stand in the message table.
+        const std::size_t table = list.find("Meldungen zur Berechnung\n");
+        ASSERT_NE(table, std::string::npos);
+        EXPECT_NE(list.find("pressung überschritten !"_cp, table), std::string::npos);
+    }
+}
+
+// The sample's corbel with the load hung up, share 0.6 of A = 400 kN (Heft
+// 600, German annex): the upper 240 kN on the strut, V_Ed = 240 <
+// V_Rd,max = 757.35 kN; the lower 160 kN on inclined bars at the position's
+// beta = 60 deg, Z_S = 160/sin 60 = 184.752 kN, A_s,s = 184.752/43.478 =
+// 4.2493 cm2. The report names that angle in the input, the design print
+// and the drawing, and prints the engine's values.
+TEST_F(ReviewSample, HungUpLoadTakesItsInclinedBarsAtThePositionsAngle) {
+    Load_Sample();
+    model.loadTransfer = 1;
+    model.loadShare = 0.6;
+    model.inclinedBarAngle = 60.0;
+    model.printControl.printGraphic = 1;
+    Set_Design_Loads({{400.0, 0.0}});
+    const std::string list = Refresh_Model();
+    const ColumnCorbelEngineInput &r = columnCorbelInput;
+    EXPECT_NEAR(r.inclinedForce, 184.75209, 1e-4);
+    EXPECT_NEAR(r.requiredInclinedArea, 4.2492981, 1e-6);
+    EXPECT_EQ(r.inclinedAngleDeg, 60.0);
+    EXPECT_NEAR(r.strutLimit, 757.35, 1e-9);
+    char strut[160], angle[160], inclined[160];
+    std::snprintf(strut, sizeof strut,
+                  "Nachweis der Druckstrebe: V╬\\Ed╬r = %.1f kN < V╬\\Rd,max╬r = %.1f kN  "_cp, r.strutAction,
+                  r.strutLimit);
+    std::snprintf(angle, sizeof angle, "Nachweis für den Lastanteil A╬\\unten╬r = 160.0 kN (║ = %.1f°):\n"_cp,
+                  r.inclinedAngleDeg);
+    std::snprintf(inclined, sizeof inclined,
+                  "Schrägbewehrung: Z╬\\S╬r = %.1f kN  ê  erf A╬\\s,s╬r = %.2f cm╬/2\n"_cp, r.inclinedForce,
+                  r.requiredInclinedArea);
+    EXPECT_TRUE(
+        In_Order(list, {" Neigungswinkel der Schrägbewehrung 60.0°\n"_cp,
+                        "Nachweise für den Lastanteil A╬\\oben╬r = 240.00 kN:\n"_cp, strut, angle, inclined}))
+        << kvo::cp850::To_Utf8(list);
+    EXPECT_NE(list.find("V╬\\Ed╬r = 240.0 kN < V╬\\Rd,max╬r = 757.4 kN"_cp), std::string::npos);
+    EXPECT_NE(list.find("erf A╬\\s,s╬r = 4.25 cm╬/2"_cp), std::string::npos);
+    // The system drawing marks the same angle at the inclined tie, before
+    // the protocol's lines.
+    const std::size_t mark = list.find("«60.0°»"_cp);
+    EXPECT_LT(mark, list.find(" Neigungswinkel der Schrägbewehrung"_cp));
+    // The bars are anchored along that slope: (l_k - a - c_v,h)/cos 60 = (35 - 20 - 3)/0.5.
+    EXPECT_NE(list.find("vorh l╬\\v╬r = (l╬\\k╬r-úa-c╬\\v,h╬r)/cos(║) = 24.0 cm\n"_cp), std::string::npos);
+}
+
+// The same corbel overloaded, share 0.6 of A = 1700 kN (F = 1020 kN on the
+// strut), standard output without the intermediate results:
+//   Heft 600: V_Ed = 1020 > V_Rd,max = 757.35 kN.
+//   EC 2-1-1 6.5: nu' = 0.55 + 0.4*20/50 = 0.71, x_0 = 1020/(17000*0.4*0.71)
+//   = 0.211268 m, a_c = 0.2 + x_0/2 = 0.305634, x_c = 0.45 - sqrt(0.45^2 -
+//   2*x_0*a_c) = 0.179151, x = x_c/0.8 = 22.39 cm > 0.4 d = 18.0 cm.
+// The design fails, and the report says why: the strut line of the upper
+// share with its red verdict, and the exceeded check in the message table.
+TEST_F(ReviewSample, HungUpLoadOnAnOverloadedStrutNamesTheReason) {
+    struct Case {
+        int method;
+        const char *line, *row;
+    };
+    const Case cases[] = {
+        {2, "Nachweis der Druckstrebe: V╬\\Ed╬r = 1020.0 kN > V╬\\Rd,max╬r = 757.4 kN  "_cp,
+         "  Nachweis der Querkraft: VEd > VRd,max !\n"},
+        {3, "Nachweis der Druckstrebe: x = 22.39 cm > zul x = 0.4╬/.╬rd = 18.0 cm  "_cp,
+         "  x/dk = 17.9/36.0 = 0.50 > 0.4  ê  Druckstrebentragfähigkeit überschritten !\n"_cp},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.method);
+        Restart();
+        Load_Sample();
+        model.designMethod = c.method;
+        model.loadTransfer = 1;
+        model.loadShare = 0.6;
+        model.printControl.resultMode = 1;
+        model.printControl.printIntermediateResults = 0;
+        Set_Design_Loads({{1700.0, 0.0}});
+        const std::string list = Refresh_Model();
+        const std::string line = kvo::test::Line_Holding(list, c.line);
+        EXPECT_NE(line.find("nicht ok"), std::string::npos) << kvo::cp850::To_Utf8(list);
+        EXPECT_TRUE(In_Order(list, {"Nachweise für den Lastanteil A╬\\oben╬r = 1020.00 kN:\n"_cp, c.line,
+                                    "Meldungen zur Berechnung\n", "#SHOWTABLE\n", c.row, "#END_OF_TEXT\n"}))
+            << kvo::cp850::To_Utf8(list);
+        EXPECT_NE(list.find("╬B╬{C 1 230 0 0}Fehler bei der Bemessung !!"_cp), std::string::npos);
     }
 }
 

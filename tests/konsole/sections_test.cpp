@@ -44,8 +44,9 @@ TEST_F(Sections, SummaryShowsOnlyCurrentSoundResults) {
     m.onlineCalculation = 1;
     EXPECT_EQ(Collect_Required_Items(&m, 1).size(), 1u);
     EXPECT_TRUE(Collect_Required_Items(&m, 0).empty());
+    // A failed design shows what the report prints; the verdict says why it failed.
     m.designFailed = 1;
-    EXPECT_TRUE(Collect_Required_Items(&m, 1).empty());
+    EXPECT_EQ(Collect_Required_Items(&m, 1).size(), 1u);
     m.designFailed = 0;
     m.onlineCalculation = 0;
     EXPECT_TRUE(Collect_Required_Items(&m, 1).empty());

@@ -160,11 +160,12 @@ TEST_F(CorbelSketch, PixelMappingOfAColumnCorbelWorkedByHand) {
     EXPECT_TRUE(Has(calls, "pxTkLn 327 80 327 60 1", kBlack));
     EXPECT_TRUE(Has(calls, "pxText 336 73 20.0", kBlack));
     // Load point P = (315 + 36, 120): A shaft 32 px centred 24 px above P,
-    // H shaft centred at P.
+    // H shaft centred 20 px right of P, its tail 4 px beside the head of A;
+    // its letter above the shaft's tail, clear of both heads: (P.x + 8, P.y - 6).
     EXPECT_TRUE(Has(calls, "pxTkLn 351 112 351 80 2", kDarkRed));
     EXPECT_TRUE(Has(calls, "pxText 355 88 A", kDarkRed));
-    EXPECT_TRUE(Has(calls, "pxTkLn 335 120 367 120 2", kDarkRed));
-    EXPECT_TRUE(Has(calls, "pxText 373 118 H", kDarkRed));
+    EXPECT_TRUE(Has(calls, "pxTkLn 355 120 387 120 2", kDarkRed));
+    EXPECT_TRUE(Has(calls, "pxText 359 114 H", kDarkRed));
     // Tie at yC + <5> = 132 from xT - 12 to xF - <40> + <5> = 231.
     EXPECT_TRUE(Has(calls, "pxTkLn 375 132 231 132 2", kBlue));
     // hk - hk' on column x1 - 20 = 510 from yC (chained, no overshoot) to yE.
@@ -277,8 +278,10 @@ TEST_F(CorbelSketch, ValuesAreDrawnInTheDialogFontAndFitTheirGaps) {
 }
 
 // A single support corbel: extent max(1.5 h + lk, 0) = 74 x h = 36 cm, so
-// s = min(370/74, 240/36) = 5 and the picture is 36 * 5 + 60 = 240 high. In
-// (100, 50, 530, 290): X1 = 520, xA = x0 + 50 + <20> = 250, xN = 150, yT = 60,
+// s = min(370/74, 240/36) = 5; 36 * 5 + 60 = 240 would put the plate's row
+// across the A arrow, so the picture reaches to the arrow's tail with its
+// letter (P.y + 44 = 234) and three rows below it (+ 72): 256 high. In
+// (100, 50, 530, 306): X1 = 520, xA = x0 + 50 + <20> = 250, xN = 150, yT = 60,
 // yB = 60 + <24> = 180, yM = 60 + <36> = 240.
 TEST_F(CorbelSketch, PixelMappingOfASupportCorbelWorkedByHand) {
     model.corbelSystem = 1;
@@ -298,22 +301,22 @@ TEST_F(CorbelSketch, PixelMappingOfASupportCorbelWorkedByHand) {
     model.strutAngle = 45;
     const Rect r = Placed(0);
     EXPECT_DOUBLE_EQ(sketchScale, 5.0);
-    EXPECT_EQ(r.y1, 290);
+    EXPECT_EQ(r.y1, 306);
     const auto calls = Sketch(model, 0, r);
 
     EXPECT_TRUE(Has(calls, "pxFill 6 points 250,180 150,180 150,60 520,60 520,240 250,240", kConcrete));
     // Plate below the nib: x = 250 - <8> -+ <5> = 185 .. 235, <Δh = 2> = 10 px
-    // thick, drawn to yB + 10 - 5; its length on row y1 - 60 = 230.
+    // thick, drawn to yB + 10 - 5; its length on row y1 - 60 = 246, below the
+    // A arrow: the value in its gap, 210 - 15, 246 + 3.
     EXPECT_TRUE(Has(calls, "pxFill 4 points 185,180 185,185 235,185 235,180", kGrey));
-    // The A arrow crosses the middle of that row: the value stands left of
-    // the row's end, 185 - 13 - width 21, baseline 230 + 4.
-    EXPECT_TRUE(Has(calls, "pxText 151 234 10.0", kBlack));
-    // P = (xA - <8>, yB + <2>) = (210, 190): A from below pointing up, H to the left.
+    EXPECT_TRUE(Has(calls, "pxText 195 249 10.0", kBlack));
+    // P = (xA - <8>, yB + <2>) = (210, 190): A from below pointing up, H to the
+    // left centred 20 px left of P, its tail 4 px beside the head of A, its
+    // letter below the shaft at (P.x - 20, P.y + 15), clear of its head.
     EXPECT_TRUE(Has(calls, "pxTkLn 210 230 210 198 2", kDarkRed));
-    EXPECT_TRUE(Has(calls, "pxTkLn 194 190 226 190 2", kDarkRed));
+    EXPECT_TRUE(Has(calls, "pxTkLn 174 190 206 190 2", kDarkRed));
     EXPECT_TRUE(Has(calls, "pxText 214 234 A", kDarkRed));
-    // H would touch the plate's lower edge at 185: it stands 10 px lower.
-    EXPECT_TRUE(Has(calls, "pxText 232 204 H", kDarkRed));
+    EXPECT_TRUE(Has(calls, "pxText 190 205 H", kDarkRed));
     // Δh on column x0 + 20 from P.y (overshoot) to yB (chained).
     EXPECT_TRUE(Has(calls, "pxTkLn 120 190 120 200 1", kBlack));
     EXPECT_FALSE(Has_Call(calls, "pxTkLn 120 180 120 170 1"));
@@ -324,8 +327,9 @@ TEST_F(CorbelSketch, PixelMappingOfASupportCorbelWorkedByHand) {
     EXPECT_TRUE(Has(calls, "pxTkLn 510 144 510 156 2", kConcrete));
     EXPECT_TRUE(Has(calls, "pxText 495 153 36.0", kBlack));
     EXPECT_TRUE(Has(calls, "pxText 105 123 24.0", kBlack));
-    EXPECT_TRUE(Has(calls, "pxText 185 273 20.0", kBlack));
-    EXPECT_TRUE(Has(calls, "pxText 215 253 8.0", kBlack));
+    // lk on row y1 - 20 = 286, Δa on y1 - 40 = 266, each in its gap.
+    EXPECT_TRUE(Has(calls, "pxText 185 289 20.0", kBlack));
+    EXPECT_TRUE(Has(calls, "pxText 215 269 8.0", kBlack));
     // Tie at yB - <4> from xN + <4> to xA + <2 lk>; chord at yM - <4> to X1;
     // suspension tie at xA + <8> from yM - <4> + <2> to yT + <4> - <2>.
     EXPECT_TRUE(Has(calls, "pxTkLn 170 160 450 160 2", kBlue));
@@ -333,7 +337,7 @@ TEST_F(CorbelSketch, PixelMappingOfASupportCorbelWorkedByHand) {
     EXPECT_TRUE(Has(calls, "pxTkLn 290 230 290 70 2", kBlue));
     EXPECT_TRUE(Has(calls, "pxText 475 233 4.0", kBlack));
     // e1c: 10 px between its ticks, chained to z3 on the right: beyond both.
-    EXPECT_TRUE(Has(calls, "pxText 303 274 8.0", kBlack));
+    EXPECT_TRUE(Has(calls, "pxText 303 290 8.0", kBlack));
     // Strut from S = (xA + <8>, yM - <4>) = (290, 220) up to
     // y2 = trunc(yB - 5 * 24 + 5 * 4) = 80, x2 = 290 + 140 / tan 45° = 430.
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const Drawn &d) {
@@ -379,12 +383,13 @@ TEST_F(CorbelSketch, VerticalAnchorageStirrupsAreCentredOnTheLever) {
             const std::string line = std::to_string(x);
             EXPECT_TRUE(Has(calls, "pxTkLn " + line + " 223 " + line + " 77 2", kBlue)) << x;
         }
-        // e1c and z3 dimensioned on row y1 - 20; the overshoot of lk runs
-        // from 250 to 260 through e1c's own place and the next places are
-        // crossed by the bars, so 8.0 stands above the row beside the tick
-        // at 260: 260 + 3, 270 - 12.
-        EXPECT_TRUE(Has(calls, "pxText 263 258 8.0", kBlack));
-        EXPECT_TRUE(Has(calls, "pxText 305 273 12.0", kBlack));
+        // e1c and z3 dimensioned on row y1 - 20 = 291 (the picture reaches
+        // three rows below the A arrow under the plate); the overshoot of lk
+        // runs from 250 to 260 through e1c's own place and the next places
+        // are crossed by the bars, so 8.0 stands above the row beside the
+        // tick at 260: 260 + 3, 291 - 12.
+        EXPECT_TRUE(Has(calls, "pxText 263 279 8.0", kBlack));
+        EXPECT_TRUE(Has(calls, "pxText 305 294 12.0", kBlack));
     }
 }
 
@@ -862,6 +867,52 @@ TEST_F(CorbelSketch, TypedHugeCountsAreBounded) {
         // being seven calls, and kMainTieLayersMax layers.
         EXPECT_LT(calls.size(), 12u * 7u * kBarCountMax);
         EXPECT_GT(Count(calls, "pxTkLn", kGreen), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The picture of the forces' positive directions, per configuration: the
+// arrows (shaft and filled head) of A in dark red and of H in blue, and the
+// bearing plate (a grey rectangle).
+TEST_F(CorbelSketch, TheForcesPictureShowsWhatTheConfigurationHas) {
+    struct Case {
+        const char *name;
+        int system, connection, transfer;
+        double plate;
+        bool h, plateShown;
+        int aTip; // the A head's tip: y below the picture's top, for the direction
+    };
+    const int red = colourDarkRed2, blue = colourBlue, grey = colourGrey130;
+    const Case cases[] = {
+        {"load corbel at a column", 0, 1, 0, 15, true, true, 71},
+        {"hung load", 0, 1, 1, 15, false, false, 176},
+        {"load corbel at a beam, variant 2", 0, 0, 1, 15, false, true, 71},
+        {"load corbel without a plate", 0, 1, 0, 0, true, false, 71},
+        {"support corbel", 1, 0, 0, 15, true, true, 103},
+        {"support corbel, variant 2", 1, 0, 1, 15, true, true, 103},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        model.corbelSystem = c.system;
+        model.corbelExecution = 0;
+        model.corbelConnection = c.connection;
+        model.loadTransfer = c.transfer;
+        model.bearingLength = c.plate;
+        kvo::host::Host_Log().pixelCalls.clear();
+        Draw_Force_Sign_Sketch(0, 0, kForceSignWidth, kForceSignHeight, &model);
+        const std::vector<Drawn> calls = Calls_Of_Log();
+        EXPECT_EQ(Count(calls, "pxFill 3 points", red), 1);
+        EXPECT_EQ(Count(calls, "pxFill 3 points", blue), c.h ? 1 : 0);
+        EXPECT_EQ(Count(calls, "pxTkLn", blue), c.h ? 1 : 0);
+        EXPECT_EQ(Count(calls, "pxRect", grey), c.plateShown ? 1 : 0);
+        // A points down onto a load corbel (below it for a hung load) and up under a support corbel.
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const Drawn &d) {
+            return d.colour == red && d.call.rfind("pxFill 3 points", 0) == 0 &&
+                   d.call.find("," + std::to_string(c.aTip) + " ") != std::string::npos;
+        }));
     }
 }
 

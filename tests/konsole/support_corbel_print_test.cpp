@@ -289,6 +289,25 @@ TEST_F(SupportCorbelPrintTest, MethodLinesOfTheClassicalMethods) {
     }
 }
 
+// The inclined suspension's min d_k = 37.6 cm lies within h_k = 40 cm but
+// beyond d_k = 40 - 5 = 35 cm, the depth its row names: ">" and "nicht ok".
+TEST_F(SupportCorbelPrintTest, InclinedSuspensionDepthAgainstTheEffectiveDepth) {
+    SupportCorbelEngineInput &r = supportCorbelInput;
+    r.methodType = kSupportLeonhardt;
+    r.bearingPressure = 0;
+    r.loadTransfer = kSupportVariant2;
+    r.inclinedBarAngle = 45;
+    r.loadShare = 0.6;
+    r.minCorbelHeight = 14.1;
+    r.minCorbelDepth = 37.6;
+    r.minStrutWidth = 22.3;
+    r.stirrupLabel = kStirrupsNominal;
+    const std::vector<std::string> lines = Print(2);
+    EXPECT_TRUE(Contains(lines, "40%ige Schrägaufhängung: min d╬\\k╬r = 37.6 cm > d╬\\k╬r  "_cp + notOk));
+    r.minCorbelDepth = 35.0; // within the 1 mm margin
+    EXPECT_TRUE(Contains(Print(2), "40%ige Schrägaufhängung: min d╬\\k╬r = 35.0 cm ¾ d╬\\k╬r  "_cp + ok));
+}
+
 // A beam corbel is printed per metre and ends after the strut check: no
 // splitting reinforcement, inclined suspension or field anchorage.
 TEST_F(SupportCorbelPrintTest, BeamCorbelEndsAfterTheStrutCheck) {

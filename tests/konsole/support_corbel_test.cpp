@@ -640,13 +640,15 @@ TEST_F(SupportCorbelTest, Variant2HangsUpItsShare) {
 }
 
 // A beam corbel per metre (EN 1992-1-1 6.5 whatever the method): b = b_p = 1 m,
-// h_k = 30, d_1k = 4, h = 60, d_1 = 4, da = 10 cm (e = da), l_p = 10 cm, A = 200 kN/m.
-//   d' = 0.26 - 0.03 = 0.23 m, x_c = 0.23 - sqrt(0.0529 - 2*0.1*200/12750) = 0.0069244 m
-//   z_k = 0.2265378 m > 0.85 d' = 0.1955 m (note) -> z_k = 0.1955 m
-//   Z = (e/z_k) A = 102.3018 kN, Z_V = 2 A (0.625 + 0.75 (1 - z_k/d_k)) = 324.4231 kN
+// h_k = 30, d_1k = 4, h = 60, d_1 = 4, da = 10, e_1 = 5 cm, l_p = 10 cm, A = 200 kN/m.
+// The lever is e = da + e_1 = 0.15 m, as for every other corbel (the print says so).
+//   d' = 0.26 - 0.03 = 0.23 m, x_c = 0.23 - sqrt(0.0529 - 2*0.15*200/12750) = 0.0104684 m
+//   z_k = 0.2247658 m > 0.85 d' = 0.1955 m (note) -> z_k = 0.1955 m
+//   Z = (e/z_k) A = 0.15/0.1955*200 = 153.4527 kN (with e = da alone it was 102.30 kN),
+//   Z_V = 2 A (0.625 + 0.75 (1 - z_k/d_k)) = 324.4231 kN
 //   sigma_p = 200/(1*0.1)/1000 = 2.0 N/mm2 > 0.1 f_cd = 1.7 (two rows, one note),
 //   within the node limit 0.75*1.0*17 = 12.75 (German annex, 6.5.4(4)b)
-//   e/z_k = 0.5115 <= 1: no slenderness row
+//   e/z_k = 0.7673 <= 1: no slenderness row
 TEST_F(SupportCorbelTest, BeamCorbelPerMetre) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportLeonhardt);
     r.loadTransfer = kSupportBeamCorbel;
@@ -662,12 +664,14 @@ TEST_F(SupportCorbelTest, BeamCorbelPerMetre) {
     const EngineRun run = Design(r);
     ASSERT_EQ(run.result, 0);
     EXPECT_NEAR(r.leverArm, 19.55, 1e-9);
-    EXPECT_NEAR(r.tieForce, 102.3017903, 1e-6);
+    EXPECT_NEAR(r.tieForce, 153.4526854, 1e-6);
+    EXPECT_NEAR(r.requiredTieArea, Area(153.4526854), 1e-6);
+    EXPECT_NEAR(r.compressionBlockDepth, 1.04684, 1e-4);
     EXPECT_NEAR(r.suspensionForce, 324.4230769, 1e-6);
     EXPECT_NEAR(r.requiredSuspensionArea, Area(324.4230769), 1e-6);
     EXPECT_NEAR(r.bearingPressure, 2.0, 1e-9);
     EXPECT_NEAR(r.pressureLimit, 12.75, 1e-9);
-    EXPECT_NEAR(r.slendernessRatio, 0.1 / 0.1955, 1e-12);
+    EXPECT_NEAR(r.slendernessRatio, 0.15 / 0.1955, 1e-12);
     EXPECT_EQ(r.stirrupLabel, nullptr); // no stirrup rule for a beam corbel
     EXPECT_EQ(r.requiredFieldAnchorageArea, 0.0);
     EXPECT_EQ(corbelNoteCount, 2);
@@ -890,6 +894,11 @@ std::string Printed_Line(const SupportCorbelEngineInput &r, const char *part) {
 //   Variante 1: A = 524.9 -> 34.993 cm, A = 525.1 -> 35.007 cm
 //   Variante 2: A = 1051.5 -> 35.050 cm, A = 1054.5 -> 35.150 cm
 //   min b = (1/0.95) sqrt(e^2 + z^2)/z A_V/(0.3 d_k f_cd) <= 28.70 cm < b
+// The inclined suspension's min d_k = 4 A_S/(b f_cd tan alpha) is checked
+// against d_k = 35 cm, 1 mm above it (not against h_k = 40 cm): share 0.2,
+// A_S = 0.8 A, min d_k = 0.8 A/1500 m: A = 656.0 -> 34.99 cm, A = 659.1 ->
+// 35.152 cm, A = 703.1 -> 37.50 cm (below h_k, above d_k: exceeded). min h_k
+// = 0.2 A/1500 <= 9.4 cm and min b <= 7.7 cm stay within their limits.
 TEST_F(SupportCorbelTest, CheckRowAndPrintedVerdictAgreeAtTheLimits) {
     struct Case {
         int method;
@@ -897,6 +906,7 @@ TEST_F(SupportCorbelTest, CheckRowAndPrintedVerdictAgreeAtTheLimits) {
         double A;
         const char *row, *printed;
         bool exceeded;
+        double share = 0.5;
     } cases[] = {
         {kSupportEc2Clause65, false, 617.35, "Druckstrebentragfähigkeit überschritten !"_cp, "zul x = 0.4",
          false},
@@ -910,6 +920,12 @@ TEST_F(SupportCorbelTest, CheckRowAndPrintedVerdictAgreeAtTheLimits) {
          false},
         {kSupportLeonhardt, true, 1054.5, "lotrechte Aufhängung: min hk > hk !"_cp, " min h╬\\k╬r = "_cp,
          true},
+        {kSupportLeonhardt, true, 656.0, " Schrägaufhängung: min dk > dk !"_cp, " min d╬\\k╬r = "_cp, false,
+         0.2},
+        {kSupportLeonhardt, true, 659.1, " Schrägaufhängung: min dk > dk !"_cp, " min d╬\\k╬r = "_cp, true,
+         0.2},
+        {kSupportLeonhardt, true, 703.1, " Schrägaufhängung: min dk > dk !"_cp, " min d╬\\k╬r = "_cp, true,
+         0.2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.method << " A = " << c.A);
@@ -922,7 +938,7 @@ TEST_F(SupportCorbelTest, CheckRowAndPrintedVerdictAgreeAtTheLimits) {
         }
         if (c.inclined) {
             r.loadTransfer = kSupportVariant2;
-            r.loadShare = 0.5;
+            r.loadShare = c.share;
             r.inclinedBarAngle = 45;
         }
         corbelExceededChecks = 0;

@@ -103,6 +103,21 @@ TEST(KeyedBlocks, ParametersByDictionaryId) {
     EXPECT_EQ(Get_Block_Kmod(block), 0.0); // only for fields 2 and 3
     block->key[6] = 3;
     EXPECT_EQ(Get_Block_Kmod(block), 22.0);
+    EXPECT_EQ(Get_Block_First_Int(block), 0) << "no ints in the list";
+    // The list freed, the block stays for the next read.
+    Free_Block_Param_List(block);
+    EXPECT_EQ(block->list.doubleCount, 0);
+    EXPECT_EQ(Get_Block_Kmod(block), 0.0);
+    const int ints[] = {4, 9};
+    const char *texts[] = {"Stab"};
+    Set_Param_Values(&block->list, ints, nullptr, 2, nullptr, nullptr, nullptr, 0, nullptr, texts, nullptr, 1,
+                     nullptr);
+    EXPECT_EQ(Get_Block_First_Int(block), 4);
+    EXPECT_EQ(Get_Block_Param_Int(block, 1), 9);
+    EXPECT_STREQ(Get_Block_Param_Text(block, 0), "Stab");
+    EXPECT_EQ(Get_Block_Param_Int(nullptr, 1), 0);
+    block->key[6] = 1;
+    EXPECT_EQ(Get_Block_First_Int(block), 0) << "only for fields 2 and 3";
     block->key[6] = 7; // no dictionary
     EXPECT_EQ(Get_Block_Params_By_Id(block, ids, 2, values), 0);
     EXPECT_EQ(values[0], 0.0);

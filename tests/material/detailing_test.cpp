@@ -220,6 +220,67 @@ TEST(Anchorage, LengthsOfEnAndTheGermanRules) {
     }
 }
 
+// A lap (kind 1) under EN without the German switch has the minimum of
+// EN 1992-1-1 Eq. (8.11), max(0.3 alpha_6 l_b,rqd, 15 phi, 200 mm); an
+// anchorage (kind 0) keeps Eq. (8.6). C30/37, good bond, l_b,rqd(phi 16) =
+// 57.184 cm, l_b,rqd(phi 10) = 57.184 * 10/16 = 35.740 cm, A_s,erf/A_s,vorh
+// = 0.1 so that the minimum governs:
+//   phi 16, alpha_6 1.0: max(17.16, 24, 20) = 24 (kind 0: max(17.16, 16, 10) = 17.16)
+//   phi 16, alpha_6 1.5: max(0.3 * 1.5 * 57.184 = 25.73, 24, 20) = 25.73
+//   phi 10, alpha_6 1.0: max(10.72, 15, 20) = 20 (kind 0: max(10.72, 10, 10) = 10.72)
+TEST(Anchorage, LapMinimumOfEn) {
+    const AnnexRecordEC2 annex = Ec_Annex();
+    const double geometry[2] = {5, 40};
+    struct Case {
+        double diameter, alpha;
+        int kind;
+        double minimum;
+    } cases[] = {
+        {1.6, 1.0, 1, 24.0},
+        {1.6, 1.0, 0, 0.3 * kLbRqd16},
+        {1.6, 1.5, 1, 0.3 * 1.5 * kLbRqd16},
+        {1.0, 1.0, 1, 20.0},
+        {1.0, 1.0, 0, 0.3 * kLbRqd16 * 10.0 / 16.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "phi " << c.diameter << " alpha " << c.alpha << " kind " << c.kind);
+        double minimum = 0;
+        const double design =
+            Get_Anchorage_Length(4, 4, 500, 1.15, 9, 30, 2200, 0, 1.5, geometry, c.diameter, 1, 10, c.alpha,
+                                 15, nullptr, &minimum, c.kind, &annex, nullptr, nullptr);
+        EXPECT_NEAR(minimum, c.minimum, 1e-9);
+        EXPECT_NEAR(design, c.minimum, 1e-9);
+    }
+}
+
+// Lightweight concrete LC30/33 of 1800 kg/m3 takes alpha_lct (EN 1992-1-1
+// 11.3.5(2); 0.85 in both shipped annexes) in place of alpha_ct, also where
+// the German rules set alpha_ct = 1: eta_1 = 0.4 + 0.6 * 1800/2200 = 0.89091,
+// f_lctm = 2.89647 * 0.89091 = 2.58049, f_bd = 2.25 * 0.7 * 2.58049 * 0.85/1.5
+// = 2.30309 N/mm2 (with 1.0: 2.70951), l_b,rqd(phi 16) = 0.4 * 434.78/2.30309
+// = 75.513 cm (64.186 with 1.0). Normal-weight concrete keeps alpha_ct.
+TEST(Anchorage, LightweightConcreteTakesAlphaLct) {
+    const double geometry[2] = {5, 40};
+    for (int naDe : {0, 1}) {
+        SCOPED_TRACE(naDe);
+        AnnexRecordEC2 annex = naDe ? German_Annex() : Ec_Annex();
+        annex.alphaLct = 0.85;
+        double basic = 0;
+        EXPECT_NEAR(Get_Anchorage_Length(4, 4, 500, 1.15, 9, 30, 1800, 0, 1.5, geometry, 1.6, 1, 1, 1, 10,
+                                         &basic, nullptr, 0, &annex, nullptr, nullptr),
+                    75.51301004154308, 1e-9);
+        EXPECT_NEAR(basic, 75.51301004154308, 1e-9);
+        EXPECT_NEAR(Get_Anchorage_Length(4, 4, 500, 1.15, 9, 30, 2200, 0, 1.5, geometry, 1.6, 1, 1, 1, 10,
+                                         nullptr, nullptr, 0, &annex, nullptr, nullptr),
+                    kLbRqd16, 1e-9);
+        PrintCapture print;
+        Get_Anchorage_Length(4, 4, 500, 1.15, 9, 30, 1800, 0, 1.5, geometry, 1.6, 1, 1, 1, 10, nullptr,
+                             nullptr, 0, &annex, nullptr, print.file());
+        EXPECT_NE(print.text().find("f╬\\bd╬r = 2.30 N/mm²"_cp), std::string::npos) << print.text();
+    }
+}
+
 TEST(Anchorage, BridgeAlphaCtAndOldStandard) {
     AnnexRecordEC2 annex = Ec_Annex();
     annex.alphaCt = 0.85;
@@ -297,7 +358,30 @@ TEST(Anchorage, PrintsTheDerivation) {
     };
     for (const char *line : lines)
         EXPECT_NE(text.find(line), std::string::npos) << line;
-    EXPECT_EQ(text.find("Mindestverankerungsl"), std::string::npos);
+    // The minimum of Eq. (8.6) stands in the derivation under EN as well:
+    // max(0.3 * 57.1839 = 17.16, 10 * 1.6 = 16, 10) = 17.16 cm.
+    EXPECT_NE(
+        text.find(
+            "Mindestverankerungslänge: l╬\\b,min╬r = max(0.3╬/.╬rl╬\\b,rqd╬r = 17.16 cm; 10╬/.╬rî╬\\s╬r = 16.00 cm; 10 cm) = 17.16 cm\n"_cp),
+        std::string::npos)
+        << text;
+
+    // An EN lap (kind 1) with alpha_6 = 1.5 and A_s,erf/A_s,vorh = 1/2: the minimum of
+    // Eq. (8.11) max(0.3 * 1.5 * 57.1839 = 25.73, 15 * 1.6 = 24, 20) = 25.73 cm, and the
+    // length with the ratio it holds, 0.5 * 1.5 * 57.1839 = 42.89 cm (not 1.5 * 57.18 = 85.78).
+    PrintCapture lap;
+    Get_Anchorage_Length(4, 4, 500, 1.15, 9, 30, 2200, 0, 1.5, geometry, 1.6, 1, 2, 1.5, 15, nullptr, nullptr,
+                         1, &annex, nullptr, lap.file());
+    EXPECT_NE(
+        lap.text().find(
+            "Mindestverankerungslänge für ║╬\\i╬r = 1.50: l╬\\b,min╬r = max(0.3╬/.╬r║╬\\i╬r╬/.╬rl╬\\b,rqd╬r = 25.73 cm; 15╬/.╬rî╬\\s╬r = 24.00 cm; 20 cm) = 25.73 cm\n"_cp),
+        std::string::npos)
+        << lap.text();
+    EXPECT_NE(lap.text().find(", A╬\\s,erf╬r = 1.00 cm², A╬\\s,vorh╬r = 2.00 cm²:\n"_cp), std::string::npos)
+        << lap.text();
+    EXPECT_NE(
+        lap.text().find("  l╬\\b╬r = A╬\\s,erf╬r/A╬\\s,vorh╬r╬/.╬r║╬\\i╬r╬/.╬rl╬\\b,rqd╬r = 42.89 cm\n"_cp),
+        std::string::npos);
 
     // German rules with A_s,erf != A_s,vorh: the minimum line and the area ratio.
     AnnexRecordEC2 german = German_Annex();
@@ -311,6 +395,14 @@ TEST(Anchorage, PrintsTheDerivation) {
         std::string::npos)
         << text2;
     EXPECT_NE(text2.find(", A╬\\s,erf╬r = 1.00 cm², A╬\\s,vorh╬r = 2.00 cm²:\n"_cp), std::string::npos);
+    // The factor of the minimum is printed as used: two thirds of 10 at a
+    // direct support is "6.67", not "7"; max(12.01, 6.67 * 1.6 = 10.67) = 12.01.
+    PrintCapture print3;
+    Get_Anchorage_Length(4, 4, 500, 1.15, 9, 30, 2200, 0, 1.5, geometry, 1.6, 1, 2, 0.7, 6.6666665, nullptr,
+                         nullptr, 0, &german, nullptr, print3.file());
+    EXPECT_NE(print3.text().find("= 12.01 cm; 6.67╬/.╬rî╬\\s╬r = 10.67 cm) = 12.01 cm\n"_cp),
+              std::string::npos)
+        << print3.text();
     EXPECT_NE(text2.find("  l╬\\b╬r = A╬\\s,erf╬r/A╬\\s,vorh╬r╬/.╬r║╬\\i╬r╬/.╬rl╬\\b,rqd╬r = 20.01 cm\n"_cp),
               std::string::npos);
 }

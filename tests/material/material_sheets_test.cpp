@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -182,10 +183,35 @@ TEST_F(SheetTest, BarAreaCalculatorCountsStepByOne) {
 
 TEST_F(SheetTest, BarAreaCalculatorTotalsAndKeepsItsCounts) {
     // Row 3 is 12 mm: 3 pi/4 0.012^2 = 3.393e-4 m2, shown as 3.39 cm2.
+    Record_Drawing(true);
     Script_Sheet_Type_Float(13, 3);
     Script_Sheet_Press(2);
     EXPECT_NEAR(Run_Bar_Area_Calculator(), 0.000339, 1e-12);
     EXPECT_TRUE(Drawn_Text("  3.39 cm"));
+    {
+        // The value stands in a value box of 11 characters of 8 px, cleared
+        // before the text, and in the colour of an active text.
+        const std::vector<std::string> &calls = Host_Log().pixelCalls;
+        std::size_t at = 0;
+        while (at < calls.size() &&
+               !(calls[at].rfind("pxText ", 0) == 0 && calls[at].find("3.39") != std::string::npos))
+            ++at;
+        ASSERT_TRUE(at >= 4 && at < calls.size());
+        int x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(calls[at].c_str(), "pxText %d %d", &x, &y), 2);
+        const std::string box = "pxRect " + std::to_string(x - 1) + " " + std::to_string(y + 3) + " " +
+                                std::to_string(x + 88) + " " + std::to_string(y - 10);
+        const auto first = calls.begin() + static_cast<std::ptrdiff_t>(at);
+        EXPECT_NE(std::find(calls.begin(), first, box), first) << box;
+        EXPECT_NE(std::find(first - 4, first, "pxFgc -9"), first);
+        // The box holds the text's ink, so that the next value leaves nothing of this one.
+        bool inside = false;
+        for (const DrawnText &t : Host_Log().drawnTexts)
+            if (t.x == x && t.y == y)
+                inside = t.x0 >= x - 1 && t.x1 <= x + 88 && t.y0 >= y - 10 && t.y1 <= y + 3;
+        EXPECT_TRUE(inside);
+        Record_Drawing(false);
+    }
     EXPECT_EQ(Last_Sheet("Bew.fläche Stabstahl"_cp)->x1 - Last_Sheet("Bew.fläche Stabstahl"_cp)->x0, 217);
     // The next call starts from the kept counts: 2 bars of 20 mm more,
     // 2 pi/4 0.02^2 = 6.283e-4 m2.

@@ -57,6 +57,8 @@ TEST_F(AnnexTree, WritingTheBlockActivatesGermanyFirst) {
     const std::string text = Text_Written_By([](std::FILE *f) { Write_Annex_Block_Entry(f, 7); });
     EXPECT_EQ(text, "\n\nACTIV_NADNAME\n\xAE"
                     "Deutschland\xAF\n");
+    EXPECT_EQ(Text_Written_By([](std::FILE *f) { Write_Annex_Block_Entry_2(f); }), text)
+        << "the second entry";
 }
 
 // An entry of the old list file, or the embedded annex of an old position
@@ -162,6 +164,8 @@ TEST_F(AnnexTree, EmbeddedOldAnnexIsMatchedAgainstTheOldList) {
                              "EC-Standardparameter\xAF\n");
     std::fseek(f, 14, SEEK_SET);
     EXPECT_EQ(Read_Legacy_Annex_Block(f), 0);
+    EXPECT_EQ(std::ftell(f), 14);
+    EXPECT_EQ(Read_Legacy_Annex_Block_2(f), 0) << "the second entry";
     EXPECT_EQ(std::ftell(f), 14);
     Read_Active_Annex_Block(f);
     std::fclose(f);

@@ -13,6 +13,7 @@
 
 #include "annex_tree.h"
 #include "foundation/text.h"
+#include "host/cp850.h"
 #include "host/paths.h"
 #include "host/pixels.h"
 #include "host/testing.h"
@@ -127,12 +128,18 @@ TEST_F(SelectionSheet, FlagRowsComeFromTheFlagIndexClampedToThePicture) {
     kvo::host::Host_Log().pixelCalls.clear();
     Draw_Active_Annex_Flag(100, 50);
     EXPECT_EQ(Flag_Calls(), std::vector<std::string>{"0 342 26 19 100 50 124 68 201 -1 255 251 240"});
+    // The two other entries of the flag draw the same.
+    for (void (*draw)(int, int) : {Draw_Active_Annex_Flag_2, Draw_Active_Annex_Flag_3}) {
+        kvo::host::Host_Log().pixelCalls.clear();
+        draw(100, 50);
+        EXPECT_EQ(Flag_Calls(), std::vector<std::string>{"0 342 26 19 100 50 124 68 201 -1 255 251 240"});
+    }
 }
 
 TEST_F(SelectionSheet, ListRowsShowTheirFlagsBesideTheNames) {
     kvo::host::Script_Begin();
     kvo::host::Script_Sheet_Press(3); // break
-    Open_Annex_Selection();
+    Open_Annex_Selection_2();         // the selection's second entry, the same sheet
     kvo::host::Script_End();
     const auto &sheet = kvo::host::Host_Log().sheets.back();
     // The list area starts at (x0 + 12, y0 + 60); row i at y + 5 + 25 i, its
@@ -165,13 +172,31 @@ TEST_F(SelectionSheet, EditorToolGetsItsArgumentVector) {
     chmod(tool.c_str(), 0755);
     // The editor's picture button in the header strip at (x0 + 12, y0 + 35): (251, 7), 9 x 7 px.
     const int x0 = NPIXEL_X / 2 - 145, y0 = NPIXEL_Y / 2 - 144;
+    // Only the user's own annexes are edited: the user annex is active.
+    Activate_Annex_By_Name("Buero Nord");
     kvo::host::Script_Begin();
     kvo::host::Script_Sheet_Press(4);
     kvo::host::Script_Click(x0 + 12 + 255, y0 + 35 + 10);
     kvo::host::Script_Sheet_Press(2);
     Run_Annex_Selection_Sheet();
     kvo::host::Script_End();
-    EXPECT_EQ(kvo::test::Read_File(exec() + "/args.txt"), "Deutschland\n");
+    EXPECT_EQ(kvo::test::Read_File(exec() + "/args.txt"), "Buero Nord\n");
+    // A shipped annex is not handed to the editor: the sheet says why and how to make one.
+    Activate_Annex_By_Name("Deutschland");
+    std::filesystem::remove(exec() + "/args.txt");
+    kvo::host::Script_Begin();
+    kvo::host::Script_Sheet_Press(4);
+    kvo::host::Script_Click(x0 + 12 + 255, y0 + 35 + 10);
+    kvo::host::Script_Sheet_Press(2);
+    Run_Annex_Selection_Sheet();
+    kvo::host::Script_End();
+    EXPECT_FALSE(std::filesystem::exists(exec() + "/args.txt"));
+    const auto &note = kvo::host::Host_Log().messages.back();
+    EXPECT_EQ(note.title, "Anwendungsdokumente bearbeiten");
+    ASSERT_GE(note.lines.size(), 5u);
+    EXPECT_EQ(note.lines[1], "und kann nicht bearbeitet werden: bearbeitet werden nur eigene Dokumente."_cp);
+    // The next free number of the user's annexes (Buero Nord is number 1), with one kind of separator.
+    EXPECT_EQ(note.lines[4], "nach " + dram() + "/NADS/2.NAD und ändern Sie darin"_cp);
 }
 
 // The list, selection and warning sheets as a person sees them, with the

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "annex_tree.h"
+#include "nad/nad_active.h"
 #include "nad/nad_ec1.h"
 #include "support/support.h"
 
@@ -56,6 +57,22 @@ TEST_F(WindSnow, DefinitionsEntriesAndTheNationalVariant) {
     Apply_EC1_Variant(&ec1_, 0);
     EXPECT_EQ(ec1_.variant, 1);
     EXPECT_EQ(ec1_.tables[7]->loaded, 0);
+}
+
+// The old German loads on request: the entry "DIN 1055-(4+5)" of the
+// installation's values goes into the active annex's tables.
+TEST_F(WindSnow, DinLoadsGoIntoTheActiveAnnex) {
+    kvo::test::Write_File(data() + "/NAD/WUSL-Tabs.val",
+                          "#NAD\nEC-Standardparameter\n1\n\n~TAB8\nEN Wind\n 0.5 0.6\n 0.7 0.8\n\n"
+                          "#NAD\nDIN 1055-(4+5)\n2\n\n~TAB9\nDIN Schnee\n 0.75 0.85\n 1.1 1.9\n\n");
+    AnnexRecordEC1 *active = Get_Active_EC1_Annex();
+    ASSERT_NE(active, nullptr);
+    ASSERT_NE(active->tables[8], nullptr);
+    Load_DIN_1055_Wind_Snow_Tables();
+    EXPECT_EQ(Get_Active_EC1_Annex(), active);
+    EXPECT_EQ(active->tables[8]->loaded, 1);
+    EXPECT_STREQ(active->tables[8]->description, "DIN Schnee");
+    EXPECT_EQ(active->tables[8]->values[3], 1.9);
 }
 
 TEST_F(WindSnow, UserValuesAreSavedWithThreeDecimals) {

@@ -163,6 +163,64 @@ AnnexRecordEC5 Ec5_Of_Version(int version, int naDe) {
         text, [](std::FILE *f, AnnexRecordEC5 *p) { Read_EC5_Annex_Section(f, p, 1); });
 }
 
+// The copies take the values and leave the target's sub-version (the
+// version its own section was read in); EC3 also leaves its national switch,
+// EC6 has no sub-version and copies all. A null pointer copies nothing.
+TEST(EurocodeAnnexCopies, TakeTheValuesAndKeepTheTargetsSubVersion) {
+    AnnexRecordEC0 s0{}, d0{};
+    s0.subVersion = 7, d0.subVersion = 13;
+    s0.buildingFactors[0][0][0] = 1.35;
+    s0.railPsi1ByTracks[2] = 0.6; // the last of the 383 values
+    Copy_EC0_Annex(&d0, &s0);
+    EXPECT_EQ(d0.subVersion, 13);
+    EXPECT_EQ(d0.buildingFactors[0][0][0], 1.35);
+    EXPECT_EQ(d0.railPsi1ByTracks[2], 0.6);
+    Copy_EC0_Annex(&d0, nullptr);
+    Copy_EC0_Annex(nullptr, &s0);
+
+    AnnexRecordEC3 s3{}, d3{};
+    s3.naDeSwitch = 1, d3.naDeSwitch = 0;
+    s3.part1.subVersion = 7, d3.part1.subVersion = 13;
+    s3.part8.subVersion = 8, d3.part8.subVersion = 14;
+    s3.part1.gammaM[0][1] = 1.1;
+    s3.part8.gammaMu = 1.25;
+    Copy_EC3_Annex(&d3, &s3);
+    EXPECT_EQ(d3.naDeSwitch, 0);
+    EXPECT_EQ(d3.part1.subVersion, 13);
+    EXPECT_EQ(d3.part8.subVersion, 14);
+    EXPECT_EQ(d3.part1.gammaM[0][1], 1.1);
+    EXPECT_EQ(d3.part8.gammaMu, 1.25);
+    Copy_EC3_Annex(&d3, nullptr);
+    Copy_EC3_1(nullptr, &s3.part1);
+    Copy_EC3_8(&d3.part8, nullptr);
+
+    AnnexRecordEC5 s5{}, d5{};
+    s5.naDeSwitch = 1, s5.subVersion = 7, d5.subVersion = 13;
+    s5.gammaMPanels[9] = 1.2;
+    Copy_EC5_Annex(&d5, &s5);
+    EXPECT_EQ(d5.naDeSwitch, 1);
+    EXPECT_EQ(d5.subVersion, 13);
+    EXPECT_EQ(d5.gammaMPanels[9], 1.2);
+    Copy_EC5_Annex(nullptr, &s5);
+
+    AnnexRecordEC6 s6{}, d6{};
+    s6.naDeSwitch = 1, s6.gammaMSls = 1.0, s6.gammaMUls[2] = 1.2;
+    Copy_EC6_Annex(&d6, &s6);
+    EXPECT_EQ(d6.naDeSwitch, 1);
+    EXPECT_EQ(d6.gammaMSls, 1.0);
+    EXPECT_EQ(d6.gammaMUls[2], 1.2);
+    Copy_EC6_Annex(&d6, nullptr);
+
+    AnnexRecordEC9 s9{}, d9{};
+    s9.naDeSwitch = 1, s9.subVersion = 7, d9.subVersion = 13;
+    s9.constantC = 50;
+    Copy_EC9_Annex(&d9, &s9);
+    EXPECT_EQ(d9.naDeSwitch, 1);
+    EXPECT_EQ(d9.subVersion, 13);
+    EXPECT_EQ(d9.constantC, 50);
+    Copy_EC9_Annex(nullptr, &s9);
+}
+
 TEST(EC5AnnexSection, OptionsAVersionLacksFollowTheNationalSwitch) {
     struct Case {
         int version, naDe;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/files.h"
+#include "foundation/stdio_table.h"
 #include "host/cp850.h"
 #include "host/pixels.h"
 #include "oli_support.h"
@@ -111,6 +112,12 @@ TEST_F(ErrorListTest, FileErrorMessages) {
     EXPECT_EQ(messages[1].lines, std::vector<std::string>{"Schreibfehler !!!"});
     EXPECT_EQ(messages[2].lines, std::vector<std::string>{"Datenfehler !!!"});
     EXPECT_EQ(messages[3].lines, std::vector<std::string>{"frei"});
+    // The library's other entry registers the same table for the host.
+    KVO_STDIO_FCT = nullptr;
+    Register_Stdio_Table_2();
+    EXPECT_EQ(KVO_STDIO_FCT, StdioTable);
+    No_Operation();
+    EXPECT_EQ(messages.size(), 4u);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "graphics_support.h"
+#include "host/pixels.h"
 #include "printlist/graphics/graphic_block.h"
 #include "printlist/graphics/plot_file.h"
 
@@ -176,6 +177,11 @@ TEST_F(GraphicBlockTest, PackedColoursAndPageCoordinates) {
     Unpack_Rgb(0x123456, &r, nullptr, &b);
     EXPECT_EQ(r, 0x56);
     EXPECT_EQ(b, 0x12);
+    // Lightness scaled by 1 +- percent: grey 128 (l = 0.502) to 192 and 64;
+    // red (l = 0.5) darkened by half to l = 0.25, (127.5, 0, 0) rounded.
+    EXPECT_EQ(Lighten_Screen_Colour(Pack_Rgb(128, 128, 128), 50), Nearest_RGB_Color(192, 192, 192));
+    EXPECT_EQ(Darken_Screen_Colour(Pack_Rgb(128, 128, 128), 50), Nearest_RGB_Color(64, 64, 64));
+    EXPECT_EQ(Darken_Screen_Colour(Pack_Rgb(255, 0, 0), 50), Nearest_RGB_Color(128, 0, 0));
 
     Begin_Oli_Graphic(nullptr, 0, 0, 20, 10, 2, 3, std::acos(-1.0) / 2, nullptr);
     double x = 0, y = 0;

@@ -164,6 +164,7 @@ TEST_F(GraphicLinesTest, ExtentsOfEveryPrimitiveKind) {
         {"line", [] { Draw_Graphic_Line(1, 2, 3, 4); }, 1, 2, 3, 4},
         {"offset line", [] { Draw_Graphic_Line_Offset(1, 2, 3, 4, 10, 10); }, 11, 12, 13, 14},
         {"rectangle", [] { Draw_Graphic_Rectangle(5, 5, 1, 2); }, 1, 2, 5, 5},
+        {"centred rectangle", [] { Draw_Centred_Rectangle(1, 1, 4, 2); }, -1, 0, 3, 2},
         {"filled rectangle", [] { Draw_Filled_Centred_Rectangle(0, 0, 4, 2); }, -2, -1, 2, 1},
         {"rectangle with hole", [] { Draw_Filled_Rectangle_With_Hole(0, 0, 6, 7, 1, 1, 2, 2); }, 0, 0, 6, 7},
         {"polygon",

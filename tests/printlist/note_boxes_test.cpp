@@ -72,6 +72,12 @@ TEST_F(NoteBoxTest, NoteLinesInEachStyle) {
     Add_Oli_Note_Line(4, "%s", "b");
     Write_Oli_Note_Lines(4, 0, list_);
     EXPECT_EQ(Take(), "\n#SHOWPARA\n0x40\n7\n0x0 1\n2 8\n-1\n a\xCEtb\n#END_OF_TEXT\n0x0\n-1\n");
+    // Three columns the same way: a row of three cells, tab stops at 4 and 9.
+    Open_Oli_Note_Slot_3(5, 0, 4, 9);
+    for (const char *cell : {"a", "b", "c"})
+        Add_Oli_Note_Line(5, "%s", cell);
+    Write_Oli_Note_Lines(5, 0, list_);
+    EXPECT_EQ(Take(), "\n#SHOWPARA\n0x40\n7\n0x0 2\n2 4\n2 9\n-1\n a\xCEtb\xCEtc\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
 TEST_F(NoteBoxTest, FramedBoxReservesItsHeightAndLaysTheLinesOverTheFrame) {

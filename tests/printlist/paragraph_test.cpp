@@ -4,6 +4,7 @@
 #include <string>
 
 #include "oli_support.h"
+#include "printlist/tab_lists.h"
 
 namespace kvo::test {
 namespace {
@@ -20,6 +21,14 @@ TEST_F(ParagraphTest, BlockWithTwoParagraphsCarriesTheSpaceBetweenThem) {
     // and "another follows" (0x4); the repeated format has no space line.
     EXPECT_EQ(Take(), "\n#SHOWPARA\n0x0\n4\n-1\n Erste Zeile\n"
                       "#END_OF_TEXT\n0x1004\n2 0.5\n0x0\n4\n-1\n Zweite Zeile\n"
+                      "#END_OF_TEXT\n0x0\n-1\n");
+    // Space counted in lines: two of 0.38 cm.
+    Reset_Oli_Paragraph_Layer();
+    Write_Oli_Text(list_, "a\n");
+    Add_Oli_Space_Lines(list_, 2);
+    Write_Oli_Text(list_, "b\n");
+    End_Oli_Text(list_);
+    EXPECT_EQ(Take(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n#END_OF_TEXT\n0x1004\n2 0.76\n0x0\n4\n-1\n b\n"
                       "#END_OF_TEXT\n0x0\n-1\n");
 }
 
@@ -67,6 +76,8 @@ TEST_F(ParagraphTest, FormatRecordWritesEveryFieldInItsOrder) {
 
     EXPECT_EQ(Write_Oli_Paragraph_Format(list_, nullptr, 0), 0);
     EXPECT_EQ(Take(), "0x0\n4\n");
+    EXPECT_EQ(Write_Oli_Paragraph_Start(list_, nullptr), 0); // the format with the block's head
+    EXPECT_EQ(Take(), "\n#SHOWPARA\n0x0\n4\n");
     f.dataWriter2 = &Fail_Writer; // a writer that fails counts as a failed write
     EXPECT_EQ(Write_Oli_Paragraph_Format(list_, &f, 0), -1);
     EXPECT_EQ(Write_Oli_Paragraph_Format(nullptr, &f, 0), -1);

@@ -32,6 +32,16 @@ TEST_F(TabListTest, ThreeColumnsWithAPlainFirstCell) {
     EXPECT_EQ(tabListColumn, -1);
     EXPECT_EQ(Write_Oli_Tab_Cell(list_, "%s", "closed"), -1);
     EXPECT_EQ(Take(), "");
+    // The same row in one call, in a list of another paragraph type.
+    const int type = Get_Oli_Tab_List_Type();
+    Set_Oli_Tab_List_Type(5);
+    Begin_Oli_Tab_List_3(0, 10, 20);
+    EXPECT_EQ(Write_Oli_Tab_Cells_3(list_, "a", "b", "%d %%", 5), 0);
+    End_Oli_Tab_List(list_);
+    Set_Oli_Tab_List_Type(type);
+    EXPECT_EQ(Take(),
+              "\n#SHOWPARA\n0x40\n5\n0x0 2\n2 10\n2 20\n-1\n a\xCEtb\xCEt5 %\n#END_OF_TEXT\n0x0\n-1\n");
+    EXPECT_EQ(Write_Oli_Tab_Cells_3(list_, "a", "b", "%s", "closed"), -1);
 }
 
 TEST_F(TabListTest, CheckCellsAndTheMarkOfAFailedCheck) {
@@ -112,6 +122,8 @@ TEST_F(TabListTest, LiteratureListNumbersEachTitleOnce) {
     EXPECT_EQ(Add_Oli_Legend_Literature("EC2", "siehe [%d]", "DAfStb Heft 600"), 19);
     EXPECT_EQ(Add_Oli_Literature("DIN EN 1992-1-1"), 1);
     EXPECT_STREQ(Get_Oli_Legend_Line(0), "EC2\xCEr - siehe [2]\xCEr");
+    Add_Oli_Legend_Literature_N("k%d", "nach [%d]", 3, "DAfStb Heft 600"); // its number stays 2
+    EXPECT_STREQ(Get_Oli_Legend_Line(1), "k3\xCEr - nach [2]\xCEr");
     Write_Oli_Literature_List(list_);
     EXPECT_EQ(Take(),
               "#OLI reserveSpaceCM 1.43\n"

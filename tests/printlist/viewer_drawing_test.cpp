@@ -146,5 +146,27 @@ TEST_F(ViewerDrawing, PlotFileReadBackAndDrawn) {
     EXPECT_NE(svg.find(">Maßstab</text>"), std::string::npos);
 }
 
+TEST_F(ViewerDrawing, PlotTextsStandOnHangFromOrCentreOnTheirPointAsInThePrintList) {
+    // The corbel drawing's load letters: "A" on the end of a downward arrow's
+    // shaft (code 226), "H" at the right middle (212), a text hung below (202).
+    Begin_Oli_Graphic(list_, 0, 50, 100, 0, 0.1, 0.1, 0.0, nullptr);
+    Open_Test_Plot(0, 50, 100, 0, 0.1);
+    Draw_Graphic_Text_Aligned(10, 10, 2, 4, "A");
+    Draw_Graphic_Text_Aligned(20, 10, 4, 1, "H");
+    Draw_Graphic_Text_Aligned(30, 10, 0, 4, "T");
+    PlotViewDocument plot;
+    Read_Plot_View_Document(Close_Test_Plot(), plot);
+    const std::string svg = Render_Plot_Svg(plot, "t", nullptr);
+    auto text_of = [&](const char *letter) {
+        const std::size_t end = svg.find(std::string(">") + letter + "</text>");
+        const std::size_t begin = end == std::string::npos ? end : svg.rfind("<text", end);
+        return begin == std::string::npos ? std::string() : svg.substr(begin, end - begin);
+    };
+    // Plot y = 50 - y: the point of all three lies at page y -40; font 0 is 1.8 high.
+    EXPECT_EQ(text_of("A"), "<text x=\"10\" y=\"-40\" font-size=\"1.8\" text-anchor=\"middle\"") << svg;
+    EXPECT_EQ(text_of("H"), "<text x=\"20\" y=\"-40\" font-size=\"1.8\" text-anchor=\"end\" dy=\"0.35em\"");
+    EXPECT_EQ(text_of("T"), "<text x=\"30\" y=\"-40\" font-size=\"1.8\" text-anchor=\"middle\" dy=\"0.8em\"");
+}
+
 } // namespace
 } // namespace kvo::test

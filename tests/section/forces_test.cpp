@@ -90,6 +90,12 @@ TEST(SectionForces, RequiredLayerAreasRestoreTheLoad) {
         EXPECT_NEAR(Mc, mc0, 1e-6);
         EXPECT_NEAR(Get_Layer_Area_Ratio(&designSection, c.M, c.N, c.eps1, c.eps2, &Nc, &Mc, &A1, &A2),
                     A1 / A2, 1e-12);
+        // Upside down the symmetric section is the same: the same areas.
+        Turn_Section_Upside_Down(&designSection, &flippedDesignSection);
+        double fNc, fMc, fA1, fA2;
+        Get_Required_Layer_Areas_Flipped(&fNc, &fMc, &fA1, c.M, c.N, c.eps1, c.eps2, &fA2);
+        EXPECT_NEAR(fA1, A1, 1e-12) << c.M;
+        EXPECT_NEAR(fA2, A2, 1e-12) << c.M;
     }
     Reset_Design_State();
 }

@@ -130,6 +130,43 @@ TEST(LayerDesign, PairsBeyondTheLimitingPlaneAreMirrorImages) {
     EXPECT_NEAR(pos.areaB[0], (420.0 - mLim) / (0.40 * kvo::test::kFyd), 1e-8);
 }
 
+// One plane, -2 per mille at the top and 10 at z = 0.45, given by its top
+// and a layer or by any two points: the same layer areas and steel moment.
+// A steel force of 600 kN all in a layer at 0.45 m is 600 0.45 = 270 kNm.
+TEST(LayerDesign, LayerForcesOfOnePlaneFromTheTopOrTwoPoints) {
+    LayerCase c;
+    const double kappa = 12.0 / 0.45;
+    struct Case {
+        const char *what;
+        ReinforcementLayerSet set;
+        double moment; // < 0: somewhere between the two layers
+    } cases[] = {
+        {"one layer takes it all", Layers({0.45, 0.40}, 1.0), 270.0},
+        {"the rest goes to the second layer", Layers({0.45, 0.40}, 1e-4), -1.0},
+    };
+    for (const Case &k : cases) {
+        double fromTop = 0, fromPoints = 0, fromEdges = 0;
+        const double mTop = Distribute_Layer_Force_From_Top(&k.set, &c.section.concrete, &c.law, -600.0, -2.0,
+                                                            10.0, 0.45, &fromTop, 0, nullptr, nullptr);
+        const double mEdges =
+            Distribute_Layer_Force_From_Bottom(&k.set, &c.section.concrete, &c.law, -600.0, -2.0, 10.0, 0.0,
+                                               0.45, &fromEdges, 0, nullptr, nullptr);
+        const double mPoints = Distribute_Layer_Force_From_Bottom(&k.set, &c.section.concrete, &c.law, -600.0,
+                                                                  -2.0 + kappa * 0.1, -2.0 + kappa * 0.3, 0.1,
+                                                                  0.3, &fromPoints, 0, nullptr, nullptr);
+        if (k.moment >= 0) {
+            EXPECT_NEAR(mTop, k.moment, 1e-9) << k.what;
+        } else { // between all at 0.40 m and all at 0.45 m
+            EXPECT_TRUE(mTop > 600.0 * 0.40 && mTop < 270.0) << k.what << " " << mTop;
+        }
+        EXPECT_GT(fromTop, 0.0) << k.what;
+        EXPECT_NEAR(mEdges, mTop, 1e-9) << k.what;
+        EXPECT_NEAR(mPoints, mTop, 1e-9) << k.what;
+        EXPECT_NEAR(fromEdges, fromTop, 1e-15) << k.what;
+        EXPECT_NEAR(fromPoints, fromTop, 1e-15) << k.what;
+    }
+}
+
 TEST(LayerDesign, CountsOutsideTheLimitsFail) {
     LayerCase c;
     ReinforcementLayerSet a = Layers({0.45}, 1.0), b = Layers({0.05}, 1.0);

@@ -305,15 +305,51 @@ TEST(ShearTrussModel, NoShearDesignRequested) {
 }
 
 TEST(ShearResistanceOfSection, PlainConcreteAndGivenReinforcement) {
-    // EN 1992-1-1 12.6.3, 30 x 60 without reinforcement, V = 50 kN, N = 0: f_ctd = 0.85*0.7*2.9/1.5
-    // = 1.15033, tau = 1.5*50/1800*10 = 0.417 below f_ctk/gamma_c; f_cvd = f_ctd; V_Rd = 1.15033*180000/1.5 =
-    // 138.04 kN.
+    // EN 1992-1-1 12.6.3, 30 x 60 without reinforcement, V = 50 kN: tau = 1.5*50/1800*10 = 0.417
+    // below f_ctk/gamma_c. Plain concrete takes the annex's alpha_ct,pl and alpha_cc,pl (12.3.1(1)):
+    // EC-Standard 0.8 and 0.8, the German annex 0.70 and 0.70.
+    //   EC, N = 0: f_ctd,pl = 0.8*0.7*2.9/1.5 = 1.08267, f_cvd = f_ctd,pl (sigma_cp = 0);
+    //     V_Rd = 1.08267*0.1*1800/1.5 = 129.92 kN (with 0.85 it was 138.04).
+    //   EC, N = -1800 kN: sigma_cp = 10 N/mm2; f_cd,pl = 0.8*30/1.5 = 16, sigma_c,lim = 16 -
+    //     2 sqrt(1.08267 (1.08267 + 16)) = 7.39888 < sigma_cp (Eq. 12.6): f_cvd^2 = 1.08267 *
+    //     11.08267 - ((7.39888 - 10)/2)^2 = 10.30737, V_Rd = 3.21051*0.1*1800/1.5 = 385.261 kN.
+    //   German, k = A/(b s) = 1800/(30*40) = 1.5: f_ctd,pl = 0.7*0.7*2.9/1.5 = 0.94733, V_Rd = 113.68 kN;
+    //     N = -1800: f_cd,pl = 14, sigma_c,lim = 6.47402, f_cvd^2 = 7.26263, V_Rd = 323.391 kN.
+    struct Case {
+        ShearFamily family;
+        double normalForce, fctd, resistance;
+    } cases[] = {
+        {ShearFamily::EcStandard, 0.0, 0.8 * 0.7 * 2.9 / 1.5, 129.92},
+        {ShearFamily::EcStandard, -1800.0, 0.8 * 0.7 * 2.9 / 1.5, 385.26116},
+        {ShearFamily::GermanAnnex, 0.0, 0.7 * 0.7 * 2.9 / 1.5, 113.68},
+        {ShearFamily::GermanAnnex, -1800.0, 0.7 * 0.7 * 2.9 / 1.5, 323.39129},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.normalForce);
+        ShearTestSet plain(c.family);
+        if (c.family == ShearFamily::GermanAnnex) // the values of the shipped German file
+            plain.set.annex->alphaCtPl = plain.set.annex->alphaCcPl = 0.70;
+        ShearDesignRecord p = Beam_Record(&plain.set, 50);
+        p.tensionSteelArea = 0;
+        p.axialForce = c.normalForce;
+        EXPECT_EQ(Get_Plain_Concrete_Shear_Resistance(&p), 0);
+        EXPECT_NEAR(p.designTensileStrength, c.fctd, 1e-12);
+        EXPECT_NEAR(p.concreteResistance, c.resistance, 1e-4);
+    }
+    // The section counts as uncracked only while the principal tension stays below f_ctd,pl
+    // (12.6.3(4)): V = 144 kN gives tau = 1.5*144/1800*10 = 1.2 N/mm2, above f_ctd,pl = 1.0827
+    // but below f_ctk/gamma_c = 1.3533; V = 120 kN gives 1.0 and is still taken.
+    for (const double shear : {120.0, 144.0}) {
+        ShearTestSet plain(ShearFamily::EcStandard);
+        ShearDesignRecord p = Beam_Record(&plain.set, shear);
+        p.tensionSteelArea = 0;
+        EXPECT_NEAR(Get_Uncracked_Principal_Tension(&p), 1.5 * shear / 1800 * 10, 1e-9);
+        EXPECT_EQ(Get_Plain_Concrete_Shear_Resistance(&p),
+                  shear > 130 ? (kShearFailed | kShearCapacityExceeded) : 0)
+            << shear;
+    }
     ShearTestSet t;
     ShearDesignRecord r = Beam_Record(&t.set, 50);
-    r.tensionSteelArea = 0;
-    EXPECT_EQ(Get_Plain_Concrete_Shear_Resistance(&r), 0);
-    EXPECT_NEAR(r.concreteResistance, 138.04, 1e-9);
-    EXPECT_NEAR(r.designTensileStrength, 1.1503333333333332, 1e-12);
     r.tensionSteelArea = 1;
     EXPECT_EQ(Get_Plain_Concrete_Shear_Resistance(&r), 9) << "reinforced";
 

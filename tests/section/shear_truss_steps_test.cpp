@@ -143,8 +143,13 @@ TEST(ShearInterface, FourRoughnessClasses) {
 // the application: 10 kN/m over 300 mm: sigma_n = -0.0333 N/mm2, mu sigma_n
 // b_i = 0.6*(-10) = -6 N/mm (class 2); with a normal force the cohesion is
 // that of class 3 and EN 1992-1-1 6.2.5(1) takes no c f_ctd term, so v_c =
-// -6 N/mm. A DIN 1045-1 set ignores it (status 0x80000) except for the
-// applications 50 and 125, where the -6 N/mm lower its resistance.
+// -6 N/mm. A DIN 1045-1 set (here of the edition whose adhesion is
+// f_ck^(1/3) 0.042 eta_1 b_i c) keeps the tension as well, whatever the
+// application (no status 0x80000), and like EN takes no adhesion under it
+// (v_c = mu sigma_n b_i); only the applications 50 and 125 keep their
+// adhesion, as they always did: class 2 (cohesion of class 3, c = 0.05)
+// 30^(1/3)*0.042*300*0.05 = 1.95756 N/mm, class 0 (c = 0.5, mu = 0.9)
+// 19.5756 N/mm beside 0.9*(-10) = -9 N/mm.
 TEST(ShearInterface, ForceShareAndJointTension) {
     ShearTestSet t;
     ShearDesignRecord r = Beam(&t.set, 300.0);
@@ -177,13 +182,24 @@ TEST(ShearInterface, ForceShareAndJointTension) {
         j.interfaceNormalForce = normalForce;
         return j;
     };
-    setenv("KVO_APPLICATION_NUMBER", "127", 1);
-    ShearDesignRecord ignored = dinJoint(10.0);
-    EXPECT_EQ(Design_Shear_Section(1, &ignored) & kShearJointTensionIgnored, kShearJointTensionIgnored);
-    setenv("KVO_APPLICATION_NUMBER", "125", 1);
-    ShearDesignRecord carried = dinJoint(10.0);
-    EXPECT_EQ(Design_Shear_Section(1, &carried) & kShearJointTensionIgnored, 0);
-    EXPECT_NEAR(carried.interfaceResistance - ignored.interfaceResistance, -6.0, 1e-9);
+    struct DinCase {
+        const char *application;
+        int roughness;
+        double friction, adhesion; // N/mm
+    } dinCases[] = {
+        {"127", 2, -6.0, 0.0},
+        {"125", 2, -6.0, std::cbrt(30.0) * 0.042 * 300.0 * 0.05},
+        {"127", 0, -9.0, 0.0},
+        {"125", 0, -9.0, std::cbrt(30.0) * 0.042 * 300.0 * 0.5},
+    };
+    for (const DinCase &c : dinCases) {
+        SCOPED_TRACE(testing::Message() << c.application << " class " << c.roughness);
+        setenv("KVO_APPLICATION_NUMBER", c.application, 1);
+        ShearDesignRecord j = dinJoint(10.0);
+        j.interfaceRoughness = c.roughness;
+        EXPECT_EQ(Design_Shear_Section(1, &j) & kShearJointTensionIgnored, 0);
+        EXPECT_NEAR(j.interfaceResistance, c.friction + c.adhesion, 1e-9);
+    }
     unsetenv("KVO_APPLICATION_NUMBER");
 }
 
@@ -355,26 +371,36 @@ TEST(ShearTorsion, WallNotThinnerThanTwiceTheAxisDistance) {
 // f_ctd = alpha_ct f_ctk,0.05/gamma_c (EN 1992-1-1, Eq. (3.16)) with the
 // annex's alpha_ct, f_ctk,0.05 = 0.7*2.9 = 2.03 N/mm2: EC-Standard 1.0 ->
 // 1.3533, German annex 0.85 -> 1.1503; a bridge set takes the annex's EN
-// 1992-2 value (here set to 0.9 -> 1.218). The joint's resistance without
-// reinforcement follows: c f_ctd b_i with c = 0.2 (smooth), b_i = 300 mm.
+// 1992-2 value (here set to 0.9 -> 1.218); a lightweight concrete takes the
+// annex's alpha_lct (11.3.5(2), 0.85 in both shipped files) under either annex.
+// The joint's resistance without reinforcement follows: c f_ctd eta_1 b_i with
+// c = 0.2 (smooth), b_i = 300 mm.
 TEST(ShearTrussModel, DesignTensileStrengthOfTheAnnex) {
     struct Case {
         ShearFamily family;
-        bool bridge;
+        bool bridge, lightweight;
         double alphaCt;
-    } cases[] = {{ShearFamily::EcStandard, false, 1.0},
-                 {ShearFamily::GermanAnnex, false, 0.85},
-                 {ShearFamily::EcStandard, true, 0.9}};
+    } cases[] = {{ShearFamily::EcStandard, false, false, 1.0},
+                 {ShearFamily::GermanAnnex, false, false, 0.85},
+                 {ShearFamily::EcStandard, true, false, 0.9},
+                 {ShearFamily::EcStandard, false, true, 0.85},
+                 {ShearFamily::GermanAnnex, false, true, 0.85}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.alphaCt);
         ShearTestSet t(c.family);
         if (c.bridge) t.set.en1992Part2 = 1, t.set.annex->alphaCtBridge = 0.9;
+        if (c.lightweight) {
+            t.set.concretes[0].lightweight = 1;
+            t.set.annex->alphaCt = 1.0; // so that only alpha_lct can give 0.85
+            t.set.annex->alphaLct = 0.85;
+        }
         ShearDesignRecord r = Beam(&t.set, 300.0);
         r.interfaceCheck = 1;
         r.interfaceRoughness = 2;
         Design_Shear_Section(1, &r);
         EXPECT_NEAR(r.designTensileStrength, c.alphaCt * 0.7 * 2.9 / 1.5, 1e-12);
-        EXPECT_NEAR(r.interfaceResistance, 0.2 * c.alphaCt * 0.7 * 2.9 / 1.5 * 300.0, 1e-9);
+        EXPECT_NEAR(r.interfaceResistance,
+                    0.2 * c.alphaCt * 0.7 * 2.9 / 1.5 * t.set.concretes[0].eta1 * 300.0, 1e-9);
     }
 }
 

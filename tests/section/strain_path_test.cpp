@@ -78,6 +78,9 @@ TEST(SymmetricSearch, EdgeCasesAndEquilibrium) {
     EXPECT_EQ(Search_Symmetric_Design(2, &r, 500.0, 0.0, 1.0), 0);
     EXPECT_NEAR(r.areaTop, 500.0 / 2.0 / kFtd, 1e-12);
     EXPECT_EQ(r.areaTotal, 2.0 * r.areaTop);
+    BendingDesignResult two{};
+    EXPECT_EQ(Search_Symmetric_Two_Layers(&two, 500.0, 0.0, 1.0), 0);
+    EXPECT_NEAR(two.areaTop, 500.0 / 2.0 / kFtd, 1e-12);
 
     const int status = Search_Symmetric_Design(2, &r, -1000.0, 200.0, 1.0);
     ASSERT_LE(status, 0);

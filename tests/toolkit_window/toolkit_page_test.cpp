@@ -17,11 +17,14 @@
 #include "dialog/choice_popup.h"
 #include "dialog/icon_menu.h"
 #include "dialog/messages/hint_dialog.h"
+#include "dialog/remarks.h"
 #include "dialog/screen_palette.h"
 #include "dialog/table_editor.h"
 #include "dialog/text_box.h"
 #include "dialog/view_area.h"
+#include "foundation/memhooks.h"
 #include "host/cp850.h"
+#include "host/env.h"
 #include "host/events.h"
 #include "host/messages.h"
 #include "host/pixels.h"
@@ -347,6 +350,72 @@ TEST_F(ToolkitPage, TheWaitBoxShowsWithoutWaitingAndClosesItself) {
     EXPECT_EQ(Is_Message_Shown(), 0);
     EXPECT_EQ(Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), before) << "the page is back";
     EXPECT_EQ(Grabbed(), before);
+}
+
+} // namespace
+
+namespace {
+
+// The remarks editor with a person's keys in the window: Ctrl+A, Ctrl+C,
+// Ctrl+End, Shift+Insert with the desktop's clipboard, Shift+Home selecting
+// the line and a typed letter replacing it; then one click confirms.
+TEST_F(ToolkitPage, TheRemarksEditorTakesTheDesktopsKeys) {
+    Build_Page();
+    QWidget *w = window::Window_Widget();
+    // The editor opens centred on the screen: its view area at (345, 346).
+    const int ox = NPIXEL_X / 2 - 300 + 5, oy = NPIXEL_Y / 2 - 200 + 34;
+    QTest::mouseMove(w, QPoint(ox + 100, oy + 100));
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(ox + 100, oy + 100));
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_X);
+    QTest::keyClick(w, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(w, Qt::Key_Y);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(ox + (600 - 11) - 40 + 18, oy + 15 + 18)); // confirm
+    char *kept = Edit_Remarks_Text(KVO_STRDUP("Erste Zeile\n"), "Vorbemerkungen");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_STREQ(kept, "Erste ZeileErste Zeile\ny\n");
+    KVO_FREE(kept);
+    char clip[32] = {};
+    KVOGetClipboardText(clip, sizeof clip);
+    EXPECT_STREQ(clip, "Erste Zeile");
+}
+
+} // namespace
+
+namespace {
+
+// A button whose hover picture has ink where its normal one is transparent:
+// in the window, once the pointer moved over it and off the bar, the bar
+// shows exactly what it showed before.
+TEST_F(ToolkitPage, TheToolBarKeepsNoHoverAfterThePointerLeft) {
+    Build_Page();
+    // One button of 36 px: normal a small square, hover a full yellow one,
+    // on the transparent grey 192.
+    std::vector<std::uint32_t> px(36 * 72, 0xc0c0c0);
+    for (int y = 0; y < 36; ++y)
+        for (int x = 0; x < 36; ++x) {
+            if (x >= 14 && x < 22 && y >= 14 && y < 22) px[static_cast<size_t>(y * 36 + x)] = 0x2060c0;
+            if (x >= 2 && x < 34 && y >= 2 && y < 34) px[static_cast<size_t>((36 + y) * 36 + x)] = 0xffd000;
+        }
+    const std::string hoverStrip = (dir / "hover.bmp").string();
+    ASSERT_TRUE(Write_Bmp(hoverStrip, 36, 72, px));
+    IconMenuItem one[1] = {{36, 36, 0, 0, 0, 36, 0, 0, 0, 36, 0, 0, 1, 7, nullptr, nullptr}};
+    IconMenu single = {1, 400, 60, 440, 100, hoverStrip.c_str(), one};
+    Draw_Icon_Menu(&single);
+    pxFlsh();
+    const std::vector<std::uint32_t> before = Screen_Rectangle_Pixels(400, 60, 440, 100);
+    QWidget *w = window::Window_Widget();
+    M_XPOS = 401, M_YPOS = 61; // the sheet loop reported the bar here
+    QTest::mouseMove(w, QPoint(418, 78));
+    QTest::mouseMove(w, QPoint(419, 79));
+    QTest::mouseMove(w, QPoint(418, 300));
+    EXPECT_EQ(Run_Icon_Menu(&single), 0);
+    EXPECT_EQ(Screen_Rectangle_Pixels(400, 60, 440, 100), before);
+    EXPECT_EQ(Grabbed(), Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "host/env.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -71,7 +72,7 @@ int Host_Key(const QKeyEvent *e) {
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Delete:
-        return KVO_KEY_DELETE;
+        return e->modifiers() & Qt::ShiftModifier ? 24 : KVO_KEY_DELETE;
     case Qt::Key_Left:
         return KVO_KEY_LEFT;
     case Qt::Key_Right:
@@ -80,10 +81,10 @@ int Host_Key(const QKeyEvent *e) {
         return KVO_KEY_UP;
     case Qt::Key_Down:
         return KVO_KEY_DOWN;
-    case Qt::Key_Home:
-        return KVO_KEY_HOME;
+    case Qt::Key_Home: // with Ctrl: the text's start
+        return e->modifiers() & Qt::ControlModifier ? 375 : KVO_KEY_HOME;
     case Qt::Key_End:
-        return KVO_KEY_END;
+        return e->modifiers() & Qt::ControlModifier ? 373 : KVO_KEY_END;
     case Qt::Key_PageUp:
         return KVO_KEY_PAGE_UP;
     case Qt::Key_PageDown:
@@ -92,6 +93,14 @@ int Host_Key(const QKeyEvent *e) {
         break;
     }
     if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F10) return KVO_KEY_F1 + (e->key() - Qt::Key_F1);
+    // The editors' clipboard keys: Ctrl with a letter is its control code
+    // (Ctrl+A 1, Ctrl+C 3, Ctrl+V 22, Ctrl+X 24), Shift+Insert pastes,
+    // Ctrl+Insert copies, Shift+Delete cuts.
+    const auto mods = e->modifiers();
+    if (e->key() == Qt::Key_Insert)
+        return mods & Qt::ShiftModifier ? 22 : mods & Qt::ControlModifier ? 3 : KVO_KEY_INSERT;
+    if ((mods & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return 1 + (e->key() - Qt::Key_A);
     const std::string text = kvo::cp850::From_Utf8(e->text().toStdString());
     if (text.size() == 1 && static_cast<unsigned char>(text[0]) >= 32 && text[0] != 127)
         return static_cast<unsigned char>(text[0]);
@@ -316,6 +325,15 @@ class WindowHost final : public detail::Interactive {
         QObject::connect(timer_.get(), &QTimer::timeout,
                          [] { Queue(Event(EventKind::Timer, 0, 0, kTickMs)); });
         timer_->start(kTickMs);
+    }
+
+    std::optional<std::string> Clipboard_Text() override {
+        const QClipboard *clipboard = QGuiApplication::clipboard();
+        if (!clipboard) return std::nullopt;
+        return kvo::cp850::From_Utf8(clipboard->text().toStdString());
+    }
+    void Set_Clipboard_Text(const std::string &text) override {
+        if (QClipboard *clipboard = QGuiApplication::clipboard()) clipboard->setText(Text(text));
     }
 
     void Set_Size_Limits(int minWidth, int minHeight, int maxWidth, int maxHeight) override {

@@ -104,24 +104,19 @@ struct AnchorageRun {
         Text("\n");
     }
 
-    // alpha_6 with its ratio line; 1 without bars to lap with.
-    double Lap_Factor(double required, double provided, double phiA, double phiB, const char *ratioFormat,
-                      const char *suffix, const char *naDeFormat, const char *plainFormat) const {
-        if (provided <= 0.01) return 1.0;
-        const double rho = required / provided;
-        const double alpha6 = Get_Lap_Factor(rho, phiA, phiB, naDe);
-        if (suffix)
-            Text(ratioFormat, suffix, rho);
+    // alpha_6 of a group lapped as a whole in one section (rho_1 = 100 %,
+    // EN 1992-1-1, Table 8.3; DIN EN 1992-1-1/NA, Table 8.3DE by the group's
+    // own diameter), with its line; subscript names that diameter.
+    double Whole_Lap_Factor(double phi, const char *subscript) const {
+        const double alpha6 = Get_Lap_Factor(1.0, phi, phi, naDe);
+        Text("Abminderungsbeiwert für ╦╬\\1╬r = 100 % (alle Stäbe in einem Schnitt gestoßen)"_cp);
+        if (naDe)
+            Text(
+                ", î╬\\%s╬r = %.0lf mm:\n  ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp,
+                subscript, 10.0 * phi, multiplicationDot, alpha6, alpha6);
         else
-            Text(ratioFormat, rho);
-        if (naDe) {
-            if (suffix)
-                Text(naDeFormat, 10.0 * phiA, suffix, 10.0 * phiB, multiplicationDot, alpha6, alpha6);
-            else
-                Text(naDeFormat, 10.0 * phiA, 10.0 * phiB, multiplicationDot, alpha6, alpha6);
-        } else {
-            Text(plainFormat, multiplicationDot, alpha6, alpha6);
-        }
+            Text(": ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp, multiplicationDot,
+                 alpha6, alpha6);
         Text("\n");
         return alpha6;
     }
@@ -257,11 +252,8 @@ void Compute_Anchorage_Lengths(PositionModel *model, std::FILE *printList, int d
     if (!beam && present(phi)) {
         if (atColumn) {
             run.Heading("╬_Übergreifungslänge der Hauptzugbewehrung in der Stütze\n"_cp);
-            const double alpha6 = run.Lap_Factor(
-                m.finalMainTie, c.providedLongTop, phi, phiLt,
-                "Abminderungsbeiwert für ╦╬\\1╬r = erf A╬\\s,h╬r / vorh A╬\\so╬r = %.3lf"_cp, nullptr,
-                ", î╬\\s,h╬r = %.0lf mm, î╬\\so╬r = %.0lf mm:\n  ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp,
-                ": ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp);
+            // The whole tie is lapped in one section, whatever the column bars hold.
+            const double alpha6 = run.Whole_Lap_Factor(phi, "s,h");
             run.Pair(0.0, h, h, pair);
             m.reqAnchorMainTie =
                 Round_to_Tenth(run.Length(pair, phi, m.finalMainTie, c.providedMainTie, alpha6, 15.0, 1));
@@ -321,12 +313,8 @@ void Compute_Anchorage_Lengths(PositionModel *model, std::FILE *printList, int d
         run.Text("╬_Übergreifungslänge der Schrägbewehrung %s\n"_cp, place);
         const double phiB = loadCorbel ? phiLt : phiLb;
         const double provided = loadCorbel ? c.providedLongTop : c.providedLongBottom;
-        const char *suffix = loadCorbel ? "o" : "u";
-        const double alpha6 = run.Lap_Factor(
-            m.envInclined, provided, phiS, phiB,
-            "Abminderungsbeiwert für ╦╬\\1╬r = erf A╬\\s,s╬r / vorh A╬\\s%s╬r = %.3lf"_cp, suffix,
-            ", î╬\\s,s╬r = %.0lf mm, î╬\\s%s╬r = %.0lf mm:\n  ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp,
-            ": ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp);
+        // All the inclined bars end in one section, however heavy the bars they are lapped with.
+        const double alpha6 = provided > 0.01 ? run.Whole_Lap_Factor(phiS, "s,s") : 1.0;
         const double t = phiB / 2.0 + phiSv + cvv;
         if (support)
             run.Pair(t, h - t, h, pair);
@@ -400,11 +388,8 @@ void Compute_Anchorage_Lengths(PositionModel *model, std::FILE *printList, int d
             }
             if (!m.anchorBodiesBeamTie) {
                 run.Heading("╬_Übergreifungslänge der Verankerungsbewehrung im Träger\n"_cp);
-                const double alpha6 = run.Lap_Factor(
-                    m.envFieldAnchorage, provided, phiAh, phiB,
-                    "Abminderungsbeiwert für ╦╬\\1╬r = erf A╬\\s,h1╬r / vorh As╬\\%s╬r = %.3lf"_cp, suffix,
-                    ", î╬\\s,h1╬r = %.0lf mm, î╬\\s%s╬r = %.0lf mm:\n  ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp,
-                    ": ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp);
+                // All the loops end in one section, however heavy the beam's bars.
+                const double alpha6 = provided > 0.01 ? run.Whole_Lap_Factor(phiAh, "s,h1") : 1.0;
                 const double t = phiB / 2.0 + phiSv + cvv;
                 run.Pair(t, h - t, h, pair);
                 m.reqLapLength =

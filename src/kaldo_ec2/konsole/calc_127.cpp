@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -223,6 +225,9 @@ void Apply_System_Rules(PositionModel *m) {
         if (Is_Support_Corbel(*m)) {
             m->corbelConnection = kConnectionAtBeam;
             raiseMemberHeight();
+        } else if (m->memberWidth < m->corbelHeight + 0.01) {
+            // The beam or slab of a load corbel (its h is memberWidth) is at least as deep as the corbel.
+            m->memberWidth = 1.2 * m->corbelHeight;
         }
     } else {
         if (Is_Support_Or_At_Beam(*m)) {
@@ -283,15 +288,26 @@ void Apply_Bridge_Rules(PositionModel *m, ErrorSink *errors, int showMessages) {
             Derive_Steel(m, s);
 }
 
+// A length as the input file holds it (six decimals). The limits a rule
+// moves a value to are taken from the stored lengths, so that a reopened
+// position finds the limits it was saved with and keeps the saved value.
+double As_Stored(double v) {
+    if (!std::isfinite(v)) return v;
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", v);
+    return std::strtod(text, nullptr);
+}
+
 void Apply_Bearing_Plate_Rule(PositionModel *m, ErrorSink *errors) {
     if (m->bearingLength <= 0.01) return;
-    const double half = 0.5 * m->bearingLength;
+    const double half = 0.5 * As_Stored(m->bearingLength);
+    const double tipLimit = As_Stored(m->corbelLength) - half;
     // The plate within the corbel: first off its tip, then off its root. A
     // plate longer than the corbel thus sits at half its length from the root
     // (never at a negative distance) and stays there at the next check.
-    if (m->loadDistance > m->corbelLength - half) m->loadDistance = m->corbelLength - half;
-    if (m->loadDistance < half) m->loadDistance = half;
-    if (m->loadDistance < half - 0.001 || m->loadDistance > m->corbelLength + 0.001 - half)
+    if (As_Stored(m->loadDistance) > tipLimit) m->loadDistance = tipLimit;
+    if (As_Stored(m->loadDistance) < half) m->loadDistance = half;
+    if (m->loadDistance < half - 0.001 || m->loadDistance > tipLimit + 0.001)
         errors->Line("Fehler l╬\\p╬r"_cp);
     if (Is_Single_Corbel(*m) && m->bearingWidth > m->corbelWidth + 0.001) m->bearingWidth = m->corbelWidth;
 }
@@ -334,11 +350,13 @@ void Check_Column_Geometry(PositionModel *m, ErrorSink *errors) {
     if (Is_Direct_Load(*m)) {
         Apply_Bearing_Plate_Rule(m, errors);
         // The chamfer may not reach into the strut below the load.
-        if (m->chamferHeight > 0.01 && m->corbelLength > 0.01 && m->loadDistance > 0.01 &&
-            dk * 0.5 < (m->loadDistance / m->corbelLength) * m->chamferHeight)
-            m->chamferHeight = m->corbelLength * 0.5 * dk / m->loadDistance;
-    } else if (m->loadDistance < 0.5 * m->corbelLength) {
-        m->loadDistance = 0.5 * m->corbelLength;
+        const double length = As_Stored(m->corbelLength), distance = As_Stored(m->loadDistance);
+        const double depth = As_Stored(m->corbelHeight) - As_Stored(m->tieAxisDistance);
+        if (m->chamferHeight > 0.01 && length > 0.01 && distance > 0.01 &&
+            depth * 0.5 < (distance / length) * As_Stored(m->chamferHeight))
+            m->chamferHeight = length * 0.5 * depth / distance;
+    } else if (As_Stored(m->loadDistance) < 0.5 * As_Stored(m->corbelLength)) {
+        m->loadDistance = 0.5 * As_Stored(m->corbelLength);
     }
 }
 
@@ -403,10 +421,12 @@ void Derive_Chosen_Reinforcement(PositionModel *m) {
     if (m->exposureClassesOn) {
         const double stirrup =
             (r.splitVertLegs >= 2 && r.splitVertCount >= 1) ? Diameter(r.splitVertDiameter) : 0;
-        r.requiredCoverVertical = Check_Durability_Cover(
-            m->corrosionClass, m->attackClass, 0, governingDiameter, stirrup, 0, 0, 0, nullptr, nullptr, 0);
-        r.requiredCoverHorizontal = Check_Durability_Cover(
-            m->corrosionClass, m->attackClass, 0, governingDiameter, 0, 0, 0, 0, nullptr, nullptr, 0);
+        r.requiredCoverVertical =
+            Check_Durability_Cover(m->corrosionClass, m->attackClass, 0, governingDiameter, stirrup, 0, 0, 0,
+                                   nullptr, nullptr, 0, m->lightweightConcrete);
+        r.requiredCoverHorizontal =
+            Check_Durability_Cover(m->corrosionClass, m->attackClass, 0, governingDiameter, 0, 0, 0, 0,
+                                   nullptr, nullptr, 0, m->lightweightConcrete);
     }
     const AnnexRecordEC2 *annex = Get_Active_EC2_Annex();
     r.axisDistanceMainTie = Get_Bar_Group_Axis_Distance(&r, &m->corbelExecution, 0, m->corbelSystem, annex);

@@ -56,6 +56,7 @@ void Fill_Column_Record(const PositionModel &m, ColumnCorbelEngineInput &r) {
     r.edgeDistance = m.edgeDistance;
     r.loadDistance = m.loadDistance;
     r.loadShare = m.loadShare;
+    r.inclinedBarAngle = m.inclinedBarAngle;
     r.horizontalForceHeight = m.loadHeight;
     r.tieBarDiameter = 0.0;
     r.methodName = Get_Column_Corbel_Method_Name(r.methodType);
@@ -425,7 +426,9 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
     if (!file || outputMode < 1) return exceeded;
     Print_Required_Reinforcement(&m, index, file, "╬_Gesamt╬r"_cp, 0);
 
-    if (m.printControl.printIntermediateResults && corbelNoteCount > 0) {
+    // An exceeded check fails the combination: its row names the reason even
+    // when the notes are not asked for.
+    if ((m.printControl.printIntermediateResults && corbelNoteCount > 0) || exceeded) {
         Write_Oli_Text(file, outputMode == 1 ? "%s╬_"_cp : "%s╬H"_cp, reportLinePrefix);
         Write_Oli_Text(file, "Meldungen zur Berechnung\n");
         Open_Message_Table(file);

@@ -278,11 +278,13 @@ void Print_Reinforcement_Check(PositionModel *model, std::FILE *printList, int d
                     rollerLine(" ╬t%s gew D = %.1lf cm"_cp, member, c.chosenRollerMainTie,
                                m.reqRollerMainTie);
             }
+            // A beam corbel's tie is anchored in its beam, whatever the connection says.
             anchorageLines(m.reqAnchorMainTieCorbel, m.availAnchorMainTieCorbel, m.anchorPlateMainTie,
-                           beamSide ? "╬tTräger "_cp : "╬tStütze "_cp, c.chosenAnchorageMainTie,
+                           beamSide || beam ? "╬tTräger "_cp : "╬tStütze "_cp, c.chosenAnchorageMainTie,
                            m.reqAnchorMainTie);
             if (detailLevel == 2) {
-                if (beamSide) {
+                // Loops through a slab: the data check files that beam corbel as at a column.
+                if (beamSide || (beam && m.atSlab)) {
                     if (beam && m.atSlab) {
                         run.Text("╬tLänge der Schlaufen: l╬\\s╬r = %.1lf cm\n"_cp,
                                  m.memberWidth + c.chosenAnchorageMainTie + m.corbelLength -

@@ -23,8 +23,8 @@ RequiredRow Compare_Length_Like(double chosen, double required, int shown) {
 
 } // namespace
 
-int Required_Values_Shown(int onlineCalculation, int resultsUpToDate, int designFailed) {
-    return onlineCalculation != 0 && resultsUpToDate != 0 && designFailed == 0 ? 1 : 0;
+int Required_Values_Shown(int onlineCalculation, int resultsUpToDate) {
+    return onlineCalculation != 0 && resultsUpToDate != 0 ? 1 : 0;
 }
 
 RequiredRow Compare_Required_Area(double provided, double required, int resultsShown) {

@@ -27,9 +27,9 @@ struct ChoiceSheetState {
 extern ChoiceSheetState choiceSheet;
 
 // Required values, their signs and the main tie's and inclined bars' anchor
-// plate warnings appear only with online calculation on, results up to date
-// and a design that did not fail.
-int Required_Values_Shown(int onlineCalculation, int resultsUpToDate, int designFailed);
+// plate warnings appear only with online calculation on and results up to
+// date; a failed design shows them too, as the report compares them.
+int Required_Values_Shown(int onlineCalculation, int resultsUpToDate);
 
 // The sign in front of a required value.
 enum class ComparisonSign {

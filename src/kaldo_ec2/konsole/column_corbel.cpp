@@ -78,7 +78,7 @@ struct Engine : CorbelMaterialValues {
     double A, H, F, alpha;
     // the tie
     double z = 0.0;      // lever arm of the tie
-    double ratio = 0.0;  // lever ratio of the inclined bars and of the stirrup rules
+    double ratio = 0.0;  // lever ratio of the tie, for the stirrup rules
     double x0 = 0.0;     // width of the compression node
     double shift = 0.0;  // delta a_H
     double lever = 0.0;  // a' or a_c
@@ -179,6 +179,7 @@ int Check_Input(const Engine &g) {
     if (g.indirect) {
         check(g.A < -0.001, " Vertikalkraft < 0 !");
         check(g.alpha > 1.001, " Verteilungszahl > 1 !");
+        check(r->inclinedBarAngle < 0.001, " Neigungswinkel ¾ 0 !"_cp);
     } else {
         check(g.H < -0.001, " Horizontalkraft < 0 !");
         check(g.A < -0.001, " Vertikalkraft < 0 !");
@@ -631,7 +632,9 @@ void Design_Stirrups(Engine &g) {
         Set_Stirrups(r, "", Get_Corbel_Steel_Area(g.ks, g.ZA / 3.0, g.fyd));
         break;
     case kColumnHeft399: {
-        const double tau = g.alpha * g.tau0;
+        // tau_0 is already the stress of the share alpha A (F of the tie),
+        // so the criterion takes it as it is.
+        const double tau = g.tau0;
         if (g.a >= 0.5 * g.d) {
             r->stirrupForce = kOldGradeTau011[g.oldGrade];
             if (g.a > 0.5 * g.d && tau > kOldGradeTau011[g.oldGrade])
@@ -676,17 +679,19 @@ void Design_Stirrups(Engine &g) {
     }
 }
 
-// The hung-up share alpha A and the inclined bars for the rest, at the
-// lever ratio of the tie.
+// The hung-up share alpha A and the inclined bars for the rest. The bars lie
+// at the position's angle beta and hang up (1 - alpha) A by their vertical
+// component: Z_S = (1 - alpha) A / sin beta.
 void Design_Suspension(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     const double ZV = g.alpha * g.A;
     r->suspensionForce = ZV;
     r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.ks, ZV, g.fyd);
-    const double ZS = std::sqrt(g.ratio * g.ratio + 1.0) * (1.0 - g.alpha) * g.A;
+    const double beta = r->inclinedBarAngle;
+    const double ZS = (1.0 - g.alpha) * g.A / std::sin(beta / kDegPerRad);
     r->inclinedForce = ZS;
     r->requiredInclinedArea = Get_Corbel_Steel_Area(g.ks, ZS, g.fyd);
-    r->inclinedAngleDeg = std::atan2(g.d - g.d1, g.lk - g.d1) * kDegPerRad;
+    r->inclinedAngleDeg = beta;
 }
 
 double Bearing_Pressure_Limit(const Engine &g) {

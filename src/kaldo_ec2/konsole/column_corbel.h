@@ -47,6 +47,7 @@ struct ColumnCorbelEngineInput {
     double loadDistance;            // a, from the column face
     double horizontalForceHeight;   // delta h, height of H above the top face
     double loadShare;               // alpha, share of an indirect load hung up
+    double inclinedBarAngle;        // beta of the inclined bars of an indirect load, degrees
     const MaterialSet *materialSet; // one concrete, two steels
 
     // Results (areas cm2, forces kN, lengths cm, stresses N/mm2, degrees);

@@ -91,7 +91,7 @@ void Print_Detailed_Preface(const Print &p) {
                    r->methodName ? r->methodName : "???");
 }
 
-void Print_Strut_Check(const Print &p) {
+void Print_Bearing_Check(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
     if (r->bearingPressure > 0.01) {
@@ -104,6 +104,13 @@ void Print_Strut_Check(const Print &p) {
         Write_Oli_Text(f, " = %.2f N/mm╬/2╬r"_cp, r->strutStressLimit);
         Write_Oli_Text(f, "  %s\n", Verdict(Corbel_Limit_Exceeded(r->bearingPressure, r->strutStressLimit)));
     }
+}
+
+// The strut check of the method, for a direct load and for the upper share
+// of an indirect one alike.
+void Print_Strut_Check(const Print &p) {
+    const ColumnCorbelEngineInput *r = p.r;
+    std::FILE *f = p.file;
     const char *sign =
         Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit));
     switch (r->methodType) {
@@ -170,6 +177,8 @@ bool Print_Upper_Share(const Print &p) {
             reportLinePrefix, kPrintTau, r->strutAction,
             Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)),
             kPrintTau, r->strutLimit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
+    else if (r->methodType == kColumnHeft600 || r->methodType == kColumnEc2Clause65)
+        Print_Strut_Check(p);
     Write_Oli_Text(f, "%sZuggurtbewehrung: Z╬\\A╬r = %.2lf kN%s  %s  erf A╬\\s,h╬r = %.2f cm╬/2\n"_cp,
                    reportLinePrefix, r->tieForceFromA, p.unit, kPrintArrow, r->requiredTieArea);
     // The strut of a short corbel is tied back by the horizontal stirrups
@@ -247,7 +256,8 @@ void Print_Stirrups(const Print &p) {
                        r->requiredStirrupArea, p.unit);
         break;
     case kColumnHeft399: {
-        const double tau = p.indirect ? r->strutAction * r->loadShare : r->strutAction;
+        // The criterion takes tau_0 itself (already of the share alpha A).
+        const double tau = r->strutAction;
         char acting[64] = "";
         if (p.indirect) std::snprintf(acting, sizeof acting, " = %.2f N/mm╬/2╬r"_cp, tau);
         const char *sign = Get_Comparison_Sign(static_cast<float>(tau), static_cast<float>(r->stirrupForce));
@@ -381,6 +391,7 @@ void Print_Column_Corbel_Design(const PositionModel *model, const ColumnCorbelEn
     if (record->requiredTieArea < -0.1) return;
 
     if (!p.indirect) {
+        Print_Bearing_Check(p);
         Print_Strut_Check(p);
         Print_Tie(p);
     } else if (!Print_Upper_Share(p)) {

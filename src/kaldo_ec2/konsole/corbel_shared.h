@@ -63,12 +63,12 @@ inline bool Support_Compression_Depth_Exceeded(double depth, double limit) {
 }
 // F. Leonhardt minimum sizes of a support corbel (cm): min h_k against d_k
 // without margin for the vertical suspension alone, 1 mm above d_k when part
-// of the load is hung up by inclined bars; min d_k 1 mm above h_k.
+// of the load is hung up by inclined bars; min d_k 1 mm above d_k.
 inline bool Support_Min_Height_Exceeded(double minHeight, double depth, bool inclinedSuspension) {
     return Corbel_Limit_Exceeded(minHeight, depth, inclinedSuspension ? 0.1 : 0.0);
 }
-inline bool Support_Min_Depth_Exceeded(double minDepth, double height) {
-    return Corbel_Limit_Exceeded(minDepth, height, 0.1);
+inline bool Support_Min_Depth_Exceeded(double minDepth, double depth) {
+    return Corbel_Limit_Exceeded(minDepth, depth, 0.1);
 }
 // Strut checks of a column corbel (tau_0 against tau_zul in MN/m2, V_Ed
 // against V_Rd,max in kN) and its F. Leonhardt strut width min b against b

@@ -19,6 +19,7 @@
 #include "kaldo_ec2/ec2_safety.h"
 #include "kaldo_ec2/konsole/calc_127.h"
 #include "kaldo_ec2/konsole/dialog_127_main.h"
+#include "kaldo_ec2/konsole/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/frame_127.h"
 #include "kaldo_ec2/konsole/lasten_127.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
@@ -50,6 +51,9 @@ struct WatchedInput {
 
 const char *Why_Load_Distance(const PositionModel &m) {
     if (Is_Hung_Load(m)) return "indirekte Last: mindestens l_k / 2";
+    // The plate cannot lie on a corbel shorter than itself: the load then stands at its middle.
+    if (m.bearingLength > m.corbelLength + 0.001)
+        return "die Lagerplatte ist länger als die Konsole (l_p > l_k), die Last steht in ihrer Mitte (l_p / 2)"_cp;
     return "die Lagerplatte liegt ganz auf der Konsole (l_p / 2 bis l_k - l_p / 2)";
 }
 const char *Why_Beam_Corbel_Width(const PositionModel &m) {
@@ -112,7 +116,12 @@ const WatchedInput kWatchedInputs[] = {
     {"b", "cm", [](const PositionModel &m) { return m.corbelWidth; }, Why_Beam_Corbel_Width},
     {"b_p", "cm", [](const PositionModel &m) { return m.bearingWidth; }, Why_Beam_Corbel_Width},
     {"h'_k", "cm", [](const PositionModel &m) { return m.chamferHeight; }, Why_Chamfer},
-    {"h", "cm", [](const PositionModel &m) { return m.memberHeight; }, Why_Member_Height},
+    // The member's h as the sheet shows it: a beam corbel's beam or slab holds it in memberWidth.
+    {"h", "cm",
+     [](const PositionModel &m) {
+         return Is_Beam_Corbel(m) && Is_Load_Corbel(m) ? m.memberWidth : m.memberHeight;
+     },
+     Why_Member_Height},
     {KVO_GLYPH_THETA, "°"_cp, [](const PositionModel &m) { return m.strutAngleGiven ? m.strutAngle : 0.0; },
      Why_Strut},
     {KVO_GLYPH_ALPHA, "°"_cp, [](const PositionModel &m) { return m.inclinedBarAngle; }, Why_Inclined},
@@ -250,8 +259,8 @@ int Write_Report_to_Temp(double headHeight, std::string *path) {
     const std::string savedPrefix = Get_Data_File_Prefix();
     char savedPlot[kFileNameSize];
     std::memcpy(savedPlot, plotFileName, sizeof savedPlot);
-    const std::string previewPrefix = std::string(temp) + "\\" + Component_Base_Name();
-    const std::string previewPlot = std::string(temp) + "\\" + Component_Base_Name() + "_preview.SPF";
+    const std::string previewPrefix = Join_Folder_Path(temp, Component_Base_Name());
+    const std::string previewPlot = Join_Folder_Path(temp, Component_Base_Name() + "_preview.SPF");
     if (!Set_Data_File_Prefix(previewPrefix.c_str()) || previewPlot.size() >= sizeof plotFileName) {
         Set_Data_File_Prefix(savedPrefix.c_str());
         return 1;
@@ -313,6 +322,17 @@ int Ask_Close_Request() {
     return kCloseAccepted;
 }
 
+namespace {
+// The corbel's configuration as the window showed it before the last change.
+struct ShownConfiguration {
+    int system = -1, execution = -1;
+};
+ShownConfiguration shownConfiguration;
+void Keep_Shown_Configuration(const PositionModel &m) {
+    shownConfiguration = {m.corbelSystem, m.corbelExecution};
+}
+} // namespace
+
 void Mark_Results_Stale(PositionModel *model) {
     dialogState.resultsUpToDate = 0;
     if (model) Alloc_Load_Case_Results(model);
@@ -323,6 +343,7 @@ void Load_Position_for_Dialog() {
     Mark_Position_Loaded();
     Mark_Results_Stale(&positionModel);
     Copy_Model_to_Dialog(&positionModel);
+    Keep_Shown_Configuration(positionModel);
 }
 
 void Run_Online_Calculation_Pass() {
@@ -336,6 +357,53 @@ void Run_Online_Calculation_Pass() {
 namespace {
 InputSnapshot inputsAsTyped;
 void Keep_Inputs_As_Typed(const PositionModel *m) { inputsAsTyped = Take_Snapshot(*m); }
+
+// Leaving a configuration whose rules set inputs: every input that still
+// holds the value only that configuration gives it is named with its value,
+// as the rules named it on the way there.
+void Name_Values_Kept_From(const ShownConfiguration &before, const PositionModel &m) {
+    const bool leftBeam = before.execution == kExecutionBeam && Is_Single_Corbel(m);
+    const bool leftSupport = before.system == kSystemSupportCorbel && Is_Load_Corbel(m);
+    if (!leftBeam && !leftSupport) return;
+    const char *from = leftBeam ? "Trägerkonsole"_cp : "Auflagerkonsole";
+    auto name = [&](const std::string &what, const char *why) {
+        char line[240];
+        std::snprintf(line, sizeof line, "%s bleibt aus der %s: %s", what.c_str(), from, why);
+        Add_Dialog_Hint(DialogHintKind::RuleChange, line);
+    };
+    char value[64];
+    if (leftBeam) {
+        const char *perMetre = "Bemessung je Meter, bitte prüfen"_cp;
+        std::snprintf(value, sizeof value, "b = %.1f cm", m.corbelWidth);
+        if (std::fabs(m.corbelWidth - 100) < 0.005) name(value, perMetre);
+        std::snprintf(value, sizeof value, "b_p = %.1f cm", m.bearingWidth);
+        if (Has_Bearing_Plate(m) && std::fabs(m.bearingWidth - 100) < 0.005) name(value, perMetre);
+        std::snprintf(value, sizeof value, "Berechnungsverfahren \"%s\"", Method_Name(m.designMethod));
+        if (m.designMethod == kMethodEc2Clause65)
+            name(value, "das Verfahren der Trägerkonsole, bitte prüfen"_cp);
+        if (m.reinforcementChoiceOn) {
+            const ReinforcementChoice &c = m.reinforcement;
+            std::string zeroed;
+            const std::pair<int, const char *> counts[] = {{c.splitVertCount, "Spaltzugbewehrung vertikal"},
+                                                           {c.splitHorCount, "Spaltzugbewehrung horizontal"},
+                                                           {c.inclinedCount, "Schrägbewehrung"_cp},
+                                                           {c.anchorVertCount, "Verankerung vertikal"},
+                                                           {c.anchorHorCount, "Verankerung horizontal"}};
+            for (const auto &[count, group] : counts)
+                if (count == 0) zeroed += (zeroed.empty() ? "" : ", ") + std::string(group);
+            if (!zeroed.empty())
+                name("Anzahl = 0 (" + zeroed + ")",
+                     "die Trägerkonsole hat diese Bewehrung nicht, bitte wählen"_cp);
+        }
+    }
+    std::snprintf(value, sizeof value, "Anschlusstyp \"%s\"", Connection_Name(m.corbelConnection));
+    if (Is_Load_Corbel(m) && (leftSupport ? Is_Connected_At_Beam(m) : !Is_Beam_Corbel(m)))
+        name(value, leftSupport ? "die Auflagerkonsole liegt am Träger, bitte prüfen"_cp
+                                : "durch die Trägerkonsole festgelegt, bitte prüfen"_cp);
+    std::snprintf(value, sizeof value, "h = %.1f cm", m.memberHeight);
+    name(value, leftBeam ? "die Höhe des Bauteils der Trägerkonsole, bitte prüfen"_cp
+                         : "die Höhe des Trägers der Auflagerkonsole, bitte prüfen"_cp);
+}
 
 // A beam corbel's member keeps its sizes when the system changes: the two
 // model fields exchange their roles, and the rules then see them in their new ones.
@@ -361,6 +429,8 @@ void Apply_Dialog_Change() {
     Exchange_Member_Sizes_Named(&positionModel);
     Copy_Dialog_to_Model(&positionModel, Keep_Inputs_As_Typed);
     Report_Rule_Changes(inputsAsTyped, positionModel);
+    Name_Values_Kept_From(shownConfiguration, positionModel);
+    Keep_Shown_Configuration(positionModel);
     Copy_Model_to_Dialog(&positionModel);
 }
 
@@ -415,9 +485,10 @@ std::string Message_Text(const std::string &text) {
 void Refuse_Typed_Value(const RangedField &f, const std::string &typed) {
     char range[120], line[240];
     const char *gap = *f.range.unit ? " " : ""; // a count has no unit
-    std::snprintf(range, sizeof range, "zulässig sind %g bis %g%s%s"_cp, f.range.min, f.range.max, gap,
+    // All digits of a limit: a range of newtons reads 9999900, not 9.9999e+06.
+    std::snprintf(range, sizeof range, "zulässig sind %.10g bis %.10g%s%s"_cp, f.range.min, f.range.max, gap,
                   f.range.unit);
-    std::snprintf(line, sizeof line, "%s: \"%s\" abgewiesen, %s; es bleibt %g%s%s", f.range.name,
+    std::snprintf(line, sizeof line, "%s: \"%s\" abgewiesen, %s; es bleibt %.10g%s%s", f.range.name,
                   typed.c_str(), range, f.good, gap, f.range.unit);
     Init_Message();
     Set_Message_Title("Eingabe abgewiesen");
@@ -425,11 +496,11 @@ void Refuse_Typed_Value(const RangedField &f, const std::string &typed) {
     std::snprintf(first, sizeof first, "%s: \"%s\" ist nicht zulässig."_cp, f.range.name, typed.c_str());
     Fill_Message(Message_Text(first).c_str());
     char second[160];
-    std::snprintf(second, sizeof second, "Die Eingabe von %s ist eine Zahl von %g bis %g%s%s.", f.range.name,
-                  f.range.min, f.range.max, gap, f.range.unit);
+    std::snprintf(second, sizeof second, "Die Eingabe von %s ist eine Zahl von %.10g bis %.10g%s%s.",
+                  f.range.name, f.range.min, f.range.max, gap, f.range.unit);
     Fill_Message(Message_Text(second).c_str());
     char third[120];
-    std::snprintf(third, sizeof third, "Der Wert bleibt %g%s%s.", f.good, gap, f.range.unit);
+    std::snprintf(third, sizeof third, "Der Wert bleibt %.10g%s%s.", f.good, gap, f.range.unit);
     Fill_Message(Message_Text(third).c_str());
     Draw_Message();
     Add_Dialog_Hint(DialogHintKind::Refusal, line);
@@ -529,6 +600,7 @@ int Import_Position_Data() {
             Check_Position_Data(&positionModel, nullptr, 0, 0);
             Mark_Position_Loaded();
             Mark_Results_Stale(&positionModel);
+            Keep_Shown_Configuration(positionModel);
             if (dialogTablesDiscard) dialogTablesDiscard();
             PrintMessage("%s", "Die Daten wurden erfolgreich importiert.");
             result = 0;
@@ -560,11 +632,19 @@ void Serve_Import_Export_Requests() {
                             : "Import: Die Daten konnten nicht importiert werden; die Eingabe bleibt."_cp);
     dialogState.importRequested = 0;
     if (dialogState.exportRequested)
-        Add_Dialog_Hint(DialogHintKind::Outcome, Export_Dialog_Position() == 0
-                                                     ? "Export: Die Daten wurden erfolgreich exportiert."
-                                                     : "Export: Die Daten konnten nicht exportiert werden.");
+        Add_Dialog_Hint(DialogHintKind::Outcome,
+                        Export_Dialog_Position() == 0
+                            ? "Export: Die Daten wurden erfolgreich exportiert: " + Get_Transfer_File_Path()
+                            : std::string("Export: Die Daten konnten nicht exportiert werden."));
     dialogState.exportRequested = 0;
-    if (dialogState.governingPreviewPending) Show_Governing_Case_Preview();
+    if (dialogState.governingPreviewPending) {
+        // The marker stands on the first failed row when one failed: its button shows that row.
+        const int marked = Get_Marked_Force_Row(&positionModel);
+        if (marked >= 1 && Is_Failed_Force_Row(&positionModel, marked - 1))
+            Show_Load_Case_Preview(marked);
+        else
+            Show_Governing_Case_Preview();
+    }
     dialogState.governingPreviewPending = 0;
 }
 
@@ -668,6 +748,7 @@ void Reset_Dialog_State() {
     hints.clear();
     rangedFields.clear();
     dialogState = MainDialogState{};
+    shownConfiguration = ShownConfiguration{};
     dialogQuestions = {Ask_Many_Cases_Hint, Ask_Finish_With_Messages, Run_Model_Print_Control,
                        Open_Annex_Selection};
 }

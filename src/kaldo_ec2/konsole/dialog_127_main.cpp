@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/question_dialogs.h"
 #include "dialog/screen_palette.h"
 #include "host/bitmaps.h"
 #include "host/messages.h"
@@ -189,6 +190,9 @@ int Run_Main_Dialog() {
             if (mainDialogPages.contentEvent && mainDialogPages.contentEvent(dialogState.currentSheet))
                 Apply_Dialog_Change();
         } else if (id == kToolbarAreaId || id == kMainSheetBreakId) {
+            // The sheet's break (Escape) asks as "Ende" does, but a Return
+            // right after it must not save and end.
+            if (id == kMainSheetBreakId) Open_Next_Finish_Without_Choice();
             const int command = id == kMainSheetBreakId          ? kCommandEnd
                                 : mainDialogPages.toolbarCommand ? mainDialogPages.toolbarCommand()
                                                                  : 0;

@@ -35,6 +35,7 @@
 #include "kaldo_ec2/konsole/mirror_127.h"
 #include "kaldo_ec2/konsole/report_127.h"
 #include "kaldo_ec2/konsole/sections_127.h"
+#include "kaldo_ec2/konsole/sketch_127.h"
 #include "nad/nad_active.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_selection.h"
@@ -47,6 +48,10 @@ namespace {
 constexpr int kStep = 22;
 constexpr int kGap = 18;
 constexpr int kRowHeight = 22;
+// Lines of the report quoted on a sheet stand as close as the report's.
+constexpr int kReportLineStep = 18;
+// The largest force a table takes, in kN (the same quantity in newtons).
+constexpr double kForceFieldMaxKn = 9999.9;
 // Right end of the force unit choice and the table buttons above the force table.
 constexpr int kForceRowRight = 900;
 
@@ -212,6 +217,12 @@ const FieldRange *Range_Of(const double *value) {
     return nullptr;
 }
 
+// The field a beam corbel's member shows as its h: the load corbel's beam
+// or slab holds it in memberWidth, the support corbel's in memberHeight.
+double *Beam_Member_Height(PositionModel *m) {
+    return Is_Load_Corbel(*m) ? &m->memberWidth : &m->memberHeight;
+}
+
 // A number field with its check and its unit in grey; a field with a range
 // refuses what lies outside it.
 void Field(int area, int x, int y, double *value, const char *format, const char *unit, int unitX,
@@ -219,7 +230,22 @@ void Field(int area, int x, int y, double *value, const char *format, const char
     Add_View_Number_Field(area, x, y, value, format, fontNormal, colour < 0 ? colourBlue : colour,
                           enabled ? enabled : &activityCellAlways);
     if (const FieldRange *range = check ? Range_Of(value) : nullptr) {
-        Add_Field_Range(value, *range, check);
+        FieldRange taken = *range;
+        // A plate stands on the corbel: no longer than the corbel is long.
+        if (value == &positionModel.bearingLength && positionModel.corbelLength > 0)
+            taken.max = std::min(taken.max, positionModel.corbelLength);
+        // A beam corbel hangs within its beam or slab: h_k up to the member's h.
+        if (Is_Beam_Corbel(positionModel)) {
+            double *memberH = Beam_Member_Height(&positionModel);
+            if (value == &positionModel.corbelHeight && *memberH > 0) {
+                taken.max = std::min(taken.max, *memberH);
+                taken.why = nullptr;
+            } else if (value == memberH) {
+                taken.name = "h";
+                taken.min = std::max(taken.min, positionModel.corbelHeight);
+            }
+        }
+        Add_Field_Range(value, taken, check);
         Set_Field_Check_Callback(area, Check_Field_Range);
     } else if (check) {
         Set_Field_Check_Callback(area, check);
@@ -354,8 +380,8 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     Text(area, x, *y, "Ausführung"_cp);
     Choice(area, vx, *y, SheetList::CorbelExecution, 10, &m->corbelExecution, on);
     if (beam)
-        // Clear of the execution choice's drop arrow, which ends at x + 343.
-        Add_View_Check_Box(area, x + 370, *y, "an einer Platte", fontNormal, colourBlack, &m->atSlab, on);
+        // Its box (20 px left of the text) clear of the execution choice's drop arrow.
+        Add_View_Check_Box(area, x + 392, *y, "an einer Platte", fontNormal, colourBlack, &m->atSlab, on);
     *y += kStep;
     if (Is_Load_Corbel(*m) && !beam) {
         Text(area, x, *y, "Anschlusstyp");
@@ -376,12 +402,20 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
         b = &m->memberWidth;
     }
     Text(area, x + 20, *y, beam ? (m->atSlab ? "Dicke" : "Breite/Höhe"_cp) : "Höhe/Breite"_cp);
-    Symbol(area, vx - 34, *y, "h", "");
-    Field(area, vx, *y, h, "%6.1f", nullptr, 0);
-    if (!(beam && m->atSlab)) {
+    if (beam && !m->atSlab) {
+        // The fields in the label's order: b, then h.
+        Symbol(area, vx - 34, *y, "b", "");
+        Field(area, vx, *y, b, "%6.1f", nullptr, 0);
+        Symbol(area, vx + 64, *y, "h", "");
+        Field(area, vx + 90, *y, h, "%6.1f", "cm", vx + 150);
+    } else if (!beam) {
+        Symbol(area, vx - 34, *y, "h", "");
+        Field(area, vx, *y, h, "%6.1f", nullptr, 0);
         Symbol(area, vx + 64, *y, "b", "");
         Field(area, vx + 90, *y, b, "%6.1f", "cm", vx + 150);
     } else {
+        Symbol(area, vx - 34, *y, "h", "");
+        Field(area, vx, *y, h, "%6.1f", nullptr, 0);
         Text(area, vx + 70, *y, "cm", colourGrey160);
         *y += kStep;
         Text(area, x + 20, *y, "deckengleicher Unterzug:");
@@ -449,9 +483,62 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     *y += Add_Corbel_Sketch_Item(m, area, x, *y, 0);
 }
 
+// The results of the design are the window's only while they belong to the input.
+bool Results_Shown(const PositionModel *m) { return m->onlineCalculation && dialogState.resultsUpToDate; }
+
+// A line of the report, red when it carries a failure.
+void Report_Line(int area, int x, int y, const std::string &line, bool failure) {
+    Add_View_Text(area, x, y, line.c_str(), fontNormal, failure ? colourRed : colourBrown, 0);
+}
+
+// The status the report closes with, the reasons of a failure and the notes
+// on how an input was taken, in the report's words.
+void Add_Design_Verdict(PositionModel *m, int area, int x, int *y) {
+    if (!Results_Shown(m)) return;
+    const DesignVerdict &v = Last_Design_Verdict();
+    if (v.designed || v.failed) {
+        const bool failed = v.failed || m->designFailed;
+        Add_View_Text(area, x, *y, failed ? "Fehler bei der Bemessung !!" : "Bemessung erfolgreich", fontBold,
+                      failed ? colourRed : colourBlue, 0);
+        *y += kStep;
+    }
+    for (const std::string &line : v.failures) {
+        Report_Line(area, x + 20, *y, line, true);
+        *y += kReportLineStep;
+    }
+    for (const std::string &line : v.notes) {
+        Report_Line(area, x + 20, *y, line, false);
+        *y += kReportLineStep;
+    }
+}
+
+// The fatigue section of the report: the tie raised for the stress range,
+// the concrete under cyclic compression and the final areas.
+void Add_Fatigue_Results(PositionModel *m, int area, int x, int *y) {
+    if (!Results_Shown(m)) return;
+    const DesignVerdict &v = Last_Design_Verdict();
+    if (v.fatigue.empty()) return;
+    Bold(area, x, *y, "Ermüdungsnachweis"_cp);
+    *y += kStep;
+    for (const std::string &line : v.fatigue) {
+        const bool failure = line.find("!!") != std::string::npos || line.find("Fehler") != std::string::npos;
+        Report_Line(area, x + 20, *y, line, failure);
+        *y += kReportLineStep;
+    }
+    *y += kGap;
+}
+
 void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *y, int width) {
     std::vector<RequiredItem> items = Collect_Required_Items(m, dialogState.resultsUpToDate);
-    if (items.empty()) return;
+    if (items.empty()) {
+        const DesignVerdict &v = Last_Design_Verdict();
+        if (Results_Shown(m) && (v.designed || v.failed || !v.notes.empty())) {
+            Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
+            *y += kStep;
+            Add_Design_Verdict(m, area, x + 30, y);
+        }
+        return;
+    }
     Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
     static double shown[16];
     const int last = Flow_Required_Items(&items, x, *y, kStep, width);
@@ -473,7 +560,8 @@ void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *
             Field(area, item.x + 60, item.y, &shown[i], "%6.2f", Required_Item_Unit(m), item.x + 120, nullptr,
                   &viewShownCell, colourBrown);
     }
-    *y = last + kStep;
+    *y = last + kStep + 8;
+    Add_Design_Verdict(m, area, x + 30, y);
 }
 
 // ---- design-force tables ----
@@ -482,20 +570,26 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
     auto *row = static_cast<ForceTableRow *>(record);
     const ForceTableContext &c = forceContext[buildingList];
     const int yy = y + 10;
-    // The eight-digit column holds what a table of forces can show.
+    // One range of forces in either unit, as wide as the eight-digit column
+    // shows it: 9 999.9 kN, 9 999 900 N (in whole newtons, as the column holds them).
     static const FieldRange forceRanges[2][2] = {
-        {{"H_Ed", -999999.9, 999999.9, "kN"}, {"A_Ed", -999999.9, 999999.9, "kN"}},
-        {{"H_Ed", -999999.9, 999999.9, "N"}, {"A_Ed", -999999.9, 999999.9, "N"}}};
-    const FieldRange *ranges = forceRanges[c.unit == 2 ? 1 : 0];
-    Add_View_Number_Field(area, x + 47, yy, &row->forceH, "%8.1f", fontNormal, colourBlue,
+        {{"H_Ed", -kForceFieldMaxKn, kForceFieldMaxKn, "kN"},
+         {"A_Ed", -kForceFieldMaxKn, kForceFieldMaxKn, "kN"}},
+        {{"H_Ed", -kForceFieldMaxKn * 1000, kForceFieldMaxKn * 1000, "N"},
+         {"A_Ed", -kForceFieldMaxKn * 1000, kForceFieldMaxKn * 1000, "N"}}};
+    const bool newton = c.unit == kForceUnitNewton;
+    const FieldRange *ranges = forceRanges[newton ? 1 : 0];
+    const char *format = newton ? "%8.0f" : "%8.1f";
+    Add_View_Number_Field(area, x + 47, yy, &row->forceH, format, fontNormal, colourBlue,
                           c.hColumnOff ? &activityCellNever : &activityCellAlways);
     Add_Field_Range(&row->forceH, ranges[0], nullptr);
     Set_Field_Check_Callback(area, Check_Field_Range);
-    Add_View_Number_Field(area, x + 129, yy, &row->forceA, "%8.1f", fontNormal, colourBlue,
+    Add_View_Number_Field(area, x + 129, yy, &row->forceA, format, fontNormal, colourBlue,
                           &activityCellAlways);
     Add_Field_Range(&row->forceA, ranges[1], nullptr);
     Set_Field_Check_Callback(area, Check_Field_Range);
     Add_View_Text_Field(area, x + 211, yy, row->name, fontNormal, colourBlue, &activityCellAlways);
+    Set_Text_Field_Length(area, kForceRowNameSize - 1);
     if (!c.fatigue && c.showResults) {
         // A failed design shows the failure marker, as sheet 3 does.
         if (row->resultTotal < -0.1)
@@ -655,7 +749,8 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
     // narrow to hold them left of the sketch they start below it.
     if (x + kForceRowRight > sketchX0) *y = std::max(*y, sketchBottom);
     *y += kGap;
-    Add_View_Line(area, 20, *y, width - 20, *y, colourGrey160);
+    // Beside the sketch the separator ends before it, never through it.
+    Add_View_Line(area, 20, *y, *y < sketchBottom ? sketchX0 - 10 : width - 20, *y, colourGrey160);
     *y += kGap + 10;
     Add_View_Text(area, x + 660, *y, "Kräfte / Momente in "_cp, fontNormal, colourBlack, 0);
     Choice(area, x + 790, *y, SheetList::ForceUnit, 7, &m->forceUnit, &activityCellAlways);
@@ -667,7 +762,9 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
         Bold(area, x, *y, "Bemessungsschnittgrößen (Ermüdungsnachweis, GZG)"_cp);
         Import_Button_Row(area, x, y, 1);
         Add_Force_Tables(m, area, x, y, width, 1);
+        Add_Fatigue_Results(m, area, x, y);
     }
+    Add_Design_Verdict(m, area, x, y);
 }
 
 void Draw_Info_Lines(int area, int x, int *y, const std::vector<std::pair<const char *, bool>> &lines) {
@@ -808,10 +905,12 @@ int Content_Event(int sheet) {
     const MainSheetPage &page = Main_Sheet_Page(sheet);
     if (page.contentEvent && page.contentEvent() != 0) return 1;
     const int changed = Run_View_Area_Events(viewArea);
-    // A key over the page is the page's: F1 opens its help, any other is dropped.
+    // A key over the page is the page's: F1 opens its help, Escape is left
+    // for the sheet loop (the sheet's break, as anywhere on the dialog), any
+    // other is dropped.
     if (!changed && !M_LEFT) {
         const int key = hitkey();
-        if (key != -1) {
+        if (key != -1 && key != kSheetKeyEscape) {
             getkey();
             if (key == KVO_KEY_F1) Run_Toolbar_Command(kCommandHelp);
         }
@@ -878,12 +977,16 @@ void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, 
     if (results)
         Add_View_Picture(area, beam ? "EC2_konlasten0a_p.bmp" : "EC2_konlasten0a.bmp", x + 544, *y, x + 627,
                          *y + 65, -1);
-    // With the results the governing row's button reaches x + 781: the
-    // picture of the forces then stands beside it, not over it.
-    if (list == 0 && results)
-        Add_View_Picture(area, "EC2_konlasten0_pic.bmp", x + 800, *y + 70, x + 1035, *y + 280, -1);
-    else if (list == 0)
-        Add_View_Picture(area, "EC2_konlasten0_pic.bmp", 695, 420, 930, 630, -1);
+    // The positive directions of the forces beside the table, drawn for this
+    // corbel. With the results the governing row's button reaches x + 781:
+    // the picture then stands beside it, not over it.
+    int pictureBottom = 0;
+    if (list == 0) {
+        const int px = x + (results ? 800 : 680), py = *y + 70;
+        Add_View_Draw_Callback(area, px, py, px + kForceSignWidth, py + kForceSignHeight, model,
+                               Draw_Force_Sign_Sketch);
+        pictureBottom = py + kForceSignHeight;
+    }
     if (!Picture_Exists("EC2_konlasten0.bmp"))
         Add_Force_Column_Headings(area, x + 5, *y, unit, beam, results);
     // Edits survive every rebuild: the shown rows go into the model first.
@@ -903,6 +1006,8 @@ void Add_Force_Tables(PositionModel *model, int area, int x, int *y, int width, 
         Build_Table_Items(forcePage.forceTables[list]);
     }
     *y += rows * kRowHeight + 95;
+    // What follows the table (the fatigue table's buttons) starts below the picture.
+    if (pictureBottom > 0) *y = std::max(*y, pictureBottom + 20);
     if (forcePage.previewRequest == 1) {
         forcePage.previewRequest = 0;
         // Served after the sheet loop, so that the page is never rebuilt under its own build.

@@ -341,8 +341,9 @@ void Main_Tie_Group(const Sheet &s, int *y) {
         *y += s.step;
     }
     if (std::abs(m->reqAnchorMainTie) > 0.01) {
-        Length_Row(s, x, *y, "Verankerungslänge"_cp, "l", atColumn ? "b,s" : "b,t", &c.chosenAnchorageMainTie,
-                   &m->reqAnchorMainTie);
+        // A beam corbel's tie lies in its beam, whatever connection the data check filed.
+        Length_Row(s, x, *y, "Verankerungslänge"_cp, "l", atColumn && !Is_Beam_Corbel(*m) ? "b,s" : "b,t",
+                   &c.chosenAnchorageMainTie, &m->reqAnchorMainTie);
         *y += s.step;
     }
     const bool rollerK = std::abs(m->reqRollerMainTieCorbel) > 0.01;
@@ -619,7 +620,7 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
             x,
             lineStep,
             Take_Activity_Cell(cellEnabled),
-            Required_Values_Shown(m->onlineCalculation, dialogState.resultsUpToDate, m->designFailed),
+            Required_Values_Shown(m->onlineCalculation, dialogState.resultsUpToDate),
             Is_Beam_Corbel(*m) ? "cm²/m"_cp : "cm²"_cp};
     Add_View_Check_Box(area, x + 20, *y, "Bewehrung wählen"_cp, fontBold, colourBlack,
                        &m->reinforcementChoiceOn, s.on);

@@ -155,7 +155,16 @@ void Draw_Outline_Dimensions(const PositionModel *m, const CorbelDrawingGeometry
 void Load_Arrow(double x, double y, double angle, double s) {
     Draw_Arrow(x, y, angle, 0.6 * s, 0.3 * s, 0.2 * s, kArrowFilled);
     Write_Line_Style(kStyleEdge);
-    Line(x, y, x - 0.6 * s * std::cos(angle), y - 0.6 * s * std::sin(angle));
+    const double c = std::cos(angle), sn = std::sin(angle);
+    Line(x, y, x - 0.6 * s * c, y - 0.6 * s * sn);
+    // The plot file takes no filled areas: there the head is its outline,
+    // so that the arrow still shows which way it points.
+    if (plotState.plotFile != nullptr) {
+        const double bx = x - 0.3 * s * c, by = y - 0.3 * s * sn, wx = -0.1 * s * sn, wy = 0.1 * s * c;
+        Line(x, y, bx + wx, by + wy);
+        Line(bx + wx, by + wy, bx - wx, by - wy);
+        Line(bx - wx, by - wy, x, y);
+    }
 }
 
 void Draw_Plate_And_Loads(const CorbelDrawingGeometry &g, double s) {

@@ -30,10 +30,11 @@ ImportLogClock importLogClock = Local_Time_Now;
 
 std::string Import_Log_Suffix() { return std::string(Get_File_Number_Suffix()) + ".EXP"; }
 
+// The name as it is shown and typed into: without blanks at its ends (a new row's is empty).
 void Set_Row_Name(ForceTableRow *row, const char *name) {
     std::memset(row->name, 0, sizeof row->name);
-    std::snprintf(row->name, sizeof row->name, "%.*s", kForceRowNameSize - 1, name && *name ? name : " ");
-    Pad_with_Blanks(row->name, kForceRowNameSize);
+    std::snprintf(row->name, sizeof row->name, "%.*s", kForceRowNameSize - 1, name ? name : "");
+    Trim_Blanks(row->name);
 }
 
 LoadEntry *List_Of(PositionModel *model, int list, int **count) {
@@ -51,7 +52,7 @@ double Force_Table_Factor(int unit) { return unit == kForceUnitNewton ? 1.0 : 0.
 
 ForceTableRow Force_Template_Row() {
     ForceTableRow row{};
-    Set_Row_Name(&row, " ");
+    Set_Row_Name(&row, "");
     return row;
 }
 
@@ -71,6 +72,20 @@ int Is_Failed_Load_Case(const LoadCaseResult &r) {
     return 0;
 }
 
+int Is_Failed_Force_Row(const PositionModel *model, int row) {
+    if (!model || !model->results || row < 0 || row >= model->designLoadCount) return 0;
+    const double total = model->results[row].reqTotal;
+    // The last design's verdict on the row counts too: a failed check may leave its areas at 0.
+    return total < -0.1 || Is_Failed_Load_Case(model->results[row]) || Is_Combination_Failed(row) ? 1 : 0;
+}
+
+int Get_Marked_Force_Row(const PositionModel *model) {
+    if (!model || !model->results) return 0;
+    for (int row = 0; row < model->designLoadCount; ++row)
+        if (Is_Failed_Force_Row(model, row)) return row + 1;
+    return model->governingCase >= 1 ? model->governingCase : 0;
+}
+
 std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list, int unit,
                                             bool withResults) {
     std::vector<ForceTableRow> rows;
@@ -81,18 +96,15 @@ std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list
     const double f = Force_Table_Factor(unit);
     const bool results = withResults && list == kDesignLoadList && model->results;
     const int bounded = std::min(count, kForceTableMaxRows);
+    const int marked = results ? Get_Marked_Force_Row(model) : 0;
     for (int i = 0; i < bounded; ++i) {
         ForceTableRow row = Force_Template_Row();
         Set_Row_Name(&row, loads[i].name);
         row.forceH = f * loads[i].horizontalForce;
         row.forceA = f * loads[i].verticalForce;
         if (results) {
-            const double total = model->results[i].reqTotal;
-            // The last design's verdict on the row counts too: a failed check may leave its areas at 0.
-            const bool failed =
-                total < -0.1 || Is_Failed_Load_Case(model->results[i]) || Is_Combination_Failed(i);
-            row.resultTotal = failed ? -1.0 : total;
-            row.governing = model->governingCase == i + 1 ? 1 : 0;
+            row.resultTotal = Is_Failed_Force_Row(model, i) ? -1.0 : model->results[i].reqTotal;
+            row.governing = marked == i + 1 ? 1 : 0;
         }
         rows.push_back(row);
     }
@@ -114,10 +126,11 @@ void Copy_Force_Rows_to_Model(PositionModel *model, int list, const ForceTableRo
     for (int i = 0; i < count; ++i) {
         std::memset(loads[i].name, 0, sizeof loads[i].name);
         std::memcpy(loads[i].name, rows[i].name, kForceRowNameSize - 1);
+        // Stored as the export stores it: without blanks at its ends.
+        Trim_Blanks(loads[i].name);
         loads[i].horizontalForce = back * rows[i].forceH;
         loads[i].verticalForce = back * rows[i].forceA;
     }
-    if (count == 0) Pad_with_Blanks(loads[0].name, kForceRowNameSize);
     // Results are read row by row: their array must be as long as the list.
     if (list == kDesignLoadList && before != n) Alloc_Load_Case_Results(model);
 }

@@ -23,7 +23,7 @@ inline constexpr int kForceUnitNewton = 2;
 
 // One row of either table (fixed size: the table editor copies it).
 struct ForceTableRow {
-    char name[kForceRowNameSize]; // padded with blanks to 40 characters
+    char name[kForceRowNameSize]; // up to 40 characters, without blanks at its ends
     double forceH;                // H_Ed in the table unit
     double forceA;                // A_Ed in the table unit
     double resultTotal;           // required total of the combination, -1 failed, 0 without results
@@ -32,13 +32,19 @@ struct ForceTableRow {
 
 // Model value (N) to table value: 0.001 for kN, 1 for N.
 double Force_Table_Factor(int unit);
-// The row the append icon copies: name " " padded, forces 0.
+// The row the append icon copies: an empty name, forces 0.
 ForceTableRow Force_Template_Row();
 // One row per load of the list; with results the ULS rows carry the
 // combination's total and the governing mark.
 // 1 when the design of the combination failed (any required value marked
 // negative), as the envelope counts it.
 int Is_Failed_Load_Case(const LoadCaseResult &r);
+// The row the table marks (1-based, 0 none): the first combination that
+// failed in the last design, which its marker offers as "nicht ok, Lk
+// anzeigen", else the governing one.
+int Get_Marked_Force_Row(const PositionModel *model);
+// 1 when the last design failed combination row (0-based).
+int Is_Failed_Force_Row(const PositionModel *model, int row);
 std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list, int unit, bool withResults);
 // Replaces the list by the rows (at least one row: an empty table gives one
 // unnamed row of zero forces), written back with the unit the rows were

@@ -357,10 +357,17 @@ int Save_Position_Input_File() {
     return result;
 }
 
+std::string Join_Folder_Path(const std::string &folder, const std::string &name) {
+    const bool slashes = folder.find('/') != std::string::npos && folder.find('\\') == std::string::npos;
+    const char separator = slashes ? '/' : '\\';
+    if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) return folder + name;
+    return folder + separator + name;
+}
+
 std::string Get_Transfer_File_Path() {
     const char *temp = KVOGetEnv("TEMP");
     if (!temp || !*temp) return {};
-    return std::string(temp) + "\\" + kTransferFileName;
+    return Join_Folder_Path(temp, kTransferFileName);
 }
 
 int Export_Position_Data() {
@@ -384,7 +391,10 @@ int Export_Position_Data() {
         PrintMessage("%s", "Die Daten können nicht exportiert werden!"_cp);
         return 1;
     }
-    PrintMessage("%s", "Die Daten wurden erfolgreich exportiert.");
+    Init_Message();
+    Fill_Message("Die Daten wurden erfolgreich exportiert.");
+    Fill_Message(("Datei: " + path).c_str());
+    Draw_Message();
     return 0;
 }
 

@@ -78,6 +78,9 @@ int Save_Position_Files(std::string *message);
 int Export_Position_Data();
 // TEMP\6W-EC2ZM#export.dat; empty when TEMP is unset.
 std::string Get_Transfer_File_Path();
+// A file name in a folder, joined with the separator the folder's name
+// already uses, so that a shown path has one kind of separator.
+std::string Join_Folder_Path(const std::string &folder, const std::string &name);
 
 // Every global of the frame back to the start (tests).
 void Reset_Frame_State();

@@ -241,7 +241,9 @@ void Print_Design_Loads(const PositionModel *model, std::FILE *printList) {
         const double indent = Get_Oli_Left_Margin();
         OLI_storeYPosition(printList, 1);
         OLI_setMarginsCM(printList, 1, 14.0, 0);
-        OLI_setYPositionCM(printList, 1, -0.5);
+        // It rises beside the short last line of the parameters; the fatigue
+        // check's line there reaches under it, so then it starts at the list.
+        if (!fatigueSection) OLI_setYPositionCM(printList, 1, -0.5);
         Write_Oli_Symbol_Graphic(printList, "schnittgroessen", 3.0, 2.5);
         OLI_restoreYPosition(printList, 1);
         OLI_setMarginsCM(printList, 1, indent, 0);

@@ -104,7 +104,11 @@ void Print_Materials(const PositionModel &m, std::FILE *f, int level, bool fatig
     int lightweight = 0;
     const int concreteIndex = Map_Concrete_Class_Index(m.concreteClass, &lightweight, m.density);
     const int steelIndex = Map_Steel_Class_Index(m.steelClass[0]);
-    const std::string concrete = Class_Name(Get_Concrete_Class_Name(concreteIndex));
+    // A lightweight concrete goes by its own class (LC30/33), not by the
+    // normal-weight class of the same index.
+    const std::string concrete =
+        Class_Name(lightweight && concreteIndex < 30 ? Get_Lightweight_Class_Name(concreteIndex)
+                                                     : Get_Concrete_Class_Name(concreteIndex));
     const std::string steel = Class_Name(Get_Steel_Class_Name(steelIndex, 0));
     // A user-defined class shows its values at every detail level.
     const bool concreteValues = detailed || concreteIndex >= 30;
@@ -200,8 +204,9 @@ void Print_Parameters(const PositionModel &m, std::FILE *f, bool fatigueCase) {
 // the chosen cover below c_nom (the check prints the cover only with bars).
 void Check_Cover(PositionModel &m, double barDiameter, double stirrupDiameter, double cover,
                  const char *direction, std::FILE *f, int level) {
-    const double result = Check_Durability_Cover(m.corrosionClass, m.attackClass, 0, barDiameter,
-                                                 stirrupDiameter, 0.0, m.fck, cover, direction, f, level);
+    const double result =
+        Check_Durability_Cover(m.corrosionClass, m.attackClass, 0, barDiameter, stirrupDiameter, 0.0, m.fck,
+                               cover, direction, f, level, m.lightweightConcrete);
     const bool bars = barDiameter > 0.001 || stirrupDiameter > 0.001;
     if (result < -0.01 || (bars && Is_Cover_Below_Nominal(result, cover))) m.durabilityError = 1;
 }

@@ -1,6 +1,7 @@
 #include "kaldo_ec2/konsole/report_127.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "kaldo_ec2/konsole/choice_check_127.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/drawing_127.h"
+#include "kaldo_ec2/konsole/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/fatigue_127.h"
 #include "kaldo_ec2/konsole/protocol_127.h"
 #include "kaldo_ec2/konsole/report_lines_127.h"
@@ -52,6 +54,45 @@ constexpr int kLongTableRows = 20; // more rows than this ask the viewer for roo
 
 int headingLevel = 1;
 std::vector<char> failedRows;
+DesignVerdict verdict;
+// Failed rows whose reasons the window lists; more are counted.
+constexpr int kReasonRowsMax = 10;
+
+// Runs a print step into memory and gives its text lines as plain text; the
+// step runs once, whether or not the memory could be had.
+template <class Step> std::vector<std::string> Captured_Lines(Step step) {
+    char *text = nullptr;
+    std::size_t length = 0;
+    std::FILE *memory = open_memstream(&text, &length);
+    step(memory);
+    std::vector<std::string> lines;
+    if (!memory) return lines;
+    End_Oli_Text(memory);
+    std::fclose(memory);
+    // The next print list starts its paragraphs afresh.
+    Begin_Oli_Paragraph();
+    const std::string all(text ? text : "", length);
+    std::free(text);
+    std::size_t at = 0;
+    while (at < all.size()) {
+        std::size_t end = all.find('\n', at);
+        if (end == std::string::npos) end = all.size();
+        const std::string line = all.substr(at, end - at);
+        at = end + 1;
+        // Text lines of paragraphs and tables begin with a blank; the rest are records.
+        if (line.empty() || line[0] != ' ') continue;
+        const std::string plain = Report_Text_Plain(line);
+        if (!plain.empty()) lines.push_back(plain);
+    }
+    return lines;
+}
+
+// A line that carries a red verdict, an error mark or an engine's message
+// (its rows end with " !").
+bool Is_Failure_Line(const std::string &plain) {
+    return plain.find("!!") != std::string::npos || plain.find("nicht ok") != std::string::npos ||
+           plain.find("Fehler") != std::string::npos || (plain.size() > 2 && plain.back() == '!');
+}
 
 void Space() { Add_Oli_Space_Before(kSpace); }
 
@@ -133,6 +174,30 @@ int Design_Row(Pass &p, int row, std::FILE *file, int level) {
     if (failed) {
         p.comboFailed = true;
         failedRows[row] = 1;
+    }
+    // The calculation pass keeps why the row failed, as its section in the report says it.
+    const bool areasFailed = p.m->results && Is_Failed_Load_Case(p.m->results[row]);
+    if (!p.file && (failed || areasFailed) && ++verdict.failedRows > kReasonRowsMax) {
+        // The first rows say why; the others are counted, not designed once more.
+        char line[96];
+        std::snprintf(line, sizeof line, "weitere Lk mit Fehler bei der Bemessung: %d",
+                      verdict.failedRows - kReasonRowsMax);
+        if (verdict.failedRows == kReasonRowsMax + 1)
+            verdict.failures.push_back(line);
+        else
+            verdict.failures.back() = line;
+    } else if (!p.file && (failed || areasFailed)) {
+        char prefix[32];
+        std::snprintf(prefix, sizeof prefix, "Lk %d: ", row + 1);
+        std::vector<std::string> reasons;
+        if (!unsound)
+            for (const std::string &line : Captured_Lines(
+                     [&](std::FILE *memory) { corbelReportSteps.designCombination(p.m, row, memory, 1); }))
+                if (Is_Failure_Line(line)) reasons.push_back(prefix + line);
+        if (reasons.empty())
+            reasons.push_back(
+                prefix + std::string(unsound ? "Bewehrung nicht ermittelbar" : "Fehler bei der Bemessung"));
+        verdict.failures.insert(verdict.failures.end(), reasons.begin(), reasons.end());
     }
     return failed;
 }
@@ -359,17 +424,50 @@ void Print_Title(const PositionModel &m, std::FILE *f) {
 
 void Run_Calculation_Pass(Pass &p, int showMessages) {
     PositionModel &m = *p.m;
+    verdict = DesignVerdict{};
     if (Check_Position_Data(&m, nullptr, 0, 0)) {
         Check_Position_Data(&m, nullptr, p.level, showMessages);
         m.designFailed = 1;
+        verdict.failed = 1;
+        verdict.failures.push_back("Fehler in den Eingabedaten");
+        for (const std::string &line : Last_Data_Check_Errors())
+            verdict.failures.push_back("Datencheck: " + Report_Text_Plain(line));
         return;
     }
     Compute_Corbel_Design_Values(&m);
     const bool loaded = Run_Design_Loop(p);
     m.printControl.resultMode = p.savedMode;
     if (loaded) {
-        if (Envelope(p) && Is_Corbel_Fatigue_Case(&m)) Run_Fatigue_Check(m, nullptr, p.level);
+        verdict.designed = 1;
+        int compressed = 0;
+        for (int row = 0; row < m.designLoadCount; ++row)
+            if (std::string note = Compressive_H_Note(&m, row);
+                !note.empty() && ++compressed <= kReasonRowsMax)
+                verdict.notes.push_back(Report_Text_Plain(note));
+        if (compressed > kReasonRowsMax)
+            verdict.notes.push_back("weitere Lk mit H_Ed < 0 (nicht angesetzt): " +
+                                    std::to_string(compressed - kReasonRowsMax));
+        if (Envelope(p) && Is_Corbel_Fatigue_Case(&m)) {
+            // The fatigue section as the report writes it at the standard level.
+            verdict.fatigue = Captured_Lines([&](std::FILE *memory) {
+                if (memory && m.designFailed)
+                    Write_Error_Line(memory, "aus Konsolbemessung: Bewehrung nicht ermittelbar");
+                else if (memory)
+                    Print_Required_Reinforcement(&m, -1, memory, "aus Konsolbemessung: maximale Bewehrung",
+                                                 1);
+                Run_Fatigue_Check(m, memory, 1);
+            });
+            for (const std::string &line : verdict.fatigue)
+                if (Is_Failure_Line(line))
+                    verdict.failures.push_back(
+                        line.rfind("Ermüdungsnachweis"_cp, 0) == 0 ? line : "Ermüdungsnachweis: "_cp + line);
+        }
+    } else {
+        verdict.notes.push_back(
+            Report_Text_Plain("keine Belastung vorhanden  ê  Nachweis wird nicht geführt"_cp));
     }
+    verdict.failed = m.designFailed;
+    if (m.designFailed && verdict.failures.empty()) verdict.failures.push_back("Bewehrung nicht ermittelbar");
     if (m.reinforcementChoiceOn) Compute_Anchorage(&m, nullptr, 0);
 }
 
@@ -470,6 +568,69 @@ struct TableColumn {
 } // namespace
 
 void Reset_Corbel_Report_Steps() { corbelReportSteps = kProgramSteps; }
+
+const DesignVerdict &Last_Design_Verdict() { return verdict; }
+
+std::string Report_Text_Plain(const std::string &markedUp) {
+    std::string plain;
+    const std::size_t n = markedUp.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(markedUp[i]);
+        if (c == '\t') {
+            plain += ' ';
+            continue;
+        }
+        // The print font's arrow, which the dialog font does not have.
+        if (c == 0x88) {
+            plain += "->";
+            continue;
+        }
+        if (c != 0xCE || i + 1 >= n) {
+            plain += markedUp[i];
+            continue;
+        }
+        const char code = markedUp[++i];
+        if (code == '{') {
+            // A colour: up to its closing brace.
+            while (i + 1 < n && markedUp[i] != '}')
+                ++i;
+        } else if (code == '\\') {
+            plain += '_';
+        } else if (code == '/') {
+            // A raised text up to the mark's end: the square as its sign.
+            std::string raised;
+            while (i + 1 < n && !(static_cast<unsigned char>(markedUp[i + 1]) == 0xCE && i + 2 < n &&
+                                  markedUp[i + 2] == 'r'))
+                raised += markedUp[++i];
+            if (i + 2 < n) i += 2;
+            plain += raised == "2" ? "²"_cp : raised;
+        } else if (code == 't') {
+            plain += ' ';
+        }
+    }
+    // Runs of blanks as one, none at the ends.
+    std::string out;
+    for (char ch : plain)
+        if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+std::string Compressive_H_Note(const PositionModel *model, int row) {
+    if (!model || !model->designLoads || row < 0 || row >= model->designLoadCount) return {};
+    const LoadEntry &load = model->designLoads[row];
+    // Only a row that is designed: the first, and every other that carries load.
+    if (row > 0 && !Is_Load_Present(load.verticalForce, load.horizontalForce)) return {};
+    if (!(load.horizontalForce < -1.0)) return {};
+    const bool newton = model->forceUnit == 2;
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "Lk %d: H╬\\Ed╬r = %.1f %s ist eine Druckkraft und wird nicht angesetzt "_cp
+                  "(H╬\\Ed╬r = 0, auf der sicheren Seite)"_cp,
+                  row + 1, load.horizontalForce * (newton ? 1.0 : 0.001), newton ? "N" : "kN");
+    return text;
+}
 
 int Get_Report_Detail_Level(int resultMode) {
     return (resultMode == kResultModeTabular || resultMode == kResultModeGoverning ||

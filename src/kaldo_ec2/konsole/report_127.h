@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "kaldo_ec2/konsole/model_127.h"
 
@@ -53,6 +55,27 @@ bool Is_Corbel_Fatigue_Case(const PositionModel *model);
 void Print_Result_Table(const PositionModel *model, std::FILE *printList);
 // The literature of the design method (two lines per reference).
 void Print_Method_Literature(const PositionModel *model, std::FILE *printList);
+
+// What the last calculation pass found, in the report's words (CP850, its
+// mark-up turned into plain text), for the window that shows the design
+// beside its input: why the design failed, how an input was taken, and the
+// lines of the fatigue section.
+struct DesignVerdict {
+    int designed = 0;                  // the pass designed at least one combination
+    int failed = 0;                    // designFailed after the pass
+    std::vector<std::string> failures; // in the order the report gives them
+    std::vector<std::string> notes;
+    std::vector<std::string> fatigue; // empty when the check does not apply
+    int failedRows = 0;               // design rows that failed
+};
+const DesignVerdict &Last_Design_Verdict();
+// A line of the print list as plain text: colours and styles dropped, a
+// subscript after "_", the superscript 2 as the sign, tabs and runs of blanks
+// as one blank.
+std::string Report_Text_Plain(const std::string &markedUp);
+// The report's note on a design row whose H_Ed is a compression (H_Ed < 0):
+// it is designed with H_Ed = 0, on the safe side. Empty for another row.
+std::string Compressive_H_Note(const PositionModel *model, int row);
 
 // Heading level and failure marks back to the start (tests).
 void Reset_Corbel_Report_State();

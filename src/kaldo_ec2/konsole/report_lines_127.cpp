@@ -1,5 +1,7 @@
 #include "kaldo_ec2/konsole/report_lines_127.h"
 
+#include <string>
+
 #include <cmath>
 #include <cstdio>
 
@@ -115,7 +117,16 @@ int Print_General_Notes(const PositionModel *model, std::FILE *printList) {
         if (m.designLoads[i].verticalForce < -0.01) negative = true;
     for (int i = 0; m.fatigueLoads && i < m.fatigueLoadCount; ++i)
         if (m.fatigueLoads[i].verticalForce < -0.01) negative = true;
-    const int count = (lightweightBridge ? 1 : 0) + (m.reinforcementChoiceOn ? 1 : 0) + (negative ? 1 : 0);
+    // A compressive H (H_Ed < 0) relieves the tie: it is designed as 0, on the safe side.
+    std::string compressed;
+    for (int i = 0; m.designLoads && i < m.designLoadCount; ++i) {
+        const LoadEntry &load = m.designLoads[i];
+        if ((i == 0 || Is_Load_Present(load.verticalForce, load.horizontalForce)) &&
+            load.horizontalForce < -1.0)
+            compressed += (compressed.empty() ? "Lk " : ", Lk ") + std::to_string(i + 1);
+    }
+    const int count = (lightweightBridge ? 1 : 0) + (m.reinforcementChoiceOn ? 1 : 0) + (negative ? 1 : 0) +
+                      (compressed.empty() ? 0 : 1);
     if (count == 0 || !printList) return count;
     if (lightweightBridge)
         Write_Oli_Text(printList,
@@ -126,6 +137,11 @@ int Print_General_Notes(const PositionModel *model, std::FILE *printList) {
                        reportLinePrefix);
     if (negative)
         Write_Oli_Text(printList, "%sNegative Vertikallasten werden ignoriert.\n", reportLinePrefix);
+    if (!compressed.empty())
+        Write_Oli_Text(printList,
+                       "%sDruckkräfte H╬\\Ed╬r < 0 werden nicht angesetzt (H╬\\Ed╬r = 0, auf der sicheren "_cp
+                       "Seite): %s\n"_cp,
+                       reportLinePrefix, compressed.c_str());
     return count;
 }
 

@@ -34,7 +34,8 @@ void Exchange_Member_Sizes_On_System_Change(PositionModel *model) {
 
 std::vector<RequiredItem> Collect_Required_Items(const PositionModel *model, int resultsCurrent) {
     std::vector<RequiredItem> items;
-    if (!model || !model->onlineCalculation || !resultsCurrent || model->designFailed) return items;
+    // A failed design shows what the report prints all the same; the verdict says why it failed.
+    if (!model || !model->onlineCalculation || !resultsCurrent) return items;
     Add_Value(&items, "s,h", model->finalMainTie, true);
     Add_Value(&items, "s,v", model->envSuspension, false);
     Add_Value(&items, "s,s", model->envInclined, false);

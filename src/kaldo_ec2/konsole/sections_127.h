@@ -29,8 +29,8 @@ struct RequiredItem {
 inline constexpr int kRequiredItemWidth = 165;
 inline constexpr int kRequiredFailedWidth = 100;
 
-// Empty unless online calculation is on, the results belong to the input
-// and the design did not fail.
+// Empty unless online calculation is on and the results belong to the
+// input; a failed design shows what the report prints all the same.
 std::vector<RequiredItem> Collect_Required_Items(const PositionModel *model, int resultsCurrent);
 // Places the items in a row from x + 30 one line below y (two lines when
 // that start lies beyond width - 174), wrapping whenever the next item would

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "dialog/screen_palette.h"
 #include "foundation/geometry/rounding.h"
@@ -21,6 +22,9 @@ using namespace corbel_sketch;
 
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 constexpr double kHalfPi = 3.14159265358979323846 / 2;
+// The horizontal load arrow's middle lies this far from the load point: its
+// tail 4 px beside the point, clear of the vertical arrow's head.
+constexpr int kHorizontalArrowShift = 20;
 
 bool coloursCopied = false;
 SketchColours copiedColours{};
@@ -113,8 +117,7 @@ void Draw_Support_Outline(const SketchFrame &f) {
     Fill_Polygon(6, xs, ys);
     const Px xw = f.xA + Map(f, m.memberWidth);
     if (f.beamCorbel && f.atSlab) {
-        Colour(f.colour.lightGrey);
-        if (All_Ok({xw})) pxRect(f.xA.Int(), f.yM.Int(), xw.Int(), f.yT.Int());
+        Fill_Box(f.xA, f.yM, xw, f.yT, f.colour.lightGrey);
         Colour(f.colour.black);
         Style(2);
         Line(xw, f.yM, xw, f.yT);
@@ -131,7 +134,9 @@ void Draw_Support_Outline(const SketchFrame &f) {
     Style(0);
 
     Dimension_Column(f, f.x0 + 20, f.yB, f.yT, m.corbelHeight);
-    Dimension_Column(f, f.x1 - 20, f.yT, f.yM, m.memberHeight, false, false, f.colour.concrete);
+    // The gap takes the colour it lies on: concrete beside a single corbel's
+    // member, the background beyond a beam corbel's.
+    Dimension_Column(f, f.x1 - 20, f.yT, f.yM, m.memberHeight);
     Dimension_Row(f, f.y1 - 20, f.xA, f.xN, m.corbelLength);
     if (f.beamCorbel) Dimension_Row(f, f.y1 - 20, f.xA, f.atSlab ? xw : f.xR, m.memberWidth);
 }
@@ -148,9 +153,10 @@ void Draw_Support_Loads(const SketchFrame &f) {
     const Px px = xLoad, py = f.yB + Map(f, f.e);
     Colour(f.colour.darkRed);
     Arrow(px, py + 24, 32, 0, kHalfPi);
-    Arrow(px, py, 32, 1, 0);
+    // H starts beside the point, so that the head of A does not sit on it.
+    Arrow(px - kHorizontalArrowShift, py, 32, 1, 0);
     Text(px + 4, py + 44, "A");
-    Text(px + 22, py + 4, "H");
+    Text(px - kHorizontalArrowShift, py + 15, "H"); // below its shaft, clear of its head and the plate
     if (dh > 0.01) Dimension_Column(f, f.x0 + 20, py, f.yB, dh, false, true);
     Dimension_Row(f, f.y1 - 40, px, f.xA, da);
 }
@@ -197,7 +203,7 @@ void Draw_Support_System_Lines(const SketchFrame &f) {
     if (f.beamCorbel) {
         Dimension_Row(f, f.y1 - 40, f.xA, f.xA + Map(f, e1), e1);
     } else {
-        Dimension_Column(f, f.x1 - 40, f.yM - Map(f, d1), f.yM, d1, false, false, f.colour.concrete);
+        Dimension_Column(f, f.x1 - 40, f.yM - Map(f, d1), f.yM, d1);
         Dimension_Row(f, f.y1 - 20, f.xA, f.xA + Map(f, e1), e1);
     }
 }
@@ -246,6 +252,12 @@ void Draw_Support_Corbel(SketchFrame &f) {
 // load arrow, its plate and the plate's dimension row at y0 + 20 stand inside
 // the sketch (a beam corbel whose ledge nearly reaches the beam's top, or a
 // corbel of no height, would put them above it).
+// The point a hung load's arrow points to, below the corbel's underside: the
+// arrow (from 40 px above it) starts 4 px under the underside.
+constexpr int kHungArrowTip = 44;
+// The arrow with its head (45 px) below the dimension row at y0 + 20.
+constexpr int kArrowAndDimension = 56;
+
 double Column_Corbel_Depth(const PositionModel &m, int mode, double e) {
     const double hk = m.corbelHeight, d1k = m.tieAxisDistance, lk = m.corbelLength;
     double d = Is_Beam_Corbel(m) ? m.memberWidth - hk - e : hk / 2;
@@ -264,8 +276,6 @@ double Column_Corbel_Depth(const PositionModel &m, int mode, double e) {
 int Load_Arrow_Room(const PositionModel &m, int mode, double e, double s) {
     if (!Is_Load_Corbel_At_Column(m) || Is_Indirect_Load(m)) return 0;
     const double d = Column_Corbel_Depth(m, mode, e) * s;
-    constexpr int kArrowAndDimension =
-        56; // the arrow with its head (45 px) below the dimension row at y0 + 20
     if (!std::isfinite(d)) return 0;
     return d >= kArrowAndDimension ? 0 : static_cast<int>(std::ceil(kArrowAndDimension - d));
 }
@@ -297,7 +307,10 @@ bool Load_References(SketchFrame &f) {
             if (z < lk - q && p + (lk - z) * t > d) d = p + (lk - z) * t;
             f.xF = f.x1 - 50 - Map(f, lk);
         }
-        if (f.e > 0.01 && d < 40 / f.s + f.e) d = 40 / f.s + f.e;
+        // Room above the load point for the arrow, and with a plate for its
+        // dimension row at y0 + 20 above the arrow, also without a load height.
+        const double room = m.bearingLength > 0.01 ? kArrowAndDimension : 40;
+        if (d < room / f.s + f.e) d = room / f.s + f.e;
         f.yC = f.y0 + 10 + Map(f, d);
     } else {
         d = Column_Corbel_Depth(m, f.mode, f.e);
@@ -330,14 +343,12 @@ void Draw_Load_Outline(const SketchFrame &f) {
     const Px xSlab = f.xF - Map(f, h);
     if (f.atColumn && f.indirect) {
         const Px xBand = f.xT - Map(f, 2 * (m.corbelLength - m.loadDistance));
-        Colour(f.colour.lightGrey);
-        if (All_Ok({xBand})) pxRect(xBand.Int(), f.yC.Int(), f.xT.Int(), f.yE.Int());
+        Fill_Box(xBand, f.yC, f.xT, f.yE, f.colour.lightGrey);
         Colour(f.colour.black);
         Line(xBand, f.yC, xBand, f.yE);
     }
     if (f.atColumn && f.beamCorbel && f.atSlab) {
-        Colour(f.colour.lightGrey);
-        if (All_Ok({xSlab})) pxRect(f.xF.Int(), f.yBot.Int(), xSlab.Int(), f.yTop.Int());
+        Fill_Box(f.xF, f.yBot, xSlab, f.yTop, f.colour.lightGrey);
         Colour(f.colour.black);
         Style(2);
         Line(xSlab, f.yBot, xSlab, f.yTop);
@@ -385,13 +396,15 @@ void Draw_Load_Loads(const SketchFrame &f) {
         Draw_Plate(f, xa, xb, f.yC, f.e > 0.01 ? f.e : lp / 10, -1);
         Dimension_Row(f, f.y0 + 20, xa, xb, lp);
     }
-    const Px px = xLoad, py = hung ? f.yK + 20 : f.yC - Map(f, f.e);
+    // A hung load pulls below the corbel: its arrow starts under the underside.
+    const Px px = xLoad, py = hung ? f.yK + kHungArrowTip : f.yC - Map(f, f.e);
     Colour(f.colour.darkRed);
     Arrow(px, py - 24, 32, 1, kHalfPi);
     Text(px + 4, f.indirect ? py + 2 : py - 32, "A");
     if (!hung) {
-        Arrow(px, py, 32, 0, 0);
-        Text(px + 22, py - 2, "H");
+        // H starts beside the point, so that the head of A does not sit on it.
+        Arrow(px + kHorizontalArrowShift, py, 32, 0, 0);
+        Text(px + 8, py - 6, "H"); // above the shaft's tail, clear of both heads
         if (dh > 0.01) Dimension_Column(f, f.x1 - 20, py, f.yC, dh, false, true);
     }
     Dimension_Row(f, f.y1 - 40, px, f.xF, da);
@@ -444,8 +457,7 @@ void Draw_Load_System_Lines(const SketchFrame &f) {
     if (f.beamCorbel) {
         Dimension_Row(f, f.y1 - 40, f.xF - Map(f, e1), f.xF, e1);
     } else if (!f.atColumn) {
-        Dimension_Column(f, f.x0 + 40, yMemberTop + Map(f, d1), yMemberTop, d1, false, false,
-                         f.colour.concrete);
+        Dimension_Column(f, f.x0 + 40, yMemberTop + Map(f, d1), yMemberTop, d1);
         Dimension_Row(f, f.y1 - 40, f.xF - Map(f, e1), f.xF, e1);
     }
 }
@@ -488,6 +500,37 @@ void Draw_Load_Corbel(SketchFrame &f) {
     Finish_Sketch_Texts();
 }
 
+SketchFrame Frame_Of(const PositionModel *model, int mode, double s, int x0, int y0, int x1, int y1) {
+    SketchFrame f;
+    f.m = model;
+    f.e = Is_Hung_Load(*model) ? 0 : model->loadHeight;
+    f.mode = mode != 0 ? (model->reinforcementChoiceOn != 0 ? 1 : 0) : 0;
+    f.x0 = x0, f.y0 = y0, f.x1 = x1, f.y1 = y1;
+    f.s = s;
+    f.beamCorbel = Is_Beam_Corbel(*model);
+    f.atColumn = Is_Connected_At_Column(*model);
+    f.atSlab = model->atSlab != 0;
+    f.indirect = Is_Indirect_Load(*model);
+    return f;
+}
+
+// The height the drawing needs below its top so that the dimension rows at
+// its foot lie below everything else: under the member, the corbel and the
+// load arrows (0 when the references cannot be computed).
+long long Needed_Height(const PositionModel *model, int mode, double s) {
+    SketchFrame f = Frame_Of(model, mode, s, 0, 0, kSketchItemWidth, 0);
+    if (Is_Support_Corbel(*model)) {
+        if (!Support_References(f)) return 0;
+        const Px arrowEnd = f.yB + Map(f, f.e) + 44; // the tail of A with its letter
+        const long long rows = model->bearingLength > 0.01 ? 72 : 52;
+        return std::max(f.yM.v + 50, arrowEnd.ok ? arrowEnd.v + rows : 0);
+    }
+    if (!Is_Load_Corbel(*model) || !Load_References(f)) return 0;
+    if (!f.atColumn) return f.yK.v + 50;
+    // A hung load's arrow and letter below the corbel, clear of the Δa row's ticks.
+    return f.yK.v + (f.indirect ? kHungArrowTip + 54 : 54);
+}
+
 } // namespace
 
 int Place_Corbel_Sketch(const PositionModel *model, int mode, int *height) {
@@ -500,9 +543,12 @@ int Place_Corbel_Sketch(const PositionModel *model, int mode, int *height) {
     const double scale = std::min(kSketchFitWidth / w, kSketchFitHeight / h);
     const int mode0 = mode != 0 ? (model->reinforcementChoiceOn != 0 ? 1 : 0) : 0;
     const bool hung = Is_Hung_Load(*model);
-    const double picture =
+    double picture =
         h * scale + kSketchMargin + Load_Arrow_Room(*model, mode0, hung ? 0 : model->loadHeight, scale);
     if (!std::isfinite(picture) || picture >= 1e6 || static_cast<int>(picture) <= 0) return 0;
+    // Taller where the corbel's load arrows or a raised corbel would reach the dimension rows.
+    const long long needed = Needed_Height(model, mode0, scale);
+    if (needed > picture && needed < 100000) picture = static_cast<double>(needed);
     sketchScale = scale;
     if (height != nullptr) *height = static_cast<int>(picture);
     return 1;
@@ -510,19 +556,9 @@ int Place_Corbel_Sketch(const PositionModel *model, int mode, int *height) {
 
 void Draw_Corbel_Sketch(int x0, int y0, int x1, int y1, PositionModel *model, int mode) {
     if (model == nullptr) return;
-    SketchFrame f;
-    f.m = model;
+    SketchFrame f = Frame_Of(model, mode, sketchScale, x0, y0, x1, y1);
     f.annex = Get_Active_EC2_Annex();
-    const bool hungAtColumn = Is_Hung_Load(*model);
-    f.e = hungAtColumn ? 0 : model->loadHeight;
     f.colour = Sketch_Colours();
-    f.mode = mode != 0 ? (model->reinforcementChoiceOn != 0 ? 1 : 0) : 0;
-    f.x0 = x0, f.y0 = y0, f.x1 = x1, f.y1 = y1;
-    f.s = sketchScale;
-    f.beamCorbel = Is_Beam_Corbel(*model);
-    f.atColumn = Is_Connected_At_Column(*model);
-    f.atSlab = model->atSlab != 0;
-    f.indirect = Is_Indirect_Load(*model);
     Begin_Sketch_Texts(x0, y0, x1, y1, f.colour.background);
 
     Colour(f.colour.background);
@@ -549,4 +585,123 @@ void Reset_Corbel_Sketch_State() {
     coloursCopied = false;
     copiedColours = SketchColours{};
     sketchScale = 0;
+}
+
+// ---- the picture of the design forces' positive directions beside the table ----
+
+namespace {
+
+struct SignPicture {
+    int x0, y0;
+    void Colour(int c) const { pxFgc(c); }
+    void Line(int ax, int ay, int bx, int by, int width = 1) const {
+        pxTkLn(x0 + ax, y0 + ay, x0 + bx, y0 + by, width);
+    }
+    void Fill(std::initializer_list<std::pair<int, int>> points) const {
+        int xs[8], ys[8], n = 0;
+        for (const auto &[x, y] : points)
+            if (n < 8) xs[n] = x0 + x, ys[n] = y0 + y, ++n;
+        pxFill(n, xs, ys);
+    }
+    void Outline(std::initializer_list<std::pair<int, int>> points) const {
+        const std::pair<int, int> *p = points.begin();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const auto &a = p[i], &b = p[(i + 1) % points.size()];
+            Line(a.first, a.second, b.first, b.second);
+        }
+    }
+    // An arrow from (ax, ay) to its tip (bx, by), axis-parallel, with a filled head.
+    void Arrow(int ax, int ay, int bx, int by) const {
+        const int dx = (bx > ax) - (bx < ax), dy = (by > ay) - (by < ay);
+        Line(ax, ay, bx - 8 * dx, by - 8 * dy, 3);
+        Fill({{bx, by},
+              {bx - 9 * dx - 4 * dy, by - 9 * dy - 4 * dx},
+              {bx - 9 * dx + 4 * dy, by - 9 * dy + 4 * dx}});
+    }
+    void Symbol(int x, int y, const char *main, const char *index) const {
+        Pop_RFont(kDialogFont);
+        pxText(x0 + x, y0 + y, main, static_cast<int>(std::strlen(main)));
+        const int w = pxQTxX(main, static_cast<int>(std::strlen(main))).right;
+        Push_RFont();
+        Pop_RFont(kDialogFontSmall);
+        pxText(x0 + x + w, y0 + y + 3, index, static_cast<int>(std::strlen(index)));
+        Push_RFont();
+    }
+};
+
+} // namespace
+
+int Draw_Force_Sign_Sketch(int x0, int y0, int x1, int y1, void *userData) {
+    const PositionModel *m = static_cast<const PositionModel *>(userData);
+    const SignPicture p{x0, y0};
+    pxFgc(colourWhite);
+    pxRect(x0, y0, x1, y1);
+    pxFgc(colourGrey160);
+    pxLine(x0, y0, x1, y0), pxLine(x1, y0, x1, y1), pxLine(x1, y1, x0, y1), pxLine(x0, y1, x0, y0);
+    if (m == nullptr || (!Is_Support_Corbel(*m) && !Is_Load_Corbel(*m))) return 0;
+    // What the table's columns mean for this corbel: the plate only where the
+    // sketch has one, H only where the design takes it.
+    const bool hung = Is_Hung_Load(*m);
+    const bool plate = m->bearingLength > 0.01 && !hung;
+    const bool horizontal = !(Is_Load_Corbel(*m) && Is_Indirect_Load(*m));
+    const int concrete = colourGrey224, edge = colourBlack, a = colourDarkRed2, h = colourBlue;
+    if (Is_Support_Corbel(*m)) {
+        // The nib at the top of the beam end, loaded from below.
+        p.Colour(concrete);
+        p.Fill({{20, 40}, {225, 40}, {225, 150}, {130, 150}, {130, 95}, {20, 95}});
+        p.Colour(edge);
+        p.Line(20, 40, 225, 40), p.Line(20, 40, 20, 95), p.Line(20, 95, 130, 95), p.Line(130, 95, 130, 150),
+            p.Line(130, 150, 225, 150);
+        if (plate) {
+            p.Colour(colourGrey130);
+            pxRect(x0 + 45, y0 + 96, x0 + 75, y0 + 100);
+        }
+        p.Colour(a);
+        p.Arrow(60, 150, 60, 103);
+        p.Symbol(66, 145, "A", "Ed");
+        if (horizontal) {
+            p.Colour(h);
+            p.Arrow(54, 112, 12, 112);
+            p.Symbol(18, 130, "H", "Ed");
+        }
+    } else {
+        const bool atColumn = Is_Connected_At_Column(*m);
+        p.Colour(concrete);
+        // A hung load's corbel has no chamfer: its underside carries the load.
+        const int tip = hung ? 140 : 130, root = hung ? 140 : 160;
+        if (atColumn)
+            p.Fill({{20, 20}, {70, 20}, {70, 80}, {180, 80}, {180, tip}, {70, root}, {70, 175}, {20, 175}});
+        else // the beam end, its lower edge flush with the corbel's
+            p.Fill({{10, 50}, {70, 50}, {70, 80}, {180, 80}, {180, 160}, {10, 160}});
+        p.Colour(edge);
+        if (atColumn) {
+            p.Line(20, 20, 20, 175), p.Line(70, 20, 70, 80), p.Line(70, root, 70, 175);
+            p.Outline({{70, 80}, {180, 80}, {180, tip}, {70, root}});
+        } else {
+            p.Line(10, 50, 70, 50), p.Line(70, 50, 70, 80), p.Line(70, 80, 180, 80),
+                p.Line(180, 80, 180, 160), p.Line(180, 160, 10, 160);
+        }
+        if (plate) {
+            p.Colour(colourGrey130);
+            pxRect(x0 + 140, y0 + 74, x0 + 170, y0 + 79);
+        }
+        p.Colour(a);
+        if (hung) { // the load hangs from the corbel's underside
+            p.Arrow(155, 144, 155, 176);
+            p.Symbol(162, 170, "A", "Ed");
+        } else {
+            p.Arrow(155, 26, 155, 71);
+            p.Symbol(162, 40, "A", "Ed");
+        }
+        if (horizontal) {
+            p.Colour(h);
+            p.Arrow(162, 66, 220, 66);
+            p.Symbol(188, 58, "H", "Ed");
+        }
+    }
+    pxFgc(edge);
+    Pop_RFont(kDialogFontSmall);
+    pxText(x0 + 80, y0 + 196, "positive Richtung", 17);
+    Push_RFont();
+    return 0;
 }

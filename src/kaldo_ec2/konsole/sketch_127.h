@@ -29,6 +29,14 @@ void Draw_Corbel_Sketch(int x0, int y0, int x1, int y1, PositionModel *model, in
 int Draw_System_Sketch(int x0, int y0, int x1, int y1, void *userData);
 int Draw_Reinforcement_Sketch(int x0, int y0, int x1, int y1, void *userData);
 
+// The positive directions of the design forces for the corbel the model
+// describes (user data): its member, the corbel, the plate where there is
+// one, A and, where the design takes it, H. A draw callback of the size of
+// kForceSignWidth x kForceSignHeight.
+int Draw_Force_Sign_Sketch(int x0, int y0, int x1, int y1, void *userData);
+inline constexpr int kForceSignWidth = 235;
+inline constexpr int kForceSignHeight = 210;
+
 // Width of the sketch item and the room the scale is chosen for.
 inline constexpr int kSketchItemWidth = 430;
 inline constexpr double kSketchFitWidth = 370.0;

@@ -49,6 +49,13 @@ struct Label {
 };
 std::vector<Segment> segments;
 std::vector<Label> labels;
+// The filled regions so far, in drawing order: what a dimension's gap or a
+// label's plate stands on takes their colour, not the background's.
+struct Region {
+    std::vector<std::pair<int, int>> points;
+    int colour;
+};
+std::vector<Region> regions;
 Box frame{0, 0, -1, -1};
 int currentColour = 0;
 int plateColour = 0;
@@ -71,6 +78,33 @@ bool Crosses(const Segment &l, const Box &r) {
 
 void Note_Segment(int x0, int y0, int x1, int y1, int width) { segments.push_back({x0, y0, x1, y1, width}); }
 
+void Note_Region(std::vector<std::pair<int, int>> points, int colour) {
+    if (points.size() >= 3) regions.push_back({std::move(points), colour});
+}
+
+bool Inside(const Region &r, int x, int y) {
+    // Even-odd rule on pixel centres; a point on the outline counts as inside.
+    bool in = false;
+    const std::size_t n = r.points.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = r.points[i].first, yi = r.points[i].second;
+        const double xj = r.points[j].first, yj = r.points[j].second;
+        const double lx = std::min(xi, xj), hx = std::max(xi, xj), ly = std::min(yi, yj),
+                     hy = std::max(yi, yj);
+        const double cross = (xj - xi) * (y - yi) - (yj - yi) * (x - xi);
+        if (std::fabs(cross) < 1e-9 && x >= lx && x <= hx && y >= ly && y <= hy) return true;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+    }
+    return in;
+}
+
+// The colour a point of the drawing shows: the last region that holds it.
+int Ground_At(int x, int y) {
+    for (auto it = regions.rbegin(); it != regions.rend(); ++it)
+        if (Inside(*it, x, y)) return it->colour;
+    return plateColour;
+}
+
 void Queue_Label(const char *text, std::vector<std::pair<int, int>> places) {
     if (text == nullptr || places.empty()) return;
     labels.push_back({text, currentColour, std::move(places)});
@@ -83,6 +117,7 @@ void Begin_Sketch_Texts(int x0, int y0, int x1, int y1, int background) {
     nextTextBuffer = 0;
     segments.clear();
     labels.clear();
+    regions.clear();
     frame = {x0, y0, x1, y1};
 }
 
@@ -96,8 +131,11 @@ void Finish_Sketch_Texts() {
             int conflicts =
                 b.x0 < frame.x0 + 1 || b.x1 > frame.x1 - 1 || b.y0 < frame.y0 + 1 || b.y1 > frame.y1 - 1 ? 4
                                                                                                          : 0;
+            // A label keeps a pixel of air to the bars and ties, so that none
+            // seems to touch it (its own dimension line passes right beside it).
+            const Box air{b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1};
             for (const Segment &l : segments)
-                conflicts += Crosses(l, b) ? 1 : 0;
+                conflicts += Crosses(l, l.width > 1 ? air : b) ? 1 : 0;
             for (const Box &o : placed)
                 conflicts += o.Meets(b) ? 2 : 0;
             if (conflicts < bestConflicts) best = static_cast<int>(k), bestConflicts = conflicts;
@@ -109,7 +147,7 @@ void Finish_Sketch_Texts() {
             // No place is clear among the bars: the label gets a plate of the
             // background under it, so that no line runs through it.
             const Box b = Label_Box(x, y, w);
-            pxFgc(plateColour);
+            pxFgc(Ground_At((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2));
             pxRect(b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1);
         }
         pxFgc(label.colour);
@@ -152,17 +190,32 @@ void Fill_Polygon(int n, const Px *xs, const Px *ys) {
     constexpr int kMaxPoints = 8;
     if (n < 1 || n > kMaxPoints) return;
     int ix[kMaxPoints], iy[kMaxPoints];
+    std::vector<std::pair<int, int>> points;
     for (int i = 0; i < n; ++i) {
         if (!xs[i].ok || !ys[i].ok) return;
         ix[i] = xs[i].Int();
         iy[i] = ys[i].Int();
+        points.push_back({ix[i], iy[i]});
     }
+    Note_Region(std::move(points), currentColour);
     pxFill(n, ix, iy);
 }
 
 void Fill_Rect(Px x0, Px y0, Px x1, Px y1, int colour) {
     if (!All_Ok({x0, y0, x1, y1})) return;
+    const int ax = std::min(x0.Int(), x1.Int()), bx = std::max(x0.Int(), x1.Int());
+    const int ay = std::min(y0.Int(), y1.Int()), by = std::max(y0.Int(), y1.Int());
+    Note_Region({{ax, ay}, {bx, ay}, {bx, by}, {ax, by}}, colour);
     Fill_Rectangle(x0.Int(), y0.Int(), x1.Int(), y1.Int(), colour);
+}
+
+void Fill_Box(Px x0, Px y0, Px x1, Px y1, int colour) {
+    if (!All_Ok({x0, y0, x1, y1})) return;
+    const int ax = std::min(x0.Int(), x1.Int()), bx = std::max(x0.Int(), x1.Int());
+    const int ay = std::min(y0.Int(), y1.Int()), by = std::max(y0.Int(), y1.Int());
+    Note_Region({{ax, ay}, {bx, ay}, {bx, by}, {ax, by}}, colour);
+    Colour(colour);
+    pxRect(x0.Int(), y0.Int(), x1.Int(), y1.Int());
 }
 
 void Text(Px x, Px y, const char *text) {
@@ -246,7 +299,7 @@ void Dimension_Row(const SketchFrame &f, Px r, Px a, Px b, double value, bool ch
     Line(b, r + 10, b, r - 10);
     std::vector<std::pair<int, int>> places;
     if (fits) {
-        Colour(gapColour < 0 ? f.colour.background : gapColour);
+        Colour(gapColour < 0 ? Ground_At(mid, y) : gapColour);
         const std::size_t before = segments.size();
         Line(middle - 15, r, middle + 15, r, 2);
         segments.resize(before); // the gap is no line
@@ -292,7 +345,7 @@ void Dimension_Column(const SketchFrame &f, Px c, Px a, Px b, double value, bool
     Line(c - 10, b, c + 10, b);
     std::vector<std::pair<int, int>> places;
     if (fits) {
-        Colour(gapColour < 0 ? f.colour.background : gapColour);
+        Colour(gapColour < 0 ? Ground_At(x, mid) : gapColour);
         const std::size_t before = segments.size();
         Line(c, middle - 6, c, middle + 6, 2);
         segments.resize(before); // the gap is no line

@@ -90,6 +90,8 @@ void Style(int style);
 void Line(Px x0, Px y0, Px x1, Px y1, int width = 1);
 void Fill_Polygon(int n, const Px *xs, const Px *ys);
 void Fill_Rect(Px x0, Px y0, Px x1, Px y1, int colour);
+// A plain filled rectangle (pxRect) in the colour, which becomes current.
+void Fill_Box(Px x0, Px y0, Px x1, Px y1, int colour);
 void Text(Px x, Px y, const char *text);
 // The value as "%.1lf" (or "%.1lf°") in a buffer of this drawing.
 const char *Number_Text(double value, bool degrees = false);
@@ -99,7 +101,7 @@ void Bend(Px cx, Px cy, Px radius, double startDeg, int colour);
 
 // The dimension symbol on a row (horizontal line at y = r) between x = a and
 // b, or on a column (vertical line at x = c) between y = a and b; a chained
-// end has no overshoot. gapColour -1 takes the background.
+// end has no overshoot. gapColour -1 takes the colour of what the gap lies on.
 void Dimension_Row(const SketchFrame &f, Px r, Px a, Px b, double value, bool chainA = false,
                    bool chainB = false, int gapColour = -1);
 void Dimension_Column(const SketchFrame &f, Px c, Px a, Px b, double value, bool chainA = false,

@@ -184,7 +184,6 @@ void Set_Up(Engine &g, int mode) {
         g.method = kSupportEc2Clause65;
         g.b = 1.0;
         g.bp = 1.0;
-        g.e = g.da;
     }
 }
 
@@ -480,7 +479,7 @@ void Tie_Variant2(Engine &g) {
             Write_Corbel_Check(g.file, " lotrechte Aufhängung: min hk > hk !"_cp);
         const double minDk = 4.0 * g.gammaZ * AS / (g.b * g.fcd * tanAlpha);
         g.out.minCorbelDepth = minDk;
-        if (Support_Min_Depth_Exceeded(Metres_To_Cm(minDk), r->corbelHeight))
+        if (Support_Min_Depth_Exceeded(Metres_To_Cm(minDk), Metres_To_Cm(g.dk)))
             Write_Corbel_Check(g.file, " Schrägaufhängung: min dk > dk !"_cp);
         Z = (std::min(1.0, 0.25 * g.h / g.hk) * AS + AV) * g.eRatio + ZH;
         Ash = Get_Corbel_Steel_Area(g.gammaZ, Z, g.fyd);

@@ -127,8 +127,8 @@ void Print_Method_Checks(const PrintContext &c) {
                            Verdict(hkOk));
             Write_Oli_Text(f, "%s%.0f%%ige Schrägaufhängung:"_cp, c.P, (1.0 - c.share) * 100.0);
             Write_Oli_Text(f, " min d╬\\k╬r = %.1f cm %s d╬\\k╬r  %s\n"_cp, r.minCorbelDepth,
-                           Sign(r.minCorbelDepth, r.corbelHeight),
-                           Verdict(!Support_Min_Depth_Exceeded(r.minCorbelDepth, r.corbelHeight)));
+                           Sign(r.minCorbelDepth, r.effectiveDepth),
+                           Verdict(!Support_Min_Depth_Exceeded(r.minCorbelDepth, r.effectiveDepth)));
         } else {
             Write_Oli_Text(f, minHkLine, r.minCorbelHeight, Sign(r.minCorbelHeight, r.effectiveDepth),
                            Verdict(hkOk));
