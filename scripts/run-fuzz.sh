@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer) and runs each from its corpus for a bounded
 # time. Fails on any crash, leak, hang, memory blow-up or sanitizer report;
 # the input that caused it is left in the build folder (crash-*, leak-*,
-# timeout-*, oom-*).
+# timeout-*, oom-*). For the monkey on the main dialog it also lists the
+# files of src/dialog/ and src/kaldo_ec2/ that its run never entered.
 #
 #   scripts/run-fuzz.sh [build-dir]        every target, FUZZ_SECONDS each (60)
 #   FUZZ_TARGETS="quoted version" ...      only those targets
