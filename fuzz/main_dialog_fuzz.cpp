@@ -1,11 +1,17 @@
-// A monkey on the main dialog: the program starts interactively on the
-// sample position with the recorder as its host, and the input is decoded
-// into what a person does: clicks on the fields and buttons of the three
-// sheets and the tool bar, typed numbers (huge, not finite, letters) and
-// texts, keys, sheet switches, list and menu choices, question answers and
-// at the end the end question, answered either way. Each pass of the dialog
-// (and each wait of a nested sheet that finds no event) takes the next few
+// A monkey on the main dialog: the program starts interactively with the
+// recorder as its host, and the input is decoded into what a person does:
+// clicks on the fields and buttons of the three sheets, of the nested sheets
+// and of the tool bar, typed numbers (huge, not finite, letters) and texts,
+// keys, sheet switches, list and menu choices, question answers and at the
+// end the end question, answered either way. Each pass of the dialog (and
+// each wait of a nested sheet that finds no event) takes the next few
 // actions, so that a click can aim at what the page shows now.
+//
+// The input's first bytes choose how the session starts: the position in
+// one of the corbel's configurations (system, execution, connection, load
+// transfer, design method, fatigue check, bridge, reinforcement choice,
+// online calculation), the screen's size, saving at the end, and now and
+// then the toolkit's own dialogs instead of the program (toolkit_session.h).
 //
 // It fails on a crash, a sanitizer report, a session that does not end
 // once the input is used up (the host stops a wait loop that takes no
@@ -18,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,10 +35,12 @@
 #include "dialog/question_dialogs.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
+#include "dialog/widgets/register_dialog.h"
 #include "foundation/components.h"
 #include "foundation/forceimport.h"
 #include "fuzz_support.h"
 #include "host/events.h"
+#include "host/pixel_backend.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "host/testing.h"
@@ -41,15 +50,45 @@
 #include "kaldo_ec2/konsole/dialog_127_pages.h"
 #include "kaldo_ec2/konsole/dialog_127_start.h"
 #include "kaldo_ec2/konsole/frame_127.h"
+#include "kaldo_ec2/konsole/lasten_127.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
 #include "kaldo_ec2/konsole/model_127.h"
 #include "kaldo_ec2/konsole/report_127.h"
+#include "nad/nad_page_editor.h"
 #include "program_reset.h"
+#include "toolkit_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace host = kvo::host;
+
+// A screen that keeps no pixels: the program's drawing calls all run (and
+// the host's state behind them), but filling a screen of a million pixels
+// per pass would take most of a session. Some sessions draw on the real
+// raster all the same.
+class BlindScreen final : public host::detail::PixelBackend {
+  public:
+    void Line(const host::detail::PxPen &, int, int, int, int, int) override {}
+    void Frame_Rect(const host::detail::PxPen &, int, int, int, int) override {}
+    void Fill_Rect(const host::detail::PxPen &, int, int, int, int) override {}
+    void Fill_Polygon(const host::detail::PxPen &, int, const int *, const int *) override {}
+    void Arc(const host::detail::PxPen &, int, int, int, int, int, int, int, int, int) override {}
+    void Circle(const host::detail::PxPen &, int, int, int) override {}
+    void Mask(const host::detail::PxPen &, int, int, int, int, const unsigned char *, int) override {}
+    void Dot(const host::detail::PxPen &, int, int) override {}
+    void Text(const host::detail::PxPen &, int, int, const char *, int, int) override {}
+    void Box_Text(const host::detail::PxPen &, int, int, int, int, const char *, int, int) override {}
+    void Bitmap(const host::detail::PxPen &, const char *, int, int, int, int, int, int, int, int, bool, int,
+                int, int) override {}
+    int Save_Block(int, int, int, int) override { return ++blocks_; }
+    void Restore_Block(int) override {}
+    void Drop_Block(int) override {}
+    void Flush() override {}
+
+  private:
+    int blocks_ = 0;
+};
 
 // The input, read from the front as actions are needed.
 struct Input {
@@ -60,8 +99,33 @@ struct Input {
     int Pick(int n) { return n > 0 ? Byte() % n : 0; }
 };
 
+// The start of a session, from the input's first three bytes.
+struct Start {
+    bool save = false;   // the end question answered with saving
+    bool small = false;  // the smallest screen the window gives
+    bool raster = false; // drawn on the real screen raster
+    bool toolkit = false;
+    int configuration = 0; // the position's configuration bits (Configured_Position)
+    int method = 0;
+};
+
+constexpr std::size_t kStartBytes = 3;
+
+Start Start_Of(const std::uint8_t *data, std::size_t size) {
+    const auto at = [&](std::size_t i) { return i < size ? data[i] : 0; };
+    Start s;
+    s.save = at(0) & 1;
+    s.small = at(0) & 2;
+    s.raster = (at(0) >> 2) % 8 == 1;
+    s.configuration = at(1);
+    s.method = at(2) % 6;
+    s.toolkit = at(2) >= 224;
+    return s;
+}
+
 struct Session {
     Input in;
+    Start start;
     bool ended = false; // the end question was put into the script
     int fallbacks = 0;  // close requests queued after the input ran out
     void (*realBuild)(int, int, int) = nullptr;
@@ -69,11 +133,13 @@ struct Session {
 Session session;
 
 // At most this many actions per pass or wait. Only the input's first bytes
-// make the script: a session of a few hundred actions takes seconds under
-// the sanitizers, and libFuzzer's time limit for one input is ten.
-constexpr int kActionsPerTurn = 4;
-constexpr std::size_t kMaxScriptBytes = 256;
+// make the script: every pass redraws its page, and a session of a hundred
+// actions takes a second under the sanitizers. Short sessions from seeds
+// that start in each configuration reach further than long ones.
+constexpr int kActionsPerTurn = 6;
+constexpr std::size_t kMaxScriptBytes = 80;
 constexpr int kMaxFallbacks = 12;
+constexpr int kMaxToolkitFallbacks = 400;
 
 const double kTypedNumbers[] = {0.0,
                                 -0.0,
@@ -164,11 +230,17 @@ bool Clickable(const ViewItem &item) {
     }
 }
 
-// A point on an item of the main page as the screen shows it now.
+// A point on an item of an open view area (the main page's, a nested
+// sheet's or a dialog's) as the screen shows it now.
 std::optional<std::pair<int, int>> Point_On_Page_Item(Input &in) {
-    const int area = Get_Main_View_Area();
+    std::vector<int> areas;
+    for (int i = 0; i < kViewAreaSlots; ++i)
+        if (const ViewArea *a = Get_View_Area(i); a && a->first) areas.push_back(i);
+    if (areas.empty()) return std::nullopt;
+    // Most clicks go to the area opened last: the one on top.
+    const int area = in.Byte() % 4 ? areas.back()
+                                   : areas[static_cast<std::size_t>(in.Pick(static_cast<int>(areas.size())))];
     const ViewArea *a = Get_View_Area(area);
-    if (!a) return std::nullopt;
     std::vector<const ViewItem *> items;
     for (const ViewItem *item = a->first; item; item = item->next)
         if (Clickable(*item)) items.push_back(item);
@@ -307,8 +379,16 @@ void Queue_Action(Input &in) {
 // The end command and its question, answered as the input's first bit says.
 void Queue_End() {
     session.ended = true;
+    if (session.start.toolkit) {
+        // Each open dialog cancelled, the innermost first.
+        for (int i = 0; i < kDialogMaxLevels + 2; ++i) {
+            host::Script_Sheet_Press(kDialogCancelId);
+            host::Script_Answer(1);
+        }
+        return;
+    }
     Toolbar_Click(6);
-    const bool save = session.in.size > 0 && (session.in.data[0] & 1);
+    const bool save = session.start.save;
     // The second choice ("beenden ohne zu speichern"), then OK.
     if (!save) Click(NPIXEL_X / 2 - 130 + 10 + 48, NPIXEL_Y / 2 - 77 + 40 + 53);
     host::Script_Sheet_Press(2);
@@ -332,6 +412,14 @@ void Queue_Next_Events() {
             Queue_Turn();
         } else if (!session.ended) {
             Queue_End();
+        } else if (session.start.toolkit) {
+            // A dialog ends by its cancel button (the annex editor by its
+            // close button); every nested level takes one.
+            if (session.fallbacks++ >= kMaxToolkitFallbacks) return;
+            host::Script_Sheet_Press(kDialogCancelId);
+            host::Script_Sheet_Press(kEditorCloseId);
+            host::Script_Key(kSheetKeyEscape);
+            host::Script_Answer(1);
         } else {
             if (session.fallbacks++ >= kMaxFallbacks) return;
             host::Script_Key(kSheetKeyEscape);
@@ -350,6 +438,13 @@ void Build_And_Act(int sheet, int x, int y) {
 // A wait found no event (a nested sheet, an editor, a box, the tool bar
 // under a resting mouse) or took one of another kind.
 void On_Script_Failure(const std::string &) { Queue_Next_Events(); }
+
+// The host's idle function, called on every poll of a wait for the mouse or
+// a key: a loop that polls (the tool bar's hover, a view area's) gets the
+// next actions at once instead of after the host's many idle returns.
+void On_Idle() {
+    if (host::Script_Sheet_Events_Left() == 0) Queue_Next_Events();
+}
 
 std::string Position_Folder() { return kvo::fuzz::RuntimeTree::Get().work(); }
 
@@ -397,8 +492,62 @@ bool Reads_Back(const std::string &path) {
     return result == 0;
 }
 
+// The sample position in a configuration: bits 0 to 7 of configuration set
+// the support corbel, the beam corbel, the connection at a column, the
+// indirect load, the fatigue check (with two fatigue rows), the bridge
+// norm, the reinforcement choice and online calculation. Made once each.
+const std::string &Configured_Position(const std::string &sample, int configuration, int method) {
+    static std::map<int, std::string> made;
+    const int key = configuration * 8 + method;
+    if (const auto found = made.find(key); found != made.end()) return found->second;
+    std::string &text = made[key];
+    text = sample;
+    std::FILE *in = fmemopen(const_cast<char *>(sample.data()), sample.size(), "r");
+    PositionModel model{};
+    if (in && Read_Position_File(in, &model, 0) == 0) {
+        const auto bit = [&](int b) { return (configuration >> b) & 1; };
+        model.corbelSystem = bit(0) ? kSystemSupportCorbel : kSystemLoadCorbel;
+        model.corbelExecution = bit(1) ? kExecutionBeam : kExecutionSingle;
+        model.corbelConnection = bit(2) ? kConnectionAtColumn : kConnectionAtBeam;
+        model.loadTransfer = bit(3) ? kTransferIndirect : kTransferDirect;
+        model.designMethod = method;
+        model.fatigueCheck = bit(4);
+        if (bit(4)) {
+            Alloc_Load_List(&model, 2, kFatigueLoadList);
+            for (int i = 0; i < 2; ++i) {
+                std::snprintf(model.fatigueLoads[i].name, sizeof model.fatigueLoads[i].name, "Ermuedung %d",
+                              i + 1);
+                model.fatigueLoads[i].verticalForce = 150000.0 + 50000.0 * i;
+                model.fatigueLoads[i].horizontalForce = 15000.0 * i;
+            }
+            if (model.fatigueStressDifference <= 0) model.fatigueStressDifference = 70;
+        }
+        model.normCode = bit(5) ? 21 : 4;
+        model.reinforcementChoiceOn = bit(6);
+        model.onlineCalculation = bit(7);
+        char *bytes = nullptr;
+        std::size_t length = 0;
+        std::FILE *out = open_memstream(&bytes, &length);
+        if (out && Write_Position_File(out, &model) == 0) {
+            std::fflush(out);
+            const std::size_t annex = sample.find("ACTIV_NADNAME");
+            text = std::string(bytes, length) + "\n\n" +
+                   (annex == std::string::npos ? "" : sample.substr(annex));
+        }
+        if (out) std::fclose(out);
+        std::free(bytes);
+    }
+    if (in) std::fclose(in);
+    Free_Position_Model(&model);
+    return text;
+}
+
+int Pick_From_Session(int n) { return session.in.Pick(n); }
+bool Input_Left() { return !session.in.Empty(); }
+
 [[noreturn]] void Fail(const std::string &why) {
-    std::fprintf(stderr, "main dialog monkey: %s\n", why.c_str());
+    // Straight to the descriptor: stderr may be the console counter now.
+    dprintf(2, "main dialog monkey: %s\n", why.c_str());
     __builtin_trap();
 }
 
@@ -419,18 +568,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Empty_Folder(tree.temp());
     static const std::string sample = Read_All(std::string(KVO_SOURCE_DIR) + "/examples/KONS0001_01.INP");
     static const std::string header = Read_All(std::string(KVO_SOURCE_DIR) + "/examples/KONS_01.TXT");
+    const Start start = Start_Of(data, size);
     const std::string input = folder + "/KONS0001_01.INP";
-    kvo::fuzz::Write_Bytes(input, sample);
+    Reset_Dialog_Program();
+    const std::string &position = Configured_Position(sample, start.configuration, start.method);
+    kvo::fuzz::Write_Bytes(input, position);
     kvo::fuzz::Write_Bytes(folder + "/KONS_01.TXT", header);
 
     // The host screen of a large desktop, or the smallest the window gives
     // (a laptop): the pages lay out for either.
-    const bool small = size > 0 && (data[0] & 2);
-    NPIXEL_X = small ? 800 : 1280;
-    NPIXEL_Y = small ? 600 : 1024;
+    NPIXEL_X = start.small ? 800 : 1280;
+    NPIXEL_Y = start.small ? 600 : 1024;
     Reset_Dialog_Program();
+    static BlindScreen blind;
+    host::detail::Set_Pixel_Backend(start.raster ? nullptr : &blind);
     session = Session{};
-    session.in = Input{data, std::min(size, kMaxScriptBytes), 0};
+    session.start = start;
+    session.in = Input{data, std::min(size, kMaxScriptBytes), std::min(size, kStartBytes)};
+    const kvo::fuzz::CountedConsole console;
+    if (start.toolkit) {
+        host::Set_Script_Failure_Handler(On_Script_Failure);
+        host::Script_Begin();
+        KVOSetIdleFct(On_Idle);
+        kvo::fuzz::Run_Toolkit_Session(Queue_Next_Events, Pick_From_Session, Input_Left);
+        KVOSetIdleFct(nullptr);
+        host::Script_End();
+        host::Set_Script_Failure_Handler(nullptr);
+        kvo::fuzz::Reset_Toolkit_Session();
+        Reset_Dialog_Program();
+        host::detail::Set_Pixel_Backend(nullptr);
+        return 0;
+    }
     corbelReportWriter = Run_Corbel_Report;
     interactiveRunner = Run_Interactive_Session;
     mainDialogRunner = Run_Main_Dialog;
@@ -439,6 +607,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     mainDialogPages.buildPage = Build_And_Act;
     host::Set_Script_Failure_Handler(On_Script_Failure);
     host::Script_Begin();
+    KVOSetIdleFct(On_Idle);
 
     std::vector<std::string> args = {"kald_127", folder + "/KONS0001", "0", "1", "1"};
     std::vector<char *> argv;
@@ -446,6 +615,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         argv.push_back(a.data());
     const int status = Run_Corbel_Program(static_cast<int>(argv.size()), argv.data());
 
+    KVOSetIdleFct(nullptr);
     host::Script_End();
     host::Set_Script_Failure_Handler(nullptr);
     if (status != 0 && status != 1) Fail("exit status " + std::to_string(status));
@@ -464,10 +634,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 Fail("a save left its temporary file " + name);
     }
     const std::string after = Read_All(input);
-    if (status == 0 && after != sample) Fail("the input file changed although nothing was saved");
+    if (status == 0 && after != position) Fail("the input file changed although nothing was saved");
     if (status == 1 && !Reads_Back(input)) Fail("the saved input file does not read back");
 
     mainDialogPages = {};
     Reset_Dialog_Program();
+    host::detail::Set_Pixel_Backend(nullptr);
     return 0;
 }
