@@ -44,6 +44,8 @@ TEST_F(MalformedVersionFile, KeepsTheStartOfTheFirstLineAndOnlyRealPatchLevels) 
          "EC-Standardparameter\xAF 0\n",
          "NAD/Version 1", 0},
         {"no text", std::string("\0\x01\x02<", 4) + "\n", "", 0},
+        // A file longer than any version file: its first line is read as from a short one.
+        {"5000 bytes", "Kaldo Version 04.25a\n<bc\n" + std::string(5000, 'y') + "\n", "Kaldo Version 04.2bc", 2},
     };
     setenv("EXEC", exec.path().c_str(), 1);
     mkdir(exec.file("KALD").c_str(), 0755);
