@@ -199,14 +199,18 @@ bool Has_Active_VSlider(const SheetRecord &sheet, const SheetItem &area) {
     return false;
 }
 
-// The wheel count in M_SCROLL (positive up) scrolls the area under the mouse
-// a line step a notch. The count is used up even where no area takes it, so
-// that it does not scroll whatever the mouse rests on later.
+// The wheel count in M_SCROLL (positive up) scrolls the area the mouse was
+// over when the wheel turned, a line step a notch. The count is used up even
+// where no area takes it: a turn over the tool bar, left by a wait that had
+// no use for it, must not scroll the page the mouse moves on to.
 void Take_Wheel(const SheetRecord &sheet) {
     const int notches = M_SCROLL;
     M_SCROLL = 0;
     if (notches == 0) return;
-    const int x = M_XPOS - sheet.displacementX, y = M_YPOS - sheet.displacementY;
+    int x = 0, y = 0;
+    kvo::host::detail::Wheel_Position(&x, &y);
+    x -= sheet.displacementX;
+    y -= sheet.displacementY;
     for (const auto &item : sheet.items) {
         if (item.kind != SheetItemKind::ScrollableArea || item.activity <= 0 || !Holds(item, x, y)) continue;
         if (!Has_Active_VSlider(sheet, item)) return;

@@ -386,6 +386,27 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
                  EXPECT_EQ(Area_Scroll_Y(), 20); // 10 px a notch: down 2 and 1, up 1
                  EXPECT_EQ(M_SCROLL, 0) << "the turns are used up";
              }},
+        {.name = "a turn beside the area, left by a wait that had no use for it, does not scroll the area "
+                 "the mouse moves into",
+         .act =
+             [](Driver &d) {
+                 d.Move(140, 360);
+                 d.Wheel(140, 360, -3);
+                 d.Move(300, 250);
+                 d.Click(560, 470);
+             },
+         .run =
+             [] {
+                 GetKVOMessage(KVO_MSG_MOVE, nullptr);
+                 GetKVOMessage(KVO_MSG_MOVE, nullptr); // takes the turn on its way
+                 return Edit_Prop_Sheet();
+             },
+         .answer = 2,
+         .check =
+             [] {
+                 EXPECT_EQ(Area_Scroll_Y(), 0);
+                 EXPECT_EQ(M_SCROLL, 0);
+             }},
         {.name = "the wheel stops at the content's end and turns back from there",
          .act =
              [](Driver &d) {
