@@ -39,6 +39,7 @@ struct EventsState {
     Rect moveBase{0, 0, 0, 0};
     std::vector<Rect> moveRestrictions;
     long idleReturns = 0; // returns in a row without taking an event
+    int wheelX = 0, wheelY = 0;
     std::deque<std::string> trace;
 };
 
@@ -191,6 +192,8 @@ int Apply_Input_Event(const SheetEvent &e) {
         return KVO_MSG_MOVE;
     case EventKind::Wheel:
         M_SCROLL += e.key;
+        E().wheelX = M_XPOS;
+        E().wheelY = M_YPOS;
         return KVO_MSG_WHEEL;
     case EventKind::Key:
         E().keys.push_back(e.key);
@@ -224,6 +227,11 @@ void Report_Blocking_Failure(const std::string &what) {
 }
 
 int Pending_Key_Count() { return static_cast<int>(E().keys.size()); }
+
+void Wheel_Position(int *x, int *y) {
+    *x = E().wheelX;
+    *y = E().wheelY;
+}
 
 void Run_Idle_Function() {
     if (E().idle) E().idle();

@@ -2,6 +2,7 @@
 // answers on the top sheet (a click, a key, a move, a close, a scripted press).
 #include "host/sheets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -191,6 +192,41 @@ void Slide_To(const SheetItem &slider, int x, int y) {
     kvo::host::detail::Pixel_Backend().Flush();
 }
 
+bool Has_Active_VSlider(const SheetRecord &sheet, const SheetItem &area) {
+    for (const auto &item : sheet.items)
+        if (item.kind == SheetItemKind::VSlider && item.parent == area.handle && item.activity > 0)
+            return true;
+    return false;
+}
+
+// The wheel count in M_SCROLL (positive up) scrolls the area the mouse was
+// over when the wheel turned, a line step a notch. The count is used up even
+// where no area takes it: a turn over the tool bar, left by a wait that had
+// no use for it, must not scroll the page the mouse moves on to.
+void Take_Wheel(const SheetRecord &sheet) {
+    const int notches = M_SCROLL;
+    M_SCROLL = 0;
+    if (notches == 0) return;
+    int x = 0, y = 0;
+    kvo::host::detail::Wheel_Position(&x, &y);
+    x -= sheet.displacementX;
+    y -= sheet.displacementY;
+    for (const auto &item : sheet.items) {
+        if (item.kind != SheetItemKind::ScrollableArea || item.activity <= 0 || !Holds(item, x, y)) continue;
+        if (!Has_Active_VSlider(sheet, item)) return;
+        SheetItem *area = Item(item.handle);
+        const int before = area->scrollY;
+        area->scrollY -= notches * std::max(1, area->stepY);
+        Clamp_Scroll(*area);
+        if (area->scrollY == before) return;
+        kvo::host::detail::Trace("wheel scrolls area " + std::to_string(area->handle) + " to " +
+                                 std::to_string(area->scrollY));
+        Repaint(area->handle);
+        kvo::host::detail::Pixel_Backend().Flush();
+        return;
+    }
+}
+
 // What a mouse, key or close event answers on the sheet, or kNoAnswer.
 int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
     const int x = e.dx - sheet.displacementX, y = e.dy - sheet.displacementY;
@@ -262,6 +298,10 @@ int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
                     break;
                 }
         }
+        return kNoAnswer;
+    }
+    if (e.kind == EventKind::Wheel) {
+        Take_Wheel(sheet);
         return kNoAnswer;
     }
     if (e.kind == EventKind::Close) {
@@ -416,6 +456,8 @@ int Edit_Prop_Sheet() {
     // A key left pending by the program's own wait (a view area's) is the
     // sheet's: Escape, Return and F1 do here what they do when they come.
     if (const int pending = Take_Pending_Key(); pending != kNoAnswer) return pending;
+    // So is a wheel turned in that wait: it ended the wait for the sheet to scroll.
+    Take_Wheel(*sheet);
     for (;;) {
         const SheetEvent *next = Sheet_Loop_Event();
         if (!next) break;

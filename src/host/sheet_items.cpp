@@ -164,10 +164,11 @@ void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
     if (SheetItem *item = Item(area)) item->mouseMove = on != 0;
 }
 
-int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int frame, int, int, int,
+int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int frame, int, int, int stepY,
                               ScrollableAreaDraw draw, std::intptr_t userData, int) {
     SheetItem item = Make_Item(SheetItemKind::ScrollableArea, x0, y0, x1, y1, 1, 0);
     item.frameFlag = frame;
+    item.stepY = stepY;
     item.draw = draw;
     item.userData = userData;
     return Add_Item(std::move(item));

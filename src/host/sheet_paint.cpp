@@ -637,8 +637,9 @@ int Run_List_Popup(int x0, int y0, int x1, int y1, const std::vector<std::string
             answer = row_at(input.dx, input.dy);
             open = false;
             break;
-        case EventKind::Wheel:
+        case EventKind::Wheel: // the open list's, not the sheet's
             first = std::clamp(first - (input.key > 0 ? 1 : -1), 0, count - rows);
+            M_SCROLL = 0;
             break;
         case EventKind::Key:
             if (hitkey() >= 0) getkey();

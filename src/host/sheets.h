@@ -150,7 +150,11 @@ int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int activity, int id);
 void Set_Escape_Area_to_MouseMoveEvent(int area, int on);
 
 // Scrollable areas. The draw callback runs on every repaint: when the sheet
-// is activated, when the area is activated and when it is scrolled.
+// is activated, when the area is activated and when it is scrolled. In
+// Edit_Prop_Sheet a wheel notch scrolls the area under the mouse by stepY,
+// when its vertical slider is active; a wheel count left in M_SCROLL by the
+// program's own wait is taken the same way when the loop starts, for the
+// area that was under the mouse when the wheel turned.
 int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int frame, int a, int stepX, int stepY,
                               ScrollableAreaDraw draw, std::intptr_t userData, int b);
 int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);

@@ -96,6 +96,9 @@ bool Refuse_In_Draw_Callback(const char *call);
 void Clear_Break_State();
 // Keys already taken from the queue and pending for getkey (none pulled in).
 int Pending_Key_Count();
+// Where the mouse was when the wheel last turned: the wheel count in
+// M_SCROLL belongs there, wherever the mouse has gone since.
+void Wheel_Position(int *x, int *y);
 // The program's idle function (KVOSetIdleFct), run before a wait of the
 // host's own editors as before every message wait.
 void Run_Idle_Function();

@@ -61,6 +61,7 @@ struct SheetItem {
     void (*draw)(int, int, int, int, int, int, std::intptr_t) = nullptr;
     std::intptr_t userData = 0;
     int scrollX = 0, scrollY = 0, contentWidth = 0, contentHeight = 0;
+    int stepY = 0; // pixels a wheel notch scrolls
     int frameFlag = 1;
     int repaints = 0;
     double speed = 0;
@@ -208,8 +209,8 @@ void Script_File_Dialog(std::optional<std::string> name);
 // In Edit_Prop_Sheet a click answers the escape area or register member
 // under it, a move into an escape area set to mouse moves answers its id,
 // Escape answers the cancel result, Return the OK button, and an accepted
-// close request the cancel result; other input events are taken and the
-// loop waits on.
+// close request the cancel result; the wheel scrolls the area under the
+// mouse; other input events are taken and the loop waits on.
 void Script_Click(int x, int y, int button = 1);
 void Script_Mouse_Down(int x, int y, int button = 1);
 void Script_Mouse_Up(int x, int y, int button = 1);

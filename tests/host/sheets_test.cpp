@@ -338,6 +338,7 @@ TEST_F(Sheets, AClickedListOpensUnderItsFieldAndLeavesTheScreenAsItWas) {
         EXPECT_EQ(Edit_Prop_Sheet(), c.answer) << c.what;
         EXPECT_EQ(s.grade, c.grade) << c.what;
         EXPECT_EQ(Script_Sheet_Events_Left(), 0u) << c.what;
+        EXPECT_EQ(M_SCROLL, 0) << c.what << ": the list's wheel is not left for the sheet";
     }
     s.grade = 1;
     Repaint_Sheet();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,18 @@ struct Driver {
         QMouseEvent move(QEvent::MouseMove, QPointF(x, y), W()->mapToGlobal(QPointF(x, y)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(W(), &move);
+    }
+    // The wheel turned by notches at (x, y), positive away from the hand; the
+    // window gets each notch in thirds, as a fine wheel or a touchpad sends it
+    // (with the pixels a touchpad adds), so only whole notches may count.
+    void Wheel(int x, int y, int notches) {
+        if (backend == Backend::Recorder) return Script_Wheel(notches);
+        const int part = notches > 0 ? 40 : -40;
+        for (int i = 0; i < 3 * std::abs(notches); ++i) {
+            QWheelEvent wheel(QPointF(x, y), W()->mapToGlobal(QPointF(x, y)), QPoint(0, part / 4),
+                              QPoint(0, part), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(W(), &wheel);
+        }
     }
     void Key(int key) {
         if (backend == Backend::Recorder) return Script_Key(key);
@@ -227,7 +240,7 @@ struct TestSheet {
         Set_Selected_Register_Member(reg, 1);
         const int escape = Add_Escape_Area_to_PS(120, 170, 580, 330, 1, 20);
         Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-        area = Add_Scrollable_Area_to_PS(120, 170, 580, 330, 1, 0, 1, 1, Draw, 0, 0);
+        area = Add_Scrollable_Area_to_PS(120, 170, 580, 330, 1, 0, 10, 10, Draw, 0, 0);
         Add_VSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
         Resize_Origin_of_Scrollable_Area_PS(area, 460, 600);
         Add_Text_to_PS(130, 350, 10, text, 15, 1, 30);
@@ -261,6 +274,13 @@ int selectionSeen = -1;
 std::string Screenshot_Path(const char *name);
 
 int sometimes = 0, always = 0;
+
+// The test sheet's scrollable area and its vertical scroll position.
+int Area_Scroll_Y() {
+    for (const SheetItem &item : Top_Sheet()->items)
+        if (item.kind == SheetItemKind::ScrollableArea) return item.scrollY;
+    return -1;
+}
 
 // The handle of the test sheet's number field and its step keys on the screen.
 int Number_Field() { return Find_Sheet_Item(*Top_Sheet(), 31, SheetItemKind::FloatField)->handle; }
@@ -342,6 +362,67 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .act = [](Driver &d) { d.Move(300, 200); },
          .run = [] { return Edit_Prop_Sheet(); },
          .answer = 20},
+        {.name = "the wheel scrolls the area under the mouse a line step a notch, also a turn the "
+                 "program's own wait took",
+         .act =
+             [](Driver &d) {
+                 d.Move(300, 250);
+                 d.Wheel(300, 250, -2); // taken by the wait below
+                 d.Wheel(300, 250, -1);
+                 d.Wheel(300, 250, 1);
+                 d.Move(140, 360); // over the text field: no area to scroll
+                 d.Wheel(140, 360, -4);
+                 d.Click(560, 470);
+             },
+         .run =
+             [] {
+                 const int entered = Edit_Prop_Sheet();
+                 GetKVOMessage(KVO_MSG_WHEEL | KVO_MSG_MOVE | KVO_MSG_LEFT_DOWN, nullptr);
+                 return entered == 20 ? Edit_Prop_Sheet() : -entered;
+             },
+         .answer = 2,
+         .check =
+             [] {
+                 EXPECT_EQ(Area_Scroll_Y(), 20); // 10 px a notch: down 2 and 1, up 1
+                 EXPECT_EQ(M_SCROLL, 0) << "the turns are used up";
+             }},
+        {.name = "a turn beside the area, left by a wait that had no use for it, does not scroll the area "
+                 "the mouse moves into",
+         .act =
+             [](Driver &d) {
+                 d.Move(140, 360);
+                 d.Wheel(140, 360, -3);
+                 d.Move(300, 250);
+                 d.Click(560, 470);
+             },
+         .run =
+             [] {
+                 GetKVOMessage(KVO_MSG_MOVE, nullptr);
+                 GetKVOMessage(KVO_MSG_MOVE, nullptr); // takes the turn on its way
+                 return Edit_Prop_Sheet();
+             },
+         .answer = 2,
+         .check =
+             [] {
+                 EXPECT_EQ(Area_Scroll_Y(), 0);
+                 EXPECT_EQ(M_SCROLL, 0);
+             }},
+        {.name = "the wheel stops at the content's end and turns back from there",
+         .act =
+             [](Driver &d) {
+                 d.Move(300, 250);
+                 d.Wheel(300, 250, -60);
+                 d.Wheel(300, 250, 1);
+                 d.Click(560, 470);
+             },
+         .run =
+             [] {
+                 const int entered = Edit_Prop_Sheet();
+                 return entered == 20 ? Edit_Prop_Sheet() : -entered;
+             },
+         // 600 px of content in a window 160 high: 440 at the end, one notch back.
+         .answer = 2,
+         .check = [] { EXPECT_EQ(Area_Scroll_Y(), 430); }},
         {.name = "Escape on the sheet cancels",
          .act = [](Driver &d) { d.Key(kSheetKeyEscape); },
          .run = [] { return Edit_Prop_Sheet(); },

@@ -23,6 +23,7 @@
 #include "kaldo_ec2/konsole/dialog_127_main.h"
 #include "kaldo_ec2/konsole/dialog_127_pages.h"
 #include "kaldo_ec2/konsole/edit_127_lasten.h"
+#include "kaldo_ec2/konsole/lasten_127.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
 #include "support/support.h"
 
@@ -288,6 +289,61 @@ TEST_F(DialogKeyboard, APageThatFitsItsAreaHasNoSliderDrawn) {
     host::Script_Begin();
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(shades, 1) << "the bare face where the slider would stand";
+}
+
+} // namespace
+
+namespace {
+
+namespace host = kvo::host;
+using kvo::dialogtest::After_Build;
+using kvo::dialogtest::Builds;
+
+class DialogWheel : public kvo::dialogtest::PagesRun {};
+
+// Sheet 2 with the fatigue check on and eight fatigue rows is longer than its
+// area: the wheel over the page scrolls it 10 px a notch, both the turn that
+// ends the page's own wait and the turns the sheet's loop takes after it.
+TEST_F(DialogWheel, TheWheelOverALongPageScrollsIt) {
+    static int phase = 0, contentHeight = 0, windowHeight = 0, scrolledTo = -1, wheelLeft = 99;
+    phase = 0;
+    After_Build() = [](int sheet) {
+        const int area = Get_Main_View_Area();
+        if (Builds() == 1) {
+            positionModel.fatigueCheck = 1;
+            Alloc_Load_List(&positionModel, 8, kFatigueLoadList);
+            for (int i = 0; i < 8; ++i) {
+                positionModel.fatigueLoads[i].horizontalForce = 10000.0 * i;
+                positionModel.fatigueLoads[i].verticalForce = 100000.0 + 10000.0 * i;
+            }
+            Mark_Results_Stale(&positionModel);
+            host::Script_Sheet_Press(kRegisterIds[1]);
+        } else if (sheet == 2 && phase == 0) {
+            phase = 1;
+            int w = 0, sx = 0, sy = 0, ox = 0, oy = 0;
+            Get_View_Area_Extent(area, &w, &contentHeight);
+            Get_View_Area_Size(area, &w, &windowHeight);
+            Get_View_Area_Scroll_Position(area, &sx, &sy);
+            Get_View_Area_Screen_Origin(area, &ox, &oy);
+            ASSERT_EQ(sy, 0);
+            host::Script_Mouse_Move(ox + w / 2, oy + windowHeight / 2);
+            host::Script_Wheel(-3); // ends the page's wait
+            host::Script_Wheel(-2); // the sheet's loop
+            host::Script_Sheet_Press(kRegisterIds[1]);
+        } else if (phase == 1 && host::Script_Sheet_Events_Left() == 0) {
+            phase = 2;
+            int sx = 0;
+            Get_View_Area_Scroll_Position(area, &sx, &scrolledTo);
+            wheelLeft = M_SCROLL;
+            End(false);
+        }
+    };
+    host::Script_Begin();
+    EXPECT_EQ(Run(), 0);
+    ASSERT_GT(contentHeight, windowHeight + 50) << "the page is longer than its area";
+    EXPECT_EQ(scrolledTo, 50);
+    EXPECT_EQ(wheelLeft, 0);
+    EXPECT_EQ(host::Script_Sheet_Events_Left(), 0u);
 }
 
 } // namespace

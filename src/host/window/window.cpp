@@ -142,8 +142,16 @@ class ScreenWidget final : public QWidget {
         const QPoint p = e->position().toPoint();
         Queue(Event(EventKind::MouseMove, p.x(), p.y()));
     }
+    // A notch of a common wheel is 120; fine wheels and touchpads send parts
+    // of one, which add up here to whole notches (a turn back starts afresh).
+    // angleDelta is given on every platform, pixelDelta not everywhere.
     void wheelEvent(QWheelEvent *e) override {
-        const int steps = e->angleDelta().y() / 120;
+        const int delta = e->angleDelta().y();
+        if (delta == 0) return;
+        if ((delta > 0) != (wheelRest_ > 0)) wheelRest_ = 0;
+        wheelRest_ += delta;
+        const int steps = wheelRest_ / 120;
+        wheelRest_ -= steps * 120;
         if (steps != 0) Queue(Event(EventKind::Wheel, 0, 0, steps));
     }
     void keyPressEvent(QKeyEvent *e) override {
@@ -174,6 +182,7 @@ class ScreenWidget final : public QWidget {
     }
 
   private:
+    int wheelRest_ = 0; // angle units short of a whole notch
     void Mouse(EventKind kind, QMouseEvent *e) {
         const int button = e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 0;
         if (button == 0) return;
