@@ -9,6 +9,8 @@
 
 namespace {
 
+using enum CorbelConfiguration;
+
 struct Corbel {
     int system, execution, connection, indirect, atSlab;
     double h, b, d1, bw, lk, hk, a, hc, dh, alpha;
@@ -38,42 +40,36 @@ PositionModel Make_Model(const Corbel &c) {
 struct ExtentCase {
     const char *what;
     Corbel corbel;
-    int configuration;
+    CorbelConfiguration configuration;
     double W, H, X0, Y0;
 };
 
 // 45 degrees makes t = tan(alpha) exactly 1, so the indirect-load rules give round numbers.
 const ExtentCase kExtentCases[] = {
     // W = h + lk = 36 + 30; H = 2 hk + dh = 80 + 3; X0 = h; Y0 = hk/2 + dh = 20 + 3.
-    {"column, direct", {0, 0, 1, 0, 0, 36, 30, 5, 0, 30, 40, 5, 0, 3, 45}, kCorbelAtColumn, 66, 83, 36, 23},
+    {"column, direct", {0, 0, 1, 0, 0, 36, 30, 5, 0, 30, 40, 5, 0, 3, 45}, AtColumn, 66, 83, 36, 23},
     // H = max(2 hk, hk/2 + a + (h + lk - 2a) t) = max(80, 20 + 5 + 56) = 81;
     // Y0 = max(hk/2, a - hk + (h + lk - 2a) t) = max(20, 5 - 40 + 56) = 21.
-    {"column, hanging load",
-     {0, 0, 1, 1, 0, 36, 30, 5, 0, 30, 40, 5, 0, 3, 45},
-     kCorbelAtColumn,
-     66,
-     81,
-     36,
-     21},
+    {"column, hanging load", {0, 0, 1, 1, 0, 36, 30, 5, 0, 30, 40, 5, 0, 3, 45}, AtColumn, 66, 81, 36, 21},
     // W = 1.5 h + lk = 90 + 30, H = h; X0 = 1.5 h, Y0 = h - hk.
-    {"beam end, direct", {0, 0, 0, 0, 0, 60, 30, 5, 0, 30, 40, 5, 0, 0, 45}, kCorbelAtBeam, 120, 60, 90, 20},
+    {"beam end, direct", {0, 0, 0, 0, 0, 60, 30, 5, 0, 30, 40, 5, 0, 0, 45}, AtBeam, 120, 60, 90, 20},
     // k = (hk - a)/t = 15 < lk - a = 25: rise (lk - k) t + a = 20 > h - hk = 10, so H = hk + 20 = 40;
     // Wi = (h - (d1 + a))/t + a = 25 < 1.5 h + lk = 75; X0 = W - lk = 45; Y0 = max(h - hk, 20) = 20.
-    {"beam end, indirect", {0, 0, 0, 1, 0, 30, 30, 5, 0, 30, 20, 5, 0, 0, 45}, kCorbelAtBeam, 75, 40, 45, 20},
+    {"beam end, indirect", {0, 0, 0, 1, 0, 30, 30, 5, 0, 30, 20, 5, 0, 0, 45}, AtBeam, 75, 40, 45, 20},
     // The plate (dh = 4) keeps 0.6 cm of the page at 1:10 above it: Y0 = max(h - hk, 4 + 6) = 10.
     {"beam end, plate on top",
      {0, 0, 0, 0, 0, 45, 30, 5, 0, 30, 40, 5, 0, 4, 45},
-     kCorbelAtBeam,
+     AtBeam,
      97.5,
      45,
      67.5,
      10},
     // W = lk + h, H = bw (depth of the beam); X0 = h, Y0 = bw - hk.
-    {"beam corbel", {0, 1, 1, 0, 0, 30, 100, 5, 50, 25, 20, 5, 0, 0, 45}, kBeamCorbel, 55, 50, 30, 30},
+    {"beam corbel", {0, 1, 1, 0, 0, 30, 100, 5, 50, 25, 20, 5, 0, 0, 45}, BeamCorbel, 55, 50, 30, 30},
     // At a slab the flush beam is 1.2 b wide for b above 83.33: 120.
     {"beam corbel at a slab, wide",
      {0, 1, 1, 0, 1, 30, 100, 5, 50, 25, 20, 5, 0, 0, 45},
-     kBeamCorbel,
+     BeamCorbel,
      145,
      50,
      120,
@@ -81,7 +77,7 @@ const ExtentCase kExtentCases[] = {
     // ... and 100 wide for a narrower corbel.
     {"beam corbel at a slab, narrow",
      {0, 1, 1, 0, 1, 30, 80, 5, 50, 25, 20, 5, 0, 0, 45},
-     kBeamCorbel,
+     BeamCorbel,
      125,
      50,
      100,
@@ -89,7 +85,7 @@ const ExtentCase kExtentCases[] = {
     // W = max(1.5 h + lk, Wi) = 120, H = h; the corbel's corner is the origin.
     {"support corbel, direct",
      {1, 0, 0, 0, 0, 60, 30, 5, 0, 30, 25, 5, 0, 0, 45},
-     kSupportCorbel,
+     SupportCorbel,
      120,
      60,
      0,
@@ -98,7 +94,7 @@ const ExtentCase kExtentCases[] = {
     // Wi = (h - (a + d1))/t + a = 30 < 1.5 h + lk = 82.5.
     {"support corbel, indirect",
      {1, 0, 0, 1, 0, 35, 30, 5, 0, 30, 25, 5, 0, 0, 45},
-     kSupportCorbel,
+     SupportCorbel,
      82.5,
      40,
      0,
@@ -106,14 +102,14 @@ const ExtentCase kExtentCases[] = {
     // W = lk + bw, H = h; at a slab lk + 2 bw.
     {"support beam corbel",
      {1, 1, 0, 0, 0, 50, 100, 5, 40, 25, 20, 5, 0, 0, 45},
-     kSupportBeamCorbel,
+     SupportBeamCorbel,
      65,
      50,
      0,
      0},
     {"support beam corbel at a slab",
      {1, 1, 0, 0, 1, 50, 100, 5, 40, 25, 20, 5, 0, 0, 45},
-     kSupportBeamCorbel,
+     SupportBeamCorbel,
      105,
      50,
      0,
@@ -124,7 +120,7 @@ TEST(CorbelDrawingGeometry, ExtentAndOriginPerConfiguration) {
     for (const ExtentCase &c : kExtentCases) {
         SCOPED_TRACE(c.what);
         const PositionModel m = Make_Model(c.corbel);
-        EXPECT_EQ(Get_Corbel_Configuration(&m), c.configuration);
+        EXPECT_EQ(Get_Corbel_Configuration(m), c.configuration);
         double W = -1, H = -1;
         Get_Corbel_Drawing_Extent(&m, 0, &W, &H);
         EXPECT_DOUBLE_EQ(W, c.W);

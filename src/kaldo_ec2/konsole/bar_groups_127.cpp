@@ -45,13 +45,12 @@ CorbelBarGroups Get_Corbel_Bar_Groups(const PositionModel *m) {
     if (beam && c.corbelLongTopCount > 0) d.CT = Diameter(c.corbelLongTopDiameter);
     if (beam && c.corbelLongBottomCount > 0) d.CB = Diameter(c.corbelLongBottomDiameter);
 
-    // Groups this configuration has no place for. What is no support corbel
-    // counts as a load corbel, as in the drawing's configuration.
-    const bool load = !Is_Support_Corbel(*m), atColumn = load && Is_Connected_At_Column(*m);
+    // Groups this configuration has no place for.
+    const CorbelConfiguration conf = Get_Corbel_Configuration(*m);
     const bool indirect = Is_Indirect_Load(*m);
     if (!indirect) d.IN = 0;
-    if (atColumn || (load && beam)) d.AV = d.AH = 0;
-    if (atColumn && !beam && !indirect) d.SU = 0;
+    if (conf == CorbelConfiguration::AtColumn || conf == CorbelConfiguration::BeamCorbel) d.AV = d.AH = 0;
+    if (conf == CorbelConfiguration::AtColumn && !indirect) d.SU = 0;
     return d;
 }
 

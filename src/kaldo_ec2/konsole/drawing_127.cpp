@@ -26,12 +26,12 @@ double drawingHeightCm = 16.0;
 
 namespace {
 
+using enum CorbelConfiguration;
+
 constexpr double kPageArea = 16.0;
 
-bool Is_Load_Corbel(int configuration) { return configuration <= kBeamCorbel; }
-
 // Room in cm below the drawing for one or two rows of dimension lines.
-double Bottom_Room(int configuration) { return configuration == kCorbelAtBeam ? 1.2 : 0.6; }
+double Bottom_Room(CorbelConfiguration configuration) { return configuration == AtBeam ? 1.2 : 0.6; }
 
 void Reset_Sizes() { drawingWidthCm = drawingHeightCm = kPageArea; }
 
@@ -80,18 +80,18 @@ void Draw_Concrete(const PositionModel *m, const CorbelDrawingGeometry &g) {
     Fill_Graphic_Polygon(g.outlineCount, px, py);
 
     const double X0 = g.X0, Y0 = g.Y0, lk = g.lk, hk = g.hk, h = g.h;
-    if (g.configuration == kCorbelAtColumn && g.indirect) {
+    if (g.configuration == AtColumn && g.indirect) {
         const double left = X0 + 2 * g.da - lk;
         Fill_Rectangle(left, Y0, X0 + lk, Y0 + hk - g.hc, kSlotLightFill, kPatternBeam);
         Set_Line_Colour_Slot(kSlotOutline);
         Line(left, Y0, left, Y0 + hk - g.hc);
-    } else if (g.configuration == kBeamCorbel && m->atSlab) {
+    } else if (g.configuration == BeamCorbel && m->atSlab) {
         Fill_Rectangle(X0 - h, 0, X0, g.bw, kSlotLightFill, kPatternBeam);
         Set_Line_Colour_Slot(kSlotOutline);
         Set_Graphic_Dash_Pattern(kFineDashes);
         Line(X0 - h, 0, X0 - h, g.H);
         Set_Graphic_Dash_Pattern(kDashSolid);
-    } else if (g.configuration == kSupportBeamCorbel && m->atSlab) {
+    } else if (g.configuration == SupportBeamCorbel && m->atSlab) {
         const double edge = lk + Round_Coordinate(g.bw);
         Fill_Rectangle(lk, h, edge, 0, kSlotLightFill, kPatternBeam);
         Set_Line_Colour_Slot(kSlotOutline);
@@ -103,11 +103,11 @@ void Draw_Concrete(const PositionModel *m, const CorbelDrawingGeometry &g) {
     Set_Line_Colour_Slot(kSlotOutline);
     Write_Line_Style(kStyleEdge);
     const auto edge = [&](int i, int j) { Line(x[i], y[i], x[j], y[j]); };
-    if (Is_Load_Corbel(g.configuration)) {
+    if (Is_Load_Configuration(g.configuration)) {
         edge(0, 1), edge(1, 2), edge(2, 3), edge(3, 4);
-        if (g.configuration == kCorbelAtColumn) {
+        if (g.configuration == AtColumn) {
             edge(5, 6), edge(7, 0);
-        } else if (g.configuration == kCorbelAtBeam) {
+        } else if (g.configuration == AtBeam) {
             edge(5, 6), edge(6, 0);
         } else {
             if (!m->atSlab) edge(5, 6);
@@ -115,14 +115,14 @@ void Draw_Concrete(const PositionModel *m, const CorbelDrawingGeometry &g) {
         }
     } else {
         edge(0, 1), edge(1, 2), edge(2, 3);
-        if (g.configuration == kSupportBeamCorbel && !m->atSlab) edge(3, 4);
+        if (g.configuration == SupportBeamCorbel && !m->atSlab) edge(3, 4);
         edge(4, 5), edge(5, 0);
     }
 
     // The joint between corbel and member.
     Set_Line_Colour_Slot(kSlotGrey);
     Set_Graphic_Dash_Pattern(kFineDashes);
-    if (Is_Load_Corbel(g.configuration))
+    if (Is_Load_Configuration(g.configuration))
         edge(0, 3);
     else
         Line(lk, hk, lk, 0);
@@ -132,23 +132,23 @@ void Draw_Concrete(const PositionModel *m, const CorbelDrawingGeometry &g) {
 
 void Draw_Outline_Dimensions(const PositionModel *m, const CorbelDrawingGeometry &g, double s, double e) {
     const double X0 = g.X0, Y0 = g.Y0, lk = g.lk, hk = g.hk, h = g.h, W = g.W, H = g.H;
-    if (Is_Load_Corbel(g.configuration)) {
+    if (Is_Load_Configuration(g.configuration)) {
         const double xd = W + 0.6 * s;
         Dimension(xd, Y0, xd, Y0 + hk - g.hc);
         if (g.hc > 0.1) Dimension(xd, Y0 + hk - g.hc, xd, Y0 + hk);
         Dimension(X0 + lk, H + e * s, X0, H + e * s);
-        if (g.configuration == kCorbelAtBeam) {
+        if (g.configuration == AtBeam) {
             Dimension(-0.6 * s, Y0 + hk - h, -0.6 * s, Y0 + hk);
         } else {
-            const double far = g.configuration == kBeamCorbel && m->atSlab ? X0 - h : 0.0;
+            const double far = g.configuration == BeamCorbel && m->atSlab ? X0 - h : 0.0;
             Dimension(X0, H + e * s, far, H + e * s);
-            if (g.configuration == kBeamCorbel) Dimension(-0.6 * s, Y0 + hk - g.bw, -0.6 * s, Y0 + hk);
+            if (g.configuration == BeamCorbel) Dimension(-0.6 * s, Y0 + hk - g.bw, -0.6 * s, Y0 + hk);
         }
     } else {
         Dimension(-0.6 * s, 0, -0.6 * s, hk);
         Dimension(W + 0.6 * s, 0, W + 0.6 * s, h);
         Dimension(lk, H + 0.6 * s, 0, H + 0.6 * s);
-        if (g.configuration == kSupportBeamCorbel) Dimension(lk + g.bw, H + 0.6 * s, lk, H + 0.6 * s);
+        if (g.configuration == SupportBeamCorbel) Dimension(lk + g.bw, H + 0.6 * s, lk, H + 0.6 * s);
     }
 }
 
@@ -168,8 +168,8 @@ void Load_Arrow(double x, double y, double angle, double s) {
 }
 
 void Draw_Plate_And_Loads(const CorbelDrawingGeometry &g, double s) {
-    const bool load = Is_Load_Corbel(g.configuration);
-    const bool hanging = g.configuration == kCorbelAtColumn && g.indirect;
+    const bool load = Is_Load_Configuration(g.configuration);
+    const bool hanging = g.configuration == AtColumn && g.indirect;
     if (g.hasPlate) {
         Fill_Rectangle(g.plateX1, g.plateY1, g.plateX2, g.plateY2, kSlotGrey, kPatternPlate);
         Set_Line_Colour_Slot(kSlotOutline);
@@ -203,9 +203,8 @@ void Draw_Plate_And_Loads(const CorbelDrawingGeometry &g, double s) {
     Set_Line_Colour_Slot(kSlotOutline);
     if (load) {
         if (!hanging) Dimension(g.W + 0.6 * s, y, g.W + 0.6 * s, g.Y0);
-        const double yd = g.configuration == kBeamCorbel
-                              ? 1.2 * s
-                              : (g.configuration == kCorbelAtBeam ? g.H + 0.6 * s : g.H);
+        const double yd =
+            g.configuration == BeamCorbel ? 1.2 * s : (g.configuration == AtBeam ? g.H + 0.6 * s : g.H);
         Dimension(x, yd, g.X0, yd);
     } else {
         Dimension(-0.6 * s, g.hk + g.dh, -0.6 * s, g.hk);
@@ -224,47 +223,47 @@ void Angle_Mark(double x, double y, double direction, Anchor anchor, double degr
 void Draw_System_Lines(const PositionModel *m, const CorbelDrawingGeometry &g, double s) {
     const double X0 = g.X0, Y0 = g.Y0, lk = g.lk, hk = g.hk, h = g.h, a = g.a, e1 = g.e1, d1 = g.d1;
     const double bw = g.bw, W = g.W, H = g.H;
-    const int conf = g.configuration;
-    const bool load = Is_Load_Corbel(conf);
+    const CorbelConfiguration conf = g.configuration;
+    const bool load = Is_Load_Configuration(conf);
     Set_Line_Colour_Slot(kSlotSystem);
     Write_Line_Style(kStyleEdge);
 
     // Tie.
     if (load) {
-        Line(X0 + lk - a, Y0 + a, conf == kCorbelAtBeam ? X0 - 0.7 * h : X0 + a - h, Y0 + a);
+        Line(X0 + lk - a, Y0 + a, conf == AtBeam ? X0 - 0.7 * h : X0 + a - h, Y0 + a);
     } else {
         double X = 3 * lk;
-        if (conf == kSupportBeamCorbel) X = m->atSlab ? lk + 1.5 * bw : lk + bw - a;
+        if (conf == SupportBeamCorbel) X = m->atSlab ? lk + 1.5 * bw : lk + bw - a;
         Line(a, hk - a, std::min(X, W), hk - a);
     }
 
     // Suspension and the member's tie.
     const double beamTop = Y0 + hk - h;
-    if (conf == kBeamCorbel) {
+    if (conf == BeamCorbel) {
         Line(X0 - e1, Y0 + hk - bw + e1, X0 - e1, Y0 + hk - e1);
-    } else if (conf == kCorbelAtBeam) {
+    } else if (conf == AtBeam) {
         Set_Line_Colour_Slot(kSlotBeamTie);
         Line(X0 - 4.0, beamTop + d1, 0, beamTop + d1);
         Set_Line_Colour_Slot(kSlotSystem);
         Line(X0 - e1, beamTop + d1 - 2.0, X0 - e1, Y0 + hk - 3.0);
-    } else if (conf == kSupportBeamCorbel) {
+    } else if (conf == SupportBeamCorbel) {
         Line(lk + e1, h - e1, lk + e1, e1);
-    } else if (conf == kSupportCorbel) {
+    } else if (conf == SupportCorbel) {
         Line(lk + a, h - d1, W, h - d1);
         Line(lk + e1, h - d1 + 2.0, lk + e1, a - 2.0);
     }
 
     // Inclined tie of an indirect load, at the slope of the bars themselves.
-    if (g.indirect && conf != kBeamCorbel && conf != kSupportBeamCorbel) {
+    if (g.indirect && !Is_Beam_Configuration(conf)) {
         const double t = std::tan(g.alpha * kRadiansPerDegree);
         Draw_Haunch(g, a, a, t);
         Set_Line_Colour_Slot(kSlotSystem);
         Write_Line_Style(kStyleEdge);
         double x1 = a, y1 = a, x2 = a + (h - d1 - a) / t, y2 = h - d1;
-        if (conf == kCorbelAtBeam) {
+        if (conf == AtBeam) {
             x1 = X0 + lk - a, y1 = Y0 + hk - a;
             x2 = X0 + lk - a - (h - 2 * a) / t, y2 = beamTop + a;
-        } else if (conf == kCorbelAtColumn) {
+        } else if (conf == AtColumn) {
             x1 = X0 + lk - a, y1 = Y0 + hk - a;
             x2 = X0 + a - h, y2 = Y0 + hk - a - (h + lk - 2 * a) * t;
         }
@@ -280,14 +279,14 @@ void Draw_System_Lines(const PositionModel *m, const CorbelDrawingGeometry &g, d
         Dimension(X0 + g.da, Y0, X0 + g.da, Y0 + a);
     else
         Dimension(lk - g.da, hk - a, lk - g.da, hk);
-    if (conf == kBeamCorbel) {
+    if (conf == BeamCorbel) {
         Dimension(X0, H - 0.6 * s, X0 - e1, H - 0.6 * s);
-    } else if (conf == kCorbelAtBeam) {
+    } else if (conf == AtBeam) {
         Dimension(X0, H + 0.6 * s, X0 - e1, H + 0.6 * s);
         Dimension(0, beamTop, 0, beamTop + d1);
-    } else if (conf == kSupportBeamCorbel) {
+    } else if (conf == SupportBeamCorbel) {
         Dimension(lk + e1, H - 0.6 * s, lk, H - 0.6 * s);
-    } else if (conf == kSupportCorbel) {
+    } else if (conf == SupportCorbel) {
         Dimension(W, h - d1, W, h);
         Dimension(lk + e1, H + 0.6 * s, lk, H + 0.6 * s);
     }
@@ -295,9 +294,9 @@ void Draw_System_Lines(const PositionModel *m, const CorbelDrawingGeometry &g, d
 
 // The strut of the EC 2-1-1 6.5 model from the suspension node into the member.
 void Draw_Member_Strut(const PositionModel *m, const CorbelDrawingGeometry &g, int drawingMode, double s) {
-    const int conf = g.configuration;
+    const CorbelConfiguration conf = g.configuration;
     if (!Is_Single_Corbel(*m) || !Uses_Beam_Strut_Angle(m->designMethod)) return;
-    if (conf != kCorbelAtBeam && conf != kSupportCorbel) return;
+    if (conf != AtBeam && conf != SupportCorbel) return;
     const double ad = drawingMode == 0 ? g.a : m->reinforcement.axisDistanceMainTie;
     const double ed = drawingMode == 0 ? g.e1 : m->reinforcement.axisDistanceSuspension;
     const double theta = m->strutAngle;
@@ -305,7 +304,7 @@ void Draw_Member_Strut(const PositionModel *m, const CorbelDrawingGeometry &g, i
     const double h = g.h, d1 = g.d1;
     double x1, y1, x2, y2, direction;
     Anchor anchor;
-    if (conf == kCorbelAtBeam) {
+    if (conf == AtBeam) {
         x1 = g.X0 - ed, y1 = g.Y0 + g.hk - h + d1;
         x2 = x1 - (h - d1 - ad) / t, y2 = g.Y0 + g.hk - ad;
         if (x2 < 0) x2 = 0, y2 = y1 + (g.X0 - ed) * t;
@@ -365,7 +364,7 @@ double Draw_Corbel_Section_Plot(PositionModel *model, std::FILE *printList, int 
     Get_Corbel_Drawing_Extent(model, drawingMode, &W, &H);
     if (W < 1) return 0;
     if (H < 1) return 0;
-    const int conf = Get_Corbel_Configuration(model);
+    const CorbelConfiguration conf = Get_Corbel_Configuration(*model);
     const double e = Bottom_Room(conf);
     const double s = Scale_Denominator(W, H, e, scale);
     const double f = 1.0 / s;
@@ -454,7 +453,7 @@ double Place_Corbel_Drawing(PositionModel *model, double scale, std::FILE *print
     double W = 0, H = 0;
     Get_Corbel_Drawing_Extent(model, drawingMode, &W, &H);
     if (W >= 1 && H >= 1) {
-        const double e = Bottom_Room(Get_Corbel_Configuration(model));
+        const double e = Bottom_Room(Get_Corbel_Configuration(*model));
         const double f = 1.0 / Scale_Denominator(W, H, e, scale);
         drawingWidthCm = W * f + 2.0;
         drawingHeightCm = H * f + 0.8 + e;

@@ -16,6 +16,8 @@ using namespace corbel_drawing;
 
 namespace {
 
+using enum CorbelConfiguration;
+
 double Diameter(int index) { return Get_Bar_Diameter_Cm(index, -1); }
 
 using GroupDiameters = CorbelBarGroups;
@@ -74,8 +76,6 @@ struct Bars {
     }
 };
 
-bool Is_Load_Corbel(int configuration) { return configuration <= kBeamCorbel; }
-
 // A row of bars cut by the section, from the first one on at the step.
 void Cut_Row(Bars &b, int n, double x0, double step, double y, double width, int count) {
     if (width <= 0 || n <= 0) return;
@@ -94,7 +94,7 @@ void Draw_Member_Bars(Bars &b) {
     const GroupDiameters &d = b.d;
     const double X0 = g.X0, Y0 = g.Y0, lk = g.lk, hk = g.hk, h = g.h, cv = g.cv, ch = g.ch;
     switch (g.configuration) {
-    case kBeamCorbel: {
+    case BeamCorbel: {
         const double mTop = std::max(d.MT, d.SU);
         const auto member = [&](int n, double width, double y) {
             const double r = width / 2;
@@ -110,7 +110,7 @@ void Draw_Member_Bars(Bars &b) {
         ledge(c.corbelLongBottomCount, d.CB, Y0 + hk - cv - d.MT - d.CB / 2);
         break;
     }
-    case kSupportBeamCorbel: {
+    case SupportBeamCorbel: {
         const double mTop = std::max(d.SU, d.MT);
         const auto member = [&](int n, double width, double y) {
             const double r = width / 2;
@@ -127,7 +127,7 @@ void Draw_Member_Bars(Bars &b) {
         ledge(c.corbelLongBottomCount, d.CB, hk - cv - d.MT - d.CB / 2);
         break;
     }
-    case kCorbelAtColumn: {
+    case AtColumn: {
         if (d.LT > 0) {
             const double x = X0 - h + ch + d.SH + d.LT / 2;
             b.Bar(x, 0, x, g.H, d.LT);
@@ -140,7 +140,7 @@ void Draw_Member_Bars(Bars &b) {
         }
         break;
     }
-    case kCorbelAtBeam: {
+    case AtBeam: {
         if (d.LT > 0) {
             const double y = Y0 + hk - h + cv + d.SU + d.LT / 2;
             const double x = b.m->anchorBodiesBeamTie ? X0 : X0 - ch;
@@ -156,7 +156,7 @@ void Draw_Member_Bars(Bars &b) {
         }
         break;
     }
-    default: { // kSupportCorbel
+    default: { // SupportCorbel
         if (d.LB > 0) {
             const double y = h - cv - d.SU - d.LB / 2;
             const double x = b.m->anchorBodiesBeamTie ? lk : lk + ch;
@@ -178,7 +178,7 @@ void Draw_Single_Main_Tie(Bars &b) {
     const CorbelDrawingGeometry &g = *b.g;
     const ReinforcementChoice &c = *b.c;
     const GroupDiameters &d = b.d;
-    const int conf = g.configuration;
+    const CorbelConfiguration conf = g.configuration;
     const double X0 = g.X0, Y0 = g.Y0, lk = g.lk, hk = g.hk, h = g.h, cv = g.cv, ch = g.ch;
     const double lb = g.lbt >= 0.01 ? g.lbt : 2 * g.e1s;
     const double Dt = c.chosenRollerMainTie;
@@ -188,13 +188,13 @@ void Draw_Single_Main_Tie(Bars &b) {
         // Deeper layers lie i times the spacing of their own pair further inside.
         const double oi = i == 0 ? 0.0 : i * b.Layer_Spacing(i);
         const double rb = Dt >= 0.01 ? Dt / 2 : 7.5 * di;
-        double x1 = conf == kSupportCorbel ? ch : X0 + lk - ch;
-        if (b.m->anchorPlateMainTie) x1 = conf == kSupportCorbel ? 0.0 : X0 + lk;
+        double x1 = conf == SupportCorbel ? ch : X0 + lk - ch;
+        if (b.m->anchorPlateMainTie) x1 = conf == SupportCorbel ? 0.0 : X0 + lk;
         double y = 0, x2 = 0;
-        if (conf == kCorbelAtBeam) {
+        if (conf == AtBeam) {
             y = Y0 + cv + d.SV + di / 2 + oi;
             x2 = std::max(0.0, g.z3 <= 0.01 ? X0 - g.e1s - lb : X0 - lb / 2 - g.z3 - g.e1s);
-        } else if (conf == kCorbelAtColumn) {
+        } else if (conf == AtColumn) {
             y = Y0 + cv + std::max(d.SV, d.SU) + di / 2 + oi;
             x2 = X0 - h + ch + d.SH + di / 2 + rb + oi;
         } else {
@@ -204,7 +204,7 @@ void Draw_Single_Main_Tie(Bars &b) {
         if (b.m->anchorPlateMainTie) b.Bar(x1, y - 2 * di, x1, y + 2 * di, di);
         b.Bar(x1, y, x2, y, di);
         b.Label((x1 + x2) / 2, y, c.mainTieBars[i], di);
-        if (conf == kCorbelAtColumn) {
+        if (conf == AtColumn) {
             b.Bar(x2 - rb, y + rb, x2 - rb, std::min(y + rb + lb, g.H), di);
             b.Bend(x2, y + rb, rb, 270.0, di);
             b.Roller(x2, y + rb, Dt);
@@ -245,7 +245,7 @@ void Draw_Beam_Corbel_Main_Tie(Bars &b) {
     const ReinforcementChoice &c = *b.c;
     const double d = b.d.MT;
     if (d <= 0) return;
-    const bool ledge = g.configuration == kBeamCorbel;
+    const bool ledge = g.configuration == BeamCorbel;
     const double Y0 = ledge ? g.Y0 : 0.0, X0 = g.X0, lk = g.lk, h = g.h, cv = g.cv, ch = g.ch;
     const double Dk = c.chosenRollerMainTieK;
     const double xt = ledge ? X0 + lk - ch - d / 2 : ch + d / 2;
@@ -282,9 +282,9 @@ void Draw_Beam_Corbel_Main_Tie(Bars &b) {
 void Draw_Inclined_Bars(Bars &b) {
     const CorbelDrawingGeometry &g = *b.g;
     const double dIN = b.d.IN;
-    const int conf = g.configuration;
-    if (dIN <= 0 || conf == kBeamCorbel || conf == kSupportBeamCorbel) return;
-    const bool load = Is_Load_Corbel(conf);
+    const CorbelConfiguration conf = g.configuration;
+    if (dIN <= 0 || Is_Beam_Configuration(conf)) return;
+    const bool load = Is_Load_Configuration(conf);
     const double X0 = g.X0, Y0 = g.Y0, lk = g.lk, hk = g.hk, h = g.h, ch = g.ch, t = g.t;
     const double d1s = b.c->axisDistanceInclined, lbi = g.lbi, s = g.s;
     const double alpha = g.alpha * kRadiansPerDegree;
@@ -299,10 +299,10 @@ void Draw_Inclined_Bars(Bars &b) {
         b.Bar(sx + px, sy - py, sx - px, sy + py, dIN);
     }
     double x = 0, y = 0;
-    if (conf == kCorbelAtBeam) {
+    if (conf == AtBeam) {
         y = Y0 + hk - h + d1s;
         x = sx - (sy - y) / t;
-    } else if (conf == kCorbelAtColumn) {
+    } else if (conf == AtColumn) {
         x = X0 - h + ch + dIN / 2;
         y = sy - (sx - x) * t;
     } else {
@@ -311,9 +311,9 @@ void Draw_Inclined_Bars(Bars &b) {
     }
     b.Bar(sx, sy, x, y, dIN);
     b.Label((sx + x) / 2, (sy + y) / 2, b.c->inclinedCount, dIN);
-    if (conf == kCorbelAtBeam)
+    if (conf == AtBeam)
         b.Bar(x, y, x - lbi, y, dIN);
-    else if (conf == kCorbelAtColumn)
+    else if (conf == AtColumn)
         b.Bar(x, y, x, y - lbi, dIN);
     else
         b.Bar(x, y, x + lbi, y, dIN);
@@ -329,16 +329,16 @@ void Draw_Inclined_Bars(Bars &b) {
     b.Colour(kSlotSystem);
 
     const double Di = b.c->chosenRollerInclined, r = Di / 2;
-    if (conf == kCorbelAtBeam)
+    if (conf == AtBeam)
         b.Roller(x - r / std::tan((180.0 * kRadiansPerDegree - alpha) / 2), y + r, Di);
-    else if (conf == kCorbelAtColumn)
+    else if (conf == AtColumn)
         b.Roller(x + r, y - r * std::tan((90.0 * kRadiansPerDegree - alpha) / 2), Di);
     else
         b.Roller(x + r / std::tan((180.0 * kRadiansPerDegree - alpha) / 2), y - r, Di);
 
-    if (d1s > 0.01 && conf != kCorbelAtColumn) {
+    if (d1s > 0.01 && conf != AtColumn) {
         b.Colour(kSlotOutline);
-        if (conf == kCorbelAtBeam) {
+        if (conf == AtBeam) {
             const double xd = (x - lbi) - 0.6 * s, top = Y0 + hk - h;
             Dimension(xd, top, xd, top + d1s);
         } else {
@@ -356,9 +356,9 @@ void Draw_Split_Vertical(Bars &b) {
     const double dSV = d.SV;
     if (dSV <= 0) return;
     const double X0 = g.X0, Y0 = g.Y0, lk = g.lk, hk = g.hk, cv = g.cv, ch = g.ch, da = g.da, lp = g.lp;
-    if (Is_Load_Corbel(g.configuration)) {
+    if (Is_Load_Configuration(g.configuration)) {
         const double gap = std::max(dSV, 2.0) + dSV / 2;
-        const bool hanging = g.configuration == kCorbelAtColumn && g.indirect;
+        const bool hanging = g.configuration == AtColumn && g.indirect;
         double x0 = 0, span = 0;
         if (n == 1 && !hanging) {
             x0 = X0 + da / 2;
@@ -409,13 +409,13 @@ void Draw_Split_Horizontal(Bars &b) {
     const int n = c.splitHorCount;
     const double dSH = d.SH;
     if (dSH <= 0) return;
-    const int conf = g.configuration;
+    const CorbelConfiguration conf = g.configuration;
     const double X0 = g.X0, Y0 = g.Y0, lk = g.lk, hk = g.hk, h = g.h, cv = g.cv, ch = g.ch;
     const int layers = b.Layers();
     const double d0 = layers > 0 ? Diameter(c.mainTieDiameter[0]) : 0.0;
     const double o = b.Layer_Offset_Sum();
-    if (conf == kCorbelAtBeam || conf == kSupportCorbel) {
-        const bool load = conf == kCorbelAtBeam;
+    if (conf == AtBeam || conf == SupportCorbel) {
+        const bool load = conf == AtBeam;
         const double lbh = c.chosenAnchorageSplitHor;
         double s2 = c.suspensionBarSpacing;
         if (s2 < 0.01 && c.suspensionCount > 0) s2 = b.Min_Spacing(d.SU, d.SU);
@@ -440,7 +440,7 @@ void Draw_Split_Horizontal(Bars &b) {
         return;
     }
     // A support beam corbel has no horizontal split stirrups of its own.
-    if (conf == kSupportBeamCorbel) return;
+    if (conf == SupportBeamCorbel) return;
     // At a column and in a beam corbel: from the lowest leg upward.
     const double m = std::max(d.SV, d.SU);
     double A = hk - m - g.hc - cv;
@@ -464,14 +464,14 @@ void Draw_Suspension(Bars &b) {
     const CorbelDrawingGeometry &g = *b.g;
     const ReinforcementChoice &c = *b.c;
     const GroupDiameters &d = b.d;
-    const int conf = g.configuration;
+    const CorbelConfiguration conf = g.configuration;
     const double dSU = d.SU;
-    if (conf == kSupportCorbel) b.Colour(kSlotSystem);
+    if (conf == SupportCorbel) b.Colour(kSlotSystem);
     if (dSU <= 0) return;
     const double X0 = g.X0, Y0 = g.Y0, lk = g.lk, hk = g.hk, h = g.h, cv = g.cv, ch = g.ch;
-    if (conf == kBeamCorbel || conf == kSupportBeamCorbel) {
+    if (Is_Beam_Configuration(conf)) {
         b.Colour(kSlotGreen);
-        const bool ledge = conf == kBeamCorbel;
+        const bool ledge = conf == BeamCorbel;
         const double xFace = ledge ? X0 - ch - dSU / 2 : lk + ch + dSU / 2;
         const double xFar = ledge ? X0 - h + ch + dSU / 2 : lk + g.bw - ch - dSU / 2;
         const double top = ledge ? Y0 + hk - g.bw : 0.0, bottom = ledge ? Y0 + hk : h;
@@ -496,12 +496,12 @@ void Draw_Suspension(Bars &b) {
         return;
     }
     const int n = c.suspensionCount;
-    if (conf == kCorbelAtBeam || conf == kSupportCorbel) {
-        if (conf == kCorbelAtBeam) b.Colour(kSlotSystem);
+    if (conf == AtBeam || conf == SupportCorbel) {
+        if (conf == AtBeam) b.Colour(kSlotSystem);
         const double ssu = Get_Main_Tie_Spacing(b.c, 0, 0, 1, b.annex);
-        const double centre = conf == kCorbelAtBeam ? X0 - g.e1s : lk + g.e1s;
-        const double y1 = conf == kCorbelAtBeam ? Y0 + hk - h + cv : h - cv;
-        const double y2 = conf == kCorbelAtBeam ? Y0 + hk - cv : cv;
+        const double centre = conf == AtBeam ? X0 - g.e1s : lk + g.e1s;
+        const double y1 = conf == AtBeam ? Y0 + hk - h + cv : h - cv;
+        const double y2 = conf == AtBeam ? Y0 + hk - cv : cv;
         for (int j = 0; j < n; ++j) {
             const double x = centre + (n - 1) * ssu / 2 - j * ssu;
             b.Bar(x, y1, x, y2, dSU);
@@ -524,9 +524,9 @@ void Draw_Anchorage(Bars &b) {
     const CorbelDrawingGeometry &g = *b.g;
     const ReinforcementChoice &c = *b.c;
     const GroupDiameters &d = b.d;
-    const int conf = g.configuration;
-    if (conf != kCorbelAtBeam && conf != kSupportCorbel) return;
-    const bool load = conf == kCorbelAtBeam;
+    const CorbelConfiguration conf = g.configuration;
+    if (conf != AtBeam && conf != SupportCorbel) return;
+    const bool load = conf == AtBeam;
     const double X0 = g.X0, Y0 = g.Y0, lk = g.lk, hk = g.hk, h = g.h, cv = g.cv, ch = g.ch;
     if (d.AH > 0) {
         const int n = c.anchorHorCount;
@@ -560,15 +560,15 @@ void Draw_Axis_Dimensions(Bars &b) {
     const double s = g.s, H = g.H, lk = g.lk, X0 = g.X0;
     const double aMT = b.c->axisDistanceMainTie, e1s = g.e1s, z3 = g.z3;
     b.Colour(kSlotOutline);
-    if (Is_Load_Corbel(g.configuration)) {
+    if (Is_Load_Configuration(g.configuration)) {
         if (aMT > 0.01) Dimension(X0 + g.da, g.Y0, X0 + g.da, g.Y0 + aMT);
-        const double y = g.configuration == kCorbelAtBeam ? H + 0.6 * s : H;
+        const double y = g.configuration == AtBeam ? H + 0.6 * s : H;
         if (e1s > 0.01) Dimension(X0, y, X0 - e1s, y);
         if (z3 > 0.01) Dimension(X0 - e1s, y, X0 - e1s - z3, y);
     } else {
         if (aMT > 0.01) Dimension(lk - g.da, g.hk, lk - g.da, g.hk - aMT);
         // Below a support beam corbel the member width takes the lower row.
-        const double y = g.configuration == kSupportBeamCorbel ? H - 0.6 * s : H + 0.6 * s;
+        const double y = g.configuration == SupportBeamCorbel ? H - 0.6 * s : H + 0.6 * s;
         if (e1s > 0.01) Dimension(lk + e1s, y, lk, y);
         if (z3 > 0.01) Dimension(lk + e1s + z3, H + 0.6 * s, lk + e1s, H + 0.6 * s);
     }
@@ -585,8 +585,8 @@ void Draw_Corbel_Reinforcement(const PositionModel *model, const CorbelDrawingGe
     b.annex = Get_Active_EC2_Annex();
     b.outline = Plot_Being_Written() ? 1 : 0;
     b.labels = model->printControl.printAdditionalInfo ? 1 : 0;
-    const int conf = geometry->configuration;
-    const bool beamCorbel = conf == kBeamCorbel || conf == kSupportBeamCorbel;
+    const CorbelConfiguration conf = geometry->configuration;
+    const bool beamCorbel = Is_Beam_Configuration(conf);
 
     b.Colour(kSlotSystem);
     Set_Graphic_Fill_Pattern(kPatternSolid);

@@ -8,14 +8,14 @@
 
 namespace {
 
-bool Is_Load_Corbel(int configuration) { return configuration <= kBeamCorbel; }
+using enum CorbelConfiguration;
 
 // Width of the flush beam of a beam corbel at a slab.
 double Slab_Beam_Width(double b) { return b > kSlabBeamWidthLimit ? 1.2 * b : 100.0; }
 
 void Fill_Inputs(const PositionModel *m, int drawingMode, CorbelDrawingGeometry &g) {
     const ReinforcementChoice &c = m->reinforcement;
-    g.configuration = Get_Corbel_Configuration(m);
+    g.configuration = Get_Corbel_Configuration(*m);
     g.indirect = Is_Indirect_Load(*m) ? 1 : 0;
     g.withChoice = drawingMode == 1 && m->reinforcementChoiceOn ? 1 : 0;
     g.h = m->memberHeight;
@@ -50,7 +50,7 @@ void Compute_Extent(const PositionModel *m, CorbelDrawingGeometry &g) {
     const double c = Vertical_Cover(g), c2 = Horizontal_Cover(g);
     double W = 0, H = 0;
     switch (g.configuration) {
-    case kCorbelAtColumn: {
+    case AtColumn: {
         W = h + lk;
         if (!g.indirect) {
             H = 2 * hk + g.dh;
@@ -60,9 +60,9 @@ void Compute_Extent(const PositionModel *m, CorbelDrawingGeometry &g) {
         }
         break;
     }
-    case kCorbelAtBeam:
-    case kSupportCorbel: {
-        const bool atBeam = g.configuration == kCorbelAtBeam;
+    case AtBeam:
+    case SupportCorbel: {
+        const bool atBeam = g.configuration == AtBeam;
         double Wi = 0;
         H = h;
         if (g.indirect) {
@@ -85,17 +85,17 @@ void Compute_Extent(const PositionModel *m, CorbelDrawingGeometry &g) {
         W = std::max(1.5 * h + lk, Wi);
         break;
     }
-    case kBeamCorbel:
+    case BeamCorbel:
         W = lk + (m->atSlab ? Slab_Beam_Width(g.b) : h);
         H = g.bw;
         break;
-    default: // kSupportBeamCorbel
+    default: // SupportBeamCorbel
         W = lk + (m->atSlab ? 2 * g.bw : g.bw);
         H = h;
         break;
     }
     // The main tie runs into the member by its anchorage beyond the suspension.
-    if (g.withChoice && g.configuration != kCorbelAtColumn && g.configuration != kBeamCorbel &&
+    if (g.withChoice && g.configuration != AtColumn && g.configuration != BeamCorbel &&
         m->reinforcement.mainTieLayerCount >= 1)
         W = std::max(W, lk + g.e1s + g.z3 + g.lbt);
     g.W = W;
@@ -108,7 +108,7 @@ void Compute_Face(const PositionModel *m, CorbelDrawingGeometry &g) {
     g.X0 = 0;
     g.Y0 = 0;
     switch (g.configuration) {
-    case kCorbelAtColumn:
+    case AtColumn:
         g.X0 = h;
         if (!g.indirect) {
             g.Y0 = 0.5 * hk + g.dh;
@@ -117,7 +117,7 @@ void Compute_Face(const PositionModel *m, CorbelDrawingGeometry &g) {
             g.Y0 = std::max(0.5 * hk, c1 - hk + (h + lk - 2 * c2) * t);
         }
         break;
-    case kCorbelAtBeam:
+    case AtBeam:
         if (!g.indirect) {
             g.X0 = 1.5 * h;
             g.Y0 = h - hk;
@@ -130,7 +130,7 @@ void Compute_Face(const PositionModel *m, CorbelDrawingGeometry &g) {
         // The plate and its load arrow keep 0.6 cm of the page above the drawing.
         if (g.dh > 0.01 && g.Y0 < g.dh + 0.6 * g.s) g.Y0 = g.dh + 0.6 * g.s;
         break;
-    case kBeamCorbel:
+    case BeamCorbel:
         g.X0 = m->atSlab ? Slab_Beam_Width(g.b) : h;
         g.Y0 = g.bw - hk;
         break;
@@ -142,12 +142,12 @@ void Compute_Face(const PositionModel *m, CorbelDrawingGeometry &g) {
 void Compute_Outline(const PositionModel *m, CorbelDrawingGeometry &g) {
     double *x = g.outlineX, *y = g.outlineY;
     const double X0 = g.X0, Y0 = g.Y0, lk = g.lk, hk = g.hk, h = g.h;
-    if (Is_Load_Corbel(g.configuration)) {
+    if (Is_Load_Configuration(g.configuration)) {
         const double px[4] = {X0, X0 + lk, X0 + lk, X0};
         const double py[4] = {Y0, Y0, Y0 + hk - g.hc, Y0 + hk};
         std::copy(px, px + 4, x);
         std::copy(py, py + 4, y);
-        if (g.configuration == kCorbelAtBeam) {
+        if (g.configuration == AtBeam) {
             const double qx[3] = {0, 0, X0};
             const double qy[3] = {Y0 + hk, Y0 + hk - h, Y0 + hk - h};
             std::copy(qx, qx + 3, x + 4);
@@ -161,7 +161,7 @@ void Compute_Outline(const PositionModel *m, CorbelDrawingGeometry &g) {
             g.outlineCount = 8;
         }
     } else {
-        const double X3 = g.configuration == kSupportCorbel ? g.W : lk + (m->atSlab ? 2 * g.bw : g.bw);
+        const double X3 = g.configuration == SupportCorbel ? g.W : lk + (m->atSlab ? 2 * g.bw : g.bw);
         const double px[6] = {lk, 0, 0, X3, X3, lk};
         const double py[6] = {hk, hk, 0, 0, h, h};
         std::copy(px, px + 6, x);
@@ -171,10 +171,10 @@ void Compute_Outline(const PositionModel *m, CorbelDrawingGeometry &g) {
 }
 
 void Compute_Plate_And_Load(CorbelDrawingGeometry &g) {
-    const bool hanging = g.configuration == kCorbelAtColumn && g.indirect;
+    const bool hanging = g.configuration == AtColumn && g.indirect;
     g.hasPlate = g.lp > 0.01 && !hanging ? 1 : 0;
     const double tp = g.dh > 0.01 ? g.dh : 0.1 * g.lp;
-    if (Is_Load_Corbel(g.configuration)) {
+    if (Is_Load_Configuration(g.configuration)) {
         g.plateX1 = g.X0 + g.da - g.lp / 2;
         g.plateX2 = g.X0 + g.da + g.lp / 2;
         g.plateY1 = g.Y0 - tp;
@@ -192,12 +192,6 @@ void Compute_Plate_And_Load(CorbelDrawingGeometry &g) {
 }
 
 } // namespace
-
-int Get_Corbel_Configuration(const PositionModel *model) {
-    if (Is_Support_Corbel(*model)) return Is_Beam_Corbel(*model) ? kSupportBeamCorbel : kSupportCorbel;
-    if (Is_Beam_Corbel(*model)) return kBeamCorbel;
-    return Is_Connected_At_Column(*model) ? kCorbelAtColumn : kCorbelAtBeam;
-}
 
 void Get_Corbel_Drawing_Extent(const PositionModel *model, int drawingMode, double *extentWidth,
                                double *extentHeight) {
@@ -225,7 +219,7 @@ int Get_Corbel_Haunch(const CorbelDrawingGeometry *g, double c, double limitCove
     const double k = (g->hk - c) / t;
     if (!(k < g->lk - limitCover)) return 0;
     const double rise = (g->lk - k) * t;
-    if (Is_Load_Corbel(g->configuration)) {
+    if (Is_Load_Configuration(g->configuration)) {
         x[0] = g->X0, y[0] = g->Y0;
         x[1] = g->X0 + g->lk - k, y[1] = g->Y0;
         x[2] = g->X0, y[2] = g->Y0 - rise;

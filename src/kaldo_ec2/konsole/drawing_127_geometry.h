@@ -7,19 +7,10 @@
 
 #include "kaldo_ec2/konsole/model_127.h"
 
-// The five configurations that the data check leaves.
-inline constexpr int kCorbelAtColumn = 1;                        // load corbel at a column
-inline constexpr int kCorbelAtBeam = 2;                          // load corbel projecting from a beam end
-inline constexpr int kBeamCorbel = 3;                            // ledge at the lower edge of a beam
-inline constexpr int kSupportCorbel = 4;                         // nose at the upper edge of a beam end
-inline constexpr int kSupportBeamCorbel = 5;                     // support corbel that is a beam corbel
 inline constexpr double kSlabBeamWidthLimit = 83.33333333333333; // above it the flush beam is 1.2 b wide
 
-// 1 .. 5 from corbelSystem, corbelExecution and corbelConnection.
-int Get_Corbel_Configuration(const PositionModel *model);
-
 struct CorbelDrawingGeometry {
-    int configuration;
+    CorbelConfiguration configuration;
     int indirect;   // loadTransfer 1
     int withChoice; // drawing mode 1 with the chosen reinforcement: covers and anchorages enter
     // Inputs, in the model's names: see the symbols of the drawing.

@@ -237,6 +237,30 @@ inline bool Is_Hung_Load(const PositionModel &m) {
 inline bool Is_Fatigue_Configuration(const PositionModel &m) {
     return Is_Load_Corbel_At_Column(m) && Is_Single_Corbel(m) && Is_Direct_Load(m);
 }
+// The five configurations the data check leaves, each with its own drawing.
+// What is no support corbel counts as a load corbel and what is not at a
+// column as at a beam, so that every model, even a damaged one, has one.
+enum class CorbelConfiguration {
+    AtColumn,          // load corbel at a column
+    AtBeam,            // load corbel projecting from a beam end
+    BeamCorbel,        // ledge at the lower edge of a beam
+    SupportCorbel,     // nose at the upper edge of a beam end
+    SupportBeamCorbel, // support corbel that is a beam corbel
+};
+inline CorbelConfiguration Get_Corbel_Configuration(const PositionModel &m) {
+    if (Is_Support_Corbel(m))
+        return Is_Beam_Corbel(m) ? CorbelConfiguration::SupportBeamCorbel
+                                 : CorbelConfiguration::SupportCorbel;
+    if (Is_Beam_Corbel(m)) return CorbelConfiguration::BeamCorbel;
+    return Is_Connected_At_Column(m) ? CorbelConfiguration::AtColumn : CorbelConfiguration::AtBeam;
+}
+inline bool Is_Load_Configuration(CorbelConfiguration c) {
+    return c != CorbelConfiguration::SupportCorbel && c != CorbelConfiguration::SupportBeamCorbel;
+}
+// A beam corbel, load or support.
+inline bool Is_Beam_Configuration(CorbelConfiguration c) {
+    return c == CorbelConfiguration::BeamCorbel || c == CorbelConfiguration::SupportBeamCorbel;
+}
 // A bearing plate of length and width.
 inline bool Has_Bearing_Plate(const PositionModel &m) {
     return m.bearingLength > 0.01 && m.bearingWidth > 0.01;
