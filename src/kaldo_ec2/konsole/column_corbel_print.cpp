@@ -165,16 +165,18 @@ void Print_Strut_Reineck(const Print &p) { Print_Compression_Depth(p, false); }
 
 void Print_Strut_Ec2(const Print &p) { Print_Compression_Depth(p, true); }
 
-// The upper share of an indirect load checks Heft 399's strut in N/mm2.
-void Print_Share_Strut_Heft399(const Print &p) {
+// The strut as a shear stress tau_0 against tau_03, in the unit of its method's rules.
+void Print_Tau_Strut(const Print &p, const char *unit) {
     const ColumnCorbelEngineInput *r = p.r;
     Write_Oli_Text(
-        p.file,
-        "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f N/mm╬/2╬r %s %s╬\\03╬r = %.2f N/mm╬/2╬r  %s\n"_cp,
-        reportLinePrefix, kPrintTau, r->strutAction,
+        p.file, "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f %s╬/2╬r %s %s╬\\03╬r = %.2f %s╬/2╬r  %s\n"_cp,
+        reportLinePrefix, kPrintTau, r->strutAction, unit,
         Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)), kPrintTau,
-        r->strutLimit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
+        r->strutLimit, unit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
 }
+
+// The upper share of an indirect load checks Heft 399's strut in N/mm2.
+void Print_Share_Strut_Heft399(const Print &p) { Print_Tau_Strut(p, "N/mm"); }
 
 // The strut of a short corbel is tied back by the horizontal stirrups
 // T_3 = 0.2 A_oben of the engine; a long corbel has none.
@@ -357,15 +359,7 @@ void Print_Strut_Width_Leonhardt(const Print &p) {
                    Verdict(Column_Strut_Width_Exceeded(r->minStrutWidth, r->corbelWidth)));
 }
 
-void Print_Strut_Grasser(const Print &p) {
-    const ColumnCorbelEngineInput *r = p.r;
-    Write_Oli_Text(
-        p.file,
-        "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f MN/m╬/2╬r %s %s╬\\03╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
-        reportLinePrefix, kPrintTau, r->strutAction,
-        Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)), kPrintTau,
-        r->strutLimit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
-}
+void Print_Strut_Grasser(const Print &p) { Print_Tau_Strut(p, "MN/m"); }
 
 void Print_Strut_Heft430(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
