@@ -5,6 +5,7 @@
 #include "kaldo_ec2/konsole/column_corbel.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/design_methods_127.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "kaldo_ec2/konsole/report_lines_127.h"
 #include "kaldo_ec2/konsole/support_corbel.h"
 #include "kaldo_ec2/konsole/support_corbel_print.h"
@@ -189,20 +190,23 @@ void End_Combination_Series() {
     if (seriesMaterial.depth > 0 && --seriesMaterial.depth == 0) seriesMaterial.kept = false;
 }
 
-// Small negative rounding residues of an engine count as nothing.
+// The engines' raw areas become stored values here: below this an area
+// failed, a negative residue of rounding above it counts as nothing.
+constexpr double kRawAreaFailedBelow = -0.01;
+
 void Mark_Result_Failures(LoadCaseResult *row) {
     if (!row) return;
     double *areas[3] = {&row->reqMainTie, &row->reqSuspension, &row->reqInclined};
     bool failed = false;
     for (double *a : areas) {
-        if (*a < -0.01) {
-            *a = -1.0;
+        if (*a < kRawAreaFailedBelow) {
+            *a = kFailedMark;
             failed = true;
         } else if (*a < 0.0) {
             *a = 0.0;
         }
     }
-    row->reqTotal = failed ? -1.0 : row->reqMainTie + row->reqSuspension + row->reqInclined;
+    row->reqTotal = failed ? kFailedMark : row->reqMainTie + row->reqSuspension + row->reqInclined;
 }
 
 int Uses_Support_Corbel_Engine(const PositionModel *model) {

@@ -9,6 +9,7 @@
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/model_127.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "material/stbmat.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
@@ -421,7 +422,7 @@ void Print_Column_Corbel_Design(const PositionModel *model, const ColumnCorbelEn
                        record->verticalForce, p.unit, record->horizontalForce, p.unit);
     else
         Print_Detailed_Preface(p);
-    if (record->requiredTieArea < -0.1) return;
+    if (Is_Failed_Value(record->requiredTieArea)) return;
     const DesignMethodRow *row = Find_Column_Method(record->methodType);
     if (!row) return; // the engine refuses a method no row has
     p.steps = &row->column;

@@ -6,6 +6,7 @@
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/design_methods_127.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "kaldo_ec2/konsole/support_corbel.h"
 #include "kaldo_ec2/konsole/support_corbel_steps.h"
 #include "material/stbmat.h"
@@ -393,7 +394,7 @@ void Print_Support_Corbel_Design(int outputMode, std::FILE *file, int perMetre) 
         Write_Oli_Text(file, ", H = A╬\\h╬r = %.2lf kN%s (úh = %.1f cm)"_cp, r.horizontalForce, unit,
                        r.horizontalForceHeight);
     Write_Oli_Text(file, "\n");
-    if (r.requiredTieArea < -0.1) return;
+    if (Is_Failed_Value(r.requiredTieArea)) return;
     if (!c.row) return; // the engine refuses a method no row has
     const SupportMethodSteps &steps = *c.row->support;
 
