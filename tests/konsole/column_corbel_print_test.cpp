@@ -319,7 +319,7 @@ TEST_F(ColumnCorbelPrintTest, CompressionDepthRowAndVerdictAgreeAtTheLimit) {
         EXPECT_EQ(Contains(rows, "Druckstrebentragfähigkeit überschritten !"_cp), c.exceeded) << rows;
         // The count the combination's design fails on (one per run with rows).
         EXPECT_EQ(corbelExceededChecks > 0, c.exceeded);
-        EXPECT_NEAR(r.compressionDepthLimit, 18.0, 1e-9);
+        EXPECT_NEAR(r.lengths.compressionDepthLimit, 18.0, 1e-9);
         const std::string line = Line_Holding(Print_Only(1), "Nachweis der Druckstrebe: x");
         ASSERT_FALSE(line.empty());
         EXPECT_TRUE(Contains(line, "zul x = "));

@@ -94,8 +94,8 @@ TEST_F(ColumnCorbelTest, TieAndStirrupsOfEachMethodUnderBothAnnexes) {
         EXPECT_NEAR(r.requiredStirrupArea, c.stirrups, 1e-6);
         ASSERT_NE(r.stirrupLabel, nullptr);
         EXPECT_EQ(r.stirrupLabel[0], c.stirrupKind);
-        EXPECT_NEAR(r.leverArm, c.leverArm, 1e-5);
-        EXPECT_NEAR(r.effectiveDepth, 45.0, 1e-12);
+        EXPECT_NEAR(r.lengths.leverArm, c.leverArm, 1e-5);
+        EXPECT_NEAR(r.lengths.effectiveDepth, 45.0, 1e-12);
         EXPECT_NEAR(r.tieForceFromA * 10.0 / kFyd, r.requiredTieArea, 1e-9); // H = 0
         EXPECT_EQ(r.tieForceFromH, 0.0);
         EXPECT_EQ(corbelNoteCount, c.notes);
@@ -137,9 +137,9 @@ TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
         EXPECT_NEAR(r.strutAction, 400.0, 1e-12);
         EXPECT_NEAR(r.strutLimit, c.vRdMax, 1e-9);
         EXPECT_NEAR(r.stirrupForce, 0.3 * c.vRdMax, 1e-9);
-        EXPECT_NEAR(r.ratioLeverArm, 0.9 * 45.0, 1e-12);
+        EXPECT_NEAR(r.lengths.ratioLeverArm, 0.9 * 45.0, 1e-12);
         EXPECT_NEAR(r.slendernessRatio, 15.0 / 50.0, 1e-12);
-        EXPECT_NEAR(r.leverArm, c.z0 * 100.0, 1e-4);
+        EXPECT_NEAR(r.lengths.leverArm, c.z0 * 100.0, 1e-4);
         EXPECT_EQ(Contains(rows, " a/z0 = 15.0/38.3 = 0.39 < 0.4  ê  z0 = 2.5 a"_cp), c.vRdMax > 1000.0);
         if (c.dry) {
             // H = 80 acts at the top face, (0 + 0.05) above the tie on z_0:
@@ -246,10 +246,10 @@ TEST_F(ColumnCorbelTest, EcClauseCompressionZoneBeyondTheLimit) {
     EXPECT_TRUE(
         Contains(rows, " x/dk = 16.0/36.0 = 0.44 > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
     EXPECT_EQ(corbelNoteCount, 0);
-    EXPECT_NEAR(r.compressionBlockDepth, 16.009390, 1e-5);
-    EXPECT_NEAR(r.compressionDepthFull, 20.011738, 1e-5);
-    EXPECT_NEAR(r.compressionDepthLimit, 18.0, 1e-12);
-    EXPECT_NEAR(r.leverArm, 36.995305, 1e-5);
+    EXPECT_NEAR(r.lengths.compressionBlockDepth, 16.009390, 1e-5);
+    EXPECT_NEAR(r.lengths.compressionDepthFull, 20.011738, 1e-5);
+    EXPECT_NEAR(r.lengths.compressionDepthLimit, 18.0, 1e-12);
+    EXPECT_NEAR(r.lengths.leverArm, 36.995305, 1e-5);
     EXPECT_NEAR(r.tieForceFromA, 1500.0 * 0.2990317 / 0.3699530, 1e-3);
 }
 
@@ -263,8 +263,8 @@ TEST_F(ColumnCorbelTest, Heft399ChangesTheConcreteToAnOldGrade) {
     EXPECT_EQ(corbelNoteCount, 1);
     EXPECT_NEAR(r.strutAction, 0.3 / (0.4 * 0.36), 1e-12); // tau_0 on z = 1.8 a
     EXPECT_DOUBLE_EQ(r.strutLimit, 3.0);                   // tau_03 of B 25
-    EXPECT_NEAR(r.ratioLeverArm, 36.0, 1e-12);
-    EXPECT_NEAR(r.leverArm, 32.5, 1e-9);
+    EXPECT_NEAR(r.lengths.ratioLeverArm, 36.0, 1e-12);
+    EXPECT_NEAR(r.lengths.leverArm, 32.5, 1e-9);
     EXPECT_NEAR(r.requiredTieArea, 4.2461538, 1e-6);
     EXPECT_EQ(r.stirrupLabel[0], 'h');
     EXPECT_NEAR(r.requiredStirrupArea, 2.1230769, 1e-6);
@@ -312,7 +312,7 @@ TEST_F(ColumnCorbelTest, Heft399OldGradeIsTheLastOneTheConcreteExceeds) {
         EXPECT_TRUE(Contains(rows, " Betongüte geändert !"_cp));
         EXPECT_NEAR(r.strutAction, 0.2 / (0.4 * 0.36), 1e-12);
         EXPECT_DOUBLE_EQ(r.strutLimit, c.tau03);
-        EXPECT_NEAR(r.leverArm, c.z0 * 100.0, 1e-5);
+        EXPECT_NEAR(r.lengths.leverArm, c.z0 * 100.0, 1e-5);
         EXPECT_NEAR(r.requiredTieArea, c.tieArea, 1e-6);
         EXPECT_EQ(r.stirrupLabel[0], 'h');
         EXPECT_NEAR(r.requiredStirrupArea, 0.5 * c.tieArea, 1e-6);
@@ -326,7 +326,7 @@ TEST_F(ColumnCorbelTest, LeonhardtStrutWidthCheck) {
     Fill_Direct(kColumnLeonhardt, 300, 20);
     int result = -1;
     std::string rows = Design_With_Rows(&result);
-    EXPECT_NEAR(r.minStrutWidth, 10.034727, 1e-5);
+    EXPECT_NEAR(r.lengths.minStrutWidth, 10.034727, 1e-5);
     EXPECT_FALSE(Contains(rows, "min b > b"));
     EXPECT_TRUE(Contains(rows, " úa/dk = 20.0/45.0 = 0.44 < 0.5, Verfahren i.A. nicht zulässig !"_cp));
     // A width of 8 cm is too narrow: the check row, no note, the design goes
@@ -337,7 +337,7 @@ TEST_F(ColumnCorbelTest, LeonhardtStrutWidthCheck) {
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(Contains(rows, " Nachweis der Betondruckstrebe: min b > b !"));
     EXPECT_EQ(corbelNoteCount, 1);
-    EXPECT_NEAR(r.minStrutWidth, 10.034727, 1e-5);
+    EXPECT_NEAR(r.lengths.minStrutWidth, 10.034727, 1e-5);
 }
 
 TEST_F(ColumnCorbelTest, Heft430TakesTheTopLayerAsTie) {
@@ -359,8 +359,8 @@ TEST_F(ColumnCorbelTest, Heft430TakesTheTopLayerAsTie) {
     ASSERT_NEAR(design.epsBottom, -0.0035, 1e-9);
     const double x = 0.0035 / (design.epsTop + 0.0035) * 0.5;
     const double z = 0.5 - 0.416 * x - 0.05;
-    EXPECT_NEAR(r.leverArm, z * 100.0, 0.01);
-    EXPECT_LT(r.leverArm, 0.9 * 45.0);
+    EXPECT_NEAR(r.lengths.leverArm, z * 100.0, 0.01);
+    EXPECT_LT(r.lengths.leverArm, 0.9 * 45.0);
     EXPECT_GT(design.areaTop, 0.0);
     EXPECT_EQ(design.areaBottom, 0.0);
     EXPECT_NEAR(r.requiredTieArea, design.areaTop * 1e4, 1e-12);
@@ -389,7 +389,7 @@ TEST_F(ColumnCorbelTest, Heft430TakesTheTopLayerAsTie) {
                   design.areaBottom * 1e4);
     EXPECT_TRUE(Contains(heavy, note));
     EXPECT_EQ(corbelNoteCount, 1);
-    EXPECT_NEAR(r.leverArm, (0.45 - 0.416 * 3.5 / (3.5 + kFyd / 200.0) * 0.45) * 100.0, 0.01);
+    EXPECT_NEAR(r.lengths.leverArm, (0.45 - 0.416 * 3.5 / (3.5 + kFyd / 200.0) * 0.45) * 100.0, 0.01);
 }
 
 TEST_F(ColumnCorbelTest, Heft430LeverArmBeyondTheLimit) {
@@ -401,7 +401,7 @@ TEST_F(ColumnCorbelTest, Heft430LeverArmBeyondTheLimit) {
     const std::string rows = Design_With_Rows(&result);
     ASSERT_EQ(result, 0);
     EXPECT_TRUE(Contains(rows, " aus Bemessung: z > 0.9 h, wird zu 0.9 h gesetzt !"));
-    EXPECT_NEAR(r.leverArm, 40.5, 1e-12);
+    EXPECT_NEAR(r.lengths.leverArm, 40.5, 1e-12);
     EXPECT_NEAR(r.tieForceFromA, 64.21875 / 0.405, 1e-9);
     EXPECT_NEAR(r.requiredTieArea, 64.21875 / 0.405 / kFyd * 10.0, 1e-9);
     EXPECT_EQ(r.tieForceFromH, 0.0);
@@ -459,7 +459,7 @@ TEST_F(ColumnCorbelTest, IndirectLoadHangsUpItsShare) {
     EXPECT_NEAR(r.requiredStirrupArea, 0.3 * r.requiredTieArea, 1e-12);
     EXPECT_EQ(r.bearingPressure, 0.0);
     EXPECT_EQ(r.anchorageLength, 0.0);
-    EXPECT_EQ(r.horizontalLeverShift, 0.0);
+    EXPECT_EQ(r.lengths.horizontalLeverShift, 0.0);
     // A share of 0 hangs nothing up: the tie vanishes, everything goes inclined.
     Fill_Direct(kColumnEc2Clause65, 300, 20);
     r.loadTransfer = kColumnIndirectLoad;
@@ -560,7 +560,7 @@ TEST_F(ColumnCorbelTest, BeamCorbelIsDesignedPerMetreByTheEcClause) {
     ASSERT_EQ(result, 0);
     EXPECT_EQ(r.methodType, kColumnEc2Clause65);
     EXPECT_STREQ(r.methodName, "EC 2-1-1, 6.5");
-    EXPECT_NEAR(r.leverArm, 30.6, 1e-9);
+    EXPECT_NEAR(r.lengths.leverArm, 30.6, 1e-9);
     EXPECT_NEAR(r.requiredTieArea, 4.5098039, 1e-6);
     EXPECT_NEAR(r.suspensionForce, 442.5, 1e-9);
     EXPECT_NEAR(r.requiredSuspensionArea, 10.1775, 1e-9);
@@ -608,7 +608,8 @@ TEST_F(ColumnCorbelTest, FailuresLeaveMinusOneAreasAndNoNotes) {
         for (double v :
              {r.requiredTieArea, r.requiredSuspensionArea, r.requiredInclinedArea, r.requiredStirrupArea})
             EXPECT_EQ(v, -1.0);
-        for (double v : {r.leverArm, r.compressionDepthFull, r.compressionBlockDepth, r.tieForceFromA})
+        for (double v : {r.lengths.leverArm, r.lengths.compressionDepthFull, r.lengths.compressionBlockDepth,
+                         r.tieForceFromA})
             EXPECT_FALSE(std::isnan(v));
     }
 }

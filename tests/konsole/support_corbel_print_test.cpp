@@ -58,17 +58,17 @@ class SupportCorbelPrintTest : public ::testing::Test {
         r.pressureLimit = 6.8;
         r.strutAngleDeg = 45;
         r.anchorageHeight = 40;
-        r.compressionDepthFull = 7.0562;
-        r.compressionDepthLimit = 12.8;
-        r.compressionBlockDepth = 5.64496;
-        r.horizontalLeverShift = 1.0;
+        r.lengths.compressionDepthFull = 7.0562;
+        r.lengths.compressionDepthLimit = 12.8;
+        r.lengths.compressionBlockDepth = 5.64496;
+        r.lengths.horizontalLeverShift = 1.0;
         r.stirrupLabel = kStirrupsHorizontal;
         r.requiredStirrupArea = 1.9038;
         r.fieldAnchorageForce = 150;
         r.requiredFieldAnchorageArea = 3.45;
-        r.leverArm = 29.1775;
-        r.effectiveDepth = 35;
-        r.shearLeverArm = 0;
+        r.lengths.leverArm = 29.1775;
+        r.lengths.effectiveDepth = 35;
+        r.lengths.shearLeverArm = 0;
         r.slendernessRatio = 0.4286;
     }
     void TearDown() override {
@@ -225,8 +225,8 @@ TEST_F(SupportCorbelPrintTest, MethodLinesOfTheClassicalMethods) {
         {"Heft 430",
          [](SupportCorbelEngineInput &r) {
              r.methodType = kSupportHeft430;
-             r.shearLeverArm = 67.5;
-             r.leverArm = 31.5;
+             r.lengths.shearLeverArm = 67.5;
+             r.lengths.leverArm = 31.5;
              r.strutAngleDeg = 39.127;
              r.strutStress = 12.471;
              r.pressureLimit = 12.75;
@@ -267,9 +267,9 @@ TEST_F(SupportCorbelPrintTest, MethodLinesOfTheClassicalMethods) {
              r.loadTransfer = kSupportVariant2;
              r.inclinedBarAngle = 45;
              r.loadShare = 0.6;
-             r.minCorbelHeight = 14.1;
-             r.minCorbelDepth = 12.0;
-             r.minStrutWidth = 22.3;
+             r.lengths.minCorbelHeight = 14.1;
+             r.lengths.minCorbelDepth = 12.0;
+             r.lengths.minStrutWidth = 22.3;
              r.stirrupLabel = kStirrupsNominal;
              r.requiredStirrupArea = 0;
          },
@@ -298,13 +298,13 @@ TEST_F(SupportCorbelPrintTest, InclinedSuspensionDepthAgainstTheEffectiveDepth) 
     r.loadTransfer = kSupportVariant2;
     r.inclinedBarAngle = 45;
     r.loadShare = 0.6;
-    r.minCorbelHeight = 14.1;
-    r.minCorbelDepth = 37.6;
-    r.minStrutWidth = 22.3;
+    r.lengths.minCorbelHeight = 14.1;
+    r.lengths.minCorbelDepth = 37.6;
+    r.lengths.minStrutWidth = 22.3;
     r.stirrupLabel = kStirrupsNominal;
     const std::vector<std::string> lines = Print(2);
     EXPECT_TRUE(Contains(lines, "40%ige Schrägaufhängung: min d╬\\k╬r = 37.6 cm > d╬\\k╬r  "_cp + notOk));
-    r.minCorbelDepth = 35.0; // within the 1 mm margin
+    r.lengths.minCorbelDepth = 35.0; // within the 1 mm margin
     EXPECT_TRUE(Contains(Print(2), "40%ige Schrägaufhängung: min d╬\\k╬r = 35.0 cm ¾ d╬\\k╬r  "_cp + ok));
 }
 

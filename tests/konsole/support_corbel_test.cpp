@@ -287,12 +287,12 @@ TEST_F(SupportCorbelTest, Ec2ClauseSixFiveWithADryBearingJoint) {
         r.horizontalForce = 60;
         const EngineRun run = Design(r);
         ASSERT_EQ(run.result, 0);
-        EXPECT_NEAR(r.horizontalLeverShift, 1.0, 1e-9);
-        EXPECT_NEAR(r.compressionBlockDepth, c.xc * 100, 1e-4);
-        EXPECT_NEAR(r.compressionDepthFull, c.xc / 0.8 * 100, 1e-4);
-        EXPECT_NEAR(r.compressionDepthLimit, 12.8, 1e-9);
-        EXPECT_NEAR(r.leverArm, c.zk * 100, 1e-4);
-        EXPECT_NEAR(r.effectiveDepth, 35.0, 1e-9);
+        EXPECT_NEAR(r.lengths.horizontalLeverShift, 1.0, 1e-9);
+        EXPECT_NEAR(r.lengths.compressionBlockDepth, c.xc * 100, 1e-4);
+        EXPECT_NEAR(r.lengths.compressionDepthFull, c.xc / 0.8 * 100, 1e-4);
+        EXPECT_NEAR(r.lengths.compressionDepthLimit, 12.8, 1e-9);
+        EXPECT_NEAR(r.lengths.leverArm, c.zk * 100, 1e-4);
+        EXPECT_NEAR(r.lengths.effectiveDepth, 35.0, 1e-9);
         EXPECT_NEAR(r.tieForce, c.Z, 1e-3);
         EXPECT_NEAR(r.requiredTieArea, Area(c.Z), 1e-4);
         EXPECT_NEAR(r.requiredSuspensionArea, 6.90, 1e-9);
@@ -382,7 +382,7 @@ TEST_F(SupportCorbelTest, ClassicalMethodsAgainstHandCalculations) {
         r.horizontalForce = c.H;
         const EngineRun run = Design(r);
         ASSERT_EQ(run.result, 0);
-        EXPECT_NEAR(r.leverArm, c.zk * 100, 1e-4);
+        EXPECT_NEAR(r.lengths.leverArm, c.zk * 100, 1e-4);
         EXPECT_NEAR(r.tieForce, c.Z, 1e-5);
         EXPECT_NEAR(r.requiredTieArea, Area(c.Z), 1e-6);
         EXPECT_NEAR(r.suspensionForce, c.ZV, 1e-9);
@@ -406,9 +406,9 @@ TEST_F(SupportCorbelTest, MethodSpecificChecks) {
     SupportCorbelEngineInput leonhardt = Base_Corbel(&german.set, kSupportLeonhardt);
     leonhardt.horizontalForce = 30;
     ASSERT_EQ(Design(leonhardt).result, 0);
-    EXPECT_NEAR(leonhardt.minStrutWidth, 22.2844087, 1e-5);
-    EXPECT_NEAR(leonhardt.minCorbelHeight, 23.5294118, 1e-5);
-    EXPECT_NEAR(leonhardt.shearLeverArm, 28.0, 1e-9);
+    EXPECT_NEAR(leonhardt.lengths.minStrutWidth, 22.2844087, 1e-5);
+    EXPECT_NEAR(leonhardt.lengths.minCorbelHeight, 23.5294118, 1e-5);
+    EXPECT_NEAR(leonhardt.lengths.shearLeverArm, 28.0, 1e-9);
     EXPECT_EQ(leonhardt.requiredFieldAnchorageArea, 0.0); // no field anchorage in this method
 
     SupportCorbelEngineInput heft399 = Base_Corbel(&german.set, kSupportHeft399);
@@ -427,8 +427,8 @@ TEST_F(SupportCorbelTest, MethodSpecificChecks) {
     SupportCorbelEngineInput reineck = Base_Corbel(&german.set, kSupportReineck);
     reineck.horizontalForce = 30;
     ASSERT_EQ(Design(reineck).result, 0);
-    EXPECT_NEAR(reineck.horizontalLeverShift, 0.5, 1e-12);
-    EXPECT_NEAR(reineck.shearLeverArm, 67.5, 1e-9);
+    EXPECT_NEAR(reineck.lengths.horizontalLeverShift, 0.5, 1e-12);
+    EXPECT_NEAR(reineck.lengths.shearLeverArm, 67.5, 1e-9);
     EXPECT_NEAR(reineck.strutLimit, 441.7875, 1e-9);
     EXPECT_NEAR(reineck.stirrupForce, 49.0909091, 1e-6);
     EXPECT_NEAR(reineck.slendernessRatio, 0.7454545, 1e-6);
@@ -466,8 +466,8 @@ TEST_F(SupportCorbelTest, RecommendedValuesChangeTheConcreteLimitsOnly) {
             EXPECT_NEAR(s.requiredTieArea, g.requiredTieArea, 1e-9) << c.method;
         EXPECT_NEAR(s.pressureLimit, c.limit, 1e-9) << c.method;
         if (c.method == kSupportLeonhardt) {
-            EXPECT_NEAR(s.minStrutWidth, 18.4798, 1e-4);
-            EXPECT_NEAR(s.minCorbelHeight, 20.0, 1e-9);
+            EXPECT_NEAR(s.lengths.minStrutWidth, 18.4798, 1e-4);
+            EXPECT_NEAR(s.lengths.minCorbelHeight, 20.0, 1e-9);
         }
         if (c.method == kSupportHeft430) {
             EXPECT_NEAR(s.strutAngleDeg, 39.5573135, 1e-6);
@@ -510,8 +510,8 @@ TEST_F(SupportCorbelTest, Heft430WithLimitedLeverArms) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft430);
     const EngineRun run = Design(r);
     ASSERT_EQ(run.result, 0);
-    EXPECT_NEAR(r.leverArm, 31.5, 1e-9);
-    EXPECT_NEAR(r.shearLeverArm, 67.5, 1e-9);
+    EXPECT_NEAR(r.lengths.leverArm, 31.5, 1e-9);
+    EXPECT_NEAR(r.lengths.shearLeverArm, 67.5, 1e-9);
     EXPECT_NEAR(r.tieForce, 190.4761905, 1e-6);
     EXPECT_NEAR(r.requiredTieArea, Area(190.4761905), 1e-6);
     EXPECT_NEAR(r.suspensionForce, 401.5873016, 1e-6);
@@ -539,9 +539,9 @@ TEST_F(SupportCorbelTest, Heft430TakesTheTieOfTheSectionDesign) {
     r.loadDistance = 55;
     const EngineRun run = Design(r);
     ASSERT_EQ(run.result, 0);
-    ASSERT_LT(r.leverArm, 31.5);
-    ASSERT_GT(r.leverArm, 20.0);
-    const double atYield = r.requiredTieArea * 0.1 * kFyd * r.leverArm * 0.01;
+    ASSERT_LT(r.lengths.leverArm, 31.5);
+    ASSERT_GT(r.lengths.leverArm, 20.0);
+    const double atYield = r.requiredTieArea * 0.1 * kFyd * r.lengths.leverArm * 0.01;
     EXPECT_LE(atYield, 180.0 * 1.001);
     EXPECT_GE(atYield, 180.0 / 1.08);
     EXPECT_NEAR(r.tieForce, r.requiredTieArea * 0.1 * kFyd, 1e-9);
@@ -565,7 +565,7 @@ TEST_F(SupportCorbelTest, Heft430NibNeedsCompressionBars) {
     EXPECT_GT(compressionArea, 1.0);
     const double Z = r.requiredTieArea * 0.1 * kFyd;
     const double Cs = compressionArea * 0.1 * kFyd;
-    EXPECT_NEAR((Z - Cs) * r.leverArm * 0.01 + Cs * 0.30, 300.0, 300.0 * 0.005);
+    EXPECT_NEAR((Z - Cs) * r.lengths.leverArm * 0.01 + Cs * 0.30, 300.0, 300.0 * 0.005);
     EXPECT_EQ(corbelNoteCount, 1); // a_1/z_k = 7.5/26.0 < 0.3 only
     EXPECT_NE(run.rows.find(" < 0.3, Verfahren i.A. nicht zulässig !"_cp), std::string::npos);
 }
@@ -576,7 +576,7 @@ TEST_F(SupportCorbelTest, Heft430NegativeStirrupDemandMeansNone) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft430);
     r.verticalForce = 50;
     ASSERT_EQ(Design(r).result, 0);
-    EXPECT_NEAR(r.leverArm, 31.5, 1e-9);
+    EXPECT_NEAR(r.lengths.leverArm, 31.5, 1e-9);
     EXPECT_STREQ(r.stirrupLabel, kStirrupsHorizontalAbbr);
     EXPECT_EQ(r.stirrupForce, 0.0);
     EXPECT_EQ(r.requiredStirrupArea, 0.0);
@@ -619,7 +619,7 @@ TEST_F(SupportCorbelTest, Variant2HangsUpItsShare) {
     r.loadShare = 0.6;
     r.inclinedBarAngle = 45;
     ASSERT_EQ(Design(r).result, 0);
-    EXPECT_NEAR(r.compressionBlockDepth, 3.09040, 1e-4);
+    EXPECT_NEAR(r.lengths.compressionBlockDepth, 3.09040, 1e-4);
     EXPECT_NEAR(r.verticalPart, 180.0, 1e-9);
     EXPECT_NEAR(r.inclinedPart, 120.0, 1e-9);
     EXPECT_NEAR(r.tieForce, 118.2080, 1e-3);
@@ -663,10 +663,10 @@ TEST_F(SupportCorbelTest, BeamCorbelPerMetre) {
     r.verticalForce = 200;
     const EngineRun run = Design(r);
     ASSERT_EQ(run.result, 0);
-    EXPECT_NEAR(r.leverArm, 19.55, 1e-9);
+    EXPECT_NEAR(r.lengths.leverArm, 19.55, 1e-9);
     EXPECT_NEAR(r.tieForce, 153.4526854, 1e-6);
     EXPECT_NEAR(r.requiredTieArea, Area(153.4526854), 1e-6);
-    EXPECT_NEAR(r.compressionBlockDepth, 1.04684, 1e-4);
+    EXPECT_NEAR(r.lengths.compressionBlockDepth, 1.04684, 1e-4);
     EXPECT_NEAR(r.suspensionForce, 324.4230769, 1e-6);
     EXPECT_NEAR(r.requiredSuspensionArea, Area(324.4230769), 1e-6);
     EXPECT_NEAR(r.bearingPressure, 2.0, 1e-9);
@@ -713,7 +713,7 @@ TEST_F(SupportCorbelTest, LoadDistanceNotes) {
         ASSERT_EQ(run.result, 0);
         EXPECT_EQ(run.rows, c.rows);
         EXPECT_EQ(corbelNoteCount, c.notes);
-        EXPECT_NEAR(r.leverArm, c.zk, 1e-6);
+        EXPECT_NEAR(r.lengths.leverArm, c.zk, 1e-6);
     }
 }
 
@@ -745,7 +745,7 @@ TEST_F(SupportCorbelTest, GlobalSafetyFactors) {
     ASSERT_EQ(Design(global, 0).result, 0);
     EXPECT_NEAR(global.requiredTieArea, 1.75 * design.requiredTieArea, 1e-9);
     EXPECT_NEAR(global.requiredSuspensionArea, 1.75 * design.requiredSuspensionArea, 1e-9);
-    EXPECT_NEAR(global.minStrutWidth, 2.1 * design.minStrutWidth, 1e-9);
+    EXPECT_NEAR(global.lengths.minStrutWidth, 2.1 * design.lengths.minStrutWidth, 1e-9);
 }
 
 // Failures: the rows written so far stay, the areas are -1, no note counts.

@@ -406,14 +406,14 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
         row.reqFieldAnchorage = sr.requiredFieldAnchorageArea;
         row.leverZ3 = sr.anchorageHeight;
         row.supportStrutAngle = sr.strutAngleDeg;
-        row.nodeShift = sr.horizontalLeverShift;
+        row.nodeShift = sr.lengths.horizontalLeverShift;
         row.bearingPressure = sr.bearingPressure;
     } else {
         row.reqMainTie = cr.requiredTieArea;
         row.reqSuspension = cr.requiredSuspensionArea;
         row.reqInclined = cr.requiredInclinedArea;
         Store_Stirrups(row, cr.stirrupLabel, cr.requiredStirrupArea, cr.stirrupForce);
-        row.nodeShift = cr.horizontalLeverShift;
+        row.nodeShift = cr.lengths.horizontalLeverShift;
         row.bearingPressure = cr.bearingPressure;
     }
     Mark_Result_Failures(&row);

@@ -86,41 +86,18 @@ struct Engine : CorbelMaterialValues {
     double tau0 = 0.0;   // Heft 399, E. Grasser
     double vRdMax = 0.0; // Heft 600
     double ZA = 0.0, ZH = 0.0, Ash = 0.0;
-    // The lengths of the results (m), written to the record in cm by
-    // Store_Lengths_In_Cm; 0 where the method has none.
-    struct Lengths {
-        double minStrutWidth = 0.0;         // min b (F. Leonhardt)
-        double ratioLeverArm = 0.0;         // the lever arm of the slenderness ratio
-        double compressionDepthFull = 0.0;  // x = x_c/lambda
-        double compressionDepthLimit = 0.0; // 0.4 d
-        double compressionBlockDepth = 0.0; // x_c
-        double horizontalLeverShift = 0.0;  // delta a_H
-        double effectiveDepth = 0.0;        // d
-        double leverArm = 0.0;              // z of the tie
-    } out;
+    StrutTieLengths out; // m, to the record in cm at the end of the design
 };
 
 namespace {
 
-// The one step from the engine's lengths to the record's units.
-void Store_Lengths_In_Cm(const Engine &g) {
-    ColumnCorbelEngineInput *r = g.r;
-    r->minStrutWidth = Metres_To_Cm(g.out.minStrutWidth);
-    r->ratioLeverArm = Metres_To_Cm(g.out.ratioLeverArm);
-    r->compressionDepthFull = Metres_To_Cm(g.out.compressionDepthFull);
-    r->compressionDepthLimit = Metres_To_Cm(g.out.compressionDepthLimit);
-    r->compressionBlockDepth = Metres_To_Cm(g.out.compressionBlockDepth);
-    r->horizontalLeverShift = Metres_To_Cm(g.out.horizontalLeverShift);
-    r->effectiveDepth = Metres_To_Cm(g.out.effectiveDepth);
-    r->leverArm = Metres_To_Cm(g.out.leverArm);
-}
-
 void Clear_Results(ColumnCorbelEngineInput *r) {
     r->requiredTieArea = r->requiredSuspensionArea = r->requiredInclinedArea = r->requiredStirrupArea = 0.0;
-    r->strutLimit = r->leverArm = r->effectiveDepth = r->strutAction = r->minStrutWidth = 0.0;
+    r->strutLimit = r->strutAction = 0.0;
     r->tieForceFromA = r->tieForceFromH = r->strutAngleDeg = r->strutStress = r->bearingPressure = 0.0;
     r->inclinedForce = r->stirrupForce = r->inclinedAngleDeg = r->strutAngle2Deg = 0.0;
-    r->strutStressLimit = r->slendernessRatio = r->ratioLeverArm = 0.0;
+    r->strutStressLimit = r->slendernessRatio = 0.0;
+    r->lengths = {};
 }
 
 int Fail(ColumnCorbelEngineInput *r) {
@@ -788,6 +765,6 @@ int Design_Column_Corbel(int designValues, ColumnCorbelEngineInput *record, std:
     g.set = record->materialSet;
     column_engine::Set_Up(g);
     const bool failed = column_engine::Run_Design(g, designValues) != 0;
-    column_engine::Store_Lengths_In_Cm(g);
+    record->lengths = Lengths_In_Cm(g.out);
     return failed ? column_engine::Fail(record) : 0;
 }

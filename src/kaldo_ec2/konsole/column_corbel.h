@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+#include "kaldo_ec2/konsole/corbel_shared.h"
+
 struct MaterialSet;
 struct PositionModel;
 
@@ -58,10 +60,7 @@ struct ColumnCorbelEngineInput {
     double requiredInclinedArea;   // A_s,s
     double requiredStirrupArea;    // A_sb of the kind stirrupLabel names
     double strutLimit;             // tau_zul, tau_03 or V_Rd,max (kN)
-    double leverArm;               // z of the tie
-    double effectiveDepth;         // d = h_k - d_1
     double strutAction;            // tau_0 or V_Ed (kN)
-    double minStrutWidth;          // min b (F. Leonhardt)
     double tieForceFromA;          // Z_A
     double tieForceFromH;          // Z_H with its lever
     double strutAngleDeg;          // angle of the stirrup model
@@ -72,17 +71,13 @@ struct ColumnCorbelEngineInput {
     double stirrupForce;           // second value of the stirrup rule; a vertical area (cm2)
                                    // when the label begins with a blank
     double inclinedAngleDeg;
-    double strutAngle2Deg;        // theta_2 of the strut (Heft 430)
-    double strutStressLimit;      // limit of sigma_d or of sigma_p
-    double slendernessRatio;      // a/d, a/h_k, a_l/z, a'/z or a_c/z_k
-    double ratioLeverArm;         // the lever arm of that ratio
-    double anchorageLength;       // of the tie
-    double anchorageAvailable;    // l_k - a
-    double compressionDepthFull;  // x = x_c/lambda
-    double compressionDepthLimit; // 0.4 d
-    double compressionBlockDepth; // x_c
-    double horizontalLeverShift;  // delta a_H = (H/F)(delta h + d_1)
-    const char *methodName;       // for the print
+    double strutAngle2Deg;     // theta_2 of the strut (Heft 430)
+    double strutStressLimit;   // limit of sigma_d or of sigma_p
+    double slendernessRatio;   // a/d, a/h_k, a_l/z, a'/z or a_c/z_k
+    double anchorageLength;    // of the tie
+    double anchorageAvailable; // l_k - a
+    StrutTieLengths lengths;
+    const char *methodName; // for the print
     // Names the stirrups; its first character ('h', 'v' or a blank) says
     // where the area goes.
     const char *stirrupLabel;

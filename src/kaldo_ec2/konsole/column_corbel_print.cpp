@@ -70,11 +70,12 @@ void Print_Detailed_Preface(const Print &p) {
 
     Write_Oli_Text(f, "%s╬HAchsabstand\n"_cp, reportLinePrefix);
     Write_Oli_Text(f, "%sd╬\\1k╬r = %.1f cm  %s  d╬\\k╬r = %.1f cm"_cp, reportLinePrefix, r->tieAxisDistance,
-                   kPrintArrow, r->effectiveDepth);
-    if (std::fabs(r->ratioLeverArm - r->leverArm) <= 0.001)
-        Write_Oli_Text(f, " (z╬\\k╬r = %.1f cm)\n"_cp, r->leverArm);
+                   kPrintArrow, r->lengths.effectiveDepth);
+    if (std::fabs(r->lengths.ratioLeverArm - r->lengths.leverArm) <= 0.001)
+        Write_Oli_Text(f, " (z╬\\k╬r = %.1f cm)\n"_cp, r->lengths.leverArm);
     else
-        Write_Oli_Text(f, " (z╬\\V╬r = %.1f cm, z╬\\A+H╬r = %.1f cm)\n"_cp, r->ratioLeverArm, r->leverArm);
+        Write_Oli_Text(f, " (z╬\\V╬r = %.1f cm, z╬\\A+H╬r = %.1f cm)\n"_cp, r->lengths.ratioLeverArm,
+                       r->lengths.leverArm);
 
     Write_Oli_Text(f, "%s╬HBelastung"_cp, reportLinePrefix);
     Write_Oli_Text(f, "\n");
@@ -119,22 +120,23 @@ void Print_Compression_Depth(const Print &p, bool ec2) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
     Write_Oli_Text(f, "%sNachweis der Druckstrebe: x", reportLinePrefix);
-    const char *xSign = Get_Comparison_Sign(static_cast<float>(r->compressionDepthFull),
-                                            static_cast<float>(r->compressionDepthLimit));
-    const char *verdict =
-        Verdict(Column_Compression_Depth_Exceeded(r->compressionDepthFull, r->effectiveDepth));
+    const char *xSign = Get_Comparison_Sign(static_cast<float>(r->lengths.compressionDepthFull),
+                                            static_cast<float>(r->lengths.compressionDepthLimit));
+    const char *verdict = Verdict(
+        Column_Compression_Depth_Exceeded(r->lengths.compressionDepthFull, r->lengths.effectiveDepth));
     if (!ec2) {
-        Write_Oli_Text(f, " = %.2lf cm %s zul x = %.1lf cm  %s╬r\n"_cp, r->compressionDepthFull, xSign,
-                       r->compressionDepthLimit, verdict);
+        Write_Oli_Text(f, " = %.2lf cm %s zul x = %.1lf cm  %s╬r\n"_cp, r->lengths.compressionDepthFull,
+                       xSign, r->lengths.compressionDepthLimit, verdict);
     } else {
         if (p.mode >= 2)
             Write_Oli_Text(f, p.fck >= 50.001 ? " = x╬\\c╬r/(1-f╬\\ck╬r/250)"_cp : " = x╬\\c╬r/0.8"_cp);
-        Write_Oli_Text(f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp, r->compressionDepthFull,
-                       xSign, multiplicationDot, r->compressionDepthLimit, verdict);
+        Write_Oli_Text(f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp,
+                       r->lengths.compressionDepthFull, xSign, multiplicationDot,
+                       r->lengths.compressionDepthLimit, verdict);
     }
     if (p.mode >= 2)
         Write_Oli_Text(f, "%s  mit x╬\\c╬r = %.2lf cm, úa╬\\c╬r = %.1lf cm\n"_cp, reportLinePrefix,
-                       r->compressionBlockDepth, r->horizontalLeverShift);
+                       r->lengths.compressionBlockDepth, r->lengths.horizontalLeverShift);
 }
 
 } // namespace
@@ -353,9 +355,10 @@ void Print_Stirrups_J3(const Print &p) {
 
 void Print_Strut_Width_Leonhardt(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
-    Write_Oli_Text(p.file, "%sDruckstrebe: min b = %.1f cm %c b  %s\n", reportLinePrefix, r->minStrutWidth,
-                   r->corbelWidth < r->minStrutWidth ? '>' : KVO_GLYPH_AT_MOST[0],
-                   Verdict(Column_Strut_Width_Exceeded(r->minStrutWidth, r->corbelWidth)));
+    Write_Oli_Text(p.file, "%sDruckstrebe: min b = %.1f cm %c b  %s\n", reportLinePrefix,
+                   r->lengths.minStrutWidth,
+                   r->corbelWidth < r->lengths.minStrutWidth ? '>' : KVO_GLYPH_AT_MOST[0],
+                   Verdict(Column_Strut_Width_Exceeded(r->lengths.minStrutWidth, r->corbelWidth)));
 }
 
 void Print_Strut_Grasser(const Print &p) {

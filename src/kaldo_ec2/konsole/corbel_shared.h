@@ -89,6 +89,26 @@ inline bool Column_Compression_Depth_Exceeded(double depth, double effectiveDept
 // The material values both engines design with, from the first concrete and
 // the first steel of their set: f_cd in kN/m2 (fcd) and N/mm2 (fcdN), the
 // others in N/mm2; oldGrade starts as the class index.
+// The lengths of the strut-and-tie model, one record for both engines: an
+// engine works them out in m, its record holds them in cm; 0 where the
+// method (or the engine) has none.
+struct StrutTieLengths {
+    double leverArm = 0.0;              // z of the tie (z_k of a support corbel)
+    double effectiveDepth = 0.0;        // d = h_k - d_1 (d_k)
+    double minStrutWidth = 0.0;         // min b (F. Leonhardt)
+    double compressionDepthFull = 0.0;  // x = x_c/lambda
+    double compressionDepthLimit = 0.0; // 0.4 d (0.4 d')
+    double compressionBlockDepth = 0.0; // x_c
+    double horizontalLeverShift = 0.0;  // delta a_H = (H/F)(delta h + d_1), delta a_c
+    double ratioLeverArm = 0.0;         // the lever arm of the slenderness ratio (column corbel)
+    double minCorbelHeight = 0.0;       // min h_k (support corbel)
+    double minCorbelDepth = 0.0;        // min d_k (support corbel)
+    double shearLeverArm = 0.0;         // z_Q, or the beam's lever arm z (support corbel)
+};
+
+// The engine's lengths in m as the record holds them.
+StrutTieLengths Lengths_In_Cm(const StrutTieLengths &metres);
+
 struct CorbelMaterialValues {
     double fck, fcd, fcdN, fyd, fctm, gammaC;
     int classIndex;

@@ -97,48 +97,20 @@ struct Engine : CorbelMaterialValues {
     double ZV = 0.0;                                 // the suspension force of the tie's method
     double aw = 0.0, theta430 = 0.0, sigmaLim = 0.0; // Heft 430: m, rad, kN/m2
     double thetaEcDeg = 0.0, tanThetaEc = 1.0;       // EC 2-1-1 6.5
-    // The lengths of the results (m), written to the record in cm by
-    // Store_Lengths_In_Cm; 0 where the method has none. The anchorage height
+    // m, to the record in cm at the end of the design; the anchorage height
     // z_3 is worked out in the record's cm from its heights.
-    struct Lengths {
-        double minStrutWidth = 0.0;         // min b (F. Leonhardt)
-        double minCorbelHeight = 0.0;       // min h_k
-        double minCorbelDepth = 0.0;        // min d_k
-        double shearLeverArm = 0.0;         // z_Q, or the beam's z
-        double compressionDepthFull = 0.0;  // x = x_c/lambda
-        double compressionDepthLimit = 0.0; // 0.4 d'
-        double compressionBlockDepth = 0.0; // x_c
-        double horizontalLeverShift = 0.0;  // delta a_c
-        double leverArm = 0.0;              // z_k
-        double effectiveDepth = 0.0;        // d_k
-    } out;
+    StrutTieLengths out;
 };
 
 namespace {
-
-// The one step from the engine's lengths to the record's units.
-void Store_Lengths_In_Cm(const Engine &g) {
-    SupportCorbelEngineInput *r = g.r;
-    r->minStrutWidth = Metres_To_Cm(g.out.minStrutWidth);
-    r->minCorbelHeight = Metres_To_Cm(g.out.minCorbelHeight);
-    r->minCorbelDepth = Metres_To_Cm(g.out.minCorbelDepth);
-    r->shearLeverArm = Metres_To_Cm(g.out.shearLeverArm);
-    r->compressionDepthFull = Metres_To_Cm(g.out.compressionDepthFull);
-    r->compressionDepthLimit = Metres_To_Cm(g.out.compressionDepthLimit);
-    r->compressionBlockDepth = Metres_To_Cm(g.out.compressionBlockDepth);
-    r->horizontalLeverShift = Metres_To_Cm(g.out.horizontalLeverShift);
-    r->leverArm = Metres_To_Cm(g.out.leverArm);
-    r->effectiveDepth = Metres_To_Cm(g.out.effectiveDepth);
-}
 
 void Clear_Results(SupportCorbelEngineInput *r) {
     r->requiredTieArea = r->requiredSuspensionArea = r->requiredAnchorageArea = 0.0;
     r->requiredFieldAnchorageArea = r->requiredInclinedArea = 0.0;
     r->tieForce = r->suspensionForce = r->strutAction = r->strutLimit = r->anchorageForce = 0.0;
     r->fieldAnchorageForce = r->verticalPart = r->inclinedPart = r->inclinedForce = 0.0;
-    r->minCorbelHeight = r->minStrutWidth = r->minCorbelDepth = 0.0;
-    r->leverArm = r->effectiveDepth = r->strutAngleDeg = r->strutStress = 0.0;
-    r->shearLeverArm = r->pressureLimit = 0.0;
+    r->strutAngleDeg = r->strutStress = r->pressureLimit = 0.0;
+    r->lengths = {};
     r->anchorageHeight = 0.0;
 }
 
@@ -872,6 +844,6 @@ int Design_Support_Corbel(int mode, SupportCorbelEngineInput *record, std::FILE 
     g.set = set;
     Set_Up(g, mode);
     const bool failed = Run_Design(g) != 0;
-    Store_Lengths_In_Cm(g);
+    record->lengths = Lengths_In_Cm(g.out);
     return failed ? Fail(record) : 0;
 }

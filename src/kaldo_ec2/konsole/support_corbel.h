@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+#include "kaldo_ec2/konsole/corbel_shared.h"
+
 struct MaterialSet;
 
 // loadTransfer
@@ -65,24 +67,15 @@ struct SupportCorbelEngineInput {
     double verticalPart;  // A_V
     double inclinedPart;  // A_S = A - A_V
     double inclinedForce; // Z_S = A_S / sin alpha
-    double minCorbelHeight;
-    double minStrutWidth;
-    double minCorbelDepth;
-    double leverArm;       // z_k
-    double effectiveDepth; // d_k = h_k - d_1k
     double strutAngleDeg;
     double strutStress;     // sigma_d (Heft 430)
-    double shearLeverArm;   // z_Q, or the beam's lever arm z
     double pressureLimit;   // strut limit (Heft 430), then the bearing-pressure limit
     double bearingPressure; // sigma_p
     double requiredStirrupArea;
     double stirrupForce; // what the stirrup rule used; the vertical area when the label starts with a blank
     double slendernessRatio;
-    double anchorageHeight;       // z_3
-    double compressionDepthFull;  // x = x_c / lambda
-    double compressionDepthLimit; // 0.4 d'
-    double compressionBlockDepth; // x_c
-    double horizontalLeverShift;  // delta a_c = (H/A)(delta h + d_1k)
+    double anchorageHeight; // z_3
+    StrutTieLengths lengths;
     // Names the stirrup kind; its first character ('h', 'v' or a blank) says
     // where the area goes.
     const char *stirrupLabel;

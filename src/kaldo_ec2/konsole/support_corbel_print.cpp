@@ -97,20 +97,22 @@ void Print_Nothing(const Print &) {}
 // The lever arms of the nib: z_k beside z_Q where they differ.
 void Print_Shear_Lever_Arm(const Print &c) {
     const SupportCorbelEngineInput &r = c.r;
-    if (std::fabs(r.leverArm - r.shearLeverArm) <= 0.001)
+    if (std::fabs(r.lengths.leverArm - r.lengths.shearLeverArm) <= 0.001)
         Print_Nib_Lever_Arm(c);
     else
-        Write_Oli_Text(c.file, "z╬\\k╬r = %.1f cm, z╬\\Q╬r = %.1f cm)\n"_cp, r.leverArm, r.shearLeverArm);
+        Write_Oli_Text(c.file, "z╬\\k╬r = %.1f cm, z╬\\Q╬r = %.1f cm)\n"_cp, r.lengths.leverArm,
+                       r.lengths.shearLeverArm);
 }
 
 // Heft 430 and K.-H. Reineck: the beam's lever arm z leads to the nib's z_k.
 void Print_Beam_Lever_Arm(const Print &c) {
-    Write_Oli_Text(c.file, "z = %.1f cm  %s  z╬\\k╬r = %.1f cm)\n"_cp, c.r.shearLeverArm, kPrintArrow,
-                   c.r.leverArm);
+    Write_Oli_Text(c.file, "z = %.1f cm  %s  z╬\\k╬r = %.1f cm)\n"_cp, c.r.lengths.shearLeverArm, kPrintArrow,
+                   c.r.lengths.leverArm);
 }
 
 void Print_Nib_Lever_Arm(const Print &c) {
-    Write_Oli_Text(c.file, "z╬\\k╬r = %.1f cm, d╬\\k╬r = %.1f cm)\n"_cp, c.r.leverArm, c.r.effectiveDepth);
+    Write_Oli_Text(c.file, "z╬\\k╬r = %.1f cm, d╬\\k╬r = %.1f cm)\n"_cp, c.r.lengths.leverArm,
+                   c.r.lengths.effectiveDepth);
 }
 
 void Print_Strut_Heft399(const Print &c) {
@@ -133,23 +135,26 @@ void Print_Checks_Leonhardt(const Print &c) {
     std::FILE *f = c.file;
     const SupportCorbelEngineInput &r = c.r;
     const char *minHkLine = " min h╬\\k╬r = %.1f cm %s h╬\\k╬r  %s\n"_cp;
-    const bool hkOk = !Support_Min_Height_Exceeded(r.minCorbelHeight, r.effectiveDepth, c.variant2);
+    const bool hkOk =
+        !Support_Min_Height_Exceeded(r.lengths.minCorbelHeight, r.lengths.effectiveDepth, c.variant2);
     Write_Oli_Text(f, "%sAbmessungen der Trägernase:"_cp, c.P);
     if (c.variant2) {
         Write_Oli_Text(f, "\n%s%.0f%%ige lotrechte Aufhängung:"_cp, c.P, c.share * 100.0);
-        Write_Oli_Text(f, minHkLine, r.minCorbelHeight, Sign(r.minCorbelHeight, r.effectiveDepth),
-                       Verdict(hkOk));
+        Write_Oli_Text(f, minHkLine, r.lengths.minCorbelHeight,
+                       Sign(r.lengths.minCorbelHeight, r.lengths.effectiveDepth), Verdict(hkOk));
         Write_Oli_Text(f, "%s%.0f%%ige Schrägaufhängung:"_cp, c.P, (1.0 - c.share) * 100.0);
-        Write_Oli_Text(f, " min d╬\\k╬r = %.1f cm %s d╬\\k╬r  %s\n"_cp, r.minCorbelDepth,
-                       Sign(r.minCorbelDepth, r.effectiveDepth),
-                       Verdict(!Support_Min_Depth_Exceeded(r.minCorbelDepth, r.effectiveDepth)));
+        Write_Oli_Text(
+            f, " min d╬\\k╬r = %.1f cm %s d╬\\k╬r  %s\n"_cp, r.lengths.minCorbelDepth,
+            Sign(r.lengths.minCorbelDepth, r.lengths.effectiveDepth),
+            Verdict(!Support_Min_Depth_Exceeded(r.lengths.minCorbelDepth, r.lengths.effectiveDepth)));
     } else {
-        Write_Oli_Text(f, minHkLine, r.minCorbelHeight, Sign(r.minCorbelHeight, r.effectiveDepth),
-                       Verdict(hkOk));
+        Write_Oli_Text(f, minHkLine, r.lengths.minCorbelHeight,
+                       Sign(r.lengths.minCorbelHeight, r.lengths.effectiveDepth), Verdict(hkOk));
     }
     Write_Oli_Text(f, "%sNachweis der Druckstrebe:", c.P);
-    Write_Oli_Text(f, " min b = %.1f cm %s b  %s\n", r.minStrutWidth, Sign(r.minStrutWidth, r.corbelWidth),
-                   Verdict(!Corbel_Limit_Exceeded(r.minStrutWidth, r.corbelWidth)));
+    Write_Oli_Text(f, " min b = %.1f cm %s b  %s\n", r.lengths.minStrutWidth,
+                   Sign(r.lengths.minStrutWidth, r.corbelWidth),
+                   Verdict(!Corbel_Limit_Exceeded(r.lengths.minStrutWidth, r.corbelWidth)));
 }
 
 void Print_Checks_Ec2(const Print &c) {
@@ -166,13 +171,14 @@ void Print_Checks_Ec2(const Print &c) {
         else
             Write_Oli_Text(f, " = x╬\\c╬r/0.8"_cp);
     }
-    Write_Oli_Text(
-        f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp, r.compressionDepthFull,
-        Sign(r.compressionDepthFull, r.compressionDepthLimit), c.dot, r.compressionDepthLimit,
-        Verdict(!Support_Compression_Depth_Exceeded(r.compressionDepthFull, r.compressionDepthLimit)));
+    Write_Oli_Text(f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp, r.lengths.compressionDepthFull,
+                   Sign(r.lengths.compressionDepthFull, r.lengths.compressionDepthLimit), c.dot,
+                   r.lengths.compressionDepthLimit,
+                   Verdict(!Support_Compression_Depth_Exceeded(r.lengths.compressionDepthFull,
+                                                               r.lengths.compressionDepthLimit)));
     if (c.detailed)
         Write_Oli_Text(f, "%s  mit x╬\\c╬r = %.2lf cm, úa╬\\c╬r = %.1lf cm\n"_cp, c.P,
-                       r.compressionBlockDepth, r.horizontalLeverShift);
+                       r.lengths.compressionBlockDepth, r.lengths.horizontalLeverShift);
 }
 
 // Heft 399, Heft 430, Heft 600, K.-H. Reineck: the tie anchored up the beam.
@@ -182,8 +188,8 @@ void Print_Tie_Anchorage(const Print &c) {
     Write_Oli_Text(f, "%sVerankerung von A╬\\s,h╬r: Z╬\\V,1╬r = %.2f kN  ê  erf A╬\\s,v1╬r = %.2f cm²"_cp,
                    c.P, r.anchorageForce, r.requiredAnchorageArea);
     Write_Oli_Text(f, " bei z╬\\3╬r = %.1f cm"_cp, r.anchorageHeight);
-    if (c.detailed && r.horizontalLeverShift > 0.01)
-        Write_Oli_Text(f, " mit úa╬\\c╬r = %.1lf cm"_cp, r.horizontalLeverShift);
+    if (c.detailed && r.lengths.horizontalLeverShift > 0.01)
+        Write_Oli_Text(f, " mit úa╬\\c╬r = %.1lf cm"_cp, r.lengths.horizontalLeverShift);
     Write_Oli_Text(f, "\n");
 }
 
