@@ -222,19 +222,35 @@ bool Cap_Reduced_Lever_Arm(Engine &g, double *z0, bool *capped) {
     return true;
 }
 
-// Every tie but the section design's: A_s,h from Z_A + Z_H.
-int Close_Tie(Engine &g) {
+// Where a tie method takes H.
+enum class TieH {
+    Above,         // (delta h + d_1) above the tie; the strut node takes no shift
+    AboveNoted,    // the same, and a tie below 0.4 A is noted (the older methods)
+    InTie,         // in the tie itself, the node shifted by delta a_H
+    SectionDesign, // Z_H and A_s,h stand from the section design
+};
+
+// The tail of every tie method: the slenderness ratio the print shows with
+// its lever arm, Z_H by where H acts and A_s,h from Z_A + Z_H.
+int Close_Tie(Engine &g, double slenderness, double slendernessLever, TieH h) {
+    g.r->slendernessRatio = slenderness;
+    g.out.ratioLeverArm = slendernessLever;
+    switch (h) {
+    case TieH::Above:
+    case TieH::AboveNoted:
+        g.ZH = g.H + g.H * (g.dh + g.d1) / g.z;
+        if (h == TieH::AboveNoted && g.ZA + g.ZH < 0.4 * g.F - 0.001)
+            Write_Corbel_Note(g.file, " Hinweis: Z < 0.4 A !");
+        g.x0 = g.shift = 0.0;
+        break;
+    case TieH::InTie:
+        g.ZH = g.H;
+        break;
+    case TieH::SectionDesign:
+        return 0;
+    }
     g.Ash = Get_Corbel_Steel_Area(g.ks, g.ZA + g.ZH, g.fyd);
     return 0;
-}
-
-// The ties whose H acts (delta h + d_1) above the tie; the strut node takes
-// no shift. The older methods note a tie below 0.4 A.
-int Close_Tie_With_H_Above(Engine &g, bool noteMinimum) {
-    g.ZH = g.H + g.H * (g.dh + g.d1) / g.z;
-    if (noteMinimum && g.ZA + g.ZH < 0.4 * g.F - 0.001) Write_Corbel_Note(g.file, " Hinweis: Z < 0.4 A !");
-    g.x0 = g.shift = 0.0;
-    return Close_Tie(g);
 }
 
 } // namespace
@@ -252,9 +268,7 @@ int Tie_Leonhardt(Engine &g) {
         Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
-    r->slendernessRatio = g.a / g.d;
-    g.out.ratioLeverArm = g.z;
-    return Close_Tie_With_H_Above(g, true);
+    return Close_Tie(g, g.a / g.d, g.z, TieH::AboveNoted);
 }
 
 int Tie_Grasser(Engine &g) {
@@ -271,9 +285,7 @@ int Tie_Grasser(Engine &g) {
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
-    r->slendernessRatio = ad;
-    g.out.ratioLeverArm = g.z;
-    return Close_Tie_With_H_Above(g, true);
+    return Close_Tie(g, ad, g.z, TieH::AboveNoted);
 }
 
 int Tie_Heft399(Engine &g) {
@@ -287,8 +299,6 @@ int Tie_Heft399(Engine &g) {
     r->strutLimit = tau03;
     if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
-    r->slendernessRatio = ad;
-    g.out.ratioLeverArm = zV;
     double z0 = Reduced_Lever_Arm(g.tau0 / tau03, g.d);
     bool capped = false;
     if (!Cap_Reduced_Lever_Arm(g, &z0, &capped)) return 1;
@@ -296,7 +306,7 @@ int Tie_Heft399(Engine &g) {
     // F a/(2.5 a) = 0.4 F, also for a load at the face
     g.ZA = capped ? 0.4 * g.F : g.F * g.a / z0;
     g.ratio = g.a / z0;
-    return Close_Tie_With_H_Above(g, true);
+    return Close_Tie(g, ad, zV, TieH::AboveNoted);
 }
 
 int Tie_Heft600(Engine &g) {
@@ -309,15 +319,13 @@ int Tie_Heft600(Engine &g) {
     r->strutLimit = g.vRdMax;
     if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
-    r->slendernessRatio = g.a / g.hk;
-    g.out.ratioLeverArm = 0.9 * g.d;
     double z0 = Reduced_Lever_Arm(vEd / g.vRdMax, g.d);
     bool capped = false;
     if (!Cap_Reduced_Lever_Arm(g, &z0, &capped)) return 1;
     g.z = z0;
     g.ZA = capped ? 0.4 * vEd : vEd * g.a / z0;
     g.ratio = g.a / z0;
-    return Close_Tie_With_H_Above(g, false);
+    return Close_Tie(g, g.a / g.hk, 0.9 * g.d, TieH::Above);
 }
 
 namespace {
@@ -351,7 +359,6 @@ SectionTie Read_Section_Tie(const BendingDesignResult &result) {
 } // namespace
 
 int Tie_Heft430(Engine &g) {
-    ColumnCorbelEngineInput *r = g.r;
     const char *const notApplicable = " Bemessung nicht möglich, Verfahren nicht anwendbar !"_cp;
     g.x0 = g.kc * g.F / (g.fcd * g.b);
     const double MF = (g.a + g.x0 / 2.0) * g.F;
@@ -397,10 +404,8 @@ int Tie_Heft430(Engine &g) {
     else if (ratio > 2.001)
         Write_Corbel_Note(g.file, Format_Corbel_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0,
                                                       ratio, " > 2.0, Kragarm !"));
-    r->slendernessRatio = ratio;
-    g.out.ratioLeverArm = g.z;
     g.ratio = g.a / g.z;
-    return 0;
+    return Close_Tie(g, ratio, g.z, TieH::SectionDesign);
 }
 
 namespace {
@@ -434,7 +439,6 @@ bool Stress_Block_Lever_Arm(Engine &g, double lambda, const char *ratioFormat, c
 } // namespace
 
 int Tie_Reineck(Engine &g) {
-    ColumnCorbelEngineInput *r = g.r;
     // The node factor falls by 0.002 f_ck above C50/60 like the block's eta.
     const double k = g.fck > 50.001 ? 1.05 - 0.002 * g.fck : 0.95;
     const double lambda = Corbel_Block_Lambda(g.fck);
@@ -448,15 +452,11 @@ int Tie_Reineck(Engine &g) {
     if (g.ratio > 2.001)
         Write_Corbel_Note(g.file, Format_Corbel_Ratio(" a'/z = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
                                                       g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
-    r->slendernessRatio = g.ratio;
-    g.out.ratioLeverArm = g.z;
     g.ZA = g.F * g.lever / g.z;
-    g.ZH = g.H;
-    return Close_Tie(g);
+    return Close_Tie(g, g.ratio, g.z, TieH::InTie);
 }
 
 int Tie_Ec2(Engine &g) {
-    ColumnCorbelEngineInput *r = g.r;
     const double lambda = Corbel_Block_Lambda(g.fck);
     const double nu = Ec2_Corbel_Strut_Factor(g.a, g.hk);
     g.x0 = g.F / (g.fcd * g.b * nu);
@@ -481,11 +481,8 @@ int Tie_Ec2(Engine &g) {
             Write_Corbel_Note(g.file, Format_Corbel_Ratio(" av/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
                                                           g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
     }
-    r->slendernessRatio = g.ratio;
-    g.out.ratioLeverArm = g.z;
     g.ZA = g.F * g.lever / g.z;
-    g.ZH = g.H;
-    return Close_Tie(g);
+    return Close_Tie(g, g.ratio, g.z, TieH::InTie);
 }
 
 namespace {
