@@ -10,6 +10,7 @@
 #include "kaldo_ec2/konsole/column_corbel_steps.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/design_methods_127.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "kaldo_ec2/konsole/support_corbel.h"
 #include "material/detailing.h"
 #include "material/stbmat.h"
@@ -102,7 +103,8 @@ void Clear_Results(ColumnCorbelEngineInput *r) {
 
 int Fail(ColumnCorbelEngineInput *r) {
     corbelNoteCount = 0;
-    r->requiredTieArea = r->requiredSuspensionArea = r->requiredInclinedArea = r->requiredStirrupArea = -1.0;
+    r->requiredTieArea = r->requiredSuspensionArea = r->requiredInclinedArea = r->requiredStirrupArea =
+        kFailedMark;
     return 1;
 }
 

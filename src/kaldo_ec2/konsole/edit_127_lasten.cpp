@@ -103,7 +103,8 @@ std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list
         row.forceH = f * loads[i].horizontalForce;
         row.forceA = f * loads[i].verticalForce;
         if (results) {
-            row.resultTotal = Is_Failed_Force_Row(model, i) ? -1.0 : model->results[i].reqTotal;
+            row.resultTotal = Marked_Value(Is_Failed_Force_Row(model, i) ? Outcome::Failed : Outcome::Holds,
+                                           model->results[i].reqTotal);
             row.governing = marked == i + 1 ? 1 : 0;
         }
         rows.push_back(row);

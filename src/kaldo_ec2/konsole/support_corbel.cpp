@@ -9,6 +9,7 @@
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/design_methods_127.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "kaldo_ec2/konsole/support_corbel_steps.h"
 #include "material/stbmat.h"
 #include "printlist/errorlist.h"
@@ -116,12 +117,12 @@ void Clear_Results(SupportCorbelEngineInput *r) {
 
 int Fail(SupportCorbelEngineInput *r) {
     corbelNoteCount = 0;
-    r->strutAction = -1.0;
-    r->requiredFieldAnchorageArea = -1.0;
-    r->requiredAnchorageArea = -1.0;
-    r->requiredInclinedArea = -1.0;
-    r->requiredSuspensionArea = -1.0;
-    r->requiredTieArea = -1.0;
+    r->strutAction = kFailedMark;
+    r->requiredFieldAnchorageArea = kFailedMark;
+    r->requiredAnchorageArea = kFailedMark;
+    r->requiredInclinedArea = kFailedMark;
+    r->requiredSuspensionArea = kFailedMark;
+    r->requiredTieArea = kFailedMark;
     return 1;
 }
 
@@ -486,13 +487,18 @@ void Tie_Of_Whole_Load(Engine &g) {
     g.ZV = g.A;
 }
 
-void Tie_Variant1(Engine &g) {
+// The tail of both variants: the tie and the vertical suspension.
+void Store_Tie_And_Suspension(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
-    g.row->support->variant1.run(g);
     r->tieForce = g.Z;
-    r->suspensionForce = g.ZV;
     r->requiredTieArea = g.Ash;
+    r->suspensionForce = g.ZV;
     r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.gammaZ, g.ZV, g.fyd);
+}
+
+void Tie_Variant1(Engine &g) {
+    g.row->support->variant1.run(g);
+    Store_Tie_And_Suspension(g);
 }
 
 void Tie_Variant2(Engine &g) {
@@ -506,10 +512,7 @@ void Tie_Variant2(Engine &g) {
     r->inclinedPart = AS;
     r->inclinedForce = AS / sinAlpha;
     r->requiredInclinedArea = Get_Corbel_Steel_Area(g.gammaZ, AS / sinAlpha, g.fyd);
-    r->tieForce = g.Z;
-    r->requiredTieArea = g.Ash;
-    r->suspensionForce = g.ZV;
-    r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.gammaZ, g.ZV, g.fyd);
+    Store_Tie_And_Suspension(g);
 }
 
 } // namespace
