@@ -125,8 +125,8 @@ TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
         SCOPED_TRACE(std::string(c.annex) + (c.dry ? " dry" : ""));
         Use_Annex(c.annex, kC40);
         Fill_Direct(kColumnHeft600, 400, 15);
-        r.dryBearingJoint = c.dry;
-        r.horizontalForce = c.dry ? 80.0 : 0.0; // the raised 0.2 A: no hint
+        r.input.dryBearingJoint = c.dry;
+        r.input.horizontalForce = c.dry ? 80.0 : 0.0; // the raised 0.2 A: no hint
         int result = -1;
         const std::string rows = Design_With_Rows(&result);
         ASSERT_EQ(result, 0);
@@ -153,7 +153,7 @@ TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
     // Without the raise the engine only hints at the dry joint (one more note).
     Use_Annex("EC-Standardparameter", kC40);
     Fill_Direct(kColumnHeft600, 400, 15);
-    r.dryBearingJoint = 1;
+    r.input.dryBearingJoint = 1;
     int result = -1;
     const std::string rows = Design_With_Rows(&result);
     EXPECT_TRUE(Contains(rows, " Hinweis (trockene Lagerfuge): H < 0.2 A !"));
@@ -332,7 +332,7 @@ TEST_F(ColumnCorbelTest, LeonhardtStrutWidthCheck) {
     // A width of 8 cm is too narrow: the check row, no note, the design goes
     // on; min b does not depend on b.
     Fill_Direct(kColumnLeonhardt, 300, 20);
-    r.corbelWidth = 8;
+    r.input.corbelWidth = 8;
     rows = Design_With_Rows(&result);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(Contains(rows, " Nachweis der Betondruckstrebe: min b > b !"));
@@ -423,7 +423,7 @@ TEST_F(ColumnCorbelTest, Heft430LeverArmBeyondTheLimit) {
 
     // Only a horizontal force: no stirrup or strut terms from A, no NaN.
     Fill_Direct(kColumnHeft430, 0, 20);
-    r.horizontalForce = 50;
+    r.input.horizontalForce = 50;
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
     EXPECT_EQ(r.requiredStirrupArea, 0.0);
     EXPECT_EQ(r.strutStress, 0.0);
@@ -440,9 +440,9 @@ TEST_F(ColumnCorbelTest, IndirectLoadHangsUpItsShare) {
     // vertical component: Z_S = 120/sin 45 = 169.706, A_s,s = 3.90323.
     Fill_Direct(kColumnEc2Clause65, 300, 20);
     r.loadTransfer = kColumnIndirectLoad;
-    r.loadShare = 0.6;
-    r.horizontalForce = 50;
-    r.dryBearingJoint = 1;
+    r.input.loadShare = 0.6;
+    r.input.horizontalForce = 50;
+    r.input.dryBearingJoint = 1;
     r.tieBarDiameter = 1.6;
     int result = -1;
     const std::string rows = Design_With_Rows(&result);
@@ -463,7 +463,7 @@ TEST_F(ColumnCorbelTest, IndirectLoadHangsUpItsShare) {
     // A share of 0 hangs nothing up: the tie vanishes, everything goes inclined.
     Fill_Direct(kColumnEc2Clause65, 300, 20);
     r.loadTransfer = kColumnIndirectLoad;
-    r.loadShare = 0.0;
+    r.input.loadShare = 0.0;
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
     EXPECT_EQ(r.requiredTieArea, 0.0);
     EXPECT_EQ(r.requiredSuspensionArea, 0.0);
@@ -489,8 +489,8 @@ TEST_F(ColumnCorbelTest, InclinedBarsCarryTheLowerShareAtThePositionsAngle) {
         SCOPED_TRACE(testing::Message() << c.method << " beta = " << c.beta);
         Fill_Direct(c.method, 300, 20);
         r.loadTransfer = kColumnIndirectLoad;
-        r.loadShare = 0.6;
-        r.inclinedBarAngle = c.beta;
+        r.input.loadShare = 0.6;
+        r.input.inclinedBarAngle = c.beta;
         ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
         EXPECT_NEAR(r.inclinedForce, c.force, 1e-4);
         EXPECT_NEAR(r.requiredInclinedArea, c.area, 1e-6);
@@ -525,7 +525,7 @@ TEST_F(ColumnCorbelTest, Heft399StirrupsOfAnIndirectLoadCompareTau0Itself) {
         SCOPED_TRACE(testing::Message() << "A = " << c.A << ", a = " << c.a);
         Fill_Direct(kColumnHeft399, c.A, c.a);
         r.loadTransfer = kColumnIndirectLoad;
-        r.loadShare = 0.6;
+        r.input.loadShare = 0.6;
         ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
         EXPECT_NEAR(r.strutAction, c.tau0, 1e-9);
         ASSERT_NE(r.stirrupLabel, nullptr);
@@ -535,7 +535,7 @@ TEST_F(ColumnCorbelTest, Heft399StirrupsOfAnIndirectLoadCompareTau0Itself) {
     // The horizontal case's tie, the base of its stirrups.
     Fill_Direct(kColumnHeft399, 240, 20);
     r.loadTransfer = kColumnIndirectLoad;
-    r.loadShare = 0.6;
+    r.input.loadShare = 0.6;
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
     EXPECT_NEAR(r.requiredTieArea, 1.6984615, 1e-6);
 }
@@ -550,11 +550,11 @@ TEST_F(ColumnCorbelTest, BeamCorbelIsDesignedPerMetreByTheEcClause) {
     // sigma_p = 0.3/(0.1*1) = 3.0 > 0.1 f_cd = 2.67: the two rows, one note.
     Fill_Direct(kColumnHeft600, 300, 15);
     r.loadTransfer = kColumnBeamCorbel;
-    r.corbelHeight = 40;
-    r.tieAxisDistance = 4;
-    r.edgeDistance = 5;
-    r.bearingLength = 10;
-    r.bearingWidth = 0;
+    r.input.corbelHeight = 40;
+    r.input.tieAxisDistance = 4;
+    r.input.edgeDistance = 5;
+    r.input.bearingLength = 10;
+    r.input.bearingWidth = 0;
     int result = -1;
     const std::string rows = Design_With_Rows(&result);
     ASSERT_EQ(result, 0);
@@ -596,8 +596,8 @@ TEST_F(ColumnCorbelTest, FailuresLeaveMinusOneAreasAndNoNotes) {
         SCOPED_TRACE(c.name);
         Fill_Direct(c.method, c.A, c.a);
         r.corbelLength = c.lk;
-        r.corbelWidth = c.b;
-        r.corbelHeight = c.hk;
+        r.input.corbelWidth = c.b;
+        r.input.corbelHeight = c.hk;
         corbelNoteCount = 5;
         int result = -1;
         const std::string rows = Design_With_Rows(&result);
@@ -651,7 +651,7 @@ TEST_F(ColumnCorbelTest, MinimumTieAndAnchorageLength) {
 
 TEST_F(ColumnCorbelTest, InputErrorsOfTheForces) {
     Fill_Direct(kColumnHeft600, -5, 20);
-    r.horizontalForce = -1;
+    r.input.horizontalForce = -1;
     int result = -1;
     std::string rows = Design_With_Rows(&result);
     EXPECT_EQ(result, 1);
@@ -660,20 +660,20 @@ TEST_F(ColumnCorbelTest, InputErrorsOfTheForces) {
     // An indirect load ignores H but refuses a share above 1.
     Fill_Direct(kColumnHeft600, 300, 20);
     r.loadTransfer = kColumnIndirectLoad;
-    r.horizontalForce = -1;
-    r.loadShare = 1.2;
+    r.input.horizontalForce = -1;
+    r.input.loadShare = 1.2;
     rows = Design_With_Rows(&result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(rows, "  Verteilungszahl > 1 !\n");
     // Inclined bars without an angle cannot hang anything up.
-    r.loadShare = 0.6;
-    r.inclinedBarAngle = 0.0;
+    r.input.loadShare = 0.6;
+    r.input.inclinedBarAngle = 0.0;
     rows = Design_With_Rows(&result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(rows, "  Neigungswinkel ¾ 0 !\n"_cp);
     // The tie axis at the bottom face leaves no depth.
     Fill_Direct(kColumnHeft600, 300, 20);
-    r.tieAxisDistance = 50;
+    r.input.tieAxisDistance = 50;
     rows = Design_With_Rows(&result);
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(Contains(rows, " Konsolhöhe zu klein !"_cp));

@@ -100,11 +100,11 @@ TEST_F(Combination, EngineChoiceAndRecordFromThePosition) {
     // Load corbel at a column: the column engine, EC 2-1-1 6.5 is its type 6.
     EXPECT_EQ(columnCorbelInput.methodType, 6);
     EXPECT_EQ(columnCorbelInput.loadTransfer, kColumnDirectLoad);
-    EXPECT_DOUBLE_EQ(columnCorbelInput.verticalForce, 300.0);
-    EXPECT_DOUBLE_EQ(columnCorbelInput.horizontalForce, 30.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.input.verticalForce, 300.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.input.horizontalForce, 30.0);
     EXPECT_DOUBLE_EQ(columnCorbelInput.corbelLength, 30.0);
-    EXPECT_DOUBLE_EQ(columnCorbelInput.horizontalForceHeight, 3.0);
-    EXPECT_DOUBLE_EQ(columnCorbelInput.bearingLength, 15.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.input.horizontalForceHeight, 3.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.input.bearingLength, 15.0);
     EXPECT_STREQ(columnCorbelInput.methodName, "EC 2-1-1, 6.5");
     const LoadCaseResult &r = model.results[0];
     EXPECT_DOUBLE_EQ(r.designA, 300000.0);
@@ -287,7 +287,7 @@ TEST_F(Combination, DryBearingJointRaisesHToAFifthOfA) {
     Load(300000.0, 0.0);
     ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
     EXPECT_DOUBLE_EQ(model.results[0].designH, 0.0);
-    EXPECT_EQ(columnCorbelInput.dryBearingJoint, 0);
+    EXPECT_EQ(columnCorbelInput.input.dryBearingJoint, 0);
 }
 
 TEST_F(Combination, IndirectLoadOnAColumnCorbelHasNoPlate) {
@@ -296,9 +296,9 @@ TEST_F(Combination, IndirectLoadOnAColumnCorbelHasNoPlate) {
     Load(300000.0, 0.0);
     Design_Load_Combination(&model, 0, nullptr, 1);
     EXPECT_EQ(columnCorbelInput.loadTransfer, kColumnIndirectLoad);
-    EXPECT_DOUBLE_EQ(columnCorbelInput.bearingLength, 0.0);
-    EXPECT_DOUBLE_EQ(columnCorbelInput.bearingWidth, 0.0);
-    EXPECT_EQ(columnCorbelInput.dryBearingJoint, 0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.input.bearingLength, 0.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.input.bearingWidth, 0.0);
+    EXPECT_EQ(columnCorbelInput.input.dryBearingJoint, 0);
     EXPECT_DOUBLE_EQ(model.results[0].designH, 0.0);
 }
 

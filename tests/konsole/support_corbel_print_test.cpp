@@ -38,18 +38,18 @@ class SupportCorbelPrintTest : public ::testing::Test {
         r.loadTransfer = kSupportVariant1;
         r.methodType = kSupportEc2Clause65;
         r.materialSet = &set;
-        r.dryBearingJoint = 1;
-        r.corbelWidth = 30;
+        r.input.dryBearingJoint = 1;
+        r.input.corbelWidth = 30;
         r.memberHeight = 80;
         r.memberAxisDistance = 5;
-        r.corbelHeight = 40;
-        r.tieAxisDistance = 5;
-        r.loadDistance = 15;
-        r.edgeDistance = 5;
-        r.verticalForce = 300;
-        r.horizontalForce = 60;
-        r.bearingLength = 15;
-        r.bearingWidth = 20;
+        r.input.corbelHeight = 40;
+        r.input.tieAxisDistance = 5;
+        r.input.loadDistance = 15;
+        r.input.edgeDistance = 5;
+        r.input.verticalForce = 300;
+        r.input.horizontalForce = 60;
+        r.input.bearingLength = 15;
+        r.input.bearingWidth = 20;
         r.requiredTieArea = 6.3462;
         r.tieForce = 275.9196;
         r.suspensionForce = 300;
@@ -157,7 +157,7 @@ TEST_F(SupportCorbelPrintTest, DetailedOutputShowsGeometryAndMethod) {
 
 TEST_F(SupportCorbelPrintTest, FailedTiePrintsOnlyTheDesignForces) {
     supportCorbelInput.requiredTieArea = -1.0;
-    supportCorbelInput.horizontalForce = 0.0;
+    supportCorbelInput.input.horizontalForce = 0.0;
     const std::vector<std::string> expected = {"Bemessungsgrößen: A = A╬\\v╬r = 300.00 kN (úa = 15.0 cm)"_cp};
     EXPECT_EQ(Print(1), expected);
     EXPECT_EQ(Print(2).back(), expected.back());
@@ -187,8 +187,8 @@ TEST_F(SupportCorbelPrintTest, Heft399Variant2ShowsTheSharedShearStress) {
     SupportCorbelEngineInput &r = supportCorbelInput;
     r.methodType = kSupportHeft399;
     r.loadTransfer = kSupportVariant2;
-    r.inclinedBarAngle = 45;
-    r.loadShare = 0.6;
+    r.input.inclinedBarAngle = 45;
+    r.input.loadShare = 0.6;
     r.strutAction = 1.0;
     r.strutLimit = 3.0;
     r.slendernessRatio = 0.6;
@@ -249,7 +249,7 @@ TEST_F(SupportCorbelPrintTest, MethodLinesOfTheClassicalMethods) {
          [](SupportCorbelEngineInput &r) {
              r.methodType = kSupportHeft600;
              r.bearingPressure = 0;
-             r.loadDistance = 25;
+             r.input.loadDistance = 25;
              r.strutAction = 300;
              r.strutLimit = 519.74;
              r.slendernessRatio = 25.0 / 35.0;
@@ -265,8 +265,8 @@ TEST_F(SupportCorbelPrintTest, MethodLinesOfTheClassicalMethods) {
              r.methodType = kSupportLeonhardt;
              r.bearingPressure = 0;
              r.loadTransfer = kSupportVariant2;
-             r.inclinedBarAngle = 45;
-             r.loadShare = 0.6;
+             r.input.inclinedBarAngle = 45;
+             r.input.loadShare = 0.6;
              r.lengths.minCorbelHeight = 14.1;
              r.lengths.minCorbelDepth = 12.0;
              r.lengths.minStrutWidth = 22.3;
@@ -296,8 +296,8 @@ TEST_F(SupportCorbelPrintTest, InclinedSuspensionDepthAgainstTheEffectiveDepth) 
     r.methodType = kSupportLeonhardt;
     r.bearingPressure = 0;
     r.loadTransfer = kSupportVariant2;
-    r.inclinedBarAngle = 45;
-    r.loadShare = 0.6;
+    r.input.inclinedBarAngle = 45;
+    r.input.loadShare = 0.6;
     r.lengths.minCorbelHeight = 14.1;
     r.lengths.minCorbelDepth = 37.6;
     r.lengths.minStrutWidth = 22.3;
@@ -355,7 +355,7 @@ TEST_F(SupportCorbelPrintTest, Ec2StirrupRangesByLoadDistance) {
     };
     for (const Case &c : cases) {
         SupportCorbelEngineInput &r = supportCorbelInput;
-        r.loadDistance = c.da;
+        r.input.loadDistance = c.da;
         r.stirrupLabel = c.label;
         r.requiredStirrupArea = c.area;
         r.stirrupForce = c.vertical;

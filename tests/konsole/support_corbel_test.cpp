@@ -88,16 +88,16 @@ SupportCorbelEngineInput Base_Corbel(MaterialSet *set, int method) {
     r.loadTransfer = kSupportVariant1;
     r.methodType = method;
     r.materialSet = set;
-    r.corbelWidth = 30;
+    r.input.corbelWidth = 30;
     r.memberHeight = 80;
     r.memberAxisDistance = 5;
-    r.corbelHeight = 40;
-    r.tieAxisDistance = 5;
-    r.loadDistance = 15;
-    r.edgeDistance = 5;
-    r.verticalForce = 300;
-    r.bearingLength = 15;
-    r.bearingWidth = 20;
+    r.input.corbelHeight = 40;
+    r.input.tieAxisDistance = 5;
+    r.input.loadDistance = 15;
+    r.input.edgeDistance = 5;
+    r.input.verticalForce = 300;
+    r.input.bearingLength = 15;
+    r.input.bearingWidth = 20;
     r.strutAngleInput = 60;
     return r;
 }
@@ -203,8 +203,8 @@ TEST(CorbelSharedTest, J3RangeOfTheLoadDistance) {
 //   A_sb,v = kappa A/f_yd*10 = 100/434.78*10 = 2.3 cm2
 TEST_F(SupportCorbelTest, Ec2ClauseStirrupRangesByTheNibHeight) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportEc2Clause65);
-    r.loadDistance = 30;
-    r.verticalForce = 200;
+    r.input.loadDistance = 30;
+    r.input.verticalForce = 200;
     ASSERT_EQ(Design(r).result, 0);
     EXPECT_NEAR(r.requiredTieArea, 5.5853076, 1e-6);
     EXPECT_STREQ(r.stirrupLabel, kStirrupsBoth);
@@ -245,8 +245,8 @@ TEST_F(SupportCorbelTest, PrintShowsTheJ3RangeTheEngineUsed) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::to_string(material->naDe) + " da " + std::to_string(c.da));
             SupportCorbelEngineInput r = Base_Corbel(&material->set, kSupportEc2Clause65);
-            r.loadDistance = c.da;
-            r.verticalForce = 200;
+            r.input.loadDistance = c.da;
+            r.input.verticalForce = 200;
             ASSERT_EQ(Design(r).result, 0);
             ASSERT_NE(r.stirrupLabel, nullptr);
             EXPECT_EQ(r.stirrupLabel[0], c.kind);
@@ -283,8 +283,8 @@ TEST_F(SupportCorbelTest, Ec2ClauseSixFiveWithADryBearingJoint) {
                  {&standard.set, 0.0472364, 0.2963818, 272.5636, 8.0}};
     for (const Case &c : cases) {
         SupportCorbelEngineInput r = Base_Corbel(c.set, kSupportEc2Clause65);
-        r.dryBearingJoint = 1;
-        r.horizontalForce = 60;
+        r.input.dryBearingJoint = 1;
+        r.input.horizontalForce = 60;
         const EngineRun run = Design(r);
         ASSERT_EQ(run.result, 0);
         EXPECT_NEAR(r.lengths.horizontalLeverShift, 1.0, 1e-9);
@@ -379,7 +379,7 @@ TEST_F(SupportCorbelTest, ClassicalMethodsAgainstHandCalculations) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SupportCorbelEngineInput r = Base_Corbel(&german.set, c.method);
-        r.horizontalForce = c.H;
+        r.input.horizontalForce = c.H;
         const EngineRun run = Design(r);
         ASSERT_EQ(run.result, 0);
         EXPECT_NEAR(r.lengths.leverArm, c.zk * 100, 1e-4);
@@ -404,7 +404,7 @@ TEST_F(SupportCorbelTest, ClassicalMethodsAgainstHandCalculations) {
 // The method-specific values of the table above.
 TEST_F(SupportCorbelTest, MethodSpecificChecks) {
     SupportCorbelEngineInput leonhardt = Base_Corbel(&german.set, kSupportLeonhardt);
-    leonhardt.horizontalForce = 30;
+    leonhardt.input.horizontalForce = 30;
     ASSERT_EQ(Design(leonhardt).result, 0);
     EXPECT_NEAR(leonhardt.lengths.minStrutWidth, 22.2844087, 1e-5);
     EXPECT_NEAR(leonhardt.lengths.minCorbelHeight, 23.5294118, 1e-5);
@@ -425,7 +425,7 @@ TEST_F(SupportCorbelTest, MethodSpecificChecks) {
     EXPECT_NEAR(heft600.stirrupForce, 132.53625, 1e-9); // 0.3 V_Rd,max
 
     SupportCorbelEngineInput reineck = Base_Corbel(&german.set, kSupportReineck);
-    reineck.horizontalForce = 30;
+    reineck.input.horizontalForce = 30;
     ASSERT_EQ(Design(reineck).result, 0);
     EXPECT_NEAR(reineck.lengths.horizontalLeverShift, 0.5, 1e-12);
     EXPECT_NEAR(reineck.lengths.shearLeverArm, 67.5, 1e-9);
@@ -484,7 +484,7 @@ TEST_F(SupportCorbelTest, RecommendedValuesChangeTheConcreteLimitsOnly) {
 //   da > 0.5 h_k and A > min(V_Rd,max, V_Rd,c): vertical links 0.7 A/f_yd = 4.83 cm2
 TEST_F(SupportCorbelTest, SlenderHeft600CorbelGetsVerticalLinks) {
     SupportCorbelEngineInput r = Base_Corbel(&standard.set, kSupportHeft600);
-    r.loadDistance = 25;
+    r.input.loadDistance = 25;
     ASSERT_EQ(Design(r).result, 0);
     EXPECT_NEAR(r.requiredTieArea, 7.68968, 1e-5);
     EXPECT_NEAR(r.stirrupForce, 61.9666, 1e-3);
@@ -536,7 +536,7 @@ TEST_F(SupportCorbelTest, Heft430WithLimitedLeverArms) {
 // A_s,h sigma_s z_k = M, with sigma_s between f_yd and f_td = 1.08 f_yd of B500B.
 TEST_F(SupportCorbelTest, Heft430TakesTheTieOfTheSectionDesign) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft430);
-    r.loadDistance = 55;
+    r.input.loadDistance = 55;
     const EngineRun run = Design(r);
     ASSERT_EQ(run.result, 0);
     ASSERT_LT(r.lengths.leverArm, 31.5);
@@ -554,7 +554,7 @@ TEST_F(SupportCorbelTest, Heft430TakesTheTieOfTheSectionDesign) {
 //   C_s = A_s2 f_yd, C_c = Z - C_s, M = C_c z_k + C_s (d - d_2).
 TEST_F(SupportCorbelTest, Heft430NibNeedsCompressionBars) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft430);
-    r.verticalForce = 1500;
+    r.input.verticalForce = 1500;
     const EngineRun run = Design(r);
     ASSERT_EQ(run.result, 0);
     double compressionArea = 0.0;
@@ -574,7 +574,7 @@ TEST_F(SupportCorbelTest, Heft430NibNeedsCompressionBars) {
 // exceeds F/u = 50/0.6044 = 82.7 kN, so 1 - u T/F < 0: no stirrups are needed.
 TEST_F(SupportCorbelTest, Heft430NegativeStirrupDemandMeansNone) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft430);
-    r.verticalForce = 50;
+    r.input.verticalForce = 50;
     ASSERT_EQ(Design(r).result, 0);
     EXPECT_NEAR(r.lengths.leverArm, 31.5, 1e-9);
     EXPECT_STREQ(r.stirrupLabel, kStirrupsHorizontalAbbr);
@@ -587,12 +587,12 @@ TEST_F(SupportCorbelTest, Heft430NegativeStirrupDemandMeansNone) {
 // and nothing undefined in the record.
 TEST_F(SupportCorbelTest, Heft430WithoutVerticalStrutForce) {
     SupportCorbelEngineInput onlyH = Base_Corbel(&german.set, kSupportHeft430);
-    onlyH.verticalForce = 0;
-    onlyH.horizontalForce = 50;
+    onlyH.input.verticalForce = 0;
+    onlyH.input.horizontalForce = 50;
     SupportCorbelEngineInput allInclined = Base_Corbel(&german.set, kSupportHeft430);
     allInclined.loadTransfer = kSupportVariant2;
-    allInclined.loadShare = 0;
-    allInclined.inclinedBarAngle = 45;
+    allInclined.input.loadShare = 0;
+    allInclined.input.inclinedBarAngle = 45;
     for (SupportCorbelEngineInput *r : {&onlyH, &allInclined}) {
         ASSERT_EQ(Design(*r).result, 0);
         EXPECT_EQ(r->strutStress, 0.0);
@@ -616,8 +616,8 @@ TEST_F(SupportCorbelTest, Heft430WithoutVerticalStrutForce) {
 TEST_F(SupportCorbelTest, Variant2HangsUpItsShare) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportEc2Clause65);
     r.loadTransfer = kSupportVariant2;
-    r.loadShare = 0.6;
-    r.inclinedBarAngle = 45;
+    r.input.loadShare = 0.6;
+    r.input.inclinedBarAngle = 45;
     ASSERT_EQ(Design(r).result, 0);
     EXPECT_NEAR(r.lengths.compressionBlockDepth, 3.09040, 1e-4);
     EXPECT_NEAR(r.verticalPart, 180.0, 1e-9);
@@ -630,7 +630,7 @@ TEST_F(SupportCorbelTest, Variant2HangsUpItsShare) {
     EXPECT_NEAR(r.strutAngleDeg, 45.0, 1e-12);
 
     SupportCorbelEngineInput flat = r;
-    flat.inclinedBarAngle = 0.5;
+    flat.input.inclinedBarAngle = 0.5;
     SupportCorbelEngineInput direct = Base_Corbel(&german.set, kSupportEc2Clause65);
     ASSERT_EQ(Design(flat).result, 0);
     ASSERT_EQ(Design(direct).result, 0);
@@ -652,15 +652,15 @@ TEST_F(SupportCorbelTest, Variant2HangsUpItsShare) {
 TEST_F(SupportCorbelTest, BeamCorbelPerMetre) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportLeonhardt);
     r.loadTransfer = kSupportBeamCorbel;
-    r.corbelWidth = 25; // replaced by 1 m
-    r.corbelHeight = 30;
-    r.tieAxisDistance = 4;
+    r.input.corbelWidth = 25; // replaced by 1 m
+    r.input.corbelHeight = 30;
+    r.input.tieAxisDistance = 4;
     r.memberHeight = 60;
     r.memberAxisDistance = 4;
-    r.loadDistance = 10;
-    r.bearingLength = 10;
-    r.bearingWidth = 0; // replaced by 1 m
-    r.verticalForce = 200;
+    r.input.loadDistance = 10;
+    r.input.bearingLength = 10;
+    r.input.bearingWidth = 0; // replaced by 1 m
+    r.input.verticalForce = 200;
     const EngineRun run = Design(r);
     ASSERT_EQ(run.result, 0);
     EXPECT_NEAR(r.lengths.leverArm, 19.55, 1e-9);
@@ -707,8 +707,8 @@ TEST_F(SupportCorbelTest, LoadDistanceNotes) {
     };
     for (const Case &c : cases) {
         SupportCorbelEngineInput r = Base_Corbel(&german.set, c.method);
-        r.loadDistance = c.da;
-        r.edgeDistance = c.e1;
+        r.input.loadDistance = c.da;
+        r.input.edgeDistance = c.e1;
         const EngineRun run = Design(r);
         ASSERT_EQ(run.result, 0);
         EXPECT_EQ(run.rows, c.rows);
@@ -722,8 +722,8 @@ TEST_F(SupportCorbelTest, LoadDistanceNotes) {
 // and the note cot theta < 0.25.
 TEST_F(SupportCorbelTest, ShortReineckCorbelGetsT3Stirrups) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportReineck);
-    r.loadDistance = 5;
-    r.edgeDistance = 0;
+    r.input.loadDistance = 5;
+    r.input.edgeDistance = 0;
     const EngineRun run = Design(r);
     ASSERT_EQ(run.result, 0);
     EXPECT_NEAR(r.t3Force, 60.0, 1e-9);
@@ -756,31 +756,31 @@ TEST_F(SupportCorbelTest, FailuresMarkTheAreas) {
         std::string rows;
     } cases[] = {
         {"nib as high as its tie",
-         [](SupportCorbelEngineInput &r) { r.corbelHeight = r.tieAxisDistance = 5; },
+         [](SupportCorbelEngineInput &r) { r.input.corbelHeight = r.input.tieAxisDistance = 5; },
          Row(" Konsolhöhe zu klein !"_cp)},
         {"negative forces, no width",
          [](SupportCorbelEngineInput &r) {
-             r.horizontalForce = -1;
-             r.verticalForce = -1;
-             r.corbelWidth = 0;
+             r.input.horizontalForce = -1;
+             r.input.verticalForce = -1;
+             r.input.corbelWidth = 0;
          },
          Row(" Horizontalkraft < 0 !") + Row(" Auflagerkraft < 0 !") + Row(" Breite ¾ 0 !"_cp)},
         {"no load distance",
          [](SupportCorbelEngineInput &r) {
-             r.loadDistance = 0;
-             r.edgeDistance = 0;
+             r.input.loadDistance = 0;
+             r.input.edgeDistance = 0;
          },
          Row(" e ¾ 0 !"_cp)},
         {"share above 1",
          [](SupportCorbelEngineInput &r) {
              r.loadTransfer = kSupportVariant2;
-             r.inclinedBarAngle = 45;
-             r.loadShare = 1.2;
+             r.input.inclinedBarAngle = 45;
+             r.input.loadShare = 1.2;
          },
          Row(" Verteilungszahl > 1 !")},
         // 2 e A/(b f_cd eta) = 2*0.2*1000/3825 = 0.1046 > d'^2 = 0.1024: no
         // stress block fits; the strut capacity is exceeded.
-        {"strut exceeded", [](SupportCorbelEngineInput &r) { r.verticalForce = 1000; },
+        {"strut exceeded", [](SupportCorbelEngineInput &r) { r.input.verticalForce = 1000; },
          Row(" Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp)},
         // K.-H. Reineck: z_k = d_k - 0.1 (h - d_1) = 0.35 - 0.395 < 0.
         {"no lever arm",
@@ -802,7 +802,7 @@ TEST_F(SupportCorbelTest, FailuresMarkTheAreas) {
     }
     // Heft 399 counts the changed grade before its lever arm fails.
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft399);
-    r.verticalForce = 1000; // tau_0 = 10.58 > tau_zul/0.4: z_k < 0
+    r.input.verticalForce = 1000; // tau_0 = 10.58 > tau_zul/0.4: z_k < 0
     const EngineRun run = Design(r);
     EXPECT_EQ(run.result, 1);
     EXPECT_EQ(corbelNoteCount, 0);
@@ -817,7 +817,7 @@ TEST_F(SupportCorbelTest, Heft399RefusesAConcreteBelowTheOldGrades) {
     CorbelMaterial c1215{"Deutschland", 5 /* C12/15 */};
     ASSERT_EQ(c1215.derived, 0);
     SupportCorbelEngineInput r = Base_Corbel(&c1215.set, kSupportHeft399);
-    r.verticalForce = 100;
+    r.input.verticalForce = 100;
     EngineRun run = Design(r);
     EXPECT_EQ(run.result, 0);
     EXPECT_EQ(r.strutLimit, 2.0);
@@ -826,7 +826,7 @@ TEST_F(SupportCorbelTest, Heft399RefusesAConcreteBelowTheOldGrades) {
     c1215.set.concretes[0].classIndex = kConcreteFreeClass;
     c1215.set.concretes[0].fck = 10.0;
     r = Base_Corbel(&c1215.set, kSupportHeft399);
-    r.verticalForce = 100;
+    r.input.verticalForce = 100;
     run = Design(r);
     EXPECT_EQ(run.result, 1);
     Expect_Failed_Areas(r);
@@ -839,8 +839,8 @@ TEST_F(SupportCorbelTest, Heft399RefusesAConcreteBelowTheOldGrades) {
 TEST_F(SupportCorbelTest, SecondRunOnTheSameRecordRepeatsTheFirst) {
     for (int method = kSupportLeonhardt; method <= kSupportEc2Clause65; ++method) {
         SupportCorbelEngineInput r = Base_Corbel(&german.set, method);
-        r.horizontalForce = 10;
-        r.dryBearingJoint = 1; // H < 0.2 A: one note each run
+        r.input.horizontalForce = 10;
+        r.input.dryBearingJoint = 1; // H < 0.2 A: one note each run
         corbelNoteCount = 0;
         ASSERT_EQ(Design_Support_Corbel(1, &r, nullptr), 0);
         const int notes = corbelNoteCount;
@@ -864,7 +864,7 @@ TEST_F(SupportCorbelTest, ClearEmptiesTheRecord) {
     EXPECT_EQ(supportCorbelInput.materialSet, nullptr);
     EXPECT_EQ(supportCorbelInput.requiredTieArea, 0.0);
     EXPECT_EQ(supportCorbelInput.stirrupLabel, nullptr);
-    EXPECT_EQ(supportCorbelInput.bearingLength, 0.0);
+    EXPECT_EQ(supportCorbelInput.input.bearingLength, 0.0);
 }
 
 // The line of the design print that holds the given text (empty if none).
@@ -930,16 +930,16 @@ TEST_F(SupportCorbelTest, CheckRowAndPrintedVerdictAgreeAtTheLimits) {
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.method << " A = " << c.A);
         SupportCorbelEngineInput r = Base_Corbel(&standard.set, c.method);
-        r.verticalForce = c.A;
-        r.bearingLength = r.bearingWidth = 0;
+        r.input.verticalForce = c.A;
+        r.input.bearingLength = r.input.bearingWidth = 0;
         if (c.method == kSupportLeonhardt) {
-            r.loadDistance = 12;
-            r.edgeDistance = 0;
+            r.input.loadDistance = 12;
+            r.input.edgeDistance = 0;
         }
         if (c.inclined) {
             r.loadTransfer = kSupportVariant2;
-            r.loadShare = c.share;
-            r.inclinedBarAngle = 45;
+            r.input.loadShare = c.share;
+            r.input.inclinedBarAngle = 45;
         }
         corbelExceededChecks = 0;
         const EngineRun run = Design(r);

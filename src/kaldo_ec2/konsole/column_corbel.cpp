@@ -120,22 +120,22 @@ void Set_Up(Engine &g) {
     Read_Corbel_Material_Values(*g.set, &g);
 
     g.lk = r->corbelLength * 0.01;
-    g.hk = r->corbelHeight * 0.01;
-    g.b = r->corbelWidth * 0.01;
-    g.d1 = r->tieAxisDistance * 0.01;
-    g.e1 = r->edgeDistance * 0.01;
-    g.lp = r->bearingLength * 0.01;
-    g.bp = r->bearingWidth * 0.01;
-    g.a = r->loadDistance * 0.01;
-    g.dh = r->horizontalForceHeight * 0.01;
-    g.A = r->verticalForce;
-    g.H = r->horizontalForce;
+    g.hk = r->input.corbelHeight * 0.01;
+    g.b = r->input.corbelWidth * 0.01;
+    g.d1 = r->input.tieAxisDistance * 0.01;
+    g.e1 = r->input.edgeDistance * 0.01;
+    g.lp = r->input.bearingLength * 0.01;
+    g.bp = r->input.bearingWidth * 0.01;
+    g.a = r->input.loadDistance * 0.01;
+    g.dh = r->input.horizontalForceHeight * 0.01;
+    g.A = r->input.verticalForce;
+    g.H = r->input.horizontalForce;
     g.method = r->methodType;
     g.indirect = r->loadTransfer == kColumnIndirectLoad;
     g.beam = r->loadTransfer == kColumnBeamCorbel;
     if (g.indirect) {
         // A hung-up load has neither H nor a bearing plate of its own.
-        g.alpha = r->loadShare;
+        g.alpha = r->input.loadShare;
         g.H = g.dh = g.lp = g.bp = 0.0;
     } else {
         g.alpha = 1.0;
@@ -162,16 +162,16 @@ int Check_Input(const Engine &g) {
     if (g.indirect) {
         check(g.A < -0.001, " Vertikalkraft < 0 !");
         check(g.alpha > 1.001, " Verteilungszahl > 1 !");
-        check(r->inclinedBarAngle < 0.001, " Neigungswinkel ¾ 0 !"_cp);
+        check(r->input.inclinedBarAngle < 0.001, " Neigungswinkel ¾ 0 !"_cp);
     } else {
         check(g.H < -0.001, " Horizontalkraft < 0 !");
         check(g.A < -0.001, " Vertikalkraft < 0 !");
     }
     check(r->corbelLength < 0.1, " Konsollänge ¾ 0 !"_cp);
     check(g.b < 0.001, " Konsolbreite ¾ 0 !"_cp);
-    check(r->corbelHeight < 0.1, " Konsolhöhe ¾ 0 !"_cp);
+    check(r->input.corbelHeight < 0.1, " Konsolhöhe ¾ 0 !"_cp);
     // Without a depth below the tie no strut-and-tie model exists.
-    if (r->corbelHeight >= 0.1) check(g.d < 0.001, " Konsolhöhe zu klein !"_cp);
+    if (r->input.corbelHeight >= 0.1) check(g.d < 0.001, " Konsolhöhe zu klein !"_cp);
     return errors > 0 ? 1 : 0;
 }
 
@@ -266,7 +266,7 @@ int Tie_Leonhardt(Engine &g) {
     const double D = (g.H * (g.dh + g.d1) + g.a * g.F) / s;
     const double minB = g.kc * D / (0.95 * 0.3 * g.d * g.fcd);
     g.out.minStrutWidth = minB;
-    if (Column_Strut_Width_Exceeded(Metres_To_Cm(minB), r->corbelWidth))
+    if (Column_Strut_Width_Exceeded(Metres_To_Cm(minB), r->input.corbelWidth))
         Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
@@ -337,9 +337,9 @@ namespace {
 // another one.
 int Build_Corbel_Section(const Engine &g, CrossSection *section, const MaterialSet *set = nullptr) {
     const ColumnCorbelEngineInput *r = g.r;
-    return Build_Section_From_Component(section, 0, r->corbelHeight, g.b * 100.0, 0, 0, 0, 0,
-                                        r->tieAxisDistance, r->tieAxisDistance, r->corbelHeight / 2.0,
-                                        set ? set : g.set);
+    return Build_Section_From_Component(section, 0, r->input.corbelHeight, g.b * 100.0, 0, 0, 0, 0,
+                                        r->input.tieAxisDistance, r->input.tieAxisDistance,
+                                        r->input.corbelHeight / 2.0, set ? set : g.set);
 }
 
 // The tie (the layer on the tensile face) and the compression
@@ -514,7 +514,7 @@ int Apply_Minimum_Tie(Engine &g) {
         characteristic.gammaS = 1.0;
         CrossSection section{};
         BendingDesignResult result{};
-        const double M = -g.fctm * (g.b * 100.0) * g.r->corbelHeight * g.r->corbelHeight / 6000.0;
+        const double M = -g.fctm * (g.b * 100.0) * g.r->input.corbelHeight * g.r->input.corbelHeight / 6000.0;
         designed = Build_Corbel_Section(g, &section, &characteristic) != 0 &&
                    Design_Section_Bending_Axial(&section, 0.0, M, g.gammaSection, 0, &result) == 0;
         if (designed) g.Ash = std::max(g.Ash, Read_Section_Tie(result).tieArea * 10000.0);
@@ -656,7 +656,7 @@ void Design_Suspension(Engine &g) {
     const double ZV = g.alpha * g.A;
     r->suspensionForce = ZV;
     r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.ks, ZV, g.fyd);
-    const double beta = r->inclinedBarAngle;
+    const double beta = r->input.inclinedBarAngle;
     const double ZS = (1.0 - g.alpha) * g.A / std::sin(beta / kDegreesPerRadian);
     r->inclinedForce = ZS;
     r->requiredInclinedArea = Get_Corbel_Steel_Area(g.ks, ZS, g.fyd);
@@ -673,7 +673,7 @@ double Bearing_Limit_Reineck(const Engine &g) { return Reineck_Bearing_Limit(g.f
 
 // Heft 600, EN 1992-1-1 6.5
 double Bearing_Limit_Tie_Node(const Engine &g) {
-    return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta, g.r->dryBearingJoint != 0, g.germanAnnex);
+    return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta, g.r->input.dryBearingJoint != 0, g.germanAnnex);
 }
 
 namespace {
@@ -713,21 +713,21 @@ void Find_Anchorage(Engine &g) {
     if (r->tieBarDiameter <= 0.001) return;
     const ConcreteEntry &c = g.set->concretes[0];
     const SteelEntry &s = g.set->steels[0];
-    const double geometry[2] = {r->corbelHeight - r->tieAxisDistance, r->tieAxisDistance};
+    const double geometry[2] = {r->input.corbelHeight - r->input.tieAxisDistance, r->input.tieAxisDistance};
     const double length =
         Get_Anchorage_Length(Standard_Kind(g.set), s.classIndex, s.fyk, g.set->gammaS, c.classIndex, c.fck,
                              c.density, c.fctm, g.set->gammaC, geometry, r->tieBarDiameter, g.Ash, g.Ash, 1.0,
                              10.0, nullptr, nullptr, 0, g.set->annex, nullptr, nullptr);
     // The library answers in cm like every length of the record.
     r->anchorageLength = length;
-    r->anchorageAvailable = r->corbelLength - r->loadDistance;
+    r->anchorageAvailable = r->corbelLength - r->input.loadDistance;
 }
 
 // The design after the set-up: 0 designed, 1 failed (the rows written).
 int Run_Design(Engine &g, int designValues) {
     if (Check_Input(g)) return 1;
     if (!Find_Old_Grade(g)) return 1;
-    if (g.r->dryBearingJoint && !g.indirect && g.H < 0.2 * g.A - 0.001)
+    if (g.r->input.dryBearingJoint && !g.indirect && g.H < 0.2 * g.A - 0.001)
         Write_Corbel_Note(g.file, " Hinweis (trockene Lagerfuge): H < 0.2 A !");
 
     if (Design_Tie(g)) return 1;

@@ -36,21 +36,9 @@ struct ColumnCorbelEngineInput {
     int loadTransfer;
     int methodType;
     int checkMinReinforcement; // tie at least the area of the cracking moment
-    int dryBearingJoint;
-    double corbelLength;            // l_k
-    double corbelHeight;            // h_k at the column face
-    double corbelWidth;             // b
-    double tieAxisDistance;         // d_1 of the tie below the top face
-    double edgeDistance;            // e_1, lever term of a beam corbel
-    double bearingLength;           // l_p, 0 = no plate
-    double bearingWidth;            // b_p
+    StrutTieInput input; // e_1 is the lever term of a beam corbel, beta the angle of an indirect load's bars
+    double corbelLength; // l_k
     double tieBarDiameter;          // 0 = no anchorage length
-    double verticalForce;           // A
-    double horizontalForce;         // H
-    double loadDistance;            // a, from the column face
-    double horizontalForceHeight;   // delta h, height of H above the top face
-    double loadShare;               // alpha, share of an indirect load hung up
-    double inclinedBarAngle;        // beta of the inclined bars of an indirect load, degrees
     const MaterialSet *materialSet; // one concrete, two steels
 
     // Results (areas cm2, forces kN, lengths cm, stresses N/mm2, degrees);

@@ -50,27 +50,27 @@ void Print_Detailed_Preface(const Print &p) {
 
     if (p.beam) {
         Write_Oli_Text(f, "%sLänge l╬\\k╬r = %.1f cm, Höhe h╬\\k╬r = %.1f cm\n"_cp, reportLinePrefix,
-                       r->corbelLength, r->corbelHeight);
-        if (r->bearingLength <= 0.001)
+                       r->corbelLength, r->input.corbelHeight);
+        if (r->input.bearingLength <= 0.001)
             Write_Oli_Text(f, "%sohne Lagerplatte (l╬\\p╬r = 0)\n"_cp, reportLinePrefix);
         else
             Write_Oli_Text(f, "%sLagerplatte:  Länge l╬\\p╬r = %.1lf cm\n"_cp, reportLinePrefix,
-                           r->bearingLength);
+                           r->input.bearingLength);
     } else {
         Write_Oli_Text(f, "%sLänge l╬\\k╬r = %.1f cm, Breite b╬\\k╬r = %.1f cm, Höhe h╬\\k╬r = %.1f cm\n"_cp,
-                       reportLinePrefix, r->corbelLength, r->corbelWidth, r->corbelHeight);
+                       reportLinePrefix, r->corbelLength, r->input.corbelWidth, r->input.corbelHeight);
         if (r->loadTransfer == kColumnDirectLoad) {
-            if (r->bearingLength <= 0.001 || r->bearingWidth <= 0.001)
+            if (r->input.bearingLength <= 0.001 || r->input.bearingWidth <= 0.001)
                 Write_Oli_Text(f, "%sohne Lagerplatte (l╬\\p╬r = b╬\\p╬r = 0)\n"_cp, reportLinePrefix);
             else
                 Write_Oli_Text(f, "%sLagerplatte: Länge l╬\\p╬r = %.1lf cm, Breite b╬\\p╬r = %.1lf cm\n"_cp,
-                               reportLinePrefix, r->bearingLength, r->bearingWidth);
+                               reportLinePrefix, r->input.bearingLength, r->input.bearingWidth);
         }
     }
 
     Write_Oli_Text(f, "%s╬HAchsabstand\n"_cp, reportLinePrefix);
-    Write_Oli_Text(f, "%sd╬\\1k╬r = %.1f cm  %s  d╬\\k╬r = %.1f cm"_cp, reportLinePrefix, r->tieAxisDistance,
-                   kPrintArrow, r->lengths.effectiveDepth);
+    Write_Oli_Text(f, "%sd╬\\1k╬r = %.1f cm  %s  d╬\\k╬r = %.1f cm"_cp, reportLinePrefix,
+                   r->input.tieAxisDistance, kPrintArrow, r->lengths.effectiveDepth);
     if (std::fabs(r->lengths.ratioLeverArm - r->lengths.leverArm) <= 0.001)
         Write_Oli_Text(f, " (z╬\\k╬r = %.1f cm)\n"_cp, r->lengths.leverArm);
     else
@@ -81,20 +81,21 @@ void Print_Detailed_Preface(const Print &p) {
     Write_Oli_Text(f, "\n");
     if (r->loadTransfer == kColumnBeamCorbel) {
         Write_Oli_Text(f, "%sA╬\\%s╬r = %.1f kN/m bei %sa = %.1f cm"_cp, reportLinePrefix, kNoSubscript,
-                       r->verticalForce, kPrintDelta, r->loadDistance);
-        if (std::fabs(r->horizontalForce) > 0.01)
-            Write_Oli_Text(f, ", H╬\\%s╬r = %.1f kN/m bei %sh = %.1f cm"_cp, kNoSubscript, r->horizontalForce,
-                           kPrintDelta, r->horizontalForceHeight);
+                       r->input.verticalForce, kPrintDelta, r->input.loadDistance);
+        if (std::fabs(r->input.horizontalForce) > 0.01)
+            Write_Oli_Text(f, ", H╬\\%s╬r = %.1f kN/m bei %sh = %.1f cm"_cp, kNoSubscript,
+                           r->input.horizontalForce, kPrintDelta, r->input.horizontalForceHeight);
     } else {
         Write_Oli_Text(f, "%sA╬\\%s╬r = %.1f kN%s bei %sa = %.1f cm"_cp, reportLinePrefix, kNoSubscript,
-                       r->verticalForce, p.unit, kPrintDelta, r->loadDistance);
-        if (!p.indirect && std::fabs(r->horizontalForce) > 0.01)
-            Write_Oli_Text(f, ", H╬\\%s╬r = %.1f kN%s bei %sh = %.1f cm"_cp, kNoSubscript, r->horizontalForce,
-                           p.unit, kPrintDelta, r->horizontalForceHeight);
+                       r->input.verticalForce, p.unit, kPrintDelta, r->input.loadDistance);
+        if (!p.indirect && std::fabs(r->input.horizontalForce) > 0.01)
+            Write_Oli_Text(f, ", H╬\\%s╬r = %.1f kN%s bei %sh = %.1f cm"_cp, kNoSubscript,
+                           r->input.horizontalForce, p.unit, kPrintDelta, r->input.horizontalForceHeight);
         if (p.indirect)
-            Write_Oli_Text(
-                f, ", Aufteilung der Last A%s zu A╬\\oben╬r = %.2f%sP und A╬\\unten╬r = %.2f%sP"_cp,
-                kNoSubscript, r->loadShare, multiplicationDot, 1.0 - r->loadShare, multiplicationDot);
+            Write_Oli_Text(f,
+                           ", Aufteilung der Last A%s zu A╬\\oben╬r = %.2f%sP und A╬\\unten╬r = %.2f%sP"_cp,
+                           kNoSubscript, r->input.loadShare, multiplicationDot, 1.0 - r->input.loadShare,
+                           multiplicationDot);
     }
     Write_Oli_Text(f, "\n");
     Write_Oli_Text(f, "%s╬HVerfahren nach %s╬r\n"_cp, reportLinePrefix,
@@ -106,7 +107,7 @@ void Print_Bearing_Check(const Print &p) {
     std::FILE *f = p.file;
     if (r->bearingPressure > 0.01) {
         Write_Oli_Text(f, "%sLagerpressung (%s): %s╬\\p╬r = %.2f N/mm╬/2╬r %s "_cp, reportLinePrefix,
-                       r->dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager", kPrintSigma,
+                       r->input.dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager", kPrintSigma,
                        r->bearingPressure,
                        Get_Comparison_Sign(static_cast<float>(r->bearingPressure),
                                            static_cast<float>(r->strutStressLimit)));
@@ -207,7 +208,7 @@ void Print_Tie(const Print &p) {
 bool Print_Upper_Share(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
-    const double upper = r->loadShare * r->verticalForce;
+    const double upper = r->input.loadShare * r->input.verticalForce;
     if (upper <= 0.01) return false;
     Write_Oli_Text(f, "%sNachweise für den Lastanteil A╬\\oben╬r = %.2lf kN%s:\n"_cp, reportLinePrefix, upper,
                    p.unit);
@@ -229,7 +230,7 @@ void Print_Stirrup_Area_Line(const Print &p, char c) {
 void Print_Stirrups_Ec2(const Print &p, const char *label, char c) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
-    const double a = r->loadDistance, hk = r->corbelHeight;
+    const double a = r->input.loadDistance, hk = r->input.corbelHeight;
     // The range in the engine's metres, so that print and design cannot choose apart at a bound.
     const J3Range range = Get_J3_Range(a * 0.01, hk * 0.01);
     const double zeta = Get_J3_Vertical_Share(a * 0.01, hk * 0.01);
@@ -318,13 +319,13 @@ void Print_Stirrups_Heft600(const Print &p) {
     Write_Oli_Text(f, " %s\n", label);
     if (r->slendernessRatio >= 0.501)
         Write_Oli_Text(f, "%s für úa > 0.5%sh╬\\k╬r = %.1lf cm und V╬\\Ed╬r%s %s V╬\\Rd,ct╬r = %.1f kN%s"_cp,
-                       reportLinePrefix, multiplicationDot, 0.5 * r->corbelHeight, kNoSubscript, sign,
+                       reportLinePrefix, multiplicationDot, 0.5 * r->input.corbelHeight, kNoSubscript, sign,
                        r->stirrupForce, p.unit);
     else
         Write_Oli_Text(
             f, "%s für úa %s 0.5%sh╬\\k╬r = %.1lf cm und V╬\\Ed╬r%s %s 0.3%sV╬\\Rd,max╬r = %.1f kN%s"_cp,
-            reportLinePrefix, kPrintLessEqual, multiplicationDot, 0.5 * r->corbelHeight, kNoSubscript, sign,
-            multiplicationDot, r->stirrupForce, p.unit);
+            reportLinePrefix, kPrintLessEqual, multiplicationDot, 0.5 * r->input.corbelHeight, kNoSubscript,
+            sign, multiplicationDot, r->stirrupForce, p.unit);
     if (r->requiredStirrupArea > 0.01)
         Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = %.2lf cm²%s\n"_cp, kPrintArrow, c, r->requiredStirrupArea,
                        p.unit);
@@ -357,8 +358,8 @@ void Print_Strut_Width_Leonhardt(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     Write_Oli_Text(p.file, "%sDruckstrebe: min b = %.1f cm %c b  %s\n", reportLinePrefix,
                    r->lengths.minStrutWidth,
-                   r->corbelWidth < r->lengths.minStrutWidth ? '>' : KVO_GLYPH_AT_MOST[0],
-                   Verdict(Column_Strut_Width_Exceeded(r->lengths.minStrutWidth, r->corbelWidth)));
+                   r->input.corbelWidth < r->lengths.minStrutWidth ? '>' : KVO_GLYPH_AT_MOST[0],
+                   Verdict(Column_Strut_Width_Exceeded(r->lengths.minStrutWidth, r->input.corbelWidth)));
 }
 
 void Print_Strut_Grasser(const Print &p) {
@@ -390,9 +391,10 @@ void Print_Lower_Share(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
     Write_Oli_Text(f, "%sNachweis für den Lastanteil A╬\\unten╬r"_cp, reportLinePrefix);
-    if (r->loadShare < 1.0) {
-        Write_Oli_Text(f, " = %.1f kN%s (%s = %.1f°):\n"_cp, (1.0 - r->loadShare) * r->verticalForce, p.unit,
-                       kPrintAlpha, r->inclinedAngleDeg);
+    if (r->input.loadShare < 1.0) {
+        Write_Oli_Text(f, " = %.1f kN%s (%s = %.1f°):\n"_cp,
+                       (1.0 - r->input.loadShare) * r->input.verticalForce, p.unit, kPrintAlpha,
+                       r->inclinedAngleDeg);
         Write_Oli_Text(f, "%sSchrägbewehrung: Z╬\\S╬r = %.1f kN%s  %s  erf A╬\\s,s╬r = %.2f cm╬/2\n"_cp,
                        reportLinePrefix, r->inclinedForce, p.unit, kPrintArrow, r->requiredInclinedArea);
     } else {
@@ -422,7 +424,7 @@ void Print_Column_Corbel_Design(const PositionModel *model, const ColumnCorbelEn
     Set_Oli_Tab_Stops(2, kinds, stops, 1);
     if (outputMode <= 1)
         Write_Oli_Text(file, "%sBemessungsgrößen: A = %.2lf kN%s, H = %.2lf kN%s\n"_cp, reportLinePrefix,
-                       record->verticalForce, p.unit, record->horizontalForce, p.unit);
+                       record->input.verticalForce, p.unit, record->input.horizontalForce, p.unit);
     else
         Print_Detailed_Preface(p);
     if (Is_Failed_Value(record->requiredTieArea)) return;

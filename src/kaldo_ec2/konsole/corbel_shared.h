@@ -89,6 +89,24 @@ inline bool Column_Compression_Depth_Exceeded(double depth, double effectiveDept
 // The material values both engines design with, from the first concrete and
 // the first steel of their set: f_cd in kN/m2 (fcd) and N/mm2 (fcdN), the
 // others in N/mm2; oldGrade starts as the class index.
+// What both engines take of the position and of one load combination
+// (lengths cm, forces kN, or kN/m for a beam corbel; angles degrees).
+struct StrutTieInput {
+    int dryBearingJoint = 0;
+    double corbelWidth = 0.0;           // b
+    double corbelHeight = 0.0;          // h_k (at the column face)
+    double tieAxisDistance = 0.0;       // d_1 (d_1k) of the tie below the top face
+    double loadDistance = 0.0;          // a from the column face (delta a from the nib's face)
+    double edgeDistance = 0.0;          // e_1
+    double bearingLength = 0.0;         // l_p, 0 = no plate
+    double bearingWidth = 0.0;          // b_p
+    double verticalForce = 0.0;         // A
+    double horizontalForce = 0.0;       // H
+    double horizontalForceHeight = 0.0; // delta h, height of H above the top face
+    double loadShare = 0.0;             // the share of A hung up (vertically)
+    double inclinedBarAngle = 0.0;      // of the inclined (suspension) bars
+};
+
 // The lengths of the strut-and-tie model, one record for both engines: an
 // engine works them out in m, its record holds them in cm; 0 where the
 // method (or the engine) has none.

@@ -136,20 +136,20 @@ void Set_Up(Engine &g, int mode) {
     g.stressFactor = mode == 1 ? 0.75 : 0.8;
     Read_Corbel_Material_Values(*g.set, &g);
 
-    g.b = r->corbelWidth * 0.01;
+    g.b = r->input.corbelWidth * 0.01;
     g.h = r->memberHeight * 0.01;
-    g.hk = r->corbelHeight * 0.01;
+    g.hk = r->input.corbelHeight * 0.01;
     g.d1 = r->memberAxisDistance * 0.01;
-    g.d1k = r->tieAxisDistance * 0.01;
-    g.da = r->loadDistance * 0.01;
-    g.dh = r->horizontalForceHeight * 0.01;
-    g.lp = r->bearingLength * 0.01;
-    g.bp = r->bearingWidth * 0.01;
+    g.d1k = r->input.tieAxisDistance * 0.01;
+    g.da = r->input.loadDistance * 0.01;
+    g.dh = r->input.horizontalForceHeight * 0.01;
+    g.lp = r->input.bearingLength * 0.01;
+    g.bp = r->input.bearingWidth * 0.01;
     g.dk = g.hk - g.d1k;
-    g.e = g.da + r->edgeDistance * 0.01;
-    g.A = r->verticalForce;
-    g.H = r->horizontalForce;
-    g.alpha = r->inclinedBarAngle;
+    g.e = g.da + r->input.edgeDistance * 0.01;
+    g.A = r->input.verticalForce;
+    g.H = r->input.horizontalForce;
+    g.alpha = r->input.inclinedBarAngle;
     g.method = r->methodType;
     g.share = 1.0;
     g.variant2 = false;
@@ -157,7 +157,7 @@ void Set_Up(Engine &g, int mode) {
     if (r->loadTransfer == kSupportVariant2) {
         if (g.alpha >= 1.0 && g.alpha <= 89.0) {
             g.variant2 = true;
-            g.share = r->loadShare;
+            g.share = r->input.loadShare;
         }
     } else if (r->loadTransfer == kSupportBeamCorbel) {
         g.beam = true;
@@ -180,9 +180,9 @@ int Check_Input(const Engine &g) {
     check(g.share > 1.001, " Verteilungszahl > 1 !");
     check(g.b < 0.001, " Breite ¾ 0 !"_cp);
     check(r->memberHeight < 0.1, " Höhe Träger ¾ 0 !"_cp);
-    check(r->corbelHeight < 0.1, " Höhe Konsole ¾ 0 !"_cp);
+    check(r->input.corbelHeight < 0.1, " Höhe Konsole ¾ 0 !"_cp);
     check(r->memberAxisDistance < 0.1, " Achsabstand Träger ¾ 0 !"_cp);
-    check(r->tieAxisDistance < 0.1, " Achsabstand Konsole ¾ 0 !"_cp);
+    check(r->input.tieAxisDistance < 0.1, " Achsabstand Konsole ¾ 0 !"_cp);
     check(g.e < 0.001, " e ¾ 0 !"_cp);
     check(g.hk < g.d1k + 0.001, " Konsolhöhe zu klein !"_cp);
     check(g.h < g.d1 + 0.001, " Trägerhöhe zu klein !"_cp);
@@ -216,7 +216,7 @@ int Lever_Arm_Leonhardt(Engine &g) {
     const double minB = (g.gammaD / 0.95) * std::sqrt(g.e * g.e + z * z) *
                         (g.share * g.e * g.A + (g.dh + g.d1k) * g.H) / (g.e * z) / (0.3 * g.dk * g.fcd);
     g.out.minStrutWidth = minB;
-    if (Corbel_Limit_Exceeded(Metres_To_Cm(minB), g.r->corbelWidth))
+    if (Corbel_Limit_Exceeded(Metres_To_Cm(minB), g.r->input.corbelWidth))
         Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.out.shearLeverArm = z;
     return 0;
@@ -320,9 +320,9 @@ int Lever_Arm_Heft430(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     const char *const notApplicable = " Bemessung nicht möglich, Verfahren nicht anwendbar !"_cp;
     CrossSection section{};
-    if (Build_Section_From_Component(&section, 0, r->corbelHeight, r->corbelWidth, 0, 0, 0, 0,
-                                     r->tieAxisDistance, r->tieAxisDistance, r->corbelHeight / 2.0,
-                                     g.set) == 0) {
+    if (Build_Section_From_Component(&section, 0, r->input.corbelHeight, r->input.corbelWidth, 0, 0, 0, 0,
+                                     r->input.tieAxisDistance, r->input.tieAxisDistance,
+                                     r->input.corbelHeight / 2.0, g.set) == 0) {
         Write_Corbel_Row(g.file, notApplicable);
         return 1;
     }
@@ -613,7 +613,7 @@ double Bearing_Limit_Reineck(const Engine &g) { return Reineck_Bearing_Limit(g.f
 
 // Heft 600, EC 2-1-1 6.5
 double Bearing_Limit_Tie_Node(const Engine &g) {
-    return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta1, g.r->dryBearingJoint != 0, g.germanAnnex);
+    return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta1, g.r->input.dryBearingJoint != 0, g.germanAnnex);
 }
 
 namespace {
@@ -809,7 +809,8 @@ int Run_Design(Engine &g) {
         }
         Write_Corbel_Note(g.file, " Betongüte geändert !"_cp);
     }
-    if (g.r->dryBearingJoint && g.H < 0.2 * g.A - 0.001) Write_Corbel_Note(g.file, " Hinweis: H < 0.2 A !");
+    if (g.r->input.dryBearingJoint && g.H < 0.2 * g.A - 0.001)
+        Write_Corbel_Note(g.file, " Hinweis: H < 0.2 A !");
 
     if (Find_Lever_Arm(g)) return 1;
     g.out.leverArm = g.zk;

@@ -32,23 +32,11 @@ struct SupportCorbelEngineInput {
     // Inputs (lengths cm, forces kN or kN/m, angles degrees).
     int loadTransfer;
     int methodType;
-    int dryBearingJoint;
     MaterialSet *materialSet;
-    double corbelWidth;           // b
-    double memberHeight;          // h, height of the beam
-    double memberAxisDistance;    // d_1 of the beam's bottom reinforcement
-    double corbelHeight;          // h_k
-    double tieAxisDistance;       // d_1k of the corbel tie
-    double inclinedBarAngle;      // alpha of the inclined suspension bars
-    double loadShare;             // share of A hung up vertically (Variante 2)
-    double verticalForce;         // A
-    double loadDistance;          // delta a, distance of the load from the face
-    double edgeDistance;          // e_1
-    double horizontalForce;       // H
-    double horizontalForceHeight; // delta h, height of H above the corbel top
-    double bearingLength;         // l_p, 0 = no plate
-    double bearingWidth;          // b_p
-    double strutAngleInput;       // theta of the position (EC 2-1-1 6.5 only)
+    StrutTieInput input;       // alpha the angle of the inclined suspension bars (Variante 2)
+    double memberHeight;       // h, height of the beam
+    double memberAxisDistance; // d_1 of the beam's bottom reinforcement
+    double strutAngleInput;    // theta of the position (EC 2-1-1 6.5 only)
 
     // Results (areas cm2, forces kN, lengths cm, stresses N/mm2).
     double requiredTieArea;            // A_s,h

@@ -52,27 +52,28 @@ void Print_Geometry(const Print &c) {
     else
         Write_Oli_Text(f, "%s╬H╬_Variante 1\n"_cp, c.P);
     Write_Oli_Text(f, "%s╬HTrägerquerschnitt\n"_cp, c.P);
-    Write_Oli_Text(f, "%sBreite b = %.1f cm, Höhe h = %.1f cm\n"_cp, c.P, r.corbelWidth, r.memberHeight);
+    Write_Oli_Text(f, "%sBreite b = %.1f cm, Höhe h = %.1f cm\n"_cp, c.P, r.input.corbelWidth,
+                   r.memberHeight);
     Write_Oli_Text(f, "%s╬HKonsolquerschnitt\n"_cp, c.P);
     Write_Oli_Text(f, "%s", c.P);
-    Write_Oli_Text(f, "Höhe h╬\\k╬r = %.1f cm\n"_cp, r.corbelHeight);
-    if (r.bearingLength <= 0.01 || r.bearingWidth <= 0.01) {
+    Write_Oli_Text(f, "Höhe h╬\\k╬r = %.1f cm\n"_cp, r.input.corbelHeight);
+    if (r.input.bearingLength <= 0.01 || r.input.bearingWidth <= 0.01) {
         Write_Oli_Text(f, "%sohne Lagerplatte (l╬\\1╬r = b╬\\1╬r = 0)\n"_cp, c.P);
     } else {
         Write_Oli_Text(f, "%s╬HLagerplatte\n"_cp, c.P);
-        Write_Oli_Text(f, "%sLänge l╬\\p╬r = %.1lf cm, Breite b╬\\p╬r = %.1lf cm\n"_cp, c.P, r.bearingLength,
-                       r.bearingWidth);
+        Write_Oli_Text(f, "%sLänge l╬\\p╬r = %.1lf cm, Breite b╬\\p╬r = %.1lf cm\n"_cp, c.P,
+                       r.input.bearingLength, r.input.bearingWidth);
     }
     Write_Oli_Text(f, "%s╬HAchsabstände\n"_cp, c.P);
     Write_Oli_Text(f, "%sd╬\\1╬r = %.1f cm, d╬\\1k╬r = %.1f cm ("_cp, c.P, r.memberAxisDistance,
-                   r.tieAxisDistance);
+                   r.input.tieAxisDistance);
     // A method no row has failed in the engine: its lengths are 0.
     if (c.row)
         c.row->support->printLeverArms.run(c);
     else
         Print_Shear_Lever_Arm(c);
-    Write_Oli_Text(f, "%se╬\\1╬r = %.1f cm  %s  e = %sa + e╬\\1╬r = %.1f cm\n"_cp, c.P, r.edgeDistance,
-                   kPrintArrow, kPrintDelta, r.loadDistance + r.edgeDistance);
+    Write_Oli_Text(f, "%se╬\\1╬r = %.1f cm  %s  e = %sa + e╬\\1╬r = %.1f cm\n"_cp, c.P, r.input.edgeDistance,
+                   kPrintArrow, kPrintDelta, r.input.loadDistance + r.input.edgeDistance);
     Write_Oli_Text(f, "%s╬HBemessung nach %s╬r\n"_cp, c.P, Design_Method_Name(c.row, "???"));
 }
 
@@ -81,7 +82,7 @@ void Print_Bearing_And_Strut(const Print &c) {
     const SupportCorbelEngineInput &r = c.r;
     if (r.bearingPressure > 0.01) {
         Write_Oli_Text(f, "%sLagerpressung (%s): %s╬\\p╬r = %.2f N/mm╬/2╬r %s %s╬\\Rd,max╬r "_cp, c.P,
-                       r.dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager", kPrintSigma,
+                       r.input.dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager", kPrintSigma,
                        r.bearingPressure, Sign(r.bearingPressure, r.pressureLimit), kPrintSigma);
         Write_Oli_Text(f, "= %.2f N/mm╬/2╬r  %s\n"_cp, r.pressureLimit,
                        Verdict(!Corbel_Limit_Exceeded(r.bearingPressure, r.pressureLimit)));
@@ -153,8 +154,8 @@ void Print_Checks_Leonhardt(const Print &c) {
     }
     Write_Oli_Text(f, "%sNachweis der Druckstrebe:", c.P);
     Write_Oli_Text(f, " min b = %.1f cm %s b  %s\n", r.lengths.minStrutWidth,
-                   Sign(r.lengths.minStrutWidth, r.corbelWidth),
-                   Verdict(!Corbel_Limit_Exceeded(r.lengths.minStrutWidth, r.corbelWidth)));
+                   Sign(r.lengths.minStrutWidth, r.input.corbelWidth),
+                   Verdict(!Corbel_Limit_Exceeded(r.lengths.minStrutWidth, r.input.corbelWidth)));
 }
 
 void Print_Checks_Ec2(const Print &c) {
@@ -248,8 +249,9 @@ void Print_Label_Lead(const Print &c, const char *label) {
 void Print_Ec2_Stirrups(const Print &c, const char *label) {
     std::FILE *f = c.file;
     const SupportCorbelEngineInput &r = c.r;
-    const double da = r.loadDistance * 0.01, hk = r.corbelHeight * 0.01;
-    const double ratio = r.loadDistance / r.corbelHeight; // the record's cm, free of the conversion
+    const double da = r.input.loadDistance * 0.01, hk = r.input.corbelHeight * 0.01;
+    const double ratio =
+        r.input.loadDistance / r.input.corbelHeight; // the record's cm, free of the conversion
     const double zeta = Get_J3_Vertical_Share(da, hk);
     switch (Get_J3_Range(da, hk)) {
     case J3Range::Short:
@@ -374,8 +376,8 @@ void Print_Support_Corbel_Design(int outputMode, std::FILE *file, int perMetre) 
     using namespace support_engine;
     const SupportCorbelEngineInput &r = supportCorbelInput;
     const bool beam = r.loadTransfer == kSupportBeamCorbel;
-    const bool variant2 =
-        r.loadTransfer == kSupportVariant2 && r.inclinedBarAngle >= 1.0 && r.inclinedBarAngle <= 89.0;
+    const bool variant2 = r.loadTransfer == kSupportVariant2 && r.input.inclinedBarAngle >= 1.0 &&
+                          r.input.inclinedBarAngle <= 89.0;
     const MaterialSet *set = r.materialSet;
     const double fck = set && set->concreteCount > 0 && set->concretes ? set->concretes[0].fck : 0.0;
     const Print c{file,
@@ -385,7 +387,7 @@ void Print_Support_Corbel_Design(int outputMode, std::FILE *file, int perMetre) 
                   outputMode > 1,
                   beam,
                   variant2,
-                  variant2 ? r.loadShare : 1.0,
+                  variant2 ? r.input.loadShare : 1.0,
                   fck,
                   Find_Support_Method(beam ? Beam_Corbel_Method().supportType : r.methodType)};
     const char *unit = perMetre ? "/m" : "";
@@ -395,10 +397,10 @@ void Print_Support_Corbel_Design(int outputMode, std::FILE *file, int perMetre) 
     if (c.detailed) Print_Geometry(c);
 
     Write_Oli_Text(file, "%sBemessungsgrößen: A = A╬\\v╬r = %.2lf kN%s (úa = %.1f cm)"_cp, c.P,
-                   r.verticalForce, unit, r.loadDistance);
-    if (std::fabs(r.horizontalForce) > 0.01)
-        Write_Oli_Text(file, ", H = A╬\\h╬r = %.2lf kN%s (úh = %.1f cm)"_cp, r.horizontalForce, unit,
-                       r.horizontalForceHeight);
+                   r.input.verticalForce, unit, r.input.loadDistance);
+    if (std::fabs(r.input.horizontalForce) > 0.01)
+        Write_Oli_Text(file, ", H = A╬\\h╬r = %.2lf kN%s (úh = %.1f cm)"_cp, r.input.horizontalForce, unit,
+                       r.input.horizontalForceHeight);
     Write_Oli_Text(file, "\n");
     if (Is_Failed_Value(r.requiredTieArea)) return;
     if (!c.row) return; // the engine refuses a method no row has
@@ -420,7 +422,7 @@ void Print_Support_Corbel_Design(int outputMode, std::FILE *file, int perMetre) 
     steps.printStirrups.run(c);
     if (variant2) {
         Write_Oli_Text(file, "%sLastanteil der schrägen Bewehrung A╬\\S╬r = %.2f kN bei %s = %.1f°\n"_cp, c.P,
-                       r.inclinedPart, kPrintAlpha, r.inclinedBarAngle);
+                       r.inclinedPart, kPrintAlpha, r.input.inclinedBarAngle);
         Write_Oli_Text(file, "%sZugbewehrung schräg: Z╬\\S╬r = %.2f kN  ê  erf A╬\\s,s╬r = %.2f cm╬/2\n"_cp,
                        c.P, r.inclinedForce, r.requiredInclinedArea);
     }
