@@ -152,7 +152,7 @@ TEST_F(ColumnCorbelPrintTest, OverloadedStrutOfAnIndirectLoadIsPrintedWithItsVer
         for (int mode : {0, 1}) {
             Reset_Oli_Markup_State();
             const std::string list = Design_And_Print(mode);
-            ASSERT_GE(r.requiredTieArea, 0.0);
+            ASSERT_GE(r.result.requiredTieArea, 0.0);
             const std::string line = Line_Holding(list, "Nachweis der Druckstrebe");
             EXPECT_TRUE(Contains(line, c.line)) << line;
             EXPECT_EQ(Contains(line, "nicht ok"), c.exceeded) << line;
@@ -182,11 +182,11 @@ TEST_F(ColumnCorbelPrintTest, Heft600StirrupVariantAtTheSlendernessLimit) {
     // V_Rd,ct line.
     Fill_Direct(kColumnHeft600, 300, 25.05);
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
-    r.slendernessRatio = 0.501;
+    r.result.slendernessRatio = 0.501;
     std::string list = Print_Only(1);
     EXPECT_TRUE(Contains(list, " für úa > 0.5╬/.╬rh╬\\k╬r = 25.0 cm und V╬\\Ed╬r"_cp));
     EXPECT_TRUE(Contains(list, "V╬\\Rd,ct╬r = "_cp));
-    r.slendernessRatio = 0.5009;
+    r.result.slendernessRatio = 0.5009;
     list = Print_Only(1);
     EXPECT_TRUE(Contains(list, " für úa ¾ 0.5╬/.╬rh╬\\k╬r"_cp));
 }

@@ -109,7 +109,7 @@ TEST_F(Combination, EngineChoiceAndRecordFromThePosition) {
     const LoadCaseResult &r = model.results[0];
     EXPECT_DOUBLE_EQ(r.designA, 300000.0);
     EXPECT_DOUBLE_EQ(r.designH, 30000.0);
-    EXPECT_DOUBLE_EQ(r.reqMainTie, columnCorbelInput.requiredTieArea);
+    EXPECT_DOUBLE_EQ(r.reqMainTie, columnCorbelInput.result.requiredTieArea);
     EXPECT_GT(r.reqMainTie, 0.0);
     EXPECT_DOUBLE_EQ(r.reqTotal, r.reqMainTie + r.reqSuspension + r.reqInclined);
     EXPECT_DOUBLE_EQ(r.supportStrutAngle, 0.0); // the column engine gives no strut angle
@@ -122,16 +122,16 @@ TEST_F(Combination, EngineChoiceAndRecordFromThePosition) {
     ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
     EXPECT_EQ(supportCorbelInput.methodType, 5);
     EXPECT_DOUBLE_EQ(supportCorbelInput.strutAngleInput, model.strutAngle);
-    EXPECT_DOUBLE_EQ(model.results[0].reqMainTie, supportCorbelInput.requiredTieArea);
-    EXPECT_DOUBLE_EQ(model.results[0].supportStrutAngle, supportCorbelInput.strutAngleDeg);
+    EXPECT_DOUBLE_EQ(model.results[0].reqMainTie, supportCorbelInput.result.requiredTieArea);
+    EXPECT_DOUBLE_EQ(model.results[0].supportStrutAngle, supportCorbelInput.result.strutAngleDeg);
     // The EC 2-1-1 6.5 stirrup rule names both directions for 0.5 h_k < a <= h_k of the nib:
     // a label that starts with a blank puts the vertical area into the second field.
     model.loadDistance = 30.0; // 0.5 h_k = 20 < a = 30 <= h_k = 40 cm
     ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
-    ASSERT_NE(supportCorbelInput.stirrupLabel, nullptr);
-    ASSERT_EQ(supportCorbelInput.stirrupLabel[0], ' ');
-    EXPECT_DOUBLE_EQ(model.results[0].reqStirrupsHoriz, supportCorbelInput.requiredStirrupArea);
-    EXPECT_DOUBLE_EQ(model.results[0].reqStirrupsVert, supportCorbelInput.stirrupForce);
+    ASSERT_NE(supportCorbelInput.result.stirrupLabel, nullptr);
+    ASSERT_EQ(supportCorbelInput.result.stirrupLabel[0], ' ');
+    EXPECT_DOUBLE_EQ(model.results[0].reqStirrupsHoriz, supportCorbelInput.result.requiredStirrupArea);
+    EXPECT_DOUBLE_EQ(model.results[0].reqStirrupsVert, supportCorbelInput.result.stirrupForce);
 }
 
 // The default corbel at a column, C40/50, B500A, German annex (f_cd = 0.85 * 40 / 1.5

@@ -105,8 +105,8 @@ TEST(SupportCorbelInputs, CompareLooksAtTheGeometryForcesAndMethodOnly) {
     a.input.corbelHeight = 40;
     a.input.verticalForce = 300;
     SupportCorbelEngineInput b = a;
-    b.requiredTieArea = 5;      // a result: not compared
-    b.input.bearingLength = 20; // not compared either
+    b.result.requiredTieArea = 5; // a result: not compared
+    b.input.bearingLength = 20;   // not compared either
     EXPECT_EQ(Compare_Support_Corbel_Inputs(&a, &b), 1);
     b.input.verticalForce = 300.009;
     EXPECT_EQ(Compare_Support_Corbel_Inputs(&a, &b), 1);

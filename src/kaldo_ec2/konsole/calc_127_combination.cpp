@@ -385,25 +385,19 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
         return 1;
     }
 
+    const StrutTieResults &res = supportEngine ? sr.result : cr.result;
+    row.reqMainTie = res.requiredTieArea;
+    row.reqSuspension = res.requiredSuspensionArea;
+    row.reqInclined = res.requiredInclinedArea;
+    Store_Stirrups(row, res.stirrupLabel, res.requiredStirrupArea, res.stirrupForce);
+    row.nodeShift = (supportEngine ? sr.lengths : cr.lengths).horizontalLeverShift;
+    row.bearingPressure = res.bearingPressure;
     if (supportEngine) {
-        row.reqMainTie = sr.requiredTieArea;
-        row.reqSuspension = sr.requiredSuspensionArea;
-        row.reqInclined = sr.requiredInclinedArea;
-        Store_Stirrups(row, sr.stirrupLabel, sr.requiredStirrupArea, sr.stirrupForce);
         row.reqTieAnchorage = sr.requiredAnchorageArea;
         row.reqStirrupsT3 = sr.requiredT3StirrupArea;
         row.reqFieldAnchorage = sr.requiredFieldAnchorageArea;
         row.leverZ3 = sr.anchorageHeight;
-        row.supportStrutAngle = sr.strutAngleDeg;
-        row.nodeShift = sr.lengths.horizontalLeverShift;
-        row.bearingPressure = sr.bearingPressure;
-    } else {
-        row.reqMainTie = cr.requiredTieArea;
-        row.reqSuspension = cr.requiredSuspensionArea;
-        row.reqInclined = cr.requiredInclinedArea;
-        Store_Stirrups(row, cr.stirrupLabel, cr.requiredStirrupArea, cr.stirrupForce);
-        row.nodeShift = cr.lengths.horizontalLeverShift;
-        row.bearingPressure = cr.bearingPressure;
+        row.supportStrutAngle = res.strutAngleDeg;
     }
     Mark_Result_Failures(&row);
 

@@ -93,18 +93,15 @@ struct Engine : CorbelMaterialValues {
 namespace {
 
 void Clear_Results(ColumnCorbelEngineInput *r) {
-    r->requiredTieArea = r->requiredSuspensionArea = r->requiredInclinedArea = r->requiredStirrupArea = 0.0;
-    r->strutLimit = r->strutAction = 0.0;
-    r->tieForceFromA = r->tieForceFromH = r->strutAngleDeg = r->strutStress = r->bearingPressure = 0.0;
-    r->inclinedForce = r->stirrupForce = r->inclinedAngleDeg = r->strutAngle2Deg = 0.0;
-    r->strutStressLimit = r->slendernessRatio = 0.0;
+    r->result = {};
     r->lengths = {};
+    r->tieForceFromA = r->tieForceFromH = r->inclinedAngleDeg = r->strutAngle2Deg = r->strutStressLimit = 0.0;
 }
 
 int Fail(ColumnCorbelEngineInput *r) {
     corbelNoteCount = 0;
-    r->requiredTieArea = r->requiredSuspensionArea = r->requiredInclinedArea = r->requiredStirrupArea =
-        kFailedMark;
+    r->result.requiredTieArea = r->result.requiredSuspensionArea = r->result.requiredInclinedArea =
+        r->result.requiredStirrupArea = kFailedMark;
     return 1;
 }
 
@@ -235,7 +232,7 @@ enum class TieH {
 // The tail of every tie method: the slenderness ratio the print shows with
 // its lever arm, Z_H by where H acts and A_s,h from Z_A + Z_H.
 int Close_Tie(Engine &g, double slenderness, double slendernessLever, TieH h) {
-    g.r->slendernessRatio = slenderness;
+    g.r->result.slendernessRatio = slenderness;
     g.out.ratioLeverArm = slendernessLever;
     switch (h) {
     case TieH::Above:
@@ -281,9 +278,9 @@ int Tie_Grasser(Engine &g) {
     const int grade = g.oldGrade;
     const double tauZul = kOldGradeTau03[grade] + 0.5 * (kTau02[grade] - kOldGradeTau03[grade]) * ad;
     g.tau0 = 0.001 * g.F / (g.b * g.z);
-    r->strutAction = g.tau0;
-    r->strutLimit = tauZul;
-    if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
+    r->result.strutAction = g.tau0;
+    r->result.strutLimit = tauZul;
+    if (Column_Strut_Exceeded(r->result.strutAction, r->result.strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
@@ -297,9 +294,9 @@ int Tie_Heft399(Engine &g) {
     const double zV = ad >= 0.5 ? 0.9 * g.d : 1.8 * g.a;
     const double tau03 = kOldGradeTau03[g.oldGrade];
     g.tau0 = 0.001 * g.F / (g.b * zV);
-    r->strutAction = g.tau0;
-    r->strutLimit = tau03;
-    if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
+    r->result.strutAction = g.tau0;
+    r->result.strutLimit = tau03;
+    if (Column_Strut_Exceeded(r->result.strutAction, r->result.strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     double z0 = Reduced_Lever_Arm(g.tau0 / tau03, g.d);
     bool capped = false;
@@ -317,9 +314,9 @@ int Tie_Heft600(Engine &g) {
     // z = 0.9 d in the strut check.
     g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fcdN, g.b, 0.9 * g.d);
     const double vEd = g.F;
-    r->strutAction = vEd;
-    r->strutLimit = g.vRdMax;
-    if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
+    r->result.strutAction = vEd;
+    r->result.strutLimit = g.vRdMax;
+    if (Column_Strut_Exceeded(r->result.strutAction, r->result.strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     double z0 = Reduced_Lever_Arm(vEd / g.vRdMax, g.d);
     bool capped = false;
@@ -528,8 +525,8 @@ int Apply_Minimum_Tie(Engine &g) {
 }
 
 void Set_Stirrups(ColumnCorbelEngineInput *r, const char *label, double area) {
-    r->stirrupLabel = label;
-    r->requiredStirrupArea = area;
+    r->result.stirrupLabel = label;
+    r->result.requiredStirrupArea = area;
 }
 
 } // namespace
@@ -570,13 +567,13 @@ void Stirrups_Heft430(Engine &g) {
     }
     Set_Stirrups(r, slender ? kStirrupsVerticalAbbr : kStirrupsHorizontalAbbr,
                  Get_Corbel_Steel_Area(g.ks, Fw, g.fyd));
-    r->stirrupForce = Fw;
-    r->strutAngleDeg = angle * kDegreesPerRadian;
+    r->result.stirrupForce = Fw;
+    r->result.strutAngleDeg = angle * kDegreesPerRadian;
     const double limit = g.kStrut * g.eta * g.fcdN;
     r->strutAngle2Deg = theta * kDegreesPerRadian;
-    r->strutStress = sigmaD * 0.001;
+    r->result.strutStress = sigmaD * 0.001;
     r->strutStressLimit = limit;
-    if (Corbel_Limit_Exceeded(r->strutStress, r->strutStressLimit))
+    if (Corbel_Limit_Exceeded(r->result.strutStress, r->strutStressLimit))
         Write_Corbel_Check(g.file, " Strebenpressung überschritten !"_cp);
 }
 
@@ -590,13 +587,13 @@ void Stirrups_Heft600(Engine &g) {
     const double halfHk = 0.5 * g.hk;
     if (g.a < halfHk + 0.001 && vEd > 0.3 * g.vRdMax + 0.001) {
         Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
-        r->stirrupForce = 0.3 * g.vRdMax;
+        r->result.stirrupForce = 0.3 * g.vRdMax;
     } else if (g.a <= halfHk - 0.001 || vEd <= vLimit - 0.001) {
         Set_Stirrups(r, kStirrupsNominal, 0.0);
-        r->stirrupForce = g.a <= halfHk ? 0.3 * g.vRdMax : vLimit;
+        r->result.stirrupForce = g.a <= halfHk ? 0.3 * g.vRdMax : vLimit;
     } else {
         Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.ks, 0.7 * vEd, g.fyd));
-        r->stirrupForce = vLimit;
+        r->result.stirrupForce = vLimit;
     }
 }
 
@@ -610,13 +607,13 @@ void Stirrups_Heft399(Engine &g) {
     // so the criterion takes it as it is.
     const double tau = g.tau0;
     if (g.a >= 0.5 * g.d) {
-        r->stirrupForce = kOldGradeTau011[g.oldGrade];
+        r->result.stirrupForce = kOldGradeTau011[g.oldGrade];
         if (g.a > 0.5 * g.d && tau > kOldGradeTau011[g.oldGrade])
             Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.ks, 0.7 * g.alpha * g.A, g.fyd));
         else
             Set_Stirrups(r, kStirrupsNominal, 0.0);
     } else {
-        r->stirrupForce = kOldGradeTau012[g.oldGrade];
+        r->result.stirrupForce = kOldGradeTau012[g.oldGrade];
         if (tau > kOldGradeTau012[g.oldGrade])
             Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
         else
@@ -635,15 +632,15 @@ void Stirrups_Reineck(Engine &g) {
         Fw = 0.2 * g.alpha * g.A;
         Set_Stirrups(r, kStirrupsHorizontal, Get_Corbel_Steel_Area(g.ks, Fw, g.fyd));
     }
-    r->stirrupForce = Fw;
-    r->strutAngleDeg = std::atan(g.z / g.lever) * kDegreesPerRadian;
+    r->result.stirrupForce = Fw;
+    r->result.strutAngleDeg = std::atan(g.z / g.lever) * kDegreesPerRadian;
 }
 
 // EN 1992-1-1, J.3
 void Stirrups_J3(Engine &g) {
     const J3Stirrups j3 = Design_J3_Stirrups(g.a, g.hk, g.Ash, g.alpha * g.A, g.ks, g.fyd);
     Set_Stirrups(g.r, j3.label, j3.area);
-    if (j3.bothFaces) g.r->stirrupForce = j3.force;
+    if (j3.bothFaces) g.r->result.stirrupForce = j3.force;
 }
 
 namespace {
@@ -654,12 +651,12 @@ namespace {
 void Design_Suspension(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     const double ZV = g.alpha * g.A;
-    r->suspensionForce = ZV;
-    r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.ks, ZV, g.fyd);
+    r->result.suspensionForce = ZV;
+    r->result.requiredSuspensionArea = Get_Corbel_Steel_Area(g.ks, ZV, g.fyd);
     const double beta = r->input.inclinedBarAngle;
     const double ZS = (1.0 - g.alpha) * g.A / std::sin(beta / kDegreesPerRadian);
-    r->inclinedForce = ZS;
-    r->requiredInclinedArea = Get_Corbel_Steel_Area(g.ks, ZS, g.fyd);
+    r->result.inclinedForce = ZS;
+    r->result.requiredInclinedArea = Get_Corbel_Steel_Area(g.ks, ZS, g.fyd);
     r->inclinedAngleDeg = beta;
 }
 
@@ -683,9 +680,9 @@ void Check_Bearing(Engine &g) {
     if (g.lp * g.bp > 0.001) {
         const double sigmaP = 0.001 * g.A / (g.lp * g.bp);
         const double limit = g.row->column.bearingLimit.run(g);
-        r->bearingPressure = sigmaP;
+        r->result.bearingPressure = sigmaP;
         r->strutStressLimit = limit;
-        if (Corbel_Limit_Exceeded(r->bearingPressure, r->strutStressLimit)) {
+        if (Corbel_Limit_Exceeded(r->result.bearingPressure, r->strutStressLimit)) {
             Write_Corbel_Check(g.file, " Betonpressung überschritten !"_cp);
         } else if (g.beam && sigmaP > 0.1 * g.fcdN + 0.001) {
             Write_Corbel_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);
@@ -696,8 +693,8 @@ void Check_Bearing(Engine &g) {
     }
     if (g.beam) {
         const double ZV = 2.0 * g.A * (0.625 + 0.75 * (1.0 - g.z / g.d));
-        r->suspensionForce = ZV;
-        r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.ks, ZV, g.fyd);
+        r->result.suspensionForce = ZV;
+        r->result.requiredSuspensionArea = Get_Corbel_Steel_Area(g.ks, ZV, g.fyd);
     }
 }
 
@@ -736,7 +733,7 @@ int Run_Design(Engine &g, int designValues) {
     g.out.effectiveDepth = g.d;
     g.r->tieForceFromA = g.ZA;
     g.r->tieForceFromH = g.ZH;
-    g.r->requiredTieArea = g.Ash;
+    g.r->result.requiredTieArea = g.Ash;
 
     if (!g.beam) g.row->column.stirrups.run(g);
     if (g.indirect) {

@@ -41,34 +41,17 @@ struct ColumnCorbelEngineInput {
     double tieBarDiameter;          // 0 = no anchorage length
     const MaterialSet *materialSet; // one concrete, two steels
 
-    // Results (areas cm2, forces kN, lengths cm, stresses N/mm2, degrees);
-    // -1 areas after a failed design.
-    double requiredTieArea;        // A_s,h
-    double requiredSuspensionArea; // A_s,v
-    double requiredInclinedArea;   // A_s,s
-    double requiredStirrupArea;    // A_sb of the kind stirrupLabel names
-    double strutLimit;             // tau_zul, tau_03 or V_Rd,max (kN)
-    double strutAction;            // tau_0 or V_Ed (kN)
-    double tieForceFromA;          // Z_A
-    double tieForceFromH;          // Z_H with its lever
-    double strutAngleDeg;          // angle of the stirrup model
-    double strutStress;            // sigma_d (Heft 430)
-    double bearingPressure;        // sigma_p
-    double inclinedForce;          // Z_S
-    double suspensionForce;        // Z_V
-    double stirrupForce;           // second value of the stirrup rule; a vertical area (cm2)
-                                   // when the label begins with a blank
+    // Results (forces kN, lengths cm, stresses N/mm2, degrees).
+    double tieForceFromA; // Z_A
+    double tieForceFromH; // Z_H with its lever
     double inclinedAngleDeg;
     double strutAngle2Deg;     // theta_2 of the strut (Heft 430)
     double strutStressLimit;   // limit of sigma_d or of sigma_p
-    double slendernessRatio;   // a/d, a/h_k, a_l/z, a'/z or a_c/z_k
     double anchorageLength;    // of the tie
     double anchorageAvailable; // l_k - a
+    StrutTieResults result;
     StrutTieLengths lengths;
     const char *methodName; // for the print
-    // Names the stirrups; its first character ('h', 'v' or a blank) says
-    // where the area goes.
-    const char *stirrupLabel;
 };
 
 extern ColumnCorbelEngineInput columnCorbelInput;

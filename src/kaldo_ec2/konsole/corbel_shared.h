@@ -107,6 +107,30 @@ struct StrutTieInput {
     double inclinedBarAngle = 0.0;      // of the inclined (suspension) bars
 };
 
+// What both engines answer of one combination (areas cm2, forces kN,
+// stresses N/mm2, degrees); after a failed design the areas hold the
+// failed mark.
+struct StrutTieResults {
+    double requiredTieArea = 0.0;        // A_s,h
+    double requiredSuspensionArea = 0.0; // A_s,v
+    double requiredInclinedArea = 0.0;   // A_s,s
+    double requiredStirrupArea = 0.0;    // A_sb of the kind stirrupLabel names
+    double strutAction = 0.0;            // tau_0 or V_Ed (kN)
+    double strutLimit = 0.0;             // tau_zul, tau_03 or V_Rd,max (kN)
+    double strutAngleDeg = 0.0;          // of the stirrup model or of the anchorage strut
+    double strutStress = 0.0;            // sigma_d (Heft 430)
+    double bearingPressure = 0.0;        // sigma_p
+    double inclinedForce = 0.0;          // Z_S
+    double suspensionForce = 0.0;        // Z_V
+    // The second value of the stirrup rule; a vertical area (cm2) when the
+    // label begins with a blank.
+    double stirrupForce = 0.0;
+    double slendernessRatio = 0.0; // a/d, a/h_k, a_l/z, a'/z or a_c/z_k
+    // Names the stirrups; its first character ('h', 'v' or a blank) says
+    // where the area goes.
+    const char *stirrupLabel = nullptr;
+};
+
 // The lengths of the strut-and-tie model, one record for both engines: an
 // engine works them out in m, its record holds them in cm; 0 where the
 // method (or the engine) has none.

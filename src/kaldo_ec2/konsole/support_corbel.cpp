@@ -106,23 +106,21 @@ struct Engine : CorbelMaterialValues {
 namespace {
 
 void Clear_Results(SupportCorbelEngineInput *r) {
-    r->requiredTieArea = r->requiredSuspensionArea = r->requiredAnchorageArea = 0.0;
-    r->requiredFieldAnchorageArea = r->requiredInclinedArea = 0.0;
-    r->tieForce = r->suspensionForce = r->strutAction = r->strutLimit = r->anchorageForce = 0.0;
-    r->fieldAnchorageForce = r->verticalPart = r->inclinedPart = r->inclinedForce = 0.0;
-    r->strutAngleDeg = r->strutStress = r->pressureLimit = 0.0;
+    r->result = {};
     r->lengths = {};
-    r->anchorageHeight = 0.0;
+    r->requiredAnchorageArea = r->requiredFieldAnchorageArea = 0.0;
+    r->tieForce = r->anchorageForce = r->fieldAnchorageForce = r->verticalPart = r->inclinedPart = 0.0;
+    r->pressureLimit = r->anchorageHeight = 0.0;
 }
 
 int Fail(SupportCorbelEngineInput *r) {
     corbelNoteCount = 0;
-    r->strutAction = kFailedMark;
+    r->result.strutAction = kFailedMark;
     r->requiredFieldAnchorageArea = kFailedMark;
     r->requiredAnchorageArea = kFailedMark;
-    r->requiredInclinedArea = kFailedMark;
-    r->requiredSuspensionArea = kFailedMark;
-    r->requiredTieArea = kFailedMark;
+    r->result.requiredInclinedArea = kFailedMark;
+    r->result.requiredSuspensionArea = kFailedMark;
+    r->result.requiredTieArea = kFailedMark;
     return 1;
 }
 
@@ -228,9 +226,9 @@ int Lever_Arm_Heft399(Engine &g) {
     const int grade = std::clamp(g.oldGrade, 0, 4);
     g.tau0 = g.A * 0.001 / (g.b * z);
     g.tauZul = kOldGradeTau03[grade];
-    g.r->strutAction = g.tau0;
-    g.r->strutLimit = g.tauZul;
-    if (Corbel_Limit_Exceeded(g.r->strutAction, g.r->strutLimit))
+    g.r->result.strutAction = g.tau0;
+    g.r->result.strutLimit = g.tauZul;
+    if (Corbel_Limit_Exceeded(g.r->result.strutAction, g.r->result.strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft Í_0 > Í_zul !"_cp);
     g.out.shearLeverArm = z;
     g.zk = g.dk * (1.0 - 0.4 * g.tau0 / g.tauZul);
@@ -240,9 +238,9 @@ int Lever_Arm_Heft399(Engine &g) {
 int Lever_Arm_Heft600(Engine &g) {
     const double z = 0.9 * g.dk;
     g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fcdN, g.b, z);
-    g.r->strutLimit = g.vRdMax;
-    g.r->strutAction = g.A;
-    if (Corbel_Limit_Exceeded(g.r->strutAction, g.r->strutLimit))
+    g.r->result.strutLimit = g.vRdMax;
+    g.r->result.strutAction = g.A;
+    if (Corbel_Limit_Exceeded(g.r->result.strutAction, g.r->result.strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     g.out.shearLeverArm = z;
     g.zk = g.dk * (1.0 - 0.4 * g.A / g.vRdMax);
@@ -287,7 +285,7 @@ int Lever_Arm_Ec2(Engine &g) {
         Write_Corbel_Note(g.file, " Trägerkonsole: zk > 0.85 d, wird zu 0.85 d gesetzt !"_cp);
         g.zk = 0.85 * dPrime;
     }
-    r->slendernessRatio = s / g.zk;
+    r->result.slendernessRatio = s / g.zk;
     Ec2_Strut_Angle(g);
     return 0;
 }
@@ -380,7 +378,7 @@ int Lever_Arm_Heft430(Engine &g) {
     g.out.shearLeverArm = g.z;
 
     const double a1 = g.da - g.lp / 2.0;
-    r->slendernessRatio = a1 / g.zk;
+    r->result.slendernessRatio = a1 / g.zk;
     const char *const a1Format = " a1/zk = %.1lf/%.1lf = %.2lf";
     if (a1 / g.zk < 0.299)
         Write_Corbel_Note(g.file, Format_Corbel_Ratio(a1Format, a1 * 100.0, g.zk * 100.0, a1 / g.zk,
@@ -417,10 +415,10 @@ void Node_Heft430(Engine &g) {
     const double sinT = std::sin(g.theta430), cosT = std::cos(g.theta430);
     const double denominator = sinT * g.b * (g.aw * sinT + 2.0 * g.d1k * cosT);
     const double sigmaD = g.share * g.A > 0.001 && denominator > 1e-12 ? g.A / denominator : 0.0;
-    r->strutAngleDeg = g.theta430 * kDegreesPerRadian;
-    r->strutStress = sigmaD * 0.001;
+    r->result.strutAngleDeg = g.theta430 * kDegreesPerRadian;
+    r->result.strutStress = sigmaD * 0.001;
     r->pressureLimit = g.sigmaLim * 0.001;
-    if (Corbel_Limit_Exceeded(r->strutStress, r->pressureLimit))
+    if (Corbel_Limit_Exceeded(r->result.strutStress, r->pressureLimit))
         Write_Corbel_Check(g.file, " Strebenpressung überschritten !"_cp);
     r->anchorageHeight = l * 100.0;
 }
@@ -436,15 +434,15 @@ void Node_Reineck(Engine &g, double hungUp, bool slender) {
     if (slender) {
         const double vRdMax =
             Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fcdN, g.b, 0.9 * g.dk);
-        r->strutLimit = vRdMax;
-        r->strutAction = g.A;
-        if (Corbel_Limit_Exceeded(r->strutAction, r->strutLimit))
+        r->result.strutLimit = vRdMax;
+        r->result.strutAction = g.A;
+        if (Corbel_Limit_Exceeded(r->result.strutAction, r->result.strutLimit))
             Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     } else {
         const double t3 = 0.2 * hungUp;
         r->t3Force = t3;
         r->requiredT3StirrupArea = Get_Corbel_Steel_Area(g.gammaZ, t3, g.fyd);
-        r->strutAngleDeg = std::atan(t) * kDegreesPerRadian;
+        r->result.strutAngleDeg = std::atan(t) * kDegreesPerRadian;
     }
 }
 
@@ -470,13 +468,13 @@ void Anchor_Share_Of_Tie(Engine &g, double c, double tanTheta, double thetaRad) 
     SupportCorbelEngineInput *r = g.r;
     r->anchorageForce = c * g.Z;
     r->requiredAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, c * g.Z, g.fyd);
-    r->strutAngleDeg = thetaRad * kDegreesPerRadian;
+    r->result.strutAngleDeg = thetaRad * kDegreesPerRadian;
     r->anchorageHeight = Anchorage_Height(g, tanTheta);
 }
 
 // EC 2-1-1 6.5: the tie anchored along the strut of the beam's shear design.
 void Anchor_Along_Beam_Strut(Engine &g) {
-    g.r->strutAngleDeg = g.thetaEcDeg;
+    g.r->result.strutAngleDeg = g.thetaEcDeg;
     g.r->anchorageHeight = Anchorage_Height(g, g.tanThetaEc);
 }
 
@@ -491,9 +489,9 @@ void Tie_Of_Whole_Load(Engine &g) {
 void Store_Tie_And_Suspension(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     r->tieForce = g.Z;
-    r->requiredTieArea = g.Ash;
-    r->suspensionForce = g.ZV;
-    r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.gammaZ, g.ZV, g.fyd);
+    r->result.requiredTieArea = g.Ash;
+    r->result.suspensionForce = g.ZV;
+    r->result.requiredSuspensionArea = Get_Corbel_Steel_Area(g.gammaZ, g.ZV, g.fyd);
 }
 
 void Tie_Variant1(Engine &g) {
@@ -510,8 +508,8 @@ void Tie_Variant2(Engine &g) {
     g.row->support->variant2.run(g);
     r->verticalPart = AV;
     r->inclinedPart = AS;
-    r->inclinedForce = AS / sinAlpha;
-    r->requiredInclinedArea = Get_Corbel_Steel_Area(g.gammaZ, AS / sinAlpha, g.fyd);
+    r->result.inclinedForce = AS / sinAlpha;
+    r->result.requiredInclinedArea = Get_Corbel_Steel_Area(g.gammaZ, AS / sinAlpha, g.fyd);
     Store_Tie_And_Suspension(g);
 }
 
@@ -625,10 +623,10 @@ void Check_Bearing_Pressure(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     if (g.bp * g.lp <= 0.001) return;
     const double sigmaP = g.A / (g.bp * g.lp) * 0.001;
-    r->bearingPressure = sigmaP;
+    r->result.bearingPressure = sigmaP;
     const double limit = g.row->support->bearingLimit.run(g);
     r->pressureLimit = limit;
-    if (Corbel_Limit_Exceeded(r->bearingPressure, r->pressureLimit)) {
+    if (Corbel_Limit_Exceeded(r->result.bearingPressure, r->pressureLimit)) {
         Write_Corbel_Check(g.file, " Lagerpressung überschritten !"_cp);
     } else if (g.beam && sigmaP > 0.1 * g.fcdN + 0.001) {
         Write_Corbel_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);
@@ -637,12 +635,12 @@ void Check_Bearing_Pressure(Engine &g) {
 }
 
 void Set_Stirrups(SupportCorbelEngineInput *r, const char *label, double area) {
-    r->stirrupLabel = label;
-    r->requiredStirrupArea = area;
+    r->result.stirrupLabel = label;
+    r->result.requiredStirrupArea = area;
 }
 
 // The ratio of the load's distance to the nib's depth, beside the stirrups.
-void Set_Distance_Ratio(const Engine &g) { g.r->slendernessRatio = g.da / g.dk; }
+void Set_Distance_Ratio(const Engine &g) { g.r->result.slendernessRatio = g.da / g.dk; }
 
 void Write_Slenderness_Note(const Engine &g, const char *format) {
     const double ratio = g.da / g.dk;
@@ -673,7 +671,7 @@ void Stirrups_Heft399(Engine &g) {
         Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
     else
         Set_Stirrups(r, kStirrupsNominal, 0.0);
-    r->stirrupForce = g.da >= 0.5 * g.dk + 0.001 ? kOldGradeTau011[grade] : kOldGradeTau012[grade];
+    r->result.stirrupForce = g.da >= 0.5 * g.dk + 0.001 ? kOldGradeTau011[grade] : kOldGradeTau012[grade];
     Set_Distance_Ratio(g);
 }
 
@@ -695,7 +693,7 @@ void Stirrups_Heft430(Engine &g) {
     }
     Set_Stirrups(r, slender ? kStirrupsVerticalAbbr : kStirrupsHorizontalAbbr,
                  Get_Corbel_Steel_Area(g.gammaZ, Fb, g.fyd));
-    r->stirrupForce = Fb;
+    r->result.stirrupForce = Fb;
 }
 
 void Stirrups_Heft600(Engine &g) {
@@ -711,7 +709,7 @@ void Stirrups_Heft600(Engine &g) {
         Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
     else
         Set_Stirrups(r, kStirrupsNominal, 0.0);
-    r->stirrupForce = g.da >= 0.5 * g.hk + 0.001 ? vLimit : 0.3 * g.vRdMax;
+    r->result.stirrupForce = g.da >= 0.5 * g.hk + 0.001 ? vLimit : 0.3 * g.vRdMax;
     Set_Distance_Ratio(g);
 }
 
@@ -721,19 +719,19 @@ void Stirrups_Reineck(Engine &g) {
         // Just below 0.5 the formula turns negative: no stirrups then.
         const double Fb = std::max(0.0, g.A * (2.0 / 3.0) * (g.eRatio - 0.5) * g.share);
         Set_Stirrups(r, kStirrupsVerticalOnly, Get_Corbel_Steel_Area(g.gammaZ, Fb, g.fyd));
-        r->stirrupForce = Fb;
+        r->result.stirrupForce = Fb;
     } else {
-        r->stirrupLabel = kStirrupsShortNominal;
+        r->result.stirrupLabel = kStirrupsShortNominal;
     }
-    r->strutAngleDeg = std::atan(g.zk / g.e) * kDegreesPerRadian;
-    r->slendernessRatio = g.eRatio;
+    r->result.strutAngleDeg = std::atan(g.zk / g.e) * kDegreesPerRadian;
+    r->result.slendernessRatio = g.eRatio;
 }
 
 // EC 2-1-1 6.5, EN 1992-1-1, J.3: a_c against the nib's own height h_k
 void Stirrups_J3(Engine &g) {
     const J3Stirrups j3 = Design_J3_Stirrups(g.da, g.hk, g.Ash, g.A, g.gammaZ, g.fyd);
     Set_Stirrups(g.r, j3.label, j3.area);
-    if (j3.bothFaces) g.r->stirrupForce = j3.force;
+    if (j3.bothFaces) g.r->result.stirrupForce = j3.force;
     Set_Distance_Ratio(g);
 }
 
@@ -773,7 +771,7 @@ namespace {
 void Write_Slenderness_Rows(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     if (g.beam) {
-        r->slendernessRatio = g.eRatio;
+        r->result.slendernessRatio = g.eRatio;
         if (g.eRatio > 1.001) {
             Write_Corbel_Note(g.file,
                               Format_Corbel_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0, g.zk * 100.0,

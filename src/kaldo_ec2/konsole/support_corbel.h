@@ -39,34 +39,19 @@ struct SupportCorbelEngineInput {
     double strutAngleInput;    // theta of the position (EC 2-1-1 6.5 only)
 
     // Results (areas cm2, forces kN, lengths cm, stresses N/mm2).
-    double requiredTieArea;            // A_s,h
-    double requiredSuspensionArea;     // A_s,v
     double requiredAnchorageArea;      // A_s,v1
     double requiredT3StirrupArea;      // horizontal stirrups for T_3
     double requiredFieldAnchorageArea; // A_s,h1
-    double requiredInclinedArea;       // A_s,s
     double tieForce;                   // Z_A+H
-    double suspensionForce;            // Z_V
-    double strutAction;                // tau_0 (Heft 399) or V_Ed (Heft 600, K.-H. Reineck)
-    double strutLimit;                 // tau_zul or V_Rd,max
     double anchorageForce;             // Z_V,1
     double t3Force;                    // T_3 = 0.2 A_V
     double fieldAnchorageForce;
-    double verticalPart;  // A_V
-    double inclinedPart;  // A_S = A - A_V
-    double inclinedForce; // Z_S = A_S / sin alpha
-    double strutAngleDeg;
-    double strutStress;     // sigma_d (Heft 430)
+    double verticalPart;    // A_V
+    double inclinedPart;    // A_S = A - A_V
     double pressureLimit;   // strut limit (Heft 430), then the bearing-pressure limit
-    double bearingPressure; // sigma_p
-    double requiredStirrupArea;
-    double stirrupForce; // what the stirrup rule used; the vertical area when the label starts with a blank
-    double slendernessRatio;
     double anchorageHeight; // z_3
+    StrutTieResults result;
     StrutTieLengths lengths;
-    // Names the stirrup kind; its first character ('h', 'v' or a blank) says
-    // where the area goes.
-    const char *stirrupLabel;
 };
 
 extern SupportCorbelEngineInput supportCorbelInput;
