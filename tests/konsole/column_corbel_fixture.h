@@ -68,15 +68,15 @@ class ColumnCorbelTest : public ::testing::Test {
         r.methodType = method;
         r.methodName = Get_Column_Corbel_Method_Name(method);
         r.corbelLength = 40;
-        r.corbelHeight = 50;
-        r.corbelWidth = 40;
-        r.tieAxisDistance = 5;
-        r.bearingLength = 15;
-        r.bearingWidth = 20;
-        r.verticalForce = A;
-        r.loadDistance = a;
-        r.loadShare = 1.0;
-        r.inclinedBarAngle = 45.0; // the position's default; only an indirect load uses it
+        r.input.corbelHeight = 50;
+        r.input.corbelWidth = 40;
+        r.input.tieAxisDistance = 5;
+        r.input.bearingLength = 15;
+        r.input.bearingWidth = 20;
+        r.input.verticalForce = A;
+        r.input.loadDistance = a;
+        r.input.loadShare = 1.0;
+        r.input.inclinedBarAngle = 45.0; // the position's default; only an indirect load uses it
         r.materialSet = &set;
     }
 

@@ -91,7 +91,7 @@ TEST_F(ColumnCorbelPrintTest, IndirectLoadShares) {
     // Share 1: the lower share needs no inclined bars.
     Fill_Direct(kColumnEc2Clause65, 300, 20);
     r.loadTransfer = kColumnIndirectLoad;
-    r.loadShare = 1.0;
+    r.input.loadShare = 1.0;
     std::string list = Design_And_Print(2);
     EXPECT_TRUE(Contains(list, "╬H╬_Indirekte Lasteinleitung\n"_cp));
     EXPECT_TRUE(Contains(
@@ -106,7 +106,7 @@ TEST_F(ColumnCorbelPrintTest, IndirectLoadShares) {
     // Share 0.6: the inclined bars of the engine test at the position's 45
     // degrees, Z_S = 120/sin 45 = 169.7 kN, A_s,s = 3.90 cm2; the strut of
     // the upper share x = x_c/0.8 = 1.1334/0.8 = 1.42 cm.
-    r.loadShare = 0.6;
+    r.input.loadShare = 0.6;
     list = Design_And_Print(1);
     EXPECT_TRUE(Contains(list, "Nachweise für den Lastanteil A╬\\oben╬r = 180.00 kN:\n"_cp
                                " Nachweis der Druckstrebe: x = 1.42 cm < zul x = 0.4╬/.╬rd = 18.0 cm  "_cp))
@@ -116,7 +116,7 @@ TEST_F(ColumnCorbelPrintTest, IndirectLoadShares) {
     EXPECT_TRUE(Contains(list, "Spaltzugbewehrung:"));
 
     // Nothing hung up: the upper share and the splitting are skipped.
-    r.loadShare = 0.0;
+    r.input.loadShare = 0.0;
     list = Design_And_Print(1);
     EXPECT_FALSE(Contains(list, "oben"));
     EXPECT_FALSE(Contains(list, "Spaltzugbewehrung"));
@@ -148,11 +148,11 @@ TEST_F(ColumnCorbelPrintTest, OverloadedStrutOfAnIndirectLoadIsPrintedWithItsVer
         Fill_Direct(c.method, 2000, c.a);
         r.corbelLength = 60;
         r.loadTransfer = kColumnIndirectLoad;
-        r.loadShare = 0.6;
+        r.input.loadShare = 0.6;
         for (int mode : {0, 1}) {
             Reset_Oli_Markup_State();
             const std::string list = Design_And_Print(mode);
-            ASSERT_GE(r.requiredTieArea, 0.0);
+            ASSERT_GE(r.result.requiredTieArea, 0.0);
             const std::string line = Line_Holding(list, "Nachweis der Druckstrebe");
             EXPECT_TRUE(Contains(line, c.line)) << line;
             EXPECT_EQ(Contains(line, "nicht ok"), c.exceeded) << line;
@@ -167,7 +167,7 @@ TEST_F(ColumnCorbelPrintTest, Heft399IndirectLoadPrintsTheTau0ItCompares) {
     Use_Annex("EC-Standardparameter", kC30);
     Fill_Direct(kColumnHeft399, 240, 20);
     r.loadTransfer = kColumnIndirectLoad;
-    r.loadShare = 0.6;
+    r.input.loadShare = 0.6;
     const std::string list = Design_And_Print(1);
     EXPECT_TRUE(Contains(
         list, "Nachweis der Druckstrebe: Í╬\\0╬r = 1.00 N/mm╬/2╬r < Í╬\\03╬r = 3.00 N/mm╬/2╬r  "_cp));
@@ -182,11 +182,11 @@ TEST_F(ColumnCorbelPrintTest, Heft600StirrupVariantAtTheSlendernessLimit) {
     // V_Rd,ct line.
     Fill_Direct(kColumnHeft600, 300, 25.05);
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
-    r.slendernessRatio = 0.501;
+    r.result.slendernessRatio = 0.501;
     std::string list = Print_Only(1);
     EXPECT_TRUE(Contains(list, " für úa > 0.5╬/.╬rh╬\\k╬r = 25.0 cm und V╬\\Ed╬r"_cp));
     EXPECT_TRUE(Contains(list, "V╬\\Rd,ct╬r = "_cp));
-    r.slendernessRatio = 0.5009;
+    r.result.slendernessRatio = 0.5009;
     list = Print_Only(1);
     EXPECT_TRUE(Contains(list, " für úa ¾ 0.5╬/.╬rh╬\\k╬r"_cp));
 }
@@ -248,10 +248,10 @@ TEST_F(ColumnCorbelPrintTest, FailedDesignPrintsOnlyTheForces) {
 TEST_F(ColumnCorbelPrintTest, BeamCorbelPrintsPerMetre) {
     Fill_Direct(kColumnHeft600, 300, 15);
     r.loadTransfer = kColumnBeamCorbel;
-    r.corbelHeight = 40;
-    r.tieAxisDistance = 4;
-    r.edgeDistance = 5;
-    r.bearingLength = 10;
+    r.input.corbelHeight = 40;
+    r.input.tieAxisDistance = 4;
+    r.input.edgeDistance = 5;
+    r.input.bearingLength = 10;
     model.corbelExecution = 1;
     const std::string list = Design_And_Print(2);
     EXPECT_TRUE(Contains(list, "╬H╬_Trägerkonsole (direkte Lasteinleitung)\n"_cp));
@@ -311,7 +311,7 @@ TEST_F(ColumnCorbelPrintTest, CompressionDepthRowAndVerdictAgreeAtTheLimit) {
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.method << " a = " << c.a);
         Fill_Direct(c.method, 2000, c.a);
-        r.bearingLength = r.bearingWidth = 0;
+        r.input.bearingLength = r.input.bearingWidth = 0;
         corbelExceededChecks = 0;
         int result = 1;
         const std::string rows = Design_With_Rows(&result);
@@ -319,7 +319,7 @@ TEST_F(ColumnCorbelPrintTest, CompressionDepthRowAndVerdictAgreeAtTheLimit) {
         EXPECT_EQ(Contains(rows, "Druckstrebentragfähigkeit überschritten !"_cp), c.exceeded) << rows;
         // The count the combination's design fails on (one per run with rows).
         EXPECT_EQ(corbelExceededChecks > 0, c.exceeded);
-        EXPECT_NEAR(r.compressionDepthLimit, 18.0, 1e-9);
+        EXPECT_NEAR(r.lengths.compressionDepthLimit, 18.0, 1e-9);
         const std::string line = Line_Holding(Print_Only(1), "Nachweis der Druckstrebe: x");
         ASSERT_FALSE(line.empty());
         EXPECT_TRUE(Contains(line, "zul x = "));

@@ -90,17 +90,17 @@ TEST_F(ColumnCorbelTest, TieAndStirrupsOfEachMethodUnderBothAnnexes) {
         int result = -1;
         Design_With_Rows(&result);
         ASSERT_EQ(result, 0);
-        EXPECT_NEAR(r.requiredTieArea, c.tieArea, 1e-6);
-        EXPECT_NEAR(r.requiredStirrupArea, c.stirrups, 1e-6);
-        ASSERT_NE(r.stirrupLabel, nullptr);
-        EXPECT_EQ(r.stirrupLabel[0], c.stirrupKind);
-        EXPECT_NEAR(r.leverArm, c.leverArm, 1e-5);
-        EXPECT_NEAR(r.effectiveDepth, 45.0, 1e-12);
-        EXPECT_NEAR(r.tieForceFromA * 10.0 / kFyd, r.requiredTieArea, 1e-9); // H = 0
+        EXPECT_NEAR(r.result.requiredTieArea, c.tieArea, 1e-6);
+        EXPECT_NEAR(r.result.requiredStirrupArea, c.stirrups, 1e-6);
+        ASSERT_NE(r.result.stirrupLabel, nullptr);
+        EXPECT_EQ(r.result.stirrupLabel[0], c.stirrupKind);
+        EXPECT_NEAR(r.lengths.leverArm, c.leverArm, 1e-5);
+        EXPECT_NEAR(r.lengths.effectiveDepth, 45.0, 1e-12);
+        EXPECT_NEAR(r.tieForceFromA * 10.0 / kFyd, r.result.requiredTieArea, 1e-9); // H = 0
         EXPECT_EQ(r.tieForceFromH, 0.0);
         EXPECT_EQ(corbelNoteCount, c.notes);
-        EXPECT_EQ(r.requiredSuspensionArea, 0.0);
-        EXPECT_EQ(r.requiredInclinedArea, 0.0);
+        EXPECT_EQ(r.result.requiredSuspensionArea, 0.0);
+        EXPECT_EQ(r.result.requiredInclinedArea, 0.0);
     }
 }
 
@@ -125,21 +125,21 @@ TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
         SCOPED_TRACE(std::string(c.annex) + (c.dry ? " dry" : ""));
         Use_Annex(c.annex, kC40);
         Fill_Direct(kColumnHeft600, 400, 15);
-        r.dryBearingJoint = c.dry;
-        r.horizontalForce = c.dry ? 80.0 : 0.0; // the raised 0.2 A: no hint
+        r.input.dryBearingJoint = c.dry;
+        r.input.horizontalForce = c.dry ? 80.0 : 0.0; // the raised 0.2 A: no hint
         int result = -1;
         const std::string rows = Design_With_Rows(&result);
         ASSERT_EQ(result, 0);
-        EXPECT_NEAR(r.bearingPressure, 0.4 / 0.03, 1e-9);
+        EXPECT_NEAR(r.result.bearingPressure, 0.4 / 0.03, 1e-9);
         EXPECT_NEAR(r.strutStressLimit, c.limit, 1e-9);
         EXPECT_EQ(Contains(rows, "  Betonpressung überschritten !\n"_cp), c.exceeded);
         EXPECT_FALSE(Contains(rows, "trockene"));
-        EXPECT_NEAR(r.strutAction, 400.0, 1e-12);
-        EXPECT_NEAR(r.strutLimit, c.vRdMax, 1e-9);
-        EXPECT_NEAR(r.stirrupForce, 0.3 * c.vRdMax, 1e-9);
-        EXPECT_NEAR(r.ratioLeverArm, 0.9 * 45.0, 1e-12);
-        EXPECT_NEAR(r.slendernessRatio, 15.0 / 50.0, 1e-12);
-        EXPECT_NEAR(r.leverArm, c.z0 * 100.0, 1e-4);
+        EXPECT_NEAR(r.result.strutAction, 400.0, 1e-12);
+        EXPECT_NEAR(r.result.strutLimit, c.vRdMax, 1e-9);
+        EXPECT_NEAR(r.result.stirrupForce, 0.3 * c.vRdMax, 1e-9);
+        EXPECT_NEAR(r.lengths.ratioLeverArm, 0.9 * 45.0, 1e-12);
+        EXPECT_NEAR(r.result.slendernessRatio, 15.0 / 50.0, 1e-12);
+        EXPECT_NEAR(r.lengths.leverArm, c.z0 * 100.0, 1e-4);
         EXPECT_EQ(Contains(rows, " a/z0 = 15.0/38.3 = 0.39 < 0.4  ê  z0 = 2.5 a"_cp), c.vRdMax > 1000.0);
         if (c.dry) {
             // H = 80 acts at the top face, (0 + 0.05) above the tie on z_0:
@@ -147,13 +147,13 @@ TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
             // 90.667)/434.78*10 = 5.76533; German Z_H = 80 + 80*0.05/0.371569
             // = 90.765, A_s,h = (161.478 + 90.765)/434.78*10 = 5.80158.
             EXPECT_NEAR(r.tieForceFromH, 80.0 + 80.0 * 0.05 / c.z0, 1e-4);
-            EXPECT_NEAR(r.requiredTieArea, c.vRdMax > 1000.0 ? 5.7653333 : 5.8015831, 1e-6);
+            EXPECT_NEAR(r.result.requiredTieArea, c.vRdMax > 1000.0 ? 5.7653333 : 5.8015831, 1e-6);
         }
     }
     // Without the raise the engine only hints at the dry joint (one more note).
     Use_Annex("EC-Standardparameter", kC40);
     Fill_Direct(kColumnHeft600, 400, 15);
-    r.dryBearingJoint = 1;
+    r.input.dryBearingJoint = 1;
     int result = -1;
     const std::string rows = Design_With_Rows(&result);
     EXPECT_TRUE(Contains(rows, " Hinweis (trockene Lagerfuge): H < 0.2 A !"));
@@ -167,10 +167,10 @@ TEST_F(ColumnCorbelTest, Heft600StrutBearingAndStirrupChecks) {
     // stirrups 0.7*300/434.78*10 = 4.83 cm2.
     Fill_Direct(kColumnHeft600, 300, 30);
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
-    EXPECT_NEAR(r.requiredTieArea, 5.175, 1e-9);
-    EXPECT_EQ(r.stirrupLabel[0], 'v');
-    EXPECT_NEAR(r.requiredStirrupArea, 4.83, 1e-9);
-    EXPECT_NEAR(r.stirrupForce, 85.732141, 1e-4);
+    EXPECT_NEAR(r.result.requiredTieArea, 5.175, 1e-9);
+    EXPECT_EQ(r.result.stirrupLabel[0], 'v');
+    EXPECT_NEAR(r.result.requiredStirrupArea, 4.83, 1e-9);
+    EXPECT_NEAR(r.result.stirrupForce, 85.732141, 1e-4);
 }
 
 // The plate of a Heft 600 or EC 2-1-1 6.5 corbel sits on the node that
@@ -218,12 +218,12 @@ TEST_F(ColumnCorbelTest, EcClauseStirrupRangesByLoadDistance) {
         Fill_Direct(kColumnEc2Clause65, 300, c.a);
         r.corbelLength = 100;
         ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
-        EXPECT_EQ(r.stirrupLabel[0], c.kind);
+        EXPECT_EQ(r.result.stirrupLabel[0], c.kind);
         if (c.kind == ' ') {
-            EXPECT_NEAR(r.requiredStirrupArea, c.horizontalShare * r.requiredTieArea, 1e-9);
-            EXPECT_NEAR(r.stirrupForce, c.vertical, 1e-9);
+            EXPECT_NEAR(r.result.requiredStirrupArea, c.horizontalShare * r.result.requiredTieArea, 1e-9);
+            EXPECT_NEAR(r.result.stirrupForce, c.vertical, 1e-9);
         } else {
-            EXPECT_NEAR(r.requiredStirrupArea, c.vertical, 1e-9);
+            EXPECT_NEAR(r.result.requiredStirrupArea, c.vertical, 1e-9);
         }
     }
     // a = h_k: nu' = 0.55 + 0.4 = 0.95, x_0 = 300/(26667*0.4*0.95) = 0.029605,
@@ -231,7 +231,7 @@ TEST_F(ColumnCorbelTest, EcClauseStirrupRangesByLoadDistance) {
     Fill_Direct(kColumnEc2Clause65, 300, 50);
     r.corbelLength = 100;
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
-    EXPECT_NEAR(r.requiredTieArea, 8.2154026, 1e-6);
+    EXPECT_NEAR(r.result.requiredTieArea, 8.2154026, 1e-6);
 }
 
 TEST_F(ColumnCorbelTest, EcClauseCompressionZoneBeyondTheLimit) {
@@ -246,10 +246,10 @@ TEST_F(ColumnCorbelTest, EcClauseCompressionZoneBeyondTheLimit) {
     EXPECT_TRUE(
         Contains(rows, " x/dk = 16.0/36.0 = 0.44 > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
     EXPECT_EQ(corbelNoteCount, 0);
-    EXPECT_NEAR(r.compressionBlockDepth, 16.009390, 1e-5);
-    EXPECT_NEAR(r.compressionDepthFull, 20.011738, 1e-5);
-    EXPECT_NEAR(r.compressionDepthLimit, 18.0, 1e-12);
-    EXPECT_NEAR(r.leverArm, 36.995305, 1e-5);
+    EXPECT_NEAR(r.lengths.compressionBlockDepth, 16.009390, 1e-5);
+    EXPECT_NEAR(r.lengths.compressionDepthFull, 20.011738, 1e-5);
+    EXPECT_NEAR(r.lengths.compressionDepthLimit, 18.0, 1e-12);
+    EXPECT_NEAR(r.lengths.leverArm, 36.995305, 1e-5);
     EXPECT_NEAR(r.tieForceFromA, 1500.0 * 0.2990317 / 0.3699530, 1e-3);
 }
 
@@ -261,14 +261,14 @@ TEST_F(ColumnCorbelTest, Heft399ChangesTheConcreteToAnOldGrade) {
     ASSERT_EQ(result, 0);
     EXPECT_TRUE(Contains(rows, " Betongüte geändert !"_cp));
     EXPECT_EQ(corbelNoteCount, 1);
-    EXPECT_NEAR(r.strutAction, 0.3 / (0.4 * 0.36), 1e-12); // tau_0 on z = 1.8 a
-    EXPECT_DOUBLE_EQ(r.strutLimit, 3.0);                   // tau_03 of B 25
-    EXPECT_NEAR(r.ratioLeverArm, 36.0, 1e-12);
-    EXPECT_NEAR(r.leverArm, 32.5, 1e-9);
-    EXPECT_NEAR(r.requiredTieArea, 4.2461538, 1e-6);
-    EXPECT_EQ(r.stirrupLabel[0], 'h');
-    EXPECT_NEAR(r.requiredStirrupArea, 2.1230769, 1e-6);
-    EXPECT_DOUBLE_EQ(r.stirrupForce, 0.75); // tau_012 of B 25
+    EXPECT_NEAR(r.result.strutAction, 0.3 / (0.4 * 0.36), 1e-12); // tau_0 on z = 1.8 a
+    EXPECT_DOUBLE_EQ(r.result.strutLimit, 3.0);                   // tau_03 of B 25
+    EXPECT_NEAR(r.lengths.ratioLeverArm, 36.0, 1e-12);
+    EXPECT_NEAR(r.lengths.leverArm, 32.5, 1e-9);
+    EXPECT_NEAR(r.result.requiredTieArea, 4.2461538, 1e-6);
+    EXPECT_EQ(r.result.stirrupLabel[0], 'h');
+    EXPECT_NEAR(r.result.requiredStirrupArea, 2.1230769, 1e-6);
+    EXPECT_DOUBLE_EQ(r.result.stirrupForce, 0.75); // tau_012 of B 25
     // Bearing limit 0.8 f_cd = 0.8*30/1.5 = 16 N/mm2.
     EXPECT_NEAR(r.strutStressLimit, 16.0, 1e-9);
 
@@ -278,7 +278,7 @@ TEST_F(ColumnCorbelTest, Heft399ChangesTheConcreteToAnOldGrade) {
     Fill_Direct(kColumnHeft399, 300, 20);
     std::string weak = Design_With_Rows(&result);
     ASSERT_EQ(result, 0);
-    EXPECT_DOUBLE_EQ(r.strutLimit, 2.0);
+    EXPECT_DOUBLE_EQ(r.result.strutLimit, 2.0);
     EXPECT_TRUE(Contains(weak, " Betongüte geändert !"_cp));
     set.concretes[0].classIndex = kConcreteFreeClass;
     set.concretes[0].fck = 10.0;
@@ -286,7 +286,7 @@ TEST_F(ColumnCorbelTest, Heft399ChangesTheConcreteToAnOldGrade) {
     weak = Design_With_Rows(&result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(weak, "  Betongüte zu gering, Verfahren nicht anwendbar !\n"_cp);
-    EXPECT_EQ(r.requiredTieArea, -1.0);
+    EXPECT_EQ(r.result.requiredTieArea, -1.0);
 }
 
 // Heft 399 with C25/30 (f_ck 25 does not exceed B 25's 25 + 0.001, so the
@@ -310,13 +310,13 @@ TEST_F(ColumnCorbelTest, Heft399OldGradeIsTheLastOneTheConcreteExceeds) {
         const std::string rows = Design_With_Rows(&result);
         ASSERT_EQ(result, 0);
         EXPECT_TRUE(Contains(rows, " Betongüte geändert !"_cp));
-        EXPECT_NEAR(r.strutAction, 0.2 / (0.4 * 0.36), 1e-12);
-        EXPECT_DOUBLE_EQ(r.strutLimit, c.tau03);
-        EXPECT_NEAR(r.leverArm, c.z0 * 100.0, 1e-5);
-        EXPECT_NEAR(r.requiredTieArea, c.tieArea, 1e-6);
-        EXPECT_EQ(r.stirrupLabel[0], 'h');
-        EXPECT_NEAR(r.requiredStirrupArea, 0.5 * c.tieArea, 1e-6);
-        EXPECT_DOUBLE_EQ(r.stirrupForce, c.tau012);
+        EXPECT_NEAR(r.result.strutAction, 0.2 / (0.4 * 0.36), 1e-12);
+        EXPECT_DOUBLE_EQ(r.result.strutLimit, c.tau03);
+        EXPECT_NEAR(r.lengths.leverArm, c.z0 * 100.0, 1e-5);
+        EXPECT_NEAR(r.result.requiredTieArea, c.tieArea, 1e-6);
+        EXPECT_EQ(r.result.stirrupLabel[0], 'h');
+        EXPECT_NEAR(r.result.requiredStirrupArea, 0.5 * c.tieArea, 1e-6);
+        EXPECT_DOUBLE_EQ(r.result.stirrupForce, c.tau012);
     }
 }
 
@@ -326,18 +326,18 @@ TEST_F(ColumnCorbelTest, LeonhardtStrutWidthCheck) {
     Fill_Direct(kColumnLeonhardt, 300, 20);
     int result = -1;
     std::string rows = Design_With_Rows(&result);
-    EXPECT_NEAR(r.minStrutWidth, 10.034727, 1e-5);
+    EXPECT_NEAR(r.lengths.minStrutWidth, 10.034727, 1e-5);
     EXPECT_FALSE(Contains(rows, "min b > b"));
     EXPECT_TRUE(Contains(rows, " úa/dk = 20.0/45.0 = 0.44 < 0.5, Verfahren i.A. nicht zulässig !"_cp));
     // A width of 8 cm is too narrow: the check row, no note, the design goes
     // on; min b does not depend on b.
     Fill_Direct(kColumnLeonhardt, 300, 20);
-    r.corbelWidth = 8;
+    r.input.corbelWidth = 8;
     rows = Design_With_Rows(&result);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(Contains(rows, " Nachweis der Betondruckstrebe: min b > b !"));
     EXPECT_EQ(corbelNoteCount, 1);
-    EXPECT_NEAR(r.minStrutWidth, 10.034727, 1e-5);
+    EXPECT_NEAR(r.lengths.minStrutWidth, 10.034727, 1e-5);
 }
 
 TEST_F(ColumnCorbelTest, Heft430TakesTheTopLayerAsTie) {
@@ -359,19 +359,19 @@ TEST_F(ColumnCorbelTest, Heft430TakesTheTopLayerAsTie) {
     ASSERT_NEAR(design.epsBottom, -0.0035, 1e-9);
     const double x = 0.0035 / (design.epsTop + 0.0035) * 0.5;
     const double z = 0.5 - 0.416 * x - 0.05;
-    EXPECT_NEAR(r.leverArm, z * 100.0, 0.01);
-    EXPECT_LT(r.leverArm, 0.9 * 45.0);
+    EXPECT_NEAR(r.lengths.leverArm, z * 100.0, 0.01);
+    EXPECT_LT(r.lengths.leverArm, 0.9 * 45.0);
     EXPECT_GT(design.areaTop, 0.0);
     EXPECT_EQ(design.areaBottom, 0.0);
-    EXPECT_NEAR(r.requiredTieArea, design.areaTop * 1e4, 1e-12);
-    EXPECT_NEAR(r.tieForceFromA, r.requiredTieArea * 0.1 * kFyd, 1e-9);
+    EXPECT_NEAR(r.result.requiredTieArea, design.areaTop * 1e4, 1e-12);
+    EXPECT_NEAR(r.tieForceFromA, r.result.requiredTieArea * 0.1 * kFyd, 1e-9);
     // Equilibrium about the compression resultant: T z = M_F within the
     // hardening of the steel beyond f_yd (B500A: at most 5 %).
     EXPECT_GT(r.tieForceFromA * z, 0.95 * MF);
     EXPECT_LT(r.tieForceFromA * z, 1.0001 * MF);
     EXPECT_FALSE(Contains(rows, "Druckbewehrung"));
     EXPECT_FALSE(Contains(rows, "0.9 h"));
-    EXPECT_NEAR(r.slendernessRatio, (0.2 - 0.075) / z, 1e-3); // a_l = a - l_p/2
+    EXPECT_NEAR(r.result.slendernessRatio, (0.2 - 0.075) / z, 1e-3); // a_l = a - l_p/2
 
     // A = 3000 kN needs compression bars in the bottom of the nib: the design
     // stops at xi_lim = 3.5/(3.5 + 2.174) = 0.6169 (EN 1992-1-1 5.6.3 with
@@ -383,13 +383,13 @@ TEST_F(ColumnCorbelTest, Heft430TakesTheTopLayerAsTie) {
     const double x0 = 3000.0 / (40.0 / 1.5 * 1000.0 * 0.4);
     ASSERT_EQ(Design_Section_Bending_Axial(&section, 0.0, -(0.2 + x0 / 2.0) * 3000.0, 1.0, 0, &design), 0);
     EXPECT_GT(design.areaBottom, 1e-7);
-    EXPECT_NEAR(r.requiredTieArea, design.areaTop * 1e4, 1e-12);
+    EXPECT_NEAR(r.result.requiredTieArea, design.areaTop * 1e4, 1e-12);
     char note[120];
     std::snprintf(note, sizeof note, " Achtung: Druckbewehrung (%.2lf cm²) in der Nase erforderlich !"_cp,
                   design.areaBottom * 1e4);
     EXPECT_TRUE(Contains(heavy, note));
     EXPECT_EQ(corbelNoteCount, 1);
-    EXPECT_NEAR(r.leverArm, (0.45 - 0.416 * 3.5 / (3.5 + kFyd / 200.0) * 0.45) * 100.0, 0.01);
+    EXPECT_NEAR(r.lengths.leverArm, (0.45 - 0.416 * 3.5 / (3.5 + kFyd / 200.0) * 0.45) * 100.0, 0.01);
 }
 
 TEST_F(ColumnCorbelTest, Heft430LeverArmBeyondTheLimit) {
@@ -401,9 +401,9 @@ TEST_F(ColumnCorbelTest, Heft430LeverArmBeyondTheLimit) {
     const std::string rows = Design_With_Rows(&result);
     ASSERT_EQ(result, 0);
     EXPECT_TRUE(Contains(rows, " aus Bemessung: z > 0.9 h, wird zu 0.9 h gesetzt !"));
-    EXPECT_NEAR(r.leverArm, 40.5, 1e-12);
+    EXPECT_NEAR(r.lengths.leverArm, 40.5, 1e-12);
     EXPECT_NEAR(r.tieForceFromA, 64.21875 / 0.405, 1e-9);
-    EXPECT_NEAR(r.requiredTieArea, 64.21875 / 0.405 / kFyd * 10.0, 1e-9);
+    EXPECT_NEAR(r.result.requiredTieArea, 64.21875 / 0.405 / kFyd * 10.0, 1e-9);
     EXPECT_EQ(r.tieForceFromH, 0.0);
     // Short corbel, a/z = 0.494 < 0.5 (DAfStb Heft 430 node model):
     // V_c = 0.6*3.5088*1000*0.4*0.405 = 341.06 kN, a_x = a + x_0/2 = 0.214063,
@@ -413,22 +413,22 @@ TEST_F(ColumnCorbelTest, Heft430LeverArmBeyondTheLimit) {
     // theta = atan(a_x/((1 - 0.5 e t'/a_x) z)) = 32.395 deg, sigma_d =
     // Z_A/(b sin theta (2 d_1 sin theta + x_0 cos theta)) = 9.5689 MN/m2
     // against 0.75 f_cd = 20.
-    EXPECT_EQ(r.stirrupLabel[0], 'h');
-    EXPECT_NEAR(r.stirrupForce, 52.958182, 1e-5);
-    EXPECT_NEAR(r.requiredStirrupArea, 1.2180382, 1e-6);
-    EXPECT_NEAR(r.strutAngleDeg, 11.623445, 1e-5);
+    EXPECT_EQ(r.result.stirrupLabel[0], 'h');
+    EXPECT_NEAR(r.result.stirrupForce, 52.958182, 1e-5);
+    EXPECT_NEAR(r.result.requiredStirrupArea, 1.2180382, 1e-6);
+    EXPECT_NEAR(r.result.strutAngleDeg, 11.623445, 1e-5);
     EXPECT_NEAR(r.strutAngle2Deg, 32.395419, 1e-5);
-    EXPECT_NEAR(r.strutStress, 9.5689355, 1e-6);
+    EXPECT_NEAR(r.result.strutStress, 9.5689355, 1e-6);
     EXPECT_NEAR(r.strutStressLimit, 0.75 * 40 / 1.5, 1e-9);
 
     // Only a horizontal force: no stirrup or strut terms from A, no NaN.
     Fill_Direct(kColumnHeft430, 0, 20);
-    r.horizontalForce = 50;
+    r.input.horizontalForce = 50;
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
-    EXPECT_EQ(r.requiredStirrupArea, 0.0);
-    EXPECT_EQ(r.strutStress, 0.0);
-    EXPECT_TRUE(std::isfinite(r.requiredTieArea));
-    EXPECT_GT(r.requiredTieArea, 50.0 / kFyd * 10.0);
+    EXPECT_EQ(r.result.requiredStirrupArea, 0.0);
+    EXPECT_EQ(r.result.strutStress, 0.0);
+    EXPECT_TRUE(std::isfinite(r.result.requiredTieArea));
+    EXPECT_GT(r.result.requiredTieArea, 50.0 / kFyd * 10.0);
 }
 
 TEST_F(ColumnCorbelTest, IndirectLoadHangsUpItsShare) {
@@ -440,34 +440,34 @@ TEST_F(ColumnCorbelTest, IndirectLoadHangsUpItsShare) {
     // vertical component: Z_S = 120/sin 45 = 169.706, A_s,s = 3.90323.
     Fill_Direct(kColumnEc2Clause65, 300, 20);
     r.loadTransfer = kColumnIndirectLoad;
-    r.loadShare = 0.6;
-    r.horizontalForce = 50;
-    r.dryBearingJoint = 1;
+    r.input.loadShare = 0.6;
+    r.input.horizontalForce = 50;
+    r.input.dryBearingJoint = 1;
     r.tieBarDiameter = 1.6;
     int result = -1;
     const std::string rows = Design_With_Rows(&result);
     ASSERT_EQ(result, 0);
     EXPECT_TRUE(rows.empty());
-    EXPECT_NEAR(r.requiredTieArea, 1.9741921, 1e-6);
+    EXPECT_NEAR(r.result.requiredTieArea, 1.9741921, 1e-6);
     EXPECT_EQ(r.tieForceFromH, 0.0);
-    EXPECT_NEAR(r.suspensionForce, 180.0, 1e-12);
-    EXPECT_NEAR(r.requiredSuspensionArea, 4.14, 1e-9);
-    EXPECT_NEAR(r.inclinedForce, 169.70563, 1e-4);
-    EXPECT_NEAR(r.requiredInclinedArea, 3.9032294, 1e-6);
+    EXPECT_NEAR(r.result.suspensionForce, 180.0, 1e-12);
+    EXPECT_NEAR(r.result.requiredSuspensionArea, 4.14, 1e-9);
+    EXPECT_NEAR(r.result.inclinedForce, 169.70563, 1e-4);
+    EXPECT_NEAR(r.result.requiredInclinedArea, 3.9032294, 1e-6);
     EXPECT_EQ(r.inclinedAngleDeg, 45.0);
-    EXPECT_EQ(r.stirrupLabel[0], 'h');
-    EXPECT_NEAR(r.requiredStirrupArea, 0.3 * r.requiredTieArea, 1e-12);
-    EXPECT_EQ(r.bearingPressure, 0.0);
+    EXPECT_EQ(r.result.stirrupLabel[0], 'h');
+    EXPECT_NEAR(r.result.requiredStirrupArea, 0.3 * r.result.requiredTieArea, 1e-12);
+    EXPECT_EQ(r.result.bearingPressure, 0.0);
     EXPECT_EQ(r.anchorageLength, 0.0);
-    EXPECT_EQ(r.horizontalLeverShift, 0.0);
+    EXPECT_EQ(r.lengths.horizontalLeverShift, 0.0);
     // A share of 0 hangs nothing up: the tie vanishes, everything goes inclined.
     Fill_Direct(kColumnEc2Clause65, 300, 20);
     r.loadTransfer = kColumnIndirectLoad;
-    r.loadShare = 0.0;
+    r.input.loadShare = 0.0;
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
-    EXPECT_EQ(r.requiredTieArea, 0.0);
-    EXPECT_EQ(r.requiredSuspensionArea, 0.0);
-    EXPECT_NEAR(r.inclinedForce, 300.0 * std::sqrt(2.0), 1e-9);
+    EXPECT_EQ(r.result.requiredTieArea, 0.0);
+    EXPECT_EQ(r.result.requiredSuspensionArea, 0.0);
+    EXPECT_NEAR(r.result.inclinedForce, 300.0 * std::sqrt(2.0), 1e-9);
 }
 
 TEST_F(ColumnCorbelTest, InclinedBarsCarryTheLowerShareAtThePositionsAngle) {
@@ -489,11 +489,11 @@ TEST_F(ColumnCorbelTest, InclinedBarsCarryTheLowerShareAtThePositionsAngle) {
         SCOPED_TRACE(testing::Message() << c.method << " beta = " << c.beta);
         Fill_Direct(c.method, 300, 20);
         r.loadTransfer = kColumnIndirectLoad;
-        r.loadShare = 0.6;
-        r.inclinedBarAngle = c.beta;
+        r.input.loadShare = 0.6;
+        r.input.inclinedBarAngle = c.beta;
         ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
-        EXPECT_NEAR(r.inclinedForce, c.force, 1e-4);
-        EXPECT_NEAR(r.requiredInclinedArea, c.area, 1e-6);
+        EXPECT_NEAR(r.result.inclinedForce, c.force, 1e-4);
+        EXPECT_NEAR(r.result.requiredInclinedArea, c.area, 1e-6);
         EXPECT_EQ(r.inclinedAngleDeg, c.beta);
     }
 }
@@ -525,19 +525,19 @@ TEST_F(ColumnCorbelTest, Heft399StirrupsOfAnIndirectLoadCompareTau0Itself) {
         SCOPED_TRACE(testing::Message() << "A = " << c.A << ", a = " << c.a);
         Fill_Direct(kColumnHeft399, c.A, c.a);
         r.loadTransfer = kColumnIndirectLoad;
-        r.loadShare = 0.6;
+        r.input.loadShare = 0.6;
         ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
-        EXPECT_NEAR(r.strutAction, c.tau0, 1e-9);
-        ASSERT_NE(r.stirrupLabel, nullptr);
-        EXPECT_EQ(r.stirrupLabel[0], c.kind) << r.stirrupLabel;
-        EXPECT_NEAR(r.requiredStirrupArea, c.area, 1e-6);
+        EXPECT_NEAR(r.result.strutAction, c.tau0, 1e-9);
+        ASSERT_NE(r.result.stirrupLabel, nullptr);
+        EXPECT_EQ(r.result.stirrupLabel[0], c.kind) << r.result.stirrupLabel;
+        EXPECT_NEAR(r.result.requiredStirrupArea, c.area, 1e-6);
     }
     // The horizontal case's tie, the base of its stirrups.
     Fill_Direct(kColumnHeft399, 240, 20);
     r.loadTransfer = kColumnIndirectLoad;
-    r.loadShare = 0.6;
+    r.input.loadShare = 0.6;
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
-    EXPECT_NEAR(r.requiredTieArea, 1.6984615, 1e-6);
+    EXPECT_NEAR(r.result.requiredTieArea, 1.6984615, 1e-6);
 }
 
 TEST_F(ColumnCorbelTest, BeamCorbelIsDesignedPerMetreByTheEcClause) {
@@ -550,22 +550,22 @@ TEST_F(ColumnCorbelTest, BeamCorbelIsDesignedPerMetreByTheEcClause) {
     // sigma_p = 0.3/(0.1*1) = 3.0 > 0.1 f_cd = 2.67: the two rows, one note.
     Fill_Direct(kColumnHeft600, 300, 15);
     r.loadTransfer = kColumnBeamCorbel;
-    r.corbelHeight = 40;
-    r.tieAxisDistance = 4;
-    r.edgeDistance = 5;
-    r.bearingLength = 10;
-    r.bearingWidth = 0;
+    r.input.corbelHeight = 40;
+    r.input.tieAxisDistance = 4;
+    r.input.edgeDistance = 5;
+    r.input.bearingLength = 10;
+    r.input.bearingWidth = 0;
     int result = -1;
     const std::string rows = Design_With_Rows(&result);
     ASSERT_EQ(result, 0);
     EXPECT_EQ(r.methodType, kColumnEc2Clause65);
     EXPECT_STREQ(r.methodName, "EC 2-1-1, 6.5");
-    EXPECT_NEAR(r.leverArm, 30.6, 1e-9);
-    EXPECT_NEAR(r.requiredTieArea, 4.5098039, 1e-6);
-    EXPECT_NEAR(r.suspensionForce, 442.5, 1e-9);
-    EXPECT_NEAR(r.requiredSuspensionArea, 10.1775, 1e-9);
-    EXPECT_NEAR(r.bearingPressure, 3.0, 1e-12);
-    EXPECT_EQ(r.stirrupLabel, nullptr);
+    EXPECT_NEAR(r.lengths.leverArm, 30.6, 1e-9);
+    EXPECT_NEAR(r.result.requiredTieArea, 4.5098039, 1e-6);
+    EXPECT_NEAR(r.result.suspensionForce, 442.5, 1e-9);
+    EXPECT_NEAR(r.result.requiredSuspensionArea, 10.1775, 1e-9);
+    EXPECT_NEAR(r.result.bearingPressure, 3.0, 1e-12);
+    EXPECT_EQ(r.result.stirrupLabel, nullptr);
     EXPECT_TRUE(Contains(rows, " Trägerkonsole: z > 0.85 dk, wird zu 0.85 dk gesetzt !"_cp));
     EXPECT_TRUE(Contains(rows, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:\n"_cp
                                "    bei hochbeanspruchten Trägerkonsolen ist auf eine gute Ausbildung der "_cp
@@ -596,8 +596,8 @@ TEST_F(ColumnCorbelTest, FailuresLeaveMinusOneAreasAndNoNotes) {
         SCOPED_TRACE(c.name);
         Fill_Direct(c.method, c.A, c.a);
         r.corbelLength = c.lk;
-        r.corbelWidth = c.b;
-        r.corbelHeight = c.hk;
+        r.input.corbelWidth = c.b;
+        r.input.corbelHeight = c.hk;
         corbelNoteCount = 5;
         int result = -1;
         const std::string rows = Design_With_Rows(&result);
@@ -605,10 +605,11 @@ TEST_F(ColumnCorbelTest, FailuresLeaveMinusOneAreasAndNoNotes) {
         EXPECT_EQ(Row_Count(rows), c.rows);
         EXPECT_TRUE(Contains(rows, c.row));
         EXPECT_EQ(corbelNoteCount, 0);
-        for (double v :
-             {r.requiredTieArea, r.requiredSuspensionArea, r.requiredInclinedArea, r.requiredStirrupArea})
+        for (double v : {r.result.requiredTieArea, r.result.requiredSuspensionArea,
+                         r.result.requiredInclinedArea, r.result.requiredStirrupArea})
             EXPECT_EQ(v, -1.0);
-        for (double v : {r.leverArm, r.compressionDepthFull, r.compressionBlockDepth, r.tieForceFromA})
+        for (double v : {r.lengths.leverArm, r.lengths.compressionDepthFull, r.lengths.compressionBlockDepth,
+                         r.tieForceFromA})
             EXPECT_FALSE(std::isnan(v));
     }
 }
@@ -621,12 +622,12 @@ TEST_F(ColumnCorbelTest, MinimumTieAndAnchorageLength) {
     // 58.48/(0.405*500000) = 2.888 cm2.
     Fill_Direct(kColumnHeft600, 10, 20);
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
-    EXPECT_LT(r.requiredTieArea, 0.2);
+    EXPECT_LT(r.result.requiredTieArea, 0.2);
     r.checkMinReinforcement = 1;
     const SteelEntry steels[2] = {set.steels[0], set.steels[1]};
     ASSERT_EQ(Design_Column_Corbel(1, &r, nullptr), 0);
-    EXPECT_GT(r.requiredTieArea, 2.475);
-    EXPECT_LT(r.requiredTieArea, 2.888);
+    EXPECT_GT(r.result.requiredTieArea, 2.475);
+    EXPECT_LT(r.result.requiredTieArea, 2.888);
     // The engine reads the caller's set through a const pointer and designs
     // the minimum on a copy: the set keeps its design values, byte for byte.
     EXPECT_DOUBLE_EQ(set.gammaS, 1.15);
@@ -635,7 +636,7 @@ TEST_F(ColumnCorbelTest, MinimumTieAndAnchorageLength) {
     EXPECT_EQ(std::memcmp(steels, set.steels, sizeof steels), 0);
     // Only the design-values run applies it.
     ASSERT_EQ(Design_Column_Corbel(0, &r, nullptr), 0);
-    EXPECT_LT(r.requiredTieArea, 0.2);
+    EXPECT_LT(r.result.requiredTieArea, 0.2);
 
     // A tie of diameter 16 mm, 5 cm below the top of a 50 cm corbel, lies in
     // moderate bond (EN 1992-1-1 8.4.2(2): h > 250 mm, upper 300 mm):
@@ -650,7 +651,7 @@ TEST_F(ColumnCorbelTest, MinimumTieAndAnchorageLength) {
 
 TEST_F(ColumnCorbelTest, InputErrorsOfTheForces) {
     Fill_Direct(kColumnHeft600, -5, 20);
-    r.horizontalForce = -1;
+    r.input.horizontalForce = -1;
     int result = -1;
     std::string rows = Design_With_Rows(&result);
     EXPECT_EQ(result, 1);
@@ -659,20 +660,20 @@ TEST_F(ColumnCorbelTest, InputErrorsOfTheForces) {
     // An indirect load ignores H but refuses a share above 1.
     Fill_Direct(kColumnHeft600, 300, 20);
     r.loadTransfer = kColumnIndirectLoad;
-    r.horizontalForce = -1;
-    r.loadShare = 1.2;
+    r.input.horizontalForce = -1;
+    r.input.loadShare = 1.2;
     rows = Design_With_Rows(&result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(rows, "  Verteilungszahl > 1 !\n");
     // Inclined bars without an angle cannot hang anything up.
-    r.loadShare = 0.6;
-    r.inclinedBarAngle = 0.0;
+    r.input.loadShare = 0.6;
+    r.input.inclinedBarAngle = 0.0;
     rows = Design_With_Rows(&result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(rows, "  Neigungswinkel ¾ 0 !\n"_cp);
     // The tie axis at the bottom face leaves no depth.
     Fill_Direct(kColumnHeft600, 300, 20);
-    r.tieAxisDistance = 50;
+    r.input.tieAxisDistance = 50;
     rows = Design_With_Rows(&result);
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(Contains(rows, " Konsolhöhe zu klein !"_cp));

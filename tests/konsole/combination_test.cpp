@@ -100,16 +100,16 @@ TEST_F(Combination, EngineChoiceAndRecordFromThePosition) {
     // Load corbel at a column: the column engine, EC 2-1-1 6.5 is its type 6.
     EXPECT_EQ(columnCorbelInput.methodType, 6);
     EXPECT_EQ(columnCorbelInput.loadTransfer, kColumnDirectLoad);
-    EXPECT_DOUBLE_EQ(columnCorbelInput.verticalForce, 300.0);
-    EXPECT_DOUBLE_EQ(columnCorbelInput.horizontalForce, 30.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.input.verticalForce, 300.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.input.horizontalForce, 30.0);
     EXPECT_DOUBLE_EQ(columnCorbelInput.corbelLength, 30.0);
-    EXPECT_DOUBLE_EQ(columnCorbelInput.horizontalForceHeight, 3.0);
-    EXPECT_DOUBLE_EQ(columnCorbelInput.bearingLength, 15.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.input.horizontalForceHeight, 3.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.input.bearingLength, 15.0);
     EXPECT_STREQ(columnCorbelInput.methodName, "EC 2-1-1, 6.5");
     const LoadCaseResult &r = model.results[0];
     EXPECT_DOUBLE_EQ(r.designA, 300000.0);
     EXPECT_DOUBLE_EQ(r.designH, 30000.0);
-    EXPECT_DOUBLE_EQ(r.reqMainTie, columnCorbelInput.requiredTieArea);
+    EXPECT_DOUBLE_EQ(r.reqMainTie, columnCorbelInput.result.requiredTieArea);
     EXPECT_GT(r.reqMainTie, 0.0);
     EXPECT_DOUBLE_EQ(r.reqTotal, r.reqMainTie + r.reqSuspension + r.reqInclined);
     EXPECT_DOUBLE_EQ(r.supportStrutAngle, 0.0); // the column engine gives no strut angle
@@ -122,16 +122,16 @@ TEST_F(Combination, EngineChoiceAndRecordFromThePosition) {
     ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
     EXPECT_EQ(supportCorbelInput.methodType, 5);
     EXPECT_DOUBLE_EQ(supportCorbelInput.strutAngleInput, model.strutAngle);
-    EXPECT_DOUBLE_EQ(model.results[0].reqMainTie, supportCorbelInput.requiredTieArea);
-    EXPECT_DOUBLE_EQ(model.results[0].supportStrutAngle, supportCorbelInput.strutAngleDeg);
+    EXPECT_DOUBLE_EQ(model.results[0].reqMainTie, supportCorbelInput.result.requiredTieArea);
+    EXPECT_DOUBLE_EQ(model.results[0].supportStrutAngle, supportCorbelInput.result.strutAngleDeg);
     // The EC 2-1-1 6.5 stirrup rule names both directions for 0.5 h_k < a <= h_k of the nib:
     // a label that starts with a blank puts the vertical area into the second field.
     model.loadDistance = 30.0; // 0.5 h_k = 20 < a = 30 <= h_k = 40 cm
     ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
-    ASSERT_NE(supportCorbelInput.stirrupLabel, nullptr);
-    ASSERT_EQ(supportCorbelInput.stirrupLabel[0], ' ');
-    EXPECT_DOUBLE_EQ(model.results[0].reqStirrupsHoriz, supportCorbelInput.requiredStirrupArea);
-    EXPECT_DOUBLE_EQ(model.results[0].reqStirrupsVert, supportCorbelInput.stirrupForce);
+    ASSERT_NE(supportCorbelInput.result.stirrupLabel, nullptr);
+    ASSERT_EQ(supportCorbelInput.result.stirrupLabel[0], ' ');
+    EXPECT_DOUBLE_EQ(model.results[0].reqStirrupsHoriz, supportCorbelInput.result.requiredStirrupArea);
+    EXPECT_DOUBLE_EQ(model.results[0].reqStirrupsVert, supportCorbelInput.result.stirrupForce);
 }
 
 // The default corbel at a column, C40/50, B500A, German annex (f_cd = 0.85 * 40 / 1.5
@@ -287,7 +287,7 @@ TEST_F(Combination, DryBearingJointRaisesHToAFifthOfA) {
     Load(300000.0, 0.0);
     ASSERT_EQ(Design_Load_Combination(&model, 0, nullptr, 1), 0);
     EXPECT_DOUBLE_EQ(model.results[0].designH, 0.0);
-    EXPECT_EQ(columnCorbelInput.dryBearingJoint, 0);
+    EXPECT_EQ(columnCorbelInput.input.dryBearingJoint, 0);
 }
 
 TEST_F(Combination, IndirectLoadOnAColumnCorbelHasNoPlate) {
@@ -296,9 +296,9 @@ TEST_F(Combination, IndirectLoadOnAColumnCorbelHasNoPlate) {
     Load(300000.0, 0.0);
     Design_Load_Combination(&model, 0, nullptr, 1);
     EXPECT_EQ(columnCorbelInput.loadTransfer, kColumnIndirectLoad);
-    EXPECT_DOUBLE_EQ(columnCorbelInput.bearingLength, 0.0);
-    EXPECT_DOUBLE_EQ(columnCorbelInput.bearingWidth, 0.0);
-    EXPECT_EQ(columnCorbelInput.dryBearingJoint, 0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.input.bearingLength, 0.0);
+    EXPECT_DOUBLE_EQ(columnCorbelInput.input.bearingWidth, 0.0);
+    EXPECT_EQ(columnCorbelInput.input.dryBearingJoint, 0);
     EXPECT_DOUBLE_EQ(model.results[0].designH, 0.0);
 }
 

@@ -102,21 +102,21 @@ namespace {
 TEST(SupportCorbelInputs, CompareLooksAtTheGeometryForcesAndMethodOnly) {
     SupportCorbelEngineInput a{};
     a.methodType = 3;
-    a.corbelHeight = 40;
-    a.verticalForce = 300;
+    a.input.corbelHeight = 40;
+    a.input.verticalForce = 300;
     SupportCorbelEngineInput b = a;
-    b.requiredTieArea = 5; // a result: not compared
-    b.bearingLength = 20;  // not compared either
+    b.result.requiredTieArea = 5; // a result: not compared
+    b.input.bearingLength = 20;   // not compared either
     EXPECT_EQ(Compare_Support_Corbel_Inputs(&a, &b), 1);
-    b.verticalForce = 300.009;
+    b.input.verticalForce = 300.009;
     EXPECT_EQ(Compare_Support_Corbel_Inputs(&a, &b), 1);
-    b.verticalForce = 300.02;
+    b.input.verticalForce = 300.02;
     EXPECT_EQ(Compare_Support_Corbel_Inputs(&a, &b), 0);
     b = a;
     b.methodType = 5;
     EXPECT_EQ(Compare_Support_Corbel_Inputs(&a, &b), 0);
     b = a;
-    b.horizontalForce = 1;
+    b.input.horizontalForce = 1;
     EXPECT_EQ(Compare_Support_Corbel_Inputs(&a, &b), 0);
     EXPECT_EQ(Compare_Support_Corbel_Inputs(&a, nullptr), 0);
 }

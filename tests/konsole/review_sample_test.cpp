@@ -271,19 +271,19 @@ TEST_F(ReviewSample, HungUpLoadTakesItsInclinedBarsAtThePositionsAngle) {
     Set_Design_Loads({{400.0, 0.0}});
     const std::string list = Refresh_Model();
     const ColumnCorbelEngineInput &r = columnCorbelInput;
-    EXPECT_NEAR(r.inclinedForce, 184.75209, 1e-4);
-    EXPECT_NEAR(r.requiredInclinedArea, 4.2492981, 1e-6);
+    EXPECT_NEAR(r.result.inclinedForce, 184.75209, 1e-4);
+    EXPECT_NEAR(r.result.requiredInclinedArea, 4.2492981, 1e-6);
     EXPECT_EQ(r.inclinedAngleDeg, 60.0);
-    EXPECT_NEAR(r.strutLimit, 757.35, 1e-9);
+    EXPECT_NEAR(r.result.strutLimit, 757.35, 1e-9);
     char strut[160], angle[160], inclined[160];
     std::snprintf(strut, sizeof strut,
-                  "Nachweis der Druckstrebe: V╬\\Ed╬r = %.1f kN < V╬\\Rd,max╬r = %.1f kN  "_cp, r.strutAction,
-                  r.strutLimit);
+                  "Nachweis der Druckstrebe: V╬\\Ed╬r = %.1f kN < V╬\\Rd,max╬r = %.1f kN  "_cp,
+                  r.result.strutAction, r.result.strutLimit);
     std::snprintf(angle, sizeof angle, "Nachweis für den Lastanteil A╬\\unten╬r = 160.0 kN (║ = %.1f°):\n"_cp,
                   r.inclinedAngleDeg);
     std::snprintf(inclined, sizeof inclined,
-                  "Schrägbewehrung: Z╬\\S╬r = %.1f kN  ê  erf A╬\\s,s╬r = %.2f cm╬/2\n"_cp, r.inclinedForce,
-                  r.requiredInclinedArea);
+                  "Schrägbewehrung: Z╬\\S╬r = %.1f kN  ê  erf A╬\\s,s╬r = %.2f cm╬/2\n"_cp,
+                  r.result.inclinedForce, r.result.requiredInclinedArea);
     EXPECT_TRUE(
         In_Order(list, {" Neigungswinkel der Schrägbewehrung 60.0°\n"_cp,
                         "Nachweise für den Lastanteil A╬\\oben╬r = 240.00 kN:\n"_cp, strut, angle, inclined}))
@@ -352,7 +352,7 @@ TEST_F(ReviewSample, CombinationWithAnExceededCheckKeepsItsAreasAndFails) {
     EXPECT_NEAR(model.results[0].reqMainTie, 950.0 * 20.0 / ((1.0 - 0.4 * 950.0 / 757.35) * 45.0) / 43.47826,
                 0.01);
     EXPECT_GT(model.results[0].reqTotal, 0.0);
-    EXPECT_NEAR(columnCorbelInput.bearingPressure, 950.0 / 375.0 * 10.0, 1e-9);
+    EXPECT_NEAR(columnCorbelInput.result.bearingPressure, 950.0 / 375.0 * 10.0, 1e-9);
     Reset_Corbel_Combination_State();
 }
 

@@ -38,38 +38,38 @@ class SupportCorbelPrintTest : public ::testing::Test {
         r.loadTransfer = kSupportVariant1;
         r.methodType = kSupportEc2Clause65;
         r.materialSet = &set;
-        r.dryBearingJoint = 1;
-        r.corbelWidth = 30;
+        r.input.dryBearingJoint = 1;
+        r.input.corbelWidth = 30;
         r.memberHeight = 80;
         r.memberAxisDistance = 5;
-        r.corbelHeight = 40;
-        r.tieAxisDistance = 5;
-        r.loadDistance = 15;
-        r.edgeDistance = 5;
-        r.verticalForce = 300;
-        r.horizontalForce = 60;
-        r.bearingLength = 15;
-        r.bearingWidth = 20;
-        r.requiredTieArea = 6.3462;
+        r.input.corbelHeight = 40;
+        r.input.tieAxisDistance = 5;
+        r.input.loadDistance = 15;
+        r.input.edgeDistance = 5;
+        r.input.verticalForce = 300;
+        r.input.horizontalForce = 60;
+        r.input.bearingLength = 15;
+        r.input.bearingWidth = 20;
+        r.result.requiredTieArea = 6.3462;
         r.tieForce = 275.9196;
-        r.suspensionForce = 300;
-        r.requiredSuspensionArea = 6.9;
-        r.bearingPressure = 10;
+        r.result.suspensionForce = 300;
+        r.result.requiredSuspensionArea = 6.9;
+        r.result.bearingPressure = 10;
         r.pressureLimit = 6.8;
-        r.strutAngleDeg = 45;
+        r.result.strutAngleDeg = 45;
         r.anchorageHeight = 40;
-        r.compressionDepthFull = 7.0562;
-        r.compressionDepthLimit = 12.8;
-        r.compressionBlockDepth = 5.64496;
-        r.horizontalLeverShift = 1.0;
-        r.stirrupLabel = kStirrupsHorizontal;
-        r.requiredStirrupArea = 1.9038;
+        r.lengths.compressionDepthFull = 7.0562;
+        r.lengths.compressionDepthLimit = 12.8;
+        r.lengths.compressionBlockDepth = 5.64496;
+        r.lengths.horizontalLeverShift = 1.0;
+        r.result.stirrupLabel = kStirrupsHorizontal;
+        r.result.requiredStirrupArea = 1.9038;
         r.fieldAnchorageForce = 150;
         r.requiredFieldAnchorageArea = 3.45;
-        r.leverArm = 29.1775;
-        r.effectiveDepth = 35;
-        r.shearLeverArm = 0;
-        r.slendernessRatio = 0.4286;
+        r.lengths.leverArm = 29.1775;
+        r.lengths.effectiveDepth = 35;
+        r.lengths.shearLeverArm = 0;
+        r.result.slendernessRatio = 0.4286;
     }
     void TearDown() override {
         Clear_Support_Corbel_Input(&supportCorbelInput);
@@ -156,8 +156,8 @@ TEST_F(SupportCorbelPrintTest, DetailedOutputShowsGeometryAndMethod) {
 }
 
 TEST_F(SupportCorbelPrintTest, FailedTiePrintsOnlyTheDesignForces) {
-    supportCorbelInput.requiredTieArea = -1.0;
-    supportCorbelInput.horizontalForce = 0.0;
+    supportCorbelInput.result.requiredTieArea = -1.0;
+    supportCorbelInput.input.horizontalForce = 0.0;
     const std::vector<std::string> expected = {"Bemessungsgrößen: A = A╬\\v╬r = 300.00 kN (úa = 15.0 cm)"_cp};
     EXPECT_EQ(Print(1), expected);
     EXPECT_EQ(Print(2).back(), expected.back());
@@ -171,7 +171,7 @@ TEST_F(SupportCorbelPrintTest, BearingPressureAtAndAboveItsLimit) {
         std::string sign, verdict;
     } cases[] = {{6.8, "¾"_cp, ok}, {6.81, ">", notOk}, {6.79, "<", ok}};
     for (const Case &c : cases) {
-        supportCorbelInput.bearingPressure = c.pressure;
+        supportCorbelInput.result.bearingPressure = c.pressure;
         char line[200];
         std::snprintf(line, sizeof line,
                       "Lagerpressung (trockene Lagerfuge): ╠╬\\p╬r = %.2f N/mm╬/2╬r %s "_cp, c.pressure,
@@ -187,18 +187,18 @@ TEST_F(SupportCorbelPrintTest, Heft399Variant2ShowsTheSharedShearStress) {
     SupportCorbelEngineInput &r = supportCorbelInput;
     r.methodType = kSupportHeft399;
     r.loadTransfer = kSupportVariant2;
-    r.inclinedBarAngle = 45;
-    r.loadShare = 0.6;
-    r.strutAction = 1.0;
-    r.strutLimit = 3.0;
-    r.slendernessRatio = 0.6;
-    r.stirrupForce = 0.5;
-    r.stirrupLabel = kStirrupsVertical;
-    r.requiredStirrupArea = 2.9;
+    r.input.inclinedBarAngle = 45;
+    r.input.loadShare = 0.6;
+    r.result.strutAction = 1.0;
+    r.result.strutLimit = 3.0;
+    r.result.slendernessRatio = 0.6;
+    r.result.stirrupForce = 0.5;
+    r.result.stirrupLabel = kStirrupsVertical;
+    r.result.requiredStirrupArea = 2.9;
     r.verticalPart = 180;
     r.inclinedPart = 120;
-    r.inclinedForce = 169.7056;
-    r.requiredInclinedArea = 3.9032;
+    r.result.inclinedForce = 169.7056;
+    r.result.requiredInclinedArea = 3.9032;
     const std::vector<std::string> lines = Print(1);
     EXPECT_TRUE(Contains(
         lines, "Nachweis der Druckstrebe: Í╬\\0╬r = 1.00 N/mm╬/2╬r < Í╬\\03╬r = 3.00 N/mm╬/2╬r  "_cp + ok));
@@ -225,18 +225,18 @@ TEST_F(SupportCorbelPrintTest, MethodLinesOfTheClassicalMethods) {
         {"Heft 430",
          [](SupportCorbelEngineInput &r) {
              r.methodType = kSupportHeft430;
-             r.shearLeverArm = 67.5;
-             r.leverArm = 31.5;
-             r.strutAngleDeg = 39.127;
-             r.strutStress = 12.471;
+             r.lengths.shearLeverArm = 67.5;
+             r.lengths.leverArm = 31.5;
+             r.result.strutAngleDeg = 39.127;
+             r.result.strutStress = 12.471;
              r.pressureLimit = 12.75;
-             r.bearingPressure = 10;
+             r.result.bearingPressure = 10;
              r.anchorageForce = 63.3508;
              r.requiredAnchorageArea = 1.4571;
              r.anchorageHeight = 50.512;
-             r.stirrupLabel = kStirrupsHorizontalAbbr;
-             r.stirrupForce = 89.844;
-             r.requiredStirrupArea = 2.0664;
+             r.result.stirrupLabel = kStirrupsHorizontalAbbr;
+             r.result.stirrupForce = 89.844;
+             r.result.requiredStirrupArea = 2.0664;
          },
          {"d╬\\1╬r = 5.0 cm, d╬\\1k╬r = 5.0 cm (z = 67.5 cm  ê  z╬\\k╬r = 31.5 cm)"_cp,
           "Druckstrebenwinkel ░ = 39.1°"_cp,
@@ -248,14 +248,14 @@ TEST_F(SupportCorbelPrintTest, MethodLinesOfTheClassicalMethods) {
         {"Heft 600",
          [](SupportCorbelEngineInput &r) {
              r.methodType = kSupportHeft600;
-             r.bearingPressure = 0;
-             r.loadDistance = 25;
-             r.strutAction = 300;
-             r.strutLimit = 519.74;
-             r.slendernessRatio = 25.0 / 35.0;
-             r.stirrupLabel = kStirrupsVertical;
-             r.stirrupForce = 61.9666;
-             r.requiredStirrupArea = 4.83;
+             r.result.bearingPressure = 0;
+             r.input.loadDistance = 25;
+             r.result.strutAction = 300;
+             r.result.strutLimit = 519.74;
+             r.result.slendernessRatio = 25.0 / 35.0;
+             r.result.stirrupLabel = kStirrupsVertical;
+             r.result.stirrupForce = 61.9666;
+             r.result.requiredStirrupArea = 4.83;
          },
          {"Nachweis der Druckstrebe: V╬\\Ed╬r = 300.0 kN < V╬\\Rd,max╬r = 519.7 kN  "_cp,
           "Spaltzugbewehrung: vertikale Bügelbewehrung (A╬\\sb,h╬r konstr.)"_cp,
@@ -263,15 +263,15 @@ TEST_F(SupportCorbelPrintTest, MethodLinesOfTheClassicalMethods) {
         {"F. Leonhardt, Variante 2",
          [](SupportCorbelEngineInput &r) {
              r.methodType = kSupportLeonhardt;
-             r.bearingPressure = 0;
+             r.result.bearingPressure = 0;
              r.loadTransfer = kSupportVariant2;
-             r.inclinedBarAngle = 45;
-             r.loadShare = 0.6;
-             r.minCorbelHeight = 14.1;
-             r.minCorbelDepth = 12.0;
-             r.minStrutWidth = 22.3;
-             r.stirrupLabel = kStirrupsNominal;
-             r.requiredStirrupArea = 0;
+             r.input.inclinedBarAngle = 45;
+             r.input.loadShare = 0.6;
+             r.lengths.minCorbelHeight = 14.1;
+             r.lengths.minCorbelDepth = 12.0;
+             r.lengths.minStrutWidth = 22.3;
+             r.result.stirrupLabel = kStirrupsNominal;
+             r.result.requiredStirrupArea = 0;
          },
          {"Abmessungen der Trägernase:"_cp,
           "60%ige lotrechte Aufhängung: min h╬\\k╬r = 14.1 cm < h╬\\k╬r  "_cp,
@@ -294,17 +294,17 @@ TEST_F(SupportCorbelPrintTest, MethodLinesOfTheClassicalMethods) {
 TEST_F(SupportCorbelPrintTest, InclinedSuspensionDepthAgainstTheEffectiveDepth) {
     SupportCorbelEngineInput &r = supportCorbelInput;
     r.methodType = kSupportLeonhardt;
-    r.bearingPressure = 0;
+    r.result.bearingPressure = 0;
     r.loadTransfer = kSupportVariant2;
-    r.inclinedBarAngle = 45;
-    r.loadShare = 0.6;
-    r.minCorbelHeight = 14.1;
-    r.minCorbelDepth = 37.6;
-    r.minStrutWidth = 22.3;
-    r.stirrupLabel = kStirrupsNominal;
+    r.input.inclinedBarAngle = 45;
+    r.input.loadShare = 0.6;
+    r.lengths.minCorbelHeight = 14.1;
+    r.lengths.minCorbelDepth = 37.6;
+    r.lengths.minStrutWidth = 22.3;
+    r.result.stirrupLabel = kStirrupsNominal;
     const std::vector<std::string> lines = Print(2);
     EXPECT_TRUE(Contains(lines, "40%ige Schrägaufhängung: min d╬\\k╬r = 37.6 cm > d╬\\k╬r  "_cp + notOk));
-    r.minCorbelDepth = 35.0; // within the 1 mm margin
+    r.lengths.minCorbelDepth = 35.0; // within the 1 mm margin
     EXPECT_TRUE(Contains(Print(2), "40%ige Schrägaufhängung: min d╬\\k╬r = 35.0 cm ¾ d╬\\k╬r  "_cp + ok));
 }
 
@@ -355,10 +355,10 @@ TEST_F(SupportCorbelPrintTest, Ec2StirrupRangesByLoadDistance) {
     };
     for (const Case &c : cases) {
         SupportCorbelEngineInput &r = supportCorbelInput;
-        r.loadDistance = c.da;
-        r.stirrupLabel = c.label;
-        r.requiredStirrupArea = c.area;
-        r.stirrupForce = c.vertical;
+        r.input.loadDistance = c.da;
+        r.result.stirrupLabel = c.label;
+        r.result.requiredStirrupArea = c.area;
+        r.result.stirrupForce = c.vertical;
         const std::vector<std::string> lines = Print(1);
         for (const std::string &l : c.lines)
             EXPECT_TRUE(Contains(lines, l)) << c.da << ": " << l;
@@ -373,13 +373,13 @@ TEST_F(SupportCorbelPrintTest, ReineckShortCorbelPrintsT3Stirrups) {
     r.methodType = kSupportReineck;
     r.requiredT3StirrupArea = 1.38;
     r.t3Force = 60;
-    r.strutAction = 0;
+    r.result.strutAction = 0;
     r.anchorageForce = 300;
     r.requiredAnchorageArea = 6.9;
     r.anchorageHeight = 7.3;
-    r.slendernessRatio = 0.18;
-    r.stirrupLabel = kStirrupsShortNominal;
-    r.requiredStirrupArea = 0;
+    r.result.slendernessRatio = 0.18;
+    r.result.stirrupLabel = kStirrupsShortNominal;
+    r.result.requiredStirrupArea = 0;
     const std::vector<std::string> lines = Print(1);
     EXPECT_TRUE(Contains(lines,
                          "Verankerung von A╬\\s,h╬r: Z╬\\V,1╬r = 300.00 kN  ê  erf A╬\\s,v1╬r = 6.90 cm² bei "

@@ -88,16 +88,16 @@ SupportCorbelEngineInput Base_Corbel(MaterialSet *set, int method) {
     r.loadTransfer = kSupportVariant1;
     r.methodType = method;
     r.materialSet = set;
-    r.corbelWidth = 30;
+    r.input.corbelWidth = 30;
     r.memberHeight = 80;
     r.memberAxisDistance = 5;
-    r.corbelHeight = 40;
-    r.tieAxisDistance = 5;
-    r.loadDistance = 15;
-    r.edgeDistance = 5;
-    r.verticalForce = 300;
-    r.bearingLength = 15;
-    r.bearingWidth = 20;
+    r.input.corbelHeight = 40;
+    r.input.tieAxisDistance = 5;
+    r.input.loadDistance = 15;
+    r.input.edgeDistance = 5;
+    r.input.verticalForce = 300;
+    r.input.bearingLength = 15;
+    r.input.bearingWidth = 20;
     r.strutAngleInput = 60;
     return r;
 }
@@ -121,12 +121,12 @@ EngineRun Design(SupportCorbelEngineInput &r, int mode = 1) {
 std::string Row(const char *text) { return " " + std::string(text) + "\n"; }
 
 void Expect_Failed_Areas(const SupportCorbelEngineInput &r) {
-    EXPECT_EQ(r.strutAction, -1.0);
+    EXPECT_EQ(r.result.strutAction, -1.0);
     EXPECT_EQ(r.requiredFieldAnchorageArea, -1.0);
     EXPECT_EQ(r.requiredAnchorageArea, -1.0);
-    EXPECT_EQ(r.requiredInclinedArea, -1.0);
-    EXPECT_EQ(r.requiredSuspensionArea, -1.0);
-    EXPECT_EQ(r.requiredTieArea, -1.0);
+    EXPECT_EQ(r.result.requiredInclinedArea, -1.0);
+    EXPECT_EQ(r.result.requiredSuspensionArea, -1.0);
+    EXPECT_EQ(r.result.requiredTieArea, -1.0);
 }
 
 class SupportCorbelTest : public ::testing::Test {
@@ -203,13 +203,13 @@ TEST(CorbelSharedTest, J3RangeOfTheLoadDistance) {
 //   A_sb,v = kappa A/f_yd*10 = 100/434.78*10 = 2.3 cm2
 TEST_F(SupportCorbelTest, Ec2ClauseStirrupRangesByTheNibHeight) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportEc2Clause65);
-    r.loadDistance = 30;
-    r.verticalForce = 200;
+    r.input.loadDistance = 30;
+    r.input.verticalForce = 200;
     ASSERT_EQ(Design(r).result, 0);
-    EXPECT_NEAR(r.requiredTieArea, 5.5853076, 1e-6);
-    EXPECT_STREQ(r.stirrupLabel, kStirrupsBoth);
-    EXPECT_NEAR(r.requiredStirrupArea, 0.3 * 0.5 * 5.5853076, 1e-6);
-    EXPECT_NEAR(r.stirrupForce, 2.3, 1e-9);
+    EXPECT_NEAR(r.result.requiredTieArea, 5.5853076, 1e-6);
+    EXPECT_STREQ(r.result.stirrupLabel, kStirrupsBoth);
+    EXPECT_NEAR(r.result.requiredStirrupArea, 0.3 * 0.5 * 5.5853076, 1e-6);
+    EXPECT_NEAR(r.result.stirrupForce, 2.3, 1e-9);
 }
 
 // What the design print shows of the splitting reinforcement is what the
@@ -245,30 +245,30 @@ TEST_F(SupportCorbelTest, PrintShowsTheJ3RangeTheEngineUsed) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::to_string(material->naDe) + " da " + std::to_string(c.da));
             SupportCorbelEngineInput r = Base_Corbel(&material->set, kSupportEc2Clause65);
-            r.loadDistance = c.da;
-            r.verticalForce = 200;
+            r.input.loadDistance = c.da;
+            r.input.verticalForce = 200;
             ASSERT_EQ(Design(r).result, 0);
-            ASSERT_NE(r.stirrupLabel, nullptr);
-            EXPECT_EQ(r.stirrupLabel[0], c.kind);
-            const std::string head = "Spaltzugbewehrung: " + std::string(r.stirrupLabel) + c.range;
+            ASSERT_NE(r.result.stirrupLabel, nullptr);
+            EXPECT_EQ(r.result.stirrupLabel[0], c.kind);
+            const std::string head = "Spaltzugbewehrung: " + std::string(r.result.stirrupLabel) + c.range;
             // the paragraph layer puts a blank before every line
             EXPECT_EQ(Printed_Line(r, "Spaltzugbewehrung"), " " + head);
             std::string formula;
             if (c.kind == 'h') {
-                EXPECT_NEAR(r.requiredStirrupArea, 0.3 * r.requiredTieArea, 1e-12);
+                EXPECT_NEAR(r.result.requiredStirrupArea, 0.3 * r.result.requiredTieArea, 1e-12);
                 formula = "  ê  erf A╬\\sb,h╬r = 0.3"_cp + dot + "A╬\\s,h╬r = "_cp +
-                          fixed(r.requiredStirrupArea) + " cm²"_cp;
+                          fixed(r.result.requiredStirrupArea) + " cm²"_cp;
             } else if (c.kind == ' ') {
-                EXPECT_NEAR(r.requiredStirrupArea, 0.3 * 0.5 * r.requiredTieArea, 1e-12);
-                EXPECT_NEAR(r.stirrupForce, c.vertical, 1e-9);
+                EXPECT_NEAR(r.result.requiredStirrupArea, 0.3 * 0.5 * r.result.requiredTieArea, 1e-12);
+                EXPECT_NEAR(r.result.stirrupForce, c.vertical, 1e-9);
                 formula = "horizontal: erf A╬\\sb,h╬r = 0.3"_cp + dot + "(1-╗)"_cp + dot + "A╬\\s,h╬r = "_cp +
-                          fixed(r.requiredStirrupArea) + ", vertikal: erf A╬\\sb,v╬r = ╗"_cp + dot +
-                          "A/f╬\\yd╬r = "_cp + fixed(r.stirrupForce) + " cm² (╗ = 0.50)"_cp;
+                          fixed(r.result.requiredStirrupArea) + ", vertikal: erf A╬\\sb,v╬r = ╗"_cp + dot +
+                          "A/f╬\\yd╬r = "_cp + fixed(r.result.stirrupForce) + " cm² (╗ = 0.50)"_cp;
                 formula.insert(formula.find(", vertikal"), " cm²"_cp);
             } else {
-                EXPECT_NEAR(r.requiredStirrupArea, c.vertical, 1e-9);
+                EXPECT_NEAR(r.result.requiredStirrupArea, c.vertical, 1e-9);
                 formula = "  ê  erf A╬\\sb,v╬r = ╗"_cp + dot + "A/f╬\\yd╬r = "_cp +
-                          fixed(r.requiredStirrupArea) + " cm² (╗ = 1.00)"_cp;
+                          fixed(r.result.requiredStirrupArea) + " cm² (╗ = 1.00)"_cp;
             }
             EXPECT_EQ(Printed_Line(r, formula.c_str()), " " + formula);
         }
@@ -283,30 +283,31 @@ TEST_F(SupportCorbelTest, Ec2ClauseSixFiveWithADryBearingJoint) {
                  {&standard.set, 0.0472364, 0.2963818, 272.5636, 8.0}};
     for (const Case &c : cases) {
         SupportCorbelEngineInput r = Base_Corbel(c.set, kSupportEc2Clause65);
-        r.dryBearingJoint = 1;
-        r.horizontalForce = 60;
+        r.input.dryBearingJoint = 1;
+        r.input.horizontalForce = 60;
         const EngineRun run = Design(r);
         ASSERT_EQ(run.result, 0);
-        EXPECT_NEAR(r.horizontalLeverShift, 1.0, 1e-9);
-        EXPECT_NEAR(r.compressionBlockDepth, c.xc * 100, 1e-4);
-        EXPECT_NEAR(r.compressionDepthFull, c.xc / 0.8 * 100, 1e-4);
-        EXPECT_NEAR(r.compressionDepthLimit, 12.8, 1e-9);
-        EXPECT_NEAR(r.leverArm, c.zk * 100, 1e-4);
-        EXPECT_NEAR(r.effectiveDepth, 35.0, 1e-9);
+        EXPECT_NEAR(r.lengths.horizontalLeverShift, 1.0, 1e-9);
+        EXPECT_NEAR(r.lengths.compressionBlockDepth, c.xc * 100, 1e-4);
+        EXPECT_NEAR(r.lengths.compressionDepthFull, c.xc / 0.8 * 100, 1e-4);
+        EXPECT_NEAR(r.lengths.compressionDepthLimit, 12.8, 1e-9);
+        EXPECT_NEAR(r.lengths.leverArm, c.zk * 100, 1e-4);
+        EXPECT_NEAR(r.lengths.effectiveDepth, 35.0, 1e-9);
         EXPECT_NEAR(r.tieForce, c.Z, 1e-3);
-        EXPECT_NEAR(r.requiredTieArea, Area(c.Z), 1e-4);
-        EXPECT_NEAR(r.requiredSuspensionArea, 6.90, 1e-9);
-        EXPECT_NEAR(r.requiredTieArea + r.requiredSuspensionArea + r.requiredInclinedArea, Area(c.Z) + 6.90,
-                    1e-4);
-        EXPECT_EQ(r.requiredInclinedArea, 0.0);
-        EXPECT_NEAR(r.strutAngleDeg, 45.0, 1e-12);
+        EXPECT_NEAR(r.result.requiredTieArea, Area(c.Z), 1e-4);
+        EXPECT_NEAR(r.result.requiredSuspensionArea, 6.90, 1e-9);
+        EXPECT_NEAR(r.result.requiredTieArea + r.result.requiredSuspensionArea +
+                        r.result.requiredInclinedArea,
+                    Area(c.Z) + 6.90, 1e-4);
+        EXPECT_EQ(r.result.requiredInclinedArea, 0.0);
+        EXPECT_NEAR(r.result.strutAngleDeg, 45.0, 1e-12);
         EXPECT_NEAR(r.anchorageHeight, 40.0, 1e-9);
         EXPECT_NEAR(r.fieldAnchorageForce, 150.0, 1e-9);
         EXPECT_NEAR(r.requiredFieldAnchorageArea, 3.45, 1e-9);
-        EXPECT_STREQ(r.stirrupLabel, kStirrupsHorizontal);
-        EXPECT_NEAR(r.requiredStirrupArea, 0.3 * Area(c.Z), 1e-4);
-        EXPECT_NEAR(r.slendernessRatio, 0.15 / 0.35, 1e-12);
-        EXPECT_NEAR(r.bearingPressure, 10.0, 1e-9);
+        EXPECT_STREQ(r.result.stirrupLabel, kStirrupsHorizontal);
+        EXPECT_NEAR(r.result.requiredStirrupArea, 0.3 * Area(c.Z), 1e-4);
+        EXPECT_NEAR(r.result.slendernessRatio, 0.15 / 0.35, 1e-12);
+        EXPECT_NEAR(r.result.bearingPressure, 10.0, 1e-9);
         EXPECT_NEAR(r.pressureLimit, c.limit, 1e-9);
         EXPECT_EQ(run.rows, Row(" Lagerpressung überschritten !"_cp));
         EXPECT_EQ(corbelNoteCount, 0);
@@ -323,7 +324,7 @@ TEST_F(SupportCorbelTest, Ec2StrutAngleIsClampedToItsRange) {
         SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportEc2Clause65);
         r.strutAngleInput = c.input;
         ASSERT_EQ(Design(r).result, 0);
-        EXPECT_NEAR(r.strutAngleDeg, c.deg, 1e-12);
+        EXPECT_NEAR(r.result.strutAngleDeg, c.deg, 1e-12);
         EXPECT_NEAR(r.anchorageHeight, 40.0 / c.tanTheta, 1e-9);
         EXPECT_NEAR(r.fieldAnchorageForce, 150.0 / c.tanTheta, 1e-9);
         EXPECT_NEAR(r.requiredFieldAnchorageArea, Area(150.0 / c.tanTheta), 1e-9);
@@ -379,59 +380,59 @@ TEST_F(SupportCorbelTest, ClassicalMethodsAgainstHandCalculations) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SupportCorbelEngineInput r = Base_Corbel(&german.set, c.method);
-        r.horizontalForce = c.H;
+        r.input.horizontalForce = c.H;
         const EngineRun run = Design(r);
         ASSERT_EQ(run.result, 0);
-        EXPECT_NEAR(r.leverArm, c.zk * 100, 1e-4);
+        EXPECT_NEAR(r.lengths.leverArm, c.zk * 100, 1e-4);
         EXPECT_NEAR(r.tieForce, c.Z, 1e-5);
-        EXPECT_NEAR(r.requiredTieArea, Area(c.Z), 1e-6);
-        EXPECT_NEAR(r.suspensionForce, c.ZV, 1e-9);
-        EXPECT_NEAR(r.requiredSuspensionArea, Area(c.ZV), 1e-9);
+        EXPECT_NEAR(r.result.requiredTieArea, Area(c.Z), 1e-6);
+        EXPECT_NEAR(r.result.suspensionForce, c.ZV, 1e-9);
+        EXPECT_NEAR(r.result.requiredSuspensionArea, Area(c.ZV), 1e-9);
         EXPECT_NEAR(r.anchorageForce, c.anchorageForce, 1e-5);
         EXPECT_NEAR(r.requiredAnchorageArea, Area(c.anchorageForce), 1e-6);
         EXPECT_NEAR(r.anchorageHeight, c.anchorageHeight, 1e-5);
-        EXPECT_NEAR(r.strutAngleDeg, c.strutAngle, 1e-6);
-        EXPECT_NEAR(r.bearingPressure, 10.0, 1e-9);
+        EXPECT_NEAR(r.result.strutAngleDeg, c.strutAngle, 1e-6);
+        EXPECT_NEAR(r.result.bearingPressure, 10.0, 1e-9);
         EXPECT_NEAR(r.pressureLimit, c.limit, 1e-9);
-        EXPECT_STREQ(r.stirrupLabel, c.label);
-        EXPECT_NEAR(r.requiredStirrupArea, c.stirrups, 1e-6);
+        EXPECT_STREQ(r.result.stirrupLabel, c.label);
+        EXPECT_NEAR(r.result.requiredStirrupArea, c.stirrups, 1e-6);
         EXPECT_EQ(corbelNoteCount, c.notes);
         EXPECT_EQ(run.rows, c.rows);
-        EXPECT_EQ(r.requiredInclinedArea, 0.0);
+        EXPECT_EQ(r.result.requiredInclinedArea, 0.0);
     }
 }
 
 // The method-specific values of the table above.
 TEST_F(SupportCorbelTest, MethodSpecificChecks) {
     SupportCorbelEngineInput leonhardt = Base_Corbel(&german.set, kSupportLeonhardt);
-    leonhardt.horizontalForce = 30;
+    leonhardt.input.horizontalForce = 30;
     ASSERT_EQ(Design(leonhardt).result, 0);
-    EXPECT_NEAR(leonhardt.minStrutWidth, 22.2844087, 1e-5);
-    EXPECT_NEAR(leonhardt.minCorbelHeight, 23.5294118, 1e-5);
-    EXPECT_NEAR(leonhardt.shearLeverArm, 28.0, 1e-9);
+    EXPECT_NEAR(leonhardt.lengths.minStrutWidth, 22.2844087, 1e-5);
+    EXPECT_NEAR(leonhardt.lengths.minCorbelHeight, 23.5294118, 1e-5);
+    EXPECT_NEAR(leonhardt.lengths.shearLeverArm, 28.0, 1e-9);
     EXPECT_EQ(leonhardt.requiredFieldAnchorageArea, 0.0); // no field anchorage in this method
 
     SupportCorbelEngineInput heft399 = Base_Corbel(&german.set, kSupportHeft399);
     ASSERT_EQ(Design(heft399).result, 0);
-    EXPECT_NEAR(heft399.strutAction, 3.1746032, 1e-6);
-    EXPECT_EQ(heft399.strutLimit, 3.0);
-    EXPECT_EQ(heft399.stirrupForce, 0.75); // tau_012 of B25
-    EXPECT_NEAR(heft399.requiredFieldAnchorageArea, heft399.requiredTieArea, 1e-12);
+    EXPECT_NEAR(heft399.result.strutAction, 3.1746032, 1e-6);
+    EXPECT_EQ(heft399.result.strutLimit, 3.0);
+    EXPECT_EQ(heft399.result.stirrupForce, 0.75); // tau_012 of B25
+    EXPECT_NEAR(heft399.requiredFieldAnchorageArea, heft399.result.requiredTieArea, 1e-12);
 
     SupportCorbelEngineInput heft600 = Base_Corbel(&german.set, kSupportHeft600);
     ASSERT_EQ(Design(heft600).result, 0);
-    EXPECT_NEAR(heft600.strutLimit, 441.7875, 1e-9);
-    EXPECT_EQ(heft600.strutAction, 300.0);
-    EXPECT_NEAR(heft600.stirrupForce, 132.53625, 1e-9); // 0.3 V_Rd,max
+    EXPECT_NEAR(heft600.result.strutLimit, 441.7875, 1e-9);
+    EXPECT_EQ(heft600.result.strutAction, 300.0);
+    EXPECT_NEAR(heft600.result.stirrupForce, 132.53625, 1e-9); // 0.3 V_Rd,max
 
     SupportCorbelEngineInput reineck = Base_Corbel(&german.set, kSupportReineck);
-    reineck.horizontalForce = 30;
+    reineck.input.horizontalForce = 30;
     ASSERT_EQ(Design(reineck).result, 0);
-    EXPECT_NEAR(reineck.horizontalLeverShift, 0.5, 1e-12);
-    EXPECT_NEAR(reineck.shearLeverArm, 67.5, 1e-9);
-    EXPECT_NEAR(reineck.strutLimit, 441.7875, 1e-9);
-    EXPECT_NEAR(reineck.stirrupForce, 49.0909091, 1e-6);
-    EXPECT_NEAR(reineck.slendernessRatio, 0.7454545, 1e-6);
+    EXPECT_NEAR(reineck.lengths.horizontalLeverShift, 0.5, 1e-12);
+    EXPECT_NEAR(reineck.lengths.shearLeverArm, 67.5, 1e-9);
+    EXPECT_NEAR(reineck.result.strutLimit, 441.7875, 1e-9);
+    EXPECT_NEAR(reineck.result.stirrupForce, 49.0909091, 1e-6);
+    EXPECT_NEAR(reineck.result.slendernessRatio, 0.7454545, 1e-6);
     EXPECT_EQ(reineck.requiredT3StirrupArea, 0.0);
 }
 
@@ -461,17 +462,17 @@ TEST_F(SupportCorbelTest, RecommendedValuesChangeTheConcreteLimitsOnly) {
         ASSERT_EQ(Design(g).result, 0);
         ASSERT_EQ(Design(s).result, 0);
         if (c.method == kSupportHeft600)
-            EXPECT_NEAR(s.requiredTieArea, Area(222.8893058), 1e-6);
+            EXPECT_NEAR(s.result.requiredTieArea, Area(222.8893058), 1e-6);
         else
-            EXPECT_NEAR(s.requiredTieArea, g.requiredTieArea, 1e-9) << c.method;
+            EXPECT_NEAR(s.result.requiredTieArea, g.result.requiredTieArea, 1e-9) << c.method;
         EXPECT_NEAR(s.pressureLimit, c.limit, 1e-9) << c.method;
         if (c.method == kSupportLeonhardt) {
-            EXPECT_NEAR(s.minStrutWidth, 18.4798, 1e-4);
-            EXPECT_NEAR(s.minCorbelHeight, 20.0, 1e-9);
+            EXPECT_NEAR(s.lengths.minStrutWidth, 18.4798, 1e-4);
+            EXPECT_NEAR(s.lengths.minCorbelHeight, 20.0, 1e-9);
         }
         if (c.method == kSupportHeft430) {
-            EXPECT_NEAR(s.strutAngleDeg, 39.5573135, 1e-6);
-            EXPECT_NEAR(s.strutStress, 13.1338984, 1e-6);
+            EXPECT_NEAR(s.result.strutAngleDeg, 39.5573135, 1e-6);
+            EXPECT_NEAR(s.result.strutStress, 13.1338984, 1e-6);
         }
     }
 }
@@ -484,12 +485,12 @@ TEST_F(SupportCorbelTest, RecommendedValuesChangeTheConcreteLimitsOnly) {
 //   da > 0.5 h_k and A > min(V_Rd,max, V_Rd,c): vertical links 0.7 A/f_yd = 4.83 cm2
 TEST_F(SupportCorbelTest, SlenderHeft600CorbelGetsVerticalLinks) {
     SupportCorbelEngineInput r = Base_Corbel(&standard.set, kSupportHeft600);
-    r.loadDistance = 25;
+    r.input.loadDistance = 25;
     ASSERT_EQ(Design(r).result, 0);
-    EXPECT_NEAR(r.requiredTieArea, 7.68968, 1e-5);
-    EXPECT_NEAR(r.stirrupForce, 61.9666, 1e-3);
-    EXPECT_STREQ(r.stirrupLabel, kStirrupsVertical);
-    EXPECT_NEAR(r.requiredStirrupArea, 4.83, 1e-9);
+    EXPECT_NEAR(r.result.requiredTieArea, 7.68968, 1e-5);
+    EXPECT_NEAR(r.result.stirrupForce, 61.9666, 1e-3);
+    EXPECT_STREQ(r.result.stirrupLabel, kStirrupsVertical);
+    EXPECT_NEAR(r.result.requiredStirrupArea, 4.83, 1e-9);
 }
 
 // Heft 430 where the section design's lever arm is above 0.9 d_k (a small
@@ -510,21 +511,21 @@ TEST_F(SupportCorbelTest, Heft430WithLimitedLeverArms) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft430);
     const EngineRun run = Design(r);
     ASSERT_EQ(run.result, 0);
-    EXPECT_NEAR(r.leverArm, 31.5, 1e-9);
-    EXPECT_NEAR(r.shearLeverArm, 67.5, 1e-9);
+    EXPECT_NEAR(r.lengths.leverArm, 31.5, 1e-9);
+    EXPECT_NEAR(r.lengths.shearLeverArm, 67.5, 1e-9);
     EXPECT_NEAR(r.tieForce, 190.4761905, 1e-6);
-    EXPECT_NEAR(r.requiredTieArea, Area(190.4761905), 1e-6);
-    EXPECT_NEAR(r.suspensionForce, 401.5873016, 1e-6);
+    EXPECT_NEAR(r.result.requiredTieArea, Area(190.4761905), 1e-6);
+    EXPECT_NEAR(r.result.suspensionForce, 401.5873016, 1e-6);
     EXPECT_NEAR(r.anchorageForce, 63.3508129, 1e-6);
     EXPECT_NEAR(r.anchorageHeight, 50.5123747, 1e-6);
-    EXPECT_NEAR(r.strutAngleDeg, 39.1273169, 1e-6);
-    EXPECT_NEAR(r.strutStress, 12.4710147, 1e-6);
+    EXPECT_NEAR(r.result.strutAngleDeg, 39.1273169, 1e-6);
+    EXPECT_NEAR(r.result.strutStress, 12.4710147, 1e-6);
     EXPECT_NEAR(r.pressureLimit, 12.75, 1e-9);
-    EXPECT_NEAR(r.slendernessRatio, 0.075 / 0.315, 1e-12);
-    EXPECT_STREQ(r.stirrupLabel, kStirrupsHorizontalAbbr);
-    EXPECT_NEAR(r.stirrupForce, 89.8439505, 1e-6);
-    EXPECT_NEAR(r.requiredStirrupArea, Area(89.8439505), 1e-6);
-    EXPECT_NEAR(r.requiredFieldAnchorageArea, r.requiredTieArea, 1e-12);
+    EXPECT_NEAR(r.result.slendernessRatio, 0.075 / 0.315, 1e-12);
+    EXPECT_STREQ(r.result.stirrupLabel, kStirrupsHorizontalAbbr);
+    EXPECT_NEAR(r.result.stirrupForce, 89.8439505, 1e-6);
+    EXPECT_NEAR(r.result.requiredStirrupArea, Area(89.8439505), 1e-6);
+    EXPECT_NEAR(r.requiredFieldAnchorageArea, r.result.requiredTieArea, 1e-12);
     EXPECT_EQ(corbelNoteCount, 3);
     EXPECT_EQ(run.rows, Row(" aus Bemessung: zk > 0.9 hk, wird zu 0.9 hk gesetzt !") +
                             Row(" z > 0.9 h, wird zu 0.9 h gesetzt !") +
@@ -536,15 +537,15 @@ TEST_F(SupportCorbelTest, Heft430WithLimitedLeverArms) {
 // A_s,h sigma_s z_k = M, with sigma_s between f_yd and f_td = 1.08 f_yd of B500B.
 TEST_F(SupportCorbelTest, Heft430TakesTheTieOfTheSectionDesign) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft430);
-    r.loadDistance = 55;
+    r.input.loadDistance = 55;
     const EngineRun run = Design(r);
     ASSERT_EQ(run.result, 0);
-    ASSERT_LT(r.leverArm, 31.5);
-    ASSERT_GT(r.leverArm, 20.0);
-    const double atYield = r.requiredTieArea * 0.1 * kFyd * r.leverArm * 0.01;
+    ASSERT_LT(r.lengths.leverArm, 31.5);
+    ASSERT_GT(r.lengths.leverArm, 20.0);
+    const double atYield = r.result.requiredTieArea * 0.1 * kFyd * r.lengths.leverArm * 0.01;
     EXPECT_LE(atYield, 180.0 * 1.001);
     EXPECT_GE(atYield, 180.0 / 1.08);
-    EXPECT_NEAR(r.tieForce, r.requiredTieArea * 0.1 * kFyd, 1e-9);
+    EXPECT_NEAR(r.tieForce, r.result.requiredTieArea * 0.1 * kFyd, 1e-9);
     EXPECT_EQ(run.rows.find("Druckbewehrung"), std::string::npos);
 }
 
@@ -554,7 +555,7 @@ TEST_F(SupportCorbelTest, Heft430TakesTheTieOfTheSectionDesign) {
 //   C_s = A_s2 f_yd, C_c = Z - C_s, M = C_c z_k + C_s (d - d_2).
 TEST_F(SupportCorbelTest, Heft430NibNeedsCompressionBars) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft430);
-    r.verticalForce = 1500;
+    r.input.verticalForce = 1500;
     const EngineRun run = Design(r);
     ASSERT_EQ(run.result, 0);
     double compressionArea = 0.0;
@@ -563,9 +564,9 @@ TEST_F(SupportCorbelTest, Heft430NibNeedsCompressionBars) {
     ASSERT_EQ(std::sscanf(run.rows.c_str() + head.size(), "%lf", &compressionArea), 1);
     EXPECT_NE(run.rows.find(" cm²) in der Nase erforderlich !\n"_cp), std::string::npos);
     EXPECT_GT(compressionArea, 1.0);
-    const double Z = r.requiredTieArea * 0.1 * kFyd;
+    const double Z = r.result.requiredTieArea * 0.1 * kFyd;
     const double Cs = compressionArea * 0.1 * kFyd;
-    EXPECT_NEAR((Z - Cs) * r.leverArm * 0.01 + Cs * 0.30, 300.0, 300.0 * 0.005);
+    EXPECT_NEAR((Z - Cs) * r.lengths.leverArm * 0.01 + Cs * 0.30, 300.0, 300.0 * 0.005);
     EXPECT_EQ(corbelNoteCount, 1); // a_1/z_k = 7.5/26.0 < 0.3 only
     EXPECT_NE(run.rows.find(" < 0.3, Verfahren i.A. nicht zulässig !"_cp), std::string::npos);
 }
@@ -574,12 +575,12 @@ TEST_F(SupportCorbelTest, Heft430NibNeedsCompressionBars) {
 // exceeds F/u = 50/0.6044 = 82.7 kN, so 1 - u T/F < 0: no stirrups are needed.
 TEST_F(SupportCorbelTest, Heft430NegativeStirrupDemandMeansNone) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft430);
-    r.verticalForce = 50;
+    r.input.verticalForce = 50;
     ASSERT_EQ(Design(r).result, 0);
-    EXPECT_NEAR(r.leverArm, 31.5, 1e-9);
-    EXPECT_STREQ(r.stirrupLabel, kStirrupsHorizontalAbbr);
-    EXPECT_EQ(r.stirrupForce, 0.0);
-    EXPECT_EQ(r.requiredStirrupArea, 0.0);
+    EXPECT_NEAR(r.lengths.leverArm, 31.5, 1e-9);
+    EXPECT_STREQ(r.result.stirrupLabel, kStirrupsHorizontalAbbr);
+    EXPECT_EQ(r.result.stirrupForce, 0.0);
+    EXPECT_EQ(r.result.requiredStirrupArea, 0.0);
 }
 
 // Heft 430 without a vertical force on the strut (only H, or Variante 2 with
@@ -587,25 +588,26 @@ TEST_F(SupportCorbelTest, Heft430NegativeStirrupDemandMeansNone) {
 // and nothing undefined in the record.
 TEST_F(SupportCorbelTest, Heft430WithoutVerticalStrutForce) {
     SupportCorbelEngineInput onlyH = Base_Corbel(&german.set, kSupportHeft430);
-    onlyH.verticalForce = 0;
-    onlyH.horizontalForce = 50;
+    onlyH.input.verticalForce = 0;
+    onlyH.input.horizontalForce = 50;
     SupportCorbelEngineInput allInclined = Base_Corbel(&german.set, kSupportHeft430);
     allInclined.loadTransfer = kSupportVariant2;
-    allInclined.loadShare = 0;
-    allInclined.inclinedBarAngle = 45;
+    allInclined.input.loadShare = 0;
+    allInclined.input.inclinedBarAngle = 45;
     for (SupportCorbelEngineInput *r : {&onlyH, &allInclined}) {
         ASSERT_EQ(Design(*r).result, 0);
-        EXPECT_EQ(r->strutStress, 0.0);
-        EXPECT_EQ(r->requiredStirrupArea, 0.0);
-        EXPECT_EQ(r->stirrupForce, 0.0);
-        EXPECT_NEAR(r->strutAngleDeg, 90.0, 1e-12);
-        for (double v : {r->requiredTieArea, r->requiredSuspensionArea, r->requiredAnchorageArea,
-                         r->requiredInclinedArea, r->tieForce, r->anchorageHeight, r->slendernessRatio})
+        EXPECT_EQ(r->result.strutStress, 0.0);
+        EXPECT_EQ(r->result.requiredStirrupArea, 0.0);
+        EXPECT_EQ(r->result.stirrupForce, 0.0);
+        EXPECT_NEAR(r->result.strutAngleDeg, 90.0, 1e-12);
+        for (double v :
+             {r->result.requiredTieArea, r->result.requiredSuspensionArea, r->requiredAnchorageArea,
+              r->result.requiredInclinedArea, r->tieForce, r->anchorageHeight, r->result.slendernessRatio})
             EXPECT_TRUE(std::isfinite(v));
     }
     // Variante 2: the whole A on inclined bars, Z_S = 300/sin 45 = 424.2641 kN.
-    EXPECT_NEAR(allInclined.inclinedForce, 424.2640687, 1e-6);
-    EXPECT_NEAR(allInclined.requiredSuspensionArea, 0.0, 1e-12);
+    EXPECT_NEAR(allInclined.result.inclinedForce, 424.2640687, 1e-6);
+    EXPECT_NEAR(allInclined.result.requiredSuspensionArea, 0.0, 1e-12);
 }
 
 // Variante 2 by EN 1992-1-1 6.5, share 0.6, alpha 45 degrees, German annex:
@@ -616,27 +618,27 @@ TEST_F(SupportCorbelTest, Heft430WithoutVerticalStrutForce) {
 TEST_F(SupportCorbelTest, Variant2HangsUpItsShare) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportEc2Clause65);
     r.loadTransfer = kSupportVariant2;
-    r.loadShare = 0.6;
-    r.inclinedBarAngle = 45;
+    r.input.loadShare = 0.6;
+    r.input.inclinedBarAngle = 45;
     ASSERT_EQ(Design(r).result, 0);
-    EXPECT_NEAR(r.compressionBlockDepth, 3.09040, 1e-4);
+    EXPECT_NEAR(r.lengths.compressionBlockDepth, 3.09040, 1e-4);
     EXPECT_NEAR(r.verticalPart, 180.0, 1e-9);
     EXPECT_NEAR(r.inclinedPart, 120.0, 1e-9);
     EXPECT_NEAR(r.tieForce, 118.2080, 1e-3);
-    EXPECT_NEAR(r.suspensionForce, 180.0, 1e-9);
-    EXPECT_NEAR(r.requiredSuspensionArea, 4.14, 1e-9);
-    EXPECT_NEAR(r.inclinedForce, 169.7056275, 1e-6);
-    EXPECT_NEAR(r.requiredInclinedArea, 3.9032294, 1e-6);
-    EXPECT_NEAR(r.strutAngleDeg, 45.0, 1e-12);
+    EXPECT_NEAR(r.result.suspensionForce, 180.0, 1e-9);
+    EXPECT_NEAR(r.result.requiredSuspensionArea, 4.14, 1e-9);
+    EXPECT_NEAR(r.result.inclinedForce, 169.7056275, 1e-6);
+    EXPECT_NEAR(r.result.requiredInclinedArea, 3.9032294, 1e-6);
+    EXPECT_NEAR(r.result.strutAngleDeg, 45.0, 1e-12);
 
     SupportCorbelEngineInput flat = r;
-    flat.inclinedBarAngle = 0.5;
+    flat.input.inclinedBarAngle = 0.5;
     SupportCorbelEngineInput direct = Base_Corbel(&german.set, kSupportEc2Clause65);
     ASSERT_EQ(Design(flat).result, 0);
     ASSERT_EQ(Design(direct).result, 0);
-    EXPECT_EQ(flat.requiredInclinedArea, 0.0);
-    EXPECT_EQ(flat.requiredTieArea, direct.requiredTieArea);
-    EXPECT_EQ(flat.requiredSuspensionArea, direct.requiredSuspensionArea);
+    EXPECT_EQ(flat.result.requiredInclinedArea, 0.0);
+    EXPECT_EQ(flat.result.requiredTieArea, direct.result.requiredTieArea);
+    EXPECT_EQ(flat.result.requiredSuspensionArea, direct.result.requiredSuspensionArea);
 }
 
 // A beam corbel per metre (EN 1992-1-1 6.5 whatever the method): b = b_p = 1 m,
@@ -652,27 +654,27 @@ TEST_F(SupportCorbelTest, Variant2HangsUpItsShare) {
 TEST_F(SupportCorbelTest, BeamCorbelPerMetre) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportLeonhardt);
     r.loadTransfer = kSupportBeamCorbel;
-    r.corbelWidth = 25; // replaced by 1 m
-    r.corbelHeight = 30;
-    r.tieAxisDistance = 4;
+    r.input.corbelWidth = 25; // replaced by 1 m
+    r.input.corbelHeight = 30;
+    r.input.tieAxisDistance = 4;
     r.memberHeight = 60;
     r.memberAxisDistance = 4;
-    r.loadDistance = 10;
-    r.bearingLength = 10;
-    r.bearingWidth = 0; // replaced by 1 m
-    r.verticalForce = 200;
+    r.input.loadDistance = 10;
+    r.input.bearingLength = 10;
+    r.input.bearingWidth = 0; // replaced by 1 m
+    r.input.verticalForce = 200;
     const EngineRun run = Design(r);
     ASSERT_EQ(run.result, 0);
-    EXPECT_NEAR(r.leverArm, 19.55, 1e-9);
+    EXPECT_NEAR(r.lengths.leverArm, 19.55, 1e-9);
     EXPECT_NEAR(r.tieForce, 153.4526854, 1e-6);
-    EXPECT_NEAR(r.requiredTieArea, Area(153.4526854), 1e-6);
-    EXPECT_NEAR(r.compressionBlockDepth, 1.04684, 1e-4);
-    EXPECT_NEAR(r.suspensionForce, 324.4230769, 1e-6);
-    EXPECT_NEAR(r.requiredSuspensionArea, Area(324.4230769), 1e-6);
-    EXPECT_NEAR(r.bearingPressure, 2.0, 1e-9);
+    EXPECT_NEAR(r.result.requiredTieArea, Area(153.4526854), 1e-6);
+    EXPECT_NEAR(r.lengths.compressionBlockDepth, 1.04684, 1e-4);
+    EXPECT_NEAR(r.result.suspensionForce, 324.4230769, 1e-6);
+    EXPECT_NEAR(r.result.requiredSuspensionArea, Area(324.4230769), 1e-6);
+    EXPECT_NEAR(r.result.bearingPressure, 2.0, 1e-9);
     EXPECT_NEAR(r.pressureLimit, 12.75, 1e-9);
-    EXPECT_NEAR(r.slendernessRatio, 0.15 / 0.1955, 1e-12);
-    EXPECT_EQ(r.stirrupLabel, nullptr); // no stirrup rule for a beam corbel
+    EXPECT_NEAR(r.result.slendernessRatio, 0.15 / 0.1955, 1e-12);
+    EXPECT_EQ(r.result.stirrupLabel, nullptr); // no stirrup rule for a beam corbel
     EXPECT_EQ(r.requiredFieldAnchorageArea, 0.0);
     EXPECT_EQ(corbelNoteCount, 2);
     EXPECT_EQ(run.rows, Row(" Trägerkonsole: zk > 0.85 d, wird zu 0.85 d gesetzt !"_cp) +
@@ -707,13 +709,13 @@ TEST_F(SupportCorbelTest, LoadDistanceNotes) {
     };
     for (const Case &c : cases) {
         SupportCorbelEngineInput r = Base_Corbel(&german.set, c.method);
-        r.loadDistance = c.da;
-        r.edgeDistance = c.e1;
+        r.input.loadDistance = c.da;
+        r.input.edgeDistance = c.e1;
         const EngineRun run = Design(r);
         ASSERT_EQ(run.result, 0);
         EXPECT_EQ(run.rows, c.rows);
         EXPECT_EQ(corbelNoteCount, c.notes);
-        EXPECT_NEAR(r.leverArm, c.zk, 1e-6);
+        EXPECT_NEAR(r.lengths.leverArm, c.zk, 1e-6);
     }
 }
 
@@ -722,16 +724,16 @@ TEST_F(SupportCorbelTest, LoadDistanceNotes) {
 // and the note cot theta < 0.25.
 TEST_F(SupportCorbelTest, ShortReineckCorbelGetsT3Stirrups) {
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportReineck);
-    r.loadDistance = 5;
-    r.edgeDistance = 0;
+    r.input.loadDistance = 5;
+    r.input.edgeDistance = 0;
     const EngineRun run = Design(r);
     ASSERT_EQ(run.result, 0);
     EXPECT_NEAR(r.t3Force, 60.0, 1e-9);
     EXPECT_NEAR(r.requiredT3StirrupArea, Area(60.0), 1e-9);
-    EXPECT_STREQ(r.stirrupLabel, kStirrupsShortNominal);
-    EXPECT_EQ(r.requiredStirrupArea, 0.0);
-    EXPECT_EQ(r.strutAction, 0.0); // no shear check for a short corbel
-    EXPECT_NEAR(r.strutAngleDeg, std::atan(0.275 / 0.05) * 180 / std::numbers::pi, 1e-9);
+    EXPECT_STREQ(r.result.stirrupLabel, kStirrupsShortNominal);
+    EXPECT_EQ(r.result.requiredStirrupArea, 0.0);
+    EXPECT_EQ(r.result.strutAction, 0.0); // no shear check for a short corbel
+    EXPECT_NEAR(r.result.strutAngleDeg, std::atan(0.275 / 0.05) * 180 / std::numbers::pi, 1e-9);
     EXPECT_EQ(run.rows, Row(" cot ░A < 0.25, i.A. nicht zulässig !"_cp));
     EXPECT_EQ(corbelNoteCount, 1);
 }
@@ -743,9 +745,9 @@ TEST_F(SupportCorbelTest, GlobalSafetyFactors) {
     SupportCorbelEngineInput global = design;
     ASSERT_EQ(Design(design, 1).result, 0);
     ASSERT_EQ(Design(global, 0).result, 0);
-    EXPECT_NEAR(global.requiredTieArea, 1.75 * design.requiredTieArea, 1e-9);
-    EXPECT_NEAR(global.requiredSuspensionArea, 1.75 * design.requiredSuspensionArea, 1e-9);
-    EXPECT_NEAR(global.minStrutWidth, 2.1 * design.minStrutWidth, 1e-9);
+    EXPECT_NEAR(global.result.requiredTieArea, 1.75 * design.result.requiredTieArea, 1e-9);
+    EXPECT_NEAR(global.result.requiredSuspensionArea, 1.75 * design.result.requiredSuspensionArea, 1e-9);
+    EXPECT_NEAR(global.lengths.minStrutWidth, 2.1 * design.lengths.minStrutWidth, 1e-9);
 }
 
 // Failures: the rows written so far stay, the areas are -1, no note counts.
@@ -756,31 +758,31 @@ TEST_F(SupportCorbelTest, FailuresMarkTheAreas) {
         std::string rows;
     } cases[] = {
         {"nib as high as its tie",
-         [](SupportCorbelEngineInput &r) { r.corbelHeight = r.tieAxisDistance = 5; },
+         [](SupportCorbelEngineInput &r) { r.input.corbelHeight = r.input.tieAxisDistance = 5; },
          Row(" Konsolhöhe zu klein !"_cp)},
         {"negative forces, no width",
          [](SupportCorbelEngineInput &r) {
-             r.horizontalForce = -1;
-             r.verticalForce = -1;
-             r.corbelWidth = 0;
+             r.input.horizontalForce = -1;
+             r.input.verticalForce = -1;
+             r.input.corbelWidth = 0;
          },
          Row(" Horizontalkraft < 0 !") + Row(" Auflagerkraft < 0 !") + Row(" Breite ¾ 0 !"_cp)},
         {"no load distance",
          [](SupportCorbelEngineInput &r) {
-             r.loadDistance = 0;
-             r.edgeDistance = 0;
+             r.input.loadDistance = 0;
+             r.input.edgeDistance = 0;
          },
          Row(" e ¾ 0 !"_cp)},
         {"share above 1",
          [](SupportCorbelEngineInput &r) {
              r.loadTransfer = kSupportVariant2;
-             r.inclinedBarAngle = 45;
-             r.loadShare = 1.2;
+             r.input.inclinedBarAngle = 45;
+             r.input.loadShare = 1.2;
          },
          Row(" Verteilungszahl > 1 !")},
         // 2 e A/(b f_cd eta) = 2*0.2*1000/3825 = 0.1046 > d'^2 = 0.1024: no
         // stress block fits; the strut capacity is exceeded.
-        {"strut exceeded", [](SupportCorbelEngineInput &r) { r.verticalForce = 1000; },
+        {"strut exceeded", [](SupportCorbelEngineInput &r) { r.input.verticalForce = 1000; },
          Row(" Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp)},
         // K.-H. Reineck: z_k = d_k - 0.1 (h - d_1) = 0.35 - 0.395 < 0.
         {"no lever arm",
@@ -802,7 +804,7 @@ TEST_F(SupportCorbelTest, FailuresMarkTheAreas) {
     }
     // Heft 399 counts the changed grade before its lever arm fails.
     SupportCorbelEngineInput r = Base_Corbel(&german.set, kSupportHeft399);
-    r.verticalForce = 1000; // tau_0 = 10.58 > tau_zul/0.4: z_k < 0
+    r.input.verticalForce = 1000; // tau_0 = 10.58 > tau_zul/0.4: z_k < 0
     const EngineRun run = Design(r);
     EXPECT_EQ(run.result, 1);
     EXPECT_EQ(corbelNoteCount, 0);
@@ -817,16 +819,16 @@ TEST_F(SupportCorbelTest, Heft399RefusesAConcreteBelowTheOldGrades) {
     CorbelMaterial c1215{"Deutschland", 5 /* C12/15 */};
     ASSERT_EQ(c1215.derived, 0);
     SupportCorbelEngineInput r = Base_Corbel(&c1215.set, kSupportHeft399);
-    r.verticalForce = 100;
+    r.input.verticalForce = 100;
     EngineRun run = Design(r);
     EXPECT_EQ(run.result, 0);
-    EXPECT_EQ(r.strutLimit, 2.0);
+    EXPECT_EQ(r.result.strutLimit, 2.0);
     EXPECT_NE(run.rows.find(" Betongüte geändert !"_cp), std::string::npos);
 
     c1215.set.concretes[0].classIndex = kConcreteFreeClass;
     c1215.set.concretes[0].fck = 10.0;
     r = Base_Corbel(&c1215.set, kSupportHeft399);
-    r.verticalForce = 100;
+    r.input.verticalForce = 100;
     run = Design(r);
     EXPECT_EQ(run.result, 1);
     Expect_Failed_Areas(r);
@@ -839,8 +841,8 @@ TEST_F(SupportCorbelTest, Heft399RefusesAConcreteBelowTheOldGrades) {
 TEST_F(SupportCorbelTest, SecondRunOnTheSameRecordRepeatsTheFirst) {
     for (int method = kSupportLeonhardt; method <= kSupportEc2Clause65; ++method) {
         SupportCorbelEngineInput r = Base_Corbel(&german.set, method);
-        r.horizontalForce = 10;
-        r.dryBearingJoint = 1; // H < 0.2 A: one note each run
+        r.input.horizontalForce = 10;
+        r.input.dryBearingJoint = 1; // H < 0.2 A: one note each run
         corbelNoteCount = 0;
         ASSERT_EQ(Design_Support_Corbel(1, &r, nullptr), 0);
         const int notes = corbelNoteCount;
@@ -849,11 +851,11 @@ TEST_F(SupportCorbelTest, SecondRunOnTheSameRecordRepeatsTheFirst) {
         ASSERT_EQ(second.result, 0);
         EXPECT_EQ(corbelNoteCount, notes) << method;
         EXPECT_NE(second.rows.find(" Hinweis: H < 0.2 A !"), std::string::npos);
-        EXPECT_EQ(r.requiredTieArea, first.requiredTieArea);
-        EXPECT_EQ(r.requiredSuspensionArea, first.requiredSuspensionArea);
-        EXPECT_EQ(r.requiredStirrupArea, first.requiredStirrupArea);
+        EXPECT_EQ(r.result.requiredTieArea, first.result.requiredTieArea);
+        EXPECT_EQ(r.result.requiredSuspensionArea, first.result.requiredSuspensionArea);
+        EXPECT_EQ(r.result.requiredStirrupArea, first.result.requiredStirrupArea);
         EXPECT_EQ(r.anchorageHeight, first.anchorageHeight);
-        EXPECT_EQ(r.stirrupLabel, first.stirrupLabel);
+        EXPECT_EQ(r.result.stirrupLabel, first.result.stirrupLabel);
     }
 }
 
@@ -862,9 +864,9 @@ TEST_F(SupportCorbelTest, ClearEmptiesTheRecord) {
     ASSERT_EQ(Design(supportCorbelInput).result, 0);
     EXPECT_EQ(Clear_Support_Corbel_Input(&supportCorbelInput), &supportCorbelInput);
     EXPECT_EQ(supportCorbelInput.materialSet, nullptr);
-    EXPECT_EQ(supportCorbelInput.requiredTieArea, 0.0);
-    EXPECT_EQ(supportCorbelInput.stirrupLabel, nullptr);
-    EXPECT_EQ(supportCorbelInput.bearingLength, 0.0);
+    EXPECT_EQ(supportCorbelInput.result.requiredTieArea, 0.0);
+    EXPECT_EQ(supportCorbelInput.result.stirrupLabel, nullptr);
+    EXPECT_EQ(supportCorbelInput.input.bearingLength, 0.0);
 }
 
 // The line of the design print that holds the given text (empty if none).
@@ -930,16 +932,16 @@ TEST_F(SupportCorbelTest, CheckRowAndPrintedVerdictAgreeAtTheLimits) {
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.method << " A = " << c.A);
         SupportCorbelEngineInput r = Base_Corbel(&standard.set, c.method);
-        r.verticalForce = c.A;
-        r.bearingLength = r.bearingWidth = 0;
+        r.input.verticalForce = c.A;
+        r.input.bearingLength = r.input.bearingWidth = 0;
         if (c.method == kSupportLeonhardt) {
-            r.loadDistance = 12;
-            r.edgeDistance = 0;
+            r.input.loadDistance = 12;
+            r.input.edgeDistance = 0;
         }
         if (c.inclined) {
             r.loadTransfer = kSupportVariant2;
-            r.loadShare = c.share;
-            r.inclinedBarAngle = 45;
+            r.input.loadShare = c.share;
+            r.input.inclinedBarAngle = 45;
         }
         corbelExceededChecks = 0;
         const EngineRun run = Design(r);

@@ -5,6 +5,7 @@
 #include "kaldo_ec2/konsole/column_corbel.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/design_methods_127.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "kaldo_ec2/konsole/report_lines_127.h"
 #include "kaldo_ec2/konsole/support_corbel.h"
 #include "kaldo_ec2/konsole/support_corbel_print.h"
@@ -17,23 +18,29 @@ int corbelMaterialSetReady = 0;
 
 namespace {
 
+// The position's values both engines take; the forces follow per combination.
+StrutTieInput Strut_Tie_Input(const PositionModel &m, bool plate) {
+    StrutTieInput in;
+    in.dryBearingJoint = plate ? m.dryBearingJoint : 0;
+    in.bearingLength = plate ? m.bearingLength : 0.0;
+    in.bearingWidth = plate ? m.bearingWidth : 0.0;
+    in.corbelWidth = m.corbelWidth;
+    in.corbelHeight = m.corbelHeight;
+    in.tieAxisDistance = m.tieAxisDistance;
+    in.loadDistance = m.loadDistance;
+    in.edgeDistance = m.edgeDistance;
+    in.horizontalForceHeight = m.loadHeight;
+    in.loadShare = m.loadShare;
+    in.inclinedBarAngle = m.inclinedBarAngle;
+    return in;
+}
+
 void Fill_Support_Record(const PositionModel &m, SupportCorbelEngineInput &r) {
     r.loadTransfer = Get_Support_Load_Transfer(m.corbelExecution, m.loadTransfer);
     r.methodType = Get_Support_Method_Type(m.designMethod);
-    const bool plate = Has_Bearing_Plate(m);
-    r.dryBearingJoint = plate ? m.dryBearingJoint : 0;
-    r.bearingLength = plate ? m.bearingLength : 0.0;
-    r.bearingWidth = plate ? m.bearingWidth : 0.0;
-    r.corbelWidth = m.corbelWidth;
+    r.input = Strut_Tie_Input(m, Has_Bearing_Plate(m));
     r.memberHeight = m.memberHeight;
     r.memberAxisDistance = m.memberAxisDistance;
-    r.corbelHeight = m.corbelHeight;
-    r.tieAxisDistance = m.tieAxisDistance;
-    r.inclinedBarAngle = m.inclinedBarAngle;
-    r.loadShare = m.loadShare;
-    r.loadDistance = m.loadDistance;
-    r.edgeDistance = m.edgeDistance;
-    r.horizontalForceHeight = m.loadHeight;
     r.strutAngleInput = m.strutAngle;
 }
 
@@ -41,34 +48,23 @@ void Fill_Column_Record(const PositionModel &m, ColumnCorbelEngineInput &r) {
     r.loadTransfer = Get_Column_Load_Transfer(m.corbelExecution, m.loadTransfer);
     r.methodType = Get_Column_Method_Type(m.designMethod);
     // A hung-up load has no bearing plate on the corbel.
-    const bool plate = Is_Direct_Load(m) && Has_Bearing_Plate(m);
-    r.dryBearingJoint = plate ? m.dryBearingJoint : 0;
-    r.bearingLength = plate ? m.bearingLength : 0.0;
-    r.bearingWidth = plate ? m.bearingWidth : 0.0;
+    r.input = Strut_Tie_Input(m, Is_Direct_Load(m) && Has_Bearing_Plate(m));
     r.corbelLength = m.corbelLength;
-    r.corbelHeight = m.corbelHeight;
-    r.corbelWidth = m.corbelWidth;
-    r.tieAxisDistance = m.tieAxisDistance;
-    r.edgeDistance = m.edgeDistance;
-    r.loadDistance = m.loadDistance;
-    r.loadShare = m.loadShare;
-    r.inclinedBarAngle = m.inclinedBarAngle;
-    r.horizontalForceHeight = m.loadHeight;
     r.tieBarDiameter = 0.0;
     r.methodName = Get_Column_Corbel_Method_Name(r.methodType);
 }
 
 bool Support_Geometry_Fails(const SupportCorbelEngineInput &r) {
-    return r.loadDistance + r.edgeDistance < 0.001 ||
-           (r.loadTransfer == kSupportVariant2 && r.inclinedBarAngle < 0.001) ||
-           r.corbelHeight < r.tieAxisDistance + 0.001 || r.tieAxisDistance < 0.001 ||
-           r.memberAxisDistance < 0.001 || r.corbelHeight < 0.001 || r.memberHeight < 0.001 ||
-           r.corbelWidth < 0.001 || (r.loadTransfer == kSupportVariant2 && r.loadShare > 1.001);
+    return r.input.loadDistance + r.input.edgeDistance < 0.001 ||
+           (r.loadTransfer == kSupportVariant2 && r.input.inclinedBarAngle < 0.001) ||
+           r.input.corbelHeight < r.input.tieAxisDistance + 0.001 || r.input.tieAxisDistance < 0.001 ||
+           r.memberAxisDistance < 0.001 || r.input.corbelHeight < 0.001 || r.memberHeight < 0.001 ||
+           r.input.corbelWidth < 0.001 || (r.loadTransfer == kSupportVariant2 && r.input.loadShare > 1.001);
 }
 
 bool Column_Geometry_Fails(const ColumnCorbelEngineInput &r) {
-    return r.corbelLength < 0.001 || r.corbelWidth < 0.001 || r.corbelHeight < 0.001 ||
-           (r.loadTransfer == kColumnDirectLoad && r.loadShare > 1.001);
+    return r.corbelLength < 0.001 || r.input.corbelWidth < 0.001 || r.input.corbelHeight < 0.001 ||
+           (r.loadTransfer == kColumnDirectLoad && r.input.loadShare > 1.001);
 }
 
 void Print_Preface(const PositionModel &m, std::FILE *file, int outputMode, bool supportEngine,
@@ -189,20 +185,23 @@ void End_Combination_Series() {
     if (seriesMaterial.depth > 0 && --seriesMaterial.depth == 0) seriesMaterial.kept = false;
 }
 
-// Small negative rounding residues of an engine count as nothing.
+// The engines' raw areas become stored values here: below this an area
+// failed, a negative residue of rounding above it counts as nothing.
+constexpr double kRawAreaFailedBelow = -0.01;
+
 void Mark_Result_Failures(LoadCaseResult *row) {
     if (!row) return;
     double *areas[3] = {&row->reqMainTie, &row->reqSuspension, &row->reqInclined};
     bool failed = false;
     for (double *a : areas) {
-        if (*a < -0.01) {
-            *a = -1.0;
+        if (*a < kRawAreaFailedBelow) {
+            *a = kFailedMark;
             failed = true;
         } else if (*a < 0.0) {
             *a = 0.0;
         }
     }
-    row->reqTotal = failed ? -1.0 : row->reqMainTie + row->reqSuspension + row->reqInclined;
+    row->reqTotal = failed ? kFailedMark : row->reqMainTie + row->reqSuspension + row->reqInclined;
 }
 
 int Uses_Support_Corbel_Engine(const PositionModel *model) {
@@ -328,16 +327,14 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
         Clear_Column_Corbel_Input(&cr);
         Fill_Column_Record(m, cr);
     }
+    StrutTieInput &in = supportEngine ? sr.input : cr.input;
     if (!reuseMaterial) Setup_Corbel_Material(&m);
-    if (supportEngine) {
+    if (supportEngine)
         sr.materialSet = &corbelMaterialSet;
-        sr.verticalForce = a;
-        sr.horizontalForce = h;
-    } else {
+    else
         cr.materialSet = &corbelMaterialSet;
-        cr.verticalForce = a;
-        cr.horizontalForce = h;
-    }
+    in.verticalForce = a;
+    in.horizontalForce = h;
     const bool materialFailed =
         reuseMaterial ? seriesMaterial.failed : Derive_Material_Set(&corbelMaterialSet, 0) != 0;
     if (!reuseMaterial) Keep_Series_Material(m, materialFailed);
@@ -352,8 +349,7 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
     if (file) Print_Preface(m, file, outputMode, supportEngine, methodType);
 
     // Dry bearing joint: at least 0.2 A acts horizontally.
-    const int dry = supportEngine ? sr.dryBearingJoint : cr.dryBearingJoint;
-    if (dry && h < 0.2 * a) {
+    if (in.dryBearingJoint && h < 0.2 * a) {
         if (file && outputMode > 0 && h < 0.2 * a - 0.1) {
             if (supportEngine)
                 Write_Oli_Text(
@@ -366,10 +362,7 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
                     reportLinePrefix, h, multiplicationDot, multiplicationDot, 0.2 * a, Get_Warning_Mark());
         }
         h = 0.2 * a;
-        if (supportEngine)
-            sr.horizontalForce = h;
-        else
-            cr.horizontalForce = h;
+        in.horizontalForce = h;
     }
 
     auto runEngine = [&](std::FILE *out) {
@@ -381,8 +374,8 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
     // are printed, but the combination has not passed.
     const int exceeded = corbelExceededChecks > 0 ? 1 : 0;
     LoadCaseResult &row = m.results[index];
-    row.designA = (supportEngine ? sr.verticalForce : cr.verticalForce) * 1000.0;
-    row.designH = (supportEngine ? sr.horizontalForce : cr.horizontalForce) * 1000.0;
+    row.designA = in.verticalForce * 1000.0;
+    row.designH = in.horizontalForce * 1000.0;
     if (failed > 0) {
         if (!file) return 1;
         Write_Oli_Text(file, "%s╬_Meldungen zur Berechnung\n"_cp, reportLinePrefix);
@@ -392,25 +385,19 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
         return 1;
     }
 
+    const StrutTieResults &res = supportEngine ? sr.result : cr.result;
+    row.reqMainTie = res.requiredTieArea;
+    row.reqSuspension = res.requiredSuspensionArea;
+    row.reqInclined = res.requiredInclinedArea;
+    Store_Stirrups(row, res.stirrupLabel, res.requiredStirrupArea, res.stirrupForce);
+    row.nodeShift = (supportEngine ? sr.lengths : cr.lengths).horizontalLeverShift;
+    row.bearingPressure = res.bearingPressure;
     if (supportEngine) {
-        row.reqMainTie = sr.requiredTieArea;
-        row.reqSuspension = sr.requiredSuspensionArea;
-        row.reqInclined = sr.requiredInclinedArea;
-        Store_Stirrups(row, sr.stirrupLabel, sr.requiredStirrupArea, sr.stirrupForce);
         row.reqTieAnchorage = sr.requiredAnchorageArea;
         row.reqStirrupsT3 = sr.requiredT3StirrupArea;
         row.reqFieldAnchorage = sr.requiredFieldAnchorageArea;
         row.leverZ3 = sr.anchorageHeight;
-        row.supportStrutAngle = sr.strutAngleDeg;
-        row.nodeShift = sr.horizontalLeverShift;
-        row.bearingPressure = sr.bearingPressure;
-    } else {
-        row.reqMainTie = cr.requiredTieArea;
-        row.reqSuspension = cr.requiredSuspensionArea;
-        row.reqInclined = cr.requiredInclinedArea;
-        Store_Stirrups(row, cr.stirrupLabel, cr.requiredStirrupArea, cr.stirrupForce);
-        row.nodeShift = cr.horizontalLeverShift;
-        row.bearingPressure = cr.bearingPressure;
+        row.supportStrutAngle = res.strutAngleDeg;
     }
     Mark_Result_Failures(&row);
 

@@ -1,16 +1,16 @@
 #include "kaldo_ec2/konsole/calc_127_envelope.h"
 
-namespace {
+#include "kaldo_ec2/konsole/outcome_127.h"
 
-constexpr double kFailed = -0.001;
+namespace {
 
 // A maximum that a failed source value replaces and that is never left once failed.
 void Fold_Maximum(double *envelope, double source) {
-    if (*envelope > kFailed && (source > *envelope || source < kFailed)) *envelope = source;
+    if (!Is_Failed_Value(*envelope) && (source > *envelope || Is_Failed_Value(source))) *envelope = source;
 }
 
 void Fold_Minimum(double *envelope, double source) {
-    if (*envelope > kFailed && (source < *envelope || source < kFailed)) *envelope = source;
+    if (!Is_Failed_Value(*envelope) && (source < *envelope || Is_Failed_Value(source))) *envelope = source;
 }
 
 } // namespace
@@ -40,16 +40,17 @@ int Build_Result_Envelope(PositionModel *model) {
         bool failed = false;
         for (int k = 0; k < 11; ++k) {
             Fold_Maximum(maxima[k], sources[k]);
-            if (*maxima[k] < kFailed) failed = true;
+            if (Is_Failed_Value(*maxima[k])) failed = true;
         }
         Fold_Minimum(&m.envStrutAngle, r.supportStrutAngle);
-        if (m.envStrutAngle < kFailed) failed = true;
+        if (Is_Failed_Value(m.envStrutAngle)) failed = true;
         if (failed) {
             m.designFailed = 1;
             result = 0;
         }
         // Ties keep the earlier combination; a failed total governs for good.
-        if (i == 0 || (m.envTotal > kFailed && (r.reqTotal > m.envTotal || r.reqTotal < kFailed))) {
+        if (i == 0 ||
+            (!Is_Failed_Value(m.envTotal) && (r.reqTotal > m.envTotal || Is_Failed_Value(r.reqTotal)))) {
             m.envTotal = r.reqTotal;
             m.governingCase = i + 1;
         }

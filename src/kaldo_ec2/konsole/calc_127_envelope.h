@@ -8,5 +8,5 @@
 #include "kaldo_ec2/konsole/model_127.h"
 
 // 1 when no envelope value failed, 0 when one did (then designFailed is 1).
-// A failed value (below -0.001) sticks once it has entered the envelope.
+// A failed value sticks once it has entered the envelope.
 int Build_Result_Envelope(PositionModel *model);

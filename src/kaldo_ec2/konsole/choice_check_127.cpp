@@ -6,6 +6,7 @@
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/bar_groups_127.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "kaldo_ec2/konsole/spacing_127.h"
 #include "material/bars.h"
 #include "material/detailing.h"
@@ -86,7 +87,7 @@ struct CheckRun {
         if (required > 0.01)
             Text(line.required, Get_Lower_Limit_Sign(provided, required - 0.01), required, unit,
                  Verdict(provided > required - 0.01));
-        else if (required < -0.1)
+        else if (Is_Failed_Value(required))
             Text(line.failed, Get_Not_Ok_Verdict());
         Text("\n");
     }
@@ -256,7 +257,7 @@ struct CheckRun {
             Text("  %s  erf A╬\\s,h╬r = %.2lf cm²%s  %s╬r"_cp,
                  Get_Lower_Limit_Sign(c.providedMainTie, reqMain - 0.01), reqMain, unit,
                  Verdict(c.providedMainTie > reqMain - 0.01));
-        else if (reqMain < -0.1)
+        else if (Is_Failed_Value(reqMain))
             Text(", erf A╬\\s,h╬r = %s╬r"_cp, Get_Not_Ok_Verdict());
         if (c.layerSpacing > 0.01) Text(", d╬\\v╬r = %.1lf cm"_cp, c.layerSpacing);
         Text("\n");

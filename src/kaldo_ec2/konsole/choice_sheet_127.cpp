@@ -1,22 +1,21 @@
 #include "kaldo_ec2/konsole/choice_sheet_127.h"
 
+#include "kaldo_ec2/konsole/outcome_127.h"
+
 #include <algorithm>
 
 ChoiceSheetState choiceSheet;
 
 namespace {
 
-// Results below this mark a failed value of the design (stored as -1).
-constexpr double kFailedValue = -0.1;
-
 RequiredRow Compare_Length_Like(double chosen, double required, int shown) {
     RequiredRow row{};
     row.shown = shown;
     const bool enough = chosen > required - 0.1;
-    row.sign = enough                    ? ComparisonSign::AtLeast
-               : required > kFailedValue ? ComparisonSign::Below
-                                         : ComparisonSign::None;
-    row.missing = required < kFailedValue ? 1 : 0;
+    row.sign = enough                       ? ComparisonSign::AtLeast
+               : !Is_Failed_Value(required) ? ComparisonSign::Below
+                                            : ComparisonSign::None;
+    row.missing = Is_Failed_Value(required) ? 1 : 0;
     row.insufficient = enough ? 0 : 1;
     return row;
 }
@@ -31,10 +30,10 @@ RequiredRow Compare_Required_Area(double provided, double required, int resultsS
     RequiredRow row{};
     row.shown = resultsShown ? 1 : 0;
     const bool short_ = required - 0.01 > provided;
-    row.sign = short_                    ? ComparisonSign::Below
-               : required > kFailedValue ? ComparisonSign::AtLeast
-                                         : ComparisonSign::None;
-    row.missing = required < kFailedValue ? 1 : 0;
+    row.sign = short_                       ? ComparisonSign::Below
+               : !Is_Failed_Value(required) ? ComparisonSign::AtLeast
+                                            : ComparisonSign::None;
+    row.missing = Is_Failed_Value(required) ? 1 : 0;
     row.insufficient = short_ ? 1 : 0;
     return row;
 }

@@ -10,6 +10,7 @@
 #include "kaldo_ec2/konsole/column_corbel_steps.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/design_methods_127.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "kaldo_ec2/konsole/support_corbel.h"
 #include "material/detailing.h"
 #include "material/stbmat.h"
@@ -86,46 +87,21 @@ struct Engine : CorbelMaterialValues {
     double tau0 = 0.0;   // Heft 399, E. Grasser
     double vRdMax = 0.0; // Heft 600
     double ZA = 0.0, ZH = 0.0, Ash = 0.0;
-    // The lengths of the results (m), written to the record in cm by
-    // Store_Lengths_In_Cm; 0 where the method has none.
-    struct Lengths {
-        double minStrutWidth = 0.0;         // min b (F. Leonhardt)
-        double ratioLeverArm = 0.0;         // the lever arm of the slenderness ratio
-        double compressionDepthFull = 0.0;  // x = x_c/lambda
-        double compressionDepthLimit = 0.0; // 0.4 d
-        double compressionBlockDepth = 0.0; // x_c
-        double horizontalLeverShift = 0.0;  // delta a_H
-        double effectiveDepth = 0.0;        // d
-        double leverArm = 0.0;              // z of the tie
-    } out;
+    StrutTieLengths out; // m, to the record in cm at the end of the design
 };
 
 namespace {
 
-// The one step from the engine's lengths to the record's units.
-void Store_Lengths_In_Cm(const Engine &g) {
-    ColumnCorbelEngineInput *r = g.r;
-    r->minStrutWidth = Metres_To_Cm(g.out.minStrutWidth);
-    r->ratioLeverArm = Metres_To_Cm(g.out.ratioLeverArm);
-    r->compressionDepthFull = Metres_To_Cm(g.out.compressionDepthFull);
-    r->compressionDepthLimit = Metres_To_Cm(g.out.compressionDepthLimit);
-    r->compressionBlockDepth = Metres_To_Cm(g.out.compressionBlockDepth);
-    r->horizontalLeverShift = Metres_To_Cm(g.out.horizontalLeverShift);
-    r->effectiveDepth = Metres_To_Cm(g.out.effectiveDepth);
-    r->leverArm = Metres_To_Cm(g.out.leverArm);
-}
-
 void Clear_Results(ColumnCorbelEngineInput *r) {
-    r->requiredTieArea = r->requiredSuspensionArea = r->requiredInclinedArea = r->requiredStirrupArea = 0.0;
-    r->strutLimit = r->leverArm = r->effectiveDepth = r->strutAction = r->minStrutWidth = 0.0;
-    r->tieForceFromA = r->tieForceFromH = r->strutAngleDeg = r->strutStress = r->bearingPressure = 0.0;
-    r->inclinedForce = r->stirrupForce = r->inclinedAngleDeg = r->strutAngle2Deg = 0.0;
-    r->strutStressLimit = r->slendernessRatio = r->ratioLeverArm = 0.0;
+    r->result = {};
+    r->lengths = {};
+    r->tieForceFromA = r->tieForceFromH = r->inclinedAngleDeg = r->strutAngle2Deg = r->strutStressLimit = 0.0;
 }
 
 int Fail(ColumnCorbelEngineInput *r) {
     corbelNoteCount = 0;
-    r->requiredTieArea = r->requiredSuspensionArea = r->requiredInclinedArea = r->requiredStirrupArea = -1.0;
+    r->result.requiredTieArea = r->result.requiredSuspensionArea = r->result.requiredInclinedArea =
+        r->result.requiredStirrupArea = kFailedMark;
     return 1;
 }
 
@@ -141,22 +117,22 @@ void Set_Up(Engine &g) {
     Read_Corbel_Material_Values(*g.set, &g);
 
     g.lk = r->corbelLength * 0.01;
-    g.hk = r->corbelHeight * 0.01;
-    g.b = r->corbelWidth * 0.01;
-    g.d1 = r->tieAxisDistance * 0.01;
-    g.e1 = r->edgeDistance * 0.01;
-    g.lp = r->bearingLength * 0.01;
-    g.bp = r->bearingWidth * 0.01;
-    g.a = r->loadDistance * 0.01;
-    g.dh = r->horizontalForceHeight * 0.01;
-    g.A = r->verticalForce;
-    g.H = r->horizontalForce;
+    g.hk = r->input.corbelHeight * 0.01;
+    g.b = r->input.corbelWidth * 0.01;
+    g.d1 = r->input.tieAxisDistance * 0.01;
+    g.e1 = r->input.edgeDistance * 0.01;
+    g.lp = r->input.bearingLength * 0.01;
+    g.bp = r->input.bearingWidth * 0.01;
+    g.a = r->input.loadDistance * 0.01;
+    g.dh = r->input.horizontalForceHeight * 0.01;
+    g.A = r->input.verticalForce;
+    g.H = r->input.horizontalForce;
     g.method = r->methodType;
     g.indirect = r->loadTransfer == kColumnIndirectLoad;
     g.beam = r->loadTransfer == kColumnBeamCorbel;
     if (g.indirect) {
         // A hung-up load has neither H nor a bearing plate of its own.
-        g.alpha = r->loadShare;
+        g.alpha = r->input.loadShare;
         g.H = g.dh = g.lp = g.bp = 0.0;
     } else {
         g.alpha = 1.0;
@@ -183,16 +159,16 @@ int Check_Input(const Engine &g) {
     if (g.indirect) {
         check(g.A < -0.001, " Vertikalkraft < 0 !");
         check(g.alpha > 1.001, " Verteilungszahl > 1 !");
-        check(r->inclinedBarAngle < 0.001, " Neigungswinkel ¾ 0 !"_cp);
+        check(r->input.inclinedBarAngle < 0.001, " Neigungswinkel ¾ 0 !"_cp);
     } else {
         check(g.H < -0.001, " Horizontalkraft < 0 !");
         check(g.A < -0.001, " Vertikalkraft < 0 !");
     }
     check(r->corbelLength < 0.1, " Konsollänge ¾ 0 !"_cp);
     check(g.b < 0.001, " Konsolbreite ¾ 0 !"_cp);
-    check(r->corbelHeight < 0.1, " Konsolhöhe ¾ 0 !"_cp);
+    check(r->input.corbelHeight < 0.1, " Konsolhöhe ¾ 0 !"_cp);
     // Without a depth below the tie no strut-and-tie model exists.
-    if (r->corbelHeight >= 0.1) check(g.d < 0.001, " Konsolhöhe zu klein !"_cp);
+    if (r->input.corbelHeight >= 0.1) check(g.d < 0.001, " Konsolhöhe zu klein !"_cp);
     return errors > 0 ? 1 : 0;
 }
 
@@ -245,19 +221,35 @@ bool Cap_Reduced_Lever_Arm(Engine &g, double *z0, bool *capped) {
     return true;
 }
 
-// Every tie but the section design's: A_s,h from Z_A + Z_H.
-int Close_Tie(Engine &g) {
+// Where a tie method takes H.
+enum class TieH {
+    Above,         // (delta h + d_1) above the tie; the strut node takes no shift
+    AboveNoted,    // the same, and a tie below 0.4 A is noted (the older methods)
+    InTie,         // in the tie itself, the node shifted by delta a_H
+    SectionDesign, // Z_H and A_s,h stand from the section design
+};
+
+// The tail of every tie method: the slenderness ratio the print shows with
+// its lever arm, Z_H by where H acts and A_s,h from Z_A + Z_H.
+int Close_Tie(Engine &g, double slenderness, double slendernessLever, TieH h) {
+    g.r->result.slendernessRatio = slenderness;
+    g.out.ratioLeverArm = slendernessLever;
+    switch (h) {
+    case TieH::Above:
+    case TieH::AboveNoted:
+        g.ZH = g.H + g.H * (g.dh + g.d1) / g.z;
+        if (h == TieH::AboveNoted && g.ZA + g.ZH < 0.4 * g.F - 0.001)
+            Write_Corbel_Note(g.file, " Hinweis: Z < 0.4 A !");
+        g.x0 = g.shift = 0.0;
+        break;
+    case TieH::InTie:
+        g.ZH = g.H;
+        break;
+    case TieH::SectionDesign:
+        return 0;
+    }
     g.Ash = Get_Corbel_Steel_Area(g.ks, g.ZA + g.ZH, g.fyd);
     return 0;
-}
-
-// The ties whose H acts (delta h + d_1) above the tie; the strut node takes
-// no shift. The older methods note a tie below 0.4 A.
-int Close_Tie_With_H_Above(Engine &g, bool noteMinimum) {
-    g.ZH = g.H + g.H * (g.dh + g.d1) / g.z;
-    if (noteMinimum && g.ZA + g.ZH < 0.4 * g.F - 0.001) Write_Corbel_Note(g.file, " Hinweis: Z < 0.4 A !");
-    g.x0 = g.shift = 0.0;
-    return Close_Tie(g);
 }
 
 } // namespace
@@ -271,13 +263,11 @@ int Tie_Leonhardt(Engine &g) {
     const double D = (g.H * (g.dh + g.d1) + g.a * g.F) / s;
     const double minB = g.kc * D / (0.95 * 0.3 * g.d * g.fcd);
     g.out.minStrutWidth = minB;
-    if (Column_Strut_Width_Exceeded(Metres_To_Cm(minB), r->corbelWidth))
+    if (Column_Strut_Width_Exceeded(Metres_To_Cm(minB), r->input.corbelWidth))
         Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
-    r->slendernessRatio = g.a / g.d;
-    g.out.ratioLeverArm = g.z;
-    return Close_Tie_With_H_Above(g, true);
+    return Close_Tie(g, g.a / g.d, g.z, TieH::AboveNoted);
 }
 
 int Tie_Grasser(Engine &g) {
@@ -288,15 +278,13 @@ int Tie_Grasser(Engine &g) {
     const int grade = g.oldGrade;
     const double tauZul = kOldGradeTau03[grade] + 0.5 * (kTau02[grade] - kOldGradeTau03[grade]) * ad;
     g.tau0 = 0.001 * g.F / (g.b * g.z);
-    r->strutAction = g.tau0;
-    r->strutLimit = tauZul;
-    if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
+    r->result.strutAction = g.tau0;
+    r->result.strutLimit = tauZul;
+    if (Column_Strut_Exceeded(r->result.strutAction, r->result.strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     g.ZA = g.F * g.a / g.z;
     g.ratio = g.a / g.z;
-    r->slendernessRatio = ad;
-    g.out.ratioLeverArm = g.z;
-    return Close_Tie_With_H_Above(g, true);
+    return Close_Tie(g, ad, g.z, TieH::AboveNoted);
 }
 
 int Tie_Heft399(Engine &g) {
@@ -306,12 +294,10 @@ int Tie_Heft399(Engine &g) {
     const double zV = ad >= 0.5 ? 0.9 * g.d : 1.8 * g.a;
     const double tau03 = kOldGradeTau03[g.oldGrade];
     g.tau0 = 0.001 * g.F / (g.b * zV);
-    r->strutAction = g.tau0;
-    r->strutLimit = tau03;
-    if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
+    r->result.strutAction = g.tau0;
+    r->result.strutLimit = tau03;
+    if (Column_Strut_Exceeded(r->result.strutAction, r->result.strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
-    r->slendernessRatio = ad;
-    g.out.ratioLeverArm = zV;
     double z0 = Reduced_Lever_Arm(g.tau0 / tau03, g.d);
     bool capped = false;
     if (!Cap_Reduced_Lever_Arm(g, &z0, &capped)) return 1;
@@ -319,7 +305,7 @@ int Tie_Heft399(Engine &g) {
     // F a/(2.5 a) = 0.4 F, also for a load at the face
     g.ZA = capped ? 0.4 * g.F : g.F * g.a / z0;
     g.ratio = g.a / z0;
-    return Close_Tie_With_H_Above(g, true);
+    return Close_Tie(g, ad, zV, TieH::AboveNoted);
 }
 
 int Tie_Heft600(Engine &g) {
@@ -328,19 +314,17 @@ int Tie_Heft600(Engine &g) {
     // z = 0.9 d in the strut check.
     g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fcdN, g.b, 0.9 * g.d);
     const double vEd = g.F;
-    r->strutAction = vEd;
-    r->strutLimit = g.vRdMax;
-    if (Column_Strut_Exceeded(r->strutAction, r->strutLimit))
+    r->result.strutAction = vEd;
+    r->result.strutLimit = g.vRdMax;
+    if (Column_Strut_Exceeded(r->result.strutAction, r->result.strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
-    r->slendernessRatio = g.a / g.hk;
-    g.out.ratioLeverArm = 0.9 * g.d;
     double z0 = Reduced_Lever_Arm(vEd / g.vRdMax, g.d);
     bool capped = false;
     if (!Cap_Reduced_Lever_Arm(g, &z0, &capped)) return 1;
     g.z = z0;
     g.ZA = capped ? 0.4 * vEd : vEd * g.a / z0;
     g.ratio = g.a / z0;
-    return Close_Tie_With_H_Above(g, false);
+    return Close_Tie(g, g.a / g.hk, 0.9 * g.d, TieH::Above);
 }
 
 namespace {
@@ -350,9 +334,9 @@ namespace {
 // another one.
 int Build_Corbel_Section(const Engine &g, CrossSection *section, const MaterialSet *set = nullptr) {
     const ColumnCorbelEngineInput *r = g.r;
-    return Build_Section_From_Component(section, 0, r->corbelHeight, g.b * 100.0, 0, 0, 0, 0,
-                                        r->tieAxisDistance, r->tieAxisDistance, r->corbelHeight / 2.0,
-                                        set ? set : g.set);
+    return Build_Section_From_Component(section, 0, r->input.corbelHeight, g.b * 100.0, 0, 0, 0, 0,
+                                        r->input.tieAxisDistance, r->input.tieAxisDistance,
+                                        r->input.corbelHeight / 2.0, set ? set : g.set);
 }
 
 // The tie (the layer on the tensile face) and the compression
@@ -374,7 +358,6 @@ SectionTie Read_Section_Tie(const BendingDesignResult &result) {
 } // namespace
 
 int Tie_Heft430(Engine &g) {
-    ColumnCorbelEngineInput *r = g.r;
     const char *const notApplicable = " Bemessung nicht möglich, Verfahren nicht anwendbar !"_cp;
     g.x0 = g.kc * g.F / (g.fcd * g.b);
     const double MF = (g.a + g.x0 / 2.0) * g.F;
@@ -420,10 +403,8 @@ int Tie_Heft430(Engine &g) {
     else if (ratio > 2.001)
         Write_Corbel_Note(g.file, Format_Corbel_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0,
                                                       ratio, " > 2.0, Kragarm !"));
-    r->slendernessRatio = ratio;
-    g.out.ratioLeverArm = g.z;
     g.ratio = g.a / g.z;
-    return 0;
+    return Close_Tie(g, ratio, g.z, TieH::SectionDesign);
 }
 
 namespace {
@@ -457,7 +438,6 @@ bool Stress_Block_Lever_Arm(Engine &g, double lambda, const char *ratioFormat, c
 } // namespace
 
 int Tie_Reineck(Engine &g) {
-    ColumnCorbelEngineInput *r = g.r;
     // The node factor falls by 0.002 f_ck above C50/60 like the block's eta.
     const double k = g.fck > 50.001 ? 1.05 - 0.002 * g.fck : 0.95;
     const double lambda = Corbel_Block_Lambda(g.fck);
@@ -471,15 +451,11 @@ int Tie_Reineck(Engine &g) {
     if (g.ratio > 2.001)
         Write_Corbel_Note(g.file, Format_Corbel_Ratio(" a'/z = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
                                                       g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
-    r->slendernessRatio = g.ratio;
-    g.out.ratioLeverArm = g.z;
     g.ZA = g.F * g.lever / g.z;
-    g.ZH = g.H;
-    return Close_Tie(g);
+    return Close_Tie(g, g.ratio, g.z, TieH::InTie);
 }
 
 int Tie_Ec2(Engine &g) {
-    ColumnCorbelEngineInput *r = g.r;
     const double lambda = Corbel_Block_Lambda(g.fck);
     const double nu = Ec2_Corbel_Strut_Factor(g.a, g.hk);
     g.x0 = g.F / (g.fcd * g.b * nu);
@@ -504,11 +480,8 @@ int Tie_Ec2(Engine &g) {
             Write_Corbel_Note(g.file, Format_Corbel_Ratio(" av/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
                                                           g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
     }
-    r->slendernessRatio = g.ratio;
-    g.out.ratioLeverArm = g.z;
     g.ZA = g.F * g.lever / g.z;
-    g.ZH = g.H;
-    return Close_Tie(g);
+    return Close_Tie(g, g.ratio, g.z, TieH::InTie);
 }
 
 namespace {
@@ -538,7 +511,7 @@ int Apply_Minimum_Tie(Engine &g) {
         characteristic.gammaS = 1.0;
         CrossSection section{};
         BendingDesignResult result{};
-        const double M = -g.fctm * (g.b * 100.0) * g.r->corbelHeight * g.r->corbelHeight / 6000.0;
+        const double M = -g.fctm * (g.b * 100.0) * g.r->input.corbelHeight * g.r->input.corbelHeight / 6000.0;
         designed = Build_Corbel_Section(g, &section, &characteristic) != 0 &&
                    Design_Section_Bending_Axial(&section, 0.0, M, g.gammaSection, 0, &result) == 0;
         if (designed) g.Ash = std::max(g.Ash, Read_Section_Tie(result).tieArea * 10000.0);
@@ -552,8 +525,8 @@ int Apply_Minimum_Tie(Engine &g) {
 }
 
 void Set_Stirrups(ColumnCorbelEngineInput *r, const char *label, double area) {
-    r->stirrupLabel = label;
-    r->requiredStirrupArea = area;
+    r->result.stirrupLabel = label;
+    r->result.requiredStirrupArea = area;
 }
 
 } // namespace
@@ -594,13 +567,13 @@ void Stirrups_Heft430(Engine &g) {
     }
     Set_Stirrups(r, slender ? kStirrupsVerticalAbbr : kStirrupsHorizontalAbbr,
                  Get_Corbel_Steel_Area(g.ks, Fw, g.fyd));
-    r->stirrupForce = Fw;
-    r->strutAngleDeg = angle * kDegreesPerRadian;
+    r->result.stirrupForce = Fw;
+    r->result.strutAngleDeg = angle * kDegreesPerRadian;
     const double limit = g.kStrut * g.eta * g.fcdN;
     r->strutAngle2Deg = theta * kDegreesPerRadian;
-    r->strutStress = sigmaD * 0.001;
+    r->result.strutStress = sigmaD * 0.001;
     r->strutStressLimit = limit;
-    if (Corbel_Limit_Exceeded(r->strutStress, r->strutStressLimit))
+    if (Corbel_Limit_Exceeded(r->result.strutStress, r->strutStressLimit))
         Write_Corbel_Check(g.file, " Strebenpressung überschritten !"_cp);
 }
 
@@ -614,13 +587,13 @@ void Stirrups_Heft600(Engine &g) {
     const double halfHk = 0.5 * g.hk;
     if (g.a < halfHk + 0.001 && vEd > 0.3 * g.vRdMax + 0.001) {
         Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
-        r->stirrupForce = 0.3 * g.vRdMax;
+        r->result.stirrupForce = 0.3 * g.vRdMax;
     } else if (g.a <= halfHk - 0.001 || vEd <= vLimit - 0.001) {
         Set_Stirrups(r, kStirrupsNominal, 0.0);
-        r->stirrupForce = g.a <= halfHk ? 0.3 * g.vRdMax : vLimit;
+        r->result.stirrupForce = g.a <= halfHk ? 0.3 * g.vRdMax : vLimit;
     } else {
         Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.ks, 0.7 * vEd, g.fyd));
-        r->stirrupForce = vLimit;
+        r->result.stirrupForce = vLimit;
     }
 }
 
@@ -634,13 +607,13 @@ void Stirrups_Heft399(Engine &g) {
     // so the criterion takes it as it is.
     const double tau = g.tau0;
     if (g.a >= 0.5 * g.d) {
-        r->stirrupForce = kOldGradeTau011[g.oldGrade];
+        r->result.stirrupForce = kOldGradeTau011[g.oldGrade];
         if (g.a > 0.5 * g.d && tau > kOldGradeTau011[g.oldGrade])
             Set_Stirrups(r, kStirrupsVertical, Get_Corbel_Steel_Area(g.ks, 0.7 * g.alpha * g.A, g.fyd));
         else
             Set_Stirrups(r, kStirrupsNominal, 0.0);
     } else {
-        r->stirrupForce = kOldGradeTau012[g.oldGrade];
+        r->result.stirrupForce = kOldGradeTau012[g.oldGrade];
         if (tau > kOldGradeTau012[g.oldGrade])
             Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
         else
@@ -659,15 +632,15 @@ void Stirrups_Reineck(Engine &g) {
         Fw = 0.2 * g.alpha * g.A;
         Set_Stirrups(r, kStirrupsHorizontal, Get_Corbel_Steel_Area(g.ks, Fw, g.fyd));
     }
-    r->stirrupForce = Fw;
-    r->strutAngleDeg = std::atan(g.z / g.lever) * kDegreesPerRadian;
+    r->result.stirrupForce = Fw;
+    r->result.strutAngleDeg = std::atan(g.z / g.lever) * kDegreesPerRadian;
 }
 
 // EN 1992-1-1, J.3
 void Stirrups_J3(Engine &g) {
     const J3Stirrups j3 = Design_J3_Stirrups(g.a, g.hk, g.Ash, g.alpha * g.A, g.ks, g.fyd);
     Set_Stirrups(g.r, j3.label, j3.area);
-    if (j3.bothFaces) g.r->stirrupForce = j3.force;
+    if (j3.bothFaces) g.r->result.stirrupForce = j3.force;
 }
 
 namespace {
@@ -678,12 +651,12 @@ namespace {
 void Design_Suspension(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     const double ZV = g.alpha * g.A;
-    r->suspensionForce = ZV;
-    r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.ks, ZV, g.fyd);
-    const double beta = r->inclinedBarAngle;
+    r->result.suspensionForce = ZV;
+    r->result.requiredSuspensionArea = Get_Corbel_Steel_Area(g.ks, ZV, g.fyd);
+    const double beta = r->input.inclinedBarAngle;
     const double ZS = (1.0 - g.alpha) * g.A / std::sin(beta / kDegreesPerRadian);
-    r->inclinedForce = ZS;
-    r->requiredInclinedArea = Get_Corbel_Steel_Area(g.ks, ZS, g.fyd);
+    r->result.inclinedForce = ZS;
+    r->result.requiredInclinedArea = Get_Corbel_Steel_Area(g.ks, ZS, g.fyd);
     r->inclinedAngleDeg = beta;
 }
 
@@ -697,7 +670,7 @@ double Bearing_Limit_Reineck(const Engine &g) { return Reineck_Bearing_Limit(g.f
 
 // Heft 600, EN 1992-1-1 6.5
 double Bearing_Limit_Tie_Node(const Engine &g) {
-    return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta, g.r->dryBearingJoint != 0, g.germanAnnex);
+    return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta, g.r->input.dryBearingJoint != 0, g.germanAnnex);
 }
 
 namespace {
@@ -707,9 +680,9 @@ void Check_Bearing(Engine &g) {
     if (g.lp * g.bp > 0.001) {
         const double sigmaP = 0.001 * g.A / (g.lp * g.bp);
         const double limit = g.row->column.bearingLimit.run(g);
-        r->bearingPressure = sigmaP;
+        r->result.bearingPressure = sigmaP;
         r->strutStressLimit = limit;
-        if (Corbel_Limit_Exceeded(r->bearingPressure, r->strutStressLimit)) {
+        if (Corbel_Limit_Exceeded(r->result.bearingPressure, r->strutStressLimit)) {
             Write_Corbel_Check(g.file, " Betonpressung überschritten !"_cp);
         } else if (g.beam && sigmaP > 0.1 * g.fcdN + 0.001) {
             Write_Corbel_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);
@@ -720,8 +693,8 @@ void Check_Bearing(Engine &g) {
     }
     if (g.beam) {
         const double ZV = 2.0 * g.A * (0.625 + 0.75 * (1.0 - g.z / g.d));
-        r->suspensionForce = ZV;
-        r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.ks, ZV, g.fyd);
+        r->result.suspensionForce = ZV;
+        r->result.requiredSuspensionArea = Get_Corbel_Steel_Area(g.ks, ZV, g.fyd);
     }
 }
 
@@ -737,21 +710,21 @@ void Find_Anchorage(Engine &g) {
     if (r->tieBarDiameter <= 0.001) return;
     const ConcreteEntry &c = g.set->concretes[0];
     const SteelEntry &s = g.set->steels[0];
-    const double geometry[2] = {r->corbelHeight - r->tieAxisDistance, r->tieAxisDistance};
+    const double geometry[2] = {r->input.corbelHeight - r->input.tieAxisDistance, r->input.tieAxisDistance};
     const double length =
         Get_Anchorage_Length(Standard_Kind(g.set), s.classIndex, s.fyk, g.set->gammaS, c.classIndex, c.fck,
                              c.density, c.fctm, g.set->gammaC, geometry, r->tieBarDiameter, g.Ash, g.Ash, 1.0,
                              10.0, nullptr, nullptr, 0, g.set->annex, nullptr, nullptr);
     // The library answers in cm like every length of the record.
     r->anchorageLength = length;
-    r->anchorageAvailable = r->corbelLength - r->loadDistance;
+    r->anchorageAvailable = r->corbelLength - r->input.loadDistance;
 }
 
 // The design after the set-up: 0 designed, 1 failed (the rows written).
 int Run_Design(Engine &g, int designValues) {
     if (Check_Input(g)) return 1;
     if (!Find_Old_Grade(g)) return 1;
-    if (g.r->dryBearingJoint && !g.indirect && g.H < 0.2 * g.A - 0.001)
+    if (g.r->input.dryBearingJoint && !g.indirect && g.H < 0.2 * g.A - 0.001)
         Write_Corbel_Note(g.file, " Hinweis (trockene Lagerfuge): H < 0.2 A !");
 
     if (Design_Tie(g)) return 1;
@@ -760,7 +733,7 @@ int Run_Design(Engine &g, int designValues) {
     g.out.effectiveDepth = g.d;
     g.r->tieForceFromA = g.ZA;
     g.r->tieForceFromH = g.ZH;
-    g.r->requiredTieArea = g.Ash;
+    g.r->result.requiredTieArea = g.Ash;
 
     if (!g.beam) g.row->column.stirrups.run(g);
     if (g.indirect) {
@@ -788,6 +761,6 @@ int Design_Column_Corbel(int designValues, ColumnCorbelEngineInput *record, std:
     g.set = record->materialSet;
     column_engine::Set_Up(g);
     const bool failed = column_engine::Run_Design(g, designValues) != 0;
-    column_engine::Store_Lengths_In_Cm(g);
+    record->lengths = Lengths_In_Cm(g.out);
     return failed ? column_engine::Fail(record) : 0;
 }

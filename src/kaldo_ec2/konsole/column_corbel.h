@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+#include "kaldo_ec2/konsole/corbel_shared.h"
+
 struct MaterialSet;
 struct PositionModel;
 
@@ -34,58 +36,22 @@ struct ColumnCorbelEngineInput {
     int loadTransfer;
     int methodType;
     int checkMinReinforcement; // tie at least the area of the cracking moment
-    int dryBearingJoint;
-    double corbelLength;            // l_k
-    double corbelHeight;            // h_k at the column face
-    double corbelWidth;             // b
-    double tieAxisDistance;         // d_1 of the tie below the top face
-    double edgeDistance;            // e_1, lever term of a beam corbel
-    double bearingLength;           // l_p, 0 = no plate
-    double bearingWidth;            // b_p
+    StrutTieInput input; // e_1 is the lever term of a beam corbel, beta the angle of an indirect load's bars
+    double corbelLength; // l_k
     double tieBarDiameter;          // 0 = no anchorage length
-    double verticalForce;           // A
-    double horizontalForce;         // H
-    double loadDistance;            // a, from the column face
-    double horizontalForceHeight;   // delta h, height of H above the top face
-    double loadShare;               // alpha, share of an indirect load hung up
-    double inclinedBarAngle;        // beta of the inclined bars of an indirect load, degrees
     const MaterialSet *materialSet; // one concrete, two steels
 
-    // Results (areas cm2, forces kN, lengths cm, stresses N/mm2, degrees);
-    // -1 areas after a failed design.
-    double requiredTieArea;        // A_s,h
-    double requiredSuspensionArea; // A_s,v
-    double requiredInclinedArea;   // A_s,s
-    double requiredStirrupArea;    // A_sb of the kind stirrupLabel names
-    double strutLimit;             // tau_zul, tau_03 or V_Rd,max (kN)
-    double leverArm;               // z of the tie
-    double effectiveDepth;         // d = h_k - d_1
-    double strutAction;            // tau_0 or V_Ed (kN)
-    double minStrutWidth;          // min b (F. Leonhardt)
-    double tieForceFromA;          // Z_A
-    double tieForceFromH;          // Z_H with its lever
-    double strutAngleDeg;          // angle of the stirrup model
-    double strutStress;            // sigma_d (Heft 430)
-    double bearingPressure;        // sigma_p
-    double inclinedForce;          // Z_S
-    double suspensionForce;        // Z_V
-    double stirrupForce;           // second value of the stirrup rule; a vertical area (cm2)
-                                   // when the label begins with a blank
+    // Results (forces kN, lengths cm, stresses N/mm2, degrees).
+    double tieForceFromA; // Z_A
+    double tieForceFromH; // Z_H with its lever
     double inclinedAngleDeg;
-    double strutAngle2Deg;        // theta_2 of the strut (Heft 430)
-    double strutStressLimit;      // limit of sigma_d or of sigma_p
-    double slendernessRatio;      // a/d, a/h_k, a_l/z, a'/z or a_c/z_k
-    double ratioLeverArm;         // the lever arm of that ratio
-    double anchorageLength;       // of the tie
-    double anchorageAvailable;    // l_k - a
-    double compressionDepthFull;  // x = x_c/lambda
-    double compressionDepthLimit; // 0.4 d
-    double compressionBlockDepth; // x_c
-    double horizontalLeverShift;  // delta a_H = (H/F)(delta h + d_1)
-    const char *methodName;       // for the print
-    // Names the stirrups; its first character ('h', 'v' or a blank) says
-    // where the area goes.
-    const char *stirrupLabel;
+    double strutAngle2Deg;     // theta_2 of the strut (Heft 430)
+    double strutStressLimit;   // limit of sigma_d or of sigma_p
+    double anchorageLength;    // of the tie
+    double anchorageAvailable; // l_k - a
+    StrutTieResults result;
+    StrutTieLengths lengths;
+    const char *methodName; // for the print
 };
 
 extern ColumnCorbelEngineInput columnCorbelInput;

@@ -9,6 +9,7 @@
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/model_127.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "material/stbmat.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
@@ -49,50 +50,52 @@ void Print_Detailed_Preface(const Print &p) {
 
     if (p.beam) {
         Write_Oli_Text(f, "%sLänge l╬\\k╬r = %.1f cm, Höhe h╬\\k╬r = %.1f cm\n"_cp, reportLinePrefix,
-                       r->corbelLength, r->corbelHeight);
-        if (r->bearingLength <= 0.001)
+                       r->corbelLength, r->input.corbelHeight);
+        if (r->input.bearingLength <= 0.001)
             Write_Oli_Text(f, "%sohne Lagerplatte (l╬\\p╬r = 0)\n"_cp, reportLinePrefix);
         else
             Write_Oli_Text(f, "%sLagerplatte:  Länge l╬\\p╬r = %.1lf cm\n"_cp, reportLinePrefix,
-                           r->bearingLength);
+                           r->input.bearingLength);
     } else {
         Write_Oli_Text(f, "%sLänge l╬\\k╬r = %.1f cm, Breite b╬\\k╬r = %.1f cm, Höhe h╬\\k╬r = %.1f cm\n"_cp,
-                       reportLinePrefix, r->corbelLength, r->corbelWidth, r->corbelHeight);
+                       reportLinePrefix, r->corbelLength, r->input.corbelWidth, r->input.corbelHeight);
         if (r->loadTransfer == kColumnDirectLoad) {
-            if (r->bearingLength <= 0.001 || r->bearingWidth <= 0.001)
+            if (r->input.bearingLength <= 0.001 || r->input.bearingWidth <= 0.001)
                 Write_Oli_Text(f, "%sohne Lagerplatte (l╬\\p╬r = b╬\\p╬r = 0)\n"_cp, reportLinePrefix);
             else
                 Write_Oli_Text(f, "%sLagerplatte: Länge l╬\\p╬r = %.1lf cm, Breite b╬\\p╬r = %.1lf cm\n"_cp,
-                               reportLinePrefix, r->bearingLength, r->bearingWidth);
+                               reportLinePrefix, r->input.bearingLength, r->input.bearingWidth);
         }
     }
 
     Write_Oli_Text(f, "%s╬HAchsabstand\n"_cp, reportLinePrefix);
-    Write_Oli_Text(f, "%sd╬\\1k╬r = %.1f cm  %s  d╬\\k╬r = %.1f cm"_cp, reportLinePrefix, r->tieAxisDistance,
-                   kPrintArrow, r->effectiveDepth);
-    if (std::fabs(r->ratioLeverArm - r->leverArm) <= 0.001)
-        Write_Oli_Text(f, " (z╬\\k╬r = %.1f cm)\n"_cp, r->leverArm);
+    Write_Oli_Text(f, "%sd╬\\1k╬r = %.1f cm  %s  d╬\\k╬r = %.1f cm"_cp, reportLinePrefix,
+                   r->input.tieAxisDistance, kPrintArrow, r->lengths.effectiveDepth);
+    if (std::fabs(r->lengths.ratioLeverArm - r->lengths.leverArm) <= 0.001)
+        Write_Oli_Text(f, " (z╬\\k╬r = %.1f cm)\n"_cp, r->lengths.leverArm);
     else
-        Write_Oli_Text(f, " (z╬\\V╬r = %.1f cm, z╬\\A+H╬r = %.1f cm)\n"_cp, r->ratioLeverArm, r->leverArm);
+        Write_Oli_Text(f, " (z╬\\V╬r = %.1f cm, z╬\\A+H╬r = %.1f cm)\n"_cp, r->lengths.ratioLeverArm,
+                       r->lengths.leverArm);
 
     Write_Oli_Text(f, "%s╬HBelastung"_cp, reportLinePrefix);
     Write_Oli_Text(f, "\n");
     if (r->loadTransfer == kColumnBeamCorbel) {
         Write_Oli_Text(f, "%sA╬\\%s╬r = %.1f kN/m bei %sa = %.1f cm"_cp, reportLinePrefix, kNoSubscript,
-                       r->verticalForce, kPrintDelta, r->loadDistance);
-        if (std::fabs(r->horizontalForce) > 0.01)
-            Write_Oli_Text(f, ", H╬\\%s╬r = %.1f kN/m bei %sh = %.1f cm"_cp, kNoSubscript, r->horizontalForce,
-                           kPrintDelta, r->horizontalForceHeight);
+                       r->input.verticalForce, kPrintDelta, r->input.loadDistance);
+        if (std::fabs(r->input.horizontalForce) > 0.01)
+            Write_Oli_Text(f, ", H╬\\%s╬r = %.1f kN/m bei %sh = %.1f cm"_cp, kNoSubscript,
+                           r->input.horizontalForce, kPrintDelta, r->input.horizontalForceHeight);
     } else {
         Write_Oli_Text(f, "%sA╬\\%s╬r = %.1f kN%s bei %sa = %.1f cm"_cp, reportLinePrefix, kNoSubscript,
-                       r->verticalForce, p.unit, kPrintDelta, r->loadDistance);
-        if (!p.indirect && std::fabs(r->horizontalForce) > 0.01)
-            Write_Oli_Text(f, ", H╬\\%s╬r = %.1f kN%s bei %sh = %.1f cm"_cp, kNoSubscript, r->horizontalForce,
-                           p.unit, kPrintDelta, r->horizontalForceHeight);
+                       r->input.verticalForce, p.unit, kPrintDelta, r->input.loadDistance);
+        if (!p.indirect && std::fabs(r->input.horizontalForce) > 0.01)
+            Write_Oli_Text(f, ", H╬\\%s╬r = %.1f kN%s bei %sh = %.1f cm"_cp, kNoSubscript,
+                           r->input.horizontalForce, p.unit, kPrintDelta, r->input.horizontalForceHeight);
         if (p.indirect)
-            Write_Oli_Text(
-                f, ", Aufteilung der Last A%s zu A╬\\oben╬r = %.2f%sP und A╬\\unten╬r = %.2f%sP"_cp,
-                kNoSubscript, r->loadShare, multiplicationDot, 1.0 - r->loadShare, multiplicationDot);
+            Write_Oli_Text(f,
+                           ", Aufteilung der Last A%s zu A╬\\oben╬r = %.2f%sP und A╬\\unten╬r = %.2f%sP"_cp,
+                           kNoSubscript, r->input.loadShare, multiplicationDot, 1.0 - r->input.loadShare,
+                           multiplicationDot);
     }
     Write_Oli_Text(f, "\n");
     Write_Oli_Text(f, "%s╬HVerfahren nach %s╬r\n"_cp, reportLinePrefix,
@@ -102,15 +105,16 @@ void Print_Detailed_Preface(const Print &p) {
 void Print_Bearing_Check(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
-    if (r->bearingPressure > 0.01) {
+    if (r->result.bearingPressure > 0.01) {
         Write_Oli_Text(f, "%sLagerpressung (%s): %s╬\\p╬r = %.2f N/mm╬/2╬r %s "_cp, reportLinePrefix,
-                       r->dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager", kPrintSigma,
-                       r->bearingPressure,
-                       Get_Comparison_Sign(static_cast<float>(r->bearingPressure),
+                       r->input.dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager", kPrintSigma,
+                       r->result.bearingPressure,
+                       Get_Comparison_Sign(static_cast<float>(r->result.bearingPressure),
                                            static_cast<float>(r->strutStressLimit)));
         Write_Oli_Text(f, "%s╬\\Rd,max╬r"_cp, kPrintSigma);
         Write_Oli_Text(f, " = %.2f N/mm╬/2╬r"_cp, r->strutStressLimit);
-        Write_Oli_Text(f, "  %s\n", Verdict(Corbel_Limit_Exceeded(r->bearingPressure, r->strutStressLimit)));
+        Write_Oli_Text(f, "  %s\n",
+                       Verdict(Corbel_Limit_Exceeded(r->result.bearingPressure, r->strutStressLimit)));
     }
 }
 
@@ -118,22 +122,23 @@ void Print_Compression_Depth(const Print &p, bool ec2) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
     Write_Oli_Text(f, "%sNachweis der Druckstrebe: x", reportLinePrefix);
-    const char *xSign = Get_Comparison_Sign(static_cast<float>(r->compressionDepthFull),
-                                            static_cast<float>(r->compressionDepthLimit));
-    const char *verdict =
-        Verdict(Column_Compression_Depth_Exceeded(r->compressionDepthFull, r->effectiveDepth));
+    const char *xSign = Get_Comparison_Sign(static_cast<float>(r->lengths.compressionDepthFull),
+                                            static_cast<float>(r->lengths.compressionDepthLimit));
+    const char *verdict = Verdict(
+        Column_Compression_Depth_Exceeded(r->lengths.compressionDepthFull, r->lengths.effectiveDepth));
     if (!ec2) {
-        Write_Oli_Text(f, " = %.2lf cm %s zul x = %.1lf cm  %s╬r\n"_cp, r->compressionDepthFull, xSign,
-                       r->compressionDepthLimit, verdict);
+        Write_Oli_Text(f, " = %.2lf cm %s zul x = %.1lf cm  %s╬r\n"_cp, r->lengths.compressionDepthFull,
+                       xSign, r->lengths.compressionDepthLimit, verdict);
     } else {
         if (p.mode >= 2)
             Write_Oli_Text(f, p.fck >= 50.001 ? " = x╬\\c╬r/(1-f╬\\ck╬r/250)"_cp : " = x╬\\c╬r/0.8"_cp);
-        Write_Oli_Text(f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp, r->compressionDepthFull,
-                       xSign, multiplicationDot, r->compressionDepthLimit, verdict);
+        Write_Oli_Text(f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp,
+                       r->lengths.compressionDepthFull, xSign, multiplicationDot,
+                       r->lengths.compressionDepthLimit, verdict);
     }
     if (p.mode >= 2)
         Write_Oli_Text(f, "%s  mit x╬\\c╬r = %.2lf cm, úa╬\\c╬r = %.1lf cm\n"_cp, reportLinePrefix,
-                       r->compressionBlockDepth, r->horizontalLeverShift);
+                       r->lengths.compressionBlockDepth, r->lengths.horizontalLeverShift);
 }
 
 } // namespace
@@ -147,18 +152,22 @@ void Print_Strut_Heft399(const Print &p) {
     Write_Oli_Text(
         p.file,
         "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f MN/m╬/2╬r %s %s╬\\03╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
-        reportLinePrefix, kPrintTau, r->strutAction,
-        Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)), kPrintTau,
-        r->strutLimit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
+        reportLinePrefix, kPrintTau, r->result.strutAction,
+        Get_Comparison_Sign(static_cast<float>(r->result.strutAction),
+                            static_cast<float>(r->result.strutLimit)),
+        kPrintTau, r->result.strutLimit,
+        Verdict(Column_Strut_Exceeded(r->result.strutAction, r->result.strutLimit)));
 }
 
 void Print_Strut_Heft600(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     Write_Oli_Text(p.file,
                    "%sNachweis der Druckstrebe: V╬\\Ed╬r = %.1f kN%s %s V╬\\Rd,max╬r = %.1f kN%s  %s\n"_cp,
-                   reportLinePrefix, r->strutAction, p.unit,
-                   Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)),
-                   r->strutLimit, p.unit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
+                   reportLinePrefix, r->result.strutAction, p.unit,
+                   Get_Comparison_Sign(static_cast<float>(r->result.strutAction),
+                                       static_cast<float>(r->result.strutLimit)),
+                   r->result.strutLimit, p.unit,
+                   Verdict(Column_Strut_Exceeded(r->result.strutAction, r->result.strutLimit)));
 }
 
 void Print_Strut_Reineck(const Print &p) { Print_Compression_Depth(p, false); }
@@ -168,11 +177,13 @@ void Print_Strut_Ec2(const Print &p) { Print_Compression_Depth(p, true); }
 // The strut as a shear stress tau_0 against tau_03, in the unit of its method's rules.
 void Print_Tau_Strut(const Print &p, const char *unit) {
     const ColumnCorbelEngineInput *r = p.r;
-    Write_Oli_Text(
-        p.file, "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f %s╬/2╬r %s %s╬\\03╬r = %.2f %s╬/2╬r  %s\n"_cp,
-        reportLinePrefix, kPrintTau, r->strutAction, unit,
-        Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->strutLimit)), kPrintTau,
-        r->strutLimit, unit, Verdict(Column_Strut_Exceeded(r->strutAction, r->strutLimit)));
+    Write_Oli_Text(p.file,
+                   "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f %s╬/2╬r %s %s╬\\03╬r = %.2f %s╬/2╬r  %s\n"_cp,
+                   reportLinePrefix, kPrintTau, r->result.strutAction, unit,
+                   Get_Comparison_Sign(static_cast<float>(r->result.strutAction),
+                                       static_cast<float>(r->result.strutLimit)),
+                   kPrintTau, r->result.strutLimit, unit,
+                   Verdict(Column_Strut_Exceeded(r->result.strutAction, r->result.strutLimit)));
 }
 
 // The upper share of an indirect load checks Heft 399's strut in N/mm2.
@@ -182,11 +193,11 @@ void Print_Share_Strut_Heft399(const Print &p) { Print_Tau_Strut(p, "N/mm"); }
 // T_3 = 0.2 A_oben of the engine; a long corbel has none.
 void Print_Share_T3_Reineck(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
-    if (!r->stirrupLabel || r->stirrupLabel[0] != 'h') return;
+    if (!r->result.stirrupLabel || r->result.stirrupLabel[0] != 'h') return;
     Write_Oli_Text(p.file, "%sNachweis der Druckstrebe: horizontale Bügelbewehrung\n"_cp, reportLinePrefix);
     Write_Oli_Text(p.file, "%sT╬\\3╬r = 0.2%sA╬\\oben╬r = %.2lf kN%s  %s  erf A╬\\sb,h╬r = %.2f cm╬/2\n"_cp,
-                   reportLinePrefix, multiplicationDot, r->stirrupForce, p.unit, kPrintArrow,
-                   r->requiredStirrupArea);
+                   reportLinePrefix, multiplicationDot, r->result.stirrupForce, p.unit, kPrintArrow,
+                   r->result.requiredStirrupArea);
 }
 
 namespace {
@@ -194,33 +205,34 @@ namespace {
 void Print_Tie(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     if (p.beam)
-        Write_Oli_Text(
-            p.file, "%sAufhängebewehrung: Z╬\\V╬r = %.2lf kN%s  %s  erf A╬\\s,v╬r = %.2f cm²%s\n"_cp,
-            reportLinePrefix, r->suspensionForce, p.unit, kPrintArrow, r->requiredSuspensionArea, p.unit);
+        Write_Oli_Text(p.file,
+                       "%sAufhängebewehrung: Z╬\\V╬r = %.2lf kN%s  %s  erf A╬\\s,v╬r = %.2f cm²%s\n"_cp,
+                       reportLinePrefix, r->result.suspensionForce, p.unit, kPrintArrow,
+                       r->result.requiredSuspensionArea, p.unit);
     Write_Oli_Text(p.file, "%sZuggurtbewehrung: Z╬\\A+H╬r = %.1lf kN%s  %s  erf A╬\\s,h╬r = %.2f cm²%s\n"_cp,
                    reportLinePrefix, r->tieForceFromA + r->tieForceFromH, p.unit, kPrintArrow,
-                   r->requiredTieArea, p.unit);
+                   r->result.requiredTieArea, p.unit);
 }
 
 // The upper share of an indirect load; false when it carries nothing.
 bool Print_Upper_Share(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
-    const double upper = r->loadShare * r->verticalForce;
+    const double upper = r->input.loadShare * r->input.verticalForce;
     if (upper <= 0.01) return false;
     Write_Oli_Text(f, "%sNachweise für den Lastanteil A╬\\oben╬r = %.2lf kN%s:\n"_cp, reportLinePrefix, upper,
                    p.unit);
     p.steps->printShareStrut.run(p);
     Write_Oli_Text(f, "%sZuggurtbewehrung: Z╬\\A╬r = %.2lf kN%s  %s  erf A╬\\s,h╬r = %.2f cm╬/2\n"_cp,
-                   reportLinePrefix, r->tieForceFromA, p.unit, kPrintArrow, r->requiredTieArea);
+                   reportLinePrefix, r->tieForceFromA, p.unit, kPrintArrow, r->result.requiredTieArea);
     p.steps->printShareTies.run(p);
     return true;
 }
 
 void Print_Stirrup_Area_Line(const Print &p, char c) {
-    if (p.r->requiredStirrupArea > 0.01)
+    if (p.r->result.requiredStirrupArea > 0.01)
         Write_Oli_Text(p.file, "  %s  erf A╬\\sb,%c╬r = %.2f cm²%s\n"_cp, kPrintArrow, c,
-                       p.r->requiredStirrupArea, p.unit);
+                       p.r->result.requiredStirrupArea, p.unit);
     else
         Write_Oli_Text(p.file, "\n");
 }
@@ -228,12 +240,12 @@ void Print_Stirrup_Area_Line(const Print &p, char c) {
 void Print_Stirrups_Ec2(const Print &p, const char *label, char c) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
-    const double a = r->loadDistance, hk = r->corbelHeight;
+    const double a = r->input.loadDistance, hk = r->input.corbelHeight;
     // The range in the engine's metres, so that print and design cannot choose apart at a bound.
     const J3Range range = Get_J3_Range(a * 0.01, hk * 0.01);
     const double zeta = Get_J3_Vertical_Share(a * 0.01, hk * 0.01);
     const char *factor = p.indirect ? "╬\\oben╬r"_cp : "";
-    const double area = r->requiredStirrupArea;
+    const double area = r->result.requiredStirrupArea;
     if (range == J3Range::Short) {
         Write_Oli_Text(f, " %s", label);
         Write_Oli_Text(f, " für úa/h╬\\k╬r = %.2f ¾ 0.5 (gedrungene Konsole)\n"_cp, a / hk);
@@ -257,17 +269,17 @@ void Print_Stirrups_Ec2(const Print &p, const char *label, char c) {
         if (area > 0.01)
             Write_Oli_Text(f, "horizontal: erf A╬\\sb,h╬r = 0.3%s(1-╗)%sA%s╬\\s,h╬r = %.2f cm²%s"_cp,
                            multiplicationDot, multiplicationDot, factor, area, p.unit);
-        if (r->stirrupForce > 0.01) {
+        if (r->result.stirrupForce > 0.01) {
             if (area > 0.01) Write_Oli_Text(f, ", ");
             Write_Oli_Text(f, "vertikal: erf A╬\\sb,v╬r = ╗%sA/f╬\\yd╬r = %.2f cm²%s"_cp, multiplicationDot,
-                           r->stirrupForce, p.unit);
+                           r->result.stirrupForce, p.unit);
         }
         Write_Oli_Text(f, " (╗ = %.3lf)\n"_cp, zeta);
     }
 }
 
 // The stirrup label and its first character, which says where the area goes.
-const char *Stirrup_Label(const Print &p) { return p.r->stirrupLabel ? p.r->stirrupLabel : ""; }
+const char *Stirrup_Label(const Print &p) { return p.r->result.stirrupLabel ? p.r->result.stirrupLabel : ""; }
 
 } // namespace
 
@@ -275,7 +287,7 @@ void Print_Stirrups_Label(const Print &p) { Write_Oli_Text(p.file, " %s\n", Stir
 
 void Print_Stirrups_Grasser(const Print &p) {
     Write_Oli_Text(p.file, " Z╬\\b╬r = Z╬\\A╬r/3 %s erf A╬\\sb,h╬r = %.2f cm²%s\n"_cp, kPrintArrow,
-                   p.r->requiredStirrupArea, p.unit);
+                   p.r->result.requiredStirrupArea, p.unit);
 }
 
 void Print_Stirrups_Heft399(const Print &p) {
@@ -283,18 +295,19 @@ void Print_Stirrups_Heft399(const Print &p) {
     std::FILE *f = p.file;
     const char *label = Stirrup_Label(p);
     // The criterion takes tau_0 itself (already of the share alpha A).
-    const double tau = r->strutAction;
+    const double tau = r->result.strutAction;
     char acting[64] = "";
     if (p.indirect) std::snprintf(acting, sizeof acting, " = %.2f N/mm╬/2╬r"_cp, tau);
-    const char *sign = Get_Comparison_Sign(static_cast<float>(tau), static_cast<float>(r->stirrupForce));
+    const char *sign =
+        Get_Comparison_Sign(static_cast<float>(tau), static_cast<float>(r->result.stirrupForce));
     Write_Oli_Text(f, " %s\n", label);
-    if (r->slendernessRatio >= 0.501)
+    if (r->result.slendernessRatio >= 0.501)
         Write_Oli_Text(f, "%s úa>0.5%sh und %s╬\\0╬r%s %s %s╬\\011╬r = %.2f N/mm╬/2╬r"_cp, reportLinePrefix,
-                       multiplicationDot, kPrintTau, acting, sign, kPrintTau, r->stirrupForce);
+                       multiplicationDot, kPrintTau, acting, sign, kPrintTau, r->result.stirrupForce);
     else
         Write_Oli_Text(f, "%s úa%s0.5%sh und %s╬\\0╬r%s %s %s╬\\012╬r = %.2f N/mm╬/2╬r"_cp, reportLinePrefix,
                        kPrintLessEqual, multiplicationDot, kPrintTau, acting, sign, kPrintTau,
-                       r->stirrupForce);
+                       r->result.stirrupForce);
     Print_Stirrup_Area_Line(p, label[0]);
 }
 
@@ -302,8 +315,8 @@ void Print_Stirrups_Heft430(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     const char *label = Stirrup_Label(p);
     Write_Oli_Text(p.file, " %s\n", label);
-    Write_Oli_Text(p.file, "%s Z' = %.1f kN%s (%s = %.1f°)"_cp, reportLinePrefix, r->stirrupForce, p.unit,
-                   kPrintTheta, r->strutAngleDeg);
+    Write_Oli_Text(p.file, "%s Z' = %.1f kN%s (%s = %.1f°)"_cp, reportLinePrefix, r->result.stirrupForce,
+                   p.unit, kPrintTheta, r->result.strutAngleDeg);
     Print_Stirrup_Area_Line(p, label[0]);
 }
 
@@ -312,21 +325,21 @@ void Print_Stirrups_Heft600(const Print &p) {
     std::FILE *f = p.file;
     const char *label = Stirrup_Label(p);
     const char c = label[0];
-    const char *sign =
-        Get_Comparison_Sign(static_cast<float>(r->strutAction), static_cast<float>(r->stirrupForce));
+    const char *sign = Get_Comparison_Sign(static_cast<float>(r->result.strutAction),
+                                           static_cast<float>(r->result.stirrupForce));
     Write_Oli_Text(f, " %s\n", label);
-    if (r->slendernessRatio >= 0.501)
+    if (r->result.slendernessRatio >= 0.501)
         Write_Oli_Text(f, "%s für úa > 0.5%sh╬\\k╬r = %.1lf cm und V╬\\Ed╬r%s %s V╬\\Rd,ct╬r = %.1f kN%s"_cp,
-                       reportLinePrefix, multiplicationDot, 0.5 * r->corbelHeight, kNoSubscript, sign,
-                       r->stirrupForce, p.unit);
+                       reportLinePrefix, multiplicationDot, 0.5 * r->input.corbelHeight, kNoSubscript, sign,
+                       r->result.stirrupForce, p.unit);
     else
         Write_Oli_Text(
             f, "%s für úa %s 0.5%sh╬\\k╬r = %.1lf cm und V╬\\Ed╬r%s %s 0.3%sV╬\\Rd,max╬r = %.1f kN%s"_cp,
-            reportLinePrefix, kPrintLessEqual, multiplicationDot, 0.5 * r->corbelHeight, kNoSubscript, sign,
-            multiplicationDot, r->stirrupForce, p.unit);
-    if (r->requiredStirrupArea > 0.01)
-        Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = %.2lf cm²%s\n"_cp, kPrintArrow, c, r->requiredStirrupArea,
-                       p.unit);
+            reportLinePrefix, kPrintLessEqual, multiplicationDot, 0.5 * r->input.corbelHeight, kNoSubscript,
+            sign, multiplicationDot, r->result.stirrupForce, p.unit);
+    if (r->result.requiredStirrupArea > 0.01)
+        Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = %.2lf cm²%s\n"_cp, kPrintArrow, c,
+                       r->result.requiredStirrupArea, p.unit);
     else
         Write_Oli_Text(f, "\n");
 }
@@ -336,13 +349,16 @@ void Print_Stirrups_Reineck(const Print &p) {
     std::FILE *f = p.file;
     const char *label = Stirrup_Label(p);
     Write_Oli_Text(f, " %s\n", label);
-    if (r->slendernessRatio < 0.501) {
-        Write_Oli_Text(f, "%sa/z = %.2lf ¾ 0.5 (kurze Konsole): "_cp, reportLinePrefix, r->slendernessRatio);
-        Write_Oli_Text(f, "T╬\\3╬r = 0.2%sA = %.2lf kN%s"_cp, multiplicationDot, r->stirrupForce, p.unit);
+    if (r->result.slendernessRatio < 0.501) {
+        Write_Oli_Text(f, "%sa/z = %.2lf ¾ 0.5 (kurze Konsole): "_cp, reportLinePrefix,
+                       r->result.slendernessRatio);
+        Write_Oli_Text(f, "T╬\\3╬r = 0.2%sA = %.2lf kN%s"_cp, multiplicationDot, r->result.stirrupForce,
+                       p.unit);
     } else {
-        Write_Oli_Text(f, "%sa/z = %.2lf > 0.5 (lange Konsole): ", reportLinePrefix, r->slendernessRatio);
-        Write_Oli_Text(f, "F╬\\1╬r = %.2lf kN%s (%s = %.1f°)"_cp, r->stirrupForce, p.unit, kPrintTheta,
-                       r->strutAngleDeg);
+        Write_Oli_Text(f, "%sa/z = %.2lf > 0.5 (lange Konsole): ", reportLinePrefix,
+                       r->result.slendernessRatio);
+        Write_Oli_Text(f, "F╬\\1╬r = %.2lf kN%s (%s = %.1f°)"_cp, r->result.stirrupForce, p.unit, kPrintTheta,
+                       r->result.strutAngleDeg);
     }
     Print_Stirrup_Area_Line(p, label[0]);
 }
@@ -354,9 +370,10 @@ void Print_Stirrups_J3(const Print &p) {
 
 void Print_Strut_Width_Leonhardt(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
-    Write_Oli_Text(p.file, "%sDruckstrebe: min b = %.1f cm %c b  %s\n", reportLinePrefix, r->minStrutWidth,
-                   r->corbelWidth < r->minStrutWidth ? '>' : KVO_GLYPH_AT_MOST[0],
-                   Verdict(Column_Strut_Width_Exceeded(r->minStrutWidth, r->corbelWidth)));
+    Write_Oli_Text(p.file, "%sDruckstrebe: min b = %.1f cm %c b  %s\n", reportLinePrefix,
+                   r->lengths.minStrutWidth,
+                   r->input.corbelWidth < r->lengths.minStrutWidth ? '>' : KVO_GLYPH_AT_MOST[0],
+                   Verdict(Column_Strut_Width_Exceeded(r->lengths.minStrutWidth, r->input.corbelWidth)));
 }
 
 void Print_Strut_Grasser(const Print &p) { Print_Tau_Strut(p, "MN/m"); }
@@ -365,13 +382,15 @@ void Print_Strut_Heft430(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
     Write_Oli_Text(f, "%sNachweis der Druckstrebe (a╬\\l╬r/z=%.2lf %s 0.5):\n"_cp, reportLinePrefix,
-                   r->slendernessRatio, Get_Comparison_Sign(static_cast<float>(r->slendernessRatio), 0.5f));
-    Write_Oli_Text(
-        f, "%s%s╬\\d╬r = %.2f MN/m╬/2╬r (%s╬\\2╬r=%.1f°) %s zul %s╬\\d╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
-        reportLinePrefix, kPrintSigma, r->strutStress, kPrintTheta, r->strutAngle2Deg,
-        Get_Comparison_Sign(static_cast<float>(r->strutStress), static_cast<float>(r->strutStressLimit)),
-        kPrintSigma, r->strutStressLimit,
-        Verdict(Corbel_Limit_Exceeded(r->strutStress, r->strutStressLimit)));
+                   r->result.slendernessRatio,
+                   Get_Comparison_Sign(static_cast<float>(r->result.slendernessRatio), 0.5f));
+    Write_Oli_Text(f,
+                   "%s%s╬\\d╬r = %.2f MN/m╬/2╬r (%s╬\\2╬r=%.1f°) %s zul %s╬\\d╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
+                   reportLinePrefix, kPrintSigma, r->result.strutStress, kPrintTheta, r->strutAngle2Deg,
+                   Get_Comparison_Sign(static_cast<float>(r->result.strutStress),
+                                       static_cast<float>(r->strutStressLimit)),
+                   kPrintSigma, r->strutStressLimit,
+                   Verdict(Corbel_Limit_Exceeded(r->result.strutStress, r->strutStressLimit)));
 }
 
 namespace {
@@ -380,11 +399,13 @@ void Print_Lower_Share(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
     Write_Oli_Text(f, "%sNachweis für den Lastanteil A╬\\unten╬r"_cp, reportLinePrefix);
-    if (r->loadShare < 1.0) {
-        Write_Oli_Text(f, " = %.1f kN%s (%s = %.1f°):\n"_cp, (1.0 - r->loadShare) * r->verticalForce, p.unit,
-                       kPrintAlpha, r->inclinedAngleDeg);
+    if (r->input.loadShare < 1.0) {
+        Write_Oli_Text(f, " = %.1f kN%s (%s = %.1f°):\n"_cp,
+                       (1.0 - r->input.loadShare) * r->input.verticalForce, p.unit, kPrintAlpha,
+                       r->inclinedAngleDeg);
         Write_Oli_Text(f, "%sSchrägbewehrung: Z╬\\S╬r = %.1f kN%s  %s  erf A╬\\s,s╬r = %.2f cm╬/2\n"_cp,
-                       reportLinePrefix, r->inclinedForce, p.unit, kPrintArrow, r->requiredInclinedArea);
+                       reportLinePrefix, r->result.inclinedForce, p.unit, kPrintArrow,
+                       r->result.requiredInclinedArea);
     } else {
         Write_Oli_Text(f, " nicht erforderlich\n");
     }
@@ -412,10 +433,10 @@ void Print_Column_Corbel_Design(const PositionModel *model, const ColumnCorbelEn
     Set_Oli_Tab_Stops(2, kinds, stops, 1);
     if (outputMode <= 1)
         Write_Oli_Text(file, "%sBemessungsgrößen: A = %.2lf kN%s, H = %.2lf kN%s\n"_cp, reportLinePrefix,
-                       record->verticalForce, p.unit, record->horizontalForce, p.unit);
+                       record->input.verticalForce, p.unit, record->input.horizontalForce, p.unit);
     else
         Print_Detailed_Preface(p);
-    if (record->requiredTieArea < -0.1) return;
+    if (Is_Failed_Value(record->result.requiredTieArea)) return;
     const DesignMethodRow *row = Find_Column_Method(record->methodType);
     if (!row) return; // the engine refuses a method no row has
     p.steps = &row->column;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/units.h"
 #include "host/cp850.h"
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
@@ -55,4 +56,20 @@ void Read_Corbel_Material_Values(const MaterialSet &set, CorbelMaterialValues *v
     values->fyd = set.steels[0].fyd;
     values->gammaC = set.gammaC;
     values->germanAnnex = set.annex && set.annex->naDeSwitch != 0;
+}
+
+StrutTieLengths Lengths_In_Cm(const StrutTieLengths &m) {
+    StrutTieLengths cm;
+    cm.leverArm = Metres_To_Cm(m.leverArm);
+    cm.effectiveDepth = Metres_To_Cm(m.effectiveDepth);
+    cm.minStrutWidth = Metres_To_Cm(m.minStrutWidth);
+    cm.compressionDepthFull = Metres_To_Cm(m.compressionDepthFull);
+    cm.compressionDepthLimit = Metres_To_Cm(m.compressionDepthLimit);
+    cm.compressionBlockDepth = Metres_To_Cm(m.compressionBlockDepth);
+    cm.horizontalLeverShift = Metres_To_Cm(m.horizontalLeverShift);
+    cm.ratioLeverArm = Metres_To_Cm(m.ratioLeverArm);
+    cm.minCorbelHeight = Metres_To_Cm(m.minCorbelHeight);
+    cm.minCorbelDepth = Metres_To_Cm(m.minCorbelDepth);
+    cm.shearLeverArm = Metres_To_Cm(m.shearLeverArm);
+    return cm;
 }

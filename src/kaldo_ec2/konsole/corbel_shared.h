@@ -89,6 +89,68 @@ inline bool Column_Compression_Depth_Exceeded(double depth, double effectiveDept
 // The material values both engines design with, from the first concrete and
 // the first steel of their set: f_cd in kN/m2 (fcd) and N/mm2 (fcdN), the
 // others in N/mm2; oldGrade starts as the class index.
+// What both engines take of the position and of one load combination
+// (lengths cm, forces kN, or kN/m for a beam corbel; angles degrees).
+struct StrutTieInput {
+    int dryBearingJoint = 0;
+    double corbelWidth = 0.0;           // b
+    double corbelHeight = 0.0;          // h_k (at the column face)
+    double tieAxisDistance = 0.0;       // d_1 (d_1k) of the tie below the top face
+    double loadDistance = 0.0;          // a from the column face (delta a from the nib's face)
+    double edgeDistance = 0.0;          // e_1
+    double bearingLength = 0.0;         // l_p, 0 = no plate
+    double bearingWidth = 0.0;          // b_p
+    double verticalForce = 0.0;         // A
+    double horizontalForce = 0.0;       // H
+    double horizontalForceHeight = 0.0; // delta h, height of H above the top face
+    double loadShare = 0.0;             // the share of A hung up (vertically)
+    double inclinedBarAngle = 0.0;      // of the inclined (suspension) bars
+};
+
+// What both engines answer of one combination (areas cm2, forces kN,
+// stresses N/mm2, degrees); after a failed design the areas hold the
+// failed mark.
+struct StrutTieResults {
+    double requiredTieArea = 0.0;        // A_s,h
+    double requiredSuspensionArea = 0.0; // A_s,v
+    double requiredInclinedArea = 0.0;   // A_s,s
+    double requiredStirrupArea = 0.0;    // A_sb of the kind stirrupLabel names
+    double strutAction = 0.0;            // tau_0 or V_Ed (kN)
+    double strutLimit = 0.0;             // tau_zul, tau_03 or V_Rd,max (kN)
+    double strutAngleDeg = 0.0;          // of the stirrup model or of the anchorage strut
+    double strutStress = 0.0;            // sigma_d (Heft 430)
+    double bearingPressure = 0.0;        // sigma_p
+    double inclinedForce = 0.0;          // Z_S
+    double suspensionForce = 0.0;        // Z_V
+    // The second value of the stirrup rule; a vertical area (cm2) when the
+    // label begins with a blank.
+    double stirrupForce = 0.0;
+    double slendernessRatio = 0.0; // a/d, a/h_k, a_l/z, a'/z or a_c/z_k
+    // Names the stirrups; its first character ('h', 'v' or a blank) says
+    // where the area goes.
+    const char *stirrupLabel = nullptr;
+};
+
+// The lengths of the strut-and-tie model, one record for both engines: an
+// engine works them out in m, its record holds them in cm; 0 where the
+// method (or the engine) has none.
+struct StrutTieLengths {
+    double leverArm = 0.0;              // z of the tie (z_k of a support corbel)
+    double effectiveDepth = 0.0;        // d = h_k - d_1 (d_k)
+    double minStrutWidth = 0.0;         // min b (F. Leonhardt)
+    double compressionDepthFull = 0.0;  // x = x_c/lambda
+    double compressionDepthLimit = 0.0; // 0.4 d (0.4 d')
+    double compressionBlockDepth = 0.0; // x_c
+    double horizontalLeverShift = 0.0;  // delta a_H = (H/F)(delta h + d_1), delta a_c
+    double ratioLeverArm = 0.0;         // the lever arm of the slenderness ratio (column corbel)
+    double minCorbelHeight = 0.0;       // min h_k (support corbel)
+    double minCorbelDepth = 0.0;        // min d_k (support corbel)
+    double shearLeverArm = 0.0;         // z_Q, or the beam's lever arm z (support corbel)
+};
+
+// The engine's lengths in m as the record holds them.
+StrutTieLengths Lengths_In_Cm(const StrutTieLengths &metres);
+
 struct CorbelMaterialValues {
     double fck, fcd, fcdN, fyd, fctm, gammaC;
     int classIndex;

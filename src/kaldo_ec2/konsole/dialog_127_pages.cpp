@@ -34,6 +34,7 @@
 #include "kaldo_ec2/konsole/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/lasten_127.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "kaldo_ec2/konsole/report_127.h"
 #include "kaldo_ec2/konsole/sections_127.h"
 #include "kaldo_ec2/konsole/sketch_127.h"
@@ -610,16 +611,16 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
     Set_Text_Field_Length(area, kForceRowNameSize - 1);
     if (!c.fatigue && c.showResults) {
         // A failed design shows the failure marker, as sheet 3 does.
-        if (row->resultTotal < -0.1)
+        if (Is_Failed_Value(row->resultTotal))
             Add_View_Text(area, x + 549, yy, "     XXX", fontBold, colourRed, 0);
         else
             Add_View_Number_Field(area, x + 549, yy, &row->resultTotal, "%8.2f", fontNormal, colourBrown,
                                   &viewShownCell);
         if (row->governing) {
             Add_View_Rectangle(area, x + 626, y - 6, x + 781, y + 17, colourCream);
-            Add_Action_Button(area, x + 656, yy, &forcePage.previewRequest,
-                              row->resultTotal < -0.1 ? "nicht ok, Lk anzeigen" : "maßgeb. Lk anzeigen"_cp,
-                              0);
+            Add_Action_Button(
+                area, x + 656, yy, &forcePage.previewRequest,
+                Is_Failed_Value(row->resultTotal) ? "nicht ok, Lk anzeigen" : "maßgeb. Lk anzeigen"_cp, 0);
         }
     }
     return 1;

@@ -1,4 +1,5 @@
 #include "kaldo_ec2/konsole/edit_127_lasten.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "kaldo_ec2/konsole/report_127.h"
 
 #include <algorithm>
@@ -60,13 +61,12 @@ int Is_Empty_Force_Row(const ForceTableRow &row) {
 
 int Is_Failed_Load_Case(const LoadCaseResult &r) {
     // As the envelope counts a combination failed: any required value marked negative.
-    constexpr double kFailedMark = -0.001;
     const double values[] = {r.reqMainTie,       r.reqSuspension,     r.reqInclined,     r.reqStirrupsVert,
                              r.reqStirrupsHoriz, r.reqFieldAnchorage, r.reqTieAnchorage, r.reqStirrupsT3,
                              r.leverZ3,          r.nodeShift,         r.bearingPressure, r.supportStrutAngle,
                              r.reqTotal};
     for (double v : values)
-        if (v < kFailedMark) return 1;
+        if (Is_Failed_Value(v)) return 1;
     return 0;
 }
 
@@ -74,7 +74,9 @@ int Is_Failed_Force_Row(const PositionModel *model, int row) {
     if (!model || !model->results || row < 0 || row >= model->designLoadCount) return 0;
     const double total = model->results[row].reqTotal;
     // The last design's verdict on the row counts too: a failed check may leave its areas at 0.
-    return total < -0.1 || Is_Failed_Load_Case(model->results[row]) || Is_Combination_Failed(row) ? 1 : 0;
+    return Is_Failed_Value(total) || Is_Failed_Load_Case(model->results[row]) || Is_Combination_Failed(row)
+               ? 1
+               : 0;
 }
 
 int Get_Marked_Force_Row(const PositionModel *model) {
@@ -101,7 +103,8 @@ std::vector<ForceTableRow> Build_Force_Rows(const PositionModel *model, int list
         row.forceH = f * loads[i].horizontalForce;
         row.forceA = f * loads[i].verticalForce;
         if (results) {
-            row.resultTotal = Is_Failed_Force_Row(model, i) ? -1.0 : model->results[i].reqTotal;
+            row.resultTotal = Marked_Value(Is_Failed_Force_Row(model, i) ? Outcome::Failed : Outcome::Holds,
+                                           model->results[i].reqTotal);
             row.governing = marked == i + 1 ? 1 : 0;
         }
         rows.push_back(row);

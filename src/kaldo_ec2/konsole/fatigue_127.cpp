@@ -6,6 +6,7 @@
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/calc_127_combination.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "kaldo_ec2/konsole/report_lines_127.h"
 #include "material/bars.h"
 #include "material/creep.h"
@@ -26,7 +27,9 @@ namespace {
 // EN 1992-1-1, Eq. (6.77): the utilisation of the concrete under cyclic
 // compression holds up to 1 (with the rounding of the printed ratio); a
 // negative one says the right-hand side exceeds its limit.
-bool Concrete_Fatigue_Holds(double utilisation) { return utilisation >= -0.001 && utilisation <= 1.001; }
+bool Concrete_Fatigue_Holds(double utilisation) {
+    return !Is_Failed_Value(utilisation) && utilisation <= 1.001;
+}
 
 void Print_Fatigue(const PositionModel &m, std::FILE *out, int detail, const FatigueInput &in,
                    double fcdFat) {
@@ -150,17 +153,17 @@ void Print_Fatigue(const PositionModel &m, std::FILE *out, int detail, const Fat
 
 // The extra stirrup area in proportion to the raised tie.
 double Raised_Stirrups(double factor, double envelope) {
-    if (envelope <= -0.1) return -1.0;
+    if (Is_Failed_Value(envelope)) return kFailedMark;
     const double extra = factor * envelope;
     return extra < 0.001 ? 0.0 : extra;
 }
 
 void Grow_Final(double *final, double extra) {
-    if (*final > -0.001) {
+    if (!Is_Failed_Value(*final)) {
         if (extra > 0.01)
             *final += extra;
-        else if (extra < -0.001)
-            *final = extra;
+        else if (Is_Failed_Value(extra))
+            *final = kFailedMark;
     }
 }
 
@@ -174,7 +177,7 @@ int Check_Corbel_Fatigue(PositionModel *model, std::FILE *printList, int detailL
     if (!Is_Fatigue_Configuration(m) || !m.fatigueCheck || m.fatigueLoadCount < 2 || !m.fatigueLoads)
         return 1;
     // A failed design has no tie to check; the design already stands as failed.
-    if (m.envMainTie < -0.001) return 0;
+    if (Is_Failed_Value(m.envMainTie)) return 0;
     if (!corbelMaterialSetReady && Setup_Corbel_Material(&m) != 0) {
         m.designFailed = 1;
         return 0;
@@ -231,28 +234,28 @@ int Check_Corbel_Fatigue(PositionModel *model, std::FILE *printList, int detailL
     in.moments = moments.data();
     in.shearForces = shear.data();
 
-    if (Check_Fatigue_Section(1, &in) != 0 && in.bottomArea < -0.1) in.topArea = -1.0;
+    if (Check_Fatigue_Section(1, &in) != 0 && Is_Failed_Value(in.bottomArea)) in.topArea = kFailedMark;
 
     m.fatigueStressRangeResult = in.topStressMax - in.topStressMin;
     const double deltaA = in.topArea - m.envMainTie;
     m.fatigueConcreteUtilization = in.concreteUtilization;
-    if (deltaA < -0.1) {
-        m.fatigueExtraAsh = -1.0;
-        if (m.finalMainTie >= 0.0) m.finalMainTie = -1.0;
+    if (Is_Failed_Value(deltaA)) {
+        m.fatigueExtraAsh = kFailedMark;
+        if (m.finalMainTie >= 0.0) m.finalMainTie = kFailedMark;
     } else {
         m.fatigueExtraAsh = deltaA;
         // Without a tie from the design there is nothing to scale the stirrups by.
         const double factor = m.envMainTie > 0.001 ? in.topArea / m.envMainTie - 1.0 : 0.0;
         m.fatigueExtraAsbv = Raised_Stirrups(factor, m.envStirrupsVert);
         m.fatigueExtraAsbh = Raised_Stirrups(factor, m.envStirrupsHoriz);
-        if (m.finalMainTie > -0.001 && deltaA > 0.01) m.finalMainTie += deltaA;
+        if (!Is_Failed_Value(m.finalMainTie) && deltaA > 0.01) m.finalMainTie += deltaA;
     }
     Grow_Final(&m.finalStirrupsVert, m.fatigueExtraAsbv);
     Grow_Final(&m.finalStirrupsHoriz, m.fatigueExtraAsbh);
 
     int result = 1;
-    if (m.finalMainTie < -0.001 || m.finalStirrupsVert < -0.001 || m.finalStirrupsHoriz < -0.001 ||
-        !Concrete_Fatigue_Holds(m.fatigueConcreteUtilization)) {
+    if (Is_Failed_Value(m.finalMainTie) || Is_Failed_Value(m.finalStirrupsVert) ||
+        Is_Failed_Value(m.finalStirrupsHoriz) || !Concrete_Fatigue_Holds(m.fatigueConcreteUtilization)) {
         m.designFailed = 1;
         result = 0;
     }

@@ -341,16 +341,16 @@ int Count_Loaded_Cases(const PositionModel *model, int list) {
 int Compare_Support_Corbel_Inputs(const SupportCorbelEngineInput *a, const SupportCorbelEngineInput *b) {
     if (!a || !b) return 0;
     if (a->loadTransfer != b->loadTransfer || a->methodType != b->methodType) return 0;
-    const double pairs[][2] = {{a->corbelWidth, b->corbelWidth},
+    const double pairs[][2] = {{a->input.corbelWidth, b->input.corbelWidth},
                                {a->memberHeight, b->memberHeight},
                                {a->memberAxisDistance, b->memberAxisDistance},
-                               {a->corbelHeight, b->corbelHeight},
-                               {a->inclinedBarAngle, b->inclinedBarAngle},
-                               {a->loadShare, b->loadShare},
-                               {a->verticalForce, b->verticalForce},
-                               {a->loadDistance, b->loadDistance},
-                               {a->edgeDistance, b->edgeDistance},
-                               {a->horizontalForce, b->horizontalForce}};
+                               {a->input.corbelHeight, b->input.corbelHeight},
+                               {a->input.inclinedBarAngle, b->input.inclinedBarAngle},
+                               {a->input.loadShare, b->input.loadShare},
+                               {a->input.verticalForce, b->input.verticalForce},
+                               {a->input.loadDistance, b->input.loadDistance},
+                               {a->input.edgeDistance, b->input.edgeDistance},
+                               {a->input.horizontalForce, b->input.horizontalForce}};
     for (const auto &p : pairs)
         if (std::fabs(p[0] - p[1]) > 0.01) return 0;
     return 1;

@@ -10,6 +10,7 @@
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/lasten_127.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "kaldo_ec2/konsole/report_127.h"
 #include "kaldo_ec2/konsole/spacing_127.h"
 #include "material/bars.h"
@@ -204,7 +205,7 @@ void Check_Cover(PositionModel &m, double barDiameter, double stirrupDiameter, d
         Check_Durability_Cover(m.corrosionClass, m.attackClass, 0, barDiameter, stirrupDiameter, 0.0, m.fck,
                                cover, direction, f, level, m.lightweightConcrete);
     const bool bars = barDiameter > 0.001 || stirrupDiameter > 0.001;
-    if (result < -0.01 || (bars && Is_Cover_Below_Nominal(result, cover))) m.durabilityError = 1;
+    if (Is_Failed_Value(result) || (bars && Is_Cover_Below_Nominal(result, cover))) m.durabilityError = 1;
 }
 
 void Print_Durability(PositionModel &m, std::FILE *f, int level) {

@@ -20,6 +20,7 @@
 #include "kaldo_ec2/konsole/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/fatigue_127.h"
 #include "kaldo_ec2/konsole/force_unit_127.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "kaldo_ec2/konsole/protocol_127.h"
 #include "kaldo_ec2/konsole/report_lines_127.h"
 #include "nad/nad_active.h"
@@ -159,7 +160,7 @@ bool Mark_Non_Finite_Results(LoadCaseResult &r) {
         finite = finite && std::isfinite(r.*field);
     if (finite) return false;
     for (auto field : fields)
-        r.*field = field == &LoadCaseResult::designA || field == &LoadCaseResult::designH ? 0.0 : -1.0;
+        r.*field = field == &LoadCaseResult::designA || field == &LoadCaseResult::designH ? 0.0 : kFailedMark;
     return true;
 }
 
@@ -774,7 +775,8 @@ void Print_Result_Table(const PositionModel *model, std::FILE *f) {
             if (col.force)
                 Write_Oli_Number_9_2(f, value * factor);
             else
-                Write_Oli_Value_Cell(f, col.reference, failed ? -1.0 : value);
+                Write_Oli_Value_Cell(f, col.reference,
+                                     Marked_Value(failed ? Outcome::Failed : Outcome::Holds, value));
         }
         Oli_Print(f, "%s", "\n");
     }

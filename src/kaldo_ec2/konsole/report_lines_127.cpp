@@ -8,6 +8,7 @@
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/force_unit_127.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "nad/nad_active.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
@@ -84,7 +85,7 @@ int Print_Required_Reinforcement(const PositionModel *model, int index, std::FIL
             }
         }
         const char *sb = it.kind == Item::Stirrup ? "b" : "";
-        if (it.value < -0.1) {
+        if (Is_Failed_Value(it.value)) {
             written = Write_Oli_Text(printList, "%sA╬\\s%s%s╬r Fehler%s╬r"_cp, Get_Red_Start(), sb, it.suffix,
                                      Get_Colour_End());
         } else if (it.kind == Item::TieAnchorage) {

@@ -8,6 +8,7 @@
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/design_methods_127.h"
 #include "kaldo_ec2/konsole/mirror_127.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int kFlowIndent = 30;
 
 void Add_Value(std::vector<RequiredItem> *items, const char *subscript, double value, bool labelWhenSmall) {
     if (!(std::fabs(value) > 0.01)) return;
-    if (value < -0.1) {
+    if (Is_Failed_Value(value)) {
         items->push_back({RequiredItemKind::Failed, subscript, value, kRequiredFailedWidth, 0, 0});
     } else if (value < 0.01 && labelWhenSmall) {
         items->push_back({RequiredItemKind::LabelOnly, subscript, value, kRequiredFailedWidth, 0, 0});

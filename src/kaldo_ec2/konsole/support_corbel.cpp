@@ -9,6 +9,7 @@
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/corbel_shared.h"
 #include "kaldo_ec2/konsole/design_methods_127.h"
+#include "kaldo_ec2/konsole/outcome_127.h"
 #include "kaldo_ec2/konsole/support_corbel_steps.h"
 #include "material/stbmat.h"
 #include "printlist/errorlist.h"
@@ -97,59 +98,29 @@ struct Engine : CorbelMaterialValues {
     double ZV = 0.0;                                 // the suspension force of the tie's method
     double aw = 0.0, theta430 = 0.0, sigmaLim = 0.0; // Heft 430: m, rad, kN/m2
     double thetaEcDeg = 0.0, tanThetaEc = 1.0;       // EC 2-1-1 6.5
-    // The lengths of the results (m), written to the record in cm by
-    // Store_Lengths_In_Cm; 0 where the method has none. The anchorage height
+    // m, to the record in cm at the end of the design; the anchorage height
     // z_3 is worked out in the record's cm from its heights.
-    struct Lengths {
-        double minStrutWidth = 0.0;         // min b (F. Leonhardt)
-        double minCorbelHeight = 0.0;       // min h_k
-        double minCorbelDepth = 0.0;        // min d_k
-        double shearLeverArm = 0.0;         // z_Q, or the beam's z
-        double compressionDepthFull = 0.0;  // x = x_c/lambda
-        double compressionDepthLimit = 0.0; // 0.4 d'
-        double compressionBlockDepth = 0.0; // x_c
-        double horizontalLeverShift = 0.0;  // delta a_c
-        double leverArm = 0.0;              // z_k
-        double effectiveDepth = 0.0;        // d_k
-    } out;
+    StrutTieLengths out;
 };
 
 namespace {
 
-// The one step from the engine's lengths to the record's units.
-void Store_Lengths_In_Cm(const Engine &g) {
-    SupportCorbelEngineInput *r = g.r;
-    r->minStrutWidth = Metres_To_Cm(g.out.minStrutWidth);
-    r->minCorbelHeight = Metres_To_Cm(g.out.minCorbelHeight);
-    r->minCorbelDepth = Metres_To_Cm(g.out.minCorbelDepth);
-    r->shearLeverArm = Metres_To_Cm(g.out.shearLeverArm);
-    r->compressionDepthFull = Metres_To_Cm(g.out.compressionDepthFull);
-    r->compressionDepthLimit = Metres_To_Cm(g.out.compressionDepthLimit);
-    r->compressionBlockDepth = Metres_To_Cm(g.out.compressionBlockDepth);
-    r->horizontalLeverShift = Metres_To_Cm(g.out.horizontalLeverShift);
-    r->leverArm = Metres_To_Cm(g.out.leverArm);
-    r->effectiveDepth = Metres_To_Cm(g.out.effectiveDepth);
-}
-
 void Clear_Results(SupportCorbelEngineInput *r) {
-    r->requiredTieArea = r->requiredSuspensionArea = r->requiredAnchorageArea = 0.0;
-    r->requiredFieldAnchorageArea = r->requiredInclinedArea = 0.0;
-    r->tieForce = r->suspensionForce = r->strutAction = r->strutLimit = r->anchorageForce = 0.0;
-    r->fieldAnchorageForce = r->verticalPart = r->inclinedPart = r->inclinedForce = 0.0;
-    r->minCorbelHeight = r->minStrutWidth = r->minCorbelDepth = 0.0;
-    r->leverArm = r->effectiveDepth = r->strutAngleDeg = r->strutStress = 0.0;
-    r->shearLeverArm = r->pressureLimit = 0.0;
-    r->anchorageHeight = 0.0;
+    r->result = {};
+    r->lengths = {};
+    r->requiredAnchorageArea = r->requiredFieldAnchorageArea = 0.0;
+    r->tieForce = r->anchorageForce = r->fieldAnchorageForce = r->verticalPart = r->inclinedPart = 0.0;
+    r->pressureLimit = r->anchorageHeight = 0.0;
 }
 
 int Fail(SupportCorbelEngineInput *r) {
     corbelNoteCount = 0;
-    r->strutAction = -1.0;
-    r->requiredFieldAnchorageArea = -1.0;
-    r->requiredAnchorageArea = -1.0;
-    r->requiredInclinedArea = -1.0;
-    r->requiredSuspensionArea = -1.0;
-    r->requiredTieArea = -1.0;
+    r->result.strutAction = kFailedMark;
+    r->requiredFieldAnchorageArea = kFailedMark;
+    r->requiredAnchorageArea = kFailedMark;
+    r->result.requiredInclinedArea = kFailedMark;
+    r->result.requiredSuspensionArea = kFailedMark;
+    r->result.requiredTieArea = kFailedMark;
     return 1;
 }
 
@@ -163,20 +134,20 @@ void Set_Up(Engine &g, int mode) {
     g.stressFactor = mode == 1 ? 0.75 : 0.8;
     Read_Corbel_Material_Values(*g.set, &g);
 
-    g.b = r->corbelWidth * 0.01;
+    g.b = r->input.corbelWidth * 0.01;
     g.h = r->memberHeight * 0.01;
-    g.hk = r->corbelHeight * 0.01;
+    g.hk = r->input.corbelHeight * 0.01;
     g.d1 = r->memberAxisDistance * 0.01;
-    g.d1k = r->tieAxisDistance * 0.01;
-    g.da = r->loadDistance * 0.01;
-    g.dh = r->horizontalForceHeight * 0.01;
-    g.lp = r->bearingLength * 0.01;
-    g.bp = r->bearingWidth * 0.01;
+    g.d1k = r->input.tieAxisDistance * 0.01;
+    g.da = r->input.loadDistance * 0.01;
+    g.dh = r->input.horizontalForceHeight * 0.01;
+    g.lp = r->input.bearingLength * 0.01;
+    g.bp = r->input.bearingWidth * 0.01;
     g.dk = g.hk - g.d1k;
-    g.e = g.da + r->edgeDistance * 0.01;
-    g.A = r->verticalForce;
-    g.H = r->horizontalForce;
-    g.alpha = r->inclinedBarAngle;
+    g.e = g.da + r->input.edgeDistance * 0.01;
+    g.A = r->input.verticalForce;
+    g.H = r->input.horizontalForce;
+    g.alpha = r->input.inclinedBarAngle;
     g.method = r->methodType;
     g.share = 1.0;
     g.variant2 = false;
@@ -184,7 +155,7 @@ void Set_Up(Engine &g, int mode) {
     if (r->loadTransfer == kSupportVariant2) {
         if (g.alpha >= 1.0 && g.alpha <= 89.0) {
             g.variant2 = true;
-            g.share = r->loadShare;
+            g.share = r->input.loadShare;
         }
     } else if (r->loadTransfer == kSupportBeamCorbel) {
         g.beam = true;
@@ -207,9 +178,9 @@ int Check_Input(const Engine &g) {
     check(g.share > 1.001, " Verteilungszahl > 1 !");
     check(g.b < 0.001, " Breite ¾ 0 !"_cp);
     check(r->memberHeight < 0.1, " Höhe Träger ¾ 0 !"_cp);
-    check(r->corbelHeight < 0.1, " Höhe Konsole ¾ 0 !"_cp);
+    check(r->input.corbelHeight < 0.1, " Höhe Konsole ¾ 0 !"_cp);
     check(r->memberAxisDistance < 0.1, " Achsabstand Träger ¾ 0 !"_cp);
-    check(r->tieAxisDistance < 0.1, " Achsabstand Konsole ¾ 0 !"_cp);
+    check(r->input.tieAxisDistance < 0.1, " Achsabstand Konsole ¾ 0 !"_cp);
     check(g.e < 0.001, " e ¾ 0 !"_cp);
     check(g.hk < g.d1k + 0.001, " Konsolhöhe zu klein !"_cp);
     check(g.h < g.d1 + 0.001, " Trägerhöhe zu klein !"_cp);
@@ -243,7 +214,7 @@ int Lever_Arm_Leonhardt(Engine &g) {
     const double minB = (g.gammaD / 0.95) * std::sqrt(g.e * g.e + z * z) *
                         (g.share * g.e * g.A + (g.dh + g.d1k) * g.H) / (g.e * z) / (0.3 * g.dk * g.fcd);
     g.out.minStrutWidth = minB;
-    if (Corbel_Limit_Exceeded(Metres_To_Cm(minB), g.r->corbelWidth))
+    if (Corbel_Limit_Exceeded(Metres_To_Cm(minB), g.r->input.corbelWidth))
         Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.out.shearLeverArm = z;
     return 0;
@@ -255,9 +226,9 @@ int Lever_Arm_Heft399(Engine &g) {
     const int grade = std::clamp(g.oldGrade, 0, 4);
     g.tau0 = g.A * 0.001 / (g.b * z);
     g.tauZul = kOldGradeTau03[grade];
-    g.r->strutAction = g.tau0;
-    g.r->strutLimit = g.tauZul;
-    if (Corbel_Limit_Exceeded(g.r->strutAction, g.r->strutLimit))
+    g.r->result.strutAction = g.tau0;
+    g.r->result.strutLimit = g.tauZul;
+    if (Corbel_Limit_Exceeded(g.r->result.strutAction, g.r->result.strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft Í_0 > Í_zul !"_cp);
     g.out.shearLeverArm = z;
     g.zk = g.dk * (1.0 - 0.4 * g.tau0 / g.tauZul);
@@ -267,9 +238,9 @@ int Lever_Arm_Heft399(Engine &g) {
 int Lever_Arm_Heft600(Engine &g) {
     const double z = 0.9 * g.dk;
     g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fcdN, g.b, z);
-    g.r->strutLimit = g.vRdMax;
-    g.r->strutAction = g.A;
-    if (Corbel_Limit_Exceeded(g.r->strutAction, g.r->strutLimit))
+    g.r->result.strutLimit = g.vRdMax;
+    g.r->result.strutAction = g.A;
+    if (Corbel_Limit_Exceeded(g.r->result.strutAction, g.r->result.strutLimit))
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     g.out.shearLeverArm = z;
     g.zk = g.dk * (1.0 - 0.4 * g.A / g.vRdMax);
@@ -314,7 +285,7 @@ int Lever_Arm_Ec2(Engine &g) {
         Write_Corbel_Note(g.file, " Trägerkonsole: zk > 0.85 d, wird zu 0.85 d gesetzt !"_cp);
         g.zk = 0.85 * dPrime;
     }
-    r->slendernessRatio = s / g.zk;
+    r->result.slendernessRatio = s / g.zk;
     Ec2_Strut_Angle(g);
     return 0;
 }
@@ -347,9 +318,9 @@ int Lever_Arm_Heft430(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     const char *const notApplicable = " Bemessung nicht möglich, Verfahren nicht anwendbar !"_cp;
     CrossSection section{};
-    if (Build_Section_From_Component(&section, 0, r->corbelHeight, r->corbelWidth, 0, 0, 0, 0,
-                                     r->tieAxisDistance, r->tieAxisDistance, r->corbelHeight / 2.0,
-                                     g.set) == 0) {
+    if (Build_Section_From_Component(&section, 0, r->input.corbelHeight, r->input.corbelWidth, 0, 0, 0, 0,
+                                     r->input.tieAxisDistance, r->input.tieAxisDistance,
+                                     r->input.corbelHeight / 2.0, g.set) == 0) {
         Write_Corbel_Row(g.file, notApplicable);
         return 1;
     }
@@ -407,7 +378,7 @@ int Lever_Arm_Heft430(Engine &g) {
     g.out.shearLeverArm = g.z;
 
     const double a1 = g.da - g.lp / 2.0;
-    r->slendernessRatio = a1 / g.zk;
+    r->result.slendernessRatio = a1 / g.zk;
     const char *const a1Format = " a1/zk = %.1lf/%.1lf = %.2lf";
     if (a1 / g.zk < 0.299)
         Write_Corbel_Note(g.file, Format_Corbel_Ratio(a1Format, a1 * 100.0, g.zk * 100.0, a1 / g.zk,
@@ -444,10 +415,10 @@ void Node_Heft430(Engine &g) {
     const double sinT = std::sin(g.theta430), cosT = std::cos(g.theta430);
     const double denominator = sinT * g.b * (g.aw * sinT + 2.0 * g.d1k * cosT);
     const double sigmaD = g.share * g.A > 0.001 && denominator > 1e-12 ? g.A / denominator : 0.0;
-    r->strutAngleDeg = g.theta430 * kDegreesPerRadian;
-    r->strutStress = sigmaD * 0.001;
+    r->result.strutAngleDeg = g.theta430 * kDegreesPerRadian;
+    r->result.strutStress = sigmaD * 0.001;
     r->pressureLimit = g.sigmaLim * 0.001;
-    if (Corbel_Limit_Exceeded(r->strutStress, r->pressureLimit))
+    if (Corbel_Limit_Exceeded(r->result.strutStress, r->pressureLimit))
         Write_Corbel_Check(g.file, " Strebenpressung überschritten !"_cp);
     r->anchorageHeight = l * 100.0;
 }
@@ -463,15 +434,15 @@ void Node_Reineck(Engine &g, double hungUp, bool slender) {
     if (slender) {
         const double vRdMax =
             Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fcdN, g.b, 0.9 * g.dk);
-        r->strutLimit = vRdMax;
-        r->strutAction = g.A;
-        if (Corbel_Limit_Exceeded(r->strutAction, r->strutLimit))
+        r->result.strutLimit = vRdMax;
+        r->result.strutAction = g.A;
+        if (Corbel_Limit_Exceeded(r->result.strutAction, r->result.strutLimit))
             Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     } else {
         const double t3 = 0.2 * hungUp;
         r->t3Force = t3;
         r->requiredT3StirrupArea = Get_Corbel_Steel_Area(g.gammaZ, t3, g.fyd);
-        r->strutAngleDeg = std::atan(t) * kDegreesPerRadian;
+        r->result.strutAngleDeg = std::atan(t) * kDegreesPerRadian;
     }
 }
 
@@ -497,13 +468,13 @@ void Anchor_Share_Of_Tie(Engine &g, double c, double tanTheta, double thetaRad) 
     SupportCorbelEngineInput *r = g.r;
     r->anchorageForce = c * g.Z;
     r->requiredAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, c * g.Z, g.fyd);
-    r->strutAngleDeg = thetaRad * kDegreesPerRadian;
+    r->result.strutAngleDeg = thetaRad * kDegreesPerRadian;
     r->anchorageHeight = Anchorage_Height(g, tanTheta);
 }
 
 // EC 2-1-1 6.5: the tie anchored along the strut of the beam's shear design.
 void Anchor_Along_Beam_Strut(Engine &g) {
-    g.r->strutAngleDeg = g.thetaEcDeg;
+    g.r->result.strutAngleDeg = g.thetaEcDeg;
     g.r->anchorageHeight = Anchorage_Height(g, g.tanThetaEc);
 }
 
@@ -514,13 +485,18 @@ void Tie_Of_Whole_Load(Engine &g) {
     g.ZV = g.A;
 }
 
-void Tie_Variant1(Engine &g) {
+// The tail of both variants: the tie and the vertical suspension.
+void Store_Tie_And_Suspension(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
-    g.row->support->variant1.run(g);
     r->tieForce = g.Z;
-    r->suspensionForce = g.ZV;
-    r->requiredTieArea = g.Ash;
-    r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.gammaZ, g.ZV, g.fyd);
+    r->result.requiredTieArea = g.Ash;
+    r->result.suspensionForce = g.ZV;
+    r->result.requiredSuspensionArea = Get_Corbel_Steel_Area(g.gammaZ, g.ZV, g.fyd);
+}
+
+void Tie_Variant1(Engine &g) {
+    g.row->support->variant1.run(g);
+    Store_Tie_And_Suspension(g);
 }
 
 void Tie_Variant2(Engine &g) {
@@ -532,12 +508,9 @@ void Tie_Variant2(Engine &g) {
     g.row->support->variant2.run(g);
     r->verticalPart = AV;
     r->inclinedPart = AS;
-    r->inclinedForce = AS / sinAlpha;
-    r->requiredInclinedArea = Get_Corbel_Steel_Area(g.gammaZ, AS / sinAlpha, g.fyd);
-    r->tieForce = g.Z;
-    r->requiredTieArea = g.Ash;
-    r->suspensionForce = g.ZV;
-    r->requiredSuspensionArea = Get_Corbel_Steel_Area(g.gammaZ, g.ZV, g.fyd);
+    r->result.inclinedForce = AS / sinAlpha;
+    r->result.requiredInclinedArea = Get_Corbel_Steel_Area(g.gammaZ, AS / sinAlpha, g.fyd);
+    Store_Tie_And_Suspension(g);
 }
 
 } // namespace
@@ -638,7 +611,7 @@ double Bearing_Limit_Reineck(const Engine &g) { return Reineck_Bearing_Limit(g.f
 
 // Heft 600, EC 2-1-1 6.5
 double Bearing_Limit_Tie_Node(const Engine &g) {
-    return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta1, g.r->dryBearingJoint != 0, g.germanAnnex);
+    return Tie_Node_Bearing_Limit(g.fcdN, g.fck, g.eta1, g.r->input.dryBearingJoint != 0, g.germanAnnex);
 }
 
 namespace {
@@ -650,10 +623,10 @@ void Check_Bearing_Pressure(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     if (g.bp * g.lp <= 0.001) return;
     const double sigmaP = g.A / (g.bp * g.lp) * 0.001;
-    r->bearingPressure = sigmaP;
+    r->result.bearingPressure = sigmaP;
     const double limit = g.row->support->bearingLimit.run(g);
     r->pressureLimit = limit;
-    if (Corbel_Limit_Exceeded(r->bearingPressure, r->pressureLimit)) {
+    if (Corbel_Limit_Exceeded(r->result.bearingPressure, r->pressureLimit)) {
         Write_Corbel_Check(g.file, " Lagerpressung überschritten !"_cp);
     } else if (g.beam && sigmaP > 0.1 * g.fcdN + 0.001) {
         Write_Corbel_Row(g.file, " Trägerkonsole: Lagerpressung > 0.1 f╬\\cd╬r:"_cp);
@@ -662,12 +635,12 @@ void Check_Bearing_Pressure(Engine &g) {
 }
 
 void Set_Stirrups(SupportCorbelEngineInput *r, const char *label, double area) {
-    r->stirrupLabel = label;
-    r->requiredStirrupArea = area;
+    r->result.stirrupLabel = label;
+    r->result.requiredStirrupArea = area;
 }
 
 // The ratio of the load's distance to the nib's depth, beside the stirrups.
-void Set_Distance_Ratio(const Engine &g) { g.r->slendernessRatio = g.da / g.dk; }
+void Set_Distance_Ratio(const Engine &g) { g.r->result.slendernessRatio = g.da / g.dk; }
 
 void Write_Slenderness_Note(const Engine &g, const char *format) {
     const double ratio = g.da / g.dk;
@@ -698,7 +671,7 @@ void Stirrups_Heft399(Engine &g) {
         Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
     else
         Set_Stirrups(r, kStirrupsNominal, 0.0);
-    r->stirrupForce = g.da >= 0.5 * g.dk + 0.001 ? kOldGradeTau011[grade] : kOldGradeTau012[grade];
+    r->result.stirrupForce = g.da >= 0.5 * g.dk + 0.001 ? kOldGradeTau011[grade] : kOldGradeTau012[grade];
     Set_Distance_Ratio(g);
 }
 
@@ -720,7 +693,7 @@ void Stirrups_Heft430(Engine &g) {
     }
     Set_Stirrups(r, slender ? kStirrupsVerticalAbbr : kStirrupsHorizontalAbbr,
                  Get_Corbel_Steel_Area(g.gammaZ, Fb, g.fyd));
-    r->stirrupForce = Fb;
+    r->result.stirrupForce = Fb;
 }
 
 void Stirrups_Heft600(Engine &g) {
@@ -736,7 +709,7 @@ void Stirrups_Heft600(Engine &g) {
         Set_Stirrups(r, kStirrupsHorizontal, 0.5 * g.Ash);
     else
         Set_Stirrups(r, kStirrupsNominal, 0.0);
-    r->stirrupForce = g.da >= 0.5 * g.hk + 0.001 ? vLimit : 0.3 * g.vRdMax;
+    r->result.stirrupForce = g.da >= 0.5 * g.hk + 0.001 ? vLimit : 0.3 * g.vRdMax;
     Set_Distance_Ratio(g);
 }
 
@@ -746,19 +719,19 @@ void Stirrups_Reineck(Engine &g) {
         // Just below 0.5 the formula turns negative: no stirrups then.
         const double Fb = std::max(0.0, g.A * (2.0 / 3.0) * (g.eRatio - 0.5) * g.share);
         Set_Stirrups(r, kStirrupsVerticalOnly, Get_Corbel_Steel_Area(g.gammaZ, Fb, g.fyd));
-        r->stirrupForce = Fb;
+        r->result.stirrupForce = Fb;
     } else {
-        r->stirrupLabel = kStirrupsShortNominal;
+        r->result.stirrupLabel = kStirrupsShortNominal;
     }
-    r->strutAngleDeg = std::atan(g.zk / g.e) * kDegreesPerRadian;
-    r->slendernessRatio = g.eRatio;
+    r->result.strutAngleDeg = std::atan(g.zk / g.e) * kDegreesPerRadian;
+    r->result.slendernessRatio = g.eRatio;
 }
 
 // EC 2-1-1 6.5, EN 1992-1-1, J.3: a_c against the nib's own height h_k
 void Stirrups_J3(Engine &g) {
     const J3Stirrups j3 = Design_J3_Stirrups(g.da, g.hk, g.Ash, g.A, g.gammaZ, g.fyd);
     Set_Stirrups(g.r, j3.label, j3.area);
-    if (j3.bothFaces) g.r->stirrupForce = j3.force;
+    if (j3.bothFaces) g.r->result.stirrupForce = j3.force;
     Set_Distance_Ratio(g);
 }
 
@@ -798,7 +771,7 @@ namespace {
 void Write_Slenderness_Rows(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     if (g.beam) {
-        r->slendernessRatio = g.eRatio;
+        r->result.slendernessRatio = g.eRatio;
         if (g.eRatio > 1.001) {
             Write_Corbel_Note(g.file,
                               Format_Corbel_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0, g.zk * 100.0,
@@ -834,7 +807,8 @@ int Run_Design(Engine &g) {
         }
         Write_Corbel_Note(g.file, " Betongüte geändert !"_cp);
     }
-    if (g.r->dryBearingJoint && g.H < 0.2 * g.A - 0.001) Write_Corbel_Note(g.file, " Hinweis: H < 0.2 A !");
+    if (g.r->input.dryBearingJoint && g.H < 0.2 * g.A - 0.001)
+        Write_Corbel_Note(g.file, " Hinweis: H < 0.2 A !");
 
     if (Find_Lever_Arm(g)) return 1;
     g.out.leverArm = g.zk;
@@ -872,6 +846,6 @@ int Design_Support_Corbel(int mode, SupportCorbelEngineInput *record, std::FILE 
     g.set = set;
     Set_Up(g, mode);
     const bool failed = Run_Design(g) != 0;
-    Store_Lengths_In_Cm(g);
+    record->lengths = Lengths_In_Cm(g.out);
     return failed ? Fail(record) : 0;
 }

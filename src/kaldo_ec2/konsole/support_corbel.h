@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+#include "kaldo_ec2/konsole/corbel_shared.h"
+
 struct MaterialSet;
 
 // loadTransfer
@@ -30,62 +32,26 @@ struct SupportCorbelEngineInput {
     // Inputs (lengths cm, forces kN or kN/m, angles degrees).
     int loadTransfer;
     int methodType;
-    int dryBearingJoint;
     MaterialSet *materialSet;
-    double corbelWidth;           // b
-    double memberHeight;          // h, height of the beam
-    double memberAxisDistance;    // d_1 of the beam's bottom reinforcement
-    double corbelHeight;          // h_k
-    double tieAxisDistance;       // d_1k of the corbel tie
-    double inclinedBarAngle;      // alpha of the inclined suspension bars
-    double loadShare;             // share of A hung up vertically (Variante 2)
-    double verticalForce;         // A
-    double loadDistance;          // delta a, distance of the load from the face
-    double edgeDistance;          // e_1
-    double horizontalForce;       // H
-    double horizontalForceHeight; // delta h, height of H above the corbel top
-    double bearingLength;         // l_p, 0 = no plate
-    double bearingWidth;          // b_p
-    double strutAngleInput;       // theta of the position (EC 2-1-1 6.5 only)
+    StrutTieInput input;       // alpha the angle of the inclined suspension bars (Variante 2)
+    double memberHeight;       // h, height of the beam
+    double memberAxisDistance; // d_1 of the beam's bottom reinforcement
+    double strutAngleInput;    // theta of the position (EC 2-1-1 6.5 only)
 
     // Results (areas cm2, forces kN, lengths cm, stresses N/mm2).
-    double requiredTieArea;            // A_s,h
-    double requiredSuspensionArea;     // A_s,v
     double requiredAnchorageArea;      // A_s,v1
     double requiredT3StirrupArea;      // horizontal stirrups for T_3
     double requiredFieldAnchorageArea; // A_s,h1
-    double requiredInclinedArea;       // A_s,s
     double tieForce;                   // Z_A+H
-    double suspensionForce;            // Z_V
-    double strutAction;                // tau_0 (Heft 399) or V_Ed (Heft 600, K.-H. Reineck)
-    double strutLimit;                 // tau_zul or V_Rd,max
     double anchorageForce;             // Z_V,1
     double t3Force;                    // T_3 = 0.2 A_V
     double fieldAnchorageForce;
-    double verticalPart;  // A_V
-    double inclinedPart;  // A_S = A - A_V
-    double inclinedForce; // Z_S = A_S / sin alpha
-    double minCorbelHeight;
-    double minStrutWidth;
-    double minCorbelDepth;
-    double leverArm;       // z_k
-    double effectiveDepth; // d_k = h_k - d_1k
-    double strutAngleDeg;
-    double strutStress;     // sigma_d (Heft 430)
-    double shearLeverArm;   // z_Q, or the beam's lever arm z
+    double verticalPart;    // A_V
+    double inclinedPart;    // A_S = A - A_V
     double pressureLimit;   // strut limit (Heft 430), then the bearing-pressure limit
-    double bearingPressure; // sigma_p
-    double requiredStirrupArea;
-    double stirrupForce; // what the stirrup rule used; the vertical area when the label starts with a blank
-    double slendernessRatio;
-    double anchorageHeight;       // z_3
-    double compressionDepthFull;  // x = x_c / lambda
-    double compressionDepthLimit; // 0.4 d'
-    double compressionBlockDepth; // x_c
-    double horizontalLeverShift;  // delta a_c = (H/A)(delta h + d_1k)
-    // Names the stirrup kind; its first character ('h', 'v' or a blank) says
-    // where the area goes.
-    const char *stirrupLabel;
+    double anchorageHeight; // z_3
+    StrutTieResults result;
+    StrutTieLengths lengths;
 };
 
 extern SupportCorbelEngineInput supportCorbelInput;

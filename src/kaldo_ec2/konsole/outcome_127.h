@@ -1,0 +1,25 @@
+// The outcome of a designed value of the corbel layer. Inside the layer a
+// value holds or has failed; the print lists, the dialog and the input file
+// carry a failed value as the mark -1, and this is the one place that reads
+// and writes that mark.
+#pragma once
+
+enum class Outcome { Holds, Failed };
+
+// A failed value where it leaves the layer.
+inline constexpr double kFailedMark = -1.0;
+
+// Below this a stored value is the failed mark. A stored value is -1 or
+// holds (at least -0.001); the margin keeps the mark apart from a value
+// near zero whatever its rounding.
+inline constexpr double kFailedBelow = -0.1;
+
+inline constexpr Outcome Outcome_Of(double value) {
+    return value < kFailedBelow ? Outcome::Failed : Outcome::Holds;
+}
+inline constexpr bool Is_Failed_Value(double value) { return Outcome_Of(value) == Outcome::Failed; }
+
+// The value as the interfaces store it: the mark when it failed.
+inline constexpr double Marked_Value(Outcome outcome, double value) {
+    return outcome == Outcome::Failed ? kFailedMark : value;
+}
