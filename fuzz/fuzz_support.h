@@ -78,6 +78,7 @@ class RuntimeTree {
     static void Reset_Quiet_Host() {
         kvo::host::Reset_Host();
         kvo::host::Set_Message_Echo(false);
+        kvo::host::Set_Pixel_Call_Log(false);
     }
     std::string root_;
 

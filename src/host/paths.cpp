@@ -40,22 +40,39 @@ std::string Map_Host_Path(const char *name) {
         if (c == '\\') c = '/';
     if (p.empty() || Exists(p)) return p;
 
-    // Walk the components and match each one's case where it exists.
+    // Walk the components and match each one's case where it exists. The
+    // longest leading run that exists as written needs no matching: found
+    // from the end, a file missing from a known folder costs one scan.
     bool absolute = p[0] == '/';
-    std::string built = absolute ? "/" : "";
-    size_t pos = absolute ? 1 : 0;
-    while (pos <= p.size()) {
+    std::vector<std::string> parts;
+    for (size_t pos = absolute ? 1 : 0; pos <= p.size();) {
         size_t next = p.find('/', pos);
         if (next == std::string::npos) next = p.size();
-        std::string part = p.substr(pos, next - pos);
-        if (!part.empty()) {
-            std::string dir = built;
-            if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-            std::string matched = (part == "." || part == "..") ? part : Match_Case(dir, part);
-            if (!built.empty() && built.back() != '/') built += '/';
-            built += matched;
-        }
+        if (next > pos) parts.push_back(p.substr(pos, next - pos));
         pos = next + 1;
+    }
+    const auto join = [&](size_t count) {
+        std::string joined = absolute ? "/" : "";
+        for (size_t i = 0; i < count; ++i) {
+            if (!joined.empty() && joined.back() != '/') joined += '/';
+            joined += parts[i];
+        }
+        return joined;
+    };
+    size_t kept = 0;
+    for (size_t count = parts.size(); count-- > 1;)
+        if (Exists(join(count))) {
+            kept = count;
+            break;
+        }
+    std::string built = join(kept);
+    for (size_t i = kept; i < parts.size(); ++i) {
+        const std::string &part = parts[i];
+        std::string dir = built;
+        if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+        std::string matched = (part == "." || part == "..") ? part : Match_Case(dir, part);
+        if (!built.empty() && built.back() != '/') built += '/';
+        built += matched;
     }
     if (!p.empty() && p.back() == '/' && (built.empty() || built.back() != '/')) built += '/';
     return built;

@@ -179,7 +179,7 @@ void Record_Drawn_Box(int x0, int y0, int x1, int y1, const std::string &what) {
 
 namespace kvo::host::detail {
 void Log_Pixel(const std::string &call) {
-    Host_Log().pixelCalls.push_back(call);
+    if (State().pixelCallLog) Host_Log().pixelCalls.push_back(call);
     Trace(call);
 }
 void Reset_Pixels() {

@@ -18,6 +18,7 @@ struct HostState {
     int applicationNumber = 0; // 0: from the environment or 127
     std::vector<std::string> windows;
     bool messageEcho = true;
+    bool pixelCallLog = true;
     std::string clipboard;
     int (*closeFct)() = nullptr;
     int drawDepth = 0; // > 0 while a scrollable area's draw callback runs

@@ -262,5 +262,8 @@ void Reset_Host();
 
 // Stderr output of messages can be silenced for noisy tests.
 void Set_Message_Echo(bool on);
+// The log's pixel calls kept (on after Reset_Host); a long run that never
+// reads them leaves them off, or they grow by every drawing call.
+void Set_Pixel_Call_Log(bool on);
 
 } // namespace kvo::host

@@ -74,6 +74,18 @@ TEST_F(HostBitmaps, APictureWithoutAFolderIsTheInstallationsNotTheCurrentDirecto
         Host_Log().pixelCalls[1].rfind("pxDrawTransparentDIB " + data.path() + "/Glory3.bmp missing", 0), 0u);
 }
 
+// A long run may drop the pixel calls from the log; the recent calls a hang
+// report names still hold them, and a reset keeps them again.
+TEST_F(HostBitmaps, PixelCallsLeftOutOfTheLogStillTrace) {
+    kvo::host::Set_Pixel_Call_Log(false);
+    pxDrawDIB("Nowhere.bmp", 1, 2, 3, 4, 0, 0);
+    EXPECT_TRUE(Host_Log().pixelCalls.empty());
+    EXPECT_NE(kvo::host::Recent_Host_Calls().find("pxDrawDIB"), std::string::npos);
+    kvo::host::Reset_Host();
+    pxDrawDIB("Nowhere.bmp", 1, 2, 3, 4, 0, 0);
+    EXPECT_EQ(Host_Log().pixelCalls.size(), 1u);
+}
+
 TEST_F(HostBitmaps, NumbersAreRightAlignedWithTheirDecimals) {
     struct Case {
         double value;

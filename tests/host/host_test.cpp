@@ -117,6 +117,9 @@ TEST_F(Host, WindowsStyleNamesFindFilesWhateverTheirCase) {
     // A file that does not exist yet keeps its given case where nothing matches.
     EXPECT_EQ(Map_Host_Path((dir.path() + "\\DATA\\NAD\\Neu.NAD").c_str()), dir.path() + "/DATA/nad/Neu.NAD");
     EXPECT_EQ(Map_Host_Path("relativ\\name.txt"), "relativ/name.txt");
+    // Doubled separators and a folder missing below a matched one.
+    EXPECT_EQ(Map_Host_Path((dir.path() + "//DATA/NAD//Neu/x.NAD").c_str()),
+              dir.path() + "/DATA/nad/Neu/x.NAD");
 }
 
 TEST_F(Host, DirectorySearch) {
