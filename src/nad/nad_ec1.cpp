@@ -93,6 +93,8 @@ int Read_Wind_Snow_Table_Defs(AnnexRecordEC1 *ec1) {
         if (std::fscanf(f, "%d%d%63s", &columns, &rows, unit) != 3) break;
         table->unit = KVO_STRDUP(unit);
         if (columns < 0 || rows < 0 || columns * static_cast<long>(rows) > kMaxTableCells) break;
+        // Rows without columns (or the other way round) are no cells, and the writer writes rows.
+        if (columns == 0 || rows == 0) columns = rows = 0;
         const std::size_t cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
         table->values = static_cast<double *>(KVO_CALLOC(cells > 0 ? cells : 1, sizeof(double)));
         if (table->values == nullptr) break;

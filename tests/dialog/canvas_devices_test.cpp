@@ -385,6 +385,11 @@ TEST_F(WidgetTest, SeventhProgressBarIsRefused) {
     EXPECT_EQ(Get_Progress_Bar(0)->drawn, 100);
     Set_Progress_Bar_Fraction(1, -0.2);
     EXPECT_EQ(Get_Progress_Bar(1)->drawn, 0);
+    // A fraction beyond any int of pixels, or none at all, fills or empties the bar.
+    Set_Progress_Bar_Fraction(2, 1e41);
+    EXPECT_EQ(Get_Progress_Bar(2)->drawn, 100);
+    Set_Progress_Bar_Fraction(2, std::nan(""));
+    EXPECT_EQ(Get_Progress_Bar(2)->drawn, 0);
     Set_Progress_Bar_Fraction(6, 0.5); // no such slot
     Close_Progress_Bar(0);
     EXPECT_EQ(Open_Progress_Bar(10, 200, 100, 1), 0) << "a closed slot is free again";

@@ -2,6 +2,8 @@
 // under fuzz_inputs/ and read the way the program reads them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -59,6 +61,29 @@ TEST_F(AnnexFuzzRegression, BrokenOrRepeatedDefinitionsHoldOnlyWhatExists) {
     }
     // The repeated definition keeps the second one.
     EXPECT_STREQ(ec1.tables[0]->title, "Zweite");
+}
+
+// A table of no columns but 900 000 rows (or the other way round) holds no
+// values, yet the writer wrote a line for each of its rows: a definition of
+// no cells is a table of 0 x 0.
+TEST_F(AnnexFuzzRegression, ATableWithoutCellsHasNoRowsToWrite) {
+    kvo::test::Write_File(data() + "/NAD/WUSL-Tabs.def", Fuzz_Input("wind_snow_no_columns.def"));
+    EXPECT_EQ(Read_Wind_Snow_Table_Defs(&ec1), 1);
+    ASSERT_NE(ec1.tables[0], nullptr);
+    EXPECT_EQ(ec1.tables[0]->rows, 0);
+    EXPECT_EQ(ec1.tables[0]->columns, 0);
+    std::FILE *values = kvo::nadtest::Stream_Of("~TAB1\nBeschreibung\n");
+    Read_Wind_Snow_Values(values, &ec1);
+    std::fclose(values);
+    ASSERT_EQ(ec1.tables[0]->loaded, 1);
+    char *text = nullptr;
+    std::size_t length = 0;
+    std::FILE *out = open_memstream(&text, &length);
+    ASSERT_NE(out, nullptr);
+    Write_Wind_Snow_Values(out, &ec1);
+    std::fclose(out);
+    EXPECT_LT(length, 200u) << "no line for rows without cells";
+    std::free(text);
 }
 
 // A header whose « is never closed used to take the lines below it (a

@@ -1,5 +1,6 @@
 #include "dialog/canvas/progress_bars.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -118,8 +119,9 @@ int Open_Progress_Bar(int x, int y, int width, int withBox) {
 void Set_Progress_Bar_Fraction(int slot, double fraction) {
     if (!Valid(slot)) return;
     ProgressBarSlot &b = bars[slot];
-    int n = static_cast<int>(std::trunc(fraction * b.width));
-    n = n < 0 ? 0 : (n > b.width ? b.width : n);
+    // Clamped before the conversion: a fraction far beyond 1 (or not a number) has no int.
+    const double bounded = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
+    const int n = static_cast<int>(std::trunc(bounded * b.width));
     const int o = b.drawn;
     if (n == o) return;
     const BarColours c = Take_Colours();
