@@ -523,7 +523,9 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .check =
              [] {
                  EXPECT_DOUBLE_EQ(edited, 7.0);
-                 if (window::Window_Open()) EXPECT_GT(selectionSeen, 0) << "the value shown selected";
+                 if (window::Window_Open()) {
+                     EXPECT_GT(selectionSeen, 0) << "the value shown selected";
+                 }
              }},
         {.name = "the text editor shows at once and a move of the pointer leaves it open",
          .act =
@@ -960,7 +962,9 @@ TEST(Window, ASliderWithNothingToScrollIsNotDrawn) {
         EXPECT_GT(shades(), 1) << "content taller than the area: track and thumb";
         Change_Activity_PS(slider->handle, -1);
         EXPECT_EQ(shades(), 1) << "nothing to scroll: the bare face";
-        if (b == Backend::Window) EXPECT_EQ(Grab_Rgb(), Screen_Rgb());
+        if (b == Backend::Window) {
+            EXPECT_EQ(Grab_Rgb(), Screen_Rgb());
+        }
         d.End();
     }
 }
