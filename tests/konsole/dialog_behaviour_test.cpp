@@ -32,6 +32,7 @@ namespace {
 namespace host = kvo::host;
 using kvo::dialogtest::After_Build;
 using kvo::dialogtest::Builds;
+using kvo::dialogtest::Messages_Titled;
 using kvo::dialogtest::Field_Of;
 
 constexpr int kReturn = 13;
@@ -42,13 +43,6 @@ void Click_Field(const double *value) {
     ASSERT_GE(x, 0) << "no field on the page";
     host::Script_Mouse_Move(x, y);
     host::Script_Click(x, y);
-}
-
-std::vector<const host::RecordedMessage *> Messages_Titled(const std::string &title) {
-    std::vector<const host::RecordedMessage *> found;
-    for (const auto &m : host::Host_Log().messages)
-        if (m.title == title) found.push_back(&m);
-    return found;
 }
 
 bool Has_Hint(DialogHintKind kind, const std::string &part) {

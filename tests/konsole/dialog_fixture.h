@@ -46,6 +46,14 @@ inline std::pair<int, int> Field_Of(const void *value) {
     return {-1, -1};
 }
 
+// The recorded message boxes with the given title.
+inline std::vector<const kvo::host::RecordedMessage *> Messages_Titled(const std::string &title) {
+    std::vector<const kvo::host::RecordedMessage *> found;
+    for (const auto &m : kvo::host::Host_Log().messages)
+        if (m.title == title) found.push_back(&m);
+    return found;
+}
+
 class DialogRun : public kvo::reporttest::ReportRun {
   protected:
     void SetUp() override {

@@ -32,6 +32,7 @@ namespace {
 namespace host = kvo::host;
 using kvo::dialogtest::After_Build;
 using kvo::dialogtest::Builds;
+using kvo::dialogtest::Messages_Titled;
 using kvo::dialogtest::Field_Of;
 
 std::vector<std::string> Hints_Of(DialogHintKind kind) {
@@ -54,13 +55,6 @@ void Type_Into(const double *value, double typed) {
     host::Script_Mouse_Move(x, y);
     host::Script_Click(x, y);
     host::Script_Short_Edit_Float(typed, 0);
-}
-
-std::vector<const host::RecordedMessage *> Messages_Titled(const std::string &title) {
-    std::vector<const host::RecordedMessage *> found;
-    for (const auto &m : host::Host_Log().messages)
-        if (m.title == title) found.push_back(&m);
-    return found;
 }
 
 ForceTableRow *First_Design_Row() {
