@@ -83,6 +83,8 @@ function(kvo_layer name folder)
     endforeach()
 
     kvo_library_files(files ${folder} *.cpp *.h)
+    # An edited include line configures again, so the build itself refuses it.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
     set(lines "")
     foreach(file IN LISTS files)
         file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
