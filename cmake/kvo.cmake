@@ -40,6 +40,7 @@ function(kvo_library_of out path)
     set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+# Stops the configure step, naming the file, the include and what its library may use.
 function(kvo_layer_refusal name file include owner allowed)
     string(REPLACE ";" " " allowed "${allowed}")
     file(RELATIVE_PATH shown ${KVO_ROOT} ${file})
