@@ -610,8 +610,9 @@ int Check_Fatigue_Section(int mode, FatigueInput *in) {
                     stop = true;
                     break;
                 }
-                // The pass limit ends such a loop with -1 as long as the bars cannot reach the gross area
-                // first (at most two steps a pass); stop there at once.
+                // When raising cannot help, every later solve fails and the loop ends at its pass limit
+                // with -1 (the bars, at most two steps a pass, cannot reach the gross area before): end it
+                // here with that result.
                 const int left = kMaxPasses - passes + 1;
                 const bool raisedBottom = in->bottomArea != before[0], raisedTop = in->topArea != before[1];
                 if (!circle && !initialStrain && raisedBottom != raisedTop &&
