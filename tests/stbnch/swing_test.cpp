@@ -286,11 +286,11 @@ namespace {
 TEST(FatigueSection, RaisingTheBarsStopsWhenNoAreaCanCarryTheMoment) {
     // A 40 x 10 cm corbel section whose tie axis lies 5.5 cm below the top, i.e. 0.5 cm below the centroid
     // and below the bottom layer (4.5 cm). Taken about the tie, M - N e = -86.4 - 80*0.005 = -86.8 kNm owes
-    // nothing to the tie itself; the concrete can give at most 20 N/mm2 * 0.4*0.045^2/2 = 8.1 kNm of it
-    // (compression below the tie) and f_ctm 2.9 * 0.4*0.055^2/2 = 1.8 kNm (tension above), the bottom layer
-    // with all the 100 cm2 that 1000 passes of 0.1 cm2 could give it 0.01 m2 * 434.8 N/mm2 * 0.01 m = 43.5
-    // kNm: at most 53.4 kNm, so no raising of the tie finds a plane. The loop ends as at its pass limit (-1),
-    // but after one pass instead of 999 failed solves of a few hundred section evaluations each.
+    // nothing to the tie itself; the concrete (no tension here) can give at most 20 N/mm2 * 0.4*0.045^2/2
+    // = 8.1 kNm of it, the bottom layer with all the 100 cm2 that 1000 passes of 0.1 cm2 could give it 0.01
+    // m2 * 434.8 N/mm2 * 0.01 m = 43.5 kNm: at most 51.6 kNm, so no raising of the tie finds a plane. The
+    // loop ends as at its pass limit (-1), but after one pass instead of 999 failed solves of some 13,000
+    // section evaluations each.
     //
     // With the tie 2 cm below the top the moment about it, -10 kNm against 20 * 0.4*0.08^2/2 = 25.6 kNm,
     // leaves room: the failed solves raise the tie step by step until a plane is found.
