@@ -148,6 +148,66 @@ void Clamp_Layer(Extremes &e, double limit) {
 
 double Compression_Of(double stress) { return stress < 0 ? -stress : 0.0; }
 
+// The largest |stress| (kN/m2) of a bilinear bar law between the strains epsMin and epsMax; infinite for
+// a law of another form. Both branches are linear beyond yield, so the ends and the yield stress bound it.
+double Bar_Stress_Bound(const SteelLaw &law, const ConcreteLaw &concrete, double epsMin, double epsMax) {
+    if (!(law.Es > 0 && law.fy > 0 && law.EsC > 0 && law.fyC > 0)) return HUGE_VAL;
+    double bound = std::max(law.fy, law.fyC) + 0.01; // the elastic branch ends within 0.005 of fy
+    bound = std::max({bound, std::fabs(Get_Steel_Stress(&law, nullptr, epsMin)),
+                      std::fabs(Get_Steel_Stress(&law, nullptr, epsMax))});
+    if (law.netSection != 0) bound += std::max(concrete.fc, concrete.fct);
+    return std::isfinite(bound) ? bound : HUGE_VAL;
+}
+
+// Whether the concrete law keeps its stresses within fc in compression and fct in tension, as the
+// strip integration reads it (the curves only between zero and their peak strain).
+bool Concrete_Law_Bounded(const ConcreteLaw &c) {
+    if (!(c.fc >= 0 && c.fct >= 0 && c.epsCu <= c.epsC2 && c.epsC2 < 0)) return false;
+    if (!(c.epsFct >= 0)) return false; // 0: the full f_ct at once
+    return c.kind == 1 ? c.exponent > 1 : c.exponent > 0;
+}
+
+// After a failed solve whose step went to one layer only (raised: 0 bottom, 1 top). Taken about that
+// layer, the moment M - N (d - z_r) owes nothing to the layer's own force, so however far it is raised
+// only the concrete and the other layer can carry it: concrete at most f_c in compression and f_ct in
+// tension, the other layer at its largest stress and the largest area the remaining passes can give it.
+// When even that falls short, with room for the solver's tolerances, no later pass can find a plane and
+// the loop could only run on to its pass limit.
+bool Raising_Cannot_Help(const CrossSection *s, const BarLayout &b, int raised, double otherAreaMax, double N,
+                         double M) {
+    const ConcreteLaw &c = s->concrete;
+    if (s->height <= 0 || s->layerCount < 0 || s->layerCount > kSectionMaxLayers || c.epsInitial != 0.0 ||
+        !Concrete_Law_Bounded(c))
+        return false;
+    for (int i = 0; i < s->layerCount; ++i)
+        if (s->layerArea[i] != 0.0) return false; // bars of the section's own would need bounds of their own
+    const double d = b.depth[raised];
+    const int other = 1 - raised;
+    // Accepted planes keep the compressed edge within 1.001 eps_cu and the bars within 1.001 eps_u.
+    const double epsMin = 1.001 * c.epsCu, epsMax = std::max(1.001 * s->steel[0].epsU, 0.0);
+    const double sigma = std::max(Bar_Stress_Bound(s->steel[0], c, epsMin, epsMax),
+                                  Bar_Stress_Bound(s->steel[1], c, epsMin, epsMax));
+    if (!std::isfinite(sigma)) return false;
+    // One-sided first moments of the strips about d; the allowance covers the Gauss rule on a piece
+    // that the kink at d cuts (at most 0.0073 b L^2 for the three-point rule on a piece of length L).
+    double below = 0, above = 0;
+    for (int k = 0; k < s->stripCount; ++k) {
+        const double zt = s->stripTop[k], zb = s->stripBottom[k], w = s->widthBase[k];
+        if (s->widthSlope[k] != 0.0 || w < 0 || zb < zt) return false;
+        const double allowance = 0.01 * w * (zb - zt) * (zb - zt);
+        const auto sq = [](double v) { return v > 0 ? v * v : 0.0; };
+        below += w / 2.0 * (sq(zb - d) - sq(zt - d)) + allowance;
+        above += w / 2.0 * (sq(d - zt) - sq(d - zb)) + allowance;
+    }
+    const double steel = otherAreaMax * 1e-4 * sigma * std::fabs(b.depth[other] - d);
+    const double least = -c.fc * below - c.fct * above - steel;
+    const double most = c.fc * above + c.fct * below + steel;
+    const double lever = d - s->referenceDepth;
+    const double needed = M - N * lever;
+    const double room = 0.05 * (std::fabs(M) + std::fabs(N * lever)) + 0.01 * (1.0 + std::fabs(lever));
+    return needed < least - room || needed > most + room;
+}
+
 bool Equal_States(const FatigueInput *in, bool withShear) {
     const int n = in->loadCount;
     for (int i = 0; i < n; ++i) {
@@ -544,7 +604,22 @@ int Check_Fatigue_Section(int mode, FatigueInput *in) {
                     stop = true;
                     break;
                 }
+                const double before[2] = {in->bottomArea, in->topArea};
                 if (!Add_Step_By_Strains(in, epsTop, epsBottom, initialStrain, step)) {
+                    in->bottomArea = -1;
+                    stop = true;
+                    break;
+                }
+                // When raising cannot help, every later solve fails and the loop ends at its pass limit
+                // with -1 (the bars, at most two steps a pass, cannot reach the gross area before): end it
+                // here with that result.
+                const int left = kMaxPasses - passes + 1;
+                const bool raisedBottom = in->bottomArea != before[0], raisedTop = in->topArea != before[1];
+                if (!circle && !initialStrain && raisedBottom != raisedTop &&
+                    in->bottomArea + in->topArea + 2.0 * step * left < Ac &&
+                    Raising_Cannot_Help(s, layout, raisedTop ? 1 : 0,
+                                        std::max(raisedTop ? before[0] : before[1], 0.0) + step * left, N,
+                                        M)) {
                     in->bottomArea = -1;
                     stop = true;
                     break;

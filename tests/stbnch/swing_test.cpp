@@ -1,6 +1,7 @@
 // Fatigue check of a section.
 #include "stbnch/swing.h"
 
+#include "section/section_forces.h"
 #include "section/shear_fixture.h"
 
 #include <gtest/gtest.h>
@@ -276,6 +277,59 @@ TEST(FatigueSection, CorbelSectionWithTheTieOnTop) {
     EXPECT_GT(c.in.topArea, 10.0);
     EXPECT_LE(c.in.topStressMax - c.in.topStressMin, 100 * 1.0000001192092896);
     EXPECT_EQ(c.in.bottomArea, 0.0) << "the compression face needs no bars";
+}
+
+} // namespace
+
+namespace {
+
+TEST(FatigueSection, RaisingTheBarsStopsWhenNoAreaCanCarryTheMoment) {
+    // A 40 x 10 cm corbel section whose tie axis lies 5.5 cm below the top, i.e. 0.5 cm below the centroid
+    // and below the bottom layer (4.5 cm). Taken about the tie, M - N e = -86.4 - 80*0.005 = -86.8 kNm owes
+    // nothing to the tie itself; the concrete (no tension here) can give at most 20 N/mm2 * 0.4*0.045^2/2
+    // = 8.1 kNm of it, the bottom layer with all the 100 cm2 that 1000 passes of 0.1 cm2 could give it 0.01
+    // m2 * 434.8 N/mm2 * 0.01 m = 43.5 kNm: at most 51.6 kNm, so no raising of the tie finds a plane. The
+    // loop ends as at its pass limit (-1), but after one pass instead of 999 failed solves of some 13,000
+    // section evaluations each.
+    //
+    // With the tie 2 cm below the top the moment about it, -10 kNm against 20 * 0.4*0.08^2/2 = 25.6 kNm,
+    // leaves room: the failed solves raise the tie step by step until a plane is found.
+    struct Row {
+        const char *name;
+        double axisDistance, tie;
+        std::vector<double> N, M;
+        bool carried;
+        long maxEvaluations;
+    };
+    const Row rows[] = {
+        {"tie below the centroid", 5.5, 5.36, {80, 40}, {-86.4, -43.2}, false, 5000},
+        {"tie near the top", 2.0, 0.5, {0, 0}, {-10, -5}, true, 1000000}, // 28 passes, all needed
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        FatigueCase c(r.N, r.M);
+        c.in.width = 40;
+        c.in.height = 10;
+        c.in.topAxisDistance = c.in.bottomAxisDistance = r.axisDistance;
+        c.in.topArea = r.tie;
+        c.in.steelStressRangeLimit = 0; // no range to hold: only the search for a plane raises the bars
+        const long before = Get_Section_Evaluation_Count();
+        const int result = Check_Fatigue_Section(1, &c.in);
+        const long evaluations = Get_Section_Evaluation_Count() - before;
+        EXPECT_LT(evaluations, r.maxEvaluations);
+        if (r.carried) {
+            EXPECT_EQ(result, 0);
+            // The first area that carries the moment, by hand 10 kNm / (434.8 N/mm2 * 0.07 m) = 3.3 cm2.
+            EXPECT_NEAR(c.in.topArea, 3.3, 0.3);
+            EXPECT_GT(c.in.topStressMax, 0.0);
+        } else {
+            EXPECT_NE(result, 0);
+            EXPECT_EQ(c.in.bottomArea, -1.0) << "the pass limit's mark, not the gross area's -2";
+            EXPECT_EQ(c.in.topArea, -1.0);
+            EXPECT_EQ(c.in.topStressMax, 0.0);
+            EXPECT_EQ(c.in.topStressMin, 0.0);
+        }
+    }
 }
 
 } // namespace
