@@ -152,19 +152,16 @@ void Print_Fatigue(const PositionModel &m, std::FILE *out, int detail, const Fat
 }
 
 // The extra stirrup area in proportion to the raised tie.
-double Raised_Stirrups(double factor, double envelope) {
-    if (Is_Failed_Value(envelope)) return kFailedMark;
+CheckedValue Raised_Stirrups(double factor, double envelope) {
+    if (Is_Failed_Value(envelope)) return Failed_Value();
     const double extra = factor * envelope;
-    return extra < 0.001 ? 0.0 : extra;
+    return CheckedValue{extra < 0.001 ? 0.0 : extra};
 }
 
-void Grow_Final(double *final, double extra) {
-    if (!Is_Failed_Value(*final)) {
-        if (extra > 0.01)
-            *final += extra;
-        else if (Is_Failed_Value(extra))
-            *final = kFailedMark;
-    }
+// A final area with an extra: a failed extra fails it, a failed one stays.
+double Grown_Final(double final, const CheckedValue &extra) {
+    if (Is_Failed_Value(final)) return final;
+    return Marked_Value(extra.outcome, extra.value > 0.01 ? final + extra.value : final);
 }
 
 } // namespace
@@ -239,6 +236,7 @@ int Check_Corbel_Fatigue(PositionModel *model, std::FILE *printList, int detailL
     m.fatigueStressRangeResult = in.topStressMax - in.topStressMin;
     const double deltaA = in.topArea - m.envMainTie;
     m.fatigueConcreteUtilization = in.concreteUtilization;
+    CheckedValue extraVert, extraHoriz;
     if (Is_Failed_Value(deltaA)) {
         m.fatigueExtraAsh = kFailedMark;
         if (m.finalMainTie >= 0.0) m.finalMainTie = kFailedMark;
@@ -246,12 +244,14 @@ int Check_Corbel_Fatigue(PositionModel *model, std::FILE *printList, int detailL
         m.fatigueExtraAsh = deltaA;
         // Without a tie from the design there is nothing to scale the stirrups by.
         const double factor = m.envMainTie > 0.001 ? in.topArea / m.envMainTie - 1.0 : 0.0;
-        m.fatigueExtraAsbv = Raised_Stirrups(factor, m.envStirrupsVert);
-        m.fatigueExtraAsbh = Raised_Stirrups(factor, m.envStirrupsHoriz);
+        extraVert = Raised_Stirrups(factor, m.envStirrupsVert);
+        extraHoriz = Raised_Stirrups(factor, m.envStirrupsHoriz);
+        m.fatigueExtraAsbv = Marked_Value(extraVert);
+        m.fatigueExtraAsbh = Marked_Value(extraHoriz);
         if (!Is_Failed_Value(m.finalMainTie) && deltaA > 0.01) m.finalMainTie += deltaA;
     }
-    Grow_Final(&m.finalStirrupsVert, m.fatigueExtraAsbv);
-    Grow_Final(&m.finalStirrupsHoriz, m.fatigueExtraAsbh);
+    m.finalStirrupsVert = Grown_Final(m.finalStirrupsVert, extraVert);
+    m.finalStirrupsHoriz = Grown_Final(m.finalStirrupsHoriz, extraHoriz);
 
     int result = 1;
     if (Is_Failed_Value(m.finalMainTie) || Is_Failed_Value(m.finalStirrupsVert) ||
