@@ -234,22 +234,22 @@ int Check_Corbel_Fatigue(PositionModel *model, std::FILE *printList, int detailL
     if (Check_Fatigue_Section(1, &in) != 0 && Is_Failed_Value(in.bottomArea)) in.topArea = kFailedMark;
 
     m.fatigueStressRangeResult = in.topStressMax - in.topStressMin;
+    // The tie the check adds to the design's; the mark of a failed bottom
+    // layer in topArea fails it.
     const double deltaA = in.topArea - m.envMainTie;
+    const CheckedValue extraTie{deltaA, Outcome_Of(deltaA)};
     m.fatigueConcreteUtilization = in.concreteUtilization;
+    m.fatigueExtraAsh = Marked_Value(extraTie);
     CheckedValue extraVert, extraHoriz;
-    if (Is_Failed_Value(deltaA)) {
-        m.fatigueExtraAsh = kFailedMark;
-        if (m.finalMainTie >= 0.0) m.finalMainTie = kFailedMark;
-    } else {
-        m.fatigueExtraAsh = deltaA;
+    if (!Is_Failed(extraTie)) {
         // Without a tie from the design there is nothing to scale the stirrups by.
         const double factor = m.envMainTie > 0.001 ? in.topArea / m.envMainTie - 1.0 : 0.0;
         extraVert = Raised_Stirrups(factor, m.envStirrupsVert);
         extraHoriz = Raised_Stirrups(factor, m.envStirrupsHoriz);
         m.fatigueExtraAsbv = Marked_Value(extraVert);
         m.fatigueExtraAsbh = Marked_Value(extraHoriz);
-        if (!Is_Failed_Value(m.finalMainTie) && deltaA > 0.01) m.finalMainTie += deltaA;
     }
+    m.finalMainTie = Grown_Final(m.finalMainTie, extraTie);
     m.finalStirrupsVert = Grown_Final(m.finalStirrupsVert, extraVert);
     m.finalStirrupsHoriz = Grown_Final(m.finalStirrupsHoriz, extraHoriz);
 
