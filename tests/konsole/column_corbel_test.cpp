@@ -605,12 +605,30 @@ TEST_F(ColumnCorbelTest, FailuresLeaveMinusOneAreasAndNoNotes) {
         EXPECT_EQ(Row_Count(rows), c.rows);
         EXPECT_TRUE(Contains(rows, c.row));
         EXPECT_EQ(corbelNoteCount, 0);
+        EXPECT_EQ(r.result.outcome, Outcome::Failed);
         for (double v : {r.result.requiredTieArea, r.result.requiredSuspensionArea,
                          r.result.requiredInclinedArea, r.result.requiredStirrupArea})
             EXPECT_EQ(v, -1.0);
         for (double v : {r.lengths.leverArm, r.lengths.compressionDepthFull, r.lengths.compressionBlockDepth,
                          r.tieForceFromA})
             EXPECT_FALSE(std::isnan(v));
+        // Only the four areas carry the mark: the acting shear of the
+        // overloaded Heft 600 strut stays what it was (V_Ed = A).
+        if (c.method == kColumnHeft600) {
+            EXPECT_EQ(r.result.strutAction, c.A);
+        }
+        // The same record, not cleared, designed again with usable values
+        // holds: nothing of the failure stays.
+        r.methodType = kColumnEc2Clause65;
+        r.input.verticalForce = 300;
+        r.input.loadDistance = 20;
+        r.corbelLength = 40;
+        r.input.corbelWidth = 40;
+        r.input.corbelHeight = 50;
+        Design_With_Rows(&result);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(r.result.outcome, Outcome::Holds);
+        EXPECT_GT(r.result.requiredTieArea, 0.0);
     }
 }
 

@@ -214,6 +214,11 @@ TEST_F(CorbelFatigue, FailedSteelOrConcreteFailsTheDesign) {
         }
         if (what == "steel") {
             EXPECT_DOUBLE_EQ(m.fatigueExtraAsh, -1.0);
+            EXPECT_DOUBLE_EQ(m.finalMainTie, -1.0);
+            // A failed tie raises no stirrups.
+            EXPECT_DOUBLE_EQ(m.fatigueExtraAsbv, 0.0);
+            EXPECT_DOUBLE_EQ(m.finalStirrupsVert, model.finalStirrupsVert);
+            EXPECT_DOUBLE_EQ(m.finalStirrupsHoriz, model.finalStirrupsHoriz);
         }
         // The printed verdict of the concrete and the result agree.
         EXPECT_EQ(text.find("nicht ok") != std::string::npos, what == "concrete") << text;

@@ -121,6 +121,7 @@ EngineRun Design(SupportCorbelEngineInput &r, int mode = 1) {
 std::string Row(const char *text) { return " " + std::string(text) + "\n"; }
 
 void Expect_Failed_Areas(const SupportCorbelEngineInput &r) {
+    EXPECT_EQ(r.result.outcome, Outcome::Failed);
     EXPECT_EQ(r.result.strutAction, -1.0);
     EXPECT_EQ(r.requiredFieldAnchorageArea, -1.0);
     EXPECT_EQ(r.requiredAnchorageArea, -1.0);

@@ -185,23 +185,29 @@ void End_Combination_Series() {
     if (seriesMaterial.depth > 0 && --seriesMaterial.depth == 0) seriesMaterial.kept = false;
 }
 
+namespace {
+
 // The engines' raw areas become stored values here: below this an area
 // failed, a negative residue of rounding above it counts as nothing.
 constexpr double kRawAreaFailedBelow = -0.01;
 
+CheckedValue Check_Raw_Area(double raw) {
+    if (raw < kRawAreaFailedBelow) return Failed_Value();
+    return CheckedValue{raw < 0.0 ? 0.0 : raw};
+}
+
+} // namespace
+
 void Mark_Result_Failures(LoadCaseResult *row) {
     if (!row) return;
     double *areas[3] = {&row->reqMainTie, &row->reqSuspension, &row->reqInclined};
-    bool failed = false;
+    Outcome total = Outcome::Holds;
     for (double *a : areas) {
-        if (*a < kRawAreaFailedBelow) {
-            *a = kFailedMark;
-            failed = true;
-        } else if (*a < 0.0) {
-            *a = 0.0;
-        }
+        const CheckedValue area = Check_Raw_Area(*a);
+        if (Is_Failed(area)) total = Outcome::Failed;
+        *a = Marked_Value(area);
     }
-    row->reqTotal = failed ? kFailedMark : row->reqMainTie + row->reqSuspension + row->reqInclined;
+    row->reqTotal = Marked_Value(total, row->reqMainTie + row->reqSuspension + row->reqInclined);
 }
 
 int Uses_Support_Corbel_Engine(const PositionModel *model) {

@@ -98,11 +98,12 @@ void Clear_Results(ColumnCorbelEngineInput *r) {
     r->tieForceFromA = r->tieForceFromH = r->inclinedAngleDeg = r->strutAngle2Deg = r->strutStressLimit = 0.0;
 }
 
-int Fail(ColumnCorbelEngineInput *r) {
-    corbelNoteCount = 0;
-    r->result.requiredTieArea = r->result.requiredSuspensionArea = r->result.requiredInclinedArea =
-        r->result.requiredStirrupArea = kFailedMark;
-    return 1;
+// A failed design leaves its four areas at the failed mark.
+int Close_Design(ColumnCorbelEngineInput *r, Outcome outcome) {
+    StrutTieResults &res = r->result;
+    return Close_Corbel_Design(outcome, &res,
+                               {&res.requiredTieArea, &res.requiredSuspensionArea, &res.requiredInclinedArea,
+                                &res.requiredStirrupArea});
 }
 
 void Set_Up(Engine &g) {
@@ -201,7 +202,8 @@ void Write_Ratio_Note(const Engine &g, const char *format, double length, double
     else if (ratio > 1.001)
         suffix = " > 1.0, Kragarm !";
     if (suffix)
-        Write_Corbel_Note(g.file, Format_Corbel_Ratio(format, g.a * 100.0, length * 100.0, ratio, suffix));
+        Write_Corbel_Note(
+            g.file, Format_Corbel_Ratio(format, Metres_To_Cm(g.a), Metres_To_Cm(length), ratio, suffix));
 }
 
 // Heft 399 and Heft 600: z_0 is capped at 2.5 a (a/z_0 >= 0.4). Returns
@@ -213,8 +215,9 @@ bool Cap_Reduced_Lever_Arm(Engine &g, double *z0, bool *capped) {
         return false;
     }
     if (g.a / *z0 < 0.399) {
-        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" a/z0 = %.1lf/%.1lf = %.2lf", g.a * 100.0, *z0 * 100.0,
-                                                      g.a / *z0, " < 0.4  ê  z0 = 2.5 a"_cp));
+        Write_Corbel_Note(g.file,
+                          Format_Corbel_Ratio(" a/z0 = %.1lf/%.1lf = %.2lf", Metres_To_Cm(g.a),
+                                              Metres_To_Cm(*z0), g.a / *z0, " < 0.4  ê  z0 = 2.5 a"_cp));
         *z0 = 2.5 * g.a;
         *capped = true;
     }
@@ -231,7 +234,7 @@ enum class TieH {
 
 // The tail of every tie method: the slenderness ratio the print shows with
 // its lever arm, Z_H by where H acts and A_s,h from Z_A + Z_H.
-int Close_Tie(Engine &g, double slenderness, double slendernessLever, TieH h) {
+Outcome Close_Tie(Engine &g, double slenderness, double slendernessLever, TieH h) {
     g.r->result.slendernessRatio = slenderness;
     g.out.ratioLeverArm = slendernessLever;
     switch (h) {
@@ -246,15 +249,15 @@ int Close_Tie(Engine &g, double slenderness, double slendernessLever, TieH h) {
         g.ZH = g.H;
         break;
     case TieH::SectionDesign:
-        return 0;
+        return Outcome::Holds;
     }
     g.Ash = Get_Corbel_Steel_Area(g.ks, g.ZA + g.ZH, g.fyd);
-    return 0;
+    return Outcome::Holds;
 }
 
 } // namespace
 
-int Tie_Leonhardt(Engine &g) {
+Outcome Tie_Leonhardt(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     Write_Ratio_Note(g, " úa/dk = %.1lf/%.1lf = %.2lf"_cp, g.d, 0.5);
     g.z = 0.8 * g.d;
@@ -270,7 +273,7 @@ int Tie_Leonhardt(Engine &g) {
     return Close_Tie(g, g.a / g.d, g.z, TieH::AboveNoted);
 }
 
-int Tie_Grasser(Engine &g) {
+Outcome Tie_Grasser(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     const double ad = g.a / g.d;
     Write_Ratio_Note(g, " úa/dk = %.1lf/%.1lf = %.2lf"_cp, g.d, 0.3);
@@ -287,7 +290,7 @@ int Tie_Grasser(Engine &g) {
     return Close_Tie(g, ad, g.z, TieH::AboveNoted);
 }
 
-int Tie_Heft399(Engine &g) {
+Outcome Tie_Heft399(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     const double ad = g.a / g.d;
     Write_Ratio_Note(g, " úa/dk = %.1lf/%.1lf = %.2lf"_cp, g.d, 0.3);
@@ -300,7 +303,7 @@ int Tie_Heft399(Engine &g) {
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: Í_0 > Í_zul !"_cp);
     double z0 = Reduced_Lever_Arm(g.tau0 / tau03, g.d);
     bool capped = false;
-    if (!Cap_Reduced_Lever_Arm(g, &z0, &capped)) return 1;
+    if (!Cap_Reduced_Lever_Arm(g, &z0, &capped)) return Outcome::Failed;
     g.z = z0;
     // F a/(2.5 a) = 0.4 F, also for a load at the face
     g.ZA = capped ? 0.4 * g.F : g.F * g.a / z0;
@@ -308,7 +311,7 @@ int Tie_Heft399(Engine &g) {
     return Close_Tie(g, ad, zV, TieH::AboveNoted);
 }
 
-int Tie_Heft600(Engine &g) {
+Outcome Tie_Heft600(Engine &g) {
     ColumnCorbelEngineInput *r = g.r;
     Write_Ratio_Note(g, " úa/hk = %.1lf/%.1lf = %.2lf"_cp, g.hk, 0.3);
     // z = 0.9 d in the strut check.
@@ -320,7 +323,7 @@ int Tie_Heft600(Engine &g) {
         Write_Corbel_Check(g.file, " Nachweis der Querkraft: VEd > VRd,max !");
     double z0 = Reduced_Lever_Arm(vEd / g.vRdMax, g.d);
     bool capped = false;
-    if (!Cap_Reduced_Lever_Arm(g, &z0, &capped)) return 1;
+    if (!Cap_Reduced_Lever_Arm(g, &z0, &capped)) return Outcome::Failed;
     g.z = z0;
     g.ZA = capped ? 0.4 * vEd : vEd * g.a / z0;
     g.ratio = g.a / z0;
@@ -334,7 +337,7 @@ namespace {
 // another one.
 int Build_Corbel_Section(const Engine &g, CrossSection *section, const MaterialSet *set = nullptr) {
     const ColumnCorbelEngineInput *r = g.r;
-    return Build_Section_From_Component(section, 0, r->input.corbelHeight, g.b * 100.0, 0, 0, 0, 0,
+    return Build_Section_From_Component(section, 0, r->input.corbelHeight, Metres_To_Cm(g.b), 0, 0, 0, 0,
                                         r->input.tieAxisDistance, r->input.tieAxisDistance,
                                         r->input.corbelHeight / 2.0, set ? set : g.set);
 }
@@ -357,20 +360,20 @@ SectionTie Read_Section_Tie(const BendingDesignResult &result) {
 
 } // namespace
 
-int Tie_Heft430(Engine &g) {
+Outcome Tie_Heft430(Engine &g) {
     const char *const notApplicable = " Bemessung nicht möglich, Verfahren nicht anwendbar !"_cp;
     g.x0 = g.kc * g.F / (g.fcd * g.b);
     const double MF = (g.a + g.x0 / 2.0) * g.F;
     CrossSection section{};
     if (Build_Corbel_Section(g, &section) == 0) {
         Write_Corbel_Row(g.file, notApplicable);
-        return 1;
+        return Outcome::Failed;
     }
     BendingDesignResult result{};
     const double M = -((g.hk / 2.0 + g.dh) * g.H + MF);
     if (Design_Section_Bending_Axial(&section, g.H, M, g.gammaSection, 0, &result) != 0) {
         Write_Corbel_Row(g.file, notApplicable);
-        return 1;
+        return Outcome::Failed;
     }
     const SectionTie tie = Read_Section_Tie(result);
     if (tie.compressionArea > 1e-7) {
@@ -398,11 +401,12 @@ int Tie_Heft430(Engine &g) {
     const double al = g.a - g.lp / 2.0;
     const double ratio = al / g.z;
     if (ratio < 0.299)
-        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0,
-                                                      ratio, " < 0.3, Verfahren i.A. nicht zulässig !"_cp));
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" al/z = %.1lf/%.1lf = %.2lf", Metres_To_Cm(al),
+                                                      Metres_To_Cm(g.z), ratio,
+                                                      " < 0.3, Verfahren i.A. nicht zulässig !"_cp));
     else if (ratio > 2.001)
-        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" al/z = %.1lf/%.1lf = %.2lf", al * 100.0, g.z * 100.0,
-                                                      ratio, " > 2.0, Kragarm !"));
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" al/z = %.1lf/%.1lf = %.2lf", Metres_To_Cm(al),
+                                                      Metres_To_Cm(g.z), ratio, " > 2.0, Kragarm !"));
     g.ratio = g.a / g.z;
     return Close_Tie(g, ratio, g.z, TieH::SectionDesign);
 }
@@ -422,9 +426,10 @@ bool Stress_Block_Lever_Arm(Engine &g, double lambda, const char *ratioFormat, c
     g.out.compressionDepthLimit = 0.4 * g.d;
     g.out.effectiveDepth = g.d;
     if (Column_Compression_Depth_Exceeded(Metres_To_Cm(xc / lambda), Metres_To_Cm(g.d)))
-        Write_Corbel_Check(
-            g.file, Format_Corbel_Ratio(ratioFormat, xc * 100.0, lambda * g.d * 100.0, xc / (lambda * g.d),
-                                        " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
+        Write_Corbel_Check(g.file,
+                           Format_Corbel_Ratio(ratioFormat, Metres_To_Cm(xc), Metres_To_Cm(lambda * g.d),
+                                               xc / (lambda * g.d),
+                                               " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
     g.out.compressionBlockDepth = xc;
     g.out.horizontalLeverShift = g.shift;
     g.z = g.d - xc / 2.0;
@@ -437,7 +442,7 @@ bool Stress_Block_Lever_Arm(Engine &g, double lambda, const char *ratioFormat, c
 
 } // namespace
 
-int Tie_Reineck(Engine &g) {
+Outcome Tie_Reineck(Engine &g) {
     // The node factor falls by 0.002 f_ck above C50/60 like the block's eta.
     const double k = g.fck > 50.001 ? 1.05 - 0.002 * g.fck : 0.95;
     const double lambda = Corbel_Block_Lambda(g.fck);
@@ -446,16 +451,16 @@ int Tie_Reineck(Engine &g) {
     g.lever = g.a + g.x0 / 2.0 + g.shift;
     if (!Stress_Block_Lever_Arm(g, lambda, " x/d = %.1lf/%.1lf = %.2lf",
                                 " z ¾ 0.0, Verfahren nicht anwendbar !"_cp))
-        return 1;
+        return Outcome::Failed;
     g.ratio = g.lever / g.z;
     if (g.ratio > 2.001)
-        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" a'/z = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
-                                                      g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" a'/z = %.1lf/%.1lf = %.2lf", Metres_To_Cm(g.lever),
+                                                      Metres_To_Cm(g.z), g.ratio, " > 2.0, Kragarm !"));
     g.ZA = g.F * g.lever / g.z;
     return Close_Tie(g, g.ratio, g.z, TieH::InTie);
 }
 
-int Tie_Ec2(Engine &g) {
+Outcome Tie_Ec2(Engine &g) {
     const double lambda = Corbel_Block_Lambda(g.fck);
     const double nu = Ec2_Corbel_Strut_Factor(g.a, g.hk);
     g.x0 = g.F / (g.fcd * g.b * nu);
@@ -463,7 +468,7 @@ int Tie_Ec2(Engine &g) {
     g.lever = g.a + g.shift + (g.beam ? g.e1 : g.x0 / 2.0);
     if (!Stress_Block_Lever_Arm(g, lambda, " x/dk = %.1lf/%.1lf = %.2lf",
                                 " zk ¾ 0.0, Verfahren nicht anwendbar !"_cp))
-        return 1;
+        return Outcome::Failed;
     if (g.beam) {
         if (g.z > 0.85 * g.d) {
             Write_Corbel_Note(g.file, " Trägerkonsole: z > 0.85 dk, wird zu 0.85 dk gesetzt !"_cp);
@@ -471,14 +476,15 @@ int Tie_Ec2(Engine &g) {
         }
         g.ratio = g.lever / g.z;
         if (g.ratio > 1.001)
-            Write_Corbel_Note(g.file,
-                              Format_Corbel_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
-                                                  g.z * 100.0, g.ratio, " > 1.0, i.A. nicht zulässig !"_cp));
+            Write_Corbel_Note(g.file, Format_Corbel_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf",
+                                                          Metres_To_Cm(g.lever), Metres_To_Cm(g.z), g.ratio,
+                                                          " > 1.0, i.A. nicht zulässig !"_cp));
     } else {
         g.ratio = g.lever / g.z;
         if (g.ratio > 2.001)
-            Write_Corbel_Note(g.file, Format_Corbel_Ratio(" av/zk = %.1lf/%.1lf = %.2lf", g.lever * 100.0,
-                                                          g.z * 100.0, g.ratio, " > 2.0, Kragarm !"));
+            Write_Corbel_Note(g.file,
+                              Format_Corbel_Ratio(" av/zk = %.1lf/%.1lf = %.2lf", Metres_To_Cm(g.lever),
+                                                  Metres_To_Cm(g.z), g.ratio, " > 2.0, Kragarm !"));
     }
     g.ZA = g.F * g.lever / g.z;
     return Close_Tie(g, g.ratio, g.z, TieH::InTie);
@@ -486,10 +492,10 @@ int Tie_Ec2(Engine &g) {
 
 namespace {
 
-int Design_Tie(Engine &g) {
+Outcome Design_Tie(Engine &g) {
     if (!g.row) {
         Write_Corbel_Row(g.file, " Verfahren unbekannt !");
-        return 1;
+        return Outcome::Failed;
     }
     return g.row->column.tie.run(g);
 }
@@ -497,7 +503,7 @@ int Design_Tie(Engine &g) {
 // The tie at least the area for the cracking moment f_ctm b h_k^2/6, with the
 // characteristic steel strength: designed on a copy of the set whose steels
 // carry f_yk and f_tk, so the caller's set stays as it is.
-int Apply_Minimum_Tie(Engine &g) {
+Outcome Apply_Minimum_Tie(Engine &g) {
     MaterialSet characteristic{};
     Init_Material_Set(&characteristic);
     Copy_Material_Set(g.set, &characteristic);
@@ -511,7 +517,8 @@ int Apply_Minimum_Tie(Engine &g) {
         characteristic.gammaS = 1.0;
         CrossSection section{};
         BendingDesignResult result{};
-        const double M = -g.fctm * (g.b * 100.0) * g.r->input.corbelHeight * g.r->input.corbelHeight / 6000.0;
+        const double M =
+            -g.fctm * Metres_To_Cm(g.b) * g.r->input.corbelHeight * g.r->input.corbelHeight / 6000.0;
         designed = Build_Corbel_Section(g, &section, &characteristic) != 0 &&
                    Design_Section_Bending_Axial(&section, 0.0, M, g.gammaSection, 0, &result) == 0;
         if (designed) g.Ash = std::max(g.Ash, Read_Section_Tie(result).tieArea * 10000.0);
@@ -519,9 +526,9 @@ int Apply_Minimum_Tie(Engine &g) {
     Free_Material_Set(&characteristic);
     if (!designed) {
         Write_Corbel_Row(g.file, " Bemessung nicht möglich !"_cp);
-        return 1;
+        return Outcome::Failed;
     }
-    return 0;
+    return Outcome::Holds;
 }
 
 void Set_Stirrups(ColumnCorbelEngineInput *r, const char *label, double area) {
@@ -720,15 +727,16 @@ void Find_Anchorage(Engine &g) {
     r->anchorageAvailable = r->corbelLength - r->input.loadDistance;
 }
 
-// The design after the set-up: 0 designed, 1 failed (the rows written).
-int Run_Design(Engine &g, int designValues) {
-    if (Check_Input(g)) return 1;
-    if (!Find_Old_Grade(g)) return 1;
+// The design after the set-up; a failed one has written its rows.
+Outcome Run_Design(Engine &g, int designValues) {
+    if (Check_Input(g)) return Outcome::Failed;
+    if (!Find_Old_Grade(g)) return Outcome::Failed;
     if (g.r->input.dryBearingJoint && !g.indirect && g.H < 0.2 * g.A - 0.001)
         Write_Corbel_Note(g.file, " Hinweis (trockene Lagerfuge): H < 0.2 A !");
 
-    if (Design_Tie(g)) return 1;
-    if (designValues == 1 && g.r->checkMinReinforcement && Apply_Minimum_Tie(g)) return 1;
+    if (Design_Tie(g) == Outcome::Failed) return Outcome::Failed;
+    if (designValues == 1 && g.r->checkMinReinforcement && Apply_Minimum_Tie(g) == Outcome::Failed)
+        return Outcome::Failed;
     g.out.leverArm = g.z;
     g.out.effectiveDepth = g.d;
     g.r->tieForceFromA = g.ZA;
@@ -738,11 +746,11 @@ int Run_Design(Engine &g, int designValues) {
     if (!g.beam) g.row->column.stirrups.run(g);
     if (g.indirect) {
         Design_Suspension(g);
-        return 0;
+        return Outcome::Holds;
     }
     Check_Bearing(g);
     Find_Anchorage(g);
-    return 0;
+    return Outcome::Holds;
 }
 
 } // namespace
@@ -753,14 +761,14 @@ int Design_Column_Corbel(int designValues, ColumnCorbelEngineInput *record, std:
     column_engine::Clear_Results(record);
     if (!Corbel_Material_Usable(record->materialSet)) {
         Write_Corbel_Row(file, " Fehler bei den Materialdaten !");
-        return column_engine::Fail(record);
+        return column_engine::Close_Design(record, Outcome::Failed);
     }
     column_engine::Engine g{};
     g.r = record;
     g.file = file;
     g.set = record->materialSet;
     column_engine::Set_Up(g);
-    const bool failed = column_engine::Run_Design(g, designValues) != 0;
+    const Outcome outcome = column_engine::Run_Design(g, designValues);
     record->lengths = Lengths_In_Cm(g.out);
-    return failed ? column_engine::Fail(record) : 0;
+    return column_engine::Close_Design(record, outcome);
 }

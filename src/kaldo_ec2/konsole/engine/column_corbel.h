@@ -66,7 +66,7 @@ const char *Get_Column_Corbel_Method_Name(int methodType);
 // Designs one load combination into the record. designValues 1 (the only use
 // here) also enables the minimum-tie step. Messages go to file as table rows
 // (none for null); notes raise corbelNoteCount. 0 designed, 1 failed: the
-// four areas are -1 and corbelNoteCount is 0.
+// four areas are -1, corbelNoteCount is 0 and result.outcome is Failed.
 int Design_Column_Corbel(int designValues, ColumnCorbelEngineInput *record, std::FILE *file);
 
 // Writes the design of the record into the print list: outputMode 0

@@ -8,14 +8,14 @@
 
 namespace column_engine {
 
-// The tie: lever arm z, Z_A, Z_H and A_s,h; 1 when the method cannot be used.
-int Tie_Leonhardt(Engine &g);
-int Tie_Grasser(Engine &g);
-int Tie_Heft399(Engine &g);
-int Tie_Heft430(Engine &g);
-int Tie_Heft600(Engine &g);
-int Tie_Reineck(Engine &g);
-int Tie_Ec2(Engine &g);
+// The tie: lever arm z, Z_A, Z_H and A_s,h; failed when the method cannot be used.
+Outcome Tie_Leonhardt(Engine &g);
+Outcome Tie_Grasser(Engine &g);
+Outcome Tie_Heft399(Engine &g);
+Outcome Tie_Heft430(Engine &g);
+Outcome Tie_Heft600(Engine &g);
+Outcome Tie_Reineck(Engine &g);
+Outcome Tie_Ec2(Engine &g);
 
 // The stirrups: their label and area, and the force the rule used.
 void Stirrups_Nominal(Engine &g);

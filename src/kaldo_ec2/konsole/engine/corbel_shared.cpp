@@ -38,6 +38,15 @@ void Write_Corbel_Check(std::FILE *file, const char *text) {
     ++corbelExceededChecks;
 }
 
+int Close_Corbel_Design(Outcome outcome, StrutTieResults *result,
+                        std::initializer_list<double *> markedFields) {
+    result->outcome = outcome;
+    if (outcome == Outcome::Failed) corbelNoteCount = 0;
+    for (double *field : markedFields)
+        *field = Marked_Value(outcome, *field);
+    return outcome == Outcome::Failed ? 1 : 0;
+}
+
 void Reset_Corbel_Shared_State() { corbelNoteCount = corbelExceededChecks = 0; }
 
 bool Corbel_Material_Usable(const MaterialSet *set) {

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/engine/corbel_formulas.h"
+#include "kaldo_ec2/konsole/model/outcome_127.h"
 
 struct MaterialSet;
 
@@ -108,9 +110,10 @@ struct StrutTieInput {
 };
 
 // What both engines answer of one combination (areas cm2, forces kN,
-// stresses N/mm2, degrees); after a failed design the areas hold the
-// failed mark.
+// stresses N/mm2, degrees) and the outcome of the design; after a failed
+// design the areas its engine names hold the failed mark.
 struct StrutTieResults {
+    Outcome outcome = Outcome::Holds;
     double requiredTieArea = 0.0;        // A_s,h
     double requiredSuspensionArea = 0.0; // A_s,v
     double requiredInclinedArea = 0.0;   // A_s,s
@@ -130,6 +133,14 @@ struct StrutTieResults {
     // where the area goes.
     const char *stirrupLabel = nullptr;
 };
+
+// The end of every design of either engine and the one place where its
+// outcome reaches the record: the outcome beside the results and, when the
+// design failed, the note count back to 0 and the failed mark in each
+// field the engine names, since the combination's row and the prints read
+// a failed design from those. Returns the engines' 0 designed, 1 failed.
+int Close_Corbel_Design(Outcome outcome, StrutTieResults *result,
+                        std::initializer_list<double *> markedFields);
 
 // The lengths of the strut-and-tie model, one record for both engines: an
 // engine works them out in m, its record holds them in cm; 0 where the

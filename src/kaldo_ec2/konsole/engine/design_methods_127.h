@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "kaldo_ec2/konsole/engine/model_127.h"
+#include "kaldo_ec2/konsole/model/outcome_127.h"
 
 namespace column_engine {
 struct Engine;
@@ -31,7 +32,7 @@ template <class F> struct MethodStep {
 
 // Steps of the column-corbel engine and its print, in the order they run.
 struct ColumnMethodSteps {
-    MethodStep<int(column_engine::Engine &)> tie; // lever arm, Z_A, Z_H and A_s,h; 1 failed
+    MethodStep<Outcome(column_engine::Engine &)> tie; // lever arm, Z_A, Z_H and A_s,h
     MethodStep<void(column_engine::Engine &)> stirrups;
     MethodStep<double(const column_engine::Engine &)> bearingLimit; // N/mm2
     MethodStep<void(const column_engine::Print &)> printStrut;      // the strut of a direct load
@@ -44,9 +45,9 @@ struct ColumnMethodSteps {
 
 // Steps of the support-corbel engine and its print, in the order they run.
 struct SupportMethodSteps {
-    MethodStep<int(support_engine::Engine &)> leverArm;  // z_k; 1 failed
-    MethodStep<void(support_engine::Engine &)> variant1; // the whole load hung up: Z, A_s,h, Z_V, the node
-    MethodStep<void(support_engine::Engine &)> variant2; // a share hung up, the rest by inclined bars
+    MethodStep<Outcome(support_engine::Engine &)> leverArm; // z_k
+    MethodStep<void(support_engine::Engine &)> variant1;    // the whole load hung up: Z, A_s,h, Z_V, the node
+    MethodStep<void(support_engine::Engine &)> variant2;    // a share hung up, the rest by inclined bars
     MethodStep<double(const support_engine::Engine &)> bearingLimit; // N/mm2
     MethodStep<void(support_engine::Engine &)> stirrups;
     MethodStep<void(support_engine::Engine &)> fieldAnchorage;

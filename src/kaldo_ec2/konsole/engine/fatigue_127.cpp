@@ -152,19 +152,16 @@ void Print_Fatigue(const PositionModel &m, std::FILE *out, int detail, const Fat
 }
 
 // The extra stirrup area in proportion to the raised tie.
-double Raised_Stirrups(double factor, double envelope) {
-    if (Is_Failed_Value(envelope)) return kFailedMark;
+CheckedValue Raised_Stirrups(double factor, double envelope) {
+    if (Is_Failed_Value(envelope)) return Failed_Value();
     const double extra = factor * envelope;
-    return extra < 0.001 ? 0.0 : extra;
+    return CheckedValue{extra < 0.001 ? 0.0 : extra};
 }
 
-void Grow_Final(double *final, double extra) {
-    if (!Is_Failed_Value(*final)) {
-        if (extra > 0.01)
-            *final += extra;
-        else if (Is_Failed_Value(extra))
-            *final = kFailedMark;
-    }
+// A final area with an extra: a failed extra fails it, a failed one stays.
+double Grown_Final(double final, const CheckedValue &extra) {
+    if (Is_Failed_Value(final)) return final;
+    return Marked_Value(extra.outcome, extra.value > 0.01 ? final + extra.value : final);
 }
 
 } // namespace
@@ -237,21 +234,24 @@ int Check_Corbel_Fatigue(PositionModel *model, std::FILE *printList, int detailL
     if (Check_Fatigue_Section(1, &in) != 0 && Is_Failed_Value(in.bottomArea)) in.topArea = kFailedMark;
 
     m.fatigueStressRangeResult = in.topStressMax - in.topStressMin;
+    // The tie the check adds to the design's; the mark of a failed bottom
+    // layer in topArea fails it.
     const double deltaA = in.topArea - m.envMainTie;
+    const CheckedValue extraTie{deltaA, Outcome_Of(deltaA)};
     m.fatigueConcreteUtilization = in.concreteUtilization;
-    if (Is_Failed_Value(deltaA)) {
-        m.fatigueExtraAsh = kFailedMark;
-        if (m.finalMainTie >= 0.0) m.finalMainTie = kFailedMark;
-    } else {
-        m.fatigueExtraAsh = deltaA;
+    m.fatigueExtraAsh = Marked_Value(extraTie);
+    CheckedValue extraVert, extraHoriz;
+    if (!Is_Failed(extraTie)) {
         // Without a tie from the design there is nothing to scale the stirrups by.
         const double factor = m.envMainTie > 0.001 ? in.topArea / m.envMainTie - 1.0 : 0.0;
-        m.fatigueExtraAsbv = Raised_Stirrups(factor, m.envStirrupsVert);
-        m.fatigueExtraAsbh = Raised_Stirrups(factor, m.envStirrupsHoriz);
-        if (!Is_Failed_Value(m.finalMainTie) && deltaA > 0.01) m.finalMainTie += deltaA;
+        extraVert = Raised_Stirrups(factor, m.envStirrupsVert);
+        extraHoriz = Raised_Stirrups(factor, m.envStirrupsHoriz);
+        m.fatigueExtraAsbv = Marked_Value(extraVert);
+        m.fatigueExtraAsbh = Marked_Value(extraHoriz);
     }
-    Grow_Final(&m.finalStirrupsVert, m.fatigueExtraAsbv);
-    Grow_Final(&m.finalStirrupsHoriz, m.fatigueExtraAsbh);
+    m.finalMainTie = Grown_Final(m.finalMainTie, extraTie);
+    m.finalStirrupsVert = Grown_Final(m.finalStirrupsVert, extraVert);
+    m.finalStirrupsHoriz = Grown_Final(m.finalStirrupsHoriz, extraHoriz);
 
     int result = 1;
     if (Is_Failed_Value(m.finalMainTie) || Is_Failed_Value(m.finalStirrupsVert) ||

@@ -113,15 +113,14 @@ void Clear_Results(SupportCorbelEngineInput *r) {
     r->pressureLimit = r->anchorageHeight = 0.0;
 }
 
-int Fail(SupportCorbelEngineInput *r) {
-    corbelNoteCount = 0;
-    r->result.strutAction = kFailedMark;
-    r->requiredFieldAnchorageArea = kFailedMark;
-    r->requiredAnchorageArea = kFailedMark;
-    r->result.requiredInclinedArea = kFailedMark;
-    r->result.requiredSuspensionArea = kFailedMark;
-    r->result.requiredTieArea = kFailedMark;
-    return 1;
+// A failed design leaves its areas and its shear check's acting value at
+// the failed mark.
+int Close_Design(SupportCorbelEngineInput *r, Outcome outcome) {
+    StrutTieResults &res = r->result;
+    return Close_Corbel_Design(outcome, &res,
+                               {&res.strutAction, &r->requiredFieldAnchorageArea, &r->requiredAnchorageArea,
+                                &res.requiredInclinedArea, &res.requiredSuspensionArea,
+                                &res.requiredTieArea});
 }
 
 void Set_Up(Engine &g, int mode) {
@@ -190,17 +189,18 @@ int Check_Input(const Engine &g) {
 const char *const kMethodNotApplicable = " zk ¾ 0.0, Verfahren nicht anwendbar !"_cp;
 
 // Heft 399 and Heft 600: z_k from the strut utilisation, not above 2.5 e.
-int Limit_Lever_Arm_To_Load_Distance(Engine &g) {
+Outcome Limit_Lever_Arm_To_Load_Distance(Engine &g) {
     if (g.zk < 0.001) {
         Write_Corbel_Row(g.file, kMethodNotApplicable);
-        return 1;
+        return Outcome::Failed;
     }
     if (g.zk > 2.5 * g.e + 0.001) {
-        Write_Corbel_Note(g.file, Format_Corbel_Ratio(" e/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0,
-                                                      g.zk * 100.0, g.e / g.zk, " < 0.4  ê  zk = 2.5 e"_cp));
+        Write_Corbel_Note(g.file,
+                          Format_Corbel_Ratio(" e/zk = %.1lf/%.1lf = %.2lf", Metres_To_Cm(g.e),
+                                              Metres_To_Cm(g.zk), g.e / g.zk, " < 0.4  ê  zk = 2.5 e"_cp));
         g.zk = 2.5 * g.e;
     }
-    return 0;
+    return Outcome::Holds;
 }
 
 // EC 2-1-1 6.5: the strut angle of the beam's shear design.
@@ -208,7 +208,7 @@ void Ec2_Strut_Angle(Engine &g) { Ec2_Strut_Angle(g.r->strutAngleInput, &g.theta
 
 } // namespace
 
-int Lever_Arm_Leonhardt(Engine &g) {
+Outcome Lever_Arm_Leonhardt(Engine &g) {
     const double z = 0.8 * g.dk;
     g.zk = z;
     const double minB = (g.gammaD / 0.95) * std::sqrt(g.e * g.e + z * z) *
@@ -217,10 +217,10 @@ int Lever_Arm_Leonhardt(Engine &g) {
     if (Corbel_Limit_Exceeded(Metres_To_Cm(minB), g.r->input.corbelWidth))
         Write_Corbel_Check(g.file, " Nachweis der Betondruckstrebe: min b > b !");
     g.out.shearLeverArm = z;
-    return 0;
+    return Outcome::Holds;
 }
 
-int Lever_Arm_Heft399(Engine &g) {
+Outcome Lever_Arm_Heft399(Engine &g) {
     const double z = 0.9 * g.dk;
     // Below B15 (C12/15 has the cube strength of B15) the B15 values apply.
     const int grade = std::clamp(g.oldGrade, 0, 4);
@@ -235,7 +235,7 @@ int Lever_Arm_Heft399(Engine &g) {
     return Limit_Lever_Arm_To_Load_Distance(g);
 }
 
-int Lever_Arm_Heft600(Engine &g) {
+Outcome Lever_Arm_Heft600(Engine &g) {
     const double z = 0.9 * g.dk;
     g.vRdMax = Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fcdN, g.b, z);
     g.r->result.strutLimit = g.vRdMax;
@@ -247,7 +247,7 @@ int Lever_Arm_Heft600(Engine &g) {
     return Limit_Lever_Arm_To_Load_Distance(g);
 }
 
-int Lever_Arm_Ec2(Engine &g) {
+Outcome Lever_Arm_Ec2(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     const double shift = g.A > 0.001 ? (g.d1k + g.dh) * g.H / g.A : 0.0;
     const double s = g.e + shift;
@@ -259,7 +259,7 @@ int Lever_Arm_Ec2(Engine &g) {
     if (!Stress_Block_Depth(dPrime, s * g.share * g.A / (g.b * g.fcd * eta), &xc)) {
         // No stress block balances the moment: the strut cannot carry it.
         Write_Corbel_Row(g.file, " Druckstrebentragfähigkeit überschritten, Verfahren nicht anwendbar !"_cp);
-        return 1;
+        return Outcome::Failed;
     }
     if (xc < 0.001) {
         xc = 0.0;
@@ -270,16 +270,16 @@ int Lever_Arm_Ec2(Engine &g) {
     g.out.compressionDepthFull = xc / lambda;
     g.out.compressionDepthLimit = 0.4 * dPrime;
     if (Support_Compression_Depth_Exceeded(Metres_To_Cm(xc / lambda), Metres_To_Cm(0.4 * dPrime))) {
-        Write_Corbel_Check(g.file,
-                           Format_Corbel_Ratio(" xc/(d-cnom-ds,bü) = %.1lf/%.1lf = %.2lf"_cp, xc * 100.0,
-                                               lambda * dPrime * 100.0, xc / (lambda * dPrime),
-                                               " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
+        Write_Corbel_Check(
+            g.file, Format_Corbel_Ratio(" xc/(d-cnom-ds,bü) = %.1lf/%.1lf = %.2lf"_cp, Metres_To_Cm(xc),
+                                        Metres_To_Cm(lambda * dPrime), xc / (lambda * dPrime),
+                                        " > 0.4  ê  Druckstrebentragfähigkeit überschritten !"_cp));
     }
     g.out.compressionBlockDepth = xc;
     g.out.horizontalLeverShift = shift;
     if (g.zk < 0.001) {
         Write_Corbel_Row(g.file, kMethodNotApplicable);
-        return 1;
+        return Outcome::Failed;
     }
     if (g.beam && g.zk > 0.85 * dPrime) {
         Write_Corbel_Note(g.file, " Trägerkonsole: zk > 0.85 d, wird zu 0.85 d gesetzt !"_cp);
@@ -287,15 +287,15 @@ int Lever_Arm_Ec2(Engine &g) {
     }
     r->result.slendernessRatio = s / g.zk;
     Ec2_Strut_Angle(g);
-    return 0;
+    return Outcome::Holds;
 }
 
-int Lever_Arm_Reineck(Engine &g) {
+Outcome Lever_Arm_Reineck(Engine &g) {
     g.z = 0.9 * (g.h - g.d1);
     g.zk = g.z + g.d1 + g.dk - g.h;
     if (g.zk < 0.001) {
         Write_Corbel_Row(g.file, kMethodNotApplicable);
-        return 1;
+        return Outcome::Failed;
     }
     if (g.zk > 0.9 * g.dk) {
         Write_Corbel_Note(g.file, " zk > 0.9 h, wird zu 0.9 hk gesetzt !");
@@ -307,14 +307,14 @@ int Lever_Arm_Reineck(Engine &g) {
         shift = (g.dh + g.d1k) * (g.H / g.A);
         // The load line moves for the rest of the method, by the shift as
         // the record holds it (cm).
-        g.e += Metres_To_Cm(shift) / 100.0;
+        g.e += Metres_To_Cm(shift) / kCentimetresPerMetre;
     }
     g.out.horizontalLeverShift = shift;
-    return 0;
+    return Outcome::Holds;
 }
 
 // The lever arm of a two-layer section design of the nib: z_k = h_k - a - d_1k.
-int Lever_Arm_Heft430(Engine &g) {
+Outcome Lever_Arm_Heft430(Engine &g) {
     SupportCorbelEngineInput *r = g.r;
     const char *const notApplicable = " Bemessung nicht möglich, Verfahren nicht anwendbar !"_cp;
     CrossSection section{};
@@ -322,13 +322,13 @@ int Lever_Arm_Heft430(Engine &g) {
                                      r->input.tieAxisDistance, r->input.tieAxisDistance,
                                      r->input.corbelHeight / 2.0, g.set) == 0) {
         Write_Corbel_Row(g.file, notApplicable);
-        return 1;
+        return Outcome::Failed;
     }
     BendingDesignResult result{};
     const double M = g.share * g.e * g.A + g.H * (g.hk / 2.0 + g.dh);
     if (Design_Section_Bending_Axial(&section, g.H, M, g.gammaSection, 0, &result) != 0) {
         Write_Corbel_Row(g.file, notApplicable);
-        return 1;
+        return Outcome::Failed;
     }
     // The compressed face is the one with the smaller strain; the tie is the
     // layer at the other face, whatever the kernel calls the layers.
@@ -367,7 +367,7 @@ int Lever_Arm_Heft430(Engine &g) {
     g.z = g.d1k + g.zk + (g.h - g.d1 - g.hk);
     if (g.z < 0.001) {
         Write_Corbel_Row(g.file, " z ¾ 0.0, Verfahren nicht anwendbar !"_cp);
-        return 1;
+        return Outcome::Failed;
     }
     const double zLimit = oldRules ? 7.0 / 8.0 * (g.h - g.d1) : 0.9 * (g.h - g.d1);
     if (g.z > zLimit) {
@@ -381,11 +381,12 @@ int Lever_Arm_Heft430(Engine &g) {
     r->result.slendernessRatio = a1 / g.zk;
     const char *const a1Format = " a1/zk = %.1lf/%.1lf = %.2lf";
     if (a1 / g.zk < 0.299)
-        Write_Corbel_Note(g.file, Format_Corbel_Ratio(a1Format, a1 * 100.0, g.zk * 100.0, a1 / g.zk,
-                                                      " < 0.3, Verfahren i.A. nicht zulässig !"_cp));
+        Write_Corbel_Note(g.file,
+                          Format_Corbel_Ratio(a1Format, Metres_To_Cm(a1), Metres_To_Cm(g.zk), a1 / g.zk,
+                                              " < 0.3, Verfahren i.A. nicht zulässig !"_cp));
     else if (a1 / g.zk > 2.001)
-        Write_Corbel_Note(
-            g.file, Format_Corbel_Ratio(a1Format, a1 * 100.0, g.zk * 100.0, a1 / g.zk, " > 2.0, Kragarm !"));
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(a1Format, Metres_To_Cm(a1), Metres_To_Cm(g.zk),
+                                                      a1 / g.zk, " > 2.0, Kragarm !"));
 
     // Width of the bearing node and the strut inclination with the concrete's
     // tensile contribution T = 0.6 f_ctm b z_k.
@@ -400,7 +401,7 @@ int Lever_Arm_Heft430(Engine &g) {
         g.aw = 0.0;
         g.theta430 = kHalfPi;
     }
-    return 0;
+    return Outcome::Holds;
 }
 
 namespace {
@@ -420,7 +421,7 @@ void Node_Heft430(Engine &g) {
     r->pressureLimit = g.sigmaLim * 0.001;
     if (Corbel_Limit_Exceeded(r->result.strutStress, r->pressureLimit))
         Write_Corbel_Check(g.file, " Strebenpressung überschritten !"_cp);
-    r->anchorageHeight = l * 100.0;
+    r->anchorageHeight = Metres_To_Cm(l);
 }
 
 // K.-H. Reineck node: the tie is anchored by the hung-up force; a slender
@@ -430,7 +431,7 @@ void Node_Reineck(Engine &g, double hungUp, bool slender) {
     const double t = g.zk / g.e;
     r->anchorageForce = hungUp;
     r->requiredAnchorageArea = Get_Corbel_Steel_Area(g.gammaZ, hungUp, g.fyd);
-    r->anchorageHeight = ((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0) / t;
+    r->anchorageHeight = ((r->memberHeight - r->memberAxisDistance) - Metres_To_Cm(g.dk)) / t;
     if (slender) {
         const double vRdMax =
             Get_Heft600_Strut_Resistance(Get_Heft600_Strut_Efficiency(g.fck), g.fcdN, g.b, 0.9 * g.dk);
@@ -460,7 +461,7 @@ double Tie_Force_Of_H(const Engine &g) { return g.H * (1.0 + (g.dh + g.d1k) / g.
 // The height z_3 over which the tie is anchored, along a strut of tan theta.
 double Anchorage_Height(const Engine &g, double tanTheta) {
     const SupportCorbelEngineInput *r = g.r;
-    return Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - g.dk * 100.0, tanTheta);
+    return Height_Over_Tangent((r->memberHeight - r->memberAxisDistance) - Metres_To_Cm(g.dk), tanTheta);
 }
 
 // Heft 399 and Heft 600: the share c Z of the tie anchored up the beam, along a strut of tan theta.
@@ -645,11 +646,11 @@ void Set_Distance_Ratio(const Engine &g) { g.r->result.slendernessRatio = g.da /
 void Write_Slenderness_Note(const Engine &g, const char *format) {
     const double ratio = g.da / g.dk;
     if (ratio < 0.299)
-        Write_Corbel_Note(g.file, Format_Corbel_Ratio(format, g.da * 100.0, g.dk * 100.0, ratio,
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(format, Metres_To_Cm(g.da), Metres_To_Cm(g.dk), ratio,
                                                       " < 0.3, i.A. nicht zulässig !"_cp));
     else if (ratio > 1.001)
-        Write_Corbel_Note(
-            g.file, Format_Corbel_Ratio(format, g.da * 100.0, g.dk * 100.0, ratio, " > 1.0, Kragarm !"));
+        Write_Corbel_Note(g.file, Format_Corbel_Ratio(format, Metres_To_Cm(g.da), Metres_To_Cm(g.dk), ratio,
+                                                      " > 1.0, Kragarm !"));
 }
 
 } // namespace
@@ -773,26 +774,26 @@ void Write_Slenderness_Rows(Engine &g) {
     if (g.beam) {
         r->result.slendernessRatio = g.eRatio;
         if (g.eRatio > 1.001) {
-            Write_Corbel_Note(g.file,
-                              Format_Corbel_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf", g.e * 100.0, g.zk * 100.0,
-                                                  g.eRatio, " > 1.0, i.A. nicht zulässig !"_cp));
+            Write_Corbel_Note(g.file, Format_Corbel_Ratio(" ac/zk = %.1lf/%.1lf = %.2lf", Metres_To_Cm(g.e),
+                                                          Metres_To_Cm(g.zk), g.eRatio,
+                                                          " > 1.0, i.A. nicht zulässig !"_cp));
         }
         return;
     }
     g.row->support->slendernessNote.run(g);
 }
 
-int Find_Lever_Arm(Engine &g) {
+Outcome Find_Lever_Arm(Engine &g) {
     if (!g.row) {
         Write_Corbel_Row(g.file, " Verfahren unbekannt !");
-        return 1;
+        return Outcome::Failed;
     }
     return g.row->support->leverArm.run(g);
 }
 
-// The design after the set-up: 0 designed, 1 failed (the rows written).
-int Run_Design(Engine &g) {
-    if (Check_Input(g)) return 1;
+// The design after the set-up; a failed one has written its rows.
+Outcome Run_Design(Engine &g) {
+    if (Check_Input(g)) return Outcome::Failed;
 
     if (g.row && g.row->oldGrades && g.classIndex > 4) {
         // As in the column engine: C12/15 reaches the cube strength of B 15;
@@ -801,7 +802,7 @@ int Run_Design(Engine &g) {
         if (g.oldGrade < 0) {
             if (g.fck < 12.0 - 0.001) {
                 Write_Corbel_Row(g.file, " Betongüte zu gering, Verfahren nicht anwendbar !"_cp);
-                return 1;
+                return Outcome::Failed;
             }
             g.oldGrade = 0;
         }
@@ -810,7 +811,7 @@ int Run_Design(Engine &g) {
     if (g.r->input.dryBearingJoint && g.H < 0.2 * g.A - 0.001)
         Write_Corbel_Note(g.file, " Hinweis: H < 0.2 A !");
 
-    if (Find_Lever_Arm(g)) return 1;
+    if (Find_Lever_Arm(g) == Outcome::Failed) return Outcome::Failed;
     g.out.leverArm = g.zk;
     g.out.effectiveDepth = g.dk;
     g.eRatio = g.e / g.zk;
@@ -825,7 +826,7 @@ int Run_Design(Engine &g) {
         g.row->support->fieldAnchorage.run(g);
     }
     Write_Slenderness_Rows(g);
-    return 0;
+    return Outcome::Holds;
 }
 
 } // namespace
@@ -838,14 +839,14 @@ int Design_Support_Corbel(int mode, SupportCorbelEngineInput *record, std::FILE 
     const MaterialSet *set = record->materialSet;
     if (!Corbel_Material_Usable(set)) {
         Write_Corbel_Row(file, " Fehler bei den Materialdaten !");
-        return Fail(record);
+        return Close_Design(record, Outcome::Failed);
     }
     Engine g{};
     g.r = record;
     g.file = file;
     g.set = set;
     Set_Up(g, mode);
-    const bool failed = Run_Design(g) != 0;
+    const Outcome outcome = Run_Design(g);
     record->lengths = Lengths_In_Cm(g.out);
-    return failed ? Fail(record) : 0;
+    return Close_Design(record, outcome);
 }

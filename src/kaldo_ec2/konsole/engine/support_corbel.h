@@ -61,7 +61,8 @@ SupportCorbelEngineInput *Clear_Support_Corbel_Input(SupportCorbelEngineInput *r
 
 // Designs one load combination into the record. mode 1 design values, 0 the
 // global safety factors. Messages go to file as table rows (none for null).
-// 0 designed (notes may have been written), 1 failed: the areas are -1.
+// 0 designed (notes may have been written), 1 failed: the areas and
+// strutAction are -1 and result.outcome is Failed.
 int Design_Support_Corbel(int mode, SupportCorbelEngineInput *record, std::FILE *file);
 
 // The stirrup labels.

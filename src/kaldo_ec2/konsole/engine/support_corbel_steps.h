@@ -8,13 +8,13 @@
 
 namespace support_engine {
 
-// The lever arm z_k of the corbel tie; 1 when the method cannot be used.
-int Lever_Arm_Leonhardt(Engine &g);
-int Lever_Arm_Heft399(Engine &g);
-int Lever_Arm_Heft430(Engine &g);
-int Lever_Arm_Heft600(Engine &g);
-int Lever_Arm_Reineck(Engine &g);
-int Lever_Arm_Ec2(Engine &g);
+// The lever arm z_k of the corbel tie; failed when the method cannot be used.
+Outcome Lever_Arm_Leonhardt(Engine &g);
+Outcome Lever_Arm_Heft399(Engine &g);
+Outcome Lever_Arm_Heft430(Engine &g);
+Outcome Lever_Arm_Heft600(Engine &g);
+Outcome Lever_Arm_Reineck(Engine &g);
+Outcome Lever_Arm_Ec2(Engine &g);
 
 // Variante 1: Z, A_s,h and Z_V of the whole load hung up, and the node.
 void Variant1_Leonhardt(Engine &g);

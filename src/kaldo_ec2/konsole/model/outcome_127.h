@@ -23,3 +23,14 @@ inline constexpr bool Is_Failed_Value(double value) { return Outcome_Of(value) =
 inline constexpr double Marked_Value(Outcome outcome, double value) {
     return outcome == Outcome::Failed ? kFailedMark : value;
 }
+
+// A designed value with its outcome, as the layer carries it until it is
+// stored where the interfaces read it.
+struct CheckedValue {
+    double value = 0.0;
+    Outcome outcome = Outcome::Holds;
+};
+
+inline constexpr CheckedValue Failed_Value() { return CheckedValue{0.0, Outcome::Failed}; }
+inline constexpr bool Is_Failed(const CheckedValue &v) { return v.outcome == Outcome::Failed; }
+inline constexpr double Marked_Value(const CheckedValue &v) { return Marked_Value(v.outcome, v.value); }
