@@ -97,10 +97,10 @@ enum class Quantity : unsigned char {
     ColumnShearAction,
     ColumnShearLimit,
     ColumnShearStirrupLimit,
+    SupportStrutShearAction,
+    SupportStrutShearLimit,
     SupportShearAction,
     SupportShearLimit,
-    ReineckShearAction,
-    ReineckShearLimit,
     SupportShearStirrupLimit,
     // stresses
     BearingPressure,
