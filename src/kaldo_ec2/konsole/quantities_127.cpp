@@ -20,8 +20,11 @@ constexpr UnitRow kUnits[] = {
     {U::Kn, "kN", "kN", true},
     {U::NPerSquareMm, "N/mm²"_cp, "N/mm╬/2╬r"_cp, true},
     {U::MnPerSquareM, "MN/m²"_cp, "MN/m╬/2╬r"_cp, true},
+    {U::KnM, "kNm", "kNm", true},
     {U::Degree, "°"_cp, "°"_cp, false},
     {U::Percent, "%", "%", false},
+    {U::PerMille, "ë"_cp, "ë"_cp, false},
+    {U::Days, "d", "d", true},
 };
 static_assert(std::size(kUnits) == static_cast<std::size_t>(U::Count), "one row per unit");
 
@@ -37,6 +40,7 @@ static_assert(Units_In_Order(), "the unit rows stand at their values");
 constexpr QuantityRow kQuantities[] = {
     // lengths
     {Q::CorbelLength, "l╬\\k╬r"_cp, U::Cm, 1},
+    {Q::ChamferHeight, "h╬\\k╬r'"_cp, U::Cm, 1},
     {Q::CorbelWidth, "b╬\\k╬r"_cp, U::Cm, 1},
     {Q::CorbelHeight, "h╬\\k╬r"_cp, U::Cm, 1},
     {Q::HalfCorbelHeight, "", U::Cm, 1},
@@ -122,6 +126,40 @@ constexpr QuantityRow kQuantities[] = {
     {Q::VerticalShare, "╗"_cp, U::None, 2},
     {Q::LoadShare, "", U::None, 2},
     {Q::SharePercent, "", U::Percent, 0},
+    // materials
+    {Q::SteelUltimateStrain, "¥╬\\ud╬r"_cp, U::PerMille, 1},
+    {Q::SteelDesignYield, "f╬\\yd╬r"_cp, U::NPerSquareMm, 2},
+    {Q::SteelDesignTensile, "f╬\\td╬r"_cp, U::NPerSquareMm, 2},
+    {Q::SteelModulus, "E╬\\s╬r"_cp, U::NPerSquareMm, 1},
+    {Q::ConcreteStrainC2, "¥╬\\c2╬r"_cp, U::PerMille, 2},
+    {Q::ConcreteStrainCu2, "¥╬\\cu2╬r"_cp, U::PerMille, 2},
+    {Q::ConcreteDesignStrength, "f╬\\cd╬r"_cp, U::NPerSquareMm, 2},
+    {Q::ConcreteStrainC1, "¥╬\\c1╬r"_cp, U::PerMille, 2},
+    {Q::ConcreteStrainCu1, "¥╬\\cu1╬r"_cp, U::PerMille, 2},
+    {Q::ConcreteMeanStrength, "f╬\\cm╬r"_cp, U::NPerSquareMm, 2},
+    // the fatigue check: the input echo gives the stress range to 0.1 and
+    // the age in whole days, the check's own lines the limit it compares
+    {Q::FatigueStressDifference, "ú╠╬\\s╬r"_cp, U::NPerSquareMm, 1},
+    {Q::FatigueStressDifferenceLimit, "zul ú╠╬\\s╬r"_cp, U::NPerSquareMm, 0},
+    {Q::FirstLoadingAge, "t╬\\0╬r"_cp, U::Days, 0},
+    {Q::FatigueLoadingAge, "t╬\\0╬r"_cp, U::Days, 1},
+    {Q::FatigueLawStrength, "", U::NPerSquareMm, 1},
+    {Q::ModularRatio, "║╬\\E╬r"_cp, U::None, 1},
+    {Q::ModularRatioOfModuli, "║╬\\E╬r = E╬\\s╬r/E╬\\c╬r"_cp, U::None, 2},
+    {Q::FatigueSteelTensile, "f╬\\t╬r"_cp, U::NPerSquareMm, 1},
+    {Q::FatigueSteelStrain, "¥╬\\uk╬r"_cp, U::PerMille, 0},
+    {Q::FatigueAxialForce, "N╬\\Ed╬r = H"_cp, U::Kn, 2},
+    {Q::FatigueMoment, "", U::KnM, 2},
+    {Q::SteelStressTop, "╠╬\\s,O╬r"_cp, U::NPerSquareMm, 2},
+    {Q::SteelStressBottom, "╠╬\\s,U╬r"_cp, U::NPerSquareMm, 2},
+    {Q::ConcreteStressMax, "|╠╬\\c,max╬r|"_cp, U::NPerSquareMm, 2},
+    {Q::ConcreteStressMin, "|╠╬\\c,min╬r|"_cp, U::NPerSquareMm, 2},
+    {Q::FatigueStressRange, "vorh ú╠╬\\s╬r = ╠╬\\s,O╬r-╠╬\\s,U╬r"_cp, U::NPerSquareMm, 2},
+    {Q::FatigueConcreteStrength, "f╬\\cd,fat╬r"_cp, U::NPerSquareMm, 2},
+    {Q::FatigueConcreteLimit, "", U::None, 1},
+    {Q::FatigueConcreteRatio, "", U::None, 2},
+    {Q::FatigueExtraTieArea, "úA╬\\s,h,fat╬r"_cp, U::SquareCm, 2},
+    {Q::FatigueExtraStirrupArea, "", U::SquareCm, 2},
     // areas
     {Q::RequiredTieArea, "erf A╬\\s,h╬r"_cp, U::SquareCm, 2},
     {Q::RequiredSuspensionArea, "erf A╬\\s,v╬r"_cp, U::SquareCm, 2},

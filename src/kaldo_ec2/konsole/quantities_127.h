@@ -17,8 +17,11 @@ enum class QuantityUnit : unsigned char {
     Kn,           // a force
     NPerSquareMm, // a stress
     MnPerSquareM, // a stress in the unit of the older methods' rules
+    KnM,          // a moment
     Degree,       // an angle
     Percent,
+    PerMille, // a strain
+    Days,
     Count
 };
 
@@ -44,6 +47,7 @@ const char *Unit_Text(QuantityUnit unit, UnitSpelling spelling = UnitSpelling::P
 enum class Quantity : unsigned char {
     // lengths of the corbel and its member, cm
     CorbelLength,
+    ChamferHeight,
     CorbelWidth,
     CorbelHeight,
     HalfCorbelHeight,
@@ -125,6 +129,39 @@ enum class Quantity : unsigned char {
     VerticalShare,
     LoadShare,
     SharePercent,
+    // materials
+    SteelUltimateStrain,
+    SteelDesignYield,
+    SteelDesignTensile,
+    SteelModulus,
+    ConcreteStrainC2,
+    ConcreteStrainCu2,
+    ConcreteDesignStrength,
+    ConcreteStrainC1,
+    ConcreteStrainCu1,
+    ConcreteMeanStrength,
+    // the fatigue check
+    FatigueStressDifference,
+    FatigueStressDifferenceLimit,
+    FirstLoadingAge,
+    FatigueLoadingAge,
+    FatigueLawStrength,
+    ModularRatio,
+    ModularRatioOfModuli,
+    FatigueSteelTensile,
+    FatigueSteelStrain,
+    FatigueAxialForce,
+    FatigueMoment,
+    SteelStressTop,
+    SteelStressBottom,
+    ConcreteStressMax,
+    ConcreteStressMin,
+    FatigueStressRange,
+    FatigueConcreteStrength,
+    FatigueConcreteLimit,
+    FatigueConcreteRatio,
+    FatigueExtraTieArea,
+    FatigueExtraStirrupArea,
     // areas, cm²
     RequiredTieArea,
     RequiredSuspensionArea,
