@@ -160,6 +160,16 @@ constexpr QuantityRow kQuantities[] = {
     {Q::FatigueConcreteRatio, "", U::None, 2},
     {Q::FatigueExtraTieArea, "úA╬\\s,h,fat╬r"_cp, U::SquareCm, 2},
     {Q::FatigueExtraStirrupArea, "", U::SquareCm, 2},
+    // anchorage and laps; the length reduced by alpha_5 is shown before
+    // the design length rounds it to 0.1 cm
+    {Q::LoopCover, "min c", U::Cm, 1},
+    {Q::MandrelDiameter, "D", U::Cm, 1},
+    {Q::BarDiameterMm, "î"_cp, U::Mm, 0},
+    {Q::LapFactor, "║╬\\6╬r"_cp, U::None, 2},
+    {Q::LoopFactor, "║╬\\i╬r"_cp, U::None, 2},
+    {Q::ReducedAnchorageLength, "", U::Cm, 2},
+    {Q::RequiredAnchorageLength, "erf l╬\\v╬r"_cp, U::Cm, 1},
+    {Q::AvailableAnchorageLength, "vorh l╬\\v╬r"_cp, U::Cm, 1},
     // areas
     {Q::RequiredTieArea, "erf A╬\\s,h╬r"_cp, U::SquareCm, 2},
     {Q::RequiredSuspensionArea, "erf A╬\\s,v╬r"_cp, U::SquareCm, 2},

@@ -162,6 +162,15 @@ enum class Quantity : unsigned char {
     FatigueConcreteRatio,
     FatigueExtraTieArea,
     FatigueExtraStirrupArea,
+    // anchorage and laps
+    LoopCover,
+    MandrelDiameter,
+    BarDiameterMm,
+    LapFactor,
+    LoopFactor,
+    ReducedAnchorageLength,
+    RequiredAnchorageLength,
+    AvailableAnchorageLength,
     // areas, cm²
     RequiredTieArea,
     RequiredSuspensionArea,
