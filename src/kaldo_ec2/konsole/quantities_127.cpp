@@ -170,6 +170,31 @@ constexpr QuantityRow kQuantities[] = {
     {Q::ReducedAnchorageLength, "", U::Cm, 2},
     {Q::RequiredAnchorageLength, "erf l╬\\v╬r"_cp, U::Cm, 1},
     {Q::AvailableAnchorageLength, "vorh l╬\\v╬r"_cp, U::Cm, 1},
+    // the check of the chosen reinforcement: the chosen cover and axis
+    // distances as entered, to 0.1 cm what the rules and the model give,
+    // the layer's spacing to 0.1 cm beside its area and to 0.01 cm in the
+    // check of its minimum
+    {Q::ChosenCover, "", U::Cm, 1},
+    {Q::NominalCover, "", U::Cm, 2},
+    {Q::ChosenAnchorageLength, "gew l╬\\v╬r"_cp, U::Cm, 1},
+    {Q::ChosenMandrelDiameter, "gew D", U::Cm, 1},
+    {Q::RequiredMandrelDiameter, "erf D", U::Cm, 1},
+    {Q::MinMandrelDiameter, "D╬\\min,k╬r"_cp, U::Cm, 1},
+    {Q::BarSpacing, "", U::Cm, 1},
+    {Q::LayerSpacing, "d╬\\v╬r"_cp, U::Cm, 1},
+    {Q::ChosenBarSpacing, "", U::Cm, 2},
+    {Q::MinBarSpacing, "", U::Cm, 1},
+    {Q::BarLength, "l╬\\s╬r"_cp, U::Cm, 1},
+    {Q::ChosenAxisDistance, "", U::Cm, 2},
+    {Q::ModelAxisDistance, "", U::Cm, 1},
+    {Q::ProvidedLongitudinalArea, "", U::SquareCm, 2},
+    {Q::ProvidedTieArea, "vorh A╬\\s,h╬r"_cp, U::SquareCm, 2},
+    {Q::ProvidedInclinedArea, "vorh A╬\\s,s╬r"_cp, U::SquareCm, 2},
+    {Q::ProvidedStirrupAreaHorizontal, "vorh A╬\\sb,h╬r"_cp, U::SquareCm, 2},
+    {Q::ProvidedStirrupAreaVertical, "vorh A╬\\sb,v╬r"_cp, U::SquareCm, 2},
+    {Q::ProvidedSuspensionArea, "vorh A╬\\s,v╬r"_cp, U::SquareCm, 2},
+    {Q::ProvidedFieldAnchorageArea, "vorh A╬\\s,h1╬r"_cp, U::SquareCm, 2},
+    {Q::ProvidedTieAnchorageArea, "vorh A╬\\sb,v1╬r"_cp, U::SquareCm, 2},
     // areas
     {Q::RequiredTieArea, "erf A╬\\s,h╬r"_cp, U::SquareCm, 2},
     {Q::RequiredSuspensionArea, "erf A╬\\s,v╬r"_cp, U::SquareCm, 2},
@@ -179,6 +204,7 @@ constexpr QuantityRow kQuantities[] = {
     {Q::RequiredInclinedArea, "erf A╬\\s,s╬r"_cp, U::SquareCm, 2},
     {Q::RequiredAnchorageArea, "erf A╬\\s,v1╬r"_cp, U::SquareCm, 2},
     {Q::RequiredFieldAnchorageArea, "erf A╬\\s,h1╬r"_cp, U::SquareCm, 2},
+    {Q::RequiredTieAnchorageArea, "erf A╬\\sb,v1╬r"_cp, U::SquareCm, 2},
 };
 static_assert(std::size(kQuantities) == static_cast<std::size_t>(Q::Count), "one row per quantity");
 

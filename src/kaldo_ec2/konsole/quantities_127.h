@@ -171,6 +171,28 @@ enum class Quantity : unsigned char {
     ReducedAnchorageLength,
     RequiredAnchorageLength,
     AvailableAnchorageLength,
+    // the check of the chosen reinforcement
+    ChosenCover,
+    NominalCover,
+    ChosenAnchorageLength,
+    ChosenMandrelDiameter,
+    RequiredMandrelDiameter,
+    MinMandrelDiameter,
+    BarSpacing,
+    LayerSpacing,
+    ChosenBarSpacing,
+    MinBarSpacing,
+    BarLength,
+    ChosenAxisDistance,
+    ModelAxisDistance,
+    ProvidedLongitudinalArea,
+    ProvidedTieArea,
+    ProvidedInclinedArea,
+    ProvidedStirrupAreaHorizontal,
+    ProvidedStirrupAreaVertical,
+    ProvidedSuspensionArea,
+    ProvidedFieldAnchorageArea,
+    ProvidedTieAnchorageArea,
     // areas, cm²
     RequiredTieArea,
     RequiredSuspensionArea,
@@ -180,6 +202,7 @@ enum class Quantity : unsigned char {
     RequiredInclinedArea,
     RequiredAnchorageArea,
     RequiredFieldAnchorageArea,
+    RequiredTieAnchorageArea,
     Count
 };
 
