@@ -55,14 +55,12 @@ void Print_Fatigue(const PositionModel &m, std::FILE *out, int detail, const Fat
                     const double value = set.gammaC > 0.001 ? fck / set.gammaC : 0.0;
                     Write_Oli_Text(out, "nach ");
                     Write_Oli_Text(out, "%s mit f╬\\cd╬r = ║%sf╬\\ck╬r = %s"_cp, "3.1.7 (Bild 3.3)",
-                                   multiplicationDot,
-                                   Value_Unit_Text(Quantity::FatigueLawStrength, value).c_str());
+                                   multiplicationDot, Value_Unit_Text(Quantity::LawStrength, value).c_str());
                 } else if (kind == 1) {
                     Write_Oli_Text(out, "nach ");
                     Write_Oli_Text(
                         out, "%s mit f╬\\c╬r = f╬\\cm╬r = %s"_cp, "3.1.5 (Bild 3.2)",
-                        Value_Unit_Text(Quantity::FatigueLawStrength, concrete ? concrete->fcm : m.fcm)
-                            .c_str());
+                        Value_Unit_Text(Quantity::LawStrength, concrete ? concrete->fcm : m.fcm).c_str());
                 } else if (kind >= 3 && set.modularRatio > 0.001) {
                     Write_Oli_Text(out, "linear mit %s ",
                                    Quantity_Text(Quantity::ModularRatio, set.modularRatio).c_str());

@@ -143,7 +143,9 @@ constexpr QuantityRow kQuantities[] = {
     {Q::FatigueStressDifferenceLimit, "zul ú╠╬\\s╬r"_cp, U::NPerSquareMm, 0},
     {Q::FirstLoadingAge, "t╬\\0╬r"_cp, U::Days, 0},
     {Q::FatigueLoadingAge, "t╬\\0╬r"_cp, U::Days, 1},
-    {Q::FatigueLawStrength, "", U::NPerSquareMm, 1},
+    // the stress-strain laws' strengths to 0.1 N/mm², where the protocol's
+    // material values give 0.01
+    {Q::LawStrength, "", U::NPerSquareMm, 1},
     {Q::ModularRatio, "║╬\\E╬r"_cp, U::None, 1},
     {Q::ModularRatioOfModuli, "║╬\\E╬r = E╬\\s╬r/E╬\\c╬r"_cp, U::None, 2},
     {Q::FatigueSteelTensile, "f╬\\t╬r"_cp, U::NPerSquareMm, 1},

@@ -145,7 +145,7 @@ enum class Quantity : unsigned char {
     FatigueStressDifferenceLimit,
     FirstLoadingAge,
     FatigueLoadingAge,
-    FatigueLawStrength,
+    LawStrength,
     ModularRatio,
     ModularRatioOfModuli,
     FatigueSteelTensile,
