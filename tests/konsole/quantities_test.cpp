@@ -49,6 +49,14 @@ TEST(Quantities, TheFailedMarkInPlaceOfTheValue) {
     EXPECT_STREQ(Value_Or_Failed(Q::RequiredTieArea, 2.5, mark).c_str(), "2.50");
 }
 
+TEST(Quantities, AFieldFormatOfTheRowsDecimalsOutlivesTheCall) {
+    EXPECT_STREQ(Field_Format(Q::RequiredTieArea, 6), "%6.2f");
+    EXPECT_STREQ(Field_Format(Q::CorbelHeight, 6), "%6.1f");
+    EXPECT_STREQ(Field_Format(Q::BarDiameterMm, 0), "%.0f");
+    // The host's number fields keep the pointer: the same text at every call.
+    EXPECT_EQ(Field_Format(Q::CorbelHeight, 6), Field_Format(Q::CorbelHeight, 6));
+}
+
 // A symbol that left its subscript open would print the value as a subscript.
 bool Markup_Closed(const char *symbol) {
     bool open = false;
