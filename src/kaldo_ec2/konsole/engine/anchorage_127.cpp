@@ -7,6 +7,7 @@
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/engine/bar_groups_127.h"
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "material/bars.h"
 #include "material/detailing.h"
 #include "nad/nad_active.h"
@@ -37,6 +38,11 @@ double Get_Lap_Factor(double rho, double phiA, double phiB, int naDe) {
 }
 
 namespace {
+
+using Q = Quantity;
+
+// "value unit" of a quantity's row, for a "%s" of the line.
+QuantityText VU(Quantity q, double value) { return Value_Unit_Text(q, value); }
 
 bool Present(double d) { return d > 0.01; }
 
@@ -102,14 +108,18 @@ struct AnchorageRun {
     // German annex, of the mandrel against 15 phi.
     void Loop_Comparison(double phi, double c, double roller) const {
         if (c <= 3.0 * phi - 0.001) {
-            Text("  mit min c < 3%sî╬\\s,h╬r = %.1lf cm"_cp, multiplicationDot, 3.0 * phi);
+            Text("  mit min c < 3%sî╬\\s,h╬r = %s"_cp, multiplicationDot,
+                 VU(Q::LoopCover, 3.0 * phi).c_str());
         } else {
-            Text("  mit min c ‗ 3%sî╬\\s,h╬r = %.1lf cm"_cp, multiplicationDot, 3.0 * phi);
+            Text("  mit min c ‗ 3%sî╬\\s,h╬r = %s"_cp, multiplicationDot,
+                 VU(Q::LoopCover, 3.0 * phi).c_str());
             if (naDe) {
                 if (roller > 15.0 * phi - 0.001)
-                    Text(" und D ‗ 15%sî╬\\s,h╬r = %.1lf cm"_cp, multiplicationDot, 15.0 * phi);
+                    Text(" und D ‗ 15%sî╬\\s,h╬r = %s"_cp, multiplicationDot,
+                         VU(Q::MandrelDiameter, 15.0 * phi).c_str());
                 else
-                    Text(" und D < 15%sî╬\\s,h╬r = %.1lf cm"_cp, multiplicationDot, 15.0 * phi);
+                    Text(" und D < 15%sî╬\\s,h╬r = %s"_cp, multiplicationDot,
+                         VU(Q::MandrelDiameter, 15.0 * phi).c_str());
             }
         }
         Text("\n");
@@ -122,12 +132,12 @@ struct AnchorageRun {
         const double alpha6 = Get_Lap_Factor(1.0, phi, phi, naDe);
         Text("Abminderungsbeiwert für ╦╬\\1╬r = 100 % (alle Stäbe in einem Schnitt gestoßen)"_cp);
         if (naDe)
-            Text(
-                ", î╬\\%s╬r = %.0lf mm:\n  ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp,
-                subscript, 10.0 * phi, multiplicationDot, alpha6, alpha6);
+            Text(", î╬\\%s╬r = %s:\n  ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %s, ║╬\\1╬r = 1, %s"_cp, subscript,
+                 VU(Q::BarDiameterMm, 10.0 * phi).c_str(), multiplicationDot,
+                 Value_Text(Q::LapFactor, alpha6).c_str(), Quantity_Text(Q::LapFactor, alpha6).c_str());
         else
-            Text(": ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %.2lf, ║╬\\1╬r = 1, ║╬\\6╬r = %.2lf"_cp, multiplicationDot,
-                 alpha6, alpha6);
+            Text(": ║╬\\i╬r = ║╬\\1╬r%s║╬\\6╬r = %s, ║╬\\1╬r = 1, %s"_cp, multiplicationDot,
+                 Value_Text(Q::LapFactor, alpha6).c_str(), Quantity_Text(Q::LapFactor, alpha6).c_str());
         Text("\n");
         return alpha6;
     }
@@ -154,9 +164,9 @@ struct AnchorageRun {
         const double phi = d.MT;
         if (beam) {
             const double alpha = Get_Loop_Factor(phi, 3.0 * phi, beamRoller, naDe);
-            Text(
-                "Abminderungsbeiwert (Schlaufen) für min c ‗ %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
-                3.0 * phi, beamRoller, alpha);
+            Text("Abminderungsbeiwert (Schlaufen) für min c ‗ %s, D = %s: ║╬\\i╬r = ║╬\\1╬r = %s\n"_cp,
+                 VU(Q::LoopCover, 3.0 * phi).c_str(), VU(Q::MandrelDiameter, beamRoller).c_str(),
+                 Value_Text(Q::LoopFactor, alpha).c_str());
             Loop_Comparison(phi, 3.0 * phi, beamRoller);
             return alpha;
         }
@@ -165,8 +175,9 @@ struct AnchorageRun {
         const double roller = Roller(0, phi, cover, false);
         const double alpha = Get_Loop_Factor(phi, cover, roller, naDe);
         Text(
-            "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,v╬r+î╬\\sb,v╬r = %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
-            cover, roller, alpha);
+            "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,v╬r+î╬\\sb,v╬r = %s, D = %s: ║╬\\i╬r = ║╬\\1╬r = %s\n"_cp,
+            VU(Q::LoopCover, cover).c_str(), VU(Q::MandrelDiameter, roller).c_str(),
+            Value_Text(Q::LoopFactor, alpha).c_str());
         Loop_Comparison(phi, cover, roller);
         return alpha;
     }
@@ -189,14 +200,14 @@ struct AnchorageRun {
                           0, &minimum);
         // DIN EN 1992-1-1/NA, NCI 8.4.4 (1): alpha_5 = 2/3 at a direct support.
         if (twoThirds && l > minimum) {
-            Text("direkte Lagerung: l╬\\b╬r%s║╬\\5╬r = l╬\\b╬r%s2/3 = %.2lf cm"_cp, multiplicationDot,
-                 multiplicationDot, l * 0.6666666666666666);
+            Text("direkte Lagerung: l╬\\b╬r%s║╬\\5╬r = l╬\\b╬r%s2/3 = %s"_cp, multiplicationDot,
+                 multiplicationDot, VU(Q::ReducedAnchorageLength, l * 0.6666666666666666).c_str());
             Text("\n");
             l = std::max(minimum, l * 0.6666666666666666);
         }
         m.reqAnchorMainTieCorbel = Round_to_Tenth(l);
-        Text("erf. Verankerungslänge ab Lagerplattenrand: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
-             m.reqAnchorMainTieCorbel);
+        Text("erf. Verankerungslänge ab Lagerplattenrand: erf l╬\\v╬r = l╬\\b╬r = %s\n"_cp,
+             VU(Q::RequiredAnchorageLength, m.reqAnchorMainTieCorbel).c_str());
         double available = (m.corbelLength - cvh) + (m.bearingLength / 2.0 - m.loadDistance);
         Text("vorh. Verankerungslänge ab Lagerplattenrand: vorh l╬\\v╬r = l╬\\k╬r-úa+l╬\\p╬r/2-c╬\\v,h╬r"_cp);
         if (m.envNodeShift > 0.01) {
@@ -204,7 +215,7 @@ struct AnchorageRun {
             Text("-ú╬\\c,max╬r"_cp);
         }
         m.availAnchorMainTieCorbel = Round_to_Tenth(available);
-        Text(" = %.1lf cm\n", m.availAnchorMainTieCorbel);
+        Text(" = %s\n", VU(Q::AvailableAnchorageLength, m.availAnchorMainTieCorbel).c_str());
         if (m.availAnchorMainTieCorbel >= m.reqAnchorMainTieCorbel - 0.001)
             m.anchorPlateMainTie = 0;
         else
@@ -248,8 +259,9 @@ struct AnchorageRun {
         const double roller = Roller(0, phiS, cover, false);
         const double alpha = Get_Loop_Factor(phiS, cover, roller, naDe);
         Text(
-            "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,h╬r+î╬\\sb,v╬r = %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
-            cover, roller, alpha);
+            "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,h╬r+î╬\\sb,v╬r = %s, D = %s: ║╬\\i╬r = ║╬\\1╬r = %s\n"_cp,
+            VU(Q::LoopCover, cover).c_str(), VU(Q::MandrelDiameter, roller).c_str(),
+            Value_Text(Q::LoopFactor, alpha).c_str());
         Loop_Comparison(phiS, cover, roller);
         m.reqAnchorInclinedCorbel =
             Round_to_Tenth(Length(pair, phiS, m.envInclined, c.providedInclined, alpha, 10.0, 0));
@@ -260,21 +272,21 @@ struct AnchorageRun {
         if (atColumn) {
             available = divisor > 0.0 ? (m.corbelLength - (m.loadDistance + cvh)) / divisor : 0.0;
             m.availAnchorInclinedCorbel = Round_to_Tenth(available);
-            Text("erf. Verankerungslänge ab Lasteinleitung: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
-                 m.reqAnchorInclinedCorbel);
+            Text("erf. Verankerungslänge ab Lasteinleitung: erf l╬\\v╬r = l╬\\b╬r = %s\n"_cp,
+                 VU(Q::RequiredAnchorageLength, m.reqAnchorInclinedCorbel).c_str());
             Text(
-                "vorh. Verankerungslänge ab Lasteinleitung: vorh l╬\\v╬r = (l╬\\k╬r-úa-c╬\\v,h╬r)/cos(║) = %.1lf cm\n"_cp,
-                m.availAnchorInclinedCorbel);
+                "vorh. Verankerungslänge ab Lasteinleitung: vorh l╬\\v╬r = (l╬\\k╬r-úa-c╬\\v,h╬r)/cos(║) = %s\n"_cp,
+                VU(Q::AvailableAnchorageLength, m.availAnchorInclinedCorbel).c_str());
         } else {
             available = divisor > 0.0
                             ? (m.corbelLength - m.loadDistance + m.bearingLength / 2.0 - cvh) / divisor
                             : 0.0;
             m.availAnchorInclinedCorbel = Round_to_Tenth(available);
-            Text("erf. Verankerungslänge ab Lagerplattenrand: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
-                 m.reqAnchorInclinedCorbel);
+            Text("erf. Verankerungslänge ab Lagerplattenrand: erf l╬\\v╬r = l╬\\b╬r = %s\n"_cp,
+                 VU(Q::RequiredAnchorageLength, m.reqAnchorInclinedCorbel).c_str());
             Text(
-                "vorh. Verankerungslänge ab Lagerplattenrand: vorh l╬\\v╬r = (l╬\\k╬r-úa+l╬\\p╬r/2-c╬\\v,h╬r)/cos(║) = %.1lf cm\n"_cp,
-                m.availAnchorInclinedCorbel);
+                "vorh. Verankerungslänge ab Lagerplattenrand: vorh l╬\\v╬r = (l╬\\k╬r-úa+l╬\\p╬r/2-c╬\\v,h╬r)/cos(║) = %s\n"_cp,
+                VU(Q::AvailableAnchorageLength, m.availAnchorInclinedCorbel).c_str());
         }
         m.anchorPlateInclined =
             (m.availAnchorInclinedCorbel < m.reqAnchorInclinedCorbel - 0.001 && !c.inclinedLoops) ? 1 : 0;
@@ -330,11 +342,12 @@ struct AnchorageRun {
             m.reqAnchorLongitudinal =
                 Round_to_Tenth(Length(pair, d.LT, m.envFieldAnchorage, c.providedLongTop, 1.0, 10.0, 0));
         }
-        Text("erf. Verankerungslänge ab e: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp, m.reqAnchorLongitudinal);
+        Text("erf. Verankerungslänge ab e: erf l╬\\v╬r = l╬\\b╬r = %s\n"_cp,
+             VU(Q::RequiredAnchorageLength, m.reqAnchorLongitudinal).c_str());
         if (m.reqAnchorLongitudinal <= 0.01) return true;
         m.availAnchorLongitudinal = Round_to_Tenth(c.axisDistanceSuspension - cvh);
-        Text("vorh. Verankerungslänge ab e: vorh l╬\\v╬r = e╬\\1╬r-c╬\\v,h╬r = %.1lf cm\n"_cp,
-             m.availAnchorLongitudinal);
+        Text("vorh. Verankerungslänge ab e: vorh l╬\\v╬r = e╬\\1╬r-c╬\\v,h╬r = %s\n"_cp,
+             VU(Q::AvailableAnchorageLength, m.availAnchorLongitudinal).c_str());
         return m.availAnchorLongitudinal >= m.reqAnchorLongitudinal - 0.001;
     }
 
@@ -348,15 +361,16 @@ struct AnchorageRun {
         const double roller = Roller(1, phiAh, cover, false);
         const double alpha = Get_Loop_Factor(phiAh, cover, roller, naDe);
         Text(
-            "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,v╬r+î╬\\s%s╬r = %.1lf cm, D = %.1lf cm: ║╬\\i╬r = ║╬\\1╬r = %.2lf\n"_cp,
-            loadCorbel ? "o" : "u", cover, roller, alpha);
+            "Abminderungsbeiwert (Schlaufen) für min c = c╬\\v,v╬r+î╬\\s%s╬r = %s, D = %s: ║╬\\i╬r = ║╬\\1╬r = %s\n"_cp,
+            loadCorbel ? "o" : "u", VU(Q::LoopCover, cover).c_str(), VU(Q::MandrelDiameter, roller).c_str(),
+            Value_Text(Q::LoopFactor, alpha).c_str());
         Loop_Comparison(phiAh, cover, roller);
         const double t = d.SV + cvv + std::max({2.0, phiAh, phiB}) + phiB / 2.0 + phiAh / 2.0;
         Pair(t, h - t, h, pair);
         m.reqAnchorBeamTie =
             Round_to_Tenth(Length(pair, phiAh, m.envFieldAnchorage, c.providedAnchorHor, alpha, 10.0, 0));
-        Text("erf. Verankerungslänge zum Konsolrand: erf l╬\\v╬r = l╬\\b╬r = %.1lf cm\n"_cp,
-             m.reqAnchorBeamTie);
+        Text("erf. Verankerungslänge zum Konsolrand: erf l╬\\v╬r = l╬\\b╬r = %s\n"_cp,
+             VU(Q::RequiredAnchorageLength, m.reqAnchorBeamTie).c_str());
         if (m.reqAnchorBeamTie <= 0.01) return;
         double available = c.axisDistanceSuspension - cvh;
         Text("vorh. Verankerungslänge zum Konsolrand: vorh l╬\\v╬r = e╬\\1╬r-c╬\\v,h╬r"_cp);
@@ -367,7 +381,7 @@ struct AnchorageRun {
             Text("+((n╬\\s,v╬r-1)%sd╬\\v╬r+î╬\\s,v╬r)/2"_cp, multiplicationDot);
         }
         m.availAnchorBeamTie = Round_to_Tenth(available);
-        Text(" = %.1lf cm\n", m.availAnchorBeamTie);
+        Text(" = %s\n", VU(Q::AvailableAnchorageLength, m.availAnchorBeamTie).c_str());
         if (m.availAnchorBeamTie < m.reqAnchorBeamTie - 0.001) m.anchorBodiesBeamTie = 1;
     }
 

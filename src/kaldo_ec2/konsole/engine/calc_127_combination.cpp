@@ -9,6 +9,7 @@
 #include "kaldo_ec2/konsole/engine/support_corbel.h"
 #include "kaldo_ec2/konsole/engine/support_corbel_print.h"
 #include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "nad/nad_active.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
@@ -79,12 +80,13 @@ void Print_Preface(const PositionModel &m, std::FILE *file, int outputMode, bool
         Write_Oli_Text(
             file, "%sNachweise im Grenzzustand der Tragfähigkeit mit den Spannungsdehnungslinien\n"_cp, p);
         Write_Oli_Text(file, "%sfür den Beton: nach "_cp, p);
-        Write_Oli_Text(file, "%s mit f╬\\cd╬r = ║╬\\c╬r%sf╬\\ck╬r/%s╬\\c╬r = %.1lf N/mm²\n"_cp,
-                       "3.1.7 (Bild 3.3)", multiplicationDot, "└"_cp, fcd);
+        Write_Oli_Text(file, "%s mit f╬\\cd╬r = ║╬\\c╬r%sf╬\\ck╬r/%s╬\\c╬r = %s\n"_cp, "3.1.7 (Bild 3.3)",
+                       multiplicationDot, "└"_cp, Value_Unit_Text(Quantity::LawStrength, fcd).c_str());
         Write_Oli_Text(file, "%sfür die Bewehrung: nach "_cp, p);
-        Write_Oli_Text(file, "%s mit f╬\\yd╬r = f╬\\yk╬r/%s╬\\s╬r = %.1lf N/mm²"_cp, "3.2.7 (Bild 3.8)",
-                       "└"_cp, fyd);
-        Write_Oli_Text(file, " und f╬\\td╬r = f╬\\tk╬r/%s╬\\s╬r = %.1lf N/mm²"_cp, "└"_cp, ftd);
+        Write_Oli_Text(file, "%s mit f╬\\yd╬r = f╬\\yk╬r/%s╬\\s╬r = %s"_cp, "3.2.7 (Bild 3.8)", "└"_cp,
+                       Value_Unit_Text(Quantity::LawStrength, fyd).c_str());
+        Write_Oli_Text(file, " und f╬\\td╬r = f╬\\tk╬r/%s╬\\s╬r = %s"_cp, "└"_cp,
+                       Value_Unit_Text(Quantity::LawStrength, ftd).c_str());
         Write_Oli_Text(file, "\n");
         Set_Oli_Paragraph_Type(4);
     }
@@ -358,14 +360,16 @@ int Design_Load_Combination(PositionModel *model, int index, std::FILE *file, in
     if (in.dryBearingJoint && h < 0.2 * a) {
         if (file && outputMode > 0 && h < 0.2 * a - 0.1) {
             if (supportEngine)
-                Write_Oli_Text(
-                    file, "%sHinweis (trockene Lagerfuge): H < 0.2%sA  ê  H = 0.2%sA = %.2lf kN %s\n"_cp,
-                    reportLinePrefix, multiplicationDot, multiplicationDot, 0.2 * a, Get_Warning_Mark());
+                Write_Oli_Text(file, "%sHinweis (trockene Lagerfuge): H < 0.2%sA  ê  H = 0.2%sA = %s %s\n"_cp,
+                               reportLinePrefix, multiplicationDot, multiplicationDot,
+                               Value_Unit_Text(Quantity::DesignHorizontalForce, 0.2 * a).c_str(),
+                               Get_Warning_Mark());
             else
                 Write_Oli_Text(
-                    file,
-                    "%sHinweis (trockene Lagerfuge): H = %.2lf kN < 0.2%sA  ê  H = 0.2%sA = %.2lf kN %s\n"_cp,
-                    reportLinePrefix, h, multiplicationDot, multiplicationDot, 0.2 * a, Get_Warning_Mark());
+                    file, "%sHinweis (trockene Lagerfuge): %s < 0.2%sA  ê  H = 0.2%sA = %s %s\n"_cp,
+                    reportLinePrefix, Quantity_Text(Quantity::DesignHorizontalForce, h).c_str(),
+                    multiplicationDot, multiplicationDot,
+                    Value_Unit_Text(Quantity::DesignHorizontalForce, 0.2 * a).c_str(), Get_Warning_Mark());
         }
         h = 0.2 * a;
         in.horizontalForce = h;

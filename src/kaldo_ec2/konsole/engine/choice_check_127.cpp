@@ -8,6 +8,7 @@
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
 #include "kaldo_ec2/konsole/engine/spacing_127.h"
 #include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "material/bars.h"
 #include "material/detailing.h"
 #include "nad/nad_active.h"
@@ -20,30 +21,30 @@ double Cm(int index) { return Get_Bar_Diameter_Cm(index, -1.0); }
 int Mm(int index) { return Get_Bar_Diameter_Mm(index, -1.0); }
 bool Present(double d) { return d > 0.01; }
 
+using Q = Quantity;
+
+// "symbol = value unit" and "value unit" of a quantity's row, for a "%s" of the line.
+QuantityText QT(Quantity q, double value) { return Quantity_Text(q, value); }
+QuantityText VU(Quantity q, double value) { return Value_Unit_Text(q, value); }
+
 // The area line of a group: its provided area, and its requirement R.
 struct AreaLine {
-    const char *provided, *required, *failed;
+    Quantity provided, required;
     double ReinforcementChoice::*providedArea;
     double PositionModel::*requirement;
 };
 
-const AreaLine kInclinedArea{", vorh A╬\\s,s╬r = %.2lf cm²%s"_cp, "  %s  erf A╬\\s,s╬r = %.2lf cm²%s  %s"_cp,
-                             ", erf A╬\\s,s╬r = %s"_cp, &ReinforcementChoice::providedInclined,
-                             &PositionModel::envInclined};
-const AreaLine kSplitHorArea{", vorh A╬\\sb,h╬r = %.2lf cm²%s"_cp,
-                             "  %s  erf A╬\\sb,h╬r = %.2lf cm²%s  %s"_cp, ", erf A╬\\sb,h╬r = %s"_cp,
+const AreaLine kInclinedArea{Q::ProvidedInclinedArea, Q::RequiredInclinedArea,
+                             &ReinforcementChoice::providedInclined, &PositionModel::envInclined};
+const AreaLine kSplitHorArea{Q::ProvidedStirrupAreaHorizontal, Q::RequiredStirrupAreaHorizontal,
                              &ReinforcementChoice::providedSplitHor, &PositionModel::finalStirrupsHoriz};
-const AreaLine kSplitVertArea{", vorh A╬\\sb,v╬r = %.2lf cm²%s"_cp,
-                              "  %s  erf A╬\\sb,v╬r = %.2lf cm²%s  %s"_cp, ", erf A╬\\sb,v╬r = %s"_cp,
+const AreaLine kSplitVertArea{Q::ProvidedStirrupAreaVertical, Q::RequiredStirrupAreaVertical,
                               &ReinforcementChoice::providedSplitVert, &PositionModel::finalStirrupsVert};
-const AreaLine kSuspensionArea{", vorh A╬\\s,v╬r = %.2lf cm²%s"_cp,
-                               "  %s  erf A╬\\s,v╬r = %.2lf cm²%s  %s"_cp, ", erf A╬\\s,v╬r = %s"_cp,
+const AreaLine kSuspensionArea{Q::ProvidedSuspensionArea, Q::RequiredSuspensionArea,
                                &ReinforcementChoice::providedSuspension, &PositionModel::envSuspension};
-const AreaLine kAnchorHorArea{", vorh A╬\\s,h1╬r = %.2lf cm²%s"_cp,
-                              "  %s  erf A╬\\s,h1╬r = %.2lf cm²%s  %s"_cp, ", erf A╬\\s,h1╬r = %s"_cp,
+const AreaLine kAnchorHorArea{Q::ProvidedFieldAnchorageArea, Q::RequiredFieldAnchorageArea,
                               &ReinforcementChoice::providedAnchorHor, &PositionModel::envFieldAnchorage};
-const AreaLine kAnchorVertArea{", vorh A╬\\sb,v1╬r = %.2lf cm²%s"_cp,
-                               "  %s  erf A╬\\sb,v1╬r = %.2lf cm²%s  %s"_cp, ", erf A╬\\sb,v1╬r = %s"_cp,
+const AreaLine kAnchorVertArea{Q::ProvidedTieAnchorageArea, Q::RequiredTieAnchorageArea,
                                &ReinforcementChoice::providedAnchorVert, &PositionModel::envTieAnchorage};
 
 const char *const kAxisWarning =
@@ -75,35 +76,38 @@ struct CheckRun {
 
     static const char *Verdict(bool ok) { return ok ? Get_Ok_Verdict() : Get_Not_Ok_Verdict(); }
 
-    // The chosen value against a required lower limit: "  >  erf ... = x cm  ok".
-    void Chosen_Against(const char *format, double chosen, double required) const {
-        Text(format, Get_Lower_Limit_Sign(chosen, required), required, Verdict(chosen > required - 0.01));
+    // The chosen value against a required lower limit: "  >  erf ... = x cm  ok",
+    // the limit named by its symbol and written in its quantity's row.
+    void Chosen_Against(const char *symbol, Quantity limit, double chosen, double required,
+                        const char *tail = "") const {
+        Text("  %s  %s = %s  %s%s", Get_Lower_Limit_Sign(chosen, required), symbol,
+             VU(limit, required).c_str(), Verdict(chosen > required - 0.01), tail);
     }
 
     // The provided area of a group against its requirement R.
     void Area(const AreaLine &line) const {
         const double provided = c.*line.providedArea, required = m.*line.requirement;
-        Text(line.provided, provided, unit);
+        Text(", %s%s", QT(line.provided, provided).c_str(), unit);
         if (required > 0.01)
-            Text(line.required, Get_Lower_Limit_Sign(provided, required - 0.01), required, unit,
-                 Verdict(provided > required - 0.01));
+            Text("  %s  %s%s  %s", Get_Lower_Limit_Sign(provided, required - 0.01),
+                 QT(line.required, required).c_str(), unit, Verdict(provided > required - 0.01));
         else if (Is_Failed_Value(required))
-            Text(line.failed, Get_Not_Ok_Verdict());
+            Text(", %s = %s", Symbol_Of(line.required), Get_Not_Ok_Verdict());
         Text("\n");
     }
 
     // ---- covers ----
 
-    void Cover(double chosen, double required, const char *towards, const char *valueFormat,
-               const char *nominalFormat) const {
+    void Cover(double chosen, double required, const char *towards, const char *chosenSymbol,
+               const char *nominalSymbol) const {
         if (chosen == 0.0) return;
         Text("%sBetondeckung (Verlegemaß)"_cp, p);
         if (detailLevel == 2) {
             if (towards) Text(towards);
             if (required > 0.01) Text(":");
         }
-        Text(valueFormat, chosen);
-        if (required > 0.01) Chosen_Against(nominalFormat, chosen, required);
+        Text(" %s = %s", chosenSymbol, VU(Q::ChosenCover, chosen).c_str());
+        if (required > 0.01) Chosen_Against(nominalSymbol, Q::NominalCover, chosen, required);
         Text("\n");
     }
 
@@ -112,12 +116,12 @@ struct CheckRun {
               Present(d.SV)   ? " zur vertikalen Bügelbewehrung"_cp
               : Present(d.MT) ? " zur Hauptzugbewehrung"
                               : nullptr,
-              " c╬\\v,v╬r = %.1lf cm"_cp, "  %s  c╬\\nom,v╬r = %.2lf cm  %s"_cp);
+              "c╬\\v,v╬r"_cp, "c╬\\nom,v╬r"_cp);
         Cover(c.coverHorizontal, c.requiredCoverHorizontal,
               Present(d.MT)   ? " zur Hauptzugbewehrung"
               : Present(d.SH) ? " zur horizontalen Bügelbewehrung"_cp
                               : nullptr,
-              " c╬\\v,h╬r = %.1lf cm"_cp, "  %s  c╬\\nom,h╬r = %.2lf cm  %s"_cp);
+              "c╬\\v,h╬r"_cp, "c╬\\nom,h╬r"_cp);
     }
 
     // ---- longitudinal bars of the field, column or beam and of a beam corbel ----
@@ -126,7 +130,7 @@ struct CheckRun {
         Text(title, p);
         Text("%d", count);
         Text("î%d"_cp, Mm(diameter));
-        Text(", vorh A╬\\s%s╬r = %.2lf cm²"_cp, suffix, provided);
+        Text(", vorh A╬\\s%s╬r = %s"_cp, suffix, VU(Q::ProvidedLongitudinalArea, provided).c_str());
         Text("\n");
     }
 
@@ -138,8 +142,8 @@ struct CheckRun {
             return;
         const double req = m.reqAnchorLongitudinal, avail = m.availAnchorLongitudinal;
         Text("╬tVerankerungslänge: "_cp);
-        Text("╬terf l╬\\v╬r = %.1lf cm"_cp, req);
-        Text("  %s  vorh l╬\\v╬r = %.1lf cm"_cp, Get_Comparison_Sign(req, avail), avail);
+        Text("╬t%s"_cp, QT(Q::RequiredAnchorageLength, req).c_str());
+        Text("  %s  %s", Get_Comparison_Sign(req, avail), QT(Q::AvailableAnchorageLength, avail).c_str());
         if (beamSide && std::fabs(m.envFieldAnchorage) > 0.001 && req - 0.001 > avail) {
             Text("  ê  Verankerung A╬\\s,h1╬r erf. %s\n"_cp, Get_Warning_Mark());
             beamTieNeedsLoops = true;
@@ -174,8 +178,8 @@ struct CheckRun {
 
     // A required anchorage length in the corbel against the available one.
     void Corbel_Anchorage(double req, double avail, int plate) {
-        Text("╬tKonsole erf l╬\\v╬r = %.1lf cm  %s  vorh l╬\\v╬r = %.1lf cm  "_cp, req,
-             Get_Comparison_Sign(req, avail), avail);
+        Text("╬tKonsole %s  %s  %s  "_cp, QT(Q::RequiredAnchorageLength, req).c_str(),
+             Get_Comparison_Sign(req, avail), QT(Q::AvailableAnchorageLength, avail).c_str());
         if (plate) {
             Write_Warning_Line(f, "ê  Ankerplatte erf."_cp);
             anchorPlateNote = true;
@@ -187,8 +191,9 @@ struct CheckRun {
 
     void Member_Anchorage(const char *place, double chosen, double req) const {
         Text("%s", place);
-        Text("gew l╬\\v╬r = %.1lf cm"_cp, chosen);
-        if (chosen > 0.01) Chosen_Against("  %s  erf l╬\\v╬r = %.1lf cm  %s"_cp, chosen, req);
+        Text("%s", QT(Q::ChosenAnchorageLength, chosen).c_str());
+        if (chosen > 0.01)
+            Chosen_Against(Symbol_Of(Q::RequiredAnchorageLength), Q::RequiredAnchorageLength, chosen, req);
         Text("\n");
     }
 
@@ -206,12 +211,15 @@ struct CheckRun {
         if (inMember) Member_Anchorage(memberPlace, chosen, reqMember);
     }
 
-    void Roller(const char *format, const char *place, double chosen, double req) const {
+    // lead ends in "gew D = " and names the place at its "%s" when place is given.
+    void Roller(const char *lead, const char *place, double chosen, double req) const {
         if (place)
-            Text(format, place, chosen);
+            Text(lead, place);
         else
-            Text(format, chosen);
-        if (chosen > 0.01) Chosen_Against("  %s  erf D = %.1lf cm  %s"_cp, chosen, req);
+            Text(lead);
+        Text("%s", VU(Q::ChosenMandrelDiameter, chosen).c_str());
+        if (chosen > 0.01)
+            Chosen_Against(Symbol_Of(Q::RequiredMandrelDiameter), Q::RequiredMandrelDiameter, chosen, req);
         Text("\n");
     }
 
@@ -221,7 +229,7 @@ struct CheckRun {
 
     void Beam_Corbel_Tie_Bars() const {
         Text("î%d"_cp, Mm(c.mainTieDiameter[0]));
-        Text("/%.1lf cm", c.mainTieSpacing);
+        Text("/%s", VU(Q::BarSpacing, c.mainTieSpacing).c_str());
         Text(m.atSlab ? " (Schlaufen, %d-schn.)" : " (Bügel, %d-schn.)"_cp, c.mainTieLegs);
         Text(", ");
     }
@@ -236,7 +244,7 @@ struct CheckRun {
         if (c.computeAnchorage && (beamSide || !m.anchorPlateMainTie)) {
             const double roller = Get_Bending_Roller_Diameter(
                 4, m.lightweightConcrete, 0, Cm(c.mainTieDiameter[k]), d.SV + c.coverVertical, 10.0, nullptr);
-            Text(", D╬\\min,k╬r = %.1lf cm"_cp, Round_to_Tenth(roller));
+            Text(", %s", QT(Q::MinMandrelDiameter, Round_to_Tenth(roller)).c_str());
         }
         if (layers == 1) {
             Text(", ");
@@ -244,22 +252,21 @@ struct CheckRun {
         }
         const double area =
             c.mainTieBars[k] * Get_Circle_Area(Cm(c.mainTieDiameter[k])) * (c.mainTieLoops ? 2.0 : 1.0);
-        Text(", vorh A╬\\s,h╬r = %.2lf cm²%s"_cp, area, "");
+        Text(", %s", QT(Q::ProvidedTieArea, area).c_str());
         if (k >= 1 && c.layerSpacing < 0.01)
-            Text(", d╬\\v╬r = %.1lf cm"_cp, Get_Main_Tie_Spacing(&c, k - 1, k, 0, annex));
+            Text(", %s", QT(Q::LayerSpacing, Get_Main_Tie_Spacing(&c, k - 1, k, 0, annex)).c_str());
         Text("\n");
     }
 
     void Tie_Area() const {
         const double reqMain = m.finalMainTie;
-        Text("vorh A╬\\s,h╬r = %.2lf cm²%s"_cp, c.providedMainTie, unit);
+        Text("%s%s", QT(Q::ProvidedTieArea, c.providedMainTie).c_str(), unit);
         if (reqMain > 0.01)
-            Text("  %s  erf A╬\\s,h╬r = %.2lf cm²%s  %s╬r"_cp,
-                 Get_Lower_Limit_Sign(c.providedMainTie, reqMain - 0.01), reqMain, unit,
-                 Verdict(c.providedMainTie > reqMain - 0.01));
+            Text("  %s  %s%s  %s╬r"_cp, Get_Lower_Limit_Sign(c.providedMainTie, reqMain - 0.01),
+                 QT(Q::RequiredTieArea, reqMain).c_str(), unit, Verdict(c.providedMainTie > reqMain - 0.01));
         else if (Is_Failed_Value(reqMain))
-            Text(", erf A╬\\s,h╬r = %s╬r"_cp, Get_Not_Ok_Verdict());
-        if (c.layerSpacing > 0.01) Text(", d╬\\v╬r = %.1lf cm"_cp, c.layerSpacing);
+            Text(", %s = %s╬r"_cp, Symbol_Of(Q::RequiredTieArea), Get_Not_Ok_Verdict());
+        if (c.layerSpacing > 0.01) Text(", %s", QT(Q::LayerSpacing, c.layerSpacing).c_str());
         Text("\n");
     }
 
@@ -267,10 +274,9 @@ struct CheckRun {
         if (!(m.reqRollerMainTieCorbel > 0.01 || m.reqRollerMainTie > 0.01)) return;
         Text("%s ╬tBiegerollendurchmesser:"_cp, p);
         if (m.reqRollerMainTieCorbel > 0.01)
-            Roller(" ╬tKonsole gew D = %.1lf cm"_cp, nullptr, c.chosenRollerMainTieK,
-                   m.reqRollerMainTieCorbel);
+            Roller(" ╬tKonsole gew D = "_cp, nullptr, c.chosenRollerMainTieK, m.reqRollerMainTieCorbel);
         if (m.reqRollerMainTie > 0.01)
-            Roller(" ╬t%s gew D = %.1lf cm"_cp, member, c.chosenRollerMainTie, m.reqRollerMainTie);
+            Roller(" ╬t%s gew D = "_cp, member, c.chosenRollerMainTie, m.reqRollerMainTie);
     }
 
     // The bar lengths of a detailed list. Loops through a slab: the data
@@ -278,26 +284,30 @@ struct CheckRun {
     void Tie_Bar_Lengths() const {
         if (beamSide || (beam && m.atSlab)) {
             if (beam && m.atSlab) {
-                Text("╬tLänge der Schlaufen: l╬\\s╬r = %.1lf cm\n"_cp,
-                     m.memberWidth + c.chosenAnchorageMainTie + m.corbelLength - c.coverHorizontal);
+                Text("╬tLänge der Schlaufen: %s\n"_cp,
+                     QT(Q::BarLength,
+                        m.memberWidth + c.chosenAnchorageMainTie + m.corbelLength - c.coverHorizontal)
+                         .c_str());
             } else {
                 double ls =
                     m.corbelLength + c.axisDistanceSuspension + c.chosenAnchorageMainTie + m.envLeverZ3;
                 if (!m.anchorPlateMainTie) ls -= c.coverHorizontal;
-                Text("╬tLänge %s: l╬\\s╬r = %.1lf cm\n"_cp, c.mainTieLoops ? "der Schlaufen" : "der Stäbe"_cp,
-                     ls);
+                Text("╬tLänge %s: %s\n"_cp, c.mainTieLoops ? "der Schlaufen" : "der Stäbe"_cp,
+                     QT(Q::BarLength, ls).c_str());
             }
         } else if (atColumn && !beam) {
             Text("╬tAbmessungen %s (1. Lage): "_cp, c.mainTieLoops ? "der Schlaufe" : "des Stabs");
             bool first = true;
             if (m.reqAnchorMainTieCorbel > 0.01) {
-                Text("l╬\\v,hor╬r = %.1lf cm"_cp,
-                     m.corbelLength + m.memberHeight - 2.0 * c.coverHorizontal - d.SH);
+                Text("l╬\\v,hor╬r = %s"_cp,
+                     VU(Q::BarLength, m.corbelLength + m.memberHeight - 2.0 * c.coverHorizontal - d.SH)
+                         .c_str());
                 first = false;
             }
             if (c.chosenAnchorageMainTie > 0.01) {
                 if (!first) Text(", ");
-                Text("l╬\\v,ver╬r = %.1lf cm"_cp, c.chosenAnchorageMainTie + c.chosenRollerMainTie);
+                Text("l╬\\v,ver╬r = %s"_cp,
+                     VU(Q::BarLength, c.chosenAnchorageMainTie + c.chosenRollerMainTie).c_str());
             }
             Text("\n");
         }
@@ -342,13 +352,12 @@ struct CheckRun {
         Text("%s%s", p, c.inclinedLoops ? "(Schlaufen, 2-schn.) " : "(Stabstahl) ");
         if (m.reqRollerInclinedCorbel > 0.01) {
             Text("%s ╬tBiegerollendurchmesser:"_cp, p);
-            Roller(" ╬tKonsole gew D = %.1lf cm"_cp, nullptr, c.chosenRollerInclinedK,
-                   m.reqRollerInclinedCorbel);
+            Roller(" ╬tKonsole gew D = "_cp, nullptr, c.chosenRollerInclinedK, m.reqRollerInclinedCorbel);
         }
         if (m.reqRollerInclined > 0.01) {
             Text("%s ╬t"_cp, p);
             Text(m.reqRollerInclinedCorbel < 0.01 ? "Biegerollendurchmesser:" : " ╬t"_cp);
-            Roller(" ╬t%s gew D = %.1lf cm"_cp, member, c.chosenRollerInclined, m.reqRollerInclined);
+            Roller(" ╬t%s gew D = "_cp, member, c.chosenRollerInclined, m.reqRollerInclined);
         }
         Anchorage_Lengths(m.reqAnchorInclinedCorbel, m.availAnchorInclinedCorbel, m.anchorPlateInclined,
                           Is_Connected_At_Column(m) ? "╬tStütze "_cp : "╬tTräger "_cp,
@@ -364,13 +373,13 @@ struct CheckRun {
         Area(kSplitHorArea);
         if (m.reqAnchorSplitHor <= 0.01) return;
         Text("╬tVerankerungslänge: "_cp);
-        Text("╬tgew l╬\\v╬r = %.1lf cm"_cp, c.chosenAnchorageSplitHor);
+        Text("╬t%s"_cp, QT(Q::ChosenAnchorageLength, c.chosenAnchorageSplitHor).c_str());
         if (c.chosenAnchorageSplitHor > 0.01)
-            Chosen_Against("  %s  erf l╬\\v╬r = %.1lf cm  %s\n╬t╬t╬t"_cp, c.chosenAnchorageSplitHor,
-                           m.reqAnchorSplitHor);
+            Chosen_Against(Symbol_Of(Q::RequiredAnchorageLength), Q::RequiredAnchorageLength,
+                           c.chosenAnchorageSplitHor, m.reqAnchorSplitHor, "\n╬t╬t╬t"_cp);
         if (detailLevel == 2)
-            Text("  ê  Länge der Schlaufen: l╬\\s╬r = %.1lf cm"_cp,
-                 m.corbelLength + c.chosenAnchorageSplitHor + d.AH);
+            Text("  ê  Länge der Schlaufen: %s"_cp,
+                 QT(Q::BarLength, m.corbelLength + c.chosenAnchorageSplitHor + d.AH).c_str());
         Text("\n");
     }
 
@@ -388,12 +397,12 @@ struct CheckRun {
         Text(beamSide ? "%sVertikalbewehrung ╬t"_cp : "%sAufhängebewehrung ╬t"_cp, p);
         if (!beam) Text("%d", c.suspensionCount);
         Text("î%d"_cp, Mm(c.suspensionDiameter));
-        if (beam) Text("/%.1lf cm", c.suspensionSpacing);
+        if (beam) Text("/%s", VU(Q::BarSpacing, c.suspensionSpacing).c_str());
         Text(" (Bügel, %d-schn.)"_cp, c.suspensionLegs);
         Area(kSuspensionArea);
         if (m.reqRollerSuspension > 0.01) {
             Text("%s ╬tBiegerollendurchmesser: "_cp, p);
-            Roller("╬tgew D = %.1lf cm"_cp, nullptr, c.chosenRollerSuspension, m.reqRollerSuspension);
+            Roller("╬tgew D = "_cp, nullptr, c.chosenRollerSuspension, m.reqRollerSuspension);
         }
     }
 
@@ -405,8 +414,8 @@ struct CheckRun {
         if (m.reqAnchorBeamTie > 0.01) {
             const double req = m.reqAnchorBeamTie, avail = m.availAnchorBeamTie;
             Text("╬tVerankerungslänge: "_cp);
-            Text("╬terf l╬\\v╬r = %.1lf cm"_cp, req);
-            Text("  %s  vorh l╬\\v╬r = %.1lf cm"_cp, Get_Comparison_Sign(req, avail), avail);
+            Text("╬t%s"_cp, QT(Q::RequiredAnchorageLength, req).c_str());
+            Text("  %s  %s", Get_Comparison_Sign(req, avail), QT(Q::AvailableAnchorageLength, avail).c_str());
             if (m.anchorBodiesBeamTie) {
                 Text("\n╬t╬t╬t"_cp);
                 Write_Warning_Line(f, "ê  Trägerzugbewehrung mit Ankerkörpern verankern"_cp);
@@ -417,9 +426,10 @@ struct CheckRun {
         }
         if (m.reqLapLength > 0.01) {
             Text("╬tÜbergreifungslänge: "_cp);
-            Text("╬tgew l╬\\v╬r = %.1lf cm"_cp, c.chosenLapLength);
+            Text("╬t%s"_cp, QT(Q::ChosenAnchorageLength, c.chosenLapLength).c_str());
             if (c.chosenLapLength > 0.01)
-                Chosen_Against("  %s  erf l╬\\v╬r = %.1lf cm  %s"_cp, c.chosenLapLength, m.reqLapLength);
+                Chosen_Against(Symbol_Of(Q::RequiredAnchorageLength), Q::RequiredAnchorageLength,
+                               c.chosenLapLength, m.reqLapLength);
             Text("\n");
         }
     }
@@ -444,12 +454,13 @@ struct CheckRun {
     void Tie_Axis_Distance() {
         if (c.axisDistanceMainTie <= 0.01) return;
         Text("%sAchsabstand ╬t"_cp, p);
-        Text("vorh d╬\\1k╬r = %.2lf cm"_cp, c.axisDistanceMainTie);
+        Text("vorh d╬\\1k╬r = %s"_cp, VU(Q::ChosenAxisDistance, c.axisDistanceMainTie).c_str());
         if (c.modelAxisDistanceMainTie > 0.01) {
             const bool smaller = c.modelAxisDistanceMainTie + 0.01 <= c.axisDistanceMainTie;
-            Text("  %s  clc d╬\\1k╬r = %.1lf cm  %s╬r"_cp,
+            Text("  %s  clc d╬\\1k╬r = %s  %s╬r"_cp,
                  Get_Upper_Limit_Sign(c.axisDistanceMainTie, c.modelAxisDistanceMainTie),
-                 c.modelAxisDistanceMainTie, smaller ? Get_Warning_Mark() : Get_Ok_Verdict());
+                 VU(Q::ModelAxisDistance, c.modelAxisDistanceMainTie).c_str(),
+                 smaller ? Get_Warning_Mark() : Get_Ok_Verdict());
             if (smaller) axisWarning = true;
         }
         if (layers > 1) {
@@ -458,8 +469,8 @@ struct CheckRun {
             } else {
                 const double minimum = Get_Min_Main_Tie_Spacing(&c, 0, annex);
                 Text("\n╬t"_cp);
-                Text("  mit Stababstand d╬\\v╬r = %.2lf cm"_cp, c.layerSpacing);
-                Chosen_Against("  %s  min d╬\\v╬r = %.1lf cm  %s"_cp, c.layerSpacing, minimum);
+                Text("  mit Stababstand d╬\\v╬r = %s"_cp, VU(Q::ChosenBarSpacing, c.layerSpacing).c_str());
+                Chosen_Against("min d╬\\v╬r"_cp, Q::MinBarSpacing, c.layerSpacing, minimum);
             }
         }
         Text("\n");
@@ -469,13 +480,14 @@ struct CheckRun {
     bool Suspension_Axis_Distance() {
         if (c.axisDistanceSuspension <= 0.01) return false;
         Text("%sAchsabstand ╬t"_cp, p);
-        Text("vorh e╬\\1╬r = %.2lf cm"_cp, c.axisDistanceSuspension);
+        Text("vorh e╬\\1╬r = %s"_cp, VU(Q::ChosenAxisDistance, c.axisDistanceSuspension).c_str());
         bool exceeds = false;
         if (c.modelAxisDistanceSuspension > 0.01) {
             exceeds = c.modelAxisDistanceSuspension + 0.01 <= c.axisDistanceSuspension;
-            Text("  %s  clc e╬\\1╬r = %.1lf cm  %s╬r"_cp,
+            Text("  %s  clc e╬\\1╬r = %s  %s╬r"_cp,
                  Get_Upper_Limit_Sign(c.axisDistanceSuspension, c.modelAxisDistanceSuspension),
-                 c.modelAxisDistanceSuspension, exceeds ? Get_Warning_Mark() : Get_Ok_Verdict());
+                 VU(Q::ModelAxisDistance, c.modelAxisDistanceSuspension).c_str(),
+                 exceeds ? Get_Warning_Mark() : Get_Ok_Verdict());
         }
         if (c.suspensionCount > 1) {
             if (c.suspensionBarSpacing <= 0.01) {
@@ -483,8 +495,9 @@ struct CheckRun {
             } else {
                 const double minimum = Get_Min_Main_Tie_Spacing(&c, 1, annex);
                 Text("\n╬t"_cp);
-                Text("  mit Stababstand d╬\\h╬r = %.2lf cm"_cp, c.suspensionBarSpacing);
-                Chosen_Against("  %s  min d╬\\h╬r = %.1lf cm  %s"_cp, c.suspensionBarSpacing, minimum);
+                Text("  mit Stababstand d╬\\h╬r = %s"_cp,
+                     VU(Q::ChosenBarSpacing, c.suspensionBarSpacing).c_str());
+                Chosen_Against("min d╬\\h╬r"_cp, Q::MinBarSpacing, c.suspensionBarSpacing, minimum);
             }
         }
         Text("\n");
@@ -503,7 +516,7 @@ struct CheckRun {
         const bool warnedAtOnce = Suspension_Axis_Distance();
         if (c.axisDistanceInclined > 0.01 && !warnedAtOnce) {
             Text("%sAchsabstand ╬t"_cp, p);
-            Text("vorh d╬\\1s╬r = %.2lf cm"_cp, c.axisDistanceInclined);
+            Text("vorh d╬\\1s╬r = %s"_cp, VU(Q::ChosenAxisDistance, c.axisDistanceInclined).c_str());
             Text(" (Verankerung der Schrägbewehrung im Träger)\n"_cp);
         }
     }

@@ -10,6 +10,7 @@
 #include "kaldo_ec2/konsole/engine/design_methods_127.h"
 #include "kaldo_ec2/konsole/engine/model_127.h"
 #include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "material/stbmat.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
@@ -17,8 +18,16 @@
 namespace column_engine {
 namespace {
 
+using Q = Quantity;
+constexpr UnitSpelling kRaised = UnitSpelling::Raised;
+
 // Written for a subscript after A or H.
 const char *const kNoSubscript = "";
+
+// "value unit" of a quantity's row, for a "%s" of the line.
+QuantityText VU(Quantity q, double value, UnitSpelling spelling = UnitSpelling::Plain) {
+    return Value_Unit_Text(q, value, spelling);
+}
 
 } // namespace
 
@@ -49,52 +58,61 @@ void Print_Detailed_Preface(const Print &p) {
     Write_Oli_Text(f, "%s╬HKonsolquerschnitt\n"_cp, reportLinePrefix);
 
     if (p.beam) {
-        Write_Oli_Text(f, "%sLänge l╬\\k╬r = %.1f cm, Höhe h╬\\k╬r = %.1f cm\n"_cp, reportLinePrefix,
-                       r->corbelLength, r->input.corbelHeight);
+        Write_Oli_Text(f, "%sLänge %s, Höhe %s\n"_cp, reportLinePrefix,
+                       Quantity_Text(Q::CorbelLength, r->corbelLength).c_str(),
+                       Quantity_Text(Q::CorbelHeight, r->input.corbelHeight).c_str());
         if (r->input.bearingLength <= 0.001)
             Write_Oli_Text(f, "%sohne Lagerplatte (l╬\\p╬r = 0)\n"_cp, reportLinePrefix);
         else
-            Write_Oli_Text(f, "%sLagerplatte:  Länge l╬\\p╬r = %.1lf cm\n"_cp, reportLinePrefix,
-                           r->input.bearingLength);
+            Write_Oli_Text(f, "%sLagerplatte:  Länge %s\n"_cp, reportLinePrefix,
+                           Quantity_Text(Q::BearingLength, r->input.bearingLength).c_str());
     } else {
-        Write_Oli_Text(f, "%sLänge l╬\\k╬r = %.1f cm, Breite b╬\\k╬r = %.1f cm, Höhe h╬\\k╬r = %.1f cm\n"_cp,
-                       reportLinePrefix, r->corbelLength, r->input.corbelWidth, r->input.corbelHeight);
+        Write_Oli_Text(f, "%sLänge %s, Breite %s, Höhe %s\n"_cp, reportLinePrefix,
+                       Quantity_Text(Q::CorbelLength, r->corbelLength).c_str(),
+                       Quantity_Text(Q::CorbelWidth, r->input.corbelWidth).c_str(),
+                       Quantity_Text(Q::CorbelHeight, r->input.corbelHeight).c_str());
         if (r->loadTransfer == kColumnDirectLoad) {
             if (r->input.bearingLength <= 0.001 || r->input.bearingWidth <= 0.001)
                 Write_Oli_Text(f, "%sohne Lagerplatte (l╬\\p╬r = b╬\\p╬r = 0)\n"_cp, reportLinePrefix);
             else
-                Write_Oli_Text(f, "%sLagerplatte: Länge l╬\\p╬r = %.1lf cm, Breite b╬\\p╬r = %.1lf cm\n"_cp,
-                               reportLinePrefix, r->input.bearingLength, r->input.bearingWidth);
+                Write_Oli_Text(f, "%sLagerplatte: Länge %s, Breite %s\n"_cp, reportLinePrefix,
+                               Quantity_Text(Q::BearingLength, r->input.bearingLength).c_str(),
+                               Quantity_Text(Q::BearingWidth, r->input.bearingWidth).c_str());
         }
     }
 
     Write_Oli_Text(f, "%s╬HAchsabstand\n"_cp, reportLinePrefix);
-    Write_Oli_Text(f, "%sd╬\\1k╬r = %.1f cm  %s  d╬\\k╬r = %.1f cm"_cp, reportLinePrefix,
-                   r->input.tieAxisDistance, kPrintArrow, r->lengths.effectiveDepth);
+    Write_Oli_Text(f, "%s%s  %s  %s", reportLinePrefix,
+                   Quantity_Text(Q::TieAxisDistance, r->input.tieAxisDistance).c_str(), kPrintArrow,
+                   Quantity_Text(Q::EffectiveDepth, r->lengths.effectiveDepth).c_str());
     if (std::fabs(r->lengths.ratioLeverArm - r->lengths.leverArm) <= 0.001)
-        Write_Oli_Text(f, " (z╬\\k╬r = %.1f cm)\n"_cp, r->lengths.leverArm);
+        Write_Oli_Text(f, " (%s)\n", Quantity_Text(Q::LeverArm, r->lengths.leverArm).c_str());
     else
-        Write_Oli_Text(f, " (z╬\\V╬r = %.1f cm, z╬\\A+H╬r = %.1f cm)\n"_cp, r->lengths.ratioLeverArm,
-                       r->lengths.leverArm);
+        Write_Oli_Text(f, " (%s, %s)\n", Quantity_Text(Q::RatioLeverArm, r->lengths.ratioLeverArm).c_str(),
+                       Quantity_Text(Q::TieLeverArm, r->lengths.leverArm).c_str());
 
     Write_Oli_Text(f, "%s╬HBelastung"_cp, reportLinePrefix);
     Write_Oli_Text(f, "\n");
     if (r->loadTransfer == kColumnBeamCorbel) {
-        Write_Oli_Text(f, "%sA╬\\%s╬r = %.1f kN/m bei %sa = %.1f cm"_cp, reportLinePrefix, kNoSubscript,
-                       r->input.verticalForce, kPrintDelta, r->input.loadDistance);
+        Write_Oli_Text(f, "%sA╬\\%s╬r = %s/m bei %s"_cp, reportLinePrefix, kNoSubscript,
+                       VU(Q::VerticalForce, r->input.verticalForce).c_str(),
+                       Quantity_Text(Q::LoadDistance, r->input.loadDistance).c_str());
         if (std::fabs(r->input.horizontalForce) > 0.01)
-            Write_Oli_Text(f, ", H╬\\%s╬r = %.1f kN/m bei %sh = %.1f cm"_cp, kNoSubscript,
-                           r->input.horizontalForce, kPrintDelta, r->input.horizontalForceHeight);
+            Write_Oli_Text(f, ", H╬\\%s╬r = %s/m bei %s"_cp, kNoSubscript,
+                           VU(Q::HorizontalForce, r->input.horizontalForce).c_str(),
+                           Quantity_Text(Q::HorizontalForceHeight, r->input.horizontalForceHeight).c_str());
     } else {
-        Write_Oli_Text(f, "%sA╬\\%s╬r = %.1f kN%s bei %sa = %.1f cm"_cp, reportLinePrefix, kNoSubscript,
-                       r->input.verticalForce, p.unit, kPrintDelta, r->input.loadDistance);
+        Write_Oli_Text(f, "%sA╬\\%s╬r = %s%s bei %s"_cp, reportLinePrefix, kNoSubscript,
+                       VU(Q::VerticalForce, r->input.verticalForce).c_str(), p.unit,
+                       Quantity_Text(Q::LoadDistance, r->input.loadDistance).c_str());
         if (!p.indirect && std::fabs(r->input.horizontalForce) > 0.01)
-            Write_Oli_Text(f, ", H╬\\%s╬r = %.1f kN%s bei %sh = %.1f cm"_cp, kNoSubscript,
-                           r->input.horizontalForce, p.unit, kPrintDelta, r->input.horizontalForceHeight);
+            Write_Oli_Text(f, ", H╬\\%s╬r = %s%s bei %s"_cp, kNoSubscript,
+                           VU(Q::HorizontalForce, r->input.horizontalForce).c_str(), p.unit,
+                           Quantity_Text(Q::HorizontalForceHeight, r->input.horizontalForceHeight).c_str());
         if (p.indirect)
-            Write_Oli_Text(f,
-                           ", Aufteilung der Last A%s zu A╬\\oben╬r = %.2f%sP und A╬\\unten╬r = %.2f%sP"_cp,
-                           kNoSubscript, r->input.loadShare, multiplicationDot, 1.0 - r->input.loadShare,
+            Write_Oli_Text(f, ", Aufteilung der Last A%s zu A╬\\oben╬r = %s%sP und A╬\\unten╬r = %s%sP"_cp,
+                           kNoSubscript, Value_Text(Q::LoadShare, r->input.loadShare).c_str(),
+                           multiplicationDot, Value_Text(Q::LoadShare, 1.0 - r->input.loadShare).c_str(),
                            multiplicationDot);
     }
     Write_Oli_Text(f, "\n");
@@ -106,13 +124,12 @@ void Print_Bearing_Check(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
     if (r->result.bearingPressure > 0.01) {
-        Write_Oli_Text(f, "%sLagerpressung (%s): %s╬\\p╬r = %.2f N/mm╬/2╬r %s "_cp, reportLinePrefix,
-                       r->input.dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager", kPrintSigma,
-                       r->result.bearingPressure,
+        Write_Oli_Text(f, "%sLagerpressung (%s): %s %s "_cp, reportLinePrefix,
+                       r->input.dryBearingJoint ? "trockene Lagerfuge" : "Gleit-/Elastomerlager",
+                       Quantity_Text(Q::BearingPressure, r->result.bearingPressure, kRaised).c_str(),
                        Get_Comparison_Sign(static_cast<float>(r->result.bearingPressure),
                                            static_cast<float>(r->strutStressLimit)));
-        Write_Oli_Text(f, "%s╬\\Rd,max╬r"_cp, kPrintSigma);
-        Write_Oli_Text(f, " = %.2f N/mm╬/2╬r"_cp, r->strutStressLimit);
+        Write_Oli_Text(f, "%s", Quantity_Text(Q::BearingPressureLimit, r->strutStressLimit, kRaised).c_str());
         Write_Oli_Text(f, "  %s\n",
                        Verdict(Corbel_Limit_Exceeded(r->result.bearingPressure, r->strutStressLimit)));
     }
@@ -127,18 +144,22 @@ void Print_Compression_Depth(const Print &p, bool ec2) {
     const char *verdict = Verdict(
         Column_Compression_Depth_Exceeded(r->lengths.compressionDepthFull, r->lengths.effectiveDepth));
     if (!ec2) {
-        Write_Oli_Text(f, " = %.2lf cm %s zul x = %.1lf cm  %s╬r\n"_cp, r->lengths.compressionDepthFull,
-                       xSign, r->lengths.compressionDepthLimit, verdict);
+        Write_Oli_Text(f, " = %s %s %s  %s╬r\n"_cp,
+                       VU(Q::CompressionDepth, r->lengths.compressionDepthFull).c_str(), xSign,
+                       Quantity_Text(Q::CompressionDepthLimit, r->lengths.compressionDepthLimit).c_str(),
+                       verdict);
     } else {
         if (p.mode >= 2)
             Write_Oli_Text(f, p.fck >= 50.001 ? " = x╬\\c╬r/(1-f╬\\ck╬r/250)"_cp : " = x╬\\c╬r/0.8"_cp);
-        Write_Oli_Text(f, " = %.2lf cm %s zul x = 0.4%sd = %.1lf cm  %s╬r\n"_cp,
-                       r->lengths.compressionDepthFull, xSign, multiplicationDot,
-                       r->lengths.compressionDepthLimit, verdict);
+        Write_Oli_Text(f, " = %s %s zul x = 0.4%sd = %s  %s╬r\n"_cp,
+                       VU(Q::CompressionDepth, r->lengths.compressionDepthFull).c_str(), xSign,
+                       multiplicationDot,
+                       VU(Q::CompressionDepthLimit, r->lengths.compressionDepthLimit).c_str(), verdict);
     }
     if (p.mode >= 2)
-        Write_Oli_Text(f, "%s  mit x╬\\c╬r = %.2lf cm, úa╬\\c╬r = %.1lf cm\n"_cp, reportLinePrefix,
-                       r->lengths.compressionBlockDepth, r->lengths.horizontalLeverShift);
+        Write_Oli_Text(f, "%s  mit %s, %s\n", reportLinePrefix,
+                       Quantity_Text(Q::CompressionBlockDepth, r->lengths.compressionBlockDepth).c_str(),
+                       Quantity_Text(Q::HorizontalLeverShift, r->lengths.horizontalLeverShift).c_str());
 }
 
 } // namespace
@@ -149,24 +170,21 @@ void Print_Nothing(const Print &) {}
 
 void Print_Strut_Heft399(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
-    Write_Oli_Text(
-        p.file,
-        "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f MN/m╬/2╬r %s %s╬\\03╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
-        reportLinePrefix, kPrintTau, r->result.strutAction,
-        Get_Comparison_Sign(static_cast<float>(r->result.strutAction),
-                            static_cast<float>(r->result.strutLimit)),
-        kPrintTau, r->result.strutLimit,
-        Verdict(Column_Strut_Exceeded(r->result.strutAction, r->result.strutLimit)));
+    Write_Oli_Text(p.file, "%sNachweis der Druckstrebe: %s %s %s  %s\n", reportLinePrefix,
+                   Quantity_Text(Q::StrutShearStressMn, r->result.strutAction, kRaised).c_str(),
+                   Get_Comparison_Sign(static_cast<float>(r->result.strutAction),
+                                       static_cast<float>(r->result.strutLimit)),
+                   Quantity_Text(Q::StrutShearStressLimitMn, r->result.strutLimit, kRaised).c_str(),
+                   Verdict(Column_Strut_Exceeded(r->result.strutAction, r->result.strutLimit)));
 }
 
 void Print_Strut_Heft600(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
-    Write_Oli_Text(p.file,
-                   "%sNachweis der Druckstrebe: V╬\\Ed╬r = %.1f kN%s %s V╬\\Rd,max╬r = %.1f kN%s  %s\n"_cp,
-                   reportLinePrefix, r->result.strutAction, p.unit,
+    Write_Oli_Text(p.file, "%sNachweis der Druckstrebe: %s%s %s %s%s  %s\n", reportLinePrefix,
+                   Quantity_Text(Q::ColumnShearAction, r->result.strutAction).c_str(), p.unit,
                    Get_Comparison_Sign(static_cast<float>(r->result.strutAction),
                                        static_cast<float>(r->result.strutLimit)),
-                   r->result.strutLimit, p.unit,
+                   Quantity_Text(Q::ColumnShearLimit, r->result.strutLimit).c_str(), p.unit,
                    Verdict(Column_Strut_Exceeded(r->result.strutAction, r->result.strutLimit)));
 }
 
@@ -175,19 +193,20 @@ void Print_Strut_Reineck(const Print &p) { Print_Compression_Depth(p, false); }
 void Print_Strut_Ec2(const Print &p) { Print_Compression_Depth(p, true); }
 
 // The strut as a shear stress tau_0 against tau_03, in the unit of its method's rules.
-void Print_Tau_Strut(const Print &p, const char *unit) {
+void Print_Tau_Strut(const Print &p, Quantity acting, Quantity limit) {
     const ColumnCorbelEngineInput *r = p.r;
-    Write_Oli_Text(p.file,
-                   "%sNachweis der Druckstrebe: %s╬\\0╬r = %.2f %s╬/2╬r %s %s╬\\03╬r = %.2f %s╬/2╬r  %s\n"_cp,
-                   reportLinePrefix, kPrintTau, r->result.strutAction, unit,
+    Write_Oli_Text(p.file, "%sNachweis der Druckstrebe: %s %s %s  %s\n", reportLinePrefix,
+                   Quantity_Text(acting, r->result.strutAction, kRaised).c_str(),
                    Get_Comparison_Sign(static_cast<float>(r->result.strutAction),
                                        static_cast<float>(r->result.strutLimit)),
-                   kPrintTau, r->result.strutLimit, unit,
+                   Quantity_Text(limit, r->result.strutLimit, kRaised).c_str(),
                    Verdict(Column_Strut_Exceeded(r->result.strutAction, r->result.strutLimit)));
 }
 
 // The upper share of an indirect load checks Heft 399's strut in N/mm2.
-void Print_Share_Strut_Heft399(const Print &p) { Print_Tau_Strut(p, "N/mm"); }
+void Print_Share_Strut_Heft399(const Print &p) {
+    Print_Tau_Strut(p, Q::StrutShearStress, Q::StrutShearStressLimit);
+}
 
 // The strut of a short corbel is tied back by the horizontal stirrups
 // T_3 = 0.2 A_oben of the engine; a long corbel has none.
@@ -195,9 +214,10 @@ void Print_Share_T3_Reineck(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     if (!r->result.stirrupLabel || r->result.stirrupLabel[0] != 'h') return;
     Write_Oli_Text(p.file, "%sNachweis der Druckstrebe: horizontale Bügelbewehrung\n"_cp, reportLinePrefix);
-    Write_Oli_Text(p.file, "%sT╬\\3╬r = 0.2%sA╬\\oben╬r = %.2lf kN%s  %s  erf A╬\\sb,h╬r = %.2f cm╬/2\n"_cp,
-                   reportLinePrefix, multiplicationDot, r->result.stirrupForce, p.unit, kPrintArrow,
-                   r->result.requiredStirrupArea);
+    Write_Oli_Text(
+        p.file, "%sT╬\\3╬r = 0.2%sA╬\\oben╬r = %s%s  %s  %s\n"_cp, reportLinePrefix, multiplicationDot,
+        VU(Q::T3Force, r->result.stirrupForce).c_str(), p.unit, kPrintArrow,
+        Quantity_Text(Q::RequiredStirrupAreaHorizontal, r->result.requiredStirrupArea, kRaised).c_str());
 }
 
 namespace {
@@ -205,13 +225,13 @@ namespace {
 void Print_Tie(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     if (p.beam)
-        Write_Oli_Text(p.file,
-                       "%sAufhängebewehrung: Z╬\\V╬r = %.2lf kN%s  %s  erf A╬\\s,v╬r = %.2f cm²%s\n"_cp,
-                       reportLinePrefix, r->result.suspensionForce, p.unit, kPrintArrow,
-                       r->result.requiredSuspensionArea, p.unit);
-    Write_Oli_Text(p.file, "%sZuggurtbewehrung: Z╬\\A+H╬r = %.1lf kN%s  %s  erf A╬\\s,h╬r = %.2f cm²%s\n"_cp,
-                   reportLinePrefix, r->tieForceFromA + r->tieForceFromH, p.unit, kPrintArrow,
-                   r->result.requiredTieArea, p.unit);
+        Write_Oli_Text(
+            p.file, "%sAufhängebewehrung: %s%s  %s  %s%s\n"_cp, reportLinePrefix,
+            Quantity_Text(Q::SuspensionForce, r->result.suspensionForce).c_str(), p.unit, kPrintArrow,
+            Quantity_Text(Q::RequiredSuspensionArea, r->result.requiredSuspensionArea).c_str(), p.unit);
+    Write_Oli_Text(p.file, "%sZuggurtbewehrung: %s%s  %s  %s%s\n", reportLinePrefix,
+                   Quantity_Text(Q::ColumnTieForce, r->tieForceFromA + r->tieForceFromH).c_str(), p.unit,
+                   kPrintArrow, Quantity_Text(Q::RequiredTieArea, r->result.requiredTieArea).c_str(), p.unit);
 }
 
 // The upper share of an indirect load; false when it carries nothing.
@@ -220,19 +240,20 @@ bool Print_Upper_Share(const Print &p) {
     std::FILE *f = p.file;
     const double upper = r->input.loadShare * r->input.verticalForce;
     if (upper <= 0.01) return false;
-    Write_Oli_Text(f, "%sNachweise für den Lastanteil A╬\\oben╬r = %.2lf kN%s:\n"_cp, reportLinePrefix, upper,
-                   p.unit);
+    Write_Oli_Text(f, "%sNachweise für den Lastanteil %s%s:\n"_cp, reportLinePrefix,
+                   Quantity_Text(Q::UpperShareForce, upper).c_str(), p.unit);
     p.steps->printShareStrut.run(p);
-    Write_Oli_Text(f, "%sZuggurtbewehrung: Z╬\\A╬r = %.2lf kN%s  %s  erf A╬\\s,h╬r = %.2f cm╬/2\n"_cp,
-                   reportLinePrefix, r->tieForceFromA, p.unit, kPrintArrow, r->result.requiredTieArea);
+    Write_Oli_Text(f, "%sZuggurtbewehrung: %s%s  %s  %s\n", reportLinePrefix,
+                   Quantity_Text(Q::UpperTieForce, r->tieForceFromA).c_str(), p.unit, kPrintArrow,
+                   Quantity_Text(Q::RequiredTieArea, r->result.requiredTieArea, kRaised).c_str());
     p.steps->printShareTies.run(p);
     return true;
 }
 
 void Print_Stirrup_Area_Line(const Print &p, char c) {
     if (p.r->result.requiredStirrupArea > 0.01)
-        Write_Oli_Text(p.file, "  %s  erf A╬\\sb,%c╬r = %.2f cm²%s\n"_cp, kPrintArrow, c,
-                       p.r->result.requiredStirrupArea, p.unit);
+        Write_Oli_Text(p.file, "  %s  erf A╬\\sb,%c╬r = %s%s\n"_cp, kPrintArrow, c,
+                       VU(Q::RequiredStirrupArea, p.r->result.requiredStirrupArea).c_str(), p.unit);
     else
         Write_Oli_Text(p.file, "\n");
 }
@@ -248,33 +269,38 @@ void Print_Stirrups_Ec2(const Print &p, const char *label, char c) {
     const double area = r->result.requiredStirrupArea;
     if (range == J3Range::Short) {
         Write_Oli_Text(f, " %s", label);
-        Write_Oli_Text(f, " für úa/h╬\\k╬r = %.2f ¾ 0.5 (gedrungene Konsole)\n"_cp, a / hk);
+        Write_Oli_Text(f, " für %s ¾ 0.5 (gedrungene Konsole)\n"_cp,
+                       Quantity_Text(Q::SlenderRatioAtHeight, a / hk).c_str());
         if (area > 0.01)
-            Write_Oli_Text(f, "%s  %s  erf A╬\\sb,%c╬r = 0.3%sA╬\\s,h╬r = %.2f cm²%s\n"_cp, reportLinePrefix,
-                           kPrintArrow, c, multiplicationDot, area, p.unit);
+            Write_Oli_Text(f, "%s  %s  erf A╬\\sb,%c╬r = 0.3%sA╬\\s,h╬r = %s%s\n"_cp, reportLinePrefix,
+                           kPrintArrow, c, multiplicationDot, VU(Q::RequiredStirrupArea, area).c_str(),
+                           p.unit);
     } else if (range == J3Range::Beyond) {
         Write_Oli_Text(f, " %s\n", label);
     } else if (range == J3Range::VerySlender) {
         Write_Oli_Text(f, " %s", label);
-        Write_Oli_Text(f, " für 1.0 < úa/h╬\\k╬r = %.2f ¾ 1.5 (sehr schlanke Konsole)\n"_cp, a / hk);
+        Write_Oli_Text(f, " für 1.0 < %s ¾ 1.5 (sehr schlanke Konsole)\n"_cp,
+                       Quantity_Text(Q::SlenderRatioAtHeight, a / hk).c_str());
         if (area > 0.01) {
-            Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = ╗%sA%s/f╬\\yd╬r = %.2f cm²%s"_cp, kPrintArrow, c,
-                           multiplicationDot, factor, area, p.unit);
-            Write_Oli_Text(f, " (╗ = %.3lf)\n"_cp, zeta);
+            Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = ╗%sA%s/f╬\\yd╬r = %s%s"_cp, kPrintArrow, c,
+                           multiplicationDot, factor, VU(Q::RequiredStirrupArea, area).c_str(), p.unit);
+            Write_Oli_Text(f, " (%s)\n", Quantity_Text(Q::VerticalShareColumn, zeta).c_str());
         }
     } else {
         Write_Oli_Text(f, " %s", label);
-        Write_Oli_Text(f, " für 0.5 < úa/h╬\\k╬r = %.2f ¾ 1.0 (schlanke Konsole)\n"_cp, a / hk);
+        Write_Oli_Text(f, " für 0.5 < %s ¾ 1.0 (schlanke Konsole)\n"_cp,
+                       Quantity_Text(Q::SlenderRatioAtHeight, a / hk).c_str());
         Write_Oli_Text(f, "%s ", reportLinePrefix);
         if (area > 0.01)
-            Write_Oli_Text(f, "horizontal: erf A╬\\sb,h╬r = 0.3%s(1-╗)%sA%s╬\\s,h╬r = %.2f cm²%s"_cp,
-                           multiplicationDot, multiplicationDot, factor, area, p.unit);
+            Write_Oli_Text(f, "horizontal: erf A╬\\sb,h╬r = 0.3%s(1-╗)%sA%s╬\\s,h╬r = %s%s"_cp,
+                           multiplicationDot, multiplicationDot, factor,
+                           VU(Q::RequiredStirrupAreaHorizontal, area).c_str(), p.unit);
         if (r->result.stirrupForce > 0.01) {
             if (area > 0.01) Write_Oli_Text(f, ", ");
-            Write_Oli_Text(f, "vertikal: erf A╬\\sb,v╬r = ╗%sA/f╬\\yd╬r = %.2f cm²%s"_cp, multiplicationDot,
-                           r->result.stirrupForce, p.unit);
+            Write_Oli_Text(f, "vertikal: erf A╬\\sb,v╬r = ╗%sA/f╬\\yd╬r = %s%s"_cp, multiplicationDot,
+                           VU(Q::RequiredStirrupAreaVertical, r->result.stirrupForce).c_str(), p.unit);
         }
-        Write_Oli_Text(f, " (╗ = %.3lf)\n"_cp, zeta);
+        Write_Oli_Text(f, " (%s)\n", Quantity_Text(Q::VerticalShareColumn, zeta).c_str());
     }
 }
 
@@ -286,8 +312,9 @@ const char *Stirrup_Label(const Print &p) { return p.r->result.stirrupLabel ? p.
 void Print_Stirrups_Label(const Print &p) { Write_Oli_Text(p.file, " %s\n", Stirrup_Label(p)); }
 
 void Print_Stirrups_Grasser(const Print &p) {
-    Write_Oli_Text(p.file, " Z╬\\b╬r = Z╬\\A╬r/3 %s erf A╬\\sb,h╬r = %.2f cm²%s\n"_cp, kPrintArrow,
-                   p.r->result.requiredStirrupArea, p.unit);
+    Write_Oli_Text(p.file, " Z╬\\b╬r = Z╬\\A╬r/3 %s %s%s\n"_cp, kPrintArrow,
+                   Quantity_Text(Q::RequiredStirrupAreaHorizontal, p.r->result.requiredStirrupArea).c_str(),
+                   p.unit);
 }
 
 void Print_Stirrups_Heft399(const Print &p) {
@@ -296,18 +323,20 @@ void Print_Stirrups_Heft399(const Print &p) {
     const char *label = Stirrup_Label(p);
     // The criterion takes tau_0 itself (already of the share alpha A).
     const double tau = r->result.strutAction;
-    char acting[64] = "";
-    if (p.indirect) std::snprintf(acting, sizeof acting, " = %.2f N/mm╬/2╬r"_cp, tau);
+    char acting[sizeof(QuantityText{}.text) + 4] = "";
+    if (p.indirect)
+        std::snprintf(acting, sizeof acting, " = %s", VU(Q::StrutShearStress, tau, kRaised).c_str());
     const char *sign =
         Get_Comparison_Sign(static_cast<float>(tau), static_cast<float>(r->result.stirrupForce));
     Write_Oli_Text(f, " %s\n", label);
     if (r->result.slendernessRatio >= 0.501)
-        Write_Oli_Text(f, "%s úa>0.5%sh und %s╬\\0╬r%s %s %s╬\\011╬r = %.2f N/mm╬/2╬r"_cp, reportLinePrefix,
-                       multiplicationDot, kPrintTau, acting, sign, kPrintTau, r->result.stirrupForce);
+        Write_Oli_Text(f, "%s úa>0.5%sh und %s╬\\0╬r%s %s %s╬\\011╬r = %s"_cp, reportLinePrefix,
+                       multiplicationDot, kPrintTau, acting, sign, kPrintTau,
+                       VU(Q::StirrupShearStressLimit, r->result.stirrupForce, kRaised).c_str());
     else
-        Write_Oli_Text(f, "%s úa%s0.5%sh und %s╬\\0╬r%s %s %s╬\\012╬r = %.2f N/mm╬/2╬r"_cp, reportLinePrefix,
+        Write_Oli_Text(f, "%s úa%s0.5%sh und %s╬\\0╬r%s %s %s╬\\012╬r = %s"_cp, reportLinePrefix,
                        kPrintLessEqual, multiplicationDot, kPrintTau, acting, sign, kPrintTau,
-                       r->result.stirrupForce);
+                       VU(Q::StirrupShearStressLimit, r->result.stirrupForce, kRaised).c_str());
     Print_Stirrup_Area_Line(p, label[0]);
 }
 
@@ -315,8 +344,9 @@ void Print_Stirrups_Heft430(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     const char *label = Stirrup_Label(p);
     Write_Oli_Text(p.file, " %s\n", label);
-    Write_Oli_Text(p.file, "%s Z' = %.1f kN%s (%s = %.1f°)"_cp, reportLinePrefix, r->result.stirrupForce,
-                   p.unit, kPrintTheta, r->result.strutAngleDeg);
+    Write_Oli_Text(p.file, "%s %s%s (%s)", reportLinePrefix,
+                   Quantity_Text(Q::ColumnStirrupForceZ, r->result.stirrupForce).c_str(), p.unit,
+                   Quantity_Text(Q::StrutAngle, r->result.strutAngleDeg).c_str());
     Print_Stirrup_Area_Line(p, label[0]);
 }
 
@@ -329,17 +359,19 @@ void Print_Stirrups_Heft600(const Print &p) {
                                            static_cast<float>(r->result.stirrupForce));
     Write_Oli_Text(f, " %s\n", label);
     if (r->result.slendernessRatio >= 0.501)
-        Write_Oli_Text(f, "%s für úa > 0.5%sh╬\\k╬r = %.1lf cm und V╬\\Ed╬r%s %s V╬\\Rd,ct╬r = %.1f kN%s"_cp,
-                       reportLinePrefix, multiplicationDot, 0.5 * r->input.corbelHeight, kNoSubscript, sign,
-                       r->result.stirrupForce, p.unit);
+        Write_Oli_Text(f, "%s für úa > 0.5%sh╬\\k╬r = %s und V╬\\Ed╬r%s %s %s%s"_cp, reportLinePrefix,
+                       multiplicationDot, VU(Q::HalfCorbelHeight, 0.5 * r->input.corbelHeight).c_str(),
+                       kNoSubscript, sign,
+                       Quantity_Text(Q::ColumnShearStirrupLimit, r->result.stirrupForce).c_str(), p.unit);
     else
-        Write_Oli_Text(
-            f, "%s für úa %s 0.5%sh╬\\k╬r = %.1lf cm und V╬\\Ed╬r%s %s 0.3%sV╬\\Rd,max╬r = %.1f kN%s"_cp,
-            reportLinePrefix, kPrintLessEqual, multiplicationDot, 0.5 * r->input.corbelHeight, kNoSubscript,
-            sign, multiplicationDot, r->result.stirrupForce, p.unit);
+        Write_Oli_Text(f, "%s für úa %s 0.5%sh╬\\k╬r = %s und V╬\\Ed╬r%s %s 0.3%s%s%s"_cp, reportLinePrefix,
+                       kPrintLessEqual, multiplicationDot,
+                       VU(Q::HalfCorbelHeight, 0.5 * r->input.corbelHeight).c_str(), kNoSubscript, sign,
+                       multiplicationDot, Quantity_Text(Q::ColumnShearLimit, r->result.stirrupForce).c_str(),
+                       p.unit);
     if (r->result.requiredStirrupArea > 0.01)
-        Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = %.2lf cm²%s\n"_cp, kPrintArrow, c,
-                       r->result.requiredStirrupArea, p.unit);
+        Write_Oli_Text(f, "  %s  erf A╬\\sb,%c╬r = %s%s\n"_cp, kPrintArrow, c,
+                       VU(Q::RequiredStirrupArea, r->result.requiredStirrupArea).c_str(), p.unit);
     else
         Write_Oli_Text(f, "\n");
 }
@@ -350,15 +382,15 @@ void Print_Stirrups_Reineck(const Print &p) {
     const char *label = Stirrup_Label(p);
     Write_Oli_Text(f, " %s\n", label);
     if (r->result.slendernessRatio < 0.501) {
-        Write_Oli_Text(f, "%sa/z = %.2lf ¾ 0.5 (kurze Konsole): "_cp, reportLinePrefix,
-                       r->result.slendernessRatio);
-        Write_Oli_Text(f, "T╬\\3╬r = 0.2%sA = %.2lf kN%s"_cp, multiplicationDot, r->result.stirrupForce,
-                       p.unit);
+        Write_Oli_Text(f, "%s%s ¾ 0.5 (kurze Konsole): "_cp, reportLinePrefix,
+                       Quantity_Text(Q::SlendernessRatio, r->result.slendernessRatio).c_str());
+        Write_Oli_Text(f, "T╬\\3╬r = 0.2%sA = %s%s"_cp, multiplicationDot,
+                       VU(Q::T3Force, r->result.stirrupForce).c_str(), p.unit);
     } else {
-        Write_Oli_Text(f, "%sa/z = %.2lf > 0.5 (lange Konsole): ", reportLinePrefix,
-                       r->result.slendernessRatio);
-        Write_Oli_Text(f, "F╬\\1╬r = %.2lf kN%s (%s = %.1f°)"_cp, r->result.stirrupForce, p.unit, kPrintTheta,
-                       r->result.strutAngleDeg);
+        Write_Oli_Text(f, "%s%s > 0.5 (lange Konsole): ", reportLinePrefix,
+                       Quantity_Text(Q::SlendernessRatio, r->result.slendernessRatio).c_str());
+        Write_Oli_Text(f, "%s%s (%s)", Quantity_Text(Q::StirrupForceF1, r->result.stirrupForce).c_str(),
+                       p.unit, Quantity_Text(Q::StrutAngle, r->result.strutAngleDeg).c_str());
     }
     Print_Stirrup_Area_Line(p, label[0]);
 }
@@ -370,26 +402,28 @@ void Print_Stirrups_J3(const Print &p) {
 
 void Print_Strut_Width_Leonhardt(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
-    Write_Oli_Text(p.file, "%sDruckstrebe: min b = %.1f cm %c b  %s\n", reportLinePrefix,
-                   r->lengths.minStrutWidth,
+    Write_Oli_Text(p.file, "%sDruckstrebe: %s %c b  %s\n", reportLinePrefix,
+                   Quantity_Text(Q::MinStrutWidth, r->lengths.minStrutWidth).c_str(),
                    r->input.corbelWidth < r->lengths.minStrutWidth ? '>' : KVO_GLYPH_AT_MOST[0],
                    Verdict(Column_Strut_Width_Exceeded(r->lengths.minStrutWidth, r->input.corbelWidth)));
 }
 
-void Print_Strut_Grasser(const Print &p) { Print_Tau_Strut(p, "MN/m"); }
+void Print_Strut_Grasser(const Print &p) {
+    Print_Tau_Strut(p, Q::StrutShearStressMn, Q::StrutShearStressLimitMn);
+}
 
 void Print_Strut_Heft430(const Print &p) {
     const ColumnCorbelEngineInput *r = p.r;
     std::FILE *f = p.file;
-    Write_Oli_Text(f, "%sNachweis der Druckstrebe (a╬\\l╬r/z=%.2lf %s 0.5):\n"_cp, reportLinePrefix,
-                   r->result.slendernessRatio,
+    Write_Oli_Text(f, "%sNachweis der Druckstrebe (a╬\\l╬r/z=%s %s 0.5):\n"_cp, reportLinePrefix,
+                   Value_Text(Q::SlendernessRatio, r->result.slendernessRatio).c_str(),
                    Get_Comparison_Sign(static_cast<float>(r->result.slendernessRatio), 0.5f));
-    Write_Oli_Text(f,
-                   "%s%s╬\\d╬r = %.2f MN/m╬/2╬r (%s╬\\2╬r=%.1f°) %s zul %s╬\\d╬r = %.2f MN/m╬/2╬r  %s\n"_cp,
-                   reportLinePrefix, kPrintSigma, r->result.strutStress, kPrintTheta, r->strutAngle2Deg,
+    Write_Oli_Text(f, "%s%s (%s╬\\2╬r=%s) %s %s  %s\n"_cp, reportLinePrefix,
+                   Quantity_Text(Q::StrutStressMn, r->result.strutStress, kRaised).c_str(), kPrintTheta,
+                   VU(Q::StrutAngle, r->strutAngle2Deg).c_str(),
                    Get_Comparison_Sign(static_cast<float>(r->result.strutStress),
                                        static_cast<float>(r->strutStressLimit)),
-                   kPrintSigma, r->strutStressLimit,
+                   Quantity_Text(Q::StrutStressLimitMn, r->strutStressLimit, kRaised).c_str(),
                    Verdict(Corbel_Limit_Exceeded(r->result.strutStress, r->strutStressLimit)));
 }
 
@@ -400,12 +434,13 @@ void Print_Lower_Share(const Print &p) {
     std::FILE *f = p.file;
     Write_Oli_Text(f, "%sNachweis für den Lastanteil A╬\\unten╬r"_cp, reportLinePrefix);
     if (r->input.loadShare < 1.0) {
-        Write_Oli_Text(f, " = %.1f kN%s (%s = %.1f°):\n"_cp,
-                       (1.0 - r->input.loadShare) * r->input.verticalForce, p.unit, kPrintAlpha,
-                       r->inclinedAngleDeg);
-        Write_Oli_Text(f, "%sSchrägbewehrung: Z╬\\S╬r = %.1f kN%s  %s  erf A╬\\s,s╬r = %.2f cm╬/2\n"_cp,
-                       reportLinePrefix, r->result.inclinedForce, p.unit, kPrintArrow,
-                       r->result.requiredInclinedArea);
+        Write_Oli_Text(f, " = %s%s (%s):\n",
+                       VU(Q::LowerShareForce, (1.0 - r->input.loadShare) * r->input.verticalForce).c_str(),
+                       p.unit, Quantity_Text(Q::InclinedBarAngle, r->inclinedAngleDeg).c_str());
+        Write_Oli_Text(
+            f, "%sSchrägbewehrung: %s%s  %s  %s\n"_cp, reportLinePrefix,
+            Quantity_Text(Q::ColumnInclinedForce, r->result.inclinedForce).c_str(), p.unit, kPrintArrow,
+            Quantity_Text(Q::RequiredInclinedArea, r->result.requiredInclinedArea, kRaised).c_str());
     } else {
         Write_Oli_Text(f, " nicht erforderlich\n");
     }
@@ -432,8 +467,10 @@ void Print_Column_Corbel_Design(const PositionModel *model, const ColumnCorbelEn
     const double stops[1] = {2.0};
     Set_Oli_Tab_Stops(2, kinds, stops, 1);
     if (outputMode <= 1)
-        Write_Oli_Text(file, "%sBemessungsgrößen: A = %.2lf kN%s, H = %.2lf kN%s\n"_cp, reportLinePrefix,
-                       record->input.verticalForce, p.unit, record->input.horizontalForce, p.unit);
+        Write_Oli_Text(file, "%sBemessungsgrößen: %s%s, %s%s\n"_cp, reportLinePrefix,
+                       Quantity_Text(Q::DesignVerticalForce, record->input.verticalForce).c_str(), p.unit,
+                       Quantity_Text(Q::DesignHorizontalForce, record->input.horizontalForce).c_str(),
+                       p.unit);
     else
         Print_Detailed_Preface(p);
     if (Is_Failed_Value(record->result.requiredTieArea)) return;

@@ -8,6 +8,7 @@
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
 #include "kaldo_ec2/konsole/engine/report_lines_127.h"
 #include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "material/bars.h"
 #include "material/creep.h"
 #include "material/stbmat.h"
@@ -23,6 +24,8 @@ double Get_Concrete_Fatigue_Strength(double k1, double betaCc, double alphaCc, d
 }
 
 namespace {
+
+constexpr UnitSpelling kRaised = UnitSpelling::Raised;
 
 // EN 1992-1-1, Eq. (6.77): the utilisation of the concrete under cyclic
 // compression holds up to 1 (with the rounding of the printed ratio); a
@@ -51,19 +54,22 @@ void Print_Fatigue(const PositionModel &m, std::FILE *out, int detail, const Fat
                 if (kind == 0) {
                     const double value = set.gammaC > 0.001 ? fck / set.gammaC : 0.0;
                     Write_Oli_Text(out, "nach ");
-                    Write_Oli_Text(out, "%s mit f╬\\cd╬r = ║%sf╬\\ck╬r = %.1lf N/mm²"_cp, "3.1.7 (Bild 3.3)",
-                                   multiplicationDot, value);
+                    Write_Oli_Text(out, "%s mit f╬\\cd╬r = ║%sf╬\\ck╬r = %s"_cp, "3.1.7 (Bild 3.3)",
+                                   multiplicationDot, Value_Unit_Text(Quantity::LawStrength, value).c_str());
                 } else if (kind == 1) {
                     Write_Oli_Text(out, "nach ");
-                    Write_Oli_Text(out, "%s mit f╬\\c╬r = f╬\\cm╬r = %.1lf N/mm²"_cp, "3.1.5 (Bild 3.2)",
-                                   concrete ? concrete->fcm : m.fcm);
+                    Write_Oli_Text(
+                        out, "%s mit f╬\\c╬r = f╬\\cm╬r = %s"_cp, "3.1.5 (Bild 3.2)",
+                        Value_Unit_Text(Quantity::LawStrength, concrete ? concrete->fcm : m.fcm).c_str());
                 } else if (kind >= 3 && set.modularRatio > 0.001) {
-                    Write_Oli_Text(out, "linear mit %s╬\\E╬r = %.1lf "_cp, "║"_cp, set.modularRatio);
+                    Write_Oli_Text(out, "linear mit %s ",
+                                   Quantity_Text(Quantity::ModularRatio, set.modularRatio).c_str());
                 } else {
                     const double ecm = concrete ? concrete->ecm : m.ecm;
                     const double es = steel ? steel->es : m.es[0];
-                    Write_Oli_Text(out, "linear mit %s╬\\E╬r = E╬\\s╬r/E╬\\c╬r = %.2lf"_cp, "║"_cp,
-                                   ecm > 0.001 ? es / ecm : 0.0);
+                    Write_Oli_Text(
+                        out, "linear mit %s",
+                        Quantity_Text(Quantity::ModularRatioOfModuli, ecm > 0.001 ? es / ecm : 0.0).c_str());
                 }
                 Write_Oli_Text(out, "\n");
                 Write_Oli_Text(out, "%sfür die Bewehrung: nach "_cp, p);
@@ -72,7 +78,8 @@ void Print_Fatigue(const PositionModel &m, std::FILE *out, int detail, const Fat
                 double epsUk = steel ? steel->epsUk : 0.0;
                 if (steel && steel->classIndex == kSteelB500B)
                     ft = Get_Steel_Ftk(kSteelB500B, steel->fyk, &epsUk);
-                Write_Oli_Text(out, ", f╬\\t╬r = %.1lf N/mm² und ¥╬\\uk╬r = %.0lf%s"_cp, ft, epsUk, "ë"_cp);
+                Write_Oli_Text(out, ", %s und %s", Quantity_Text(Quantity::FatigueSteelTensile, ft).c_str(),
+                               Quantity_Text(Quantity::FatigueSteelStrain, epsUk).c_str());
                 Write_Oli_Text(out, "\n");
             } else {
                 Write_Oli_Text(out, "\n");
@@ -82,11 +89,11 @@ void Print_Fatigue(const PositionModel &m, std::FILE *out, int detail, const Fat
         Write_Oli_Text(out, "%sBemessungsgrößen / Ermüdungsspannungen bei endgültiger Bewehrung:\n"_cp, p);
         for (int k = 0; k < in.loadCount; ++k) {
             Write_Oli_Text(out, "%sLk %d: ", p, k + 1);
-            Write_Oli_Text(out, "N╬\\Ed╬r = H = %.2lf kN"_cp, in.axialForces[k]);
+            Write_Oli_Text(out, "%s", Quantity_Text(Quantity::FatigueAxialForce, in.axialForces[k]).c_str());
             Write_Oli_Text(out, ", M╬\\Ed╬r = "_cp);
             Write_Oli_Text(out, "A%súa"_cp, multiplicationDot);
             Write_Oli_Text(out, "+H%s(h╬\\k╬r/2+úh)"_cp, multiplicationDot);
-            Write_Oli_Text(out, " = %.2lf kNm", in.moments[k]);
+            Write_Oli_Text(out, " = %s", Value_Unit_Text(Quantity::FatigueMoment, in.moments[k]).c_str());
             Write_Oli_Text(out, "\n");
         }
     } else if (detail == 1) {
@@ -94,38 +101,45 @@ void Print_Fatigue(const PositionModel &m, std::FILE *out, int detail, const Fat
     }
     if (detail >= 1) {
         Write_Oli_Text(out, "%s", p);
-        Write_Oli_Text(out, "╠╬\\s,O╬r = %.2lf N/mm², "_cp, in.topStressMax);
-        Write_Oli_Text(out, "╠╬\\s,U╬r = %.2lf N/mm², "_cp, in.topStressMin);
-        Write_Oli_Text(out, "|╠╬\\c,max╬r| = %.2lf N/mm², "_cp, in.concreteStressMax);
-        Write_Oli_Text(out, "|╠╬\\c,min╬r| = %.2lf N/mm²"_cp, in.concreteStressMin);
+        Write_Oli_Text(out, "%s, ", Quantity_Text(Quantity::SteelStressTop, in.topStressMax).c_str());
+        Write_Oli_Text(out, "%s, ", Quantity_Text(Quantity::SteelStressBottom, in.topStressMin).c_str());
+        Write_Oli_Text(out, "%s, ", Quantity_Text(Quantity::ConcreteStressMax, in.concreteStressMax).c_str());
+        Write_Oli_Text(out, "%s", Quantity_Text(Quantity::ConcreteStressMin, in.concreteStressMin).c_str());
         Write_Oli_Text(out, "\n");
     }
 
     Write_Oli_Text(out, "%sZuggurtbewehrung: ", p);
-    Write_Oli_Text(out, "zul %s%s╬\\s╬r = %.0lf N/mm╬/2╬r, "_cp, "ú"_cp, "╠"_cp, m.fatigueStressDifference);
-    Write_Oli_Text(out, "vorh %s%s╬\\s╬r = %s╬\\s,O╬r-%s╬\\s,U╬r = %.2f N/mm╬/2╬r"_cp, "ú"_cp, "╠"_cp, "╠"_cp,
-                   "╠"_cp, m.fatigueStressRangeResult);
+    Write_Oli_Text(
+        out, "%s, ",
+        Quantity_Text(Quantity::FatigueStressDifferenceLimit, m.fatigueStressDifference, kRaised).c_str());
+    Write_Oli_Text(out, "%s",
+                   Quantity_Text(Quantity::FatigueStressRange, m.fatigueStressRangeResult, kRaised).c_str());
     if (m.fatigueExtraAsh > 0.001)
-        Write_Oli_Text(out, "  %s  %sA╬\\s,h,fat╬r = %.2f cm²"_cp, "ê"_cp, "ú"_cp, m.fatigueExtraAsh);
+        Write_Oli_Text(out, "  %s  %s"_cp, "ê"_cp,
+                       Quantity_Text(Quantity::FatigueExtraTieArea, m.fatigueExtraAsh).c_str());
     else if (m.fatigueExtraAsh < 0.0)
         Write_Oli_Text(out, "%s", "A╬\\s,h,fat╬r Fehler"_cp);
     Write_Oli_Text(out, "\n");
 
-    Write_Oli_Text(out, "%sBetondruckstrebe (f╬\\cd,fat╬r = %.2lf N/mm╬/2╬r bei t╬\\0╬r = %.1lf d):\n"_cp, p,
-                   fcdFat, m.firstLoadingAge);
-    Write_Oli_Text(out,
-                   "%s |%s╬\\c,max╬r|/f╬\\cd,fat╬r %s 0.5 + 0.45%s|%s╬\\c,min╬r|/f╬\\cd,fat╬r %s %.1lf"_cp, p,
-                   "╠"_cp, "¾"_cp, multiplicationDot, "╠"_cp, "¾"_cp, limit);
+    Write_Oli_Text(out, "%sBetondruckstrebe (%s bei %s):\n", p,
+                   Quantity_Text(Quantity::FatigueConcreteStrength, fcdFat, kRaised).c_str(),
+                   Quantity_Text(Quantity::FatigueLoadingAge, m.firstLoadingAge).c_str());
+    Write_Oli_Text(out, "%s |%s╬\\c,max╬r|/f╬\\cd,fat╬r %s 0.5 + 0.45%s|%s╬\\c,min╬r|/f╬\\cd,fat╬r %s %s"_cp,
+                   p, "╠"_cp, "¾"_cp, multiplicationDot, "╠"_cp, "¾"_cp,
+                   Value_Text(Quantity::FatigueConcreteLimit, limit).c_str());
     const double rhs = in.concreteRhs;
     const double lhs = std::fabs(in.concreteLhs - rhs) <= 0.01 ? rhs : in.concreteLhs;
-    char limitText[64];
-    std::snprintf(limitText, sizeof limitText, " %s %.1f",
-                  Get_Comparison_Sign(static_cast<float>(rhs), static_cast<float>(limit)), limit);
+    char limitText[sizeof(QuantityText{}.text) + 16];
+    std::snprintf(limitText, sizeof limitText, " %s %s",
+                  Get_Comparison_Sign(static_cast<float>(rhs), static_cast<float>(limit)),
+                  Value_Text(Quantity::FatigueConcreteLimit, limit).c_str());
     char lhsSign[16];
     std::snprintf(lhsSign, sizeof lhsSign, "%s",
                   Get_Comparison_Sign(static_cast<float>(lhs), static_cast<float>(rhs)));
     const bool ok = Concrete_Fatigue_Holds(m.fatigueConcreteUtilization);
-    Write_Oli_Text(out, " %s %.2f %s %.2f%s  %s\n", "ê"_cp, lhs, lhsSign, rhs, limitText,
+    Write_Oli_Text(out, " %s %s %s %s%s  %s\n", "ê"_cp,
+                   Value_Text(Quantity::FatigueConcreteRatio, lhs).c_str(), lhsSign,
+                   Value_Text(Quantity::FatigueConcreteRatio, rhs).c_str(), limitText,
                    ok ? Get_Ok_Verdict() : Get_Not_Ok_Verdict());
 
     const bool vert = std::fabs(m.fatigueExtraAsbv) > 0.01;
@@ -144,7 +158,8 @@ void Print_Fatigue(const PositionModel &m, std::FILE *out, int detail, const Fat
             if (detail >= 2)
                 Write_Oli_Text(out, " = A╬\\sb,%s╬r%s((A╬\\s,h╬r+úA╬\\s,h,fat╬r)/A╬\\s,h╬r-1)"_cp,
                                r.direction, multiplicationDot);
-            Write_Oli_Text(out, " = %.2f cm²\n"_cp, r.value);
+            Write_Oli_Text(out, " = %s\n",
+                           Value_Unit_Text(Quantity::FatigueExtraStirrupArea, r.value).c_str());
         }
     }
     if (std::fabs(m.fatigueExtraAsh) > 0.01 || vert || horiz)

@@ -12,6 +12,7 @@
 #include "kaldo_ec2/konsole/engine/lasten_127.h"
 #include "kaldo_ec2/konsole/engine/spacing_127.h"
 #include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "kaldo_ec2/konsole/report/report_127.h"
 #include "material/bars.h"
 #include "material/stbmat.h"
@@ -22,6 +23,12 @@ namespace {
 
 const char *const P = reportLinePrefix;
 
+using Q = Quantity;
+
+// "symbol = value unit" and "value unit" of a quantity's row, for a "%s" of the line.
+QuantityText QT(Quantity q, double value) { return Quantity_Text(q, value); }
+QuantityText VU(Quantity q, double value) { return Value_Unit_Text(q, value); }
+
 // A library name, trimmed; "???" when the class has none.
 std::string Class_Name(const char *name) {
     char buffer[64];
@@ -31,11 +38,11 @@ std::string Class_Name(const char *name) {
 }
 
 void Print_Corbel_Line(const PositionModel &m, std::FILE *f) {
-    Write_Oli_Text(f, "%sKonsole: l╬\\k╬r = %.1lf cm"_cp, P, m.corbelLength);
-    Write_Oli_Text(f, ", h╬\\k╬r = %.1lf cm"_cp, m.corbelHeight);
+    Write_Oli_Text(f, "%sKonsole: %s", P, QT(Q::CorbelLength, m.corbelLength).c_str());
+    Write_Oli_Text(f, ", %s", QT(Q::CorbelHeight, m.corbelHeight).c_str());
     if (Is_Load_Corbel_At_Column(m) && m.chamferHeight > 0.01)
-        Write_Oli_Text(f, ", h╬\\k╬r' = %.1lf cm"_cp, m.chamferHeight);
-    Write_Oli_Text(f, ", Achsabstand (Bemessung): d╬\\1k╬r = %.1lf cm"_cp, m.tieAxisDistance);
+        Write_Oli_Text(f, ", %s", QT(Q::ChamferHeight, m.chamferHeight).c_str());
+    Write_Oli_Text(f, ", Achsabstand (Bemessung): %s", QT(Q::TieAxisDistance, m.tieAxisDistance).c_str());
     Write_Oli_Text(f, "\n");
 }
 
@@ -50,48 +57,60 @@ void Print_Cross_Section(const PositionModel &m, std::FILE *f) {
             Write_Oli_Text(f, "%sKonsole an eine%s\n", P,
                            Is_Connected_At_Beam(m) ? "m Träger"_cp : "r Stütze"_cp);
         if (!Is_Load_Corbel_At_Column(m)) {
-            Write_Oli_Text(
-                f, "%sTräger: b = %.1lf cm, h = %.1lf cm, Achsabstand (Bemessung): d╬\\1╬r = %.1lf cm"_cp, P,
-                m.corbelWidth, m.memberHeight, m.memberAxisDistance);
-            Write_Oli_Text(f, ", e╬\\1╬r = %.1lf cm\n"_cp, m.edgeDistance);
+            Write_Oli_Text(f, "%sTräger: %s, %s, Achsabstand (Bemessung): %s"_cp, P,
+                           QT(Q::MemberWidth, m.corbelWidth).c_str(),
+                           QT(Q::MemberHeight, m.memberHeight).c_str(),
+                           QT(Q::MemberAxisDistance, m.memberAxisDistance).c_str());
+            Write_Oli_Text(f, ", %s\n", QT(Q::EdgeDistance, m.edgeDistance).c_str());
         } else {
-            Write_Oli_Text(f, "%sStütze: b = %.1lf cm, h = %.1lf cm\n"_cp, P, m.corbelWidth, m.memberHeight);
+            Write_Oli_Text(f, "%sStütze: %s, %s\n"_cp, P, QT(Q::MemberWidth, m.corbelWidth).c_str(),
+                           QT(Q::MemberHeight, m.memberHeight).c_str());
         }
         Print_Corbel_Line(m, f);
         if (m.bearingLength > 0.01)
-            Write_Oli_Text(f, "%sLagerplatte: l╬\\p╬r = %.1lf cm, b╬\\p╬r = %.1lf cm\n"_cp, P,
-                           m.bearingLength, m.bearingWidth);
+            Write_Oli_Text(f, "%sLagerplatte: %s, %s\n", P, QT(Q::BearingLength, m.bearingLength).c_str(),
+                           QT(Q::BearingWidth, m.bearingWidth).c_str());
         return;
     }
     // The dialog keeps the beam's two dimensions in the order the corbel system gives.
     const bool load = Is_Load_Corbel(m);
     if (!m.atSlab) {
-        Write_Oli_Text(f, "%sBalken: b = %.1lf cm, h = %.1lf cm", P, load ? m.memberHeight : m.memberWidth,
-                       load ? m.memberWidth : m.memberHeight);
+        Write_Oli_Text(f, "%sBalken: %s, %s", P,
+                       QT(Q::MemberWidth, load ? m.memberHeight : m.memberWidth).c_str(),
+                       QT(Q::MemberHeight, load ? m.memberWidth : m.memberHeight).c_str());
     } else {
-        Write_Oli_Text(f, "%sPlatte: h = %.1lf cm", P, load ? m.memberWidth : m.memberHeight);
-        Write_Oli_Text(f, ", deckengleicher Unterzug: b = %.1lf cm", load ? m.memberHeight : m.memberWidth);
+        Write_Oli_Text(f, "%sPlatte: %s", P,
+                       QT(Q::MemberHeight, load ? m.memberWidth : m.memberHeight).c_str());
+        Write_Oli_Text(f, ", deckengleicher Unterzug: %s",
+                       QT(Q::MemberWidth, load ? m.memberHeight : m.memberWidth).c_str());
     }
-    Write_Oli_Text(f, ", Achsabstand (Bemessung): e╬\\1╬r = %.1lf cm\n"_cp, m.edgeDistance);
+    Write_Oli_Text(f, ", Achsabstand (Bemessung): %s\n", QT(Q::EdgeDistance, m.edgeDistance).c_str());
     Print_Corbel_Line(m, f);
     if (m.bearingLength > 0.01)
-        Write_Oli_Text(f, "%sLagerplatte: l╬\\p╬r = %.1lf cm\n"_cp, P, m.bearingLength);
+        Write_Oli_Text(f, "%sLagerplatte: %s\n", P, QT(Q::BearingLength, m.bearingLength).c_str());
 }
 
 void Print_Steel_Values(std::FILE *f, double epsUk, double fyd, double ftd, double es) {
-    Write_Oli_Text(
-        f, ", ¥╬\\ud╬r = %.1lfë, f╬\\yd╬r = %.2lf N/mm², f╬\\td╬r = %.2lf N/mm², E╬\\s╬r = %.1lf N/mm²"_cp,
-        epsUk, fyd, ftd, es);
+    Write_Oli_Text(f, ", %s, %s, %s, %s", QT(Q::SteelUltimateStrain, epsUk).c_str(),
+                   QT(Q::SteelDesignYield, fyd).c_str(), QT(Q::SteelDesignTensile, ftd).c_str(),
+                   QT(Q::SteelModulus, es).c_str());
 }
 
-// The three values of the concrete law and a new line for the steel, or the
-// steel on the same line. format is one of this module's literals.
-void Print_Concrete_Values(std::FILE *f, bool values, const char *format, double a, double b, double c) {
+// The two strains and the strength of the concrete law and a new line for
+// the steel, or the steel on the same line.
+struct ConcreteLaw {
+    Quantity strain, ultimateStrain, strength;
+};
+constexpr ConcreteLaw kDesignLaw{Q::ConcreteStrainC2, Q::ConcreteStrainCu2, Q::ConcreteDesignStrength};
+constexpr ConcreteLaw kFatigueLaw{Q::ConcreteStrainC1, Q::ConcreteStrainCu1, Q::ConcreteMeanStrength};
+
+void Print_Concrete_Values(std::FILE *f, bool values, const ConcreteLaw &law, double a, double b, double c) {
     if (!values) {
         Write_Oli_Text(f, ", ");
         return;
     }
-    Write_Oli_Text(f, format, a, b, c);
+    Write_Oli_Text(f, ", %s, %s, %s", QT(law.strain, a).c_str(), QT(law.ultimateStrain, b).c_str(),
+                   QT(law.strength, c).c_str());
     Write_Oli_Text(f, "\n%s", P);
 }
 
@@ -114,9 +133,7 @@ void Print_Materials(const PositionModel &m, std::FILE *f, int level, bool fatig
 
     Write_Oli_Text(f, "%s╬HMaterialkennwerte\n"_cp, P);
     Write_Oli_Text(f, "Beton%s%s", detailed ? " n. EC 2, 3.1.7(1): ╬t"_cp : ": ", concrete.c_str());
-    Print_Concrete_Values(f, concreteValues,
-                          ", ¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, f╬\\cd╬r = %.2lf N/mm²"_cp, m.epsC2,
-                          m.epsCu2, m.fcd);
+    Print_Concrete_Values(f, concreteValues, kDesignLaw, m.epsC2, m.epsCu2, m.fcd);
     Write_Oli_Text(f, "Bewehrung%s%s", detailed ? " n. EC 2, 3.2.7(2a): ╬t"_cp : ": ", steel.c_str());
     if (steelValues) Print_Steel_Values(f, m.epsUk[0], m.fyd[0], m.ftd[0], m.es[0]);
     Write_Oli_Text(f, "\n");
@@ -124,9 +141,7 @@ void Print_Materials(const PositionModel &m, std::FILE *f, int level, bool fatig
     if (fatigueCase && detailed) {
         Write_Oli_Text(f, "%s╬HErmüdung\n"_cp, P);
         Write_Oli_Text(f, "Beton n. EC 2, 3.1.5(1): ╬t%s"_cp, concrete.c_str());
-        Print_Concrete_Values(f, concreteValues,
-                              ", ¥╬\\c1╬r = %.2lfë, ¥╬\\cu1╬r = %.2lfë, f╬\\cm╬r = %.2lf N/mm²"_cp, m.epsC1,
-                              m.epsCu1, m.fcm);
+        Print_Concrete_Values(f, concreteValues, kFatigueLaw, m.epsC1, m.epsCu1, m.fcm);
         Write_Oli_Text(f, "Bewehrung n. EC 2, 3.2.7(2a): ╬t%s"_cp, steel.c_str());
         if (steelValues) {
             // The stresses under cyclic load are serviceability values.
@@ -164,35 +179,38 @@ void Print_Safety_Section(const PositionModel &m, std::FILE *f, bool fatigueCase
 void Print_Parameters(const PositionModel &m, std::FILE *f, bool fatigueCase) {
     const bool indirect = Is_Indirect_Load(m);
     Write_Oli_Text(f, "%s╬HParameter\n"_cp, P);
-    Write_Oli_Text(f, "%sLastangriff bei úa = %.1lf cm, úh = %.1lf cm\n"_cp, P, m.loadDistance, m.loadHeight);
+    Write_Oli_Text(f, "%sLastangriff bei %s, %s\n", P, QT(Q::LoadDistance, m.loadDistance).c_str(),
+                   QT(Q::HorizontalForceHeight, m.loadHeight).c_str());
     Write_Oli_Text(f, "%sBemessungsverfahren n. %s\n", P,
                    Design_Method_Name(Find_Design_Method(m.designMethod), ""));
     if (!Is_Load_Corbel_At_Column(m)) {
         Write_Oli_Text(f, "%s%skonsole, Lasteinleitung mit Variante %d\n", P,
                        Is_Support_Corbel(m) ? "Auflager" : "Last", m.loadTransfer + 1);
         if (indirect)
-            Write_Oli_Text(f, "%sVerteilungszahl %.2lf (Lastanteil der vertikalen Bewehrung)\n", P,
-                           m.loadShare);
+            Write_Oli_Text(f, "%sVerteilungszahl %s (Lastanteil der vertikalen Bewehrung)\n", P,
+                           Value_Text(Q::LoadShare, m.loadShare).c_str());
     } else {
         Write_Oli_Text(f, "%sLastkonsole, %se Lasteinleitung\n", P, indirect ? "indirekt" : "direkt");
         if (indirect)
-            Write_Oli_Text(f, "%sVerteilungszahl %.2lf (Lastanteil der Aufhängebewehrung)\n"_cp, P,
-                           m.loadShare);
+            Write_Oli_Text(f, "%sVerteilungszahl %s (Lastanteil der Aufhängebewehrung)\n"_cp, P,
+                           Value_Text(Q::LoadShare, m.loadShare).c_str());
     }
     if (indirect)
-        Write_Oli_Text(f, "%sNeigungswinkel der Schrägbewehrung %.1lf°\n"_cp, P, m.inclinedBarAngle);
+        Write_Oli_Text(f, "%sNeigungswinkel der Schrägbewehrung %s\n"_cp, P,
+                       VU(Q::InclinedBarAngle, m.inclinedBarAngle).c_str());
     // An indirect load on a column corbel has no bearing plate of its own.
     if (m.bearingLength > 0.01 && (!Is_Load_Corbel_At_Column(m) || !indirect))
         Write_Oli_Text(f, "%sLagerpressung: Lagerfuge %s\n", P,
                        m.dryBearingJoint == 1 ? "trocken" : "Gleit-/Elastomerlager");
     if (Is_Single_Corbel(m) && !Is_Load_Corbel_At_Column(m) && Uses_Beam_Strut_Angle(m.designMethod))
-        Write_Oli_Text(f, "%saus Schubbemessung des Trägers: Druckstrebenwinkel ░ = %.1lf°%s"_cp, P,
-                       m.strutAngle, m.strutAngleGiven == 0 ? " (minimal)" : "");
+        Write_Oli_Text(f, "%saus Schubbemessung des Trägers: Druckstrebenwinkel ░ = %s%s"_cp, P,
+                       VU(Q::StrutAngle, m.strutAngle).c_str(), m.strutAngleGiven == 0 ? " (minimal)" : "");
     if (fatigueCase) {
         Write_Oli_Text(f, "%sErmüdungsnachweis n. 6.8.6(2) + 6.8.7(2) (vereinfachtes Verfahren)\n"_cp, P);
-        Write_Oli_Text(f, "%s  Spannungsdifferenz der Bewehrung ú╠╬\\s╬r = %.1lf N/mm², "_cp, P,
-                       m.fatigueStressDifference);
-        Write_Oli_Text(f, " Erstbelastung des Betons nach t╬\\0╬r = %.0lf d\n"_cp, m.firstLoadingAge);
+        Write_Oli_Text(f, "%s  Spannungsdifferenz der Bewehrung %s, ", P,
+                       QT(Q::FatigueStressDifference, m.fatigueStressDifference).c_str());
+        Write_Oli_Text(f, " Erstbelastung des Betons nach %s\n",
+                       QT(Q::FirstLoadingAge, m.firstLoadingAge).c_str());
     }
     Print_Design_Loads(&m, f);
 }
