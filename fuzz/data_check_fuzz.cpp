@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "annex_memo.h"
 #include "foundation/files.h"
 #include "foundation/session.h"
 #include "fuzz_support.h"
@@ -139,6 +140,8 @@ bool Holds_Non_Finite_Number(const std::string &list) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     kvo::fuzz::Quiet_Host();
+    // The input changes the position only: the annex is read from its file once.
+    kvo::fuzz::AnnexMemo::Install();
     const auto &tree = kvo::fuzz::RuntimeTree::Get();
     const std::string id = tree.work() + "/KONS0001";
     Bytes bytes(data, size);
