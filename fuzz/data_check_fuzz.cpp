@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "annex_memo.h"
+#include "fixed_files.h"
 #include "foundation/files.h"
 #include "foundation/session.h"
 #include "fuzz_support.h"
@@ -139,7 +141,12 @@ bool Holds_Non_Finite_Number(const std::string &list) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     kvo::fuzz::Quiet_Host();
+    // The input changes the position only: the annex is read from its file once.
+    kvo::fuzz::AnnexMemo::Install();
     const auto &tree = kvo::fuzz::RuntimeTree::Get();
+    // Nor the files of the runtime tree but the position's own.
+    static const bool fixed = (kvo::fuzz::FixedFiles::Install({tree.data(), tree.dram(), tree.exec()}), true);
+    (void)fixed;
     const std::string id = tree.work() + "/KONS0001";
     Bytes bytes(data, size);
     std::string position;

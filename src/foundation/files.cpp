@@ -254,8 +254,15 @@ int Scan_Doubles(std::FILE *stream, double *values, int n) { return Scan_Numbers
 
 int Scan_Ints(std::FILE *stream, int *values, int n) { return Scan_Numbers(stream, values, n, " %i"); }
 
+namespace {
+InputFileOpener inputFileOpener = nullptr;
+} // namespace
+
+void Set_Input_File_Opener(InputFileOpener opener) { inputFileOpener = opener; }
+
 std::FILE *Open_Bounded_Input_File(const char *path, long maxBytes, const char *mode,
                                    InputFileProblem *problem) {
+    if (inputFileOpener != nullptr) return inputFileOpener(path, maxBytes, mode, problem);
     InputFileProblem unused = InputFileProblem::None;
     InputFileProblem &why = problem ? *problem : unused;
     why = InputFileProblem::Missing;

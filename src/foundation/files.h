@@ -96,6 +96,11 @@ enum class InputFileProblem { None, Missing, NotRegular, TooLong, Unreadable };
 // with the reason in *problem when given.
 std::FILE *Open_Bounded_Input_File(const char *path, long maxBytes, const char *mode,
                                    InputFileProblem *problem = nullptr);
+// Test seam: while set, Open_Bounded_Input_File hands its call to this opener.
+// A fuzz target whose input cannot change the program's own files reads them once this way.
+using InputFileOpener = std::FILE *(*)(const char *path, long maxBytes, const char *mode,
+                                       InputFileProblem *problem);
+void Set_Input_File_Opener(InputFileOpener opener);
 // The reason as a German text of the reports (CP850) or as an ASCII text for the console.
 const char *Get_Input_File_Problem_Text(InputFileProblem problem);
 const char *Get_Input_File_Problem_Console_Text(InputFileProblem problem);

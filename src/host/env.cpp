@@ -156,10 +156,15 @@ int Find_Next_Match(DOSFindRecord *record) {
 int DOSFindFirstFile(const char *pattern, DOSFindRecord *record) {
     if (!pattern || !record) return 1;
     *record = DOSFindRecord{};
-    std::string full = Map_Host_Path(pattern);
+    std::string full = pattern;
+    for (char &c : full)
+        if (c == '\\') c = '/';
     auto slash = full.rfind('/');
     auto *fs = new FindState;
-    fs->directory = slash == std::string::npos ? "." : (slash == 0 ? "/" : full.substr(0, slash));
+    // Only the folder is matched to the case on the disk: the last part is a
+    // pattern, matched ignoring case anyway, and looking it up would read the folder twice.
+    fs->directory =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : Map_Host_Path(full.substr(0, slash).c_str()));
     fs->pattern = slash == std::string::npos ? full : full.substr(slash + 1);
     if (fs->pattern == "*.*") fs->pattern = "*";
     fs->dir = opendir(fs->directory.c_str());

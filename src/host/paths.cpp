@@ -18,8 +18,9 @@ bool Exists(const std::string &p) {
 }
 
 // The entry of dir whose name equals name ignoring case, or name itself.
-std::string Match_Case(const std::string &dir, const std::string &name) {
-    if (Exists((dir.empty() ? std::string(".") : dir) + "/" + name)) return name;
+// knownMissing: the caller has just found that dir/name does not exist.
+std::string Match_Case(const std::string &dir, const std::string &name, bool knownMissing) {
+    if (!knownMissing && Exists((dir.empty() ? std::string(".") : dir) + "/" + name)) return name;
     DIR *d = opendir(dir.empty() ? "." : dir.c_str());
     if (!d) return name;
     std::string found = name;
@@ -70,7 +71,9 @@ std::string Map_Host_Path(const char *name) {
         const std::string &part = parts[i];
         std::string dir = built;
         if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-        std::string matched = (part == "." || part == "..") ? part : Match_Case(dir, part);
+        // The first part after the kept run was looked up as written by the search above.
+        const bool missing = i == kept && kept + 1 < parts.size();
+        std::string matched = (part == "." || part == "..") ? part : Match_Case(dir, part, missing);
         if (!built.empty() && built.back() != '/') built += '/';
         built += matched;
     }

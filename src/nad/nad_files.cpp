@@ -528,8 +528,15 @@ int Read_Annex_File(std::FILE *f, AnnexRecord *a, int *ec2Status) {
 
 const char *Get_Annex_Load_Problem() { return loadProblem.c_str(); }
 
+namespace {
+AnnexLoader annexLoader = nullptr;
+} // namespace
+
+void Set_Annex_Loader(AnnexLoader loader) { annexLoader = loader; }
+
 int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *a) {
     loadProblem.clear();
+    if (annexLoader != nullptr) return annexLoader(fileNumber, fileName, a);
     if (a == nullptr) return 0;
     const std::string path = Annex_File_Path(fileNumber, fileName);
     if (path.empty()) {

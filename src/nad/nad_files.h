@@ -26,6 +26,10 @@ int Read_Annex_File(std::FILE *file, AnnexRecord *annex, int *ec2Status = nullpt
 // and combination factors in (0, 1] or [0, 1], ...); 0 otherwise, with the
 // reason kept for Get_Annex_Load_Problem. The caller resets the record first.
 int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *annex);
+// Test seam: while set, Load_Annex hands its call to this loader. A fuzz
+// target whose input cannot change the annex files reads them once this way.
+using AnnexLoader = int (*)(int fileNumber, const char *fileName, AnnexRecord *annex);
+void Set_Annex_Loader(AnnexLoader loader);
 // The first value of the EC2 record outside its plausible range, with the
 // range and its reason (CP850); empty when all are plausible.
 std::string Check_EC2_Annex_Plausibility(const AnnexRecordEC2 *record);
