@@ -4,11 +4,11 @@
 // so the figure stays flat when the cost grows linearly with the count.
 #include <benchmark/benchmark.h>
 
-#include "kaldo_ec2/konsole/calc_127.h"
-#include "kaldo_ec2/konsole/calc_127_combination.h"
-#include "kaldo_ec2/konsole/calc_127_envelope.h"
-#include "kaldo_ec2/konsole/lasten_127.h"
-#include "kaldo_ec2/konsole/model_127.h"
+#include "kaldo_ec2/konsole/engine/calc_127.h"
+#include "kaldo_ec2/konsole/engine/calc_127_combination.h"
+#include "kaldo_ec2/konsole/engine/calc_127_envelope.h"
+#include "kaldo_ec2/konsole/engine/lasten_127.h"
+#include "kaldo_ec2/konsole/engine/model_127.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 add_library(hostwindow STATIC ${CMAKE_SOURCE_DIR}/src/host/window/window.cpp)
 target_link_libraries(hostwindow PUBLIC host Qt6::Widgets)
+kvo_layer(hostwindow host/window host)
 
 # The same backend as the plugin the program loads for an interactive start.
 # It links Qt alone: the host's state must be the program's one copy.

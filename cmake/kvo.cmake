@@ -3,16 +3,108 @@ if(NOT DEFINED KVO_ROOT)
     set(KVO_ROOT ${CMAKE_SOURCE_DIR})
 endif()
 
+# kvo_library_files(out folder patterns...): the files of src/<folder> that
+# belong to its library; the folders that are libraries of their own are left out.
+function(kvo_library_files out folder)
+    set(globs "")
+    foreach(pattern IN LISTS ARGN)
+        list(APPEND globs ${KVO_ROOT}/src/${folder}/${pattern})
+    endforeach()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${globs})
+    if(folder STREQUAL "kaldo_ec2")
+        list(FILTER files EXCLUDE REGEX "/src/kaldo_ec2/konsole/")
+    endif()
+    list(FILTER files EXCLUDE REGEX "/src/kaldo_ec2/konsole/kald_127\\.cpp$")
+    # The window backend is a library of its own: only the program and its tests link Qt.
+    if(NOT folder STREQUAL "host/window")
+        list(FILTER files EXCLUDE REGEX "/src/host/window/")
+    endif()
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# The library of an include path: the one whose folder is its longest leading
+# part among the libraries declared so far; empty for any other header.
+function(kvo_library_of out path)
+    get_property(names GLOBAL PROPERTY KVO_LAYER_NAMES)
+    set(found "")
+    set(length 0)
+    foreach(name IN LISTS names)
+        get_property(folder GLOBAL PROPERTY KVO_LAYER_FOLDER_${name})
+        string(LENGTH "${folder}/" n)
+        string(SUBSTRING "${path}" 0 ${n} head)
+        if(head STREQUAL "${folder}/" AND n GREATER length)
+            set(found ${name})
+            set(length ${n})
+        endif()
+    endforeach()
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# Stops the configure step, naming the file, the include and what its library may use.
+function(kvo_layer_refusal name file include owner allowed)
+    string(REPLACE ";" " " allowed "${allowed}")
+    file(RELATIVE_PATH shown ${KVO_ROOT} ${file})
+    message(FATAL_ERROR "Layering: ${shown} (library ${name}) includes \"${include}\" of the library "
+        "${owner}, which is not among its dependencies; ${name} may include from: ${allowed}")
+endfunction()
+
+# kvo_layer(name folder deps...): the build refuses an include of a library
+# that is not among the declared dependencies (transitively), so that a folder
+# only uses the folders below it. Libraries declared later are checked against
+# the include lines of the ones before them.
+function(kvo_layer name folder)
+    set(allowed ${name})
+    foreach(dep IN LISTS ARGN)
+        get_property(known GLOBAL PROPERTY KVO_LAYER_ALLOWED_${dep} SET)
+        if(known)
+            get_property(below GLOBAL PROPERTY KVO_LAYER_ALLOWED_${dep})
+            list(APPEND allowed ${below})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES allowed)
+    get_property(earlier GLOBAL PROPERTY KVO_LAYER_NAMES)
+    set_property(GLOBAL APPEND PROPERTY KVO_LAYER_NAMES ${name})
+    set_property(GLOBAL PROPERTY KVO_LAYER_FOLDER_${name} ${folder})
+    set_property(GLOBAL PROPERTY KVO_LAYER_ALLOWED_${name} ${allowed})
+
+    # An earlier library cannot depend on this one: none of its includes may lead here.
+    foreach(other IN LISTS earlier)
+        get_property(lines GLOBAL PROPERTY KVO_LAYER_INCLUDES_${other})
+        list(FILTER lines INCLUDE REGEX "\\|${folder}/")
+        foreach(line IN LISTS lines)
+            string(REPLACE "|" ";" parts "${line}")
+            list(GET parts 0 file)
+            list(GET parts 1 include)
+            kvo_library_of(owner "${include}")
+            if(owner STREQUAL name)
+                get_property(other_allowed GLOBAL PROPERTY KVO_LAYER_ALLOWED_${other})
+                kvo_layer_refusal(${other} ${file} "${include}" ${name} "${other_allowed}")
+            endif()
+        endforeach()
+    endforeach()
+
+    kvo_library_files(files ${folder} *.cpp *.h)
+    # An edited include line configures again, so the build itself refuses it.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
+    set(lines "")
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        foreach(include IN LISTS includes)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" include "${include}")
+            list(APPEND lines "${file}|${include}")
+            kvo_library_of(owner "${include}")
+            if(owner AND NOT owner IN_LIST allowed)
+                kvo_layer_refusal(${name} ${file} "${include}" ${owner} "${allowed}")
+            endif()
+        endforeach()
+    endforeach()
+    set_property(GLOBAL PROPERTY KVO_LAYER_INCLUDES_${name} "${lines}")
+endfunction()
+
 # kvo_library(name folder deps...): a static library of every .cpp below
 # src/<folder>, or an interface target while the folder has no module yet.
 function(kvo_library name folder)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${KVO_ROOT}/src/${folder}/*.cpp)
-    if(folder STREQUAL "kaldo_ec2")
-        list(FILTER sources EXCLUDE REGEX "/src/kaldo_ec2/konsole/")
-    endif()
-    list(FILTER sources EXCLUDE REGEX "/src/kaldo_ec2/konsole/kald_127\\.cpp$")
-    # The window backend is a library of its own: only the program and its tests link Qt.
-    list(FILTER sources EXCLUDE REGEX "/src/host/window/")
+    kvo_library_files(sources ${folder} *.cpp)
     if(sources)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PUBLIC ${ARGN})
@@ -20,6 +112,7 @@ function(kvo_library name folder)
         add_library(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE ${ARGN})
     endif()
+    kvo_layer(${name} ${folder} ${ARGN})
 endfunction()
 
 # kvo_test(name folder libs...): one GoogleTest binary of every .cpp below tests/<folder>.

@@ -9,7 +9,7 @@
 #include "foundation/files.h"
 #include "foundation/session.h"
 #include "fuzz_support.h"
-#include "kaldo_ec2/konsole/model_127.h"
+#include "kaldo_ec2/konsole/engine/model_127.h"
 #include "nad/nad_active.h"
 #include "nad/nad_block.h"
 

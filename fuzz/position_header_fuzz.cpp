@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "kaldo_ec2/konsole/frame_127.h"
+#include "kaldo_ec2/konsole/report/frame_127.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     kvo::fuzz::Quiet_Host();

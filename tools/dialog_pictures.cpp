@@ -13,11 +13,11 @@
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "host/window/window.h"
-#include "kaldo_ec2/konsole/dialog_127_main.h"
-#include "kaldo_ec2/konsole/dialog_127_pages.h"
-#include "kaldo_ec2/konsole/dialog_127_start.h"
-#include "kaldo_ec2/konsole/frame_127.h"
-#include "kaldo_ec2/konsole/report_127.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_pages.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_start.h"
+#include "kaldo_ec2/konsole/report/frame_127.h"
+#include "kaldo_ec2/konsole/report/report_127.h"
 #include "nad/nad_legacy.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "host/cp850.h"
-#include "kaldo_ec2/konsole/anchorage_127.h"
+#include "kaldo_ec2/konsole/engine/anchorage_127.h"
 #include "konsole/konsole_fixture.h"
 
 namespace {

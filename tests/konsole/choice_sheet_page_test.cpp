@@ -17,11 +17,11 @@
 #include "dialog/view_area.h"
 #include "dialog_fixture.h"
 #include "host/pixels.h"
-#include "kaldo_ec2/konsole/choice_sheet_127.h"
-#include "kaldo_ec2/konsole/dialog_127_main.h"
-#include "kaldo_ec2/konsole/dialog_127_pages.h"
-#include "kaldo_ec2/konsole/dialog_127_sheet3.h"
-#include "kaldo_ec2/konsole/sketch_127.h"
+#include "kaldo_ec2/konsole/dialog/choice_sheet_127.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_pages.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_sheet3.h"
+#include "kaldo_ec2/konsole/dialog/sketch_127.h"
 
 namespace {
 

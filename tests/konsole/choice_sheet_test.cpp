@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "kaldo_ec2/konsole/choice_sheet_127.h"
-#include "kaldo_ec2/konsole/model_127.h"
+#include "kaldo_ec2/konsole/dialog/choice_sheet_127.h"
+#include "kaldo_ec2/konsole/engine/model_127.h"
 
 namespace {
 

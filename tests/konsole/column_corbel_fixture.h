@@ -4,8 +4,8 @@
 #pragma once
 
 #include "host/env.h"
-#include "kaldo_ec2/konsole/column_corbel.h"
-#include "kaldo_ec2/konsole/corbel_shared.h"
+#include "kaldo_ec2/konsole/engine/column_corbel.h"
+#include "kaldo_ec2/konsole/engine/corbel_shared.h"
 #include "material/stbmat.h"
 #include "nad/nad_active.h"
 #include "support/support.h"

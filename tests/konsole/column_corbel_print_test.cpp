@@ -3,7 +3,7 @@
 #include "column_corbel_fixture.h"
 #include "konsole/print_lines.h"
 
-#include "kaldo_ec2/konsole/model_127.h"
+#include "kaldo_ec2/konsole/engine/model_127.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
 

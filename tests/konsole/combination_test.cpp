@@ -10,10 +10,10 @@
 #include <string>
 
 #include "host/cp850.h"
-#include "kaldo_ec2/konsole/calc_127_combination.h"
-#include "kaldo_ec2/konsole/column_corbel.h"
-#include "kaldo_ec2/konsole/corbel_shared.h"
-#include "kaldo_ec2/konsole/support_corbel.h"
+#include "kaldo_ec2/konsole/engine/calc_127_combination.h"
+#include "kaldo_ec2/konsole/engine/column_corbel.h"
+#include "kaldo_ec2/konsole/engine/corbel_shared.h"
+#include "kaldo_ec2/konsole/engine/support_corbel.h"
 #include "konsole/konsole_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "host/cp850.h"
 #include "host/testing.h"
-#include "kaldo_ec2/konsole/spacing_127.h"
+#include "kaldo_ec2/konsole/engine/spacing_127.h"
 #include "konsole_fixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "host/cp850.h"
 #include "host/paths.h"
 #include "host/sheets.h"
-#include "kaldo_ec2/konsole/edit_127_lasten.h"
+#include "kaldo_ec2/konsole/report/edit_127_lasten.h"
 
 namespace {
 

@@ -18,14 +18,14 @@
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "host/testing.h"
-#include "kaldo_ec2/konsole/calc_127.h"
-#include "kaldo_ec2/konsole/choice_sheet_127.h"
-#include "kaldo_ec2/konsole/dialog_127.h"
-#include "kaldo_ec2/konsole/dialog_127_main.h"
-#include "kaldo_ec2/konsole/dialog_127_pages.h"
-#include "kaldo_ec2/konsole/dialog_127_sheet3.h"
-#include "kaldo_ec2/konsole/edit_127_lasten.h"
-#include "kaldo_ec2/konsole/mirror_127.h"
+#include "kaldo_ec2/konsole/dialog/choice_sheet_127.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_pages.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_sheet3.h"
+#include "kaldo_ec2/konsole/dialog/mirror_127.h"
+#include "kaldo_ec2/konsole/engine/calc_127.h"
+#include "kaldo_ec2/konsole/report/edit_127_lasten.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include "host/pixels.h"
 #include "host/testing.h"
 #include "kaldo_ec2/ec2_oliprops_dialog.h"
-#include "kaldo_ec2/konsole/dialog_127.h"
-#include "kaldo_ec2/konsole/dialog_127_main.h"
-#include "kaldo_ec2/konsole/dialog_127_pages.h"
-#include "kaldo_ec2/konsole/dialog_127_start.h"
-#include "kaldo_ec2/konsole/mirror_127.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_pages.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_start.h"
+#include "kaldo_ec2/konsole/dialog/mirror_127.h"
 
 namespace kvo::dialogtest {
 

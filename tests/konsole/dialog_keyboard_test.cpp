@@ -19,12 +19,12 @@
 #include "host/pixels.h"
 #include "host/sheets.h"
 #include "host/testing.h"
-#include "kaldo_ec2/konsole/dialog_127.h"
-#include "kaldo_ec2/konsole/dialog_127_main.h"
-#include "kaldo_ec2/konsole/dialog_127_pages.h"
-#include "kaldo_ec2/konsole/edit_127_lasten.h"
-#include "kaldo_ec2/konsole/lasten_127.h"
-#include "kaldo_ec2/konsole/mirror_127.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_pages.h"
+#include "kaldo_ec2/konsole/dialog/mirror_127.h"
+#include "kaldo_ec2/konsole/engine/lasten_127.h"
+#include "kaldo_ec2/konsole/report/edit_127_lasten.h"
 #include "support/support.h"
 
 namespace {

@@ -19,13 +19,13 @@
 #include "host/cp850.h"
 #include "host/pixels.h"
 #include "host/testing.h"
-#include "kaldo_ec2/konsole/dialog_127.h"
-#include "kaldo_ec2/konsole/dialog_127_main.h"
-#include "kaldo_ec2/konsole/dialog_127_pages.h"
-#include "kaldo_ec2/konsole/edit_127_lasten.h"
-#include "kaldo_ec2/konsole/frame_127.h"
-#include "kaldo_ec2/konsole/lasten_127.h"
-#include "kaldo_ec2/konsole/report_127.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_pages.h"
+#include "kaldo_ec2/konsole/engine/lasten_127.h"
+#include "kaldo_ec2/konsole/report/edit_127_lasten.h"
+#include "kaldo_ec2/konsole/report/frame_127.h"
+#include "kaldo_ec2/konsole/report/report_127.h"
 
 namespace {
 

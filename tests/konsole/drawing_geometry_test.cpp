@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "kaldo_ec2/konsole/drawing_127_geometry.h"
-#include "kaldo_ec2/konsole/model_127.h"
+#include "kaldo_ec2/konsole/engine/model_127.h"
+#include "kaldo_ec2/konsole/report/drawing_127_geometry.h"
 
 namespace {
 

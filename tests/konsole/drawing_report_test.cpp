@@ -15,9 +15,9 @@
 
 #include "host/cp850.h"
 #include "host/oliview.h"
-#include "kaldo_ec2/konsole/drawing_127.h"
-#include "kaldo_ec2/konsole/frame_127.h"
-#include "kaldo_ec2/konsole/model_127.h"
+#include "kaldo_ec2/konsole/engine/model_127.h"
+#include "kaldo_ec2/konsole/report/drawing_127.h"
+#include "kaldo_ec2/konsole/report/frame_127.h"
 #include "printlist/graphics/ioliplot.h"
 #include "printlist/paragraph.h"
 #include "support/support.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "kaldo_ec2/konsole/calc_127_envelope.h"
-#include "kaldo_ec2/konsole/model_127.h"
+#include "kaldo_ec2/konsole/engine/calc_127_envelope.h"
+#include "kaldo_ec2/konsole/engine/model_127.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "host/cp850.h"
-#include "kaldo_ec2/konsole/calc_127_combination.h"
-#include "kaldo_ec2/konsole/calc_127_envelope.h"
-#include "kaldo_ec2/konsole/fatigue_127.h"
-#include "kaldo_ec2/konsole/lasten_127.h"
+#include "kaldo_ec2/konsole/engine/calc_127_combination.h"
+#include "kaldo_ec2/konsole/engine/calc_127_envelope.h"
+#include "kaldo_ec2/konsole/engine/fatigue_127.h"
+#include "kaldo_ec2/konsole/engine/lasten_127.h"
 #include "konsole/konsole_fixture.h"
 #include "material/creep.h"
 

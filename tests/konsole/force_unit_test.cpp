@@ -1,5 +1,5 @@
 // The force unit as the dialog's tables and the report read the stored index.
-#include "kaldo_ec2/konsole/force_unit_127.h"
+#include "kaldo_ec2/konsole/model/force_unit_127.h"
 
 #include <gtest/gtest.h>
 

@@ -19,9 +19,9 @@
 #include "host/cp850.h"
 #include "host/env.h"
 #include "host/pixels.h"
-#include "kaldo_ec2/konsole/dialog_127_main.h"
-#include "kaldo_ec2/konsole/dialog_127_pages.h"
-#include "kaldo_ec2/konsole/edit_127_lasten.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_pages.h"
+#include "kaldo_ec2/konsole/report/edit_127_lasten.h"
 #include "nad/nad_active.h"
 
 namespace {

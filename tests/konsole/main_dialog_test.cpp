@@ -10,7 +10,7 @@
 
 #include "dialog_fixture.h"
 #include "host/cp850.h"
-#include "kaldo_ec2/konsole/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_main.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "dialog_fixture.h"
 #include "host/cp850.h"
-#include "kaldo_ec2/konsole/edit_127_lasten.h"
+#include "kaldo_ec2/konsole/report/edit_127_lasten.h"
 
 namespace {
 

@@ -95,7 +95,7 @@ TEST_F(PositionTest, LoadedCombinationsCountAboveOneNewton) {
 
 } // namespace
 
-#include "kaldo_ec2/konsole/support_corbel.h"
+#include "kaldo_ec2/konsole/engine/support_corbel.h"
 
 namespace {
 

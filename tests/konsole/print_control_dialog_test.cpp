@@ -15,8 +15,8 @@
 #include "dialog_fixture.h"
 #include "host/pixels.h"
 #include "kaldo_ec2/ec2_oliprops_dialog.h"
-#include "kaldo_ec2/konsole/dialog_127_main.h"
-#include "kaldo_ec2/konsole/dialog_127_pages.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_pages.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "host/cp850.h"
 #include "kaldo_ec2/ec2_fixture.h"
-#include "kaldo_ec2/konsole/model_127.h"
-#include "kaldo_ec2/konsole/report_lines_127.h"
+#include "kaldo_ec2/konsole/engine/model_127.h"
+#include "kaldo_ec2/konsole/engine/report_lines_127.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/report_run.h"
-#include "kaldo_ec2/konsole/protocol_127.h"
+#include "kaldo_ec2/konsole/report/protocol_127.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "fixtures/report_run.h"
 #include "foundation/memhooks.h"
-#include "kaldo_ec2/konsole/fatigue_127.h"
+#include "kaldo_ec2/konsole/engine/fatigue_127.h"
 
 namespace {
 

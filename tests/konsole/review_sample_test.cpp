@@ -7,9 +7,9 @@
 #include <string>
 
 #include "fixtures/report_run.h"
-#include "kaldo_ec2/konsole/column_corbel.h"
-#include "kaldo_ec2/konsole/model_127.h"
-#include "kaldo_ec2/konsole/support_corbel.h"
+#include "kaldo_ec2/konsole/engine/column_corbel.h"
+#include "kaldo_ec2/konsole/engine/model_127.h"
+#include "kaldo_ec2/konsole/engine/support_corbel.h"
 #include "konsole/print_lines.h"
 
 namespace {

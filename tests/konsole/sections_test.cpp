@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "host/cp850.h"
-#include "kaldo_ec2/konsole/mirror_127.h"
-#include "kaldo_ec2/konsole/sections_127.h"
+#include "kaldo_ec2/konsole/dialog/mirror_127.h"
+#include "kaldo_ec2/konsole/dialog/sections_127.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "../dialog/layout_walk.h"
 #include "dialog/screen_palette.h"
 #include "dialog_fixture.h"
-#include "kaldo_ec2/konsole/calc_127.h"
-#include "kaldo_ec2/konsole/lasten_127.h"
-#include "kaldo_ec2/konsole/mirror_127.h"
+#include "kaldo_ec2/konsole/dialog/mirror_127.h"
+#include "kaldo_ec2/konsole/engine/calc_127.h"
+#include "kaldo_ec2/konsole/engine/lasten_127.h"
 
 namespace {
 

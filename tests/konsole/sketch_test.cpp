@@ -17,8 +17,8 @@
 #include "host/pixel_backend.h"
 #include "host/pixels.h"
 #include "host/testing.h"
-#include "kaldo_ec2/konsole/bar_groups_127.h"
-#include "kaldo_ec2/konsole/sketch_127.h"
+#include "kaldo_ec2/konsole/dialog/sketch_127.h"
+#include "kaldo_ec2/konsole/engine/bar_groups_127.h"
 #include "konsole/konsole_fixture.h"
 
 namespace {

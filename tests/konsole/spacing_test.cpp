@@ -2,7 +2,7 @@
 // max(20 mm, k1 d), EN 1992-1-1, 8.2(2), k1 = 1) and the class maps.
 #include <gtest/gtest.h>
 
-#include "kaldo_ec2/konsole/spacing_127.h"
+#include "kaldo_ec2/konsole/engine/spacing_127.h"
 #include "konsole_fixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The design print of a support corbel: records filled by hand (values of
 // the EN 1992-1-1 6.5 corbel of the engine tests, rounded), read back as the
 // text lines of the print list.
-#include "kaldo_ec2/konsole/corbel_shared.h"
-#include "kaldo_ec2/konsole/support_corbel.h"
-#include "kaldo_ec2/konsole/support_corbel_print.h"
+#include "kaldo_ec2/konsole/engine/corbel_shared.h"
+#include "kaldo_ec2/konsole/engine/support_corbel.h"
+#include "kaldo_ec2/konsole/engine/support_corbel_print.h"
 
 #include "host/cp850.h"
 #include "material/stbmat.h"

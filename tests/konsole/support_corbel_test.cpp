@@ -10,9 +10,9 @@
 // f_ctm = 0.3*30^(2/3) = 2.896468 N/mm2; f_cd = 0.85*30/1.5 = 17.0 N/mm2
 // under the German annex (alpha_cc 0.85), 1.0*30/1.5 = 20.0 N/mm2 under the
 // recommended values.
-#include "kaldo_ec2/konsole/corbel_shared.h"
-#include "kaldo_ec2/konsole/support_corbel.h"
-#include "kaldo_ec2/konsole/support_corbel_print.h"
+#include "kaldo_ec2/konsole/engine/corbel_shared.h"
+#include "kaldo_ec2/konsole/engine/support_corbel.h"
+#include "kaldo_ec2/konsole/engine/support_corbel_print.h"
 #include "konsole/print_lines.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"

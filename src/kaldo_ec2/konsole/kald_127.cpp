@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "host/window_loader.h"
-#include "kaldo_ec2/konsole/dialog_127_main.h"
-#include "kaldo_ec2/konsole/dialog_127_pages.h"
-#include "kaldo_ec2/konsole/dialog_127_start.h"
-#include "kaldo_ec2/konsole/frame_127.h"
-#include "kaldo_ec2/konsole/report_127.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_main.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_pages.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127_start.h"
+#include "kaldo_ec2/konsole/report/frame_127.h"
+#include "kaldo_ec2/konsole/report/report_127.h"
 
 int main(int argc, char **argv) {
     corbelReportWriter = Run_Corbel_Report;

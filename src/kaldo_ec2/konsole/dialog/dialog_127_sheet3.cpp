@@ -1,0 +1,760 @@
+#include "kaldo_ec2/konsole/dialog/dialog_127_sheet3.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "dialog/image_buttons.h"
+#include "dialog/screen_palette.h"
+#include "dialog/table_editor.h"
+#include "dialog/view_area.h"
+#include "dialog/view_draw.h"
+#include "dialog/widgets/labels.h"
+#include "host/cp850.h"
+#include "host/glyphs.h"
+#include "kaldo_ec2/konsole/dialog/choice_sheet_127.h"
+#include "kaldo_ec2/konsole/dialog/dialog_127.h"
+#include "kaldo_ec2/konsole/dialog/mirror_127.h"
+#include "kaldo_ec2/konsole/dialog/sketch_127.h"
+#include "kaldo_ec2/konsole/engine/spacing_127.h"
+#include "nad/nad_active.h"
+
+BarTableSet barTableSet;
+
+namespace {
+
+constexpr int kBarRowHeight = 22;
+constexpr int kDiameterEntries = 13;
+constexpr int kDiametersOffered = 12;
+
+ChoiceListEntry diameterList[kDiameterEntries];
+bool diameterListFilled = false;
+
+// Minimum spacings shown beside the chosen ones; the fields point here.
+double minLayerSpacing = 0, minSuspensionSpacing = 0;
+
+// Indices of the count mirrors (mirror_127's order).
+enum Mirror {
+    kMainTieLegs,
+    kSplitVertCount,
+    kSplitVertLegs,
+    kSplitHorCount,
+    kSplitHorLegs,
+    kSuspensionCount,
+    kSuspensionLegs,
+    kInclinedCount,
+    kInclinedLegs,
+    kAnchorVertCount,
+    kAnchorVertLegs,
+    kAnchorHorCount,
+    kAnchorHorLegs,
+    kLongTopCount,
+    kLongBottomCount,
+    kCorbelLongTopCount,
+    kCorbelLongBottomCount,
+    kMirrorEnd
+};
+static_assert(kMirrorEnd == kMirrorCountFields, "one index per count mirror");
+
+// The count and legs fields as the hint line and the refusals name them.
+const char *Count_Field_Name(int mirror) {
+    static const char *const names[kMirrorCountFields] = {
+        "Schnittigkeit (Hauptzugbewehrung)",
+        "Anzahl (Spaltzugbewehrung vertikal)",
+        "Schnittigkeit (Spaltzugbewehrung vertikal)",
+        "Anzahl (Spaltzugbewehrung horizontal)",
+        "Schnittigkeit (Spaltzugbewehrung horizontal)",
+        "Anzahl (Aufhängebewehrung)"_cp,
+        "Schnittigkeit (Aufhängebewehrung)"_cp,
+        "Anzahl (Schrägbewehrung)"_cp,
+        "Schnittigkeit (Schrägbewehrung)"_cp,
+        "Anzahl (Verankerung vertikal)",
+        "Schnittigkeit (Verankerung vertikal)",
+        "Anzahl (Verankerung horizontal)",
+        "Schnittigkeit (Verankerung horizontal)",
+        "Anzahl (Längsbewehrung oben)"_cp,
+        "Anzahl (Längsbewehrung unten)"_cp,
+        "Anzahl (Konsollängsbewehrung oben)"_cp,
+        "Anzahl (Konsollängsbewehrung unten)"_cp,
+    };
+    return mirror >= 0 && mirror < kMirrorCountFields ? names[mirror] : "Anzahl";
+}
+
+void Fill_Diameter_List() {
+    if (diameterListFilled) return;
+    static const char *const texts[kDiameterEntries] = {" 6", " 7", " 8", " 9", "10", "12", "14",
+                                                        "16", "20", "25", "28", "32", " 0"};
+    for (int i = 0; i < kDiameterEntries; ++i)
+        diameterList[i] = {colourBlack, texts[i]};
+    diameterListFilled = true;
+}
+
+// Legs typed into a field: 0.01 .. 2 becomes 2, and only whole legs count.
+double *Legs_Rule(double *value) { return Whole_Count(Raise_to_Two(value)); }
+
+// What a count or legs field of a bar group takes, named with its group.
+constexpr const char *kWholeBars = "es zählen nur ganze Stäbe"_cp;
+constexpr const char *kWholeLegs =
+    "Bügel und Schlaufen sind mindestens 2-schnittig, es zählen nur ganze Schenkel"_cp;
+FieldRange Count_Range(const char *name) { return {name, 0, kCountFieldMax, "", kWholeBars}; }
+FieldRange Legs_Range(const char *name) { return {name, 0, kCountFieldMax, "", kWholeLegs}; }
+
+struct Sheet {
+    PositionModel *m;
+    int area;
+    int x;
+    int step;
+    int *on;
+    int shown; // required values and their signs
+    const char *areaUnit;
+    int erf = 340; // where the required part of a row starts, from the row's x
+};
+
+void Text(const Sheet &s, int x, int y, const char *text, int colour = -1) {
+    Add_View_Text(s.area, x, y, text, fontNormal, colour < 0 ? colourBlack : colour, 0);
+}
+void Bold(const Sheet &s, int x, int y, const char *text, int colour = -1) {
+    Add_View_Text(s.area, x, y, text, fontBold, colour < 0 ? colourBlack : colour, 0);
+}
+void Hint(const Sheet &s, int x, int y, const char *text) {
+    Add_View_Text(s.area, x, y, text, fontSmall, colourBrown, 0);
+}
+// A letter and its subscript two pixels lower in the small font.
+void Symbol(const Sheet &s, int x, int y, const char *letter, const char *subscript, int colour = -1) {
+    Add_Symbol_Text(s.area, x, y, letter, subscript, fontNormal, fontSmall,
+                    colour < 0 ? colourBlack : colour);
+}
+// What the typed lengths of the sheet take: up to what their six-digit field shows.
+struct ChoiceFieldRange {
+    double ReinforcementChoice::*field;
+    FieldRange range;
+};
+const ChoiceFieldRange kChoiceFieldRanges[] = {
+    {&ReinforcementChoice::coverVertical, {"c_v,v", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::coverHorizontal, {"c_v,h", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::mainTieSpacing, {"s_h", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::suspensionSpacing, {"s_v", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::layerSpacing, {"d_v", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::suspensionBarSpacing, {"d_h", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenAnchorageMainTie, {"l_b (Hauptzugbewehrung)", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenLapLength, {"l_b (Übergreifung)"_cp, 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenAnchorageSplitHor, {"l_b,h", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenAnchorageInclined, {"l_b (Schrägbewehrung)"_cp, 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerMainTieK, {"D_k (Hauptzugbewehrung)", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerMainTie, {"D (Hauptzugbewehrung)", 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerInclinedK, {"D_k (Schrägbewehrung)"_cp, 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerInclined, {"D (Schrägbewehrung)"_cp, 0, kLengthFieldMax, "cm"}},
+    {&ReinforcementChoice::chosenRollerSuspension, {"D (Aufhängebewehrung)"_cp, 0, kLengthFieldMax, "cm"}},
+};
+
+const FieldRange *Choice_Range_Of(const double *value) {
+    ReinforcementChoice &c = positionModel.reinforcement;
+    for (const ChoiceFieldRange &r : kChoiceFieldRanges)
+        if (&(c.*r.field) == value) return &r.range;
+    return nullptr;
+}
+
+void Field(const Sheet &s, int x, int y, double *value, const char *format, int colour, int *enabled,
+           ViewNumberCheck check = Clamp_Not_Negative) {
+    Add_View_Number_Field(s.area, x, y, value, format, fontNormal, colour, enabled);
+    if (!check || enabled == &activityCellNever || enabled == &viewShownCell) return;
+    // A typed length outside its field is refused and named, not clamped.
+    if (const FieldRange *range = check == Clamp_Not_Negative ? Choice_Range_Of(value) : nullptr) {
+        Add_Field_Range(value, *range, nullptr);
+        Set_Field_Check_Callback(s.area, Check_Field_Range);
+        return;
+    }
+    Set_Field_Check_Callback(s.area, check);
+}
+void Unit(const Sheet &s, int x, int y, const char *unit) { Text(s, x, y, unit, colourGrey160); }
+// ", s_h =" after a diameter choice (its drop arrow ends 65 px after the
+// diameter sign), measured so that it ends before the spacing field's frame.
+void Spacing_Symbol(const Sheet &s, int x, int y, const char *index) {
+    Text(s, x, y, ",");
+    const int w = Add_Symbol_Text(s.area, x + 8, y, "s", index, fontNormal, fontSmall, colourBlack);
+    Text(s, x + 8 + w + 4, y, "=");
+}
+void Diameter_Choice(const Sheet &s, int x, int y, int *index, int *enabled) {
+    Text(s, x, y, KVO_GLYPH_DIAMETER);
+    Add_View_Choice_List(s.area, x + 20, y, diameterList, fontNormal, 2, kDiametersOffered, index, enabled);
+}
+// A typed count outside its field is refused and named; a fraction is named when cut.
+void Ranged_Count(const Sheet &s, int x, int y, int mirror, const char *format, const FieldRange &range,
+                  double *(*rule)(double *)) {
+    double *value = &mirrorCounts[mirror];
+    Add_View_Number_Field(s.area, x, y, value, format, fontNormal, colourBlue, s.on);
+    Add_Field_Range(value, range, rule);
+    Set_Field_Check_Callback(s.area, Check_Field_Range);
+}
+void Count(const Sheet &s, int x, int y, int mirror, const char *name, const char *format = "%2.0f") {
+    Ranged_Count(s, x, y, mirror, format, Count_Range(name), Whole_Count);
+}
+void Legs(const Sheet &s, int x, int y, int mirror, const char *name) {
+    Ranged_Count(s, x, y, mirror, "%2.0f", Legs_Range(name), Legs_Rule);
+}
+
+// Where the parts of a comparison row stand.
+struct Columns {
+    int sign, erf, symbol, value, unit;
+};
+Columns Erf_Columns(const Sheet &s, int x) {
+    const int e = x + s.erf;
+    return {e, e + 5, e + 35, e + 80, e + 140};
+}
+
+void Sign(const Sheet &s, int x, int y, ComparisonSign sign) {
+    if (sign == ComparisonSign::AtLeast)
+        Add_View_Text(s.area, x, y, KVO_GLYPH_AT_LEAST, fontNormal, colourBlack, 1);
+    else if (sign == ComparisonSign::Below)
+        Add_View_Text(s.area, x, y, "<", fontBold, colourRed, 1);
+}
+
+// The "erf" part of a row: sign, label, symbol and the required value.
+void Required_Part(const Sheet &s, int x, int y, const RequiredRow &row, double *required, const char *letter,
+                   const char *subscript, const char *format, const char *unit) {
+    if (!row.shown) return;
+    const Columns c = Erf_Columns(s, x);
+    Sign(s, c.sign, y, row.sign);
+    Text(s, c.erf, y, "erf", colourBrown);
+    Symbol(s, c.symbol, y, letter, subscript, colourBrown);
+    if (row.missing) {
+        Bold(s, c.value, y, " XXX", colourRed);
+        return;
+    }
+    Field(s, c.value, y, required, format, row.insufficient ? colourRed : colourBrown, &viewShownCell);
+    Unit(s, c.unit, y, unit);
+}
+
+// "vorh" A with the provided area, compared with the required one.
+void Area_Row(const Sheet &s, int x, int y, const char *subscript, double *provided, double *required,
+              const char *erfSubscript) {
+    Text(s, x + 20, y, "vorh", colourBlue);
+    Symbol(s, x + 60, y, "A", subscript, colourBlue);
+    Field(s, x + 100, y, provided, "%6.2f", colourBlue, &viewShownCell);
+    Unit(s, x + 160, y, s.areaUnit);
+    if (required)
+        Required_Part(s, x, y, Compare_Required_Area(*provided, *required, s.shown), required, "A",
+                      erfSubscript, "%6.2f", s.areaUnit);
+}
+
+// A chosen anchorage length or bending-roller diameter beside its required one.
+void Length_Row(const Sheet &s, int x, int y, const char *title, const char *letter, const char *subscript,
+                double *chosen, double *required, int fieldX = 0) {
+    if (title) Text(s, x + 20, y, title);
+    const int fx = fieldX ? fieldX : x + 250;
+    Symbol(s, fx - 35, y, letter, subscript);
+    Field(s, fx, y, chosen, "%6.1f", colourBlue, s.on);
+    Unit(s, fx + 60, y, "cm");
+    Required_Part(s, x, y, Compare_Required_Length(*chosen, *required, s.shown), required, letter, subscript,
+                  "%6.1f", "cm");
+}
+
+void Cover_Row(const Sheet &s, int x, int y, const char *subscript, double *chosen, double *required) {
+    Symbol(s, x + 190, y, "c", subscript);
+    Field(s, x + 230, y, chosen, "%6.1f", colourBlue, s.on);
+    Unit(s, x + 290, y, "cm");
+    Required_Part(s, x, y, Compare_Required_Cover(*chosen, *required), required, "c", subscript, "%4.1f",
+                  "cm");
+}
+
+// "<count> Bügel <legs>-schnittig, î <diameter>" of one stirrup group.
+void Stirrup_Line(const Sheet &s, int x, int y, int countMirror, const char *kind, int legsMirror,
+                  int *diameter) {
+    if (countMirror >= 0) Count(s, x + 120, y, countMirror, Count_Field_Name(countMirror));
+    Text(s, x + 150, y, kind);
+    Legs(s, x + 215, y, legsMirror, Count_Field_Name(legsMirror));
+    Text(s, x + 240, y, "-schnittig,");
+    Diameter_Choice(s, x + 330, y, diameter, s.on);
+}
+
+void Take_Layer_Table(PositionModel *m) {
+    int &table = barTableSet.barTables[0];
+    if (table < 0) return;
+    if (!barTableSet.barTableStale[0] && Is_Single_Corbel(*m)) {
+        std::vector<BarTableRow> rows;
+        for (void *r = Get_First_Table_Row(table); r; r = Get_Next_Table_Row(table))
+            rows.push_back(*static_cast<BarTableRow *>(r));
+        Take_Bar_Table_Rows(&m->reinforcement, rows.data(), static_cast<int>(rows.size()));
+    }
+    Free_Table_Editor(table);
+    table = -1;
+    barTableSet.barTableStale[0] = false;
+}
+
+void Main_Tie_Group(const Sheet &s, int *y) {
+    PositionModel *m = s.m;
+    ReinforcementChoice &c = m->reinforcement;
+    const int x = s.x;
+    const bool beam = Is_Beam_Corbel(*m);
+    const bool atColumn = Is_Load_Corbel_At_Column(*m);
+    Bold(s, x, *y, "Hauptzugbewehrung");
+    if (beam) {
+        Hint(s, x + 150, *y,
+             m->atSlab ? "Abstand = 0: keine Bewehrung" : "Schnittigkeit oder Abstand = 0: keine Bewehrung");
+        *y += s.step;
+        if (m->atSlab) {
+            mirrorCounts[kMainTieLegs] = 1;
+            Text(s, x + 20, *y, "Schlaufen");
+            Field(s, x + 95, *y, &mirrorCounts[kMainTieLegs], "%2.0f", colourBlue, &activityCellNever);
+        } else {
+            Text(s, x + 20, *y, "Bügel"_cp);
+            Legs(s, x + 95, *y, kMainTieLegs, Count_Field_Name(kMainTieLegs));
+        }
+        Text(s, x + 120, *y, "-schnittig,");
+        Diameter_Choice(s, x + 190, *y, &c.mainTieDiameter[0], s.on);
+        Spacing_Symbol(s, x + 260, *y, "h");
+        Field(s, x + 300, *y, &c.mainTieSpacing, "%6.1f", colourBlue, s.on);
+        Unit(s, x + 360, *y, "cm");
+        *y += s.step;
+    } else {
+        Add_View_Check_Box(s.area, x + 170, *y, "Schlaufen (2-schnittig)", fontNormal, colourBlack,
+                           &c.mainTieLoops, s.on);
+        // The picture of the layers stands between the title and the table.
+        const int top = *y + 10 + 105;
+        const int table = Create_Table_Editor(s.area, top, x + 20, x + 210, kBarRowHeight,
+                                              sizeof(BarTableRow), Draw_Bar_Table_Row);
+        int rows = 0;
+        if (table >= 0) {
+            Set_Table_Template_Row(table, &kNewBarTableRow);
+            Set_Table_Option(table, kTableRowNumbers, 10, 10);
+            Set_Table_Option(table, kTableDelete, 13, -2);
+            Set_Table_Option(table, kTableDuplicate, 32, -2);
+            Set_Table_Option(table, kTableAppend, 16, -2);
+            Set_Table_Max_Rows(table, kMainTieLayersMax);
+            BarTableRow layers[kMainTieLayersMax];
+            const int n = Make_Bar_Table_Rows(&c, layers);
+            for (int i = 0; i < n; ++i)
+                Append_Table_Row(table, &layers[i]);
+            barTableSet.barTables[0] = table;
+            Add_View_Picture(s.area, "ec2_quer1i.bmp", x + 20, top - 105, x + 210, top - 5, -1);
+            Build_Table_Items(table);
+            rows = Get_Table_Row_Count(table);
+        }
+        *y = top + rows * kBarRowHeight + 15 + s.step;
+    }
+    Area_Row(s, x, *y, "s,h", &c.providedMainTie, &m->finalMainTie, "s,h");
+    *y += s.step;
+    const AnchorPlateWarnings warnings = Get_Anchor_Plate_Warnings(m, s.shown);
+    if (warnings.mainTie) {
+        Bold(s, x + 20, *y, "Ankerplatte erforderlich !", colourRed);
+        *y += s.step;
+    }
+    if (std::abs(m->reqAnchorMainTie) > 0.01) {
+        // A beam corbel's tie lies in its beam, whatever connection the data check filed.
+        Length_Row(s, x, *y, "Verankerungslänge"_cp, "l", atColumn && !Is_Beam_Corbel(*m) ? "b,s" : "b,t",
+                   &c.chosenAnchorageMainTie, &m->reqAnchorMainTie);
+        *y += s.step;
+    }
+    const bool rollerK = std::abs(m->reqRollerMainTieCorbel) > 0.01;
+    if (rollerK) {
+        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "k", &c.chosenRollerMainTieK,
+                   &m->reqRollerMainTieCorbel);
+        *y += s.step;
+    }
+    if (std::abs(m->reqRollerMainTie) > 0.01) {
+        Length_Row(s, x, *y, rollerK ? nullptr : "Biegerollendurchmesser", "D", atColumn ? "s" : "t",
+                   &c.chosenRollerMainTie, &m->reqRollerMainTie);
+        *y += s.step;
+    }
+}
+
+void Inclined_Group(const Sheet &s, int *y) {
+    PositionModel *m = s.m;
+    ReinforcementChoice &c = m->reinforcement;
+    const int x = s.x;
+    const bool support = Is_Support_Corbel(*m);
+    const bool atColumn = !support && Is_Connected_At_Column(*m);
+    Bold(s, x, *y, "Schrägbewehrung"_cp);
+    Add_View_Check_Box(s.area, x + 170, *y, "Schlaufen (2-schnittig)", fontNormal, colourBlack,
+                       &c.inclinedLoops, s.on);
+    *y += s.step;
+    Count(s, x + 120, *y, kInclinedCount, Count_Field_Name(kInclinedCount), "%4.0f");
+    Diameter_Choice(s, x + 170, *y, &c.inclinedDiameter, s.on);
+    *y += s.step;
+    Area_Row(s, x, *y, "s,s", &c.providedInclined, &m->envInclined, "s,s");
+    *y += s.step;
+    if (Get_Anchor_Plate_Warnings(m, s.shown).inclined) {
+        Bold(s, x + 20, *y, "Ankerplatte erforderlich !", colourRed);
+        *y += s.step;
+    }
+    if (std::abs(m->reqAnchorInclined) > 0.01) {
+        Length_Row(s, x, *y, "Verankerungslänge"_cp, "l", support || !atColumn ? "b,t" : "b,s",
+                   &c.chosenAnchorageInclined, &m->reqAnchorInclined);
+        *y += s.step;
+    }
+    const bool rollerK = std::abs(m->reqRollerInclinedCorbel) > 0.01;
+    if (rollerK) {
+        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "k", &c.chosenRollerInclinedK,
+                   &m->reqRollerInclinedCorbel);
+        *y += s.step;
+    }
+    if (std::abs(m->reqRollerInclined) > 0.01) {
+        Length_Row(s, x, *y, rollerK ? nullptr : "Biegerollendurchmesser", "D",
+                   support || !atColumn ? "t" : "s", &c.chosenRollerInclined, &m->reqRollerInclined);
+        *y += s.step;
+    }
+}
+
+void Splitting_Group(const Sheet &s, int *y) {
+    PositionModel *m = s.m;
+    ReinforcementChoice &c = m->reinforcement;
+    const int x = s.x;
+    const bool loops = Is_Support_Or_At_Beam(*m);
+    Bold(s, x, *y, "Spaltzugbewehrung");
+    Hint(s, x + 150, *y, "Anzahl oder Schnittigkeit = 0: keine Bewehrung");
+    *y += s.step;
+    Text(s, x + 20, *y, "vertikal");
+    Stirrup_Line(s, x, *y, kSplitVertCount, "Bügel"_cp, kSplitVertLegs, &c.splitVertDiameter);
+    *y += 2 * s.step;
+    Area_Row(s, x, *y, "sb,v", &c.providedSplitVert, &m->finalStirrupsVert, "sb,v");
+    *y += s.step;
+    Text(s, x + 20, *y, "horizontal");
+    Stirrup_Line(s, x, *y, kSplitHorCount, loops ? "Schlaufen" : "Bügel"_cp, kSplitHorLegs,
+                 &c.splitHorDiameter);
+    *y += s.step;
+    Area_Row(s, x, *y, "sb,h", &c.providedSplitHor, &m->finalStirrupsHoriz, "sb,h");
+    *y += s.step;
+    if (std::abs(m->reqAnchorSplitHor) > 0.01) {
+        Text(s, x + 20, *y, "Verankerungslänge"_cp);
+        Symbol(s, x + 195, *y, "l", "b,h");
+        Field(s, x + 230, *y, &c.chosenAnchorageSplitHor, "%6.1f", colourBlue, s.on);
+        Unit(s, x + 290, *y, "cm");
+        Required_Part(s, x, *y,
+                      Compare_Required_Length(c.chosenAnchorageSplitHor, m->reqAnchorSplitHor, s.shown),
+                      &m->reqAnchorSplitHor, "l", "b,b", "%6.1f", "cm");
+        *y += s.step;
+    }
+}
+
+void Suspension_Group(const Sheet &s, int *y) {
+    PositionModel *m = s.m;
+    ReinforcementChoice &c = m->reinforcement;
+    const int x = s.x;
+    const bool beam = Is_Beam_Corbel(*m);
+    Bold(s, x, *y, "Aufhängebewehrung"_cp);
+    Hint(s, x + 150, *y,
+         beam ? "Schnittigkeit oder Abstand = 0: keine Bewehrung"
+              : "Anzahl oder Schnittigkeit = 0: keine Bewehrung");
+    *y += s.step;
+    if (beam) {
+        Text(s, x + 20, *y, "Bügel"_cp);
+        Legs(s, x + 95, *y, kSuspensionLegs, Count_Field_Name(kSuspensionLegs));
+        Text(s, x + 120, *y, "-schnittig,");
+        Diameter_Choice(s, x + 190, *y, &c.suspensionDiameter, s.on);
+        Spacing_Symbol(s, x + 260, *y, "v");
+        Field(s, x + 300, *y, &c.suspensionSpacing, "%6.1f", colourBlue, s.on);
+        Unit(s, x + 360, *y, "cm");
+    } else {
+        Stirrup_Line(s, x, *y, kSuspensionCount, "Bügel"_cp, kSuspensionLegs, &c.suspensionDiameter);
+    }
+    *y += s.step;
+    Area_Row(s, x, *y, "s,v", &c.providedSuspension, &m->envSuspension, "s,v");
+    *y += s.step;
+    if (std::abs(m->reqRollerSuspension) > 0.01) {
+        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "", &c.chosenRollerSuspension,
+                   &m->reqRollerSuspension);
+        *y += s.step;
+    }
+}
+
+// The longitudinal bars of the right column; no required values.
+// The longitudinal rows are named by the title and the line they stand under.
+const char *Longitudinal_Count_Name(int mirror, bool beam, bool sides) {
+    const bool top = mirror == kLongTopCount;
+    if (mirror != kLongTopCount && mirror != kLongBottomCount) return Count_Field_Name(mirror);
+    if (beam) return top ? "Anzahl (Trägerlängsbewehrung oben)"_cp : "Anzahl (Trägerlängsbewehrung unten)"_cp;
+    if (sides) return top ? "Anzahl (Stützenbewehrung links)"_cp : "Anzahl (Stützenbewehrung rechts)"_cp;
+    return top ? "Anzahl (Feldbewehrung oben)" : "Anzahl (Feldbewehrung unten)";
+}
+
+void Longitudinal_Group(const Sheet &s, int width, int *y) {
+    PositionModel *m = s.m;
+    ReinforcementChoice &c = m->reinforcement;
+    const bool beam = Is_Beam_Corbel(*m);
+    const bool atColumn = Is_Load_Corbel_At_Column(*m);
+    const bool sides = atColumn && !beam;
+    const int xr = width - 450;
+    Sheet r = s;
+    r.areaUnit = beam && m->atSlab ? "cm²/m"_cp : "cm²"_cp;
+    const auto line = [&](const char *label, int countMirror, int *diameter, const char *subscript,
+                          double *provided) {
+        Text(r, xr + 20, *y, label);
+        Count(r, width - 350, *y, countMirror, Longitudinal_Count_Name(countMirror, beam, sides));
+        Diameter_Choice(r, width - 320, *y, diameter, r.on);
+        Text(r, width - 225, *y, "vorh", colourBlue);
+        Symbol(r, width - 190, *y, "A", subscript, colourBlue);
+        Field(r, width - 150, *y, provided, "%6.2f", colourBlue, &viewShownCell);
+        Unit(r, width - 90, *y, r.areaUnit);
+        *y += r.step;
+    };
+    Bold(r, xr, *y, beam ? "Trägerlängsbewehrung"_cp : atColumn ? "Stützenbewehrung"_cp : "Feldbewehrung");
+    Hint(r, width - 300, *y, "Anzahl = 0: keine Bewehrung");
+    *y += r.step;
+    line(sides ? "links" : "oben", kLongTopCount, &c.longTopDiameter, sides ? "sl" : "so",
+         &c.providedLongTop);
+    line(sides ? "rechts" : "unten", kLongBottomCount, &c.longBottomDiameter, sides ? "sr" : "su",
+         &c.providedLongBottom);
+    if (beam) {
+        r.areaUnit = "cm²"_cp;
+        *y += 8;
+        Bold(r, xr, *y, "Konsollängsbewehrung"_cp);
+        Hint(r, width - 300, *y, "Anzahl = 0: keine Bewehrung");
+        *y += r.step;
+        line("oben", kCorbelLongTopCount, &c.corbelLongTopDiameter, "sk,o", &c.providedCorbelLongTop);
+        line("unten", kCorbelLongBottomCount, &c.corbelLongBottomDiameter, "sk,u",
+             &c.providedCorbelLongBottom);
+    }
+}
+
+void Anchorage_Group(const Sheet &s, int width, int *y) {
+    PositionModel *m = s.m;
+    ReinforcementChoice &c = m->reinforcement;
+    const int xr = width - 450;
+    Sheet r = s;
+    r.x = xr;
+    // The right column is narrower: the required part follows closer.
+    r.erf = 290;
+    Bold(r, xr, *y, "Verankerung");
+    Hint(r, width - 300, *y, "Anzahl oder Schnittigkeit = 0: keine Bewehrung");
+    *y += r.step;
+    Text(r, xr + 20, *y, "vertikal");
+    Stirrup_Line(r, xr - 20, *y, kAnchorVertCount, "Bügel"_cp, kAnchorVertLegs, &c.anchorVertDiameter);
+    *y += 2 * r.step;
+    Area_Row(r, xr - 20, *y, "s,v1", &c.providedAnchorVert, &m->envTieAnchorage, "s,v1");
+    *y += r.step;
+    if (m->envLeverZ3 > 0.01) {
+        Text(r, xr + 20, *y, "bei  max", colourBrown);
+        Symbol(r, xr + 80, *y, "z", "3");
+        Field(r, xr + 100, *y, &m->envLeverZ3, "%6.1f", colourBrown, &viewShownCell);
+        Unit(r, xr + 160, *y, "cm");
+        *y += r.step;
+    }
+    Text(r, xr + 20, *y, "horizontal");
+    Stirrup_Line(r, xr - 20, *y, kAnchorHorCount, "Schlaufen", kAnchorHorLegs, &c.anchorHorDiameter);
+    *y += r.step;
+    Area_Row(r, xr - 20, *y, "s,h1", &c.providedAnchorHor, &m->envFieldAnchorage, "sb,h1");
+    *y += r.step;
+    if (Get_Anchor_Plate_Warnings(m, s.shown).beamTie) {
+        Bold(r, width - 360, *y, "Ankerplatte für Trägerzugbewehrung erforderlich !"_cp, colourRed);
+        *y += r.step;
+    }
+    if (std::abs(m->reqLapLength) > 0.01) {
+        Length_Row(r, xr - 20, *y, "Übergreifungslänge"_cp, "l", "b", &c.chosenLapLength, &m->reqLapLength,
+                   width - 260);
+        *y += r.step;
+    }
+}
+
+// One line of the axis distances: the required one, the model's one and,
+// with more than one bar, the chosen spacing against its minimum.
+void Axis_Line(const Sheet &s, int y, const char *letter, const char *subscript, double *required,
+               double *modelValue, bool withSpacing, const char *spacingSubscript, double *spacing,
+               const char *zeroHint, double *minimum, int minimumMode) {
+    const int x = s.x + 20;
+    Text(s, x, y, "erf", colourBrown);
+    Symbol(s, x + 30, y, letter, subscript, colourBrown);
+    Field(s, x + 90, y, required, "%6.2f", colourBrown, &viewShownCell);
+    Unit(s, x + 150, y, "cm");
+    const bool enough = Axis_Distance_Sufficient(*modelValue, *required) != 0;
+    if (enough)
+        Add_View_Text(s.area, x + 180, y, KVO_GLYPH_AT_MOST, fontNormal, colourBlack, 0);
+    else
+        Add_View_Text(s.area, x + 180, y, ">", fontBold, colourRed, 0);
+    Field(s, x + 195, y, modelValue, "%6.1f", enough ? colourBrown : colourRed, &viewShownCell);
+    Unit(s, x + 255, y, "cm");
+    if (!withSpacing) return;
+    Text(s, x + 300, y, "mit dem Stababstand");
+    Symbol(s, x + 430, y, "d", spacingSubscript);
+    Field(s, x + 460, y, spacing, "%6.1f", colourBlue, &activityCellAlways);
+    Unit(s, x + 520, y, "cm");
+    if (*spacing < 0.01) {
+        Hint(s, x + 555, y, zeroHint);
+        return;
+    }
+    *minimum = Get_Min_Main_Tie_Spacing(&s.m->reinforcement, minimumMode, Get_Active_EC2_Annex());
+    if (Bar_Spacing_Sufficient(*spacing, *minimum))
+        Add_View_Text(s.area, x + 550, y, KVO_GLYPH_AT_LEAST, fontNormal, colourBlack, 0);
+    else
+        Add_View_Text(s.area, x + 550, y, "<", fontBold, colourRed, 0);
+    Field(s, x + 565, y, minimum, "%6.1f", colourBrown, &viewShownCell);
+    Unit(s, x + 625, y, "cm");
+}
+
+void Axis_Distances(const Sheet &s, bool afterAnchorage, int *y) {
+    PositionModel *m = s.m;
+    ReinforcementChoice &c = m->reinforcement;
+    Bold(s, s.x, *y, afterAnchorage ? "erf. Achsabstände"_cp : "erf. Achsabstand");
+    *y += s.step;
+    Axis_Line(s, *y, "d", "1k", &c.axisDistanceMainTie, &c.modelAxisDistanceMainTie,
+              Layer_Spacing_Field_Shown(&c) != 0, "v", &c.layerSpacing,
+              "Stababstand = 0: Mindestabstand je Lage wird berechnet", &minLayerSpacing, 0);
+    *y += s.step;
+    if (Get_Choice_Sheet_Sections(m).suspensionDistance) {
+        Axis_Line(s, *y, "e", "1", &c.axisDistanceSuspension, &c.modelAxisDistanceSuspension,
+                  c.suspensionCount > 1, "h", &c.suspensionBarSpacing,
+                  "Stababstand = 0: Mindestabstand wird berechnet", &minSuspensionSpacing, 1);
+        *y += s.step;
+    }
+}
+
+} // namespace
+
+int Add_Corbel_Sketch_Item(PositionModel *model, int area, int x0, int y, int mode) {
+    int height = 0;
+    if (!Place_Corbel_Sketch(model, mode, &height)) return 0;
+    Add_View_Draw_Callback(area, x0, y, x0 + kSketchItemWidth, y + height, model,
+                           mode == 1 ? Draw_Reinforcement_Sketch : Draw_System_Sketch);
+    return height;
+}
+
+int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int *y, int lineStep, int gap,
+                                      int width) {
+    Fill_Diameter_List();
+    // The rows of the previous build go into the model before anything is shown.
+    Take_Layer_Table(model);
+    PositionModel *m = model;
+    ReinforcementChoice &c = m->reinforcement;
+    Sheet s{m,
+            area,
+            x,
+            lineStep,
+            Take_Activity_Cell(cellEnabled),
+            Required_Values_Shown(m->onlineCalculation, dialogState.resultsUpToDate),
+            Is_Beam_Corbel(*m) ? "cm²/m"_cp : "cm²"_cp};
+    Add_View_Check_Box(area, x + 20, *y, "Bewehrung wählen"_cp, fontBold, colourBlack,
+                       &m->reinforcementChoiceOn, s.on);
+    if (!m->reinforcementChoiceOn) {
+        *y += lineStep + 10;
+        return y;
+    }
+    // The button reports its click only when it is built again, after the
+    // reset would be served: take the pending click now, so that the reset
+    // shows at the build right after the click.
+    if (actionButtonClicks.clicked == reinterpret_cast<std::intptr_t>(&choiceSheet.resetAnchorageRequest)) {
+        actionButtonClicks.clicked = 0;
+        choiceSheet.resetAnchorageRequest = 1;
+    }
+    Serve_Reset_Anchorage_Request(m);
+    const bool beam = Is_Beam_Corbel(*m);
+    const bool single = !beam;
+    *y += lineStep;
+    // The sketch at the right, from 30 pixels above the line after the check box.
+    int right = *y - 30;
+    const int sketch = Add_Corbel_Sketch_Item(m, area, width - 440, right, 1);
+    right += sketch > 0 ? sketch + lineStep : 30;
+
+    Add_View_Check_Box(area, x + 40, *y,
+                       beam ? "Biegerollendurchmesser berechnen"
+                            : "Verankerungslängen/Biegerollendurchmesser berechnen"_cp,
+                       fontNormal, colourBlack, &c.computeAnchorage, s.on);
+    *y += lineStep;
+    if (single && c.computeAnchorage) {
+        Text(s, x + 40, *y, "Verbundbedingungen");
+        Add_View_Radio_Button(area, x + 205, *y, "berechnen", fontNormal, colourBlack, 0, &c.bondCondition,
+                              s.on);
+        Add_View_Radio_Button(area, x + 305, *y, "gut", fontNormal, colourBlack, 1, &c.bondCondition, s.on);
+        Add_View_Radio_Button(area, x + 365, *y, "mäßig"_cp, fontNormal, colourBlack, 2, &c.bondCondition,
+                              s.on);
+        *y += lineStep;
+        if (m->onlineCalculation) {
+            Add_View_Rectangle(area, x + 40, *y - 16, x + 420, *y + 8, colourCream);
+            Add_Action_Button(area, x + 70, *y, &choiceSheet.resetAnchorageRequest,
+                              "Verankerungslängen/Biegerollendurchmesser zurücksetzen"_cp, 0);
+            *y += lineStep + 6;
+        }
+    }
+    *y += gap;
+    Bold(s, x, *y, "Betondeckung");
+    *y += lineStep;
+    Cover_Row(s, x, *y, "v,v", &c.coverVertical, &c.requiredCoverVertical);
+    *y += lineStep;
+    Cover_Row(s, x, *y, "v,h", &c.coverHorizontal, &c.requiredCoverHorizontal);
+    *y += lineStep + gap;
+
+    Main_Tie_Group(s, y);
+    const ChoiceSheetSections sections = Get_Choice_Sheet_Sections(m);
+    if (sections.inclined) {
+        *y += gap;
+        Inclined_Group(s, y);
+    }
+    if (sections.splitting) {
+        *y += gap;
+        Splitting_Group(s, y);
+    }
+    if (sections.suspension) {
+        *y += gap;
+        Suspension_Group(s, y);
+    }
+
+    Longitudinal_Group(s, width, &right);
+    if (sections.anchorage) {
+        right += gap;
+        Anchorage_Group(s, width, &right);
+    }
+    *y = std::max(*y, right) + gap;
+    Axis_Distances(s, sections.anchorage != 0, y);
+    *Take_Activity_Cell(cellEnabled) = 1;
+    *y += 10;
+    return y;
+}
+
+int Draw_Bar_Table_Row(int, int area, int x, int y, void *record) {
+    auto *row = static_cast<BarTableRow *>(record);
+    const int yy = y + 10;
+    Add_View_Number_Field(area, x + 77, yy, &row->barCount, "%4.0f", fontNormal, colourBlue,
+                          &activityCellAlways);
+    static const FieldRange barCountRange = {"Anzahl der Stäbe einer Lage"_cp, 0, kBarCountMax, "",
+                                             kWholeBars};
+    Add_Field_Range(&row->barCount, barCountRange, Whole_Count);
+    Set_Field_Check_Callback(area, Check_Field_Range);
+    Add_View_Text(area, x + 122, yy, KVO_GLYPH_DIAMETER, fontNormal, colourBlack, 0);
+    Add_View_Choice_List(area, x + 142, yy, diameterList, fontNormal, 2, kDiametersOffered,
+                         &row->diameterIndex,
+                         row->rowEnabled == 1 ? &activityCellAlways : &activityCellNever);
+    return 1;
+}
+
+int Handle_Bar_Table_Mouse() {
+    int last = 0;
+    for (int slot = 0; slot < kBarTableSlots; ++slot) {
+        if (barTableSet.barTables[slot] < 0) continue;
+        last = Handle_Table_Mouse(barTableSet.barTables[slot]);
+        if (last == 1) return -1;
+        if (last == 2) return 2;
+    }
+    return last;
+}
+
+void Write_Back_Bar_Tables(PositionModel *model) {
+    const int table = barTableSet.barTables[0];
+    if (table < 0 || barTableSet.barTableStale[0] || model == nullptr) return;
+    // A beam corbel's rules set its main tie: the layers of the single corbel
+    // are no longer the model's and would come back at every copy.
+    if (Is_Beam_Corbel(*model)) {
+        barTableSet.barTableStale[0] = true;
+        return;
+    }
+    std::vector<BarTableRow> rows;
+    for (void *r = Get_First_Table_Row(table); r; r = Get_Next_Table_Row(table))
+        rows.push_back(*static_cast<BarTableRow *>(r));
+    Take_Bar_Table_Rows(&model->reinforcement, rows.data(), static_cast<int>(rows.size()));
+}
+
+void Drop_Bar_Tables_At_Next_Build() {
+    for (int slot = 0; slot < kBarTableSlots; ++slot)
+        if (barTableSet.barTables[slot] >= 0) barTableSet.barTableStale[slot] = true;
+}
+
+void Free_Bar_Tables() {
+    for (int table : barTableSet.barTables)
+        if (table >= 0) Free_Table_Editor(table);
+    barTableSet = BarTableSet{};
+}
+
+void Reset_Reinforcement_Sheet() {
+    Free_Bar_Tables();
+    Reset_Choice_Sheet_State();
+    diameterListFilled = false;
+    minLayerSpacing = minSuspensionSpacing = 0;
+}
