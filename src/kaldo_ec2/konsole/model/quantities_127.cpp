@@ -179,6 +179,9 @@ constexpr QuantityRow kQuantities[] = {
     {Q::RequiredInclinedArea, "erf A╬\\s,s╬r"_cp, U::SquareCm, 2},
     {Q::RequiredAnchorageArea, "erf A╬\\s,v1╬r"_cp, U::SquareCm, 2},
     {Q::RequiredFieldAnchorageArea, "erf A╬\\s,h1╬r"_cp, U::SquareCm, 2},
+    // the report's lines, the result table and the dialog's summaries
+    {Q::RequiredT3StirrupArea, "erf A╬\\s,v2╬r"_cp, U::SquareCm, 2},
+    {Q::RequiredTotalArea, "▓A╬\\st╬r"_cp, U::SquareCm, 2},
 };
 static_assert(std::size(kQuantities) == static_cast<std::size_t>(Q::Count), "one row per quantity");
 
@@ -239,5 +242,11 @@ QuantityText Value_Or_Failed(Quantity quantity, double value, const char *failed
     if (!Is_Failed_Value(value)) return Value_Text(quantity, value);
     QuantityText t;
     std::snprintf(t.text, sizeof t.text, "%s", failedText ? failedText : "");
+    return t;
+}
+
+QuantityText Field_Format(Quantity quantity, int width) {
+    QuantityText t;
+    std::snprintf(t.text, sizeof t.text, "%%%d.%df", width, Decimals_Of(quantity));
     return t;
 }

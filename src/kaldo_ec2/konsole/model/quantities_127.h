@@ -180,6 +180,9 @@ enum class Quantity : unsigned char {
     RequiredInclinedArea,
     RequiredAnchorageArea,
     RequiredFieldAnchorageArea,
+    // the report's lines, the result table and the dialog's summaries
+    RequiredT3StirrupArea,
+    RequiredTotalArea,
     Count
 };
 
@@ -210,3 +213,7 @@ QuantityText Quantity_Text(Quantity quantity, double value, UnitSpelling spellin
 // The value alone, or the given mark where it is the failed mark -1 of
 // the interfaces (outcome_127.h).
 QuantityText Value_Or_Failed(Quantity quantity, double value, const char *failedText);
+
+// The value's format for a number field of the window, "%6.2f" for width
+// 6, so that a field showing a printed quantity takes the row's decimals.
+QuantityText Field_Format(Quantity quantity, int width);
