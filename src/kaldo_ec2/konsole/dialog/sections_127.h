@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kaldo_ec2/konsole/engine/model_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 
 // Before the geometry section is built: a beam corbel whose system changed
 // since the last build exchanges memberHeight and memberWidth, so the
@@ -25,6 +26,8 @@ struct RequiredItem {
     double value;
     int width; // pixels the item takes in the row
     int x, y;  // placed by Flow_Required_Items
+    // whose decimals the field shows, the report's for the same value
+    Quantity quantity = Quantity::RequiredTieArea;
 };
 inline constexpr int kRequiredItemWidth = 165;
 inline constexpr int kRequiredFailedWidth = 100;
