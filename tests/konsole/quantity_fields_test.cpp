@@ -13,7 +13,7 @@ namespace {
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 std::string Field_Shows(Quantity quantity, int width, double value) {
     char text[64];
-    std::snprintf(text, sizeof text, Field_Format(quantity, width).c_str(), value);
+    std::snprintf(text, sizeof text, Field_Format(quantity, width), value);
     return text;
 }
 #pragma GCC diagnostic pop

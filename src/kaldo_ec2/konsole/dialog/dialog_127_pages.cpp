@@ -568,7 +568,7 @@ void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *
         if (item.kind == RequiredItemKind::LeverZ3) {
             Text(area, item.x, item.y, "bei max", colourBrown);
             Symbol(area, item.x + 60, item.y, "z", "3");
-            Field(area, item.x + 80, item.y, &shown[i], Field_Format(item.quantity, 6).c_str(),
+            Field(area, item.x + 80, item.y, &shown[i], Field_Format(item.quantity, 6),
                   Unit_Of(item.quantity), item.x + 140, nullptr, &viewShownCell, colourBrown);
             continue;
         }
@@ -577,8 +577,8 @@ void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *
         if (item.kind == RequiredItemKind::Failed)
             Add_View_Text(area, item.x + 60, item.y, " XXX", fontBold, colourRed, 0);
         else if (item.kind == RequiredItemKind::Field)
-            Field(area, item.x + 60, item.y, &shown[i], Field_Format(item.quantity, 6).c_str(),
-                  Required_Item_Unit(m), item.x + 120, nullptr, &viewShownCell, colourBrown);
+            Field(area, item.x + 60, item.y, &shown[i], Field_Format(item.quantity, 6), Required_Item_Unit(m),
+                  item.x + 120, nullptr, &viewShownCell, colourBrown);
     }
     *y = last + kStep + 8;
     Add_Design_Verdict(m, area, x + 30, y);
@@ -616,8 +616,8 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
             Add_View_Text(area, x + 549, yy, "     XXX", fontBold, colourRed, 0);
         else
             Add_View_Number_Field(area, x + 549, yy, &row->resultTotal,
-                                  Field_Format(Quantity::RequiredTotalArea, 8).c_str(), fontNormal,
-                                  colourBrown, &viewShownCell);
+                                  Field_Format(Quantity::RequiredTotalArea, 8), fontNormal, colourBrown,
+                                  &viewShownCell);
         if (row->governing) {
             Add_View_Rectangle(area, x + 626, y - 6, x + 781, y + 17, colourCream);
             Add_Action_Button(

@@ -238,7 +238,7 @@ void Area_Row(const Sheet &s, int x, int y, const char *subscript, double *provi
     Unit(s, x + 160, y, s.areaUnit);
     if (required)
         Required_Part(s, x, y, Compare_Required_Area(*provided, *required, s.shown), required, "A",
-                      erfSubscript, Field_Format(requiredQuantity, 6).c_str(), s.areaUnit);
+                      erfSubscript, Field_Format(requiredQuantity, 6), s.areaUnit);
 }
 
 // A chosen anchorage length or bending-roller diameter beside its required one.
@@ -250,7 +250,7 @@ void Length_Row(const Sheet &s, int x, int y, const char *title, const char *let
     Field(s, fx, y, chosen, "%6.1f", colourBlue, s.on);
     Unit(s, fx + 60, y, "cm");
     Required_Part(s, x, y, Compare_Required_Length(*chosen, *required, s.shown), required, letter, subscript,
-                  Field_Format(requiredQuantity, 6).c_str(), Unit_Of(requiredQuantity));
+                  Field_Format(requiredQuantity, 6), Unit_Of(requiredQuantity));
 }
 
 void Cover_Row(const Sheet &s, int x, int y, const char *subscript, double *chosen, double *required) {
@@ -428,7 +428,7 @@ void Splitting_Group(const Sheet &s, int *y) {
         Unit(s, x + 290, *y, "cm");
         Required_Part(s, x, *y,
                       Compare_Required_Length(c.chosenAnchorageSplitHor, m->reqAnchorSplitHor, s.shown),
-                      &m->reqAnchorSplitHor, "l", "b,b", Field_Format(Q::RequiredAnchorageLength, 6).c_str(),
+                      &m->reqAnchorSplitHor, "l", "b,b", Field_Format(Q::RequiredAnchorageLength, 6),
                       Unit_Of(Q::RequiredAnchorageLength));
         *y += s.step;
     }
@@ -534,7 +534,7 @@ void Anchorage_Group(const Sheet &s, int width, int *y) {
     if (m->envLeverZ3 > 0.01) {
         Text(r, xr + 20, *y, "bei  max", colourBrown);
         Symbol(r, xr + 80, *y, "z", "3");
-        Field(r, xr + 100, *y, &m->envLeverZ3, Field_Format(Q::AnchorageHeight, 6).c_str(), colourBrown,
+        Field(r, xr + 100, *y, &m->envLeverZ3, Field_Format(Q::AnchorageHeight, 6), colourBrown,
               &viewShownCell);
         Unit(r, xr + 160, *y, Unit_Of(Q::AnchorageHeight));
         *y += r.step;

@@ -238,15 +238,29 @@ QuantityText Quantity_Text(Quantity quantity, double value, UnitSpelling spellin
     return Compose(prefix, quantity, value, spelling);
 }
 
+const char *Field_Format(Quantity quantity, int width) {
+    constexpr int kWidths = 13, kDecimals = 10;
+    // Every width and number of decimals once, so that a field may keep the pointer.
+    static const auto formats = [] {
+        struct Table {
+            char text[kWidths][kDecimals][8];
+        } table{};
+        for (int w = 0; w < kWidths; ++w)
+            for (int d = 0; d < kDecimals; ++d)
+                if (w > 0)
+                    std::snprintf(table.text[w][d], sizeof table.text[w][d], "%%%d.%df", w, d);
+                else
+                    std::snprintf(table.text[w][d], sizeof table.text[w][d], "%%.%df", d);
+        return table;
+    }();
+    const int w = width < 0 ? 0 : width >= kWidths ? kWidths - 1 : width;
+    const int d = Decimals_Of(quantity);
+    return formats.text[w][d < 0 ? 0 : d >= kDecimals ? kDecimals - 1 : d];
+}
+
 QuantityText Value_Or_Failed(Quantity quantity, double value, const char *failedText) {
     if (!Is_Failed_Value(value)) return Value_Text(quantity, value);
     QuantityText t;
     std::snprintf(t.text, sizeof t.text, "%s", failedText ? failedText : "");
-    return t;
-}
-
-QuantityText Field_Format(Quantity quantity, int width) {
-    QuantityText t;
-    std::snprintf(t.text, sizeof t.text, "%%%d.%df", width, Decimals_Of(quantity));
     return t;
 }

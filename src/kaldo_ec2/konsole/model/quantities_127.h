@@ -210,10 +210,10 @@ QuantityText Value_Text(Quantity quantity, double value, int width = 0);
 QuantityText Value_Unit_Text(Quantity quantity, double value, UnitSpelling spelling = UnitSpelling::Plain);
 // "symbol = value unit", "erf A╬\s,h╬r = 12.34 cm²"; a quantity without a unit ends at the value.
 QuantityText Quantity_Text(Quantity quantity, double value, UnitSpelling spelling = UnitSpelling::Plain);
+// The printf format of a number field that shows the quantity ("%6.2f"),
+// for the host's fields that keep a format rather than a text; the
+// format lives as long as the program. width 0 to 12.
+const char *Field_Format(Quantity quantity, int width);
 // The value alone, or the given mark where it is the failed mark -1 of
 // the interfaces (outcome_127.h).
 QuantityText Value_Or_Failed(Quantity quantity, double value, const char *failedText);
-
-// The value's format for a number field of the window, "%6.2f" for width
-// 6, so that a field showing a printed quantity takes the row's decimals.
-QuantityText Field_Format(Quantity quantity, int width);
