@@ -257,8 +257,8 @@ void Cover_Row(const Sheet &s, int x, int y, const char *subscript, double *chos
     Symbol(s, x + 190, y, "c", subscript);
     Field(s, x + 230, y, chosen, "%6.1f", colourBlue, s.on);
     Unit(s, x + 290, y, "cm");
-    Required_Part(s, x, y, Compare_Required_Cover(*chosen, *required), required, "c", subscript, "%4.1f",
-                  "cm");
+    Required_Part(s, x, y, Compare_Required_Cover(*chosen, *required), required, "c", subscript,
+                  Field_Format(Q::SheetRequiredCover, 4), Unit_Of(Q::SheetRequiredCover));
 }
 
 // "<count> Bügel <legs>-schnittig, î <diameter>" of one stirrup group.

@@ -15,7 +15,7 @@
 void Exchange_Member_Sizes_On_System_Change(PositionModel *model);
 
 enum class RequiredItemKind {
-    Field,     // "erf A" with the subscript, a never-editable "%6.2f" field and the unit
+    Field,     // "erf A" with the subscript, a never-editable field in its quantity's decimals and the unit
     Failed,    // "erf A" with the subscript and " XXX" in red bold
     LabelOnly, // "erf A" with the subscript alone
     LeverZ3,   // "bei max" z_3 with its field and "cm"

@@ -183,6 +183,7 @@ enum class Quantity : unsigned char {
     // the report's lines, the result table and the dialog's summaries
     RequiredT3StirrupArea,
     RequiredTotalArea,
+    SheetRequiredCover,
     Count
 };
 
