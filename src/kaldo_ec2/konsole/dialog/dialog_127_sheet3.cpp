@@ -16,6 +16,7 @@
 #include "kaldo_ec2/konsole/dialog/choice_sheet_127.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127.h"
 #include "kaldo_ec2/konsole/dialog/mirror_127.h"
+#include "kaldo_ec2/konsole/dialog/sections_127.h"
 #include "kaldo_ec2/konsole/dialog/sketch_127.h"
 #include "kaldo_ec2/konsole/engine/spacing_127.h"
 #include "kaldo_ec2/konsole/model/quantities_127.h"
@@ -483,7 +484,7 @@ void Longitudinal_Group(const Sheet &s, int width, int *y) {
     const bool sides = atColumn && !beam;
     const int xr = width - 450;
     Sheet r = s;
-    r.areaUnit = beam && m->atSlab ? "cm²/m"_cp : "cm²"_cp;
+    r.areaUnit = Area_Unit_Text(beam && m->atSlab);
     const auto line = [&](const char *label, int countMirror, int *diameter, const char *subscript,
                           double *provided) {
         Text(r, xr + 20, *y, label);
@@ -503,7 +504,7 @@ void Longitudinal_Group(const Sheet &s, int width, int *y) {
     line(sides ? "rechts" : "unten", kLongBottomCount, &c.longBottomDiameter, sides ? "sr" : "su",
          &c.providedLongBottom);
     if (beam) {
-        r.areaUnit = "cm²"_cp;
+        r.areaUnit = Area_Unit_Text(false);
         *y += 8;
         Bold(r, xr, *y, "Konsollängsbewehrung"_cp);
         Hint(r, width - 300, *y, "Anzahl = 0: keine Bewehrung");
@@ -631,7 +632,7 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
             lineStep,
             Take_Activity_Cell(cellEnabled),
             Required_Values_Shown(m->onlineCalculation, dialogState.resultsUpToDate),
-            Is_Beam_Corbel(*m) ? "cm²/m"_cp : "cm²"_cp};
+            Required_Item_Unit(m)};
     Add_View_Check_Box(area, x + 20, *y, "Bewehrung wählen"_cp, fontBold, colourBlack,
                        &m->reinforcementChoiceOn, s.on);
     if (!m->reinforcementChoiceOn) {

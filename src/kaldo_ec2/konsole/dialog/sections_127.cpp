@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -76,7 +77,13 @@ int Flow_Required_Items(std::vector<RequiredItem> *items, int x, int y, int line
 }
 
 const char *Required_Item_Unit(const PositionModel *model) {
-    return model && Is_Beam_Corbel(*model) ? "cm²/m"_cp : "cm²"_cp;
+    return Area_Unit_Text(model && Is_Beam_Corbel(*model));
+}
+
+const char *Area_Unit_Text(bool perMetre) {
+    // A beam corbel is designed for a metre of its length.
+    static const std::string perMetreText = std::string(Unit_Text(QuantityUnit::SquareCm)) + "/m";
+    return perMetre ? perMetreText.c_str() : Unit_Text(QuantityUnit::SquareCm);
 }
 
 const char *Get_Import_Button_Tooltip(int *first, int *second) {

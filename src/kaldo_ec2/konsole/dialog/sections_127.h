@@ -41,6 +41,8 @@ std::vector<RequiredItem> Collect_Required_Items(const PositionModel *model, int
 int Flow_Required_Items(std::vector<RequiredItem> *items, int x, int y, int lineStep, int width);
 // "cm²/m" for a beam corbel, else "cm²" (CP850).
 const char *Required_Item_Unit(const PositionModel *model);
+// The catalogue's area unit, per metre ("cm²/m") or not.
+const char *Area_Unit_Text(bool perMetre);
 
 // The longer tooltip of the component import button (a buffer of the
 // module) and its two companion numbers 10610 and 0.
