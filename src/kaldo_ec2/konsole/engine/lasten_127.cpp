@@ -9,6 +9,7 @@
 #include "host/cp850.h"
 #include "host/printlayout.h"
 #include "kaldo_ec2/konsole/model/force_unit_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "kaldo_ec2/stream_bounds.h"
 #include "printlist/cells.h"
 #include "printlist/headings.h"
@@ -138,8 +139,14 @@ void Print_Load_Section(std::FILE *printList, const LoadEntry *rows, int count, 
         for (int i = 0; i < count; ++i) {
             if (!Is_Printed(rows[i], everyRow)) continue;
             std::fprintf(printList, " %-4d", i + 1);
-            if (flags->a) Write_Oli_Number_8_1(printList, unit.factor * rows[i].verticalForce);
-            if (flags->h) Write_Oli_Number_8_1(printList, unit.factor * rows[i].horizontalForce);
+            if (flags->a)
+                std::fprintf(
+                    printList, " %s",
+                    Value_Text(Quantity::VerticalForce, unit.factor * rows[i].verticalForce, 8).c_str());
+            if (flags->h)
+                std::fprintf(
+                    printList, " %s",
+                    Value_Text(Quantity::HorizontalForce, unit.factor * rows[i].horizontalForce, 8).c_str());
             const char *name = Get_Trimmed_Copy(rows[i].name);
             if (*name) std::fprintf(printList, " %s", name);
             std::fprintf(printList, "\n");
@@ -164,11 +171,13 @@ void Print_Load_Section(std::FILE *printList, const LoadEntry *rows, int count, 
         const double h = unit.factor * rows[i].horizontalForce;
         bool first = true;
         if (flags->a && std::fabs(a) > 0.01) {
-            Write_Oli_Text(printList, "%sA\xCE\\Ed\xCEr = %.1lf %s", "", a, unit.text);
+            Write_Oli_Text(printList, "%sA\xCE\\Ed\xCEr = %s %s", "",
+                           Value_Text(Quantity::VerticalForce, a).c_str(), unit.text);
             first = false;
         }
         if (flags->h && std::fabs(h) > 0.01)
-            Write_Oli_Text(printList, "%sH\xCE\\Ed\xCEr = %.1lf %s", first ? "" : ", ", h, unit.text);
+            Write_Oli_Text(printList, "%sH\xCE\\Ed\xCEr = %s %s", first ? "" : ", ",
+                           Value_Text(Quantity::HorizontalForce, h).c_str(), unit.text);
         Write_Oli_Text(printList, "\n");
     }
     End_Oli_Text(printList);
