@@ -96,6 +96,10 @@ enum class InputFileProblem { None, Missing, NotRegular, TooLong, Unreadable };
 // with the reason in *problem when given.
 std::FILE *Open_Bounded_Input_File(const char *path, long maxBytes, const char *mode,
                                    InputFileProblem *problem = nullptr);
+// The same for a path of this system, taken as it is (already mapped by the
+// caller, who uses it again and need not look it up twice).
+std::FILE *Open_Bounded_Unmapped_Input_File(const std::string &path, long maxBytes, const char *mode,
+                                            InputFileProblem *problem = nullptr);
 // The reason as a German text of the reports (CP850) or as an ASCII text for the console.
 const char *Get_Input_File_Problem_Text(InputFileProblem problem);
 const char *Get_Input_File_Problem_Console_Text(InputFileProblem problem);

@@ -63,11 +63,19 @@ int Safeguard_Proper_Version() {
     // The scratch record's wind and snow tables stay empty: the migration
     // only writes the annex file sections.
     static AnnexRecord scratch;
+    // The EC-Standard record every entry starts from, made at the first one:
+    // the built-in wind and snow entry is looked up once, not per entry.
+    static AnnexRecord standard;
+    bool standardMade = false;
     char line[301];
     for (int n = 1; std::fgets(line, sizeof line, f) != nullptr;) {
         if (std::strncmp(line, "#NAD", 4) != 0) continue;
-        scratch = AnnexRecord{};
-        Reset_Annex_Record(&scratch);
+        if (!standardMade) {
+            standard = AnnexRecord{};
+            Reset_Annex_Record(&standard);
+            standardMade = true;
+        }
+        scratch = standard;
         int flagIndex = kFlagLocal;
         if (std::fscanf(f, " %d", &flagIndex) != 1) flagIndex = kFlagLocal;
         char name[100];
