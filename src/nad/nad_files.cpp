@@ -477,10 +477,10 @@ int Write_Annex_File_Named(std::FILE *f, const AnnexRecord *a, const char *heade
 // Writes the annex over the file at path; the header keeps the name the file
 // has when the record holds that name cut to its field, so that a save never
 // renames an annex (the list and the positions know it by the whole name).
-int Replace_Annex_File_Keeping_Name(const char *path, const AnnexRecord *annex) {
-    if (path == nullptr || annex == nullptr) return 1;
-    // Looked up once: the header is read from and the replacement written to the same file.
-    const std::string mapped = Map_Host_Path(path);
+// The path is mapped already: the header is read from and the replacement
+// written to the file looked up once.
+int Replace_Annex_File_Keeping_Name(const std::string &mapped, const AnnexRecord *annex) {
+    if (annex == nullptr) return 1;
     const std::string existing = Read_Header_Name(mapped);
     const bool cut = existing.size() >= sizeof annex->name &&
                      existing.compare(0, sizeof annex->name - 1, annex->name) == 0 &&
@@ -575,6 +575,11 @@ int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *a) {
 }
 
 int Write_Annex_File_Replacing(const char *path, const AnnexRecord *annex) {
+    if (path == nullptr || annex == nullptr) return 1;
+    return Replace_Annex_File_Keeping_Name(Map_Host_Path(path), annex);
+}
+
+int Write_Unmapped_Annex_File_Replacing(const std::string &path, const AnnexRecord *annex) {
     return Replace_Annex_File_Keeping_Name(path, annex);
 }
 

@@ -89,7 +89,9 @@ int Safeguard_Proper_Version() {
         // is the one a load copies into every record.
         scratch.naDeSwitch = scratch.ec2.naDeSwitch != 0 ? 1 : 0;
         Copy_Name(scratch.name, sizeof scratch.name, name, kAnnexNameSize - 1);
-        Save_User_Annex(n, &scratch);
+        // The folder was made above and holds only the files written here, so
+        // each new one is named in it as it is, without a search for its case.
+        Write_Unmapped_Annex_File_Replacing(folder + "/" + std::to_string(n) + ".NAD", &scratch);
         ++n;
     }
     std::fclose(f);
