@@ -365,7 +365,7 @@ int Get_Mouse_Event() {
 }
 
 int getkey() {
-    if (kvo::host::detail::Refuse_In_Draw_Callback("getkey")) return 27;
+    if (kvo::host::detail::Refuse_In_Draw_Callback("getkey")) return KVO_KEY_ESCAPE;
     for (;;) {
         if (!E().keys.empty()) {
             const int key = E().keys.front();
