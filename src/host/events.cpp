@@ -382,7 +382,7 @@ int getkey() {
         Count_Idle_Return("getkey");
         E().breakState = true;
         Trace("getkey -> 27");
-        return 27; // Escape: the user breaks off
+        return KVO_KEY_ESCAPE; // the user breaks off
     }
 }
 
