@@ -932,7 +932,7 @@ int Content_Event(int sheet) {
     // other is dropped.
     if (!changed && !M_LEFT) {
         const int key = hitkey();
-        if (key != -1 && key != kSheetKeyEscape) {
+        if (key != -1 && key != KVO_KEY_ESCAPE) {
             getkey();
             if (key == KVO_KEY_F1) Run_Toolbar_Command(kCommandHelp);
         }

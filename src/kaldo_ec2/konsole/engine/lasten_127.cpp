@@ -8,6 +8,7 @@
 #include "foundation/version.h"
 #include "host/cp850.h"
 #include "host/printlayout.h"
+#include "host/printlayout_flags.h"
 #include "kaldo_ec2/konsole/model/force_unit_127.h"
 #include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "kaldo_ec2/stream_bounds.h"
@@ -153,7 +154,7 @@ void Print_Load_Section(std::FILE *printList, const LoadEntry *rows, int count, 
         }
         Write_Oli_End_Of_Text(printList);
         OLI_setYPositionCM(printList, 1, -0.5);
-        OLI_setFlags(printList, 896);
+        OLI_setFlags(printList, kOliFlagsText);
         return;
     }
     Set_Oli_Tab_Spacing(2, 5.0);
@@ -256,12 +257,12 @@ void Print_Design_Loads(const PositionModel *model, std::FILE *printList) {
         OLI_restoreYPosition(printList, 1);
         OLI_setMarginsCM(printList, 1, indent, 0);
     }
-    OLI_setFlags(printList, 640);
+    OLI_setFlags(printList, kOliFlagsTable);
     Write_Oli_Text(printList, "%s", "╬HBemessungsgrößen (GZT)\n"_cp);
     ColumnFlags flags;
     Print_Load_Section(printList, model->designLoads, designCount, false, unit, &flags);
     if (!fatigueSection) return;
-    OLI_setFlags(printList, 640);
+    OLI_setFlags(printList, kOliFlagsTable);
     Write_Oli_Text(printList, "%s", "╬HBemessungsgrößen (Ermüdungsnachweis, GZG)\n"_cp);
     Print_Load_Section(printList, model->fatigueLoads, fatigueCount, true, unit, &flags);
 }

@@ -9,6 +9,7 @@
 #include "foundation/text.h"
 #include "host/cp850.h"
 #include "host/printlayout.h"
+#include "host/printlayout_flags.h"
 #include "kaldo_ec2/konsole/engine/anchorage_127.h"
 #include "kaldo_ec2/konsole/engine/calc_127.h"
 #include "kaldo_ec2/konsole/engine/calc_127_combination.h"
@@ -50,8 +51,6 @@ constexpr int kNodeOpen = 16;
 constexpr int kNodeClose = 17;
 constexpr int kBackToTop = 20;
 constexpr int kPlainEntry = 0;
-constexpr unsigned kReportFlags = 896;
-constexpr unsigned kTableTitleFlags = 640;
 constexpr double kSpace = 0.3;     // cm before the next paragraph
 constexpr double kReserve = 3.0;   // cm kept together with a heading
 constexpr int kLongTableRows = 20; // more rows than this ask the viewer for room
@@ -480,7 +479,7 @@ void Run_Print_Pass(Pass &p, int showMessages) {
     const PrintControlOptions &pc = m.printControl;
     std::FILE *f = p.file;
     headingLevel = 1;
-    OLI_setFlags(f, kReportFlags);
+    OLI_setFlags(f, kOliFlagsText);
     Init_Plot_Colour_Table();
     Print_Title(m, f);
     Print_Preliminary_Remarks(f, pc.preliminaryRemarks);
@@ -759,7 +758,7 @@ void Print_Result_Table(const PositionModel *model, std::FILE *f) {
     const double c = b + 8.0 * (columns[kTotal].shown ? 1 : 0);
 
     End_Oli_Text(f);
-    OLI_setFlags(f, kTableTitleFlags);
+    OLI_setFlags(f, kOliFlagsTable);
     Write_Oli_Text(f, "%s╬H%s%s\n"_cp, reportLinePrefix, "Bemessungsgrößen und "_cp,
                    "erforderliche Bewehrung");
     End_Oli_Text(f);
@@ -796,7 +795,7 @@ void Print_Result_Table(const PositionModel *model, std::FILE *f) {
     }
     Write_Oli_End_Of_Text(f);
     OLI_setYPositionCM(f, 1, -0.5);
-    OLI_setFlags(f, kReportFlags);
+    OLI_setFlags(f, kOliFlagsText);
     Set_Oli_Paragraph_Type(3);
     Write_Oli_Text(f, "%s", reportLinePrefix);
 
