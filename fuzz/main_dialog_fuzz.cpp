@@ -553,6 +553,12 @@ bool Input_Left() { return !session.in.Empty(); }
 
 } // namespace
 
+// A session makes tens of thousands of small allocations, and recording a
+// 30-frame stack for each took a fifth of its time. Ten frames still name the
+// allocating function and its callers in a report; every check stays on.
+// ASAN_OPTIONS given to the run set their own values over these.
+extern "C" const char *__asan_default_options() { return "malloc_context_size=10"; }
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     const auto &tree = kvo::fuzz::RuntimeTree::Get();
     // The recorder serves the window's calls; the start only asks whether a display is there.
