@@ -7,7 +7,7 @@
 #include "dialog/view_events.h"
 #include "host/env.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 namespace {
 

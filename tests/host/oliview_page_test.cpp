@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/env.h"
-#include "host/oli_keywords.h"
-#include "host/oliview.h"
-#include "host/oliview_internal.h"
 #include "host/testing.h"
+#include "host/viewer/oli_keywords.h"
+#include "host/viewer/oliview.h"
+#include "host/viewer/oliview_internal.h"
 #include "support/support.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The stress-strain diagram of a law as an XY-plot block of the print list.
 #include "section/stress_diagram.h"
 
-#include "host/cp850.h"
-#include "host/oliview.h"
+#include "host/base/cp850.h"
+#include "host/viewer/oliview.h"
 
 #include <gtest/gtest.h>
 
