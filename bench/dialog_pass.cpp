@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/testing.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127_main.h"

@@ -10,7 +10,7 @@
 #include "dialog/view_draw.h"
 #include "dialog/view_events.h"
 #include "host/events.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/testing.h"
 
 namespace {

@@ -11,8 +11,8 @@ foreach(font ${KVO_HOST_FONT} ${KVO_HOST_DIALOG_FONT})
     endif()
 endforeach()
 # It runs before the host library is built, so it takes the host's file writer as sources.
-add_executable(host_fontgen ${KVO_ROOT}/tools/host_fontgen.cpp ${KVO_ROOT}/src/host/replacement.cpp
-    ${KVO_ROOT}/src/host/paths.cpp)
+add_executable(host_fontgen ${KVO_ROOT}/tools/host_fontgen.cpp ${KVO_ROOT}/src/host/base/replacement.cpp
+    ${KVO_ROOT}/src/host/base/paths.cpp)
 target_include_directories(host_fontgen PRIVATE ${KVO_ROOT}/src)
 target_link_libraries(host_fontgen PRIVATE Freetype::Freetype)
 set(kvo_font_dir ${CMAKE_BINARY_DIR}/generated/host)

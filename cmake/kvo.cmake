@@ -3,6 +3,11 @@ if(NOT DEFINED KVO_ROOT)
     set(KVO_ROOT ${CMAKE_SOURCE_DIR})
 endif()
 
+# Folders inside a library's folder that hold libraries of their own: the
+# corbel program's layers, the host's base and viewer, and the window backend
+# (only the program and its tests link Qt).
+set(KVO_NESTED_LIBRARY_FOLDERS kaldo_ec2/konsole host/base host/viewer host/window)
+
 # kvo_library_files(out folder patterns...): the files of src/<folder> that
 # belong to its library; the folders that are libraries of their own are left out.
 function(kvo_library_files out folder)
@@ -11,14 +16,13 @@ function(kvo_library_files out folder)
         list(APPEND globs ${KVO_ROOT}/src/${folder}/${pattern})
     endforeach()
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${globs})
-    if(folder STREQUAL "kaldo_ec2")
-        list(FILTER files EXCLUDE REGEX "/src/kaldo_ec2/konsole/")
-    endif()
+    foreach(nested IN LISTS KVO_NESTED_LIBRARY_FOLDERS)
+        string(FIND "${folder}/" "${nested}/" at)
+        if(NOT at EQUAL 0)
+            list(FILTER files EXCLUDE REGEX "/src/${nested}/")
+        endif()
+    endforeach()
     list(FILTER files EXCLUDE REGEX "/src/kaldo_ec2/konsole/kald_127\\.cpp$")
-    # The window backend is a library of its own: only the program and its tests link Qt.
-    if(NOT folder STREQUAL "host/window")
-        list(FILTER files EXCLUDE REGEX "/src/host/window/")
-    endif()
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 

@@ -1,6 +1,11 @@
 # The folder libraries in the order of subsystems; a folder may only include
 # from the libraries it names (and theirs), which kvo_library checks.
-kvo_library(host       host)
+# The host stand-in in three: code page 850, paths and the replacement writer;
+# the print-list viewer on them; the host API with its property sheets, which
+# shows print lists through the viewer.
+kvo_library(hostbase   host/base)
+kvo_library(hostviewer host/viewer hostbase)
+kvo_library(host       host        hostviewer hostbase)
 include(${KVO_ROOT}/cmake/host_font.cmake)
 kvo_library(foundation foundation host)
 kvo_library(kvolib     kvolib     foundation)

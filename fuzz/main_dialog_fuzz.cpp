@@ -42,7 +42,7 @@
 #include "host/events.h"
 #include "host/pixel_backend.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/testing.h"
 #include "kaldo_ec2/ec2_oliprops_dialog.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127.h"

@@ -11,7 +11,7 @@
 #include "foundation/stdio_table.h"
 #include "host/env.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/window/window.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127_main.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127_pages.h"

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
+#include "host/base/replacement.h"
 #include "host/glyphs.h"
 #include "host/pixels.h"
-#include "host/replacement.h"
 #include "host/testing.h"
 
 namespace {

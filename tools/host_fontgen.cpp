@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
+#include "host/base/replacement.h"
 #include "host/glyphs.h"
-#include "host/replacement.h"
 
 // Every byte is its code-page-850 character but the host's own signs.
 char32_t Host_Glyph(int byte) {

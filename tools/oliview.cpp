@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/oliview.h"
+#include "host/viewer/oliview.h"
 
 int main(int argc, char **argv) {
     int printStyles = 0;

@@ -9,7 +9,7 @@
 #include "host/applications.h"
 #include "host/env.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "dialog/view_events.h"
 #include "foundation/memhooks.h"
 #include "foundation/quoted.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/env.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 namespace {
 

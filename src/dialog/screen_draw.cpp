@@ -8,7 +8,7 @@
 #include "foundation/geometry/rounding.h"
 #include "foundation/geometry/transform.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 namespace {
 

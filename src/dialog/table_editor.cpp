@@ -9,11 +9,11 @@
 
 #include "dialog/view_area.h"
 #include "dialog/view_events.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/events.h"
 #include "host/pixels.h"
 #include "host/printlayout.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "foundation/memhooks.h"
 #include "host/env.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 SheetShortKeys sheetShortKeys = {0, 0, 0, 0};
 ViewArea viewAreas[kViewAreaSlots];

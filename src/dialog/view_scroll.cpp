@@ -4,7 +4,7 @@
 
 #include "dialog/view_area.h"
 #include "host/env.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "foundation/files.h"
 #include "foundation/geometry/transform.h"
 #include "foundation/text.h"
+#include "host/base/cp850.h"
+#include "host/base/paths.h"
 #include "host/bitmaps.h"
-#include "host/cp850.h"
 #include "host/messages.h"
-#include "host/paths.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 namespace {
 

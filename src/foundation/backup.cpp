@@ -10,10 +10,10 @@
 
 #include "foundation/files.h"
 #include "foundation/ovan.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
+#include "host/base/paths.h"
 #include "host/messages.h"
-#include "host/paths.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 
 #include "foundation/files.h"
 #include "foundation/quoted.h"
+#include "host/base/cp850.h"
+#include "host/base/paths.h"
 #include "host/bitmaps.h"
-#include "host/cp850.h"
 #include "host/env.h"
 #include "host/events.h"
 #include "host/messages.h"
-#include "host/paths.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/spawn.h"
 #include "host/tools.h"
 

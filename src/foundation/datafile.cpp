@@ -8,7 +8,7 @@
 
 #include "foundation/geometry/rounding.h"
 #include "foundation/ovan.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 
 DataVersionStack dataVersionStack{};
 

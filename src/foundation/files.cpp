@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
+#include "host/base/paths.h"
 #include "host/env.h"
 #include "host/messages.h"
-#include "host/paths.h"
 
 namespace {
 

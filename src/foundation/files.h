@@ -6,14 +6,14 @@
 // file copy, text replacement in a file, size tests and the check of a file
 // name typed by the user.
 //
-// Every file is opened through Host_Fopen (host/paths.h). Functions that
+// Every file is opened through Host_Fopen (host/base/paths.h). Functions that
 // return text return a static buffer; callers copy what they keep.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
-#include "host/replacement.h"
+#include "host/base/replacement.h"
 
 inline constexpr int kDataFileNameMax = 260;
 inline constexpr int kTempFileSlots = 5;

@@ -14,10 +14,10 @@
 #include "foundation/files.h"
 #include "foundation/quoted.h"
 #include "foundation/text.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
+#include "host/base/paths.h"
 #include "host/env.h"
 #include "host/messages.h"
-#include "host/paths.h"
 #include "host/spawn.h"
 #include "host/tools.h"
 

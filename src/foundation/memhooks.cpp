@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/messages.h"
 
 void* Malloc_Tracked(const char*, int, const char*, std::size_t size) { return std::malloc(size); }

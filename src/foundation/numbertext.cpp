@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "foundation/geometry/rounding.h"
 #include "foundation/geometry/sorting.h"
 #include "foundation/memhooks.h"
+#include "host/base/paths.h"
 #include "host/env.h"
 #include "host/messages.h"
-#include "host/paths.h"
 
 // ---- Message hook -------------------------------------------------------
 

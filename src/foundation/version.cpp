@@ -7,9 +7,9 @@
 
 #include "foundation/files.h"
 #include "foundation/session.h"
+#include "host/base/paths.h"
 #include "host/env.h"
 #include "host/messages.h"
-#include "host/paths.h"
 
 int normEditionSwitch = 1;
 int ec3EditionSwitch = 0;

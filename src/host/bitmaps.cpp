@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "host/base/paths.h"
 #include "host/env.h"
-#include "host/paths.h"
 #include "host/pixel_backend.h"
 #include "host/state.h"
 

@@ -16,13 +16,13 @@
 #include <thread>
 
 #include "host/applications.h"
+#include "host/base/paths.h"
+#include "host/base/replacement.h"
 #include "host/interactive.h"
 #include "host/messages.h"
-#include "host/oliview.h"
-#include "host/paths.h"
-#include "host/replacement.h"
 #include "host/state.h"
 #include "host/testing.h"
+#include "host/viewer/oliview.h"
 
 namespace {
 // getenv's storage changes with setenv; keep our own copy per key so a caller's

@@ -9,7 +9,7 @@
 
 #include "host/env.h"
 #include "host/interactive.h"
-#include "host/sheet_loop.h"
+#include "host/sheets/sheet_loop.h"
 #include "host/state.h"
 #include "host/testing.h"
 

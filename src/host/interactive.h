@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/state.h"
 #include "host/testing.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/font_face.h"
 #include "host/interactive.h"
 #include "host/pixel_backend.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "host/oli_keywords.h"
 #include "host/pixel_backend.h"
 #include "host/state.h"
+#include "host/viewer/oli_keywords.h"
 
 namespace {
 

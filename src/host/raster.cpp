@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "host/base/replacement.h"
 #include "host/font_face.h"
 #include "host/pixels.h"
-#include "host/replacement.h"
 #include "host/testing.h"
 
 namespace kvo::host {

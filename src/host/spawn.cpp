@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "host/paths.h"
+#include "host/base/paths.h"
 
 namespace {
 

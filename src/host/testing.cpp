@@ -1,13 +1,13 @@
 #include "host/testing.h"
 
-#include "host/oliview.h"
 #include "host/printlayout.h"
 #include "host/state.h"
+#include "host/viewer/oliview.h"
 
 namespace kvo::host {
 
 namespace detail {
-// Kept by the sheet modules (host/sheet_script.cpp, host/sheets.cpp).
+// Kept by the sheet modules (host/sheets/sheet_script.cpp, host/sheets/sheets.cpp).
 void Clear_Sheet_Script();
 void Reset_Sheets();
 void Reset_Events();

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "host/base/paths.h"
 #include "host/events.h"
 #include "host/interactive.h"
-#include "host/paths.h"
 #include "host/spawn.h"
 #include "host/state.h"
 #include "host/testing.h"

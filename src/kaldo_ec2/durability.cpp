@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "material/stbmat.h"
 #include "nad/nad_active.h"
 #include "printlist/markup.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "foundation/version.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
+#include "host/base/paths.h"
 #include "host/env.h"
-#include "host/paths.h"
 #include "nad/nad_active.h"
 #include "printlist/paragraph.h"
 

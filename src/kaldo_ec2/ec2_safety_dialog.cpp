@@ -2,7 +2,7 @@
 
 #include "dialog/screen_palette.h"
 #include "dialog/view_area.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 
 namespace {
 

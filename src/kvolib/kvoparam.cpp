@@ -10,7 +10,7 @@
 #include "foundation/memhooks.h"
 #include "foundation/ovan.h"
 #include "foundation/quoted.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 
 namespace {
 

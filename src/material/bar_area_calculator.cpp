@@ -3,9 +3,9 @@
 #include "material/barcount.h"
 
 #include "dialog/canvas/canvas.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "material/sheet_parts.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "foundation/geometry/rounding.h"
 #include "foundation/geometry/transform.h"
 #include "foundation/units.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 
 #include <cmath>
 #include <cstdio>

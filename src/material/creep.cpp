@@ -2,7 +2,7 @@
 // 3.1.4 and Annex B, and the older national coefficient set.
 #include "material/creep.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "printlist/paragraph.h"
 
 #include <algorithm>

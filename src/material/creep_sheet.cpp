@@ -3,9 +3,9 @@
 // and loading age (EN 1992-1-1, Annex B).
 #include "material/creep.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "material/sheet_parts.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // cover (EN 1992-1-1, 4.4.1).
 #include "material/detailing.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "material/stbmat.h"
 #include "nad/nad_active.h"
 #include "printlist/markup.h"

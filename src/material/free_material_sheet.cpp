@@ -2,10 +2,10 @@
 // concrete or a free reinforcement. Its rules live in material_sheet_rules.
 #include "material/material_sheets.h"
 
+#include "host/base/cp850.h"
 #include "host/bitmaps.h"
-#include "host/cp850.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "material/material_sheet_rules.h"
 #include "material/sheet_parts.h"
 

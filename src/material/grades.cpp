@@ -4,7 +4,7 @@
 
 #include "foundation/geometry/rounding.h"
 #include "foundation/text.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "nad/nad_active.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // strength f_k (DIN 1053-100, Tables 4 and 5; EN 1996-1-1, 3.6.1.2).
 #include "material/masonry.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "material/ctools.h"
 #include "nad/nad_active.h"
 

@@ -1,5 +1,5 @@
 // The masonry record: clearing, check, completion, the file block and the print table.
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/numbers.h"
 #include "host/printlayout.h"
 #include "material/masonry.h"

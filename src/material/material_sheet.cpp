@@ -5,9 +5,9 @@
 #include "material/material_sheets.h"
 
 #include "foundation/version.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "material/creep.h"
 #include "material/material_sheet_rules.h"
 #include "material/sheet_parts.h"

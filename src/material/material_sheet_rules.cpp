@@ -3,7 +3,7 @@
 
 #include "foundation/text.h"
 #include "foundation/version.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/env.h"
 #include "material/creep.h"
 #include "material/stbmat.h"

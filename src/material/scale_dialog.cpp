@@ -1,9 +1,9 @@
 // The small sheet that edits a drawing scale 1 : n.
 #include "material/mesh.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "material/sheet_parts.h"
 
 #include <cmath>

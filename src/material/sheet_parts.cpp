@@ -4,7 +4,7 @@
 #include "foundation/text.h"
 #include "host/messages.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 #include <algorithm>
 #include <cstdio>

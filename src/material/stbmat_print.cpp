@@ -2,7 +2,7 @@
 // steels, each with an optional legend, and the notes of the glass-fibre bar
 // and the lattice girder. Written as table blocks straight into the print
 // list; the layout calls place the two tables side by side.
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/glyphs.h"
 #include "host/numbers.h"
 #include "host/printlayout.h"

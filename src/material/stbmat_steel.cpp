@@ -1,6 +1,6 @@
 // Reinforcing-steel class table, its getters, and the printable class names
 // of concrete and steel (static buffers, overwritten by the next call).
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "material/stbmat.h"
 
 #include <cstdio>

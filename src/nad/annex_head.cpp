@@ -1,7 +1,7 @@
 // Annex table head of the print list.
 #include "nad/annex_head.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/printlayout.h"
 #include "nad/nad_active.h"
 #include "printlist/paragraph.h"

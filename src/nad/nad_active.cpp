@@ -5,7 +5,7 @@
 #include "dialog/messages/message_output.h"
 #include "foundation/memhooks.h"
 #include "foundation/session.h"
-#include "host/paths.h"
+#include "host/base/paths.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_files.h"
 #include "nad/nad_list.h"

@@ -5,11 +5,11 @@
 #include "foundation/memhooks.h"
 #include "foundation/quoted.h"
 #include "foundation/text.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
+#include "host/base/paths.h"
 #include "host/env.h"
-#include "host/paths.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,7 +3,7 @@
 // margin, and the next pair below the longer of the two.
 #include "nad/nad_ec0_print.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/printlayout.h"
 #include "host/printlayout_flags.h"
 #include "nad/nad_active.h"

@@ -4,8 +4,8 @@
 
 #include "foundation/files.h"
 #include "foundation/memhooks.h"
+#include "host/base/paths.h"
 #include "host/env.h"
-#include "host/paths.h"
 #include "nad/nad_scan.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "nad/nad_ec2_fields.h"
 
 #include "foundation/version.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "nad/nad_scan.h"
 
 #include <algorithm>

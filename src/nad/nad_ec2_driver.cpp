@@ -3,7 +3,7 @@
 // them appear follows the EC2 row flags of the running program.
 #include "nad/nad_ec2_driver.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/printlayout.h"
 #include "host/printlayout_flags.h"
 #include "nad/annex_head.h"

@@ -3,7 +3,7 @@
 // print list's own output like every other block.
 #include "nad/nad_ec2_print.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/printlayout.h"
 #include "nad/nad_active.h"
 #include "nad/nad_apps.h"

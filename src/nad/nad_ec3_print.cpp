@@ -3,7 +3,7 @@
 // value column in place whatever the index.
 #include "nad/nad_ec3_print.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/printlayout.h"
 #include "host/printlayout_flags.h"
 #include "nad/annex_head.h"

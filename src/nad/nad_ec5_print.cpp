@@ -3,7 +3,7 @@
 // modification, deformation and deflection blocks at 11 cm beside them.
 #include "nad/nad_ec5_print.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/printlayout.h"
 #include "host/printlayout_flags.h"
 #include "nad/nad_active.h"

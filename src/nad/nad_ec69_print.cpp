@@ -2,7 +2,7 @@
 // table each.
 #include "nad/nad_ec69_print.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/printlayout.h"
 #include "host/printlayout_flags.h"
 #include "nad/annex_head.h"

@@ -3,9 +3,9 @@
 
 #include "foundation/files.h"
 #include "foundation/quoted.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
+#include "host/base/paths.h"
 #include "host/env.h"
-#include "host/paths.h"
 #include "nad/nad_ec2_file.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "foundation/files.h"
 #include "foundation/memhooks.h"
 #include "foundation/quoted.h"
-#include "host/paths.h"
+#include "host/base/paths.h"
 #include "nad/nad_active.h"
 #include "nad/nad_files.h"
 #include "nad/nad_legacy.h"

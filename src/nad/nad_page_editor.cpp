@@ -5,10 +5,10 @@
 
 #include "dialog/view_area.h"
 #include "dialog/view_events.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/messages.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "nad/nad_files.h"
 #include "nad/nad_list.h"
 #include "nad/nad_page_frame.h"

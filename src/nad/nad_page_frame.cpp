@@ -7,8 +7,8 @@
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
 #include "dialog/widgets/labels.h"
+#include "host/base/cp850.h"
 #include "host/bitmaps.h"
-#include "host/cp850.h"
 #include "host/env.h"
 #include "host/pixels.h"
 

@@ -3,7 +3,7 @@
 // builders of the widget layer place it.
 #include "nad/nad_pages.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/glyphs.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_ec5_print.h"

@@ -3,7 +3,7 @@
 #include "nad/norm_literature.h"
 
 #include "foundation/version.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "nad/nad_active.h"
 
 #include <cstdio>

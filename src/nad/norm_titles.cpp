@@ -4,7 +4,7 @@
 #include "nad/norm_titles.h"
 
 #include "foundation/version.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "printlist/blocks.h"
 
-#include "host/oli_keywords.h"
+#include "host/viewer/oli_keywords.h"
 #include "printlist/paragraph.h"
 
 namespace {

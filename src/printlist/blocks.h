@@ -1,7 +1,7 @@
 // The writers of the print list's block keywords: each writes its keyword
 // line and then `lines`, the block's first lines as the caller gives them
 // (title counts, layout lines), in one write. The block's body and its end
-// are the caller's. The keywords themselves are named in host/oli_keywords.h,
+// are the caller's. The keywords themselves are named in host/viewer/oli_keywords.h,
 // where the print-list readers find them too. Results: 0, or -1 for a null
 // stream or a failed write.
 #pragma once

@@ -3,7 +3,7 @@
 #include "foundation/files.h"
 #include "foundation/quoted.h"
 #include "foundation/stdio_table.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/messages.h"
 #include "host/pixels.h"
 #include "host/printlayout.h"

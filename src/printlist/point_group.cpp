@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/glyphs.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"

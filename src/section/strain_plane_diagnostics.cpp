@@ -6,7 +6,7 @@
 #include "section/strain_plane_internal.h"
 
 #include "foundation/geometry/sorting.h"
-#include "host/paths.h"
+#include "host/base/paths.h"
 #include "section/section_forces.h"
 
 #include <cmath>

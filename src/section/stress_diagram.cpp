@@ -1,7 +1,7 @@
 // The stress-strain diagram of a law as an XY-plot block.
 #include "section/stress_diagram.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "printlist/blocks.h"
 #include "section/section_laws.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "printlist/paragraph.h"
 #include "printlist/wrapped.h"
 

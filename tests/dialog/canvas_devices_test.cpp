@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/env.h"
 #include "widget_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dialog/widgets/labels.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "support/support.h"
 #include "widget_fixture.h"
 

@@ -10,7 +10,7 @@
 
 #include "foundation/memhooks.h"
 #include "foundation/ovan.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/testing.h"
 #include "support/support.h"
 

@@ -13,7 +13,7 @@
 #include "foundation/memhooks.h"
 #include "host/env.h"
 #include "host/events.h"
-#include "host/sheet_paint.h"
+#include "host/sheets/sheet_paint.h"
 #include "layout_walk.h"
 #include "support/support.h"
 #include "toolkit_fixture.h"

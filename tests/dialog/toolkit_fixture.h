@@ -13,7 +13,7 @@
 #include "dialog/view_area.h"
 #include "host/events.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/testing.h"
 #include "support/support.h"
 

@@ -12,7 +12,7 @@
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
 #include "dialog/view_events.h"
-#include "host/sheet_paint.h"
+#include "host/sheets/sheet_paint.h"
 #include "toolkit_fixture.h"
 
 namespace {

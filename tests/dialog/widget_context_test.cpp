@@ -12,7 +12,7 @@
 #include "dialog/widgets/labels.h"
 #include "dialog/widgets/number_fields.h"
 #include "foundation/text.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "widget_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "dialog/widgets/factor_table.h"
 #include "dialog/widgets/labels.h"
 #include "dialog/widgets/number_fields.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "widget_fixture.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
+#include "host/base/replacement.h"
 #include "host/pixels.h"
-#include "host/replacement.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/testing.h"
 #include "support/support.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/files.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/testing.h"
 #include "support/support.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/ovan.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/testing.h"
 #include "support/support.h"
 

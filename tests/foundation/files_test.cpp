@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/env.h"
 #include "host/testing.h"
 #include "support/support.h"

@@ -13,7 +13,7 @@
 #include "foundation/components.h"
 #include "foundation/forceimport.h"
 #include "foundation/tool_test_support.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/events.h"
 #include "host/pixels.h"
 #include "host/spawn.h"

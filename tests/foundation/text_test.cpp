@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/pixels.h"
 #include "support/support.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "host/env.h"
 #include "host/pixel_backend.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/testing.h"
 #include "support/support.h"
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
+#include "host/base/paths.h"
 #include "host/env.h"
 #include "host/messages.h"
-#include "host/paths.h"
 #include "host/pixels.h"
 #include "host/testing.h"
 #include "host/tools.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/base/paths.h"
 #include "host/bitmaps.h"
-#include "host/paths.h"
 #include "host/pixels.h"
 #include "host/testing.h"
 #include "support/support.h"

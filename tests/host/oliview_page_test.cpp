@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/env.h"
-#include "host/oliview.h"
-#include "host/oliview_internal.h"
 #include "host/testing.h"
+#include "host/viewer/oli_keywords.h"
+#include "host/viewer/oliview.h"
+#include "host/viewer/oliview_internal.h"
 #include "support/support.h"
 
 namespace {
@@ -214,6 +215,80 @@ TEST_F(OliView, UnknownBlocksRecordsAndCallsAreNotedNotFatal) {
     EXPECT_NE(page.find(">lose Zeile <"), std::string::npos);
 }
 
+// An XY-plot block as its writer lays it out: a 10 x 5 cm frame over x 0..2
+// and y 0..4, two segments (0,0)-(1,4)-(2,2), legend "y" "x" and two extremes.
+const std::string kXYPlot = "#SHOWXYPLOT\n0 1 0\n Linie\n0 2.00 10.00 5.00\n2 0 2\n-1 0 -1 1\n-1 1 -1 2\n"
+                            "64 1\n0 2 2\n y\n x in \xCE/2\xCEr\n min = 0\n max = 4\n61 1 0 4\n0 0 0\n0\n"
+                            "0 4\n4 2\n";
+
+TEST_F(OliView, XYPlotIsDrawnAndABrokenOneIsNotedAndSkipped) {
+    struct Case {
+        const char *name;
+        std::string block;
+        std::vector<std::string> lines; // expected <line> starts; empty: not drawn
+    };
+    // The frame leaves 1.4 cm left, 0.4 right, 0.7 below and 0.3 above: x 0..2 spans
+    // 1.4..9.6 cm, y 0..4 spans 4.3..0.3 cm from the top (page y = 5 - (0.7 + y)).
+    // (0,0) (1,4) (2,2) are (1.4,4.3) (5.5,0.3) (9.6,2.3).
+    const std::vector<std::string> curve = {"<line x1=\"1.4\" y1=\"4.3\" x2=\"5.5\" y2=\"0.3\"",
+                                            "<line x1=\"5.5\" y1=\"0.3\" x2=\"9.6\" y2=\"2.3\""};
+    auto replaced = [](std::string text, const std::string &from, const std::string &to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const Case cases[] = {
+        {"as written", kXYPlot, curve},
+        {"before a table's end", kXYPlot + "#END_OF_TEXT\n", curve},
+        // A frame without a curve: the frame's bottom edge only, y -1..1 around 0.
+        {"frame only",
+         "#SHOWXYPLOT\n0 1 0\n Linie\n0 2.00 10.00 5.00\n-1 0 2\n64 1\n0 2 2\n y\n x\n min = 0\n"
+         " max = 0\n61 1 0 0\n0 0 0\n0\n",
+         {"<line x1=\"1.4\" y1=\"4.3\" x2=\"9.6\" y2=\"4.3\""}},
+        {"cut in the values", kXYPlot.substr(0, kXYPlot.size() - 4), {}},
+        {"more segments than lines", replaced(kXYPlot, "2 0 2\n", "3 0 2\n"), {}},
+        {"no frame size", replaced(kXYPlot, "0 2.00 10.00 5.00\n", "0 2.00 0 5.00\n"), {}},
+        {"a word in the segments", replaced(kXYPlot, "-1 1 -1 2\n", "-1 eins -1 2\n"), {}},
+        {"legend line missing", replaced(kXYPlot, " max = 4\n", ""), {}},
+    };
+    for (const Case &c : cases) {
+        const std::string list = c.block + Para("danach");
+        OliViewDocument doc;
+        Read_Oli_View_Document(list, doc);
+        const std::string page = Render_Oli_Page(doc, {}, 0);
+        EXPECT_EQ(Well_Formed(page), "ok") << c.name;
+        EXPECT_NE(page.find(">danach <"), std::string::npos) << c.name;
+        const bool drawn = !c.lines.empty();
+        EXPECT_EQ(page.find("nicht lesbar") == std::string::npos, drawn) << c.name << ": " << page;
+        EXPECT_EQ(page.find("unbekannter Block") == std::string::npos, true) << c.name;
+        if (!drawn) {
+            EXPECT_EQ(page.find("<svg"), std::string::npos) << c.name;
+            EXPECT_NE(page.find("XY-Diagramm nicht lesbar, übersprungen ("), std::string::npos) << c.name;
+            continue;
+        }
+        ASSERT_EQ(doc.items.at(0).kind, OliViewItem::XYPlot) << c.name;
+        EXPECT_NE(page.find("<div class=\"gt\">Linie</div><svg"), std::string::npos) << c.name;
+        for (const std::string &line : c.lines)
+            EXPECT_NE(page.find(line), std::string::npos) << c.name << ": " << line << "\n" << page;
+    }
+    // The legend keeps its mark-up below the drawing.
+    EXPECT_NE(Page_Of(kXYPlot).find(
+                  "</svg><div class=\"gt\">y</div><div class=\"gt\">x in <span class=\"sup\">2</span></div>"),
+              std::string::npos)
+        << Page_Of(kXYPlot);
+}
+
+TEST_F(OliView, EveryKeywordTheWritersWriteHasAReader) {
+    const std::vector<std::string> read = Oli_View_Block_Keywords();
+    for (const char *keyword : kOliKeywords) {
+        EXPECT_NE(std::find(read.begin(), read.end(), keyword), read.end()) << keyword;
+        // Between two paragraphs no keyword is taken for an unknown block.
+        OliViewDocument doc;
+        Read_Oli_View_Document(Para("a") + keyword + "\n" + Para("b"), doc);
+        for (const std::string &note : doc.notes)
+            EXPECT_EQ(note.find("unbekannter Block"), std::string::npos) << keyword << ": " << note;
+    }
+    EXPECT_EQ(read.size(), std::size(kOliKeywords));
+}
+
 TEST_F(OliView, EveryCutOfAPrintListGivesAWellFormedPage) {
     // A writer that stops anywhere (a full disk, a crash) leaves a cut list:
     // the page of each cut is still well formed.
@@ -227,7 +302,8 @@ TEST_F(OliView, EveryCutOfAPrintListGivesAWellFormedPage) {
         " 1  0 0 10 5\n 13 0.3\n 14 90 0\n 10 1 1 1 1 466 \xAEH\xAF\n 18 3 0 0 1 0 1 1 \n 20  0\n"
         " 24  1 1 2 2\n 27 0 1 %FONT%\\X.ocm\n 31\n -1\n"
         "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 65536 3\n1 2 3 4\n0 10 0 5\n50\n75 4096 1 2 "
-        "\xAE.png\xAF\n{\n89504e47\n}\n0\n";
+        "\xAE.png\xAF\n{\n89504e47\n}\n0\n" +
+        kXYPlot;
     for (std::size_t cut = 0; cut <= list.size(); ++cut) {
         const std::string page = Page_Of(list.substr(0, cut));
         ASSERT_EQ(Well_Formed(page), "ok") << "cut at " << cut;

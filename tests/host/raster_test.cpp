@@ -14,7 +14,7 @@
 #include "host/bitmaps.h"
 #include "host/events.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/testing.h"
 #include "support/support.h"
 

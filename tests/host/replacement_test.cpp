@@ -1,4 +1,4 @@
-#include "host/replacement.h"
+#include "host/base/replacement.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 #include <gtest/gtest.h>
 

@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/env.h"
 #include "host/events.h"
 #include "host/messages.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/testing.h"
 #include "host/window/window.h"
 #include "host/window/window_qt.h"

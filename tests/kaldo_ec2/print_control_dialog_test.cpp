@@ -12,7 +12,7 @@
 #include "../dialog/layout_walk.h"
 #include "../dialog/toolkit_fixture.h"
 #include "foundation/memhooks.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/ec2_oliprops_dialog.h"
 #include "kaldo_ec2/ec2_safety_dialog.h"
 

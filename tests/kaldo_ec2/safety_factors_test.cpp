@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ec2_fixture.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/ec2_safety.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/engine/anchorage_127.h"
 #include "konsole/konsole_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/engine/anchorage_127.h"
 #include "kaldo_ec2/konsole/engine/choice_check_127.h"
 #include "konsole/konsole_fixture.h"

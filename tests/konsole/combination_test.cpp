@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/engine/calc_127_combination.h"
 #include "kaldo_ec2/konsole/engine/column_corbel.h"
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"

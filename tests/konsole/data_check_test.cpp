@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/testing.h"
 #include "kaldo_ec2/konsole/engine/spacing_127.h"
 #include "konsole_fixture.h"

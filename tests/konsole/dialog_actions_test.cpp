@@ -12,9 +12,9 @@
 
 #include "dialog_fixture.h"
 #include "foundation/files.h"
-#include "host/cp850.h"
-#include "host/paths.h"
-#include "host/sheets.h"
+#include "host/base/cp850.h"
+#include "host/base/paths.h"
+#include "host/sheets/sheets.h"
 #include "kaldo_ec2/konsole/report/edit_127_lasten.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "host/env.h"
 #include "host/events.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/testing.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127_main.h"

@@ -16,7 +16,7 @@
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
 #include "dialog_fixture.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/pixels.h"
 #include "host/testing.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127.h"

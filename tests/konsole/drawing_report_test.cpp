@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
-#include "host/oliview.h"
+#include "host/base/cp850.h"
+#include "host/viewer/oliview.h"
 #include "kaldo_ec2/konsole/engine/model_127.h"
 #include "kaldo_ec2/konsole/report/drawing_127.h"
 #include "kaldo_ec2/konsole/report/frame_127.h"

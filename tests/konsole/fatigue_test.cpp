@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/engine/calc_127_combination.h"
 #include "kaldo_ec2/konsole/engine/calc_127_envelope.h"
 #include "kaldo_ec2/konsole/engine/fatigue_127.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "konsole_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dialog_fixture.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127_main.h"
 
 namespace {

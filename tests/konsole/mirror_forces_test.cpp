@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "dialog_fixture.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/report/edit_127_lasten.h"
 
 namespace {

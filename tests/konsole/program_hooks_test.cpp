@@ -14,7 +14,7 @@
 #include "foundation/components.h"
 #include "foundation/ovan.h"
 #include "host/events.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "kvolib/kvoexport.h"
 #include "printlist/graphics/colour_table.h"
 

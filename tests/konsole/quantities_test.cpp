@@ -2,7 +2,7 @@
 // row, and the rows' mark-up, which a print cannot check for itself.
 #include "kaldo_ec2/konsole/model/quantities_127.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/model/outcome_127.h"
 #include "printlist/markup.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/ec2_fixture.h"
 #include "kaldo_ec2/konsole/engine/model_127.h"
 #include "kaldo_ec2/konsole/engine/report_lines_127.h"

@@ -9,8 +9,8 @@
 
 #include "fixtures/report_run.h"
 #include "host/env.h"
-#include "host/oliview.h"
-#include "host/oliview_internal.h"
+#include "host/viewer/oliview.h"
+#include "host/viewer/oliview_internal.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "dialog/screen_palette.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/pixel_backend.h"
 #include "host/pixels.h"
 #include "host/testing.h"

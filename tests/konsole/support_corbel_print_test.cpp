@@ -5,7 +5,7 @@
 #include "kaldo_ec2/konsole/engine/support_corbel.h"
 #include "kaldo_ec2/konsole/engine/support_corbel_print.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "material/stbmat.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"

@@ -17,7 +17,7 @@
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/env.h"
 #include "material/stbmat.h"
 #include "nad/nad_active.h"

@@ -1,6 +1,6 @@
 // Strength development (EN 1992-1-1, 3.1.2), shrinkage (3.1.4, Annex B.2,
 // Table 3.2) and creep (Annex B.1), with both coefficient sets.
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "material/creep.h"
 #include "printlist/paragraph.h"
 

@@ -1,7 +1,7 @@
 // Detailing: bar spacing (EN 1992-1-1, 8.2), bending-roller diameters (8.3,
 // Table 8.1N; German NA Table 8.1DE), bond and anchorage (8.4.2, 8.4.3,
 // 8.4.4) and the nominal cover (4.4.1), with their printed derivations.
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "material/bars.h"
 #include "material/detailing.h"
 #include "nad/nad_active.h"

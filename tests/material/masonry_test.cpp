@@ -1,6 +1,6 @@
 // Masonry: f_k from the DIN 1053-100 table and from EN 1996-1-1, Eq. (3.1),
 // the derived values, the record's completion, file block and print table.
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "material/masonry.h"
 #include "nad/nad_active.h"
 #include "support/support.h"

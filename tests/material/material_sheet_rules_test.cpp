@@ -1,7 +1,7 @@
 // The material sheet's rules without the sheet: the norm list, replacements
 // of classes the norm does not allow, the checks of OK and what OK stores.
 #include "foundation/version.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/env.h"
 #include "material/creep.h"
 #include "material/material_sheet_rules.h"

@@ -2,7 +2,7 @@
 // replacements and OK checks, the free-material sheet, the creep calculator,
 // the bar-area calculator and the scale dialog.
 #include "foundation/version.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/env.h"
 #include "host/pixels.h"
 #include "host/testing.h"

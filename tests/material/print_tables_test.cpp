@@ -1,5 +1,5 @@
 // The material print tables: concrete beside steel, legends, notes.
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/testing.h"
 #include "material/stbmat.h"
 #include "printlist/paragraph.h"

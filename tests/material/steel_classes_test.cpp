@@ -1,5 +1,5 @@
 // Reinforcing-steel table, ductility and the printable class names.
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "material/stbmat.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "annex_tree.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/testing.h"
 #include "nad/nad_files.h"
 #include "nad/nad_list.h"

@@ -10,10 +10,10 @@
 
 #include "../dialog/layout_walk.h"
 #include "dialog/view_area.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/events.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/testing.h"
 #include "nad/annex_tree.h"
 #include "nad/nad_files.h"

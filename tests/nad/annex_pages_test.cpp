@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "annex_tree.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "nad/nad_active.h"
 #include "nad/nad_pages.h"
 #include "nad/nad_relevance.h"

@@ -7,7 +7,7 @@
 
 #include "annex_tree.h"
 #include "foundation/version.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_ec2_print.h"
 #include "nad/norm_literature.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "annex_tree.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "nad/nad_active.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_ec0_print.h"

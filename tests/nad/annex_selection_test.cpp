@@ -13,8 +13,8 @@
 
 #include "annex_tree.h"
 #include "foundation/text.h"
-#include "host/cp850.h"
-#include "host/paths.h"
+#include "host/base/cp850.h"
+#include "host/base/paths.h"
 #include "host/pixels.h"
 #include "host/testing.h"
 #include "nad/nad_files.h"

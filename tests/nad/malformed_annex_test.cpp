@@ -9,7 +9,7 @@
 #include <string>
 
 #include "annex_tree.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "nad/nad_files.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "oli_support.h"
 #include "printlist/combination_table.h"
 #include "printlist/point_group.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/files.h"
 #include "foundation/stdio_table.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/pixels.h"
 #include "oli_support.h"
 

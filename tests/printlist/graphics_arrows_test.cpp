@@ -3,7 +3,7 @@
 #include <string>
 
 #include "graphics_support.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 
 namespace kvo::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "graphics_support.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kvolib/ptrarr.h"
 
 namespace kvo::test {

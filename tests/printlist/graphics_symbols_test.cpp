@@ -6,7 +6,7 @@
 
 #include "foundation/files.h"
 #include "graphics_support.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/testing.h"
 
 namespace kvo::test {

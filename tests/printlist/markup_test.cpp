@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "oli_support.h"
 
 namespace kvo::test {

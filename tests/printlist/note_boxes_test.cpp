@@ -1,7 +1,7 @@
 // Note slots and boxes, the symbol blocks and the rule and frame groups.
 #include <string>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "oli_support.h"
 #include "printlist/note_boxes.h"
 #include "printlist/tab_lists.h"

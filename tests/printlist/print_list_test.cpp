@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/files.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "oli_support.h"
 #include "printlist/ioliwrt.h"
 

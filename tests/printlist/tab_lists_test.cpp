@@ -1,7 +1,7 @@
 // Tab lists, the legend packed and as a table, and the literature list.
 #include <string>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "oli_support.h"
 #include "printlist/tab_lists.h"
 

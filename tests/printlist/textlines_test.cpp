@@ -2,7 +2,7 @@
 // queries, check lines, vertical position slots and line capacities.
 #include <string>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "oli_support.h"
 
 namespace kvo::test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "viewer_support.h"
 
 namespace kvo::test {

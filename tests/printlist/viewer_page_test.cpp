@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "foundation/files.h"
-#include "host/cp850.h"
-#include "host/oliview_internal.h"
+#include "host/base/cp850.h"
+#include "host/viewer/oliview_internal.h"
 #include "printlist/ioliwrt.h"
 #include "viewer_support.h"
 

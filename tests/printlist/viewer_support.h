@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/oliview.h"
+#include "host/viewer/oliview.h"
 #include "oli_support.h"
 
 namespace kvo::test {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
-#include "host/oliview.h"
+#include "host/base/cp850.h"
+#include "host/viewer/oliview.h"
 #include "printlist/combination_table.h"
 #include "printlist/graphics/ioliplot.h"
 #include "printlist/ioliwrt.h"

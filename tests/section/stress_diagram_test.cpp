@@ -1,7 +1,8 @@
 // The stress-strain diagram of a law as an XY-plot block of the print list.
 #include "section/stress_diagram.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
+#include "host/viewer/oliview.h"
 
 #include <gtest/gtest.h>
 
@@ -103,4 +104,34 @@ TEST(StressDiagram, ConcreteLaw) {
     EXPECT_EQ(lines[4], "100 -3.500000 0.000000");
     EXPECT_EQ(lines[5 + 100 + 4], " min ╠ = -17.0"_cp);
     EXPECT_EQ(lines[5 + 100 + 5], " max ╠ = 0.0"_cp);
+}
+
+// The print-list viewer reads the block as written and draws the whole curve:
+// steel over -30..30 per mille in 120 segments between -435 and 435 MN/m2,
+// the one at -26..-25.5 per mille rising from 0 to -435.
+TEST(StressDiagram, ViewerReadsAndDrawsTheBlock) {
+    const SteelLaw law = Steel_25();
+    OliViewDocument doc;
+    Read_Oli_View_Document(Print(nullptr, &law, -0.03, 0.03), doc);
+    EXPECT_TRUE(doc.notes.empty());
+    ASSERT_EQ(doc.items.size(), 1u);
+    ASSERT_EQ(doc.items[0].kind, OliViewItem::XYPlot);
+    const OliViewXYPlot &plot = doc.items[0].xyPlot;
+    EXPECT_EQ(plot.titles, std::vector<std::string>{"Spannungsdehnungslinie B500"});
+    EXPECT_EQ(plot.width, 16.0);
+    EXPECT_EQ(plot.height, 8.0);
+    EXPECT_EQ(plot.xFrom, -30.0);
+    EXPECT_EQ(plot.xTo, 30.0);
+    EXPECT_EQ(plot.yMin, -435.0);
+    EXPECT_EQ(plot.yMax, 435.0);
+    ASSERT_EQ(plot.segments.size(), 120u);
+    EXPECT_EQ(plot.segments[8].x1, -26.0);
+    EXPECT_EQ(plot.segments[8].y2, -435.0);
+    EXPECT_EQ(plot.legend.size(), 4u);
+    const std::string svg = Render_Oli_XY_Plot_Svg(plot);
+    // The curve's 120 segments besides the frame's 4 and 2 zero lines.
+    std::size_t lines = 0;
+    for (std::size_t at = svg.find("<line"); at != std::string::npos; at = svg.find("<line", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 4u + 2u + 120u);
 }

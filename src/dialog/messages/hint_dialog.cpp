@@ -18,11 +18,11 @@
 #include "dialog/widgets/markup.h"
 #include "dialog/widgets/register_dialog.h"
 #include "dialog/widgets/widget_context.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/events.h"
 #include "host/messages.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "printlist/note_boxes.h"
 
 namespace {

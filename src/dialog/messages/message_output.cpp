@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "foundation/ovan.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/messages.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "dialog/widgets/widget_context.h"
 #include "foundation/ovan.h"
 #include "foundation/text.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/pixels.h"
 
 namespace {

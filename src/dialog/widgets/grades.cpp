@@ -12,7 +12,7 @@
 #include "dialog/widgets/register_dialog.h"
 #include "dialog/widgets/widget_context.h"
 #include "foundation/ovan.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/glyphs.h"
 #include "host/pixels.h"
 

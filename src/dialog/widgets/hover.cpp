@@ -10,13 +10,13 @@
 #include "dialog/view_area.h"
 #include "dialog/widgets/labels.h"
 #include "dialog/widgets/widget_context.h"
+#include "host/base/cp850.h"
+#include "host/base/paths.h"
 #include "host/bitmaps.h"
-#include "host/cp850.h"
 #include "host/env.h"
 #include "host/events.h"
-#include "host/paths.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 int painterActive = 0;
 

@@ -9,7 +9,7 @@
 #include "dialog/widgets/labels.h"
 #include "dialog/widgets/widget_context.h"
 #include "foundation/geometry/rounding.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/pixels.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "dialog/view_events.h"
 #include "dialog/widgets/hover.h"
 #include "dialog/widgets/widget_context.h"
+#include "host/base/cp850.h"
 #include "host/bitmaps.h"
-#include "host/cp850.h"
 #include "host/events.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 namespace {
 

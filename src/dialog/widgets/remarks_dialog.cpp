@@ -14,7 +14,7 @@
 #include "dialog/widgets/widget_context.h"
 #include "foundation/numbertext.h"
 #include "foundation/quoted.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/pixels.h"
 
 namespace {

@@ -31,12 +31,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/events.h"
 #include "host/interactive.h"
 #include "host/pixels.h"
 #include "host/raster.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/state.h"
 #include "host/window/window_qt.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/geometry/transform.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "printlist/graphics/graphic_internal.h"
 #include "printlist/graphics/graphic_lines.h"
 #include "printlist/graphics/graphic_text.h"

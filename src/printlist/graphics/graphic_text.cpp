@@ -6,7 +6,7 @@
 
 #include "foundation/geometry/transform.h"
 #include "foundation/stdio_table.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "printlist/graphics/graphic_arcs.h"
 #include "printlist/graphics/graphic_block.h"
 #include "printlist/graphics/graphic_internal.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/stdio_table.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "printlist/graphics/graphic_internal.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "foundation/files.h"
 #include "foundation/ovan.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/env.h"
 #include "printlist/graphics/graphic_block.h"
 #include "printlist/graphics/graphic_lines.h"

@@ -10,7 +10,7 @@
 #include "host/bitmaps.h"
 #include "host/messages.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127.h"
 
 MainDialogPages mainDialogPages = {};

@@ -11,7 +11,7 @@
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
 #include "dialog/widgets/labels.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/glyphs.h"
 #include "kaldo_ec2/konsole/dialog/choice_sheet_127.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127.h"

@@ -11,7 +11,7 @@
 #include "host/env.h"
 #include "host/events.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127.h"
 #include "kaldo_ec2/konsole/report/frame_127.h"
 #include "kvolib/kvoexport.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/dialog/mirror_127.h"
 #include "kaldo_ec2/konsole/engine/design_methods_127.h"
 #include "kaldo_ec2/konsole/model/outcome_127.h"

@@ -12,8 +12,8 @@
 #include "dialog/screen_draw.h"
 #include "foundation/geometry/rounding.h"
 #include "foundation/geometry/transform.h"
+#include "host/base/cp850.h"
 #include "host/clip.h"
-#include "host/cp850.h"
 #include "host/pixels.h"
 #include "kaldo_ec2/konsole/dialog/sketch_127_internal.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "foundation/geometry/transform.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/engine/bar_groups_127.h"
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
 #include "kaldo_ec2/konsole/model/quantities_127.h"

@@ -10,7 +10,7 @@
 
 #include "foundation/geometry/transform.h"
 #include "foundation/units.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/messages.h"
 #include "kaldo_ec2/durability.h"
 #include "kaldo_ec2/konsole/engine/design_methods_127.h"

@@ -1,6 +1,6 @@
 #include "kaldo_ec2/konsole/engine/calc_127_combination.h"
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/printlayout.h"
 #include "kaldo_ec2/konsole/engine/column_corbel.h"
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/engine/bar_groups_127.h"
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
 #include "kaldo_ec2/konsole/engine/spacing_127.h"

@@ -2,7 +2,7 @@
 // record the column-corbel engine has just filled.
 #include <cmath>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/glyphs.h"
 #include "kaldo_ec2/konsole/engine/column_corbel.h"
 #include "kaldo_ec2/konsole/engine/column_corbel_steps.h"

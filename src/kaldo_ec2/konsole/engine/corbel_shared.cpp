@@ -4,7 +4,7 @@
 #include <array>
 
 #include "foundation/units.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
 #include "printlist/errorlist.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/engine/corbel_formulas.h"
 #include "kaldo_ec2/konsole/model/outcome_127.h"
 

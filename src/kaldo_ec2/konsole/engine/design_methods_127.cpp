@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/engine/column_corbel.h"
 #include "kaldo_ec2/konsole/engine/column_corbel_steps.h"
 #include "kaldo_ec2/konsole/engine/support_corbel.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/engine/calc_127_combination.h"
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
 #include "kaldo_ec2/konsole/engine/report_lines_127.h"

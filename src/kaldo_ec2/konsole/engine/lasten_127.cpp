@@ -6,7 +6,7 @@
 #include "foundation/memhooks.h"
 #include "foundation/text.h"
 #include "foundation/version.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/printlayout.h"
 #include "host/printlayout_flags.h"
 #include "kaldo_ec2/konsole/model/force_unit_127.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
 #include "kaldo_ec2/konsole/model/force_unit_127.h"
 #include "kaldo_ec2/konsole/model/outcome_127.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "foundation/geometry/transform.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
 #include "kaldo_ec2/konsole/engine/design_methods_127.h"
 #include "kaldo_ec2/konsole/engine/support_corbel_steps.h"

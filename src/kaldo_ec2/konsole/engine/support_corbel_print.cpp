@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
 #include "kaldo_ec2/konsole/engine/design_methods_127.h"
 #include "kaldo_ec2/konsole/engine/support_corbel.h"

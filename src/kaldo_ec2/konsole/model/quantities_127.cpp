@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/model/outcome_127.h"
 
 namespace {

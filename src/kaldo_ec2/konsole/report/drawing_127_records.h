@@ -4,7 +4,7 @@
 #pragma once
 
 #include "foundation/stdio_table.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "kaldo_ec2/konsole/report/drawing_127_geometry.h"
 #include "printlist/graphics/ioliplot.h"

@@ -12,7 +12,7 @@
 #include "foundation/forceimport.h"
 #include "foundation/memhooks.h"
 #include "foundation/text.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/messages.h"
 #include "kaldo_ec2/konsole/engine/lasten_127.h"
 #include "kaldo_ec2/konsole/report/frame_127.h"

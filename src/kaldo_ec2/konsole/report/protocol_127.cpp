@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/text.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/printlayout.h"
 #include "kaldo_ec2/durability.h"
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"

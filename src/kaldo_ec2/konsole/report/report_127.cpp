@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/text.h"
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/printlayout.h"
 #include "host/printlayout_flags.h"
 #include "kaldo_ec2/konsole/engine/anchorage_127.h"

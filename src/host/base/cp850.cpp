@@ -1,4 +1,4 @@
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 
 namespace kvo::cp850 {
 

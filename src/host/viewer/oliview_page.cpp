@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
-#include "host/oliview.h"
-#include "host/oliview_internal.h"
+#include "host/base/cp850.h"
+#include "host/viewer/oliview.h"
+#include "host/viewer/oliview_internal.h"
 
 using kvo::host::oliview::Num;
 using kvo::host::oliview::Plain_Text;
@@ -178,7 +178,8 @@ class PageWriter {
 
     static bool Is_Content(const OliViewItem &item) {
         return item.kind == OliViewItem::Paragraphs || item.kind == OliViewItem::Table ||
-               item.kind == OliViewItem::Graphic || item.kind == OliViewItem::Stray;
+               item.kind == OliViewItem::Graphic || item.kind == OliViewItem::XYPlot ||
+               item.kind == OliViewItem::Stray;
     }
     static bool Is_Layout(const OliViewItem &item, const char *name) {
         return item.kind == OliViewItem::Layout && item.layout.name == name;
@@ -284,6 +285,9 @@ class PageWriter {
             break;
         case OliViewItem::Graphic:
             Graphic(item.graphic, out);
+            break;
+        case OliViewItem::XYPlot:
+            XY_Plot(item.xyPlot, out);
             break;
         case OliViewItem::Stray: {
             TabColumns tabs;
@@ -447,6 +451,17 @@ class PageWriter {
         for (const std::string &title : g.titles)
             out += "<div class=\"gt\">" + Oli_View_Text(Plain_Text(title)) + "</div>";
         out += Render_Oli_Graphic_Svg(g, &notes_) + "</div>";
+    }
+
+    // Titles above the drawing, the legend (axis names, extremes) below it.
+    void XY_Plot(const OliViewXYPlot &p, std::string &out) {
+        out += "<div class=\"" + Block_Class("g") + "\"" + Block_Style() + ">";
+        for (const std::string &title : p.titles)
+            out += "<div class=\"gt\">" + Oli_View_Text(Plain_Text(title)) + "</div>";
+        out += Render_Oli_XY_Plot_Svg(p);
+        for (const std::string &line : p.legend)
+            out += "<div class=\"gt\">" + Render_Markup_Line(line, TabColumns()) + "</div>";
+        out += "</div>";
     }
 };
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
-#include "host/oliview.h"
-#include "host/oliview_internal.h"
+#include "host/base/cp850.h"
+#include "host/viewer/oliview.h"
+#include "host/viewer/oliview_internal.h"
 
 using kvo::host::oliview::Num;
 
@@ -577,6 +577,65 @@ class PlotSvg {
 
 std::string Render_Oli_Graphic_Svg(const OliViewGraphic &graphic, std::vector<std::string> *notes) {
     return GraphicSvg(graphic, notes).Render();
+}
+
+std::string Render_Oli_XY_Plot_Svg(const OliViewXYPlot &plot) {
+    // Room for the range labels left of and below the frame, cm.
+    constexpr double kLeft = 1.4, kRight = 0.4, kBottom = 0.7, kTop = 0.3;
+    OliViewGraphic g;
+    g.x2 = plot.width;
+    g.y2 = plot.height;
+    const double w = std::fmax(plot.width - kLeft - kRight, 0.5),
+                 h = std::fmax(plot.height - kBottom - kTop, 0.5);
+    double yMin = plot.yMin, yMax = plot.yMax;
+    if (!(yMax - yMin > 1e-12)) yMin -= 1, yMax += 1; // a frame without a curve
+    const double xSpan = plot.xTo - plot.xFrom > 1e-12 ? plot.xTo - plot.xFrom : 1.0;
+    auto X = [&](double x) { return kLeft + (x - plot.xFrom) / xSpan * w; };
+    auto Y = [&](double y) { return kBottom + (y - yMin) / (yMax - yMin) * h; };
+    auto add = [&](int code, std::vector<double> values, const std::string &text = std::string()) {
+        OliViewRecord r;
+        r.code = code;
+        r.values = std::move(values);
+        r.text = text;
+        r.hasText = !text.empty();
+        g.records.push_back(std::move(r));
+    };
+    auto line = [&](double x1, double y1, double x2, double y2) { add(1, {x1, y1, x2, y2}); };
+    // Text records 9 with their anchor: 226 centred hanging below, 212 right and centred.
+    auto label = [&](double x, double y, int anchor, double value) {
+        add(9, {x, y, 0, 0, double(anchor)}, Num(value));
+    };
+    add(4, {1});
+    line(kLeft, kBottom, kLeft + w, kBottom);
+    line(kLeft + w, kBottom, kLeft + w, kBottom + h);
+    line(kLeft + w, kBottom + h, kLeft, kBottom + h);
+    line(kLeft, kBottom + h, kLeft, kBottom);
+    add(13, {0.25});
+    label(X(plot.xFrom), kBottom - 0.1, 226, plot.xFrom);
+    label(X(plot.xTo), kBottom - 0.1, 226, plot.xTo);
+    label(kLeft - 0.1, Y(yMin), 212, yMin);
+    label(kLeft - 0.1, Y(yMax), 212, yMax);
+    add(38, {2, 0.1, 0.1});
+    if (plot.xFrom < 0 && plot.xTo > 0) {
+        line(X(0), kBottom, X(0), kBottom + h);
+        label(X(0), kBottom - 0.1, 226, 0);
+    }
+    if (yMin < 0 && yMax > 0) {
+        line(kLeft, Y(0), kLeft + w, Y(0));
+        label(kLeft - 0.1, Y(0), 212, 0);
+    }
+    add(38, {0});
+    add(4, {3});
+    for (const OliViewXYPlot::Segment &s : plot.segments) {
+        // A value beyond the ranges the block names is drawn at the frame's edge.
+        auto cx = [&](double x) {
+            return X(
+                std::fmin(std::fmax(x, std::fmin(plot.xFrom, plot.xTo)), std::fmax(plot.xFrom, plot.xTo)));
+        };
+        auto cy = [&](double y) { return Y(std::fmin(std::fmax(y, yMin), yMax)); };
+        line(cx(s.x1), cy(s.y1), cx(s.x2), cy(s.y2));
+    }
+    return Render_Oli_Graphic_Svg(g, nullptr);
 }
 
 std::string Render_Plot_Svg(const PlotViewDocument &plot, const std::string &idPrefix,

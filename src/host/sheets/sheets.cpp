@@ -1,18 +1,18 @@
 // Sheet life: sheets defined, shown over what lay there (which comes back
 // when they go), moved and repainted; the handles of their elements.
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/pixel_backend.h"
 #include "host/pixels.h"
-#include "host/sheet_loop.h"
-#include "host/sheet_paint.h"
-#include "host/sheets_internal.h"
+#include "host/sheets/sheet_loop.h"
+#include "host/sheets/sheet_paint.h"
+#include "host/sheets/sheets_internal.h"
 #include "host/state.h"
 #include "host/testing.h"
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "host/sheet_paint.h"
-#include "host/sheets.h"
-#include "host/sheets_internal.h"
+#include "host/sheets/sheet_paint.h"
+#include "host/sheets/sheets.h"
+#include "host/sheets/sheets_internal.h"
 #include "host/state.h"
 
 using namespace kvo::host::sheets;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
-#include "host/oli_keywords.h"
-#include "host/oliview.h"
-#include "host/oliview_internal.h"
+#include "host/base/cp850.h"
+#include "host/viewer/oli_keywords.h"
+#include "host/viewer/oliview.h"
+#include "host/viewer/oliview_internal.h"
 
 namespace {
 
@@ -75,6 +75,8 @@ class Reader {
             Top_Level();
     }
 
+    static std::vector<std::string> Keywords();
+
   private:
     std::vector<std::string> lines_;
     std::size_t at_ = 0;
@@ -91,31 +93,25 @@ class Reader {
         return doc_.items.back();
     }
 
+    // A block keyword and its reader, which starts with at_ past the keyword
+    // line at `start`. One table serves the top level and the skipping of an
+    // unknown block, so a block the reader knows always ends an unknown one.
+    struct BlockReader {
+        const char *keyword;
+        void (Reader::*read)(std::size_t start);
+        bool closesUnknown; // consumed as the end of an unknown block before it
+    };
+    static const BlockReader kBlocks[];
+
+    static const BlockReader *Block_Of(const std::string &line);
+
     void Top_Level() {
         const std::string &line = lines_[at_];
         if (line.empty() || Trim(line).empty()) {
             ++at_;
-        } else if (Starts(line, kOliParagraphs)) {
-            ++at_;
-            Read_Paragraphs(at_ - 1);
-        } else if (Starts(line, kOliTable)) {
-            ++at_;
-            Read_Table(at_ - 1);
-        } else if (Starts(line, kOliGraphic)) {
-            ++at_;
-            Read_Graphic(at_ - 1);
-        } else if (Starts(line, kOliContents)) {
-            OliViewItem &item = New_Item(OliViewItem::Contents, at_);
-            ++at_;
-            if (at_ < lines_.size() && !Is_Keyword(lines_[at_])) item.text = Trim(lines_[at_++]);
-        } else if (Starts(line, kOliNewPage)) {
-            New_Item(OliViewItem::NewPage, at_);
-            ++at_;
-        } else if (Starts(line, kOliLayout)) {
-            Read_Layout(at_);
-            ++at_;
-        } else if (Starts(line, kOliEndOfText)) {
-            ++at_; // the end of a copied list file that closed its own block already
+        } else if (const BlockReader *block = Block_Of(line)) {
+            const std::size_t start = at_++;
+            (this->*block->read)(start);
         } else if (Is_Keyword(line)) {
             Skip_Unknown_Block();
         } else {
@@ -131,19 +127,25 @@ class Reader {
         const std::string keyword = Trim(lines_[at_]).substr(0, 40);
         ++at_;
         while (at_ < lines_.size()) {
-            const std::string &l = lines_[at_];
-            if (Starts(l, kOliEndOfText)) {
-                ++at_;
+            if (const BlockReader *block = Block_Of(lines_[at_])) {
+                if (block->closesUnknown) ++at_;
                 break;
             }
-            if (Starts(l, kOliParagraphs) || Starts(l, kOliTable) || Starts(l, kOliGraphic) ||
-                Starts(l, kOliContents) || Starts(l, kOliNewPage) || Starts(l, kOliLayout))
-                break;
             ++at_;
         }
         Note(start, "unbekannter Block «"_cp + keyword + "» übersprungen ("_cp + std::to_string(at_ - start) +
                         " Zeilen)");
     }
+
+    void Read_Contents(std::size_t start) {
+        OliViewItem &item = New_Item(OliViewItem::Contents, start);
+        if (at_ < lines_.size() && !Is_Keyword(lines_[at_])) item.text = Trim(lines_[at_++]);
+    }
+
+    void Read_New_Page(std::size_t start) { New_Item(OliViewItem::NewPage, start); }
+
+    // The end of a copied list file that closed its own block already.
+    void Read_End_Of_Text(std::size_t) {}
 
     void Read_Layout(std::size_t index) {
         OliViewItem &item = New_Item(OliViewItem::Layout, index);
@@ -397,6 +399,72 @@ class Reader {
         }
     }
 
+    // ---- XY-plot blocks ---------------------------------------------------
+
+    // The block as its writer lays it out: a title group, the frame "0 2
+    // width height", "k xFrom xTo", k lines "-1 x1 -1 x2", the y axis line, a
+    // legend group, "61 1 yMin yMax", an empty group, "0", then k lines
+    // "y1 y2". k is -1 for a frame without a curve.
+    void Read_XY_Plot(std::size_t start) {
+        OliViewItem &item = New_Item(OliViewItem::XYPlot, start);
+        if (XY_Plot_Body(item.xyPlot)) return;
+        // A plot cut or garbled anywhere is not drawn at all: half a curve
+        // would pass for the whole one.
+        doc_.items.pop_back();
+        const std::size_t bad = at_;
+        while (at_ < lines_.size() && !Is_Keyword(lines_[at_]))
+            ++at_;
+        Note(bad < lines_.size() ? bad : start,
+             "XY-Diagramm nicht lesbar, übersprungen ("_cp + std::to_string(at_ - start) + " Zeilen)");
+    }
+
+    bool XY_Plot_Body(OliViewXYPlot &p) {
+        std::vector<double> v;
+        auto numbers = [&](std::size_t count) {
+            if (at_ >= lines_.size() || !All_Numbers(lines_[at_], &v) || v.size() != count) return false;
+            ++at_;
+            return true;
+        };
+        auto group = [&](int *counts, std::vector<std::string> &out) {
+            if (!numbers(3)) return false;
+            int total = 0;
+            for (int k = 0; k < 3; ++k) {
+                if (v[k] < 0 || v[k] > 100) return false;
+                if (counts) counts[k] = static_cast<int>(v[k]);
+                total += static_cast<int>(v[k]);
+            }
+            for (int k = 0; k < total; ++k) {
+                if (at_ >= lines_.size() || Is_Keyword(lines_[at_])) return false;
+                const std::string &l = lines_[at_++];
+                out.push_back(!l.empty() && l[0] == ' ' ? l.substr(1) : l);
+            }
+            return true;
+        };
+        std::vector<std::string> unused;
+        if (!group(nullptr, p.titles) || !numbers(4)) return false;
+        if (!(v[2] > 0) || !(v[3] > 0)) return false;
+        p.width = v[2];
+        p.height = v[3];
+        if (!numbers(3) || v[0] < -1 || v[0] > static_cast<double>(lines_.size())) return false;
+        const int count = static_cast<int>(v[0]);
+        p.xFrom = v[1];
+        p.xTo = v[2];
+        for (int j = 0; j < count; ++j) {
+            if (!numbers(4)) return false;
+            p.segments.push_back({v[1], 0.0, v[3], 0.0});
+        }
+        if (!numbers(2) || !group(p.legendCounts, p.legend) || !numbers(4)) return false;
+        p.yMin = v[2];
+        p.yMax = v[3];
+        if (!group(nullptr, unused) || !numbers(1)) return false;
+        for (int j = 0; j < count; ++j) {
+            if (!numbers(2)) return false;
+            p.segments[j].y1 = v[0];
+            p.segments[j].y2 = v[1];
+        }
+        return true;
+    }
+
     // ---- graphic blocks ---------------------------------------------------
 
     void Read_Graphic(std::size_t start) {
@@ -496,7 +564,29 @@ class Reader {
     }
 };
 
+const Reader::BlockReader Reader::kBlocks[] = {
+    {kOliParagraphs, &Reader::Read_Paragraphs, false}, {kOliTable, &Reader::Read_Table, false},
+    {kOliGraphic, &Reader::Read_Graphic, false},       {kOliXYPlot, &Reader::Read_XY_Plot, false},
+    {kOliContents, &Reader::Read_Contents, false},     {kOliNewPage, &Reader::Read_New_Page, false},
+    {kOliLayout, &Reader::Read_Layout, false},         {kOliEndOfText, &Reader::Read_End_Of_Text, true},
+};
+
+const Reader::BlockReader *Reader::Block_Of(const std::string &line) {
+    for (const BlockReader &block : kBlocks)
+        if (Starts(line, block.keyword)) return &block;
+    return nullptr;
+}
+
+std::vector<std::string> Reader::Keywords() {
+    std::vector<std::string> out;
+    for (const BlockReader &block : kBlocks)
+        out.emplace_back(block.keyword);
+    return out;
+}
+
 } // namespace
+
+std::vector<std::string> Oli_View_Block_Keywords() { return Reader::Keywords(); }
 
 void Read_Oli_View_Document(const std::string &bytes, OliViewDocument &document) {
     document = OliViewDocument();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/oliview.h"
+#include "host/viewer/oliview.h"
 
 namespace {
 

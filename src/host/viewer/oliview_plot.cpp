@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
-#include "host/oliview.h"
-#include "host/oliview_internal.h"
+#include "host/base/cp850.h"
+#include "host/viewer/oliview.h"
+#include "host/viewer/oliview_internal.h"
 
 namespace {
 

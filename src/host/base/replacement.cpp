@@ -1,4 +1,4 @@
-#include "host/replacement.h"
+#include "host/base/replacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
-#include "host/paths.h"
+#include "host/base/cp850.h"
+#include "host/base/paths.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "host/sheet_paint.h"
+#include "host/sheets/sheet_paint.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include "host/interactive.h"
 #include "host/pixel_backend.h"
 #include "host/pixels.h"
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 #include "host/state.h"
 #include "host/testing.h"
 

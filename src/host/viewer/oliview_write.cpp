@@ -11,9 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "host/oliview.h"
-#include "host/paths.h"
-#include "host/replacement.h"
+#include "host/base/paths.h"
+#include "host/base/replacement.h"
+#include "host/viewer/oliview.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The elements of a sheet: buttons, fields, string lists, check boxes,
 // escape and scrollable areas with their sliders, registers, texts and frames.
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 #include <cstdio>
 #include <string>
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "host/pixels.h"
-#include "host/sheet_paint.h"
-#include "host/sheets_internal.h"
+#include "host/sheets/sheet_paint.h"
+#include "host/sheets/sheets_internal.h"
 #include "host/state.h"
 #include "host/testing.h"
 

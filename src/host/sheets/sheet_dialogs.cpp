@@ -1,12 +1,12 @@
 // The host's own dialogs: the file dialog, the character table and the
 // pop-up menus.
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 #include <string>
 #include <vector>
 
 #include "host/interactive.h"
-#include "host/sheets_internal.h"
+#include "host/sheets/sheets_internal.h"
 #include "host/state.h"
 #include "host/testing.h"
 

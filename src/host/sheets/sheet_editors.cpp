@@ -1,6 +1,6 @@
 // The in-place editors: a field clicked on a sheet, and Short_Edit_Float and
 // Short_Edit_Text where the program edits at a place of its own.
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,8 +9,8 @@
 
 #include "host/interactive.h"
 #include "host/pixel_backend.h"
-#include "host/sheet_paint.h"
-#include "host/sheets_internal.h"
+#include "host/sheets/sheet_paint.h"
+#include "host/sheets/sheets_internal.h"
 #include "host/state.h"
 #include "host/testing.h"
 

@@ -58,6 +58,21 @@ struct OliViewGraphic {
     bool ended = false; // the end line was read
 };
 
+// A "#SHOWXYPLOT" block: a curve of straight segments over the x range
+// xFrom..xTo and the y range yMin..yMax in a frame of width x height cm, with
+// its title lines and legend lines (the legend's three counts as written).
+struct OliViewXYPlot {
+    struct Segment {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    std::vector<std::string> titles;
+    int legendCounts[3] = {0, 0, 0};
+    std::vector<std::string> legend; // all legend lines in order, without their blank
+    double width = 0, height = 0;
+    double xFrom = 0, xTo = 0, yMin = 0, yMax = 0;
+    std::vector<Segment> segments;
+};
+
 // A print-layout record "#OLI name arguments".
 struct OliViewLayout {
     std::string name;
@@ -67,7 +82,7 @@ struct OliViewLayout {
 };
 
 struct OliViewItem {
-    enum Kind { Contents, NewPage, Paragraphs, Table, Graphic, Layout, Stray };
+    enum Kind { Contents, NewPage, Paragraphs, Table, Graphic, Layout, Stray, XYPlot };
     Kind kind = Stray;
     int line = 0;                             // where the item starts in the file, from 1
     std::string text;                         // Contents: the entry; Stray: the line
@@ -75,6 +90,7 @@ struct OliViewItem {
     OliViewTable table;                       // Table
     OliViewGraphic graphic;                   // Graphic
     OliViewLayout layout;                     // Layout
+    OliViewXYPlot xyPlot;                     // XYPlot
 };
 
 struct OliViewDocument {
@@ -84,6 +100,8 @@ struct OliViewDocument {
 
 // Reads print-list bytes; every line ends with "\n" (a "\r" before it is dropped).
 void Read_Oli_View_Document(const std::string &bytes, OliViewDocument &document);
+// The block keywords the reader has a reader for, in the order it tries them.
+std::vector<std::string> Oli_View_Block_Keywords();
 
 // A plot file: the tables the drawing needs and its entities.
 struct PlotViewEdge {
@@ -129,6 +147,9 @@ std::string Oli_View_Text(const std::string &cp850);
 // One graphic block as an <svg> element in page cm; what it cannot draw is
 // added to notes (when given).
 std::string Render_Oli_Graphic_Svg(const OliViewGraphic &graphic, std::vector<std::string> *notes);
+// An XY-plot block as an <svg> element of its frame size in page cm, drawn
+// with the graphic block's records: frame, zero lines, range labels, curve.
+std::string Render_Oli_XY_Plot_Svg(const OliViewXYPlot &plot);
 // A plot file as an <svg> element of its plot size; idPrefix keeps the ids
 // of its fill patterns unique on the page.
 std::string Render_Plot_Svg(const PlotViewDocument &plot, const std::string &idPrefix,

@@ -1,6 +1,6 @@
 // Input routing: Edit_Prop_Sheet's loop, and what each event it takes
 // answers on the top sheet (a click, a key, a move, a close, a scripted press).
-#include "host/sheets.h"
+#include "host/sheets/sheets.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
+#include "host/base/cp850.h"
 #include "host/env.h"
 #include "host/events.h"
 #include "host/interactive.h"
 #include "host/pixel_backend.h"
 #include "host/pixels.h"
-#include "host/sheet_loop.h"
-#include "host/sheet_paint.h"
-#include "host/sheets_internal.h"
+#include "host/sheets/sheet_loop.h"
+#include "host/sheets/sheet_paint.h"
+#include "host/sheets/sheets_internal.h"
 #include "host/state.h"
 #include "host/testing.h"
 
