@@ -19,7 +19,7 @@
 #include "kaldo_ec2/konsole/dialog/sections_127.h"
 #include "kaldo_ec2/konsole/dialog/sketch_127.h"
 #include "kaldo_ec2/konsole/engine/spacing_127.h"
-#include "kaldo_ec2/konsole/model/quantities_127.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "nad/nad_active.h"
 
 BarTableSet barTableSet;

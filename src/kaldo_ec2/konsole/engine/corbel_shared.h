@@ -10,7 +10,7 @@
 
 #include "host/cp850.h"
 #include "kaldo_ec2/konsole/engine/corbel_formulas.h"
-#include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/outcome_127.h"
 
 struct MaterialSet;
 

@@ -9,7 +9,7 @@
 #include "host/cp850.h"
 #include "host/printlayout.h"
 #include "kaldo_ec2/konsole/model/force_unit_127.h"
-#include "kaldo_ec2/konsole/model/quantities_127.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "kaldo_ec2/stream_bounds.h"
 #include "printlist/cells.h"
 #include "printlist/headings.h"

@@ -5,8 +5,8 @@
 
 #include "foundation/stdio_table.h"
 #include "host/cp850.h"
-#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "kaldo_ec2/konsole/report/drawing_127_geometry.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "printlist/graphics/ioliplot.h"
 
 namespace corbel_drawing {
