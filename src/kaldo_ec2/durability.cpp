@@ -4,12 +4,15 @@
 #include <cstring>
 
 #include "host/base/cp850.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "material/stbmat.h"
 #include "nad/nad_active.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
 
 namespace {
+
+using Q = Quantity;
 
 // DIN EN 1992-1-1/NA, Table E.1DE: minimum strength classes, as indices
 // into kMinimumClassNames. The abrasion classes XM1, XM2 and XM3 ask C30/37,
@@ -19,6 +22,9 @@ constexpr int kAttackMinimumClass[kAttackClassCount] = {-1, 3, 5, 5, 4, 3, 5, 5,
 const char *const kMinimumClassNames[6] = {" C12/15", " C16/20", " C20/25", " C25/30", " C30/37", " C35/45"};
 const char *const kAttackClassNames[kAttackClassCount] = {"---", "XF1", "XF2", "XF3", "XF4", "XA1",
                                                           "XA2", "XA3", "XM1", "XM2", "XM3"};
+
+QuantityText QT(Quantity q, double value) { return Quantity_Text(q, value); }
+QuantityText VU(Quantity q, double value) { return Value_Unit_Text(q, value); }
 
 double Not_Negative(double x) { return x < 0 ? 0 : x; }
 
@@ -120,9 +126,10 @@ double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, 
     Write_Oli_Text(printList, "\n");
 
     auto closingCover = [&]() {
-        Write_Oli_Text(printList, "c╬\\nom╬r = %.0lf mm"_cp, cNom);
+        Write_Oli_Text(printList, "%s", QT(Q::DurabilityNominalCover, cNom).c_str());
         if (cv > 0.1)
-            Write_Oli_Text(printList, " %s c╬\\v╬r = %.0lf mm  %s"_cp, Get_Comparison_Sign(cNom, cv), cv,
+            Write_Oli_Text(printList, " %s %s  %s", Get_Comparison_Sign(cNom, cv),
+                           QT(Q::DurabilityChosenCover, cv).c_str(),
                            Is_Cover_Below_Nominal(cNom / 10.0, chosenCover) ? Get_Not_Ok_Verdict()
                                                                             : Get_Ok_Verdict());
         Write_Oli_Text(printList, "\n");
@@ -140,20 +147,25 @@ double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, 
                 Write_Oli_Text(printList, "\n");
             }
         } else if (detailLevel == 1) {
-            Write_Oli_Text(printList, ", c╬\\nom╬r = %.0lf mm"_cp, cNomPlain);
+            Write_Oli_Text(printList, ", %s", QT(Q::DurabilityNominalCover, cNomPlain).c_str());
             if (!bars) {
                 Write_Oli_Text(printList, "\n");
             } else {
-                if (stirrups) Write_Oli_Text(printList, ", c╬\\nom,b╬r = %.0lf mm"_cp, cNomB);
-                if (longBars) Write_Oli_Text(printList, ", c╬\\nom,l╬r = %.0lf mm"_cp, cNomLEffective);
+                if (stirrups)
+                    Write_Oli_Text(printList, ", c╬\\nom,b╬r = %s"_cp,
+                                   VU(Q::DurabilityNominalCover, cNomB).c_str());
+                if (longBars)
+                    Write_Oli_Text(printList, ", c╬\\nom,l╬r = %s"_cp,
+                                   VU(Q::DurabilityNominalCover, cNomLEffective).c_str());
                 if (stirrups && longBars) Write_Oli_Text(printList, "\n%s", prefix);
                 Write_Oli_Text(printList, "%s", " ê "_cp);
                 closingCover();
             }
         } else {
-            Write_Oli_Text(printList, ", c╬\\min╬r = %.0lf mm"_cp, cMin);
-            Write_Oli_Text(printList, ", úc = %.0lf mm"_cp, deltaC);
-            Write_Oli_Text(printList, ", c╬\\nom╬r = c╬\\min╬r+úc = %.0lf mm"_cp, cNomPlain);
+            Write_Oli_Text(printList, ", %s", QT(Q::DurabilityMinCover, cMin).c_str());
+            Write_Oli_Text(printList, ", %s", QT(Q::CoverAllowance, deltaC).c_str());
+            Write_Oli_Text(printList, ", c╬\\nom╬r = c╬\\min╬r+úc = %s"_cp,
+                           VU(Q::DurabilityNominalCover, cNomPlain).c_str());
             Write_Oli_Text(printList, "\n");
             if (!bars) {
                 Write_Oli_Text(printList, "\n");
@@ -161,23 +173,25 @@ double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, 
                 Write_Oli_Text(printList, "%szur Sicherstellung des Verbunds\n", prefix);
                 if (stirrups) {
                     Write_Oli_Text(printList, "%sfür die Bügelbewehrung:"_cp, prefix);
-                    Write_Oli_Text(printList, " c╬\\min,b╬r = î╬\\sb╬r%s = %.0lf mm"_cp, bondTerm,
-                                   phiB + bondExtra);
-                    Write_Oli_Text(printList, ", úc = %.0lf mm"_cp, deltaCb);
-                    Write_Oli_Text(printList, ", c╬\\nom,b╬r = c╬\\min,b╬r+úc = %.0lf mm"_cp, cNomB);
+                    Write_Oli_Text(printList, " c╬\\min,b╬r = î╬\\sb╬r%s = %s"_cp, bondTerm,
+                                   VU(Q::DurabilityMinCover, phiB + bondExtra).c_str());
+                    Write_Oli_Text(printList, ", %s", QT(Q::CoverAllowance, deltaCb).c_str());
+                    Write_Oli_Text(printList, ", c╬\\nom,b╬r = c╬\\min,b╬r+úc = %s"_cp,
+                                   VU(Q::DurabilityNominalCover, cNomB).c_str());
                     Write_Oli_Text(printList, "\n");
                 }
                 if (longBars) {
                     Write_Oli_Text(printList, "%sfür die Längsbewehrung:"_cp, prefix);
-                    Write_Oli_Text(printList, " c╬\\min,l╬r = î╬\\s╬r%s = %.0lf mm"_cp, bondTerm,
-                                   phiL + bondExtra);
-                    Write_Oli_Text(printList, ", úc = %.0lf mm"_cp, deltaCb);
-                    Write_Oli_Text(printList, ", c╬\\nom,l╬r = c╬\\min,l╬r+úc = %.0lf mm"_cp, cNomL);
+                    Write_Oli_Text(printList, " c╬\\min,l╬r = î╬\\s╬r%s = %s"_cp, bondTerm,
+                                   VU(Q::DurabilityMinCover, phiL + bondExtra).c_str());
+                    Write_Oli_Text(printList, ", %s", QT(Q::CoverAllowance, deltaCb).c_str());
+                    Write_Oli_Text(printList, ", c╬\\nom,l╬r = c╬\\min,l╬r+úc = %s"_cp,
+                                   VU(Q::DurabilityNominalCover, cNomL).c_str());
                     Write_Oli_Text(printList, "\n");
                 }
                 if (stirrups && longBars)
-                    Write_Oli_Text(printList, "%s  ê c╬\\nom,b╬r = c╬\\nom,l╬r-î╬\\sb╬r = %.0lf mm\n"_cp,
-                                   prefix, cNomLEffective);
+                    Write_Oli_Text(printList, "%s  ê c╬\\nom,b╬r = c╬\\nom,l╬r-î╬\\sb╬r = %s\n"_cp, prefix,
+                                   VU(Q::DurabilityNominalCover, cNomLEffective).c_str());
                 Write_Oli_Text(printList, "%sBetondeckung", prefix);
                 if (stirrups) Write_Oli_Text(printList, "%s", " zur Bügelbewehrung"_cp);
                 Write_Oli_Text(printList, ": ");
@@ -193,8 +207,8 @@ double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, 
     if (minClass >= 0) {
         Write_Oli_Text(printList, "%sMindestbetongüte %s"_cp, prefix, kMinimumClassNames[minClass]);
         if (fck > 0.01)
-            Write_Oli_Text(printList, " mit f╬\\ck╬r = %.1lf N/mm² %s vorh f╬\\ck╬r = %.1lf N/mm²  %s"_cp,
-                           fckMin, Get_Comparison_Sign(fckMin, fck), fck,
+            Write_Oli_Text(printList, " mit %s %s vorh %s  %s", QT(Q::CharacteristicStrength, fckMin).c_str(),
+                           Get_Comparison_Sign(fckMin, fck), QT(Q::CharacteristicStrength, fck).c_str(),
                            fck > fckMin - 0.001 ? Get_Ok_Verdict() : Get_Not_Ok_Verdict());
         Write_Oli_Text(printList, "\n");
     }
@@ -206,7 +220,7 @@ double Check_Durability_Cover(int corrosionClass, int attackClass, int axisSum, 
             if (stirrups) Write_Oli_Text(printList, "%s", "+î╬\\sb╬r"_cp);
             Write_Oli_Text(printList, "%s", "+î╬\\sl╬r/2"_cp);
         }
-        Write_Oli_Text(printList, " = %.1lf mm", minAxis);
+        Write_Oli_Text(printList, " = %s", VU(Q::MinAxisDistanceMm, minAxis).c_str());
         Write_Oli_Text(printList, "\n");
     }
     return result;

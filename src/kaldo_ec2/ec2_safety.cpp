@@ -7,6 +7,8 @@
 #include "host/base/cp850.h"
 #include "host/base/paths.h"
 #include "host/env.h"
+#include "host/base/paths.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "nad/nad_active.h"
 #include "printlist/paragraph.h"
 
@@ -19,12 +21,12 @@ bool Has_Annex_Factors(int normCode) { return normCode == 4 || normCode == 21; }
 void Print_Factor_Values(std::FILE *printList, int flags, double gammaC, double gammaS, bool fatigue) {
     const bool concrete = (flags & kSafetyPrintConcrete) != 0;
     if (concrete)
-        Write_Oli_Text(printList, fatigue ? "Beton └╬\\c,fat╬r = %.2lf"_cp : "Beton └╬\\c╬r = %.2lf"_cp,
-                       gammaC);
+        Write_Oli_Text(printList, fatigue ? "Beton └╬\\c,fat╬r = %s"_cp : "Beton └╬\\c╬r = %s"_cp,
+                       Value_Text(Quantity::PartialFactor, gammaC).c_str());
     if (flags & kSafetyPrintSteel) {
         if (concrete) Write_Oli_Text(printList, "%s", ",  ");
-        Write_Oli_Text(printList,
-                       fatigue ? "Bewehrung └╬\\s,fat╬r = %.2lf"_cp : "Bewehrung └╬\\s╬r = %.2lf"_cp, gammaS);
+        Write_Oli_Text(printList, fatigue ? "Bewehrung └╬\\s,fat╬r = %s"_cp : "Bewehrung └╬\\s╬r = %s"_cp,
+                       Value_Text(Quantity::PartialFactor, gammaS).c_str());
     }
 }
 

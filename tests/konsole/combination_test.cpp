@@ -196,6 +196,8 @@ TEST(CombinationResult, FailureMarksAndTotal) {
     const Case cases[] = {
         {-0.005, 1.0, 0.0, 0.0, 1.0},  // a residue counts as nothing
         {-0.02, 1.0, 0.0, -1.0, -1.0}, // a failure
+        // a failure above the stored mark's -0.1, which the engine print stops for as well
+        {-0.05, 1.0, 0.0, -1.0, -1.0},
         {3.2, 1.0, 0.5, 3.2, 4.7},
         {2.0, -1.0, 0.0, 2.0, -1.0},
     };
@@ -207,7 +209,30 @@ TEST(CombinationResult, FailureMarksAndTotal) {
         Mark_Result_Failures(&r);
         EXPECT_DOUBLE_EQ(r.reqMainTie, c.tieAfter) << c.tie;
         EXPECT_DOUBLE_EQ(r.reqTotal, c.total) << c.tie;
+        // The engine prints stop at a raw tie area exactly where its row fails.
+        EXPECT_EQ(Is_Failed_Raw_Area(c.tie), Is_Failed_Value(r.reqMainTie)) << c.tie;
     }
+}
+
+// A negative share of the vertical bars passes the data check; with H = 0 it
+// leaves a support corbel of variant 2 a small negative tie. The row marks it failed, and
+// the print stops after the forces instead of showing a negative area.
+TEST_F(Combination, ANegativeShareFailsTheTieInItsRowAndInThePrint) {
+    model.corbelSystem = kSystemSupportCorbel;
+    model.loadTransfer = kSupportVariant2;
+    model.inclinedBarAngle = 45.0;
+    model.loadShare = -0.005;
+    Load(400000.0, 0.0);
+    int result = -1;
+    const std::string text = Design(2, &result);
+    // Z = share e A / z_k = -0.005 * 28.5 * 400 / 23.5 = -2.43 kN, A_s,h = -2.43 / 43.48 = -0.056 cm²:
+    // below the row's -0.01, above the stored mark's -0.1.
+    EXPECT_NEAR(supportCorbelInput.result.requiredTieArea, -0.056, 0.002);
+    EXPECT_DOUBLE_EQ(model.results[0].reqMainTie, kFailedMark) << text;
+    EXPECT_DOUBLE_EQ(model.results[0].reqTotal, kFailedMark);
+    EXPECT_NE(text.find("Bemessungsgrößen: A = A╬\\v╬r = 400.00 kN"_cp), std::string::npos) << text;
+    EXPECT_EQ(text.find("erf A╬\\s,h╬r = -"_cp), std::string::npos) << text;
+    EXPECT_EQ(text.find("Zugbewehrung"), std::string::npos) << text;
 }
 
 TEST_F(Combination, PrefaceOfTheDetailedPrint) {

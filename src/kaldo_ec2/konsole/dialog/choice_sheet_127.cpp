@@ -1,6 +1,6 @@
 #include "kaldo_ec2/konsole/dialog/choice_sheet_127.h"
 
-#include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/outcome_127.h"
 
 #include <algorithm>
 

@@ -23,9 +23,9 @@
 #include "kaldo_ec2/konsole/engine/calc_127.h"
 #include "kaldo_ec2/konsole/engine/design_methods_127.h"
 #include "kaldo_ec2/konsole/engine/lasten_127.h"
-#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "kaldo_ec2/konsole/report/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/report/frame_127.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "nad/nad_selection.h"
 #include "printlist/print_list.h"
 

@@ -19,7 +19,7 @@
 #include "kaldo_ec2/konsole/dialog/sections_127.h"
 #include "kaldo_ec2/konsole/dialog/sketch_127.h"
 #include "kaldo_ec2/konsole/engine/spacing_127.h"
-#include "kaldo_ec2/konsole/model/quantities_127.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "nad/nad_active.h"
 
 BarTableSet barTableSet;
@@ -231,11 +231,11 @@ void Required_Part(const Sheet &s, int x, int y, const RequiredRow &row, double 
 }
 
 // "vorh" A with the provided area, compared with the required one.
-void Area_Row(const Sheet &s, int x, int y, const char *subscript, double *provided, double *required,
-              const char *erfSubscript, Quantity requiredQuantity) {
+void Area_Row(const Sheet &s, int x, int y, const char *subscript, Quantity providedQuantity,
+              double *provided, double *required, const char *erfSubscript, Quantity requiredQuantity) {
     Text(s, x + 20, y, "vorh", colourBlue);
     Symbol(s, x + 60, y, "A", subscript, colourBlue);
-    Field(s, x + 100, y, provided, "%6.2f", colourBlue, &viewShownCell);
+    Field(s, x + 100, y, provided, Field_Format(providedQuantity, 6), colourBlue, &viewShownCell);
     Unit(s, x + 160, y, s.areaUnit);
     if (required)
         Required_Part(s, x, y, Compare_Required_Area(*provided, *required, s.shown), required, "A",
@@ -337,7 +337,8 @@ void Main_Tie_Group(const Sheet &s, int *y) {
         }
         *y = top + rows * kBarRowHeight + 15 + s.step;
     }
-    Area_Row(s, x, *y, "s,h", &c.providedMainTie, &m->finalMainTie, "s,h", Q::RequiredTieArea);
+    Area_Row(s, x, *y, "s,h", Q::ProvidedTieArea, &c.providedMainTie, &m->finalMainTie, "s,h",
+             Q::RequiredTieArea);
     *y += s.step;
     const AnchorPlateWarnings warnings = Get_Anchor_Plate_Warnings(m, s.shown);
     if (warnings.mainTie) {
@@ -352,13 +353,13 @@ void Main_Tie_Group(const Sheet &s, int *y) {
     }
     const bool rollerK = std::abs(m->reqRollerMainTieCorbel) > 0.01;
     if (rollerK) {
-        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "k", Q::MandrelDiameter, &c.chosenRollerMainTieK,
-                   &m->reqRollerMainTieCorbel);
+        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "k", Q::RequiredMandrelDiameter,
+                   &c.chosenRollerMainTieK, &m->reqRollerMainTieCorbel);
         *y += s.step;
     }
     if (std::abs(m->reqRollerMainTie) > 0.01) {
         Length_Row(s, x, *y, rollerK ? nullptr : "Biegerollendurchmesser", "D", atColumn ? "s" : "t",
-                   Q::MandrelDiameter, &c.chosenRollerMainTie, &m->reqRollerMainTie);
+                   Q::RequiredMandrelDiameter, &c.chosenRollerMainTie, &m->reqRollerMainTie);
         *y += s.step;
     }
 }
@@ -376,7 +377,8 @@ void Inclined_Group(const Sheet &s, int *y) {
     Count(s, x + 120, *y, kInclinedCount, Count_Field_Name(kInclinedCount), "%4.0f");
     Diameter_Choice(s, x + 170, *y, &c.inclinedDiameter, s.on);
     *y += s.step;
-    Area_Row(s, x, *y, "s,s", &c.providedInclined, &m->envInclined, "s,s", Q::RequiredInclinedArea);
+    Area_Row(s, x, *y, "s,s", Q::ProvidedInclinedArea, &c.providedInclined, &m->envInclined, "s,s",
+             Q::RequiredInclinedArea);
     *y += s.step;
     if (Get_Anchor_Plate_Warnings(m, s.shown).inclined) {
         Bold(s, x + 20, *y, "Ankerplatte erforderlich !", colourRed);
@@ -389,13 +391,13 @@ void Inclined_Group(const Sheet &s, int *y) {
     }
     const bool rollerK = std::abs(m->reqRollerInclinedCorbel) > 0.01;
     if (rollerK) {
-        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "k", Q::MandrelDiameter, &c.chosenRollerInclinedK,
-                   &m->reqRollerInclinedCorbel);
+        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "k", Q::RequiredMandrelDiameter,
+                   &c.chosenRollerInclinedK, &m->reqRollerInclinedCorbel);
         *y += s.step;
     }
     if (std::abs(m->reqRollerInclined) > 0.01) {
         Length_Row(s, x, *y, rollerK ? nullptr : "Biegerollendurchmesser", "D",
-                   support || !atColumn ? "t" : "s", Q::MandrelDiameter, &c.chosenRollerInclined,
+                   support || !atColumn ? "t" : "s", Q::RequiredMandrelDiameter, &c.chosenRollerInclined,
                    &m->reqRollerInclined);
         *y += s.step;
     }
@@ -412,15 +414,15 @@ void Splitting_Group(const Sheet &s, int *y) {
     Text(s, x + 20, *y, "vertikal");
     Stirrup_Line(s, x, *y, kSplitVertCount, "Bügel"_cp, kSplitVertLegs, &c.splitVertDiameter);
     *y += 2 * s.step;
-    Area_Row(s, x, *y, "sb,v", &c.providedSplitVert, &m->finalStirrupsVert, "sb,v",
-             Q::RequiredStirrupAreaVertical);
+    Area_Row(s, x, *y, "sb,v", Q::ProvidedStirrupAreaVertical, &c.providedSplitVert, &m->finalStirrupsVert,
+             "sb,v", Q::RequiredStirrupAreaVertical);
     *y += s.step;
     Text(s, x + 20, *y, "horizontal");
     Stirrup_Line(s, x, *y, kSplitHorCount, loops ? "Schlaufen" : "Bügel"_cp, kSplitHorLegs,
                  &c.splitHorDiameter);
     *y += s.step;
-    Area_Row(s, x, *y, "sb,h", &c.providedSplitHor, &m->finalStirrupsHoriz, "sb,h",
-             Q::RequiredStirrupAreaHorizontal);
+    Area_Row(s, x, *y, "sb,h", Q::ProvidedStirrupAreaHorizontal, &c.providedSplitHor, &m->finalStirrupsHoriz,
+             "sb,h", Q::RequiredStirrupAreaHorizontal);
     *y += s.step;
     if (std::abs(m->reqAnchorSplitHor) > 0.01) {
         Text(s, x + 20, *y, "Verankerungslänge"_cp);
@@ -457,11 +459,12 @@ void Suspension_Group(const Sheet &s, int *y) {
         Stirrup_Line(s, x, *y, kSuspensionCount, "Bügel"_cp, kSuspensionLegs, &c.suspensionDiameter);
     }
     *y += s.step;
-    Area_Row(s, x, *y, "s,v", &c.providedSuspension, &m->envSuspension, "s,v", Q::RequiredSuspensionArea);
+    Area_Row(s, x, *y, "s,v", Q::ProvidedSuspensionArea, &c.providedSuspension, &m->envSuspension, "s,v",
+             Q::RequiredSuspensionArea);
     *y += s.step;
     if (std::abs(m->reqRollerSuspension) > 0.01) {
-        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "", Q::MandrelDiameter, &c.chosenRollerSuspension,
-                   &m->reqRollerSuspension);
+        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "", Q::RequiredMandrelDiameter,
+                   &c.chosenRollerSuspension, &m->reqRollerSuspension);
         *y += s.step;
     }
 }
@@ -492,7 +495,8 @@ void Longitudinal_Group(const Sheet &s, int width, int *y) {
         Diameter_Choice(r, width - 320, *y, diameter, r.on);
         Text(r, width - 225, *y, "vorh", colourBlue);
         Symbol(r, width - 190, *y, "A", subscript, colourBlue);
-        Field(r, width - 150, *y, provided, "%6.2f", colourBlue, &viewShownCell);
+        Field(r, width - 150, *y, provided, Field_Format(Q::ProvidedLongitudinalArea, 6), colourBlue,
+              &viewShownCell);
         Unit(r, width - 90, *y, r.areaUnit);
         *y += r.step;
     };
@@ -529,8 +533,8 @@ void Anchorage_Group(const Sheet &s, int width, int *y) {
     Text(r, xr + 20, *y, "vertikal");
     Stirrup_Line(r, xr - 20, *y, kAnchorVertCount, "Bügel"_cp, kAnchorVertLegs, &c.anchorVertDiameter);
     *y += 2 * r.step;
-    Area_Row(r, xr - 20, *y, "s,v1", &c.providedAnchorVert, &m->envTieAnchorage, "s,v1",
-             Q::RequiredAnchorageArea);
+    Area_Row(r, xr - 20, *y, "s,v1", Q::ProvidedTieAnchorageArea, &c.providedAnchorVert, &m->envTieAnchorage,
+             "s,v1", Q::RequiredAnchorageArea);
     *y += r.step;
     if (m->envLeverZ3 > 0.01) {
         Text(r, xr + 20, *y, "bei  max", colourBrown);
@@ -543,8 +547,8 @@ void Anchorage_Group(const Sheet &s, int width, int *y) {
     Text(r, xr + 20, *y, "horizontal");
     Stirrup_Line(r, xr - 20, *y, kAnchorHorCount, "Schlaufen", kAnchorHorLegs, &c.anchorHorDiameter);
     *y += r.step;
-    Area_Row(r, xr - 20, *y, "s,h1", &c.providedAnchorHor, &m->envFieldAnchorage, "sb,h1",
-             Q::RequiredFieldAnchorageArea);
+    Area_Row(r, xr - 20, *y, "s,h1", Q::ProvidedFieldAnchorageArea, &c.providedAnchorHor,
+             &m->envFieldAnchorage, "sb,h1", Q::RequiredFieldAnchorageArea);
     *y += r.step;
     if (Get_Anchor_Plate_Warnings(m, s.shown).beamTie) {
         Bold(r, width - 360, *y, "Ankerplatte für Trägerzugbewehrung erforderlich !"_cp, colourRed);
@@ -565,15 +569,16 @@ void Axis_Line(const Sheet &s, int y, const char *letter, const char *subscript,
     const int x = s.x + 20;
     Text(s, x, y, "erf", colourBrown);
     Symbol(s, x + 30, y, letter, subscript, colourBrown);
-    Field(s, x + 90, y, required, "%6.2f", colourBrown, &viewShownCell);
-    Unit(s, x + 150, y, "cm");
+    Field(s, x + 90, y, required, Field_Format(Q::ChosenAxisDistance, 6), colourBrown, &viewShownCell);
+    Unit(s, x + 150, y, Unit_Of(Q::ChosenAxisDistance));
     const bool enough = Axis_Distance_Sufficient(*modelValue, *required) != 0;
     if (enough)
         Add_View_Text(s.area, x + 180, y, KVO_GLYPH_AT_MOST, fontNormal, colourBlack, 0);
     else
         Add_View_Text(s.area, x + 180, y, ">", fontBold, colourRed, 0);
-    Field(s, x + 195, y, modelValue, "%6.1f", enough ? colourBrown : colourRed, &viewShownCell);
-    Unit(s, x + 255, y, "cm");
+    Field(s, x + 195, y, modelValue, Field_Format(Q::ModelAxisDistance, 6), enough ? colourBrown : colourRed,
+          &viewShownCell);
+    Unit(s, x + 255, y, Unit_Of(Q::ModelAxisDistance));
     if (!withSpacing) return;
     Text(s, x + 300, y, "mit dem Stababstand");
     Symbol(s, x + 430, y, "d", spacingSubscript);
@@ -588,8 +593,8 @@ void Axis_Line(const Sheet &s, int y, const char *letter, const char *subscript,
         Add_View_Text(s.area, x + 550, y, KVO_GLYPH_AT_LEAST, fontNormal, colourBlack, 0);
     else
         Add_View_Text(s.area, x + 550, y, "<", fontBold, colourRed, 0);
-    Field(s, x + 565, y, minimum, "%6.1f", colourBrown, &viewShownCell);
-    Unit(s, x + 625, y, "cm");
+    Field(s, x + 565, y, minimum, Field_Format(Q::MinBarSpacing, 6), colourBrown, &viewShownCell);
+    Unit(s, x + 625, y, Unit_Of(Q::MinBarSpacing));
 }
 
 void Axis_Distances(const Sheet &s, bool afterAnchorage, int *y) {

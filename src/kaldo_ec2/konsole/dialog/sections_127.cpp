@@ -9,7 +9,7 @@
 #include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/dialog/mirror_127.h"
 #include "kaldo_ec2/konsole/engine/design_methods_127.h"
-#include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/outcome_127.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kaldo_ec2/konsole/engine/model_127.h"
-#include "kaldo_ec2/konsole/model/quantities_127.h"
+#include "kaldo_ec2/quantities_127.h"
 
 // Before the geometry section is built: a beam corbel whose system changed
 // since the last build exchanges memberHeight and memberWidth, so the

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "kaldo_ec2/konsole/engine/model_127.h"
-#include "kaldo_ec2/konsole/model/quantities_127.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "nad/nad_ec2.h"
 
 namespace corbel_sketch {

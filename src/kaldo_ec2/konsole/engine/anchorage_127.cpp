@@ -7,7 +7,7 @@
 #include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/engine/bar_groups_127.h"
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
-#include "kaldo_ec2/konsole/model/quantities_127.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "material/bars.h"
 #include "material/detailing.h"
 #include "nad/nad_active.h"

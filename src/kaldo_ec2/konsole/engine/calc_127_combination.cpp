@@ -8,8 +8,8 @@
 #include "kaldo_ec2/konsole/engine/report_lines_127.h"
 #include "kaldo_ec2/konsole/engine/support_corbel.h"
 #include "kaldo_ec2/konsole/engine/support_corbel_print.h"
-#include "kaldo_ec2/konsole/model/outcome_127.h"
-#include "kaldo_ec2/konsole/model/quantities_127.h"
+#include "kaldo_ec2/outcome_127.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "nad/nad_active.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
@@ -187,19 +187,7 @@ void End_Combination_Series() {
     if (seriesMaterial.depth > 0 && --seriesMaterial.depth == 0) seriesMaterial.kept = false;
 }
 
-namespace {
-
-// The engines' raw areas become stored values here: below this an area
-// failed, a negative residue of rounding above it counts as nothing.
-constexpr double kRawAreaFailedBelow = -0.01;
-
-CheckedValue Check_Raw_Area(double raw) {
-    if (raw < kRawAreaFailedBelow) return Failed_Value();
-    return CheckedValue{raw < 0.0 ? 0.0 : raw};
-}
-
-} // namespace
-
+// The engines' raw areas become stored values here.
 void Mark_Result_Failures(LoadCaseResult *row) {
     if (!row) return;
     double *areas[3] = {&row->reqMainTie, &row->reqSuspension, &row->reqInclined};

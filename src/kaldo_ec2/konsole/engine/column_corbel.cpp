@@ -11,7 +11,7 @@
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
 #include "kaldo_ec2/konsole/engine/design_methods_127.h"
 #include "kaldo_ec2/konsole/engine/support_corbel.h"
-#include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/outcome_127.h"
 #include "material/detailing.h"
 #include "material/stbmat.h"
 #include "printlist/errorlist.h"

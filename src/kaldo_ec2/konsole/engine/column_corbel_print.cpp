@@ -9,8 +9,8 @@
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
 #include "kaldo_ec2/konsole/engine/design_methods_127.h"
 #include "kaldo_ec2/konsole/engine/model_127.h"
-#include "kaldo_ec2/konsole/model/outcome_127.h"
-#include "kaldo_ec2/konsole/model/quantities_127.h"
+#include "kaldo_ec2/outcome_127.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "material/stbmat.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
@@ -473,7 +473,7 @@ void Print_Column_Corbel_Design(const PositionModel *model, const ColumnCorbelEn
                        p.unit);
     else
         Print_Detailed_Preface(p);
-    if (Is_Failed_Value(record->result.requiredTieArea)) return;
+    if (Is_Failed_Raw_Area(record->result.requiredTieArea)) return;
     const DesignMethodRow *row = Find_Column_Method(record->methodType);
     if (!row) return; // the engine refuses a method no row has
     p.steps = &row->column;

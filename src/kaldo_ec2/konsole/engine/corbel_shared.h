@@ -10,7 +10,7 @@
 
 #include "host/base/cp850.h"
 #include "kaldo_ec2/konsole/engine/corbel_formulas.h"
-#include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/outcome_127.h"
 
 struct MaterialSet;
 
@@ -51,6 +51,17 @@ const char *Format_Corbel_Ratio(const char *format, double numeratorCm, double d
 // The row of a check whose limit is exceeded: the design goes on, the
 // combination does not pass.
 void Write_Corbel_Check(std::FILE *file, const char *text);
+
+// An engine's raw area failed below this; a negative residue of rounding
+// above it counts as nothing. The combination's row and the engine prints
+// decide by this one predicate, so that a print never shows an area its row
+// marks as failed.
+inline constexpr double kRawAreaFailedBelow = -0.01;
+inline constexpr bool Is_Failed_Raw_Area(double raw) { return raw < kRawAreaFailedBelow; }
+inline constexpr CheckedValue Check_Raw_Area(double raw) {
+    if (Is_Failed_Raw_Area(raw)) return Failed_Value();
+    return CheckedValue{raw < 0.0 ? 0.0 : raw};
+}
 
 // A check is exceeded, and its printed verdict is "nicht ok", when the acting
 // value lies above the limit plus the method's margin: the engines write the

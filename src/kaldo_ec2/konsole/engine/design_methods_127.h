@@ -11,7 +11,7 @@
 #include <cstddef>
 
 #include "kaldo_ec2/konsole/engine/model_127.h"
-#include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/outcome_127.h"
 
 namespace column_engine {
 struct Engine;

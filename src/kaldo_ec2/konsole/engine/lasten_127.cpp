@@ -10,7 +10,7 @@
 #include "host/printlayout.h"
 #include "host/printlayout_flags.h"
 #include "kaldo_ec2/konsole/model/force_unit_127.h"
-#include "kaldo_ec2/konsole/model/quantities_127.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "kaldo_ec2/stream_bounds.h"
 #include "printlist/cells.h"
 #include "printlist/headings.h"

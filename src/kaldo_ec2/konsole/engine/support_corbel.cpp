@@ -10,7 +10,7 @@
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
 #include "kaldo_ec2/konsole/engine/design_methods_127.h"
 #include "kaldo_ec2/konsole/engine/support_corbel_steps.h"
-#include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/outcome_127.h"
 #include "material/stbmat.h"
 #include "printlist/errorlist.h"
 #include "section/bending_design.h"

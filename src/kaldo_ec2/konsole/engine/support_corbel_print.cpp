@@ -8,8 +8,8 @@
 #include "kaldo_ec2/konsole/engine/design_methods_127.h"
 #include "kaldo_ec2/konsole/engine/support_corbel.h"
 #include "kaldo_ec2/konsole/engine/support_corbel_steps.h"
-#include "kaldo_ec2/konsole/model/outcome_127.h"
-#include "kaldo_ec2/konsole/model/quantities_127.h"
+#include "kaldo_ec2/outcome_127.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "material/stbmat.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
@@ -441,7 +441,7 @@ void Print_Support_Corbel_Design(int outputMode, std::FILE *file, int perMetre) 
         Write_Oli_Text(file, ", %s%s (%s)", QT(Q::SupportHorizontalForce, r.input.horizontalForce).c_str(),
                        unit, QT(Q::HorizontalForceHeight, r.input.horizontalForceHeight).c_str());
     Write_Oli_Text(file, "\n");
-    if (Is_Failed_Value(r.result.requiredTieArea)) return;
+    if (Is_Failed_Raw_Area(r.result.requiredTieArea)) return;
     if (!c.row) return; // the engine refuses a method no row has
     const SupportMethodSteps &steps = *c.row->support;
 

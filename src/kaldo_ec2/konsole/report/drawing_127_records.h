@@ -5,8 +5,9 @@
 
 #include "foundation/stdio_table.h"
 #include "host/base/cp850.h"
-#include "kaldo_ec2/konsole/model/quantities_127.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "kaldo_ec2/konsole/report/drawing_127_geometry.h"
+#include "kaldo_ec2/quantities_127.h"
 #include "printlist/graphics/ioliplot.h"
 
 namespace corbel_drawing {

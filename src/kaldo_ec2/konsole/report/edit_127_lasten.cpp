@@ -1,6 +1,6 @@
 #include "kaldo_ec2/konsole/report/edit_127_lasten.h"
-#include "kaldo_ec2/konsole/model/outcome_127.h"
 #include "kaldo_ec2/konsole/report/report_127.h"
+#include "kaldo_ec2/outcome_127.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "kaldo_ec2/konsole/model/quantities_127.h"
+#include "kaldo_ec2/quantities_127.h"
 
 #include <cstdio>
 #include <iterator>
 
 #include "host/base/cp850.h"
-#include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/outcome_127.h"
 
 namespace {
 
@@ -213,6 +213,15 @@ constexpr QuantityRow kQuantities[] = {
     // The sheet's narrow field gives the required cover to 0.1 cm; the
     // check of the chosen reinforcement prints it to 0.01 cm.
     {Q::SheetRequiredCover, "", U::Cm, 1},
+    // The durability check gives the covers in whole millimetres, as the
+    // rules state them, and the axis distance they lead to in tenths.
+    {Q::DurabilityMinCover, "c╬\\min╬r"_cp, U::Mm, 0},
+    {Q::CoverAllowance, "úc"_cp, U::Mm, 0},
+    {Q::DurabilityNominalCover, "c╬\\nom╬r"_cp, U::Mm, 0},
+    {Q::DurabilityChosenCover, "c╬\\v╬r"_cp, U::Mm, 0},
+    {Q::CharacteristicStrength, "f╬\\ck╬r"_cp, U::NPerSquareMm, 1},
+    {Q::MinAxisDistanceMm, "", U::Mm, 1},
+    {Q::PartialFactor, "", U::None, 2},
 };
 static_assert(std::size(kQuantities) == static_cast<std::size_t>(Q::Count), "one row per quantity");
 

@@ -1,9 +1,9 @@
 // The catalogue of printed quantities: the texts its helpers build from a
 // row, and the rows' mark-up, which a print cannot check for itself.
-#include "kaldo_ec2/konsole/model/quantities_127.h"
+#include "kaldo_ec2/quantities_127.h"
 
 #include "host/base/cp850.h"
-#include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/outcome_127.h"
 #include "printlist/markup.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,13 @@ TEST(Quantities, TextsOfARowInItsDecimalsAndUnit) {
         {Quantity_Text(Q::VerticalShareColumn, 0.6667).c_str(), "╗ = 0.667"_cp},
         {Value_Text(Q::ChosenCover, 3.0, 6).c_str(), "   3.0"},
         {Value_Unit_Text(Q::BarDiameterMm, 16.0).c_str(), "16 mm"},
+        // the durability check: covers in whole mm (34.6 -> 35), the axis distance
+        // in tenths of a mm, the strength in tenths of N/mm², a partial factor to 0.01
+        {Quantity_Text(Q::DurabilityNominalCover, 34.6).c_str(), "c╬\\nom╬r = 35 mm"_cp},
+        {Quantity_Text(Q::CoverAllowance, 10.0).c_str(), "úc = 10 mm"_cp},
+        {Value_Unit_Text(Q::MinAxisDistanceMm, 44.26).c_str(), "44.3 mm"},
+        {Quantity_Text(Q::CharacteristicStrength, 16.0).c_str(), "f╬\\ck╬r = 16.0 N/mm²"_cp},
+        {Value_Text(Q::PartialFactor, 1.5).c_str(), "1.50"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.built, c.expected) << kvo::cp850::To_Utf8(c.expected);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "kaldo_ec2/konsole/model/quantities_127.h"
+#include "kaldo_ec2/quantities_127.h"
 
 namespace {
 

@@ -2,7 +2,9 @@
 // prints, the report lines, the result table and the dialog's summaries
 // show, its symbol (with the print list's mark-up), its unit and its
 // decimals, so that a value's printed form is one row. The units have one
-// table of their own, so that each unit is spelt once.
+// table of their own, so that each unit is spelt once. It lies below the
+// corbel's libraries because the durability check and the partial safety
+// factors, which the report prints, lie there too.
 //
 // Each text helper returns its text in a small record of its own, which
 // lives to the end of the full expression: Write_Oli_Text(f, "%s\n",
@@ -207,6 +209,14 @@ enum class Quantity : unsigned char {
     RequiredT3StirrupArea,
     RequiredTotalArea,
     SheetRequiredCover,
+    // the durability check and the partial safety factors
+    DurabilityMinCover,
+    CoverAllowance,
+    DurabilityNominalCover,
+    DurabilityChosenCover,
+    CharacteristicStrength,
+    MinAxisDistanceMm,
+    PartialFactor,
     Count
 };
 
