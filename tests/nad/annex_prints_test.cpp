@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "annex_tree.h"
 #include "host/cp850.h"
 #include "nad/nad_active.h"
 #include "nad/nad_apps.h"
@@ -19,8 +18,9 @@
 #include "nad/nad_ec69_print.h"
 #include "nad/nad_print.h"
 #include "nad/nad_relevance.h"
-#include "nad_test_util.h"
 #include "printlist/paragraph.h"
+#include "support/nad/annex_tree.h"
+#include "support/nad/nad_test_util.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "annex_tree.h"
 #include "host/cp850.h"
 #include "nad/nad_files.h"
+#include "support/nad/annex_tree.h"
 
 namespace {
 
