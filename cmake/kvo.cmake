@@ -115,6 +115,37 @@ function(kvo_library name folder)
     kvo_layer(${name} ${folder} ${ARGN})
 endfunction()
 
+# kvo_test_uses_support(target folder libs...): the tests of tests/<folder>
+# include the shared fixtures of tests/support/<sub> only when they link that
+# folder's support library, so that the fixture's link needs come with it.
+function(kvo_test_uses_support target folder)
+    set(support "")
+    foreach(dep IN LISTS ARGN)
+        get_property(known GLOBAL PROPERTY KVO_SUPPORT_ALLOWED_${dep} SET)
+        if(known)
+            get_property(below GLOBAL PROPERTY KVO_SUPPORT_ALLOWED_${dep})
+            list(APPEND support ${below})
+        endif()
+    endforeach()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp
+        ${CMAKE_SOURCE_DIR}/tests/${folder}/*.h)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"support/[^/\"]+/")
+        foreach(include IN LISTS includes)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"(support/([^/\"]+)/[^\"]*)\".*$" "\\1;\\2"
+                parts "${include}")
+            list(GET parts 0 path)
+            list(GET parts 1 sub)
+            if(NOT sub IN_LIST support)
+                file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${file})
+                message(FATAL_ERROR "Test support: ${shown} includes \"${path}\" but ${target} does not link "
+                    "the support library of tests/support/${sub}; add it to the folder's kvo_test line")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
 # kvo_test(name folder libs...): one GoogleTest binary of every .cpp below tests/<folder>.
 function(kvo_test name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -123,6 +154,7 @@ function(kvo_test name folder)
     endif()
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE ${ARGN} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+    kvo_test_uses_support(test_${name} ${folder} ${ARGN})
     target_compile_definitions(test_${name} PRIVATE KVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "KVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
