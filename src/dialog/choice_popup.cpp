@@ -133,7 +133,7 @@ int Run_Popup(Popup &p) {
                 p.Keep_Highlight_Visible();
                 p.Draw();
             } else {
-                if (key == 13 && p.item->value && p.g.highlight >= 0) {
+                if (key == KVO_KEY_RETURN && p.item->value && p.g.highlight >= 0) {
                     *p.item->value = p.g.highlight;
                     result = 1;
                 }

@@ -19,7 +19,7 @@ bool Broken() { return getkeymask() == 1; }
 // sheet's loop (its break); other keys mean nothing here and are dropped.
 bool Escape_Pending() {
     for (int key = hitkey(); key != -1; key = hitkey()) {
-        if (key == 27) return true;
+        if (key == KVO_KEY_ESCAPE) return true;
         getkey();
     }
     return false;

@@ -1,10 +1,12 @@
 #include "dialog/question_dialogs.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "dialog/screen_palette.h"
 #include "dialog/view_area.h"
 #include "dialog/view_events.h"
+#include "host/applications.h"
 #include "host/env.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
@@ -15,6 +17,24 @@ constexpr int kSlider = 17;
 constexpr int kEscapeId = 20;
 constexpr int kBreakId = 1;
 constexpr int kOkId = 2;
+
+// The finish dialog by application: a program that may save without
+// computing offers that as a third choice and gets the taller sheet.
+struct FinishVariant {
+    int application; // 0: every other one
+    bool offersUncomputedSave;
+    int sheetHeight, contentHeight, topOffset;
+};
+constexpr FinishVariant kFinishVariants[] = {
+    {kApplicationEc3SavesUncomputed, true, 195, 110, -97},
+    {0, false, 155, 70, -77},
+};
+
+const FinishVariant &Finish_Variant(int application) {
+    for (const FinishVariant &v : kFinishVariants)
+        if (v.application == application) return v;
+    return kFinishVariants[std::size(kFinishVariants) - 1];
+}
 
 struct Place {
     bool set = false;
@@ -67,7 +87,7 @@ void Close_Sheet(Sheet &s, Place &place) {
 
 void Build_Finish_Items(int area) {
     Add_View_Text(area, 20, 20, "Bearbeitungszustand", fontBold, colourBlack, 0);
-    if (CurOb_Application_Number() == 166) {
+    if (Finish_Variant(CurOb_Application_Number()).offersUncomputedSave) {
         Add_View_Radio_Button(area, 40, 38, "berechnen und speichern", fontNormal, colourBlack, 1,
                               &finishChoice, &finishEnabled);
         Add_View_Text(area, 40, 50, "(Aktualisierung der Druckliste)", fontSmall, colourBlack, 0);
@@ -98,9 +118,10 @@ void Open_Next_Finish_Without_Choice() { nextFinishWithoutChoice = true; }
 DialogGeometry Finish_Dialog_Geometry(int cx, int cy, int application) {
     DialogGeometry g{};
     const int w = std::min(NPIXEL_X, 280);
-    int height = application == 166 ? 195 : 155;
-    g.contentHeight = application == 166 ? 110 : 70;
-    g.topOffset = application == 166 ? -97 : -77;
+    const FinishVariant &variant = Finish_Variant(application);
+    int height = variant.sheetHeight;
+    g.contentHeight = variant.contentHeight;
+    g.topOffset = variant.topOffset;
     if (NPIXEL_Y - 104 > g.contentHeight) {
         g.slider = 0;
         g.contentWidth = w - 40;

@@ -279,7 +279,7 @@ void Draw_Curved_Arrow(int x, int y, int size, int flip, const char *text, doubl
 void Draw_Marked_Line(int x0, int y0, int x1, int y1, const char *text, int placement) {
     static const unsigned char kDisc[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
     pxFgc(colourBlack);
-    pxSFnt(4096);
+    pxSFnt(kDialogFont);
     pxTkLn(x0, y0, x1, y1, 1);
     const int ends[2][2] = {{x0, y0}, {x1, y1}};
     for (const auto &p : ends) {
@@ -305,13 +305,13 @@ void Draw_Text_Label(int x, int y, const char *text, int rightAligned, int colou
     ColourGuard guard;
     if (colour >= 0) pxFgc(colour);
     const int n = Length_Of(text);
-    int font = 4096;
+    int font = kDialogFont;
     int shift = static_cast<int>(6.5 * n);
     if (size == 1) {
-        font = 4098;
+        font = kDialogFontSmall;
         shift = static_cast<int>(4.5 * n);
     } else if (size == 2) {
-        font = 4097;
+        font = kDialogFontLarge;
         shift = 8 * n;
     }
     if (rightAligned == 1) x -= shift;

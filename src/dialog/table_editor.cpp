@@ -118,7 +118,9 @@ void Add_Icon_Click(int area, int x0, int y0, int x1, int y1, std::intptr_t valu
                     const char *tooltip) {
     Add_View_Click_Area(area, x0, y0, x1, y1, value, target);
     Set_Click_Area_Cursor(area, kHandCursor);
-    if (tooltip) Set_Click_Area_Tooltip(area, tooltip, 0x41006, Nearest_RGB_Color(0, 0, 0), 0);
+    if (tooltip)
+        Set_Click_Area_Tooltip(area, tooltip, kDialogFontCaption | kFontFaintShadow,
+                               Nearest_RGB_Color(0, 0, 0), 0);
 }
 
 // The table and column whose menu runs, for the menu handlers.

@@ -362,27 +362,28 @@ int Line_End_Caret(const TextBoxState *s) {
 
 int Handle_Text_Box_Key(TextBoxState *s, int key) {
     if (s->lines.empty()) Relayout(s);
-    if ((key == 327 || key == 335) && Shift_Held() && Line_Count(s) > 0) {
-        Extend_Selection_To(s, key == 327 ? Line_Start(s, Text_Box_Line_Of(s, s->caret)) : Line_End_Caret(s));
+    if ((key == KVO_KEY_HOME || key == KVO_KEY_END) && Shift_Held() && Line_Count(s) > 0) {
+        Extend_Selection_To(s, key == KVO_KEY_HOME ? Line_Start(s, Text_Box_Line_Of(s, s->caret))
+                                                   : Line_End_Caret(s));
         Scroll_Text_Box_to_Caret(s);
         return 1;
     }
     switch (key) {
-    case 1: // Ctrl-A: all but the final line feed
+    case KVO_KEY_CTRL_A: // all but the final line feed
         s->selStart = 0;
         s->selEnd = Last_Position(s);
         s->caret = s->selEnd;
         return 1;
-    case 3:
+    case KVO_KEY_CTRL_C:
         Copy_Selection(s);
         return 1;
-    case 24:
+    case KVO_KEY_CTRL_X:
         if (Copy_Selection(s)) Delete_Text_Box_Selection(s);
         break;
-    case 22:
+    case KVO_KEY_CTRL_V:
         Paste(s);
         break;
-    case 8:
+    case KVO_KEY_BACKSPACE:
         if (!Delete_Text_Box_Selection(s) && s->caret > 0) {
             const int at = s->caret - 1;
             std::memmove(s->text + at, s->text + at + 1, static_cast<size_t>(s->length - at));
@@ -390,50 +391,50 @@ int Handle_Text_Box_Key(TextBoxState *s, int key) {
             s->caret = at;
         }
         break;
-    case 339:
+    case KVO_KEY_DELETE:
         if (!Delete_Text_Box_Selection(s) && s->caret < s->length - 1) {
             std::memmove(s->text + s->caret, s->text + s->caret + 1,
                          static_cast<size_t>(s->length - s->caret));
             --s->length;
         }
         break;
-    case 13:
+    case KVO_KEY_RETURN:
         Insert_Text_Box_Character(s, '\n');
         break;
-    case 327: // Home
+    case KVO_KEY_HOME:
         Clear_Selection(s);
         s->caret = Line_Start(s, Text_Box_Line_Of(s, s->caret));
         break;
-    case 335: { // End
+    case KVO_KEY_END: {
         Clear_Selection(s);
         const int line = Text_Box_Line_Of(s, s->caret);
         s->caret = line == Line_Count(s) - 1 ? Last_Position(s) : Line_Last_Caret(s, line);
         break;
     }
-    case 375:
+    case KVO_KEY_CTRL_HOME:
         Clear_Selection(s);
         s->caret = 0;
         break;
-    case 373:
+    case KVO_KEY_CTRL_END:
         Clear_Selection(s);
         s->caret = Last_Position(s);
         break;
-    case 331:
+    case KVO_KEY_LEFT:
         Move_Text_Box_Caret(s, -1, 0);
         return 1;
-    case 333:
+    case KVO_KEY_RIGHT:
         Move_Text_Box_Caret(s, 1, 0);
         return 1;
-    case 328:
+    case KVO_KEY_UP:
         Move_Text_Box_Caret(s, 0, -1);
         return 1;
-    case 336:
+    case KVO_KEY_DOWN:
         Move_Text_Box_Caret(s, 0, 1);
         return 1;
-    case 329:
+    case KVO_KEY_PAGE_UP:
         Move_Text_Box_Caret(s, 0, -s->lastVisible);
         return 1;
-    case 337:
+    case KVO_KEY_PAGE_DOWN:
         Move_Text_Box_Caret(s, 0, s->lastVisible);
         return 1;
     default:
@@ -486,7 +487,7 @@ void Draw_Text_Box(ViewItem *item, int x0, int y0, int x1, int y1) {
 void Insert_Special_Character() {
     const int c = Get_UserSelected_SpecialCharacter();
     if (c < 0 || !editing) return;
-    Insert_Text_Box_Character(editing, c == 13 ? '\n' : c);
+    Insert_Text_Box_Character(editing, c == '\r' ? '\n' : c);
     After_Change(editing);
 }
 
@@ -576,7 +577,7 @@ void Edit_Text_Box(int area, ViewItem *item, int x0, int y0, int x1, int y1) {
         } else if (hitkey() != -1) {
             const int key = getkey();
             // Escape ends the editing, as a click outside the box does.
-            if (key == 27) break;
+            if (key == KVO_KEY_ESCAPE) break;
             Erase_Caret(s);
             Handle_Text_Box_Key(s, key);
             Redraw(s);

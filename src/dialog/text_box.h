@@ -10,12 +10,14 @@
 
 #include <vector>
 
+#include "host/pixels.h"
+
 struct ViewItem;
 
 struct TextBoxState {
     int caretX = 0, caretY = 0; // drawn caret; x 0 = none drawn
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    int font = 4099; // 0: every character counts 8 px
+    int font = kDialogFontMiddle; // 0: every character counts 8 px
     int background = 0;
     int textColour = 0;
     int capacity = 0;

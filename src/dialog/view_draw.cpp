@@ -88,7 +88,7 @@ void Draw_Field(const ViewItem *item, int x, int y, const char *shown, int n, in
     const bool bold = item->x1 == 1;
     if (disabledText) {
         Pop_RFont(item->font);
-        Set_RFont(4096);
+        Set_RFont(kDialogFont);
     } else {
         Pop_RFont(item->font);
     }
@@ -113,7 +113,7 @@ void Draw_Field(const ViewItem *item, int x, int y, const char *shown, int n, in
 void Draw_Number_Field(const ViewItem *item, int x, int y, const Screen &s) {
     const bool enabled = View_Item_Enabled(item);
     if (!enabled && item->extraText) {
-        const int w = Round_Up_Even(Measure_Text_In_Font(item->extraText, 4096));
+        const int w = Round_Up_Even(Measure_Text_In_Font(item->extraText, kDialogFont));
         Draw_Field(item, x, y, item->extraText, Length(item->extraText), w, 0, false, true, s);
         return;
     }
@@ -126,7 +126,7 @@ void Draw_Number_Field(const ViewItem *item, int x, int y, const Screen &s) {
 void Draw_Text_Field(const ViewItem *item, int x, int y, const Screen &s) {
     const bool enabled = View_Item_Enabled(item);
     if (!enabled && item->extraText) {
-        const int w = Round_Up_Even(Measure_Text_In_Font(item->extraText, 4096));
+        const int w = Round_Up_Even(Measure_Text_In_Font(item->extraText, kDialogFont));
         Draw_Field(item, x, y, item->extraText, Length(item->extraText), w, 0, false, true, s);
         return;
     }

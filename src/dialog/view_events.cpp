@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kKeyEscape = 27;
-constexpr int kKeyReturn = 13;
-
 bool Any_Short_Key() {
     return sheetShortKeys.breakKey || sheetShortKeys.okKey || sheetShortKeys.helpKey ||
            sheetShortKeys.jumpKey;
@@ -26,8 +23,8 @@ bool Any_Short_Key() {
 
 bool Short_Key_Pending() {
     const int key = hitkey();
-    return (key == kKeyEscape && sheetShortKeys.breakKey) || (key == kKeyReturn && sheetShortKeys.okKey) ||
-           (key == KVO_KEY_F1 && sheetShortKeys.helpKey);
+    return (key == KVO_KEY_ESCAPE && sheetShortKeys.breakKey) ||
+           (key == KVO_KEY_RETURN && sheetShortKeys.okKey) || (key == KVO_KEY_F1 && sheetShortKeys.helpKey);
 }
 
 bool Broken() { return getkeymask() == 1; }
@@ -100,11 +97,11 @@ int Edit_One_Field(ViewItem *item, const ViewScreen &s, bool movedOn = false) {
         break;
     }
     case kItemChoiceList:
-        key = Run_Choice_Popup(X, Y, item) ? kKeyReturn : 0;
+        key = Run_Choice_Popup(X, Y, item) ? KVO_KEY_RETURN : 0;
         if (item->checkValue && item->value) item->checkValue(*item->value);
         break;
     case kItemPictureChoice:
-        key = Run_Picture_Choice_Popup(s.Y0, s.Y1, X, Y, item) ? kKeyReturn : 0;
+        key = Run_Picture_Choice_Popup(s.Y0, s.Y1, X, Y, item) ? KVO_KEY_RETURN : 0;
         if (item->checkValue && item->value) item->checkValue(*item->value);
         break;
     default:
@@ -116,7 +113,9 @@ int Edit_One_Field(ViewItem *item, const ViewScreen &s, bool movedOn = false) {
 }
 
 // Escape cancels and Up/Down belong to the table editor: neither moves on.
-bool Moves_On(int key) { return key != 0 && key != kKeyEscape && key != KVO_KEY_UP && key != KVO_KEY_DOWN; }
+bool Moves_On(int key) {
+    return key != 0 && key != KVO_KEY_ESCAPE && key != KVO_KEY_UP && key != KVO_KEY_DOWN;
+}
 
 // Areas whose caller runs a pass after every ended edit: the move-on to the
 // next field waits for the caller, who rebuilds the page and comes back.
@@ -414,11 +413,12 @@ void Wait_View_Area_Mouse(int area) {
     auto ends = [&]() {
         // A key the area has no use for is dropped, so that an Escape typed
         // after it is seen.
-        while (!a->exitOnKey && Pending_Key() != -1 && Pending_Key() != kKeyEscape && !Short_Key_Pending())
+        while (!a->exitOnKey && Pending_Key() != -1 && Pending_Key() != KVO_KEY_ESCAPE &&
+               !Short_Key_Pending())
             getkey();
         return !bounds.Holds(M_XPOS, M_YPOS) || M_LEFT || M_SCROLL || Broken() ||
                (a->exitOnKey && Pending_Key() != -1) || (a->exitOnRightButton && M_RIGHT) ||
-               Short_Key_Pending() || Pending_Key() == kKeyEscape;
+               Short_Key_Pending() || Pending_Key() == KVO_KEY_ESCAPE;
     };
     for (;;) {
         if (a->stopFlag && *a->stopFlag) return;
@@ -503,10 +503,10 @@ int Run_View_Area_Events(int area) {
         if (key == -1) return 0;
         int *target = nullptr;
         int value = 0;
-        if (key == kKeyEscape && sheetShortKeys.breakKey) {
+        if (key == KVO_KEY_ESCAPE && sheetShortKeys.breakKey) {
             target = a->escapeTarget;
             value = a->escapeValue;
-        } else if (key == kKeyReturn && sheetShortKeys.okKey) {
+        } else if (key == KVO_KEY_RETURN && sheetShortKeys.okKey) {
             target = a->enterTarget;
             value = a->enterValue;
         } else if (key == KVO_KEY_F1 && sheetShortKeys.helpKey) {

@@ -225,8 +225,8 @@ std::FILE *Run_File_Name_Sheet(int mode, const std::function<std::FILE *(const c
     const int buffering = pxBuff(-1);
     std::string title = Format_Short_Text("DATEI ÖFFNEN ZUM %s"_cp, mode ? "SCHREIBEN" : "LESEN");
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title.c_str(), 5, 1);
-    Draw_Funny_Text_to_PS(x0 + 11, y0 + 51, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", 4096,
-                          2);
+    Draw_Funny_Text_to_PS(x0 + 11, y0 + 51,
+                          "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", kDialogFont, 2);
     // The explorer button takes its face from the screen when its layout is
     // snapped, so the picture goes on first.
     pxDrawTransparentDIB("expl_but.bmp", x0 + 397, y0 + 61, x0 + 414, y0 + 78, 201, -1, -1, -1, -1);

@@ -35,7 +35,6 @@ constexpr int kWaitSquareSize = 15;
 constexpr int kWaitSquareStep = 23;
 constexpr int kWaitStepMs = 120;
 constexpr int kWaitCursor = 6;
-constexpr int kWaitFont = 4096;
 // The system's own archive tool when the EXEC folder has none.
 const char *const kSystemArchiveTool = "/usr/bin/7za";
 
@@ -89,7 +88,7 @@ struct WaitBox {
         pxLine(x1, y0, x1, y1);
         pxLine(x1, y1, x0, y1);
         pxLine(x0, y1, x0, y0);
-        Pop_RFont(kWaitFont);
+        Pop_RFont(kDialogFont);
         const int tx = NPIXEL_X / 2 + textX, ty = NPIXEL_Y / 2 - 10;
         const int length = static_cast<int>(std::strlen(text));
         pxText(tx, ty, text, length);

@@ -263,12 +263,21 @@ void Set_Input_File_Opener(InputFileOpener opener) { inputFileOpener = opener; }
 std::FILE *Open_Bounded_Input_File(const char *path, long maxBytes, const char *mode,
                                    InputFileProblem *problem) {
     if (inputFileOpener != nullptr) return inputFileOpener(path, maxBytes, mode, problem);
+    if (!path || !mode) {
+        if (problem) *problem = InputFileProblem::Missing;
+        return nullptr;
+    }
+    return Open_Bounded_Unmapped_Input_File(Map_Host_Path(path), maxBytes, mode, problem);
+}
+
+std::FILE *Open_Bounded_Unmapped_Input_File(const std::string &path, long maxBytes, const char *mode,
+                                            InputFileProblem *problem) {
     InputFileProblem unused = InputFileProblem::None;
     InputFileProblem &why = problem ? *problem : unused;
     why = InputFileProblem::Missing;
-    if (!path || !mode) return nullptr;
+    if (!mode) return nullptr;
     // Non-blocking, so that a pipe without a writer cannot hold the open.
-    const int fd = open(Map_Host_Path(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat st {};
     why = InputFileProblem::None;

@@ -96,6 +96,10 @@ enum class InputFileProblem { None, Missing, NotRegular, TooLong, Unreadable };
 // with the reason in *problem when given.
 std::FILE *Open_Bounded_Input_File(const char *path, long maxBytes, const char *mode,
                                    InputFileProblem *problem = nullptr);
+// The same for a path of this system, taken as it is (already mapped by the
+// caller, who uses it again and need not look it up twice).
+std::FILE *Open_Bounded_Unmapped_Input_File(const std::string &path, long maxBytes, const char *mode,
+                                            InputFileProblem *problem = nullptr);
 // Test seam: while set, Open_Bounded_Input_File hands its call to this opener.
 // A fuzz target whose input cannot change the program's own files reads them once this way.
 using InputFileOpener = std::FILE *(*)(const char *path, long maxBytes, const char *mode,

@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "host/applications.h"
 #include "host/interactive.h"
 #include "host/messages.h"
 #include "host/oliview.h"
@@ -63,7 +64,7 @@ int CurOb_Application_Number() {
         int n = std::atoi(v);
         if (n > 0) return n;
     }
-    return 127;
+    return kApplicationCorbel;
 }
 
 void KVOSetStdioFctPtr(void *const *table) { KVO_STDIO_FCT = table; }

@@ -365,7 +365,7 @@ int Get_Mouse_Event() {
 }
 
 int getkey() {
-    if (kvo::host::detail::Refuse_In_Draw_Callback("getkey")) return 27;
+    if (kvo::host::detail::Refuse_In_Draw_Callback("getkey")) return KVO_KEY_ESCAPE;
     for (;;) {
         if (!E().keys.empty()) {
             const int key = E().keys.front();
@@ -382,7 +382,7 @@ int getkey() {
         Count_Idle_Return("getkey");
         E().breakState = true;
         Trace("getkey -> 27");
-        return 27; // Escape: the user breaks off
+        return KVO_KEY_ESCAPE; // the user breaks off
     }
 }
 

@@ -59,6 +59,15 @@ int Get_Mouse_Event();
 int getkey();
 int hitkey();
 int getkeymask();
+// Keys with a control character: the host reports the character's code.
+constexpr int KVO_KEY_CTRL_A = 1;
+constexpr int KVO_KEY_CTRL_C = 3;
+constexpr int KVO_KEY_BACKSPACE = 8;
+constexpr int KVO_KEY_TAB = 9;
+constexpr int KVO_KEY_RETURN = 13;
+constexpr int KVO_KEY_CTRL_V = 22;
+constexpr int KVO_KEY_CTRL_X = 24; // also Shift+Delete
+constexpr int KVO_KEY_ESCAPE = 27;
 // Key codes beyond ASCII as the host reports them.
 constexpr int KVO_KEY_F1 = 315;
 constexpr int KVO_KEY_UP = 328;
@@ -71,6 +80,8 @@ constexpr int KVO_KEY_DELETE = 339;
 constexpr int KVO_KEY_INSERT = 338;
 constexpr int KVO_KEY_PAGE_UP = 329;
 constexpr int KVO_KEY_PAGE_DOWN = 337;
+constexpr int KVO_KEY_CTRL_END = 373;
+constexpr int KVO_KEY_CTRL_HOME = 375;
 
 // The mouse cursor shape (0 the arrow, 18 the hand); returns the previous one.
 int setMouseCursor(int cursor);

@@ -18,7 +18,7 @@ bool Exists(const std::string &p) {
 }
 
 // The entry of dir whose name equals name ignoring case, or name itself.
-// knownMissing: the caller has just found that dir/name does not exist.
+// knownMissing: the caller found no entry of that very name just now.
 std::string Match_Case(const std::string &dir, const std::string &name, bool knownMissing) {
     if (!knownMissing && Exists((dir.empty() ? std::string(".") : dir) + "/" + name)) return name;
     DIR *d = opendir(dir.empty() ? "." : dir.c_str());
@@ -66,14 +66,17 @@ std::string Map_Host_Path(const char *name) {
             kept = count;
             break;
         }
+    // The first component below the kept run was looked up as written above
+    // (the whole path itself when it is the last, unless a final slash made
+    // that lookup ask for a folder).
+    const bool firstMissing = kept + 1 < parts.size() || p.back() != '/';
     std::string built = join(kept);
     for (size_t i = kept; i < parts.size(); ++i) {
         const std::string &part = parts[i];
         std::string dir = built;
         if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-        // The first part after the kept run was looked up as written by the search above.
-        const bool missing = i == kept && kept + 1 < parts.size();
-        std::string matched = (part == "." || part == "..") ? part : Match_Case(dir, part, missing);
+        std::string matched =
+            (part == "." || part == "..") ? part : Match_Case(dir, part, i == kept && firstMissing);
         if (!built.empty() && built.back() != '/') built += '/';
         built += matched;
     }

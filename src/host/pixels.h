@@ -35,6 +35,8 @@ inline constexpr int kDialogFontSmall = kDialogFontFamily + 2;  // 8 px: indices
 inline constexpr int kDialogFontMiddle = kDialogFontFamily + 3; // 12 px
 inline constexpr int kDialogFontTitle = kDialogFontFamily + 4;  // 11 px: the annex pages' titles
 inline constexpr int kDialogFontBig = kDialogFontFamily + 5;    // 14 px
+// The annex pages' table captions; the stand-in draws this size in the 10 px face.
+inline constexpr int kDialogFontCaption = kDialogFontFamily + 6;
 
 void Init_RFont();
 // Selects a font (the previous one is kept on a stack).

@@ -59,14 +59,14 @@ int Edit_Field(const SheetRecord &sheet, int handle) {
     field = Item(handle);
     if (!field) return kNoAnswer;
     const int id = field->id;
-    if (key != kSheetKeyEscape) {
+    if (key != KVO_KEY_ESCAPE) {
         if (field->kind == SheetItemKind::TextField && field->text)
             Copy_Bounded(field->text, text, field->maxLength);
         if (field->kind == SheetItemKind::FloatField && field->value) Parse_Number(text, field->value);
     }
     Show_Item(handle);
     kvo::host::detail::Pixel_Backend().Flush();
-    return key == kSheetKeyEscape ? kNoAnswer : id;
+    return key == KVO_KEY_ESCAPE ? kNoAnswer : id;
 }
 
 } // namespace kvo::host::sheets
@@ -101,8 +101,8 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
     refusedFloatText.clear();
     kvo::host::detail::Trace("Short_Edit_Float " + std::to_string(x) + " " + std::to_string(y));
     if (kvo::host::detail::Refuse_In_Draw_Callback("Short_Edit_Float"))
-        return LAST_SHEET_EDIT_KEY = kSheetKeyEscape;
-    int key = kSheetKeyEscape;
+        return LAST_SHEET_EDIT_KEY = KVO_KEY_ESCAPE;
+    int key = KVO_KEY_ESCAPE;
     // A scripted answer stands for the whole edit; anything else is the
     // person's, and the editor shows at once, before the first key or click.
     const SheetEvent *e = Scripted_Edit(EventKind::EditFloat, "Short_Edit_Float");
@@ -118,7 +118,7 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
         if (shown.size() > zero.size()) shown.resize(zero.size());
         key = kvo::host::detail::Run_Line_Editor_In(kvo::host::detail::Short_Editor_Box(x, y, shown), 7, text,
                                                     64);
-        if (key != kSheetKeyEscape && value && !Parse_Number(text, value)) refusedFloatText = text;
+        if (key != KVO_KEY_ESCAPE && value && !Parse_Number(text, value)) refusedFloatText = text;
     }
     LAST_SHEET_EDIT_KEY = key;
     return key;
@@ -127,10 +127,10 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
 int Short_Edit_Text(int x, int y, char *text, int width, int) {
     kvo::host::detail::Trace("Short_Edit_Text " + std::to_string(x) + " " + std::to_string(y));
     if (kvo::host::detail::Refuse_In_Draw_Callback("Short_Edit_Text"))
-        return LAST_SHEET_EDIT_KEY = kSheetKeyEscape;
+        return LAST_SHEET_EDIT_KEY = KVO_KEY_ESCAPE;
     const int maxLength = S().shortEditScrollLength > 0 ? S().shortEditScrollLength : width;
     S().shortEditScrollLength = 0;
-    int key = kSheetKeyEscape;
+    int key = KVO_KEY_ESCAPE;
     const SheetEvent *e = Scripted_Edit(EventKind::EditText, "Short_Edit_Text");
     if (e) {
         ++Q().next;
@@ -143,7 +143,7 @@ int Short_Edit_Text(int x, int y, char *text, int width, int) {
         const std::string shown = edited.substr(0, static_cast<std::size_t>(std::max(0, width)));
         key = kvo::host::detail::Run_Line_Editor_In(kvo::host::detail::Short_Editor_Box(x, y, shown), 7,
                                                     edited, maxLength);
-        if (key != kSheetKeyEscape && text) Copy_Bounded(text, edited, maxLength);
+        if (key != KVO_KEY_ESCAPE && text) Copy_Bounded(text, edited, maxLength);
     }
     LAST_SHEET_EDIT_KEY = key;
     return key;

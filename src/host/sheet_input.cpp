@@ -282,9 +282,9 @@ int Answer_Input(const SheetRecord &sheet, const SheetEvent &e) {
         return kNoAnswer;
     }
     if (e.kind == EventKind::Key) {
-        if (e.key == kSheetKeyEscape || e.key == kSheetKeyReturn) {
+        if (e.key == KVO_KEY_ESCAPE || e.key == KVO_KEY_RETURN) {
             if (hitkey() >= 0) getkey();
-            if (e.key == kSheetKeyEscape) return Cancel_Answer(sheet);
+            if (e.key == KVO_KEY_ESCAPE) return Cancel_Answer(sheet);
             for (const auto &item : sheet.items)
                 if (item.kind == SheetItemKind::Button && item.raster == "ok" && item.activity > 0)
                     return item.id;

@@ -460,7 +460,7 @@ int Run_Line_Editor_In(const ScreenRect &box, int inset, std::string &text, int 
     LimitNote note;
     auto finish = [&](int key) {
         note.Hide();
-        if (key != kSheetKeyEscape) text = ed.text;
+        if (key != KVO_KEY_ESCAPE) text = ed.text;
         return key;
     };
     for (;;) {
@@ -496,7 +496,7 @@ int Run_Line_Editor_In(const ScreenRect &box, int inset, std::string &text, int 
         if (!e) {
             if (Input_Active()) Report_Blocking_Failure("the in-place editor found no scripted key");
             note.Hide();
-            return kSheetKeyEscape;
+            return KVO_KEY_ESCAPE;
         }
         if (e->kind == EventKind::MouseDown) {
             if (box.Holds(e->dx, e->dy)) {
@@ -513,12 +513,12 @@ int Run_Line_Editor_In(const ScreenRect &box, int inset, std::string &text, int 
             }
             return finish(0); // the click stays for the sheet
         }
-        if (e->kind == EventKind::Close) return finish(kSheetKeyEscape);
+        if (e->kind == EventKind::Close) return finish(KVO_KEY_ESCAPE);
         if (e->kind != EventKind::Key) {
             if (!Is_Input_Event(e->kind)) {
                 Report_Blocking_Failure("the in-place editor found an event for another call");
                 note.Hide();
-                return kSheetKeyEscape;
+                return KVO_KEY_ESCAPE;
             }
             const SheetEvent input = *e;
             ++Queue().next;
@@ -529,8 +529,8 @@ int Run_Line_Editor_In(const ScreenRect &box, int inset, std::string &text, int 
         const bool shift = Shift_Held(e->mask);
         ++Queue().next;
         Clear_Break_State();
-        if (key == kSheetKeyEscape) return finish(key);
-        if (key == kSheetKeyReturn || key == 9 || key == KVO_KEY_UP || key == KVO_KEY_DOWN)
+        if (key == KVO_KEY_ESCAPE) return finish(key);
+        if (key == KVO_KEY_RETURN || key == KVO_KEY_TAB || key == KVO_KEY_UP || key == KVO_KEY_DOWN)
             return finish(key);
         ed.cut = false;
         if (key == KVO_KEY_LEFT)
@@ -552,7 +552,7 @@ int Run_Line_Editor_In(const ScreenRect &box, int inset, std::string &text, int 
             std::vector<char> buffer(5001, 0);
             const int n = KVOGetClipboardText(buffer.data(), static_cast<int>(buffer.size()));
             ed.Insert(std::string(buffer.data(), static_cast<std::size_t>(std::max(0, n))));
-        } else if (key == 8) {
+        } else if (key == KVO_KEY_BACKSPACE) {
             if (ed.Selected())
                 ed.Erase_Selection();
             else if (ed.caret > 0)
@@ -645,8 +645,8 @@ int Run_List_Popup(int x0, int y0, int x1, int y1, const std::vector<std::string
             if (hitkey() >= 0) getkey();
             if (input.key == KVO_KEY_UP) show(chosen - 1);
             if (input.key == KVO_KEY_DOWN) show(chosen + 1);
-            if (input.key == kSheetKeyReturn) answer = chosen, open = false;
-            if (input.key == kSheetKeyEscape) open = false;
+            if (input.key == KVO_KEY_RETURN) answer = chosen, open = false;
+            if (input.key == KVO_KEY_ESCAPE) open = false;
             break;
         default:
             break;

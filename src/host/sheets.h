@@ -22,6 +22,7 @@
 
 #include <cstdint>
 
+#include "host/events.h" // the key codes that end an in-place edit
 #include "host/pixels.h" // pxBuff, used around every sheet's set-up
 
 // Rasters of the host's standard buttons (passed to Add_Single_Button_to_PS).
@@ -37,9 +38,6 @@ extern int LAST_SHEET_EDIT_KEY;
 // The text typed into the last Short_Edit_Float when it was no number (the
 // value was kept), else null.
 const char *Short_Edit_Float_Refused_Text();
-// Key codes the stand-in reports from in-place editors.
-constexpr int kSheetKeyEscape = 27;
-constexpr int kSheetKeyReturn = 13;
 
 // Draw callback of a scrollable area: the scroll position, the area's screen
 // window and the user data given at registration.

@@ -22,7 +22,7 @@ int KVOSpawnv(int mode, const char *path, const char *const *arguments) {
 int Tool_Wait_Cancelled() {
     using kvo::host::detail::EventKind;
     const kvo::host::detail::SheetEvent *e = kvo::host::detail::Await_Event(0);
-    if (!e || e->kind != EventKind::Key || e->key != 27) return 0;
+    if (!e || e->kind != EventKind::Key || e->key != KVO_KEY_ESCAPE) return 0;
     getkey();
     return 1;
 }

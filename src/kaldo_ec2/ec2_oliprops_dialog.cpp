@@ -10,6 +10,7 @@
 #include "dialog/view_area.h"
 #include "dialog/view_events.h"
 #include "foundation/memhooks.h"
+#include "host/applications.h"
 #include "host/cp850.h"
 #include "host/env.h"
 #include "host/pixels.h"
@@ -78,9 +79,11 @@ void Selector_From_Mode(PrintControlOptions &o) {
     }
 }
 
-bool Hydraulic_Application() {
+// The programs whose governing combination is the one of the largest
+// reinforcement ratio say so in its option.
+bool Governs_By_Largest_Ratio() {
     const int application = CurOb_Application_Number();
-    return application == 125 || application == 126;
+    return application == kApplicationEc2XM || application == kApplicationEc2YM;
 }
 
 void Heading_Band(int area, int y0, const char *title) {
@@ -137,18 +140,18 @@ void Build_Print_Control_Page(PrintControlOptions *options, int area) {
     Radio(area, 55, y += 18, "standard", kResultModeStandard, &o.resultMode);
     Radio(area, 55, y += 18, "minimal", kResultModeMinimal, &o.resultMode);
     Radio(area, 55, y += 18, "tabellarisch", kResultModeTabular, &o.resultMode);
-    const bool hydraulic = Hydraulic_Application();
+    const bool largestRatio = Governs_By_Largest_Ratio();
     if (o.resultMode == kResultModeTabular) {
         Radio(area, 75, y += 18,
-              hydraulic ? "maßgebende Lastkombination (max ╦) detailliert"_cp
-                        : "maßgebende Lastkombination detailliert"_cp,
+              largestRatio ? "maßgebende Lastkombination (max ╦) detailliert"_cp
+                           : "maßgebende Lastkombination detailliert"_cp,
               kGoverningDetail, &state.combinationMode);
         Radio(area, 75, y += 18, "Lastkombination detailliert: Nr.", kNumberedDetail, &state.combinationMode);
         if (state.combinationMode == kNumberedDetail) Combination_Number_Field(area, y);
         Radio(area, 75, y += 18, "keine detaillierte Ausgabe", kNoDetail, &state.combinationMode);
     }
     Radio(area, 55, y += 18,
-          hydraulic ? "maßgebende Lastkombination (max ╦)"_cp : "maßgebende Lastkombination"_cp,
+          largestRatio ? "maßgebende Lastkombination (max ╦)"_cp : "maßgebende Lastkombination"_cp,
           kResultModeGoverning, &o.resultMode);
     Radio(area, 55, y += 18, "Lastkombination detailliert: Nr.", kResultModeOneCombination, &o.resultMode);
     if (o.resultMode == kResultModeOneCombination) {

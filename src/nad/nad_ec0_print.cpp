@@ -5,6 +5,7 @@
 
 #include "host/cp850.h"
 #include "host/printlayout.h"
+#include "host/printlayout_flags.h"
 #include "nad/nad_active.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_relevance.h"
@@ -166,7 +167,7 @@ void Print_Next_Pair(std::FILE *f, double reserve) {
 }
 
 void Print_Building_Factors(std::FILE *f, const AnnexRecordEC0 *r) {
-    OLI_setFlags(f, 896);
+    OLI_setFlags(f, kOliFlagsText);
     OLI_reserveSpaceCM(f, 6.0);
     Print_Title_Block(f, " Lastfaktoren (Hochbau) des nationalen Anhangs\n");
     OLI_setYPositionCM(f, 1, -0.5);
@@ -255,7 +256,7 @@ void Print_Rail_Psi(std::FILE *f, const AnnexRecordEC0 *r) {
 }
 
 void Print_Bridge_Factors(std::FILE *f, const AnnexRecordEC0 *r) {
-    OLI_setFlags(f, 896);
+    OLI_setFlags(f, kOliFlagsText);
     OLI_reserveSpaceCM(f, 6.0);
     if (Current_Program_Has_Application_Entry()) {
         Write_Oli_Table_Head(f, "1 0 0\n");

@@ -5,6 +5,7 @@
 
 #include "host/cp850.h"
 #include "host/printlayout.h"
+#include "host/printlayout_flags.h"
 #include "nad/annex_head.h"
 #include "nad/nad_active.h"
 #include "nad/nad_apps.h"
@@ -203,7 +204,7 @@ void Print_EC2_Annex(std::FILE *f) {
     if (f == nullptr) return;
     Get_Active_EC2_Annex(); // activates the annex whose name heads the print
     End_Oli_Text(f);
-    OLI_setFlags(f, 896);
+    OLI_setFlags(f, kOliFlagsText);
     OLI_reserveSpaceCM(f, 6.0);
     Print_Annex_Table_Head(f);
     Set_EC2_Row_Flags();

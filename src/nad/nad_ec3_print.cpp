@@ -5,6 +5,7 @@
 
 #include "host/cp850.h"
 #include "host/printlayout.h"
+#include "host/printlayout_flags.h"
 #include "nad/annex_head.h"
 #include "nad/nad_active.h"
 #include "nad/nad_relevance.h"
@@ -203,7 +204,7 @@ void Print_EC3_6_Annex(std::FILE *f) {
 void Print_EC3_Annex(std::FILE *f) {
     if (f == nullptr || Get_Active_EC3_Annex() == nullptr) return;
     End_Oli_Text(f);
-    OLI_setFlags(f, 896);
+    OLI_setFlags(f, kOliFlagsText);
     OLI_setMarginsCM(f, 1, 0, 0);
     OLI_reserveSpaceCM(f, 6.0);
     Print_Annex_Table_Head(f);

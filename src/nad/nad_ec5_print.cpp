@@ -5,6 +5,7 @@
 
 #include "host/cp850.h"
 #include "host/printlayout.h"
+#include "host/printlayout_flags.h"
 #include "nad/nad_active.h"
 #include "nad/nad_relevance.h"
 #include "printlist/paragraph.h"
@@ -209,7 +210,7 @@ void Print_EC5_Annex(std::FILE *f) {
     if (r == nullptr) return;
     Set_EC5_Row_Flags();
     End_Oli_Text(f);
-    OLI_setFlags(f, 896);
+    OLI_setFlags(f, kOliFlagsText);
     OLI_setMarginsCM(f, 1, 0, 0);
     OLI_reserveSpaceCM(f, 6.0);
     Write_Oli_Table_Head(f, "1 3 0\n");

@@ -4,6 +4,7 @@
 
 #include "host/cp850.h"
 #include "host/printlayout.h"
+#include "host/printlayout_flags.h"
 #include "nad/annex_head.h"
 #include "nad/nad_active.h"
 #include "nad/nad_relevance.h"
@@ -38,7 +39,7 @@ void Print_EC6_Annex(std::FILE *f) {
     if (r == nullptr) return;
     Set_EC6_Row_Flags();
     End_Oli_Text(f);
-    OLI_setFlags(f, 896);
+    OLI_setFlags(f, kOliFlagsText);
     OLI_reserveSpaceCM(f, 6.0);
     Print_Annex_Table_Head(f);
     Print_Norm_Title_Block(f, kNormEC6);
@@ -78,7 +79,7 @@ void Print_EC9_Annex(std::FILE *f) {
     if (r == nullptr) return;
     Set_EC9_Row_Flags();
     End_Oli_Text(f);
-    OLI_setFlags(f, 896);
+    OLI_setFlags(f, kOliFlagsText);
     OLI_reserveSpaceCM(f, 6.0);
     Print_Norm_Title_Block(f, kNormEC9);
     OLI_setYPositionCM(f, 1, -0.5);

@@ -435,9 +435,9 @@ std::string Annex_File_Path(int fileNumber, const char *fileName) {
 
 namespace {
 
-// The header name of an annex file, empty when it has none.
-std::string Read_Header_Name(const std::string &path) {
-    std::FILE *f = Open_Bounded_Input_File(path.c_str(), kBoundAnnexFile, "r");
+// The header name of the annex file at a mapped path, empty when it has none.
+std::string Read_Header_Name(const std::string &mappedPath) {
+    std::FILE *f = Open_Bounded_Unmapped_Input_File(mappedPath, kBoundAnnexFile, "r");
     if (f == nullptr) return {};
     int version = 0, flag = 0;
     char name[100] = "";
@@ -477,14 +477,16 @@ int Write_Annex_File_Named(std::FILE *f, const AnnexRecord *a, const char *heade
 // Writes the annex over the file at path; the header keeps the name the file
 // has when the record holds that name cut to its field, so that a save never
 // renames an annex (the list and the positions know it by the whole name).
-int Replace_Annex_File_Keeping_Name(const char *path, const AnnexRecord *annex) {
-    if (path == nullptr || annex == nullptr) return 1;
-    const std::string existing = Read_Header_Name(Map_Host_Path(path));
+// The path is mapped already: the header is read from and the replacement
+// written to the file looked up once.
+int Replace_Annex_File_Keeping_Name(const std::string &mapped, const AnnexRecord *annex) {
+    if (annex == nullptr) return 1;
+    const std::string existing = Read_Header_Name(mapped);
     const bool cut = existing.size() >= sizeof annex->name &&
                      existing.compare(0, sizeof annex->name - 1, annex->name) == 0 &&
                      std::strlen(annex->name) == sizeof annex->name - 1;
     ReplacementFile file;
-    if (Begin_Replacement_File(&file, path, "w") == nullptr) return 1;
+    if (Begin_Unmapped_Replacement_File(&file, mapped, "w") == nullptr) return 1;
     if (Write_Annex_File_Named(file.stream, annex, cut ? existing.c_str() : nullptr) != 0) {
         Abandon_Replacement_File(&file);
         return 1;
@@ -580,6 +582,11 @@ int Load_Annex(int fileNumber, const char *fileName, AnnexRecord *a) {
 }
 
 int Write_Annex_File_Replacing(const char *path, const AnnexRecord *annex) {
+    if (path == nullptr || annex == nullptr) return 1;
+    return Replace_Annex_File_Keeping_Name(Map_Host_Path(path), annex);
+}
+
+int Write_Unmapped_Annex_File_Replacing(const std::string &path, const AnnexRecord *annex) {
     return Replace_Annex_File_Keeping_Name(path, annex);
 }
 

@@ -44,6 +44,9 @@ const char *Get_Annex_Load_Problem();
 // than the record's field and the record holds that name cut, the whole
 // name is written again.
 int Write_Annex_File_Replacing(const char *path, const AnnexRecord *annex);
+// The same for a path of this system, taken as it is (no case matching
+// against the folder).
+int Write_Unmapped_Annex_File_Replacing(const std::string &path, const AnnexRecord *annex);
 // A null annex deletes user file n (0, or -1 when that failed); otherwise
 // writes it through a temporary file: 0 on success, 1 when it could not be
 // written (the old file is then kept).

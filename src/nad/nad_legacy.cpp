@@ -63,11 +63,19 @@ int Safeguard_Proper_Version() {
     // The scratch record's wind and snow tables stay empty: the migration
     // only writes the annex file sections.
     static AnnexRecord scratch;
+    // The EC-Standard record every entry starts from, made at the first one:
+    // the built-in wind and snow entry is looked up once, not per entry.
+    static AnnexRecord standard;
+    bool standardMade = false;
     char line[301];
     for (int n = 1; std::fgets(line, sizeof line, f) != nullptr;) {
         if (std::strncmp(line, "#NAD", 4) != 0) continue;
-        scratch = AnnexRecord{};
-        Reset_Annex_Record(&scratch);
+        if (!standardMade) {
+            standard = AnnexRecord{};
+            Reset_Annex_Record(&standard);
+            standardMade = true;
+        }
+        scratch = standard;
         int flagIndex = kFlagLocal;
         if (std::fscanf(f, " %d", &flagIndex) != 1) flagIndex = kFlagLocal;
         char name[100];
@@ -81,7 +89,9 @@ int Safeguard_Proper_Version() {
         // is the one a load copies into every record.
         scratch.naDeSwitch = scratch.ec2.naDeSwitch != 0 ? 1 : 0;
         Copy_Name(scratch.name, sizeof scratch.name, name, kAnnexNameSize - 1);
-        Save_User_Annex(n, &scratch);
+        // The folder was made above and holds only the files written here, so
+        // each new one is named in it as it is, without a search for its case.
+        Write_Unmapped_Annex_File_Replacing(folder + "/" + std::to_string(n) + ".NAD", &scratch);
         ++n;
     }
     std::fclose(f);

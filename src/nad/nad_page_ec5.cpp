@@ -97,7 +97,8 @@ int Place_Picture_Band(int area, int y, const AnnexPageSection &s, const BandLay
             case AnnexFieldKind::Text:
                 // Captions in their own font; the buckling row's text, whose blanks
                 // make room for its field, in the fixed font those blanks are counted in.
-                Add_View_Text(area, p.x, fy, f.label.c_str(), f.label.rfind("Faktor ", 0) == 0 ? 0 : 0x41006,
+                Add_View_Text(area, p.x, fy, f.label.c_str(),
+                              f.label.rfind("Faktor ", 0) == 0 ? 0 : kDialogFontCaption | kFontFaintShadow,
                               black, 0);
                 bottom = std::max(bottom, fy + 10);
                 break;
@@ -129,7 +130,8 @@ void Build_EC5_Annex_Page(int area, AnnexRecordEC5 *record, int editable) {
     int y = 30;
     for (const AnnexPageSection &s : content) {
         if (s.title.empty()) { // the page title
-            Add_View_Text(area, 6, 20, s.groups[0].fields[0].label.c_str(), 0x21004, black, 0);
+            Add_View_Text(area, 6, 20, s.groups[0].fields[0].label.c_str(),
+                          kDialogFontTitle | kFontLightShadow, black, 0);
             y = 50;
             continue;
         }

@@ -274,7 +274,7 @@ int Show_Missing_Annex_Warning(const char *requested, const char *active) {
                  {147, "nicht wünschen, wählen Sie"_cp},
                  {163, "bitte ein anderes NAD aus."}};
     for (const auto &line : lines)
-        Add_View_Text(area, 10, line.y, line.text, 0x41003, black, 0);
+        Add_View_Text(area, 10, line.y, line.text, kDialogFontMiddle | kFontFaintShadow, black, 0);
     Add_View_Rectangle(area, 10, 27, 230, 42, yellow);
     Add_View_Text(area, 14, 38, r.c_str(), kDialogFontMiddle | kFontBold, black, 0);
     Add_View_Rectangle(area, 10, 102, 230, 117, yellow);

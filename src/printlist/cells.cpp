@@ -29,6 +29,12 @@ void Underlined(std::FILE *stream, const char *format, double x, bool underline)
     if (underline) std::fputs("\xCEr", stream);
 }
 
+void Underlined_Decimals(std::FILE *stream, int decimals, double x, bool underline) {
+    if (underline) std::fputs("\xCEu", stream);
+    std::fprintf(stream, "%7.*lf", decimals, x);
+    if (underline) std::fputs("\xCEr", stream);
+}
+
 void Error_Cell(std::FILE *stream) {
     std::fprintf(stream, "%s  Fehler%s", Get_Red_Start(), Get_Colour_End());
 }
@@ -42,12 +48,16 @@ void Write_Oli_Number_4_1(std::FILE *stream, double x) { Number(stream, " %4.1lf
 void Write_Oli_Number_9_2(std::FILE *stream, double x) { Number(stream, " %9.2lf", x); }
 
 void Write_Oli_Value_Cell(std::FILE *stream, double reference, double value) {
+    Write_Oli_Value_Cell(stream, reference, value, 2);
+}
+
+void Write_Oli_Value_Cell(std::FILE *stream, double reference, double value, int decimals) {
     if (!stream) return;
     if (reference < -1.1) {
-        std::fprintf(stream, " %7.2lf", value);
+        std::fprintf(stream, " %7.*lf", decimals, value);
     } else if (value > 0.0001) {
         std::fputs(" ", stream);
-        Underlined(stream, "%7.2lf", value, std::fabs(reference - value) < 0.0001);
+        Underlined_Decimals(stream, decimals, value, std::fabs(reference - value) < 0.0001);
     } else if (value > -0.0001) {
         std::fputs("    --- ", stream);
     } else {

@@ -20,6 +20,8 @@ void Write_Oli_Number_9_2(std::FILE *stream, double x); // " %9.2lf"
 // for zero; the red "  Fehler" for a negative (failed) value; plain without
 // comparison when the reference is below -1.1.
 void Write_Oli_Value_Cell(std::FILE *stream, double reference, double value);
+// The same with the value's decimals of the caller's table column.
+void Write_Oli_Value_Cell(std::FILE *stream, double reference, double value, int decimals);
 // The same for ratios with "%7.3lf" and "   ---  "; a ratio above 1.001 red.
 void Write_Oli_Ratio_Cell(std::FILE *stream, double reference, double value);
 // " %8.2lf" (" %8.3lf"), underlined within 0.001 (0.0001) of a or b.

@@ -8,6 +8,7 @@
 #include "foundation/memhooks.h"
 #include "host/numbers.h"
 #include "host/printlayout.h"
+#include "host/printlayout_flags.h"
 #include "printlist/table_writer.h"
 
 namespace {
@@ -194,7 +195,7 @@ int Write_Combination_Table(std::FILE *stream, CombinationTable *table) {
         nameWidth = std::max(nameWidth, static_cast<int>(name.size()) + 1);
         situationWidth = std::max(situationWidth, static_cast<int>(situation.size()) + 1);
     }
-    if (rows > 10) OLI_setFlags(stream, 0x280);
+    if (rows > 10) OLI_setFlags(stream, kOliFlagsTable);
     OliTableColumn *columns = nullptr;
     if (Alloc_Oli_Table_Columns(4, &columns) != 0) return 1;
     int n = 0;
@@ -217,7 +218,7 @@ int Write_Combination_Table(std::FILE *stream, CombinationTable *table) {
     const int result = OliTabelle(stream, n, rows, columns, nullptr, nullptr, 0, table->numbered ? 9 : 1,
                                   nullptr, nullptr, 0, nullptr);
     Free_Oli_Table_Columns(&columns);
-    OLI_setFlags(stream, 0x380);
+    OLI_setFlags(stream, kOliFlagsText);
     return result;
 }
 

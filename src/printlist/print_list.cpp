@@ -6,8 +6,10 @@
 
 #include "foundation/files.h"
 #include "foundation/version.h"
+#include "host/applications.h"
 #include "host/env.h"
 #include "host/printlayout.h"
+#include "host/printlayout_flags.h"
 #include "printlist/headings.h"
 #include "printlist/paragraph.h"
 
@@ -34,8 +36,8 @@ constexpr char kEc2CodeSecond = 'M';
 // EC3 product codes: 'S' and a letter or digit by program.
 constexpr char kEc3CodeSeconds[33] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
 
-bool Is_Ec2_Program(int number) { return number >= 125 && number <= 128; }
-bool Is_Ec3_Program(int number) { return number >= 150 && number <= 181; }
+bool Is_Ec2_Program(int number) { return number >= kApplicationEc2First && number <= kApplicationEc2Last; }
+bool Is_Ec3_Program(int number) { return number >= kApplicationEc3First && number <= kApplicationEc3Last; }
 
 char *Put_Two(char *out, char a, char b) {
     out[0] = a;
@@ -62,28 +64,28 @@ char *Get_Ec2_Program_Code(char *out) {
     if (!out) return out;
     const int number = CurOb_Application_Number();
     if (!Is_Ec2_Program(number)) return Put_Two(out, '?', '?');
-    return Put_Two(out, kEc2CodeLetters[number - 125], kEc2CodeSecond);
+    return Put_Two(out, kEc2CodeLetters[number - kApplicationEc2First], kEc2CodeSecond);
 }
 
 char *Get_Ec2_Program_Number(char *out) {
     if (!out) return out;
     const int number = CurOb_Application_Number();
     if (!Is_Ec2_Program(number)) return Put_Two(out, '?', '?');
-    return Put_Two(out, '0', static_cast<char>('0' + number - 124));
+    return Put_Two(out, '0', static_cast<char>('0' + number - kApplicationEc2First + 1));
 }
 
 char *Get_EC3_Program_Code(char *out) {
     if (!out) return out;
     const int number = CurOb_Application_Number();
     if (!Is_Ec3_Program(number)) return Put_Two(out, '?', '?');
-    return Put_Two(out, 'S', kEc3CodeSeconds[number - 150]);
+    return Put_Two(out, 'S', kEc3CodeSeconds[number - kApplicationEc3First]);
 }
 
 char *Get_EC3_Program_Number(char *out) {
     if (!out) return out;
     const int number = CurOb_Application_Number();
     if (!Is_Ec3_Program(number)) return Put_Two(out, '?', '?');
-    const int index = number - 149;
+    const int index = number - kApplicationEc3First + 1;
     return Put_Two(out, static_cast<char>('0' + index / 10), static_cast<char>('0' + index % 10));
 }
 
@@ -141,7 +143,7 @@ std::FILE *Open_Print_List_Simple(const char *positionNumber, const char *title,
     std::FILE *stream = Begin_Print_List();
     if (!stream) return nullptr;
     if (firstPage == 0) Write_Oli_New_Page(stream);
-    OLI_setFlags(stream, 0x380);
+    OLI_setFlags(stream, kOliFlagsText);
     OLI_setLayout(stream, 0x1013);
     Write_Oli_Contents_Head(stream);
     std::fprintf(stream, " POS. %s: %s\n", positionNumber ? positionNumber : "", title ? title : "");

@@ -13,6 +13,7 @@
 #include "host/glyphs.h"
 #include "host/numbers.h"
 #include "host/printlayout.h"
+#include "host/printlayout_flags.h"
 #include "printlist/headings.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
@@ -581,8 +582,8 @@ int OliTabelle(std::FILE *stream, int columns, int rows, const OliTableColumn *d
         }
 
     // Host flags and header.
-    if (flags & kOliTableFlowBefore) OLI_setFlags(stream, 0x380);
-    if ((flags & kOliTableKeepTogether) || rows >= tableRowThreshold) OLI_setFlags(stream, 0x280);
+    if (flags & kOliTableFlowBefore) OLI_setFlags(stream, kOliFlagsText);
+    if ((flags & kOliTableKeepTogether) || rows >= tableRowThreshold) OLI_setFlags(stream, kOliFlagsTable);
     if (!(flags & kOliTableNoMoves)) OLI_setYPositionCM(stream, 1, 0.1);
     if (titleCounts && titleLines) {
         Write_Oli_Table_Head(stream);
@@ -714,7 +715,7 @@ int OliTabelle(std::FILE *stream, int columns, int rows, const OliTableColumn *d
             Write_Oli_Emphasised_Line(stream, "%s", notes[i] ? notes[i] : "");
         OLI_setYPositionCM(stream, 1, 0.19);
     }
-    if (flags & kOliTableKeepTogether) OLI_setFlags(stream, 0x380);
+    if (flags & kOliTableKeepTogether) OLI_setFlags(stream, kOliFlagsText);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "host/pixels.h"
 #include "host/printlayout.h"
+#include "host/printlayout_flags.h"
 #include "printlist/paragraph.h"
 
 int wrapWidth = 600;
@@ -12,7 +13,6 @@ int wrapWidth = 600;
 namespace {
 
 constexpr std::size_t kMaxWrappedLine = 311;
-constexpr int kRemarksFont = 4096;
 
 int Width_Px(const char *piece, int n) {
     if (n <= 0) return 0;
@@ -26,7 +26,7 @@ bool No_Remarks(const char *text) {
 
 void Write_Remarks_Text(std::FILE *stream, const char *text, int width) {
     wrapWidth = width;
-    Pop_RFont(kRemarksFont);
+    Pop_RFont(kDialogFont);
     Begin_Oli_Paragraph();
     Write_Oli_Wrapped_Text(stream, text);
     Mark_Oli_Paragraph_End();
@@ -35,9 +35,8 @@ void Write_Remarks_Text(std::FILE *stream, const char *text, int width) {
 }
 
 void Begin_Remarks_Flags(std::FILE *stream) {
-    OLI_setFlags(stream, 0x1000000);
-    OLI_setFlags(stream, 0x8000000);
-    OLI_setFlags(stream, 0x200);
+    for (unsigned bits : kOliFlagsBeforeRemarks)
+        OLI_setFlags(stream, bits);
 }
 
 } // namespace
@@ -101,12 +100,12 @@ void Print_Remarks_With_Logo(std::FILE *stream, const char *text) {
     Write_Remarks_Text(stream, text, 600);
     OLI_popMargins(stream, 0x100000);
     OLI_setYPositionCM(stream, 4, 0);
-    OLI_setFlags(stream, 0x2000000);
+    OLI_setFlags(stream, kOliFlagsAfterRemarks);
 }
 
 void Print_Remarks(std::FILE *stream, const char *text) {
     if (!stream || No_Remarks(text)) return;
     Begin_Remarks_Flags(stream);
     Write_Remarks_Text(stream, text, 675);
-    OLI_setFlags(stream, 0x2000000);
+    OLI_setFlags(stream, kOliFlagsAfterRemarks);
 }

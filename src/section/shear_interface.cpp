@@ -4,6 +4,7 @@
 #include "section/shear_truss_steps.h"
 
 #include "foundation/geometry/transform.h"
+#include "host/applications.h"
 #include "host/env.h"
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
@@ -18,7 +19,7 @@ namespace {
 // normal stress; the others drop it, as EN 1992-1-1 6.2.5(1) does.
 bool Joint_Adhesion_Under_Tension() {
     const int application = CurOb_Application_Number();
-    return application == 50 || application == 125;
+    return application == kApplicationJointTension || application == kApplicationEc2XM;
 }
 
 void Set_Zone(ShearDesignRecord *r, const TrussDesignValues &v, double vMaxJoint, double vJoint) {

@@ -294,7 +294,7 @@ TEST_F(WidgetTest, StateTextColours) {
     } cases[] = {{2, -9}, {-1, -6}, {0, -1}, {1, -9}};
     for (const Case &c : cases) {
         Clear_Calls();
-        Draw_State_Text(10, 20, "x", 4096, c.state);
+        Draw_State_Text(10, 20, "x", kDialogFont, c.state);
         EXPECT_TRUE(Has_Call("pxFgc " + std::to_string(c.colour))) << c.state;
     }
 }

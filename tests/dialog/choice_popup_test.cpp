@@ -138,7 +138,7 @@ TEST_F(ChoicePopups, KeysWheelAndClicksChooseOrLeaveTheIndex) {
          .script =
              [] {
                  Script_Key(KVO_KEY_DOWN);
-                 Script_Key(13);
+                 Script_Key(KVO_KEY_RETURN);
              },
          .index = 1},
         {.name = "Up at the first entry stays",
@@ -147,13 +147,13 @@ TEST_F(ChoicePopups, KeysWheelAndClicksChooseOrLeaveTheIndex) {
          .script =
              [] {
                  Script_Key(KVO_KEY_UP);
-                 Script_Key(13);
+                 Script_Key(KVO_KEY_RETURN);
              },
          .index = 0},
         {.name = "Escape leaves the index",
          .count = 3,
          .start = 2,
-         .script = [] { Script_Key(27); },
+         .script = [] { Script_Key(KVO_KEY_ESCAPE); },
          .index = 2},
         {.name = "any other key leaves it too",
          .count = 3,
@@ -181,7 +181,7 @@ TEST_F(ChoicePopups, KeysWheelAndClicksChooseOrLeaveTheIndex) {
          .script =
              [] {
                  Script_Wheel(-1);
-                 Script_Key(13);
+                 Script_Key(KVO_KEY_RETURN);
              },
          .index = 101},
     };
@@ -203,7 +203,7 @@ TEST_F(ChoicePopups, ReturnMovesOnToTheNextFieldAndAClickDoesNot) {
     M_YPOS = 68;
     Script_Click(120, 68);
     Script_Timer_Tick(1);
-    Script_Key(13);
+    Script_Key(KVO_KEY_RETURN);
     Script_Short_Edit_Float(4.5, 0);
     EXPECT_EQ(Run_View_Area_Events(area), 1);
     EXPECT_DOUBLE_EQ(next, 4.5);
@@ -213,13 +213,13 @@ TEST_F(ChoicePopups, ReturnMovesOnToTheNextFieldAndAClickDoesNot) {
 TEST_F(ChoicePopups, PopupRestoresTheScreenAndTheMouse) {
     index = 0;
     Clear_Calls();
-    Run(50, 3, [] { Script_Key(27); });
+    Run(50, 3, [] { Script_Key(KVO_KEY_ESCAPE); });
     EXPECT_EQ(Saved_Top(), 75) << "below the field at 70";
     EXPECT_EQ(Count_Prefix("Save_Screen_Rectangle"), 1);
     EXPECT_EQ(Count_Prefix("Restore_Screen_Rectangle"), 1);
     Clear_Calls();
     index = 100;
-    Run(480, 200, [] { Script_Key(27); });
+    Run(480, 200, [] { Script_Key(KVO_KEY_ESCAPE); });
     EXPECT_EQ(Saved_Top(), 505);
 }
 

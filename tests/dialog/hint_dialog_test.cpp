@@ -38,7 +38,7 @@ TEST_F(HintDialogTest, HeightFollowsTheLinesAndTheCheckBox) {
     EXPECT_EQ(Get_Hint_Dialog_Spec()->contentHeight, 118);
     EXPECT_EQ(Get_Hint_Dialog_Spec()->type, 1);
     // The widest line without its prefix, but never narrower than the check box row.
-    EXPECT_EQ(Get_Hint_Width(), std::max(Get_Label_Width("zweite Zeile", 4096) + 40, 245 + 40));
+    EXPECT_EQ(Get_Hint_Width(), std::max(Get_Label_Width("zweite Zeile", kDialogFont) + 40, 245 + 40));
     Script_Sheet_Press(kDialogCancelId);
     Show_Message_List(list, kMessageToHintPage);
     EXPECT_EQ(Get_Hint_Dialog_Spec()->contentHeight, 98);
@@ -82,7 +82,7 @@ TEST_F(HintDialogTest, HintPageDrawsLinesWithTheirMarks) {
     EXPECT_EQ(texts[1]->y0, 28) << "a half line after ^2";
     EXPECT_STREQ(texts[2]->text, "Fehler");
     EXPECT_EQ(texts[2]->colour, 7);
-    EXPECT_EQ(texts[2]->x0, 15 + Get_Label_Width("rot: ", 4096));
+    EXPECT_EQ(texts[2]->x0, 15 + Get_Label_Width("rot: ", kDialogFont));
     EXPECT_STREQ(texts[3]->text, "!");
 }
 

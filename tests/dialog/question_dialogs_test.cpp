@@ -104,7 +104,7 @@ TEST_F(QuestionDialogs, DialogReopensWhereTheUserLeftIt) {
 TEST_F(QuestionDialogs, EscapeWithThePointerOverTheContentBreaks) {
     const DialogGeometry g = Question_Box_Geometry(NPIXEL_X / 2, NPIXEL_Y / 2, 300, 100);
     Script_Mouse_Move(g.x0 + 60, g.y0 + 70);
-    Script_Key(27);
+    Script_Key(KVO_KEY_ESCAPE);
     EXPECT_EQ(Show_Question_Box(1, 300, 100, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(Script_Sheet_Events_Left(), 0u);
 

@@ -240,7 +240,7 @@ WidgetContext before{}, after{};
 int innerResult = -1;
 void Build_Inner(int, int) { Add_Label(5, 20, "innen", nullptr); }
 void Build_Outer(int, int) {
-    widgetFontFlags = 4098;
+    widgetFontFlags = kDialogFontSmall;
     widgetTextColour = 42;
     Set_Last_Widget_Box(1, 2, 3, 4, 1);
     before = Save_Widget_Context();
@@ -258,7 +258,7 @@ TEST_F(RegisterDialogTest, NestedDialogRestoresTheOuterContext) {
     EXPECT_EQ(Run_Register_Dialog(&spec, pages), 1);
     EXPECT_EQ(innerResult, 1);
     EXPECT_EQ(after.area, before.area);
-    EXPECT_EQ(after.fontFlags, 4098);
+    EXPECT_EQ(after.fontFlags, kDialogFontSmall);
     EXPECT_EQ(after.textColour, 42);
     EXPECT_EQ(after.lastBox.x1, 3);
     EXPECT_EQ(after.escapeId, before.escapeId);

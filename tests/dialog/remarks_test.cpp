@@ -53,7 +53,7 @@ TEST_F(Remarks, ConfirmReturnsANewCopyOfTheEditedText) {
     // (589 - 40, 15) in it, the text box from y 60 on.
     const int ox = 345, oy = 346;
     Script_Click(ox + 100, oy + 100); // into the text box
-    Script_Key(375);                  // Ctrl-Home
+    Script_Key(KVO_KEY_CTRL_HOME);    // Ctrl-Home
     Script_Key('X');
     Script_Click(ox + 300, oy + 30); // outside the box: editing ends
     Script_Click(ox + 560, oy + 30); // "bestätigen"
@@ -75,7 +75,7 @@ TEST_F(Remarks, AClickPastALinesEndPutsTheCaretAfterItsLastCharacter) {
         char *text = KVO_STRDUP(c.text);
         const int ox = 345, oy = 346;    // the view area of the sheet (see above)
         Script_Click(ox + 400, oy + 72); // right of line 0 of the text box
-        Script_Key(13);
+        Script_Key(KVO_KEY_RETURN);
         Script_Click(ox + 300, oy + 30);
         Script_Click(ox + 560, oy + 30); // "bestätigen"
         char *kept = Edit_Remarks_Text(text, "Vorbemerkungen");
@@ -158,7 +158,7 @@ std::pair<int, int> Remarks_Area_Origin() {
 TEST_F(Remarks, TheFirstClickOnConfirmAfterTypingConfirms) {
     const auto [ox, oy] = Remarks_Area_Origin();
     Script_Click(ox + 100, oy + 100);
-    Script_Key(373); // Ctrl-End
+    Script_Key(KVO_KEY_CTRL_END); // Ctrl-End
     Script_Key('!');
     Script_Click(ox + 560, oy + 30); // "bestätigen", at once
     char *kept = Edit_Remarks_Text(KVO_STRDUP("Erste Zeile\n"), "Vorbemerkungen");
@@ -174,8 +174,8 @@ TEST_F(Remarks, EscapeEndsTheTypingThenClosesTheEditor) {
     const auto [ox, oy] = Remarks_Area_Origin();
     Script_Click(ox + 100, oy + 100);
     Script_Key('X');
-    Script_Key(27);
-    Script_Key(27);
+    Script_Key(KVO_KEY_ESCAPE);
+    Script_Key(KVO_KEY_ESCAPE);
     char *text = KVO_STRDUP("alt\n");
     char *kept = Edit_Remarks_Text(text, "Vorbemerkungen");
     EXPECT_EQ(kept, text);
@@ -206,11 +206,11 @@ TEST_F(Remarks, TheLengthGaugeShowsOnlyWhenTheBoxIsNearlyFull) {
         const auto [ox, oy] = Remarks_Area_Origin();
         KVOSetClipboardText(std::string(4990, 'x').c_str());
         Script_Click(ox + 100, oy + 100);
-        Script_Key(373);                  // Ctrl-End
+        Script_Key(KVO_KEY_CTRL_END);     // Ctrl-End
         Script_Key(nearlyFull ? 22 : 13); // the clipboard pasted, or an empty line added
         Script_Timer_Tick(100);           // a look at the screen
-        Script_Key(27);
-        Script_Key(27);
+        Script_Key(KVO_KEY_ESCAPE);
+        Script_Key(KVO_KEY_ESCAPE);
         pinkSeen = 0;
         const KVOIdleFct previous = KVOSetIdleFct(Count_Pink);
         KVO_FREE(Edit_Remarks_Text(KVO_STRDUP("Erste Zeile.\n"), "Vorbemerkungen"));

@@ -154,13 +154,13 @@ TEST_F(ViewEvents, ShortKeysStoreTheirValueOnlyWithATarget) {
     Add_View_Text(area, 10, 20, "Seite", 0, 0, 0);
     Show_View_Area(area);
     Rest_At(100, 100);
-    Script_Key(27);
+    Script_Key(KVO_KEY_ESCAPE);
     EXPECT_EQ(Run_View_Area_Events(area), 0) << "no Escape target";
     EXPECT_EQ(hitkey(), 27) << "the key stays pending for the sheet loop";
     getkey();
     Set_View_Area_Escape_Target(area, 9, &target);
     Rest_At(100, 100);
-    Script_Key(27);
+    Script_Key(KVO_KEY_ESCAPE);
     EXPECT_EQ(Run_View_Area_Events(area), 1);
     EXPECT_EQ(target, 9);
     EXPECT_EQ(hitkey(), -1) << "the key was taken";
@@ -280,8 +280,8 @@ TEST_F(ViewEvents, ClickIntoATextBoxEditsItAndReportsNoChange) {
     Add_View_Text_Box(area, 20, 20, 300, 200, text, 63, 0, 1, 1, &on);
     Show_View_Area(area);
     Rest_At(40, 50);
-    Script_Click(40, 50); // into the first line
-    Script_Key(375);      // Ctrl-Home: the text start
+    Script_Click(40, 50);          // into the first line
+    Script_Key(KVO_KEY_CTRL_HOME); // Ctrl-Home: the text start
     Script_Key('X');
     Script_Click(400, 300); // outside the box: editing ends
     EXPECT_EQ(Run_View_Area_Events(area), 0);
@@ -300,8 +300,8 @@ TEST_F(ViewEvents, DraggingInATextBoxSelectsAndTypingReplacesTheSelection) {
     // The box is on the screen at (30, 40); its first line's characters start at x 37.
     Rest_At(200, 150);
     Script_Click(200, 150); // starts editing
-    // A drag from before "A" to four characters on, in the box's font 4099.
-    const int end = 37 + Get_Text_Width_In_Font("Aufl", 4099);
+    // A drag from before "A" to four characters on, in the box's font.
+    const int end = 37 + Get_Text_Width_In_Font("Aufl", kDialogFontMiddle);
     Script_Mouse_Down(37, 50);
     Script_Mouse_Move(end, 50);
     Script_Mouse_Up(end, 50);
@@ -359,7 +359,7 @@ TEST_F(ViewEvents, PictureChoiceOpensItsPopup) {
     Script_Click(120, 75);
     Script_Timer_Tick(1);
     Script_Key(KVO_KEY_DOWN);
-    Script_Key(13);
+    Script_Key(KVO_KEY_RETURN);
     EXPECT_EQ(Run_View_Area_Events(area), 1);
     EXPECT_EQ(index, 1);
     EXPECT_EQ(Script_Sheet_Events_Left(), 0u);

@@ -212,7 +212,7 @@ TEST_F(PopupRaster, ChoicePopupCoversTheContentAndTheScreenComesBack) {
     M_YPOS = 68;
     Script_Click(120, 68);
     Script_Timer_Tick(1);
-    Script_Key(27);
+    Script_Key(KVO_KEY_ESCAPE);
     Run_View_Area_Events(area);
     KVOSetIdleFct(nullptr);
     ASSERT_FALSE(popupScreen.empty()) << "the popup never waited for input";

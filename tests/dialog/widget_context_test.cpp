@@ -42,11 +42,11 @@ TEST_F(WidgetTest, MarkupWidthMeasuresOnlyTheShownText) {
     for (const Case &c : cases)
         EXPECT_EQ(Get_Markup_Text_Width(c.text.c_str()), c.width) << c.what;
     // A label is its text in its font and 3 pixels; a style adds 2.
-    const int abc = Get_Text_Width_In_Font("abc", 4096);
-    EXPECT_EQ(Get_Label_Width("abc", 4096), abc + 3);
-    EXPECT_EQ(Get_Label_Width("abc", 4096 | kWidgetCaptionStyle), abc + 5);
-    EXPECT_EQ(Get_Label_Width("", 4096), 0);
-    EXPECT_EQ(Get_Label_Width("", 4096 | kWidgetBold), 2);
+    const int abc = Get_Text_Width_In_Font("abc", kDialogFont);
+    EXPECT_EQ(Get_Label_Width("abc", kDialogFont), abc + 3);
+    EXPECT_EQ(Get_Label_Width("abc", kDialogFont | kWidgetCaptionStyle), abc + 5);
+    EXPECT_EQ(Get_Label_Width("", kDialogFont), 0);
+    EXPECT_EQ(Get_Label_Width("", kDialogFont | kWidgetBold), 2);
 }
 
 TEST_F(WidgetTest, IntShadowsRoundHalfAwayFromZeroOnWriteBack) {
@@ -188,7 +188,7 @@ TEST_F(WidgetTest, FilledPolygonRepaintsInPlace) {
 
 TEST_F(WidgetTest, LabelsPlaceThemselvesByTheirWidth) {
     // A label is as wide as its text in the dialog font and 3 pixels.
-    auto label = [](const char *text) { return Get_Text_Width_In_Font(text, 4096) + 3; };
+    auto label = [](const char *text) { return Get_Text_Width_In_Font(text, kDialogFont) + 3; };
     const int five = label("abcde"), six = label("abcdef"), two = label("ab");
     EXPECT_EQ(Put_Centred_Label(100, 50, "abcde", nullptr), five);
     EXPECT_EQ(Last_Item()->x0, 100 - (five + 1) / 2);
@@ -200,16 +200,17 @@ TEST_F(WidgetTest, LabelsPlaceThemselvesByTheirWidth) {
         << "an index of no width adds 1";
     // The main part and the index in the index font with its 4 pixels.
     EXPECT_EQ(Add_Indexed_Label(10, 50, "f", "ck", nullptr),
-              label("f") + Get_Text_Width_In_Font("ck", 4098) + 4);
-    EXPECT_EQ(Last_Item()->x0, 10 + Get_Text_Width_In_Font("f", 4096) + 1) << "the index follows the letter";
+              label("f") + Get_Text_Width_In_Font("ck", kDialogFontSmall) + 4);
+    EXPECT_EQ(Last_Item()->x0, 10 + Get_Text_Width_In_Font("f", kDialogFont) + 1)
+        << "the index follows the letter";
     EXPECT_EQ(Last_Item()->y0, 51);
     widgetFontFlags |= kWidgetBold;
     EXPECT_EQ(Add_Indexed_Label(0, 50, "ab", (M + "uX" + M + "r").c_str(), nullptr), two + 2 + 3)
         << "bold adds 2 to each part";
-    widgetFontFlags = 4096;
+    widgetFontFlags = kDialogFont;
     // The widest entry rounded down to 8 pixels, and 33 for the frame and the button.
-    EXPECT_EQ(Get_List_Width("abcde\0xy\0\0\0", 6, 2, 4096), five / 8 * 8 + 33);
-    EXPECT_EQ(Get_List_Width("x", 2, 0, 4096), 33);
+    EXPECT_EQ(Get_List_Width("abcde\0xy\0\0\0", 6, 2, kDialogFont), five / 8 * 8 + 33);
+    EXPECT_EQ(Get_List_Width("x", 2, 0, kDialogFont), 33);
     currentWidgetArea = -1;
     EXPECT_EQ(Add_Label(0, 0, "abc", nullptr), 0) << "no area, nothing added";
 }
@@ -217,7 +218,7 @@ TEST_F(WidgetTest, LabelsPlaceThemselvesByTheirWidth) {
 // The other label kinds by their widths (the text in its font and the
 // kind's margins) and where their texts stand; y 50 is the baseline.
 TEST_F(WidgetTest, LabelKindsTakeTheirWidthsAndPlaces) {
-    auto W = [](const char *text, int font = 4096) { return Get_Text_Width_In_Font(text, font); };
+    auto W = [](const char *text, int font = kDialogFont) { return Get_Text_Width_In_Font(text, font); };
     struct Text {
         std::string text;
         int x0, y0;
@@ -245,20 +246,21 @@ TEST_F(WidgetTest, LabelKindsTakeTheirWidthsAndPlaces) {
         // right-aligned (1) on 200 and hung from y (0: 9 down); the index 1 lower
         {"aligned with index",
          [] { return Add_Aligned_Indexed_Label(200, 50, "f", "ck", 0, 1, nullptr); },
-         W("f") + 3 + W("ck", 4098) + 4,
-         {{"f", 200 - (W("f") + 3 + W("ck", 4098) + 4), 59}, {"ck", 200 - (W("ck", 4098) + 4) + 1, 60}}},
+         W("f") + 3 + W("ck", kDialogFontSmall) + 4,
+         {{"f", 200 - (W("f") + 3 + W("ck", kDialogFontSmall) + 4), 59},
+          {"ck", 200 - (W("ck", kDialogFontSmall) + 4) + 1, 60}}},
         // bold: 2 more for each part, the fonts measured without the style
         {"bold with index",
          [] { return Add_Bold_Indexed_Label(0, 50, "f", "ck", nullptr); },
-         W("f") + 5 + W("ck", 4098) + 6,
+         W("f") + 5 + W("ck", kDialogFontSmall) + 6,
          {{"f", 0, 50}, {"ck", W("f") + 1, 51}}},
         {"with exponent",
          [] { return Add_Indexed_Label_with_Exponent(10, 50, "m", "", "2", nullptr); },
-         W("m") + 3 + W("2", 4098) + 3,
+         W("m") + 3 + W("2", kDialogFontSmall) + 3,
          {{"m", 10, 50}, {"2", 10 + W("m") + 3, 45}}},
         {"bold index font",
          [] { return Add_Bold_Index_Label(0, 50, "ck", nullptr); },
-         W("ck", 4098) + 5,
+         W("ck", kDialogFontSmall) + 5,
          {{"ck", 0, 50}}},
         {"underlined",
          [] { return Add_Underlined_Label(10, 50, "abc", nullptr); },
@@ -280,10 +282,10 @@ TEST_F(WidgetTest, LabelKindsTakeTheirWidthsAndPlaces) {
     };
     for (const Case &c : cases) {
         Begin_Widget_Area(area);
-        widgetFontFlags = 4096;
+        widgetFontFlags = kDialogFont;
         const ViewItem *before = Last_Item();
         EXPECT_EQ(c.add(), c.width) << c.what;
-        EXPECT_EQ(widgetFontFlags, 4096) << c.what << ": the font flags set back";
+        EXPECT_EQ(widgetFontFlags, kDialogFont) << c.what << ": the font flags set back";
         std::vector<const ViewItem *> texts;
         int lines = 0, rectangles = 0;
         for (const ViewItem *i = before ? before->next : Get_View_Area(area)->first; i; i = i->next) {
@@ -305,7 +307,7 @@ TEST_F(WidgetTest, LabelKindsTakeTheirWidthsAndPlaces) {
 // Number fields with a label, a symbol or a colour of their own: the field
 // follows its label, and the value is shown scaled by the factor.
 TEST_F(WidgetTest, NumberFieldsWithLabelsSymbolsAndColours) {
-    auto W = [](const char *text, int font = 4096) { return Get_Text_Width_In_Font(text, font); };
+    auto W = [](const char *text, int font = kDialogFont) { return Get_Text_Width_In_Font(text, font); };
     auto field = [&] {
         const ViewItem *f = nullptr;
         for (const ViewItem *i = Get_View_Area(area)->first; i; i = i->next)
@@ -326,7 +328,7 @@ TEST_F(WidgetTest, NumberFieldsWithLabelsSymbolsAndColours) {
     EXPECT_EQ(Items(kItemText).back()->colour, Widget_Grey()) << "a field that is off has a grey label";
     // f with the index ck, 3 pixels, the field showing 0.25 m as 25 cm
     const int indexed = Add_Indexed_Number_Field(0, 80, "f", "ck", &value, 100, 8, 2, "", &alwaysEnabledCell);
-    EXPECT_EQ(indexed, W("f") + 3 + W("ck", 4098) + 4 + 3 + 79);
+    EXPECT_EQ(indexed, W("f") + 3 + W("ck", kDialogFontSmall) + 4 + 3 + 79);
     EXPECT_DOUBLE_EQ(*field()->number, 25);
 }
 
@@ -416,7 +418,8 @@ TEST_F(WidgetTest, TooltipsKeepFiveLinesOf99Characters) {
     EXPECT_EQ(Get_Tooltip(1)->lineCount, 2);
     EXPECT_EQ(std::string(Get_Tooltip(1)->lines[0]).size(), 99u);
     EXPECT_EQ(std::string(Get_Tooltip(1)->lines[1]).size(), 51u);
-    EXPECT_EQ(Get_Tooltip(1)->width, 6 + Get_Text_Width_In_Font(longLine.substr(0, 99).c_str(), 4096) + 3);
+    EXPECT_EQ(Get_Tooltip(1)->width,
+              6 + Get_Text_Width_In_Font(longLine.substr(0, 99).c_str(), kDialogFont) + 3);
     Set_Last_Widget_Box(0, 0, 10, 10, 0);
     Add_Widget_Tooltip("disabled", 0, 0);
     EXPECT_EQ(Get_Tooltip_Count(), 2) << "no tooltip for a disabled widget";
@@ -550,7 +553,7 @@ TEST_F(WidgetTest, FactorTableLaysOutItsColumns) {
     Clear_View_Area(area);
     Draw_Factor_Table_Head(10, 60, &table);
     EXPECT_EQ(underline(), (std::pair<int, int>{10 + 212, 51}));
-    EXPECT_EQ(widgetFontFlags, 4096);
+    EXPECT_EQ(widgetFontFlags, kDialogFont);
     Clear_View_Area(area);
     Draw_Factor_Head(10, 60, table.count, table.columns);
     EXPECT_EQ(underline(), (std::pair<int, int>{10 + 212, 51}));

@@ -14,6 +14,7 @@
 #include "foundation/forceimport.h"
 #include "foundation/tool_test_support.h"
 #include "host/cp850.h"
+#include "host/events.h"
 #include "host/pixels.h"
 #include "host/spawn.h"
 #include "host/testing.h"
@@ -471,7 +472,7 @@ TEST_F(ToolRunTest, NoToolHangsTheProgram) {
     // given up with Escape from the wait.
     tools.Write_Tool("7za", "sleep 600");
     kvo::host::Script_Begin();
-    kvo::host::Script_Key(27);
+    kvo::host::Script_Key(KVO_KEY_ESCAPE);
     EXPECT_EQ(Unpack_Component_Archive((tools.root() + "/P.7z").c_str(), "AAAA.EX2", out.c_str()),
               kUnpackToolFailed);
     kvo::host::Script_End();
@@ -481,7 +482,7 @@ TEST_F(ToolRunTest, NoToolHangsTheProgram) {
     // and for a tool the host waits for.
     tools.Write_Tool("Kuvaro.exe", "sleep 600");
     kvo::host::Script_Begin();
-    kvo::host::Script_Key(27);
+    kvo::host::Script_Key(KVO_KEY_ESCAPE);
     EXPECT_EQ(Import_Force_Set_Bounded(&c, 10000, 4101, 1, 12, 10000, 2), 0);
     kvo::host::Script_End();
     EXPECT_EQ(kvo::host::Host_Log().cursor, 0); // the wait box is gone
@@ -490,7 +491,7 @@ TEST_F(ToolRunTest, NoToolHangsTheProgram) {
     ::chmod(sleeper.c_str(), 0755);
     const char *arguments[] = {"sleeper", nullptr};
     kvo::host::Script_Begin();
-    kvo::host::Script_Key(27);
+    kvo::host::Script_Key(KVO_KEY_ESCAPE);
     EXPECT_EQ(KVOSpawnv(0, sleeper.c_str(), arguments), -2);
     kvo::host::Script_End();
     // A result file that is a pipe is no result, and reading it never blocks.

@@ -201,7 +201,7 @@ TEST_F(Events, InputEventsAnswerTheSheetLoop) {
          .script =
              [] {
                  Script_Click(395, 298);
-                 Script_Key(27);
+                 Script_Key(KVO_KEY_ESCAPE);
              },
          .answer = 1},
         {.name = "click on the OK button (40 x 24 at 360, 270)",
@@ -212,7 +212,7 @@ TEST_F(Events, InputEventsAnswerTheSheetLoop) {
          .script = [] { Script_Click(25, 245); },
          .answer = 3,
          .left = 1},
-        {.name = "Return presses OK", .script = [] { Script_Key(13); }, .answer = 2},
+        {.name = "Return presses OK", .script = [] { Script_Key(KVO_KEY_RETURN); }, .answer = 2},
         {.name = "accepted close request", .script = [] { Script_Close_Request(); }, .answer = 1},
         {.name = "radio button", .script = [] { Script_Sheet_Press(3); }, .answer = 3},
     };

@@ -120,6 +120,14 @@ TEST_F(Host, WindowsStyleNamesFindFilesWhateverTheirCase) {
     // Doubled separators and a folder missing below a matched one.
     EXPECT_EQ(Map_Host_Path((dir.path() + "//DATA/NAD//Neu/x.NAD").c_str()),
               dir.path() + "/DATA/nad/Neu/x.NAD");
+    // Only the file's own case differs, in a folder found as written; a final
+    // slash after a file is kept and finds the file as written.
+    EXPECT_EQ(Map_Host_Path((dir.path() + "/DATA/nad/STANDARD.nad").c_str()),
+              dir.path() + "/DATA/nad/standard.nad");
+    EXPECT_EQ(Map_Host_Path((dir.path() + "/DATA/nad/standard.nad/").c_str()),
+              dir.path() + "/DATA/nad/standard.nad/");
+    EXPECT_EQ(Map_Host_Path((dir.path() + "/DATA/nad/Standard.NAD/").c_str()),
+              dir.path() + "/DATA/nad/standard.nad/");
 }
 
 TEST_F(Host, DirectorySearch) {

@@ -113,9 +113,9 @@ TEST_F(Sheets, WithoutAScriptASheetAnswersItsCancelResult) {
     double v = 3.0;
     char text[8] = "abc";
     LAST_SHEET_EDIT_KEY = 0;
-    EXPECT_EQ(Short_Edit_Float(0, 0, "%f", &v), kSheetKeyEscape);
-    EXPECT_EQ(Short_Edit_Text(0, 0, text, 7, 0), kSheetKeyEscape);
-    EXPECT_EQ(LAST_SHEET_EDIT_KEY, kSheetKeyEscape);
+    EXPECT_EQ(Short_Edit_Float(0, 0, "%f", &v), KVO_KEY_ESCAPE);
+    EXPECT_EQ(Short_Edit_Text(0, 0, text, 7, 0), KVO_KEY_ESCAPE);
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, KVO_KEY_ESCAPE);
     EXPECT_EQ(v, 3.0);
     EXPECT_STREQ(text, "abc");
     char file[16] = "";
@@ -323,15 +323,18 @@ TEST_F(Sheets, AClickedListOpensUnderItsFieldAndLeavesTheScreenAsItWas) {
     } cases[] = {
         {"the third row shown (around the chosen second)",
          [&] { Script_Click(x, onField), Script_Click(x, firstRow + 28); }, 4, 2},
-        {"Escape keeps the choice", [&] { Script_Click(x, onField), Script_Key(27), Script_Sheet_Press(1); },
-         1, 2},
+        {"Escape keeps the choice",
+         [&] { Script_Click(x, onField), Script_Key(KVO_KEY_ESCAPE), Script_Sheet_Press(1); }, 1, 2},
         {"a click outside keeps it",
          [&] { Script_Click(x, onField), Script_Click(390, 120), Script_Sheet_Press(1); }, 1, 2},
         {"the wheel scrolls the rows",
          [&] { Script_Click(x, onField), Script_Wheel(-1), Script_Click(x, firstRow + 28); }, 4, 4},
         {"arrow keys and Return",
-         [&] { Script_Click(x, onField), Script_Key(KVO_KEY_UP), Script_Key(KVO_KEY_UP), Script_Key(13); }, 4,
-         2},
+         [&] {
+             Script_Click(x, onField), Script_Key(KVO_KEY_UP), Script_Key(KVO_KEY_UP),
+                 Script_Key(KVO_KEY_RETURN);
+         },
+         4, 2},
     };
     for (const Case &c : cases) {
         c.script();

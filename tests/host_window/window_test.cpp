@@ -93,9 +93,9 @@ struct Driver {
     void Key(int key) {
         if (backend == Backend::Recorder) return Script_Key(key);
         switch (key) {
-        case kSheetKeyEscape:
+        case KVO_KEY_ESCAPE:
             return QTest::keyClick(W(), Qt::Key_Escape);
-        case kSheetKeyReturn:
+        case KVO_KEY_RETURN:
             return QTest::keyClick(W(), Qt::Key_Return);
         case 9:
             return QTest::keyClick(W(), Qt::Key_Tab);
@@ -335,10 +335,10 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .act =
              [](Driver &d) {
                  d.Type("abc");
-                 d.Key(kSheetKeyReturn);
+                 d.Key(KVO_KEY_RETURN);
              },
          .run = [] { return Short_Edit_Float(200, 200, "%.1f", &edited); },
-         .answer = kSheetKeyReturn,
+         .answer = KVO_KEY_RETURN,
          .check =
              [] {
                  EXPECT_DOUBLE_EQ(edited, 0.0);
@@ -411,13 +411,13 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .answer = 2,
          .check = [] { EXPECT_EQ(Area_Scroll_Y(), 430); }},
         {.name = "Escape on the sheet cancels",
-         .act = [](Driver &d) { d.Key(kSheetKeyEscape); },
+         .act = [](Driver &d) { d.Key(KVO_KEY_ESCAPE); },
          .run = [] { return Edit_Prop_Sheet(); },
          .answer = 1},
         {.name = "Escape left pending by the program's own wait cancels the sheet when its loop starts",
          .act =
              [](Driver &d) {
-                 d.Key(kSheetKeyEscape);
+                 d.Key(KVO_KEY_ESCAPE);
                  d.Click(560, 470); // OK, which a lost Escape would leave to answer
              },
          .run =
@@ -433,7 +433,7 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
              [](Driver &d) {
                  d.Key(KVO_KEY_F1);
                  d.Acknowledge(); // the help says its texts are not installed
-                 d.Key(kSheetKeyEscape);
+                 d.Key(KVO_KEY_ESCAPE);
              },
          .run = [] { return Edit_Prop_Sheet(); },
          .answer = 1,
@@ -458,7 +458,7 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
              [](Driver &d) {
                  d.Click(140, 360);
                  d.Type("Lager");
-                 d.Key(kSheetKeyReturn);
+                 d.Key(KVO_KEY_RETURN);
              },
          .run = [] { return Edit_Prop_Sheet(); },
          .answer = 30,
@@ -477,7 +477,7 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
              [](Driver &d) {
                  d.Click(310, 360);
                  d.Type("2,75");
-                 d.Key(9);
+                 d.Key(KVO_KEY_TAB);
              },
          .run = [] { return Edit_Prop_Sheet(); },
          .answer = 31,
@@ -498,15 +498,15 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
                          // A person looks at the open editor once: frame, selection, caret.
                          window::Grab_Window_Png(Screenshot_Path("number_editor_open.png"));
                          d.Type("7");
-                         d.Key(kSheetKeyReturn);
+                         d.Key(KVO_KEY_RETURN);
                      });
                      return;
                  }
                  d.Type("7");
-                 d.Key(kSheetKeyReturn);
+                 d.Key(KVO_KEY_RETURN);
              },
          .run = [] { return Short_Edit_Float(200, 200, "%.1f", &edited); },
-         .answer = kSheetKeyReturn,
+         .answer = KVO_KEY_RETURN,
          .check =
              [] {
                  EXPECT_DOUBLE_EQ(edited, 7.0);
@@ -519,7 +519,7 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
              [](Driver &d) {
                  d.Move(205, 205);
                  d.Type("Kragen");
-                 d.Key(9);
+                 d.Key(KVO_KEY_TAB);
              },
          .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
          .answer = 9,
@@ -528,26 +528,26 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
          .act =
              [](Driver &d) {
                  d.Type("12.5");
-                 d.Key(kSheetKeyReturn);
+                 d.Key(KVO_KEY_RETURN);
              },
          .run = [] { return Short_Edit_Float(200, 200, "%.1f", &edited); },
-         .answer = kSheetKeyReturn,
+         .answer = KVO_KEY_RETURN,
          .check = [] { EXPECT_DOUBLE_EQ(edited, 12.5); }},
         {.name = "the number editor left with Escape keeps the value",
          .act =
              [](Driver &d) {
                  d.Type("99");
-                 d.Key(kSheetKeyEscape);
+                 d.Key(KVO_KEY_ESCAPE);
              },
          .run = [] { return Short_Edit_Float(200, 200, "%.1f", &edited); },
-         .answer = kSheetKeyEscape,
+         .answer = KVO_KEY_ESCAPE,
          .check = [] { EXPECT_DOUBLE_EQ(edited, 0.0); }},
         {.name = "the text editor: backspace, then Tab",
          .act =
              [](Driver &d) {
                  d.Type("Stuetze");
-                 d.Key(8);
-                 d.Key(9);
+                 d.Key(KVO_KEY_BACKSPACE);
+                 d.Key(KVO_KEY_TAB);
              },
          .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
          .answer = 9,
@@ -560,7 +560,7 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
                  d.Chord(KVO_KEY_END, 0, Qt::Key_End, Qt::NoModifier);
                  d.Chord(22, 3, Qt::Key_Insert, Qt::ShiftModifier);
                  d.Chord(22, 4, Qt::Key_V, Qt::ControlModifier);
-                 d.Key(9);
+                 d.Key(KVO_KEY_TAB);
              },
          .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
          .answer = 9,
@@ -578,19 +578,19 @@ TEST_P(Conformance, TheSameActionsGiveTheSameAnswers) {
                  d.Chord(KVO_KEY_LEFT, 0, Qt::Key_Left, Qt::NoModifier);
                  d.Chord(KVO_KEY_HOME, 3, Qt::Key_Home, Qt::ShiftModifier);
                  d.Type("k");
-                 d.Key(kSheetKeyReturn);
+                 d.Key(KVO_KEY_RETURN);
              },
          .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
-         .answer = kSheetKeyReturn,
+         .answer = KVO_KEY_RETURN,
          .check = [] { EXPECT_STREQ(editedText, "kt"); }},
         {.name = "a text longer than its field stops at the limit and the editor says so",
          .act =
              [](Driver &d) {
                  d.Type("Konsolenkopf");
-                 d.Key(kSheetKeyReturn);
+                 d.Key(KVO_KEY_RETURN);
              },
          .run = [] { return Short_Edit_Text(200, 200, editedText, 10, 0); },
-         .answer = kSheetKeyReturn,
+         .answer = KVO_KEY_RETURN,
          .check =
              [] {
                  EXPECT_STREQ(editedText, "Konsolenko");

@@ -94,7 +94,7 @@ TEST_F(DialogKeyboard, OneClickOpensATableCell) {
         ASSERT_NE(first, nullptr);
         Click_Once(&first->forceA, Press::Shaken);
         Type("420");
-        host::Script_Key(9); // Tab ends the cell and moves on
+        host::Script_Key(KVO_KEY_TAB); // Tab ends the cell and moves on
         host::Script_Key(kEscape);
         End(false);
     };
@@ -207,11 +207,11 @@ TEST_F(DialogKeyboard, TheNameCellCopiesPastesAndStopsAtItsLimitSayingSo) {
         Click_Once(first->name, Press::Quick);
         host::Script_Key(KVO_KEY_HOME);
         host::Script_Key(KVO_KEY_END, 3); // with Shift
-        host::Script_Key(3);              // Ctrl+C
-        host::Script_Key(1);              // Ctrl+A
-        host::Script_Key(22);             // Ctrl+V: what was copied, at once
+        host::Script_Key(KVO_KEY_CTRL_C); // Ctrl+C
+        host::Script_Key(KVO_KEY_CTRL_A); // Ctrl+A
+        host::Script_Key(KVO_KEY_CTRL_V); // Ctrl+V: what was copied, at once
         host::Script_Key(KVO_KEY_END);
-        host::Script_Key(22); // and once more behind it: too long for the cell
+        host::Script_Key(KVO_KEY_CTRL_V); // and once more behind it: too long for the cell
         host::Script_Key(kReturn);
         host::Script_Key(kEscape);
         End(false);
@@ -257,8 +257,8 @@ TEST_F(DialogKeyboard, TheFieldTabMovesOnToShowsTheFocusBeforeAKey) {
     After_Build() = [](int) {
         if (Builds() != 1) return;
         Click_Once(&positionModel.corbelHeight, Press::Quick);
-        host::Script_Key(9);          // Tab: on to l_k
-        host::Script_Timer_Tick(100); // nothing typed yet: a look at the screen
+        host::Script_Key(KVO_KEY_TAB); // Tab: on to l_k
+        host::Script_Timer_Tick(100);  // nothing typed yet: a look at the screen
         host::Script_Key(kEscape);
         End(false);
         previous = KVOSetIdleFct(Look_At_The_Length_Field);

@@ -13,6 +13,7 @@
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
 #include "dialog_fixture.h"
+#include "host/events.h"
 #include "host/pixels.h"
 #include "kaldo_ec2/ec2_oliprops_dialog.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127_main.h"
@@ -94,7 +95,7 @@ TEST_F(PrintControlDialog, TypedRemarksAreKeptAndACancelledEditLeavesThem) {
         int ox = 0, oy = 0;
         Remarks_Editor_Origin(&ox, &oy);
         host::Script_Click(ox + 100, oy + 100); // into the text box
-        host::Script_Key(375);                  // Ctrl-Home
+        host::Script_Key(KVO_KEY_CTRL_HOME);
         for (char c : std::string("Lager nach Zulassung. "))
             host::Script_Key(static_cast<unsigned char>(c));
         host::Script_Click(ox + 300, oy + 30); // outside the box: editing ends

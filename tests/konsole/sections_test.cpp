@@ -73,6 +73,23 @@ TEST_F(Sections, SummaryItemsInTheirOrderAndKinds) {
     EXPECT_EQ(items[5].width, 165);
 }
 
+TEST_F(Sections, EachSummaryItemTakesTheRowOfItsOwnSymbol) {
+    // The field shows the decimals of the row the report prints the value
+    // with: a row of another value would change with the wrong edit.
+    m.onlineCalculation = 1;
+    for (double *value :
+         {&m.finalMainTie, &m.envSuspension, &m.envInclined, &m.envFieldAnchorage, &m.envTieAnchorage,
+          &m.envLeverZ3, &m.envStirrupsT3, &m.finalStirrupsVert, &m.finalStirrupsHoriz})
+        *value = 2.0;
+    const auto items = Collect_Required_Items(&m, 1);
+    ASSERT_EQ(items.size(), 9u);
+    for (const RequiredItem &item : items) {
+        // "erf A╬\\s,h╬r": the item's subscript between the row's subscript marks.
+        const std::string marked = "\\" + std::string(item.subscript) + "╬r"_cp;
+        EXPECT_NE(std::string(Symbol_Of(item.quantity)).find(marked), std::string::npos) << item.subscript;
+    }
+}
+
 TEST_F(Sections, SummaryFlowsAndWrapsBeforeTheRightMargin) {
     // Width 700: items may start below 700 - 174 = 526; from x + 30 = 50 that
     // is 50, 215, 380 (next 545 wraps), then 50, 215 on the next line.

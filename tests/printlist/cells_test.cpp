@@ -48,6 +48,26 @@ TEST_F(CellTest, ValueCells) {
     }
 }
 
+TEST_F(CellTest, ValueCellsInTheirColumnsDecimals) {
+    // The width stays 7 whatever the decimals; a zero and a failure keep their marks.
+    struct Case {
+        double reference, value;
+        int decimals;
+        std::string cell;
+    };
+    const Case cases[] = {
+        {2.5, 2.5, 1, " \xCEu    2.5\xCEr"},
+        {3.0, 2.3456, 3, "   2.346"},
+        {-2.0, 2.3456, 0, "       2"},
+        {1.0, 0.00005, 1, "    --- "},
+        {1.0, -0.5, 3, kRed + "  Fehler" + kEnd},
+    };
+    for (const Case &c : cases) {
+        Write_Oli_Value_Cell(list_, c.reference, c.value, c.decimals);
+        EXPECT_EQ(Take(), c.cell) << c.reference << " " << c.value << " " << c.decimals;
+    }
+}
+
 TEST_F(CellTest, RatioCells) {
     struct Case {
         double reference, value;

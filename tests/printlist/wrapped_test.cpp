@@ -20,7 +20,7 @@ std::string Lines_Of(const std::string &bytes) {
 
 // The longest run of c that, with one blank after it, fits width pixels of the remarks font.
 int Run_That_Fits(char c, int width) {
-    Pop_RFont(4096);
+    Pop_RFont(kDialogFont);
     int n = 0;
     while (pxQTxX((std::string(static_cast<std::size_t>(n + 1), c) + " ").c_str(), n + 2).right <= width)
         ++n;

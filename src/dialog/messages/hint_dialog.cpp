@@ -87,7 +87,7 @@ void Hint_Page_Line(const char *line) {
         return;
     }
     std::string s = Line_Text(line);
-    int font = kWidgetFontStandard, step = 16;
+    int font = kDialogFont, step = 16;
     std::size_t p = 0;
     while (p + 1 < s.size() && s[p] == '^') {
         const char c = s[p + 1];
@@ -185,7 +185,7 @@ int Show_Message_List_in_Mode(int index, int mode) {
     int widest = 0;
     for (int i = 0; i < list->count; ++i) {
         const std::string line = Line_Text(Skip_Message_Prefixes(list->lines + i * kMessageLineBytes));
-        widest = std::max(widest, Get_Label_Width(line.c_str(), kWidgetFontStandard));
+        widest = std::max(widest, Get_Label_Width(line.c_str(), kDialogFont));
     }
     int width = widest + 40;
     // The check box row (245 pixels, centred) must not be cut by short hints.
@@ -397,7 +397,7 @@ void Draw_Progress_Bars() {
     for (int i = 0; i < progress.openDef->barCount; ++i) {
         const BarState &b = progress.bars[i];
         const int y = 30 + 47 * i;
-        widgetFontFlags = kWidgetFontStandard;
+        widgetFontFlags = kDialogFont;
         widgetTextColour = b.maximum >= 1 ? black : grey;
         Put_Label(20, y, progress.openDef->bars[i].caption, 1);
         if (b.maximum < 1) {
@@ -409,7 +409,7 @@ void Draw_Progress_Bars() {
         }
         widgetTextColour = black;
         if (b.text[0]) {
-            widgetFontFlags = kWidgetFontIndex;
+            widgetFontFlags = kDialogFontSmall;
             Put_Centred_Label(Round_Half((W - 60) / 2.0) + 20, y, b.text, nullptr);
         }
         char count[64];
@@ -451,7 +451,7 @@ void Show_Wait_Box(const char *text) {
     pxFgc(GetKVOColor(-1));
     pxRect(cx - 131, cy + 47, cx + 123, cy + 59);
     pxFgc(BLACK_CI);
-    Pop_RFont(kWidgetFontIndex);
+    Pop_RFont(kDialogFontSmall);
     pxBTxt(cx, cy + 53, cx, cy + 53, waitBox.text, static_cast<int>(std::strlen(waitBox.text)), 210);
     Push_RFont();
     pxFgc(before);

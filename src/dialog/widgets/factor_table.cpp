@@ -139,7 +139,7 @@ void Draw_Factor_Table_Head(int x, int y, const FactorTable *table) {
 void Add_Factor_Legend(int x, int y, int n, const FactorColumn *columns) {
     if (currentWidgetArea < 0 || !columns) return;
     widgetTextColour = Nearest_RGB_Color(128, 128, 128);
-    widgetFontFlags = 4096;
+    widgetFontFlags = kDialogFont;
     int d = 50;
     for (int i = 0; i < n; ++i)
         if (columns[i].name[0])

@@ -186,7 +186,7 @@ void Paint_Hover_and_Tooltips() {
             pxLine(right, top, right, bottom);
             pxLine(right, bottom, left, bottom);
             pxLine(left, bottom, left, top);
-            Pop_RFont(kWidgetFontStandard);
+            Pop_RFont(kDialogFont);
             pxFgc(BLACK_CI);
             for (int k = 0; k < t.lineCount; ++k)
                 pxText(left + 3, top + 12 + 12 * k, t.lines[k], static_cast<int>(std::strlen(t.lines[k])));
@@ -395,7 +395,7 @@ void Add_Widget_Tooltip(const char *text, int below, int leftwards) {
     if (t.lineCount < kTooltipLines) ++t.lineCount;
     int widest = 0;
     for (int k = 0; k < t.lineCount; ++k) {
-        const int w = Measure_Text_In_Font(t.lines[k], kWidgetFontStandard);
+        const int w = Measure_Text_In_Font(t.lines[k], kDialogFont);
         widest = std::max(widest, t.lines[k][0] ? w + 3 : 0);
     }
     t.width = 6 + widest;

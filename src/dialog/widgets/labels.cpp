@@ -33,8 +33,8 @@ bool Has_Text(const char *text) { return text && *text; }
 int Indexed(int x, int y, const char *text, const char *index, const char *exponent, int *enabled) {
     const int bold = widgetFontFlags & kWidgetBold;
     const int s = bold ? 2 : 0;
-    const int mainFont = kWidgetFontStandard | bold;
-    const int indexFont = kWidgetFontIndex | bold;
+    const int mainFont = kDialogFont | bold;
+    const int indexFont = kDialogFontSmall | bold;
     const int colour = Colour_For(enabled);
     Add_Symbol_Text(currentWidgetArea, x, y, text ? text : "", index, mainFont, indexFont, colour);
     const int w = Raw_Width(text, mainFont);
@@ -169,8 +169,8 @@ int Add_Aligned_Label(int x, int y, const char *text, int vertical, int horizont
 int Put_Aligned_Indexed_Label(int x, int y, const char *text, const char *index, int vertical, int horizontal,
                               int *enabled) {
     const int style = widgetFontFlags & kWidgetStyleBits;
-    const int mainFont = kWidgetFontStandard | style;
-    const int indexFont = kWidgetFontIndex | style;
+    const int mainFont = kDialogFont | style;
+    const int indexFont = kDialogFontSmall | style;
     const int w = Raw_Width(text, mainFont);
     const int mainPart = (w > 0 ? w + 3 : 0) + (style ? 2 : 0);
     int total = mainPart;

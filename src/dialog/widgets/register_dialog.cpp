@@ -105,10 +105,10 @@ void Draw_Tab_Captions(Level &L, int rowX0, int rowY1, int tabWidth) {
         if (!Present(p)) continue;
         const int tx = rowX0 + 8 + (tabWidth + 1) * k + 6;
         if (p.upperCaption[0]) {
-            Draw_Funny_Text_to_PS(tx, rowY1 - 18, p.upperCaption, 4098, 0);
-            Draw_Funny_Text_to_PS(tx, rowY1 - 6, p.caption, 4096, 0);
+            Draw_Funny_Text_to_PS(tx, rowY1 - 18, p.upperCaption, kDialogFontSmall, 0);
+            Draw_Funny_Text_to_PS(tx, rowY1 - 6, p.caption, kDialogFont, 0);
         } else {
-            Draw_Funny_Text_to_PS(tx, rowY1 - 10, p.caption, 4096, 0);
+            Draw_Funny_Text_to_PS(tx, rowY1 - 10, p.caption, kDialogFont, 0);
         }
         ++k;
     }
@@ -249,7 +249,7 @@ void Draw_Status(Level &L) {
     const int left =
         (L.helpButton ? (s.statusText ? L.x0 + s.marginLeft + 32 : (L.x0 + L.x1) / 2 - 23) : L.x0 + 8) + 30;
     const int right = L.x1 - s.marginRight - 23 - 20;
-    Draw_Framed_Text_Box(left, L.y1 - 26, right, L.y1 - 9, buffer, 0, 0, 4096, BLACK_CI,
+    Draw_Framed_Text_Box(left, L.y1 - 26, right, L.y1 - 9, buffer, 0, 0, kDialogFont, BLACK_CI,
                          GetKVOColor(BUTTON_CI));
 }
 
@@ -262,7 +262,7 @@ void Redraw_Inactive_Captions(Level &L) {
         const int tx = L.tabX0 + 8 + (L.tabWidth + 1) * k + 6;
         ++k;
         if (p.mode != 0 || i == L.current) continue;
-        Draw_Coloured_Text(tx, L.tabY1 - (p.upperCaption[0] ? 6 : 10), p.caption, 4096,
+        Draw_Coloured_Text(tx, L.tabY1 - (p.upperCaption[0] ? 6 : 10), p.caption, kDialogFont,
                            p.disabledCaptionColour);
     }
 }

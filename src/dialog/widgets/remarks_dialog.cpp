@@ -88,12 +88,12 @@ void Add_Hint_Panel(int area, int flags[4], int width) {
 
     const std::string first = std::string("Von insgesamt ") + Get_Number_Word(4) +
                               " möglichen Programmhinweisen "_cp + (count < 2 ? "ist" : "sind");
-    Put_Label(Centre_Of(width, Get_Label_Width(first.c_str(), 4096)), 50, first.c_str(), 1);
+    Put_Label(Centre_Of(width, Get_Label_Width(first.c_str(), kDialogFont)), 50, first.c_str(), 1);
     const char *word = Get_Number_Word(count);
     widgetTextColour = green;
-    Add_Caption(Centre_Of(width, Get_Label_Width(word, 4096)), 75, word, &hintPanelCell);
+    Add_Caption(Centre_Of(width, Get_Label_Width(word, kDialogFont)), 75, word, &hintPanelCell);
     widgetTextColour = BLACK_CI;
-    Put_Label(Centre_Of(width, Get_Label_Width("deaktiviert.", 4096)), 100, "deaktiviert.", 1);
+    Put_Label(Centre_Of(width, Get_Label_Width("deaktiviert.", kDialogFont)), 100, "deaktiviert.", 1);
 
     static char tooltip[64];
     std::snprintf(tooltip, sizeof tooltip, "%d %s wieder aktivieren", count,

@@ -14,7 +14,7 @@
 #include "host/pixels.h"
 
 int currentWidgetArea = -1;
-int widgetFontFlags = kWidgetFontStandard;
+int widgetFontFlags = kDialogFont;
 int widgetTextColour = 0;
 int widgetFillColour = 0;
 int displayOnlyBackground = -1;
@@ -103,7 +103,7 @@ void Begin_Widget_Area(int area) {
     Flush_Click_Cells();
     Free_Area_Blocks(area);
     currentWidgetArea = area;
-    widgetFontFlags = kWidgetFontStandard;
+    widgetFontFlags = kDialogFont;
     widgetTextColour = Nearest_Color_Index(0, 0, 0);
     widgetFillColour = Nearest_Color_Index(255, 255, 255);
     Clear_Hover_Records();
@@ -293,7 +293,7 @@ const LevelCounts &Get_Scale_Counts() { return scaleCounts; }
 
 void Reset_Widget_Context() {
     currentWidgetArea = -1;
-    widgetFontFlags = kWidgetFontStandard;
+    widgetFontFlags = kDialogFont;
     widgetTextColour = widgetFillColour = 0;
     displayOnlyBackground = -1;
     alwaysEnabledCell = 1;

@@ -11,8 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 
-inline constexpr int kWidgetFontStandard = 4096;
-inline constexpr int kWidgetFontIndex = 4098;
 inline constexpr int kWidgetBold = 0x10000;
 inline constexpr int kWidgetCaptionStyle = 0x20000;
 inline constexpr int kWidgetStyleBits = 0x70000;

@@ -62,17 +62,17 @@ SheetEvent Event(EventKind kind, int x = 0, int y = 0, int key = 0) {
 int Host_Key(const QKeyEvent *e) {
     switch (e->key()) {
     case Qt::Key_Escape:
-        return kSheetKeyEscape;
+        return KVO_KEY_ESCAPE;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return kSheetKeyReturn;
+        return KVO_KEY_RETURN;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return 9;
+        return KVO_KEY_TAB;
     case Qt::Key_Backspace:
-        return 8;
+        return KVO_KEY_BACKSPACE;
     case Qt::Key_Delete:
-        return e->modifiers() & Qt::ShiftModifier ? 24 : KVO_KEY_DELETE;
+        return e->modifiers() & Qt::ShiftModifier ? KVO_KEY_CTRL_X : KVO_KEY_DELETE;
     case Qt::Key_Left:
         return KVO_KEY_LEFT;
     case Qt::Key_Right:
@@ -82,9 +82,9 @@ int Host_Key(const QKeyEvent *e) {
     case Qt::Key_Down:
         return KVO_KEY_DOWN;
     case Qt::Key_Home: // with Ctrl: the text's start
-        return e->modifiers() & Qt::ControlModifier ? 375 : KVO_KEY_HOME;
+        return e->modifiers() & Qt::ControlModifier ? KVO_KEY_CTRL_HOME : KVO_KEY_HOME;
     case Qt::Key_End:
-        return e->modifiers() & Qt::ControlModifier ? 373 : KVO_KEY_END;
+        return e->modifiers() & Qt::ControlModifier ? KVO_KEY_CTRL_END : KVO_KEY_END;
     case Qt::Key_PageUp:
         return KVO_KEY_PAGE_UP;
     case Qt::Key_PageDown:
@@ -98,7 +98,9 @@ int Host_Key(const QKeyEvent *e) {
     // Ctrl+Insert copies, Shift+Delete cuts.
     const auto mods = e->modifiers();
     if (e->key() == Qt::Key_Insert)
-        return mods & Qt::ShiftModifier ? 22 : mods & Qt::ControlModifier ? 3 : KVO_KEY_INSERT;
+        return mods & Qt::ShiftModifier     ? KVO_KEY_CTRL_V
+               : mods & Qt::ControlModifier ? KVO_KEY_CTRL_C
+                                            : KVO_KEY_INSERT;
     if ((mods & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
         return 1 + (e->key() - Qt::Key_A);
     const std::string text = kvo::cp850::From_Utf8(e->text().toStdString());

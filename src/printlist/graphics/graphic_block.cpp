@@ -244,7 +244,7 @@ void Scale_Colour_Lightness(int r, int g, int b, double factor, int *outR, int *
 
 void Set_Graphic_Line_Colour(int r, int g, int b) {
     Store_Rgb(graphicState.lineColour, r, g, b);
-    Write_Colour_Record(50, graphicState.lineColour);
+    Write_Colour_Record(kGraphicLineColourRecord, graphicState.lineColour);
 }
 
 void Set_Graphic_Line_Colour_Packed(int rgb) {
@@ -255,12 +255,12 @@ void Set_Graphic_Line_Colour_Packed(int rgb) {
 
 void Set_Graphic_Line_Lightness(double percent) {
     graphicState.lineColour.lightness = percent;
-    Write_Colour_Record(50, graphicState.lineColour);
+    Write_Colour_Record(kGraphicLineColourRecord, graphicState.lineColour);
 }
 
 void Set_Graphic_Fill_Colour(int r, int g, int b) {
     Store_Rgb(graphicState.fillColour, r, g, b);
-    Write_Colour_Record(51, graphicState.fillColour);
+    Write_Colour_Record(kGraphicFillColourRecord, graphicState.fillColour);
 }
 
 void Set_Graphic_Fill_Colour_Packed(int rgb) {
@@ -273,7 +273,7 @@ void Set_Graphic_Fill_Lightness(double percent) {
     GraphicState &s = graphicState;
     s.fillColour.lightness = percent;
     Store_Rgb(s.lineColour, s.fillColour.r, s.fillColour.g, s.fillColour.b);
-    Write_Colour_Record(50, s.lineColour);
+    Write_Colour_Record(kGraphicLineColourRecord, s.lineColour);
 }
 
 int Pack_Rgb(int r, int g, int b) {

@@ -79,6 +79,8 @@ double Get_Graphic_Text_Angle();
 void Set_Graphic_Dash_Pattern(unsigned kind);
 
 // Colour records 50 (line) and 51 (fill), each with its lightness change.
+inline constexpr int kGraphicLineColourRecord = 50;
+inline constexpr int kGraphicFillColourRecord = 51;
 void Set_Graphic_Line_Colour(int r, int g, int b);
 void Set_Graphic_Line_Colour_Packed(int rgb);
 void Set_Graphic_Line_Lightness(double percent);

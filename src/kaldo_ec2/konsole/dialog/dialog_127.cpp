@@ -23,6 +23,7 @@
 #include "kaldo_ec2/konsole/engine/calc_127.h"
 #include "kaldo_ec2/konsole/engine/design_methods_127.h"
 #include "kaldo_ec2/konsole/engine/lasten_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "kaldo_ec2/konsole/report/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/report/frame_127.h"
 #include "nad/nad_selection.h"
@@ -370,12 +371,14 @@ void Name_Values_Kept_From(const ShownConfiguration &before, const PositionModel
         std::snprintf(line, sizeof line, "%s bleibt aus der %s: %s", what.c_str(), from, why);
         Add_Dialog_Hint(DialogHintKind::RuleChange, line);
     };
-    char value[64];
+    char value[sizeof(QuantityText::text) + 64];
     if (leftBeam) {
         const char *perMetre = "Bemessung je Meter, bitte prüfen"_cp;
-        std::snprintf(value, sizeof value, "b = %.1f cm", m.corbelWidth);
+        std::snprintf(value, sizeof value, "b = %s",
+                      Value_Unit_Text(Quantity::CorbelWidth, m.corbelWidth).c_str());
         if (std::fabs(m.corbelWidth - 100) < 0.005) name(value, perMetre);
-        std::snprintf(value, sizeof value, "b_p = %.1f cm", m.bearingWidth);
+        std::snprintf(value, sizeof value, "b_p = %s",
+                      Value_Unit_Text(Quantity::BearingWidth, m.bearingWidth).c_str());
         if (Has_Bearing_Plate(m) && std::fabs(m.bearingWidth - 100) < 0.005) name(value, perMetre);
         std::snprintf(value, sizeof value, "Berechnungsverfahren \"%s\"", Method_Name(m.designMethod));
         if (m.designMethod == Beam_Corbel_Method().method)
@@ -399,7 +402,8 @@ void Name_Values_Kept_From(const ShownConfiguration &before, const PositionModel
     if (Is_Load_Corbel(m) && (leftSupport ? Is_Connected_At_Beam(m) : !Is_Beam_Corbel(m)))
         name(value, leftSupport ? "die Auflagerkonsole liegt am Träger, bitte prüfen"_cp
                                 : "durch die Trägerkonsole festgelegt, bitte prüfen"_cp);
-    std::snprintf(value, sizeof value, "h = %.1f cm", m.memberHeight);
+    std::snprintf(value, sizeof value, "h = %s",
+                  Value_Unit_Text(Quantity::MemberHeight, m.memberHeight).c_str());
     name(value, leftBeam ? "die Höhe des Bauteils der Trägerkonsole, bitte prüfen"_cp
                          : "die Höhe des Trägers der Auflagerkonsole, bitte prüfen"_cp);
 }
@@ -411,13 +415,14 @@ void Exchange_Member_Sizes_Named(PositionModel *m) {
     Exchange_Member_Sizes_On_System_Change(m);
     if (m->memberHeight == height && m->memberWidth == width) return;
     const bool load = Is_Load_Corbel(*m);
-    char line[240];
+    char line[2 * sizeof(QuantityText::text) + 160];
     std::snprintf(line, sizeof line,
-                  "%s: h = %.1f cm und b = %.1f cm bleiben beim Wechsel zur %s; in der "
+                  "%s: h = %s und b = %s bleiben beim Wechsel zur %s; in der "
                   "Zeichenebene liegt jetzt %s",
-                  m->atSlab ? "Platte" : "Balken", load ? m->memberWidth : m->memberHeight,
-                  load ? m->memberHeight : m->memberWidth, load ? "Lastkonsole" : "Auflagerkonsole",
-                  load ? "b" : "h");
+                  m->atSlab ? "Platte" : "Balken",
+                  Value_Unit_Text(Quantity::MemberHeight, load ? m->memberWidth : m->memberHeight).c_str(),
+                  Value_Unit_Text(Quantity::MemberWidth, load ? m->memberHeight : m->memberWidth).c_str(),
+                  load ? "Lastkonsole" : "Auflagerkonsole", load ? "b" : "h");
     Add_Dialog_Hint(DialogHintKind::RuleChange, line);
 }
 } // namespace

@@ -36,6 +36,7 @@
 #include "kaldo_ec2/konsole/engine/design_methods_127.h"
 #include "kaldo_ec2/konsole/engine/lasten_127.h"
 #include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "kaldo_ec2/konsole/report/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/report/report_127.h"
 #include "nad/nad_active.h"
@@ -567,8 +568,8 @@ void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *
         if (item.kind == RequiredItemKind::LeverZ3) {
             Text(area, item.x, item.y, "bei max", colourBrown);
             Symbol(area, item.x + 60, item.y, "z", "3");
-            Field(area, item.x + 80, item.y, &shown[i], "%6.1f", "cm", item.x + 140, nullptr, &viewShownCell,
-                  colourBrown);
+            Field(area, item.x + 80, item.y, &shown[i], Field_Format(item.quantity, 6),
+                  Unit_Of(item.quantity), item.x + 140, nullptr, &viewShownCell, colourBrown);
             continue;
         }
         Add_View_Text(area, item.x + 20, item.y, "erf", fontNormal, colourBrown, 1);
@@ -576,8 +577,8 @@ void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *
         if (item.kind == RequiredItemKind::Failed)
             Add_View_Text(area, item.x + 60, item.y, " XXX", fontBold, colourRed, 0);
         else if (item.kind == RequiredItemKind::Field)
-            Field(area, item.x + 60, item.y, &shown[i], "%6.2f", Required_Item_Unit(m), item.x + 120, nullptr,
-                  &viewShownCell, colourBrown);
+            Field(area, item.x + 60, item.y, &shown[i], Field_Format(item.quantity, 6), Required_Item_Unit(m),
+                  item.x + 120, nullptr, &viewShownCell, colourBrown);
     }
     *y = last + kStep + 8;
     Add_Design_Verdict(m, area, x + 30, y);
@@ -614,7 +615,8 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
         if (Is_Failed_Value(row->resultTotal))
             Add_View_Text(area, x + 549, yy, "     XXX", fontBold, colourRed, 0);
         else
-            Add_View_Number_Field(area, x + 549, yy, &row->resultTotal, "%8.2f", fontNormal, colourBrown,
+            Add_View_Number_Field(area, x + 549, yy, &row->resultTotal,
+                                  Field_Format(Quantity::RequiredTotalArea, 8), fontNormal, colourBrown,
                                   &viewShownCell);
         if (row->governing) {
             Add_View_Rectangle(area, x + 626, y - 6, x + 781, y + 17, colourCream);
@@ -930,7 +932,7 @@ int Content_Event(int sheet) {
     // other is dropped.
     if (!changed && !M_LEFT) {
         const int key = hitkey();
-        if (key != -1 && key != kSheetKeyEscape) {
+        if (key != -1 && key != KVO_KEY_ESCAPE) {
             getkey();
             if (key == KVO_KEY_F1) Run_Toolbar_Command(kCommandHelp);
         }

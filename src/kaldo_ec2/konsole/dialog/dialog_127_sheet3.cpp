@@ -16,8 +16,10 @@
 #include "kaldo_ec2/konsole/dialog/choice_sheet_127.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127.h"
 #include "kaldo_ec2/konsole/dialog/mirror_127.h"
+#include "kaldo_ec2/konsole/dialog/sections_127.h"
 #include "kaldo_ec2/konsole/dialog/sketch_127.h"
 #include "kaldo_ec2/konsole/engine/spacing_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "nad/nad_active.h"
 
 BarTableSet barTableSet;
@@ -194,6 +196,8 @@ void Legs(const Sheet &s, int x, int y, int mirror, const char *name) {
     Ranged_Count(s, x, y, mirror, "%2.0f", Legs_Range(name), Legs_Rule);
 }
 
+using Q = Quantity;
+
 // Where the parts of a comparison row stand.
 struct Columns {
     int sign, erf, symbol, value, unit;
@@ -228,34 +232,34 @@ void Required_Part(const Sheet &s, int x, int y, const RequiredRow &row, double 
 
 // "vorh" A with the provided area, compared with the required one.
 void Area_Row(const Sheet &s, int x, int y, const char *subscript, double *provided, double *required,
-              const char *erfSubscript) {
+              const char *erfSubscript, Quantity requiredQuantity) {
     Text(s, x + 20, y, "vorh", colourBlue);
     Symbol(s, x + 60, y, "A", subscript, colourBlue);
     Field(s, x + 100, y, provided, "%6.2f", colourBlue, &viewShownCell);
     Unit(s, x + 160, y, s.areaUnit);
     if (required)
         Required_Part(s, x, y, Compare_Required_Area(*provided, *required, s.shown), required, "A",
-                      erfSubscript, "%6.2f", s.areaUnit);
+                      erfSubscript, Field_Format(requiredQuantity, 6), s.areaUnit);
 }
 
 // A chosen anchorage length or bending-roller diameter beside its required one.
 void Length_Row(const Sheet &s, int x, int y, const char *title, const char *letter, const char *subscript,
-                double *chosen, double *required, int fieldX = 0) {
+                Quantity requiredQuantity, double *chosen, double *required, int fieldX = 0) {
     if (title) Text(s, x + 20, y, title);
     const int fx = fieldX ? fieldX : x + 250;
     Symbol(s, fx - 35, y, letter, subscript);
     Field(s, fx, y, chosen, "%6.1f", colourBlue, s.on);
     Unit(s, fx + 60, y, "cm");
     Required_Part(s, x, y, Compare_Required_Length(*chosen, *required, s.shown), required, letter, subscript,
-                  "%6.1f", "cm");
+                  Field_Format(requiredQuantity, 6), Unit_Of(requiredQuantity));
 }
 
 void Cover_Row(const Sheet &s, int x, int y, const char *subscript, double *chosen, double *required) {
     Symbol(s, x + 190, y, "c", subscript);
     Field(s, x + 230, y, chosen, "%6.1f", colourBlue, s.on);
     Unit(s, x + 290, y, "cm");
-    Required_Part(s, x, y, Compare_Required_Cover(*chosen, *required), required, "c", subscript, "%4.1f",
-                  "cm");
+    Required_Part(s, x, y, Compare_Required_Cover(*chosen, *required), required, "c", subscript,
+                  Field_Format(Q::SheetRequiredCover, 4), Unit_Of(Q::SheetRequiredCover));
 }
 
 // "<count> Bügel <legs>-schnittig, î <diameter>" of one stirrup group.
@@ -333,7 +337,7 @@ void Main_Tie_Group(const Sheet &s, int *y) {
         }
         *y = top + rows * kBarRowHeight + 15 + s.step;
     }
-    Area_Row(s, x, *y, "s,h", &c.providedMainTie, &m->finalMainTie, "s,h");
+    Area_Row(s, x, *y, "s,h", &c.providedMainTie, &m->finalMainTie, "s,h", Q::RequiredTieArea);
     *y += s.step;
     const AnchorPlateWarnings warnings = Get_Anchor_Plate_Warnings(m, s.shown);
     if (warnings.mainTie) {
@@ -343,18 +347,18 @@ void Main_Tie_Group(const Sheet &s, int *y) {
     if (std::abs(m->reqAnchorMainTie) > 0.01) {
         // A beam corbel's tie lies in its beam, whatever connection the data check filed.
         Length_Row(s, x, *y, "Verankerungslänge"_cp, "l", atColumn && !Is_Beam_Corbel(*m) ? "b,s" : "b,t",
-                   &c.chosenAnchorageMainTie, &m->reqAnchorMainTie);
+                   Q::RequiredAnchorageLength, &c.chosenAnchorageMainTie, &m->reqAnchorMainTie);
         *y += s.step;
     }
     const bool rollerK = std::abs(m->reqRollerMainTieCorbel) > 0.01;
     if (rollerK) {
-        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "k", &c.chosenRollerMainTieK,
+        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "k", Q::MandrelDiameter, &c.chosenRollerMainTieK,
                    &m->reqRollerMainTieCorbel);
         *y += s.step;
     }
     if (std::abs(m->reqRollerMainTie) > 0.01) {
         Length_Row(s, x, *y, rollerK ? nullptr : "Biegerollendurchmesser", "D", atColumn ? "s" : "t",
-                   &c.chosenRollerMainTie, &m->reqRollerMainTie);
+                   Q::MandrelDiameter, &c.chosenRollerMainTie, &m->reqRollerMainTie);
         *y += s.step;
     }
 }
@@ -372,7 +376,7 @@ void Inclined_Group(const Sheet &s, int *y) {
     Count(s, x + 120, *y, kInclinedCount, Count_Field_Name(kInclinedCount), "%4.0f");
     Diameter_Choice(s, x + 170, *y, &c.inclinedDiameter, s.on);
     *y += s.step;
-    Area_Row(s, x, *y, "s,s", &c.providedInclined, &m->envInclined, "s,s");
+    Area_Row(s, x, *y, "s,s", &c.providedInclined, &m->envInclined, "s,s", Q::RequiredInclinedArea);
     *y += s.step;
     if (Get_Anchor_Plate_Warnings(m, s.shown).inclined) {
         Bold(s, x + 20, *y, "Ankerplatte erforderlich !", colourRed);
@@ -380,18 +384,19 @@ void Inclined_Group(const Sheet &s, int *y) {
     }
     if (std::abs(m->reqAnchorInclined) > 0.01) {
         Length_Row(s, x, *y, "Verankerungslänge"_cp, "l", support || !atColumn ? "b,t" : "b,s",
-                   &c.chosenAnchorageInclined, &m->reqAnchorInclined);
+                   Q::RequiredAnchorageLength, &c.chosenAnchorageInclined, &m->reqAnchorInclined);
         *y += s.step;
     }
     const bool rollerK = std::abs(m->reqRollerInclinedCorbel) > 0.01;
     if (rollerK) {
-        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "k", &c.chosenRollerInclinedK,
+        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "k", Q::MandrelDiameter, &c.chosenRollerInclinedK,
                    &m->reqRollerInclinedCorbel);
         *y += s.step;
     }
     if (std::abs(m->reqRollerInclined) > 0.01) {
         Length_Row(s, x, *y, rollerK ? nullptr : "Biegerollendurchmesser", "D",
-                   support || !atColumn ? "t" : "s", &c.chosenRollerInclined, &m->reqRollerInclined);
+                   support || !atColumn ? "t" : "s", Q::MandrelDiameter, &c.chosenRollerInclined,
+                   &m->reqRollerInclined);
         *y += s.step;
     }
 }
@@ -407,13 +412,15 @@ void Splitting_Group(const Sheet &s, int *y) {
     Text(s, x + 20, *y, "vertikal");
     Stirrup_Line(s, x, *y, kSplitVertCount, "Bügel"_cp, kSplitVertLegs, &c.splitVertDiameter);
     *y += 2 * s.step;
-    Area_Row(s, x, *y, "sb,v", &c.providedSplitVert, &m->finalStirrupsVert, "sb,v");
+    Area_Row(s, x, *y, "sb,v", &c.providedSplitVert, &m->finalStirrupsVert, "sb,v",
+             Q::RequiredStirrupAreaVertical);
     *y += s.step;
     Text(s, x + 20, *y, "horizontal");
     Stirrup_Line(s, x, *y, kSplitHorCount, loops ? "Schlaufen" : "Bügel"_cp, kSplitHorLegs,
                  &c.splitHorDiameter);
     *y += s.step;
-    Area_Row(s, x, *y, "sb,h", &c.providedSplitHor, &m->finalStirrupsHoriz, "sb,h");
+    Area_Row(s, x, *y, "sb,h", &c.providedSplitHor, &m->finalStirrupsHoriz, "sb,h",
+             Q::RequiredStirrupAreaHorizontal);
     *y += s.step;
     if (std::abs(m->reqAnchorSplitHor) > 0.01) {
         Text(s, x + 20, *y, "Verankerungslänge"_cp);
@@ -422,7 +429,8 @@ void Splitting_Group(const Sheet &s, int *y) {
         Unit(s, x + 290, *y, "cm");
         Required_Part(s, x, *y,
                       Compare_Required_Length(c.chosenAnchorageSplitHor, m->reqAnchorSplitHor, s.shown),
-                      &m->reqAnchorSplitHor, "l", "b,b", "%6.1f", "cm");
+                      &m->reqAnchorSplitHor, "l", "b,b", Field_Format(Q::RequiredAnchorageLength, 6),
+                      Unit_Of(Q::RequiredAnchorageLength));
         *y += s.step;
     }
 }
@@ -449,10 +457,10 @@ void Suspension_Group(const Sheet &s, int *y) {
         Stirrup_Line(s, x, *y, kSuspensionCount, "Bügel"_cp, kSuspensionLegs, &c.suspensionDiameter);
     }
     *y += s.step;
-    Area_Row(s, x, *y, "s,v", &c.providedSuspension, &m->envSuspension, "s,v");
+    Area_Row(s, x, *y, "s,v", &c.providedSuspension, &m->envSuspension, "s,v", Q::RequiredSuspensionArea);
     *y += s.step;
     if (std::abs(m->reqRollerSuspension) > 0.01) {
-        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "", &c.chosenRollerSuspension,
+        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "", Q::MandrelDiameter, &c.chosenRollerSuspension,
                    &m->reqRollerSuspension);
         *y += s.step;
     }
@@ -476,7 +484,7 @@ void Longitudinal_Group(const Sheet &s, int width, int *y) {
     const bool sides = atColumn && !beam;
     const int xr = width - 450;
     Sheet r = s;
-    r.areaUnit = beam && m->atSlab ? "cm²/m"_cp : "cm²"_cp;
+    r.areaUnit = Area_Unit_Text(beam && m->atSlab);
     const auto line = [&](const char *label, int countMirror, int *diameter, const char *subscript,
                           double *provided) {
         Text(r, xr + 20, *y, label);
@@ -496,7 +504,7 @@ void Longitudinal_Group(const Sheet &s, int width, int *y) {
     line(sides ? "rechts" : "unten", kLongBottomCount, &c.longBottomDiameter, sides ? "sr" : "su",
          &c.providedLongBottom);
     if (beam) {
-        r.areaUnit = "cm²"_cp;
+        r.areaUnit = Area_Unit_Text(false);
         *y += 8;
         Bold(r, xr, *y, "Konsollängsbewehrung"_cp);
         Hint(r, width - 300, *y, "Anzahl = 0: keine Bewehrung");
@@ -521,27 +529,30 @@ void Anchorage_Group(const Sheet &s, int width, int *y) {
     Text(r, xr + 20, *y, "vertikal");
     Stirrup_Line(r, xr - 20, *y, kAnchorVertCount, "Bügel"_cp, kAnchorVertLegs, &c.anchorVertDiameter);
     *y += 2 * r.step;
-    Area_Row(r, xr - 20, *y, "s,v1", &c.providedAnchorVert, &m->envTieAnchorage, "s,v1");
+    Area_Row(r, xr - 20, *y, "s,v1", &c.providedAnchorVert, &m->envTieAnchorage, "s,v1",
+             Q::RequiredAnchorageArea);
     *y += r.step;
     if (m->envLeverZ3 > 0.01) {
         Text(r, xr + 20, *y, "bei  max", colourBrown);
         Symbol(r, xr + 80, *y, "z", "3");
-        Field(r, xr + 100, *y, &m->envLeverZ3, "%6.1f", colourBrown, &viewShownCell);
-        Unit(r, xr + 160, *y, "cm");
+        Field(r, xr + 100, *y, &m->envLeverZ3, Field_Format(Q::AnchorageHeight, 6), colourBrown,
+              &viewShownCell);
+        Unit(r, xr + 160, *y, Unit_Of(Q::AnchorageHeight));
         *y += r.step;
     }
     Text(r, xr + 20, *y, "horizontal");
     Stirrup_Line(r, xr - 20, *y, kAnchorHorCount, "Schlaufen", kAnchorHorLegs, &c.anchorHorDiameter);
     *y += r.step;
-    Area_Row(r, xr - 20, *y, "s,h1", &c.providedAnchorHor, &m->envFieldAnchorage, "sb,h1");
+    Area_Row(r, xr - 20, *y, "s,h1", &c.providedAnchorHor, &m->envFieldAnchorage, "sb,h1",
+             Q::RequiredFieldAnchorageArea);
     *y += r.step;
     if (Get_Anchor_Plate_Warnings(m, s.shown).beamTie) {
         Bold(r, width - 360, *y, "Ankerplatte für Trägerzugbewehrung erforderlich !"_cp, colourRed);
         *y += r.step;
     }
     if (std::abs(m->reqLapLength) > 0.01) {
-        Length_Row(r, xr - 20, *y, "Übergreifungslänge"_cp, "l", "b", &c.chosenLapLength, &m->reqLapLength,
-                   width - 260);
+        Length_Row(r, xr - 20, *y, "Übergreifungslänge"_cp, "l", "b", Q::RequiredAnchorageLength,
+                   &c.chosenLapLength, &m->reqLapLength, width - 260);
         *y += r.step;
     }
 }
@@ -621,7 +632,7 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
             lineStep,
             Take_Activity_Cell(cellEnabled),
             Required_Values_Shown(m->onlineCalculation, dialogState.resultsUpToDate),
-            Is_Beam_Corbel(*m) ? "cm²/m"_cp : "cm²"_cp};
+            Required_Item_Unit(m)};
     Add_View_Check_Box(area, x + 20, *y, "Bewehrung wählen"_cp, fontBold, colourBlack,
                        &m->reinforcementChoiceOn, s.on);
     if (!m->reinforcementChoiceOn) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,14 +16,16 @@ namespace {
 constexpr int kFlowMargin = 174;
 constexpr int kFlowIndent = 30;
 
-void Add_Value(std::vector<RequiredItem> *items, const char *subscript, double value, bool labelWhenSmall) {
+void Add_Value(std::vector<RequiredItem> *items, const char *subscript, Quantity quantity, double value,
+               bool labelWhenSmall) {
     if (!(std::fabs(value) > 0.01)) return;
     if (Is_Failed_Value(value)) {
-        items->push_back({RequiredItemKind::Failed, subscript, value, kRequiredFailedWidth, 0, 0});
+        items->push_back({RequiredItemKind::Failed, subscript, value, kRequiredFailedWidth, 0, 0, quantity});
     } else if (value < 0.01 && labelWhenSmall) {
-        items->push_back({RequiredItemKind::LabelOnly, subscript, value, kRequiredFailedWidth, 0, 0});
+        items->push_back(
+            {RequiredItemKind::LabelOnly, subscript, value, kRequiredFailedWidth, 0, 0, quantity});
     } else {
-        items->push_back({RequiredItemKind::Field, subscript, value, kRequiredItemWidth, 0, 0});
+        items->push_back({RequiredItemKind::Field, subscript, value, kRequiredItemWidth, 0, 0, quantity});
     }
 }
 
@@ -39,17 +42,19 @@ std::vector<RequiredItem> Collect_Required_Items(const PositionModel *model, int
     std::vector<RequiredItem> items;
     // A failed design shows what the report prints all the same; the verdict says why it failed.
     if (!model || !model->onlineCalculation || !resultsCurrent) return items;
-    Add_Value(&items, "s,h", model->finalMainTie, true);
-    Add_Value(&items, "s,v", model->envSuspension, false);
-    Add_Value(&items, "s,s", model->envInclined, false);
-    Add_Value(&items, "s,h1", model->envFieldAnchorage, true);
+    using Q = Quantity;
+    Add_Value(&items, "s,h", Q::RequiredTieArea, model->finalMainTie, true);
+    Add_Value(&items, "s,v", Q::RequiredSuspensionArea, model->envSuspension, false);
+    Add_Value(&items, "s,s", Q::RequiredInclinedArea, model->envInclined, false);
+    Add_Value(&items, "s,h1", Q::RequiredFieldAnchorageArea, model->envFieldAnchorage, true);
     const std::size_t before = items.size();
-    Add_Value(&items, "s,v1", model->envTieAnchorage, false);
+    Add_Value(&items, "s,v1", Q::RequiredAnchorageArea, model->envTieAnchorage, false);
     if (items.size() > before && std::fabs(model->envLeverZ3) > 0.01)
-        items.push_back({RequiredItemKind::LeverZ3, "3", model->envLeverZ3, kRequiredItemWidth, 0, 0});
-    Add_Value(&items, "s,v2", model->envStirrupsT3, false);
-    Add_Value(&items, "sb,v", model->finalStirrupsVert, false);
-    Add_Value(&items, "sb,h", model->finalStirrupsHoriz, false);
+        items.push_back({RequiredItemKind::LeverZ3, "3", model->envLeverZ3, kRequiredItemWidth, 0, 0,
+                         Q::AnchorageHeight});
+    Add_Value(&items, "s,v2", Q::RequiredT3StirrupArea, model->envStirrupsT3, false);
+    Add_Value(&items, "sb,v", Q::RequiredStirrupAreaVertical, model->finalStirrupsVert, false);
+    Add_Value(&items, "sb,h", Q::RequiredStirrupAreaHorizontal, model->finalStirrupsHoriz, false);
     return items;
 }
 
@@ -72,7 +77,13 @@ int Flow_Required_Items(std::vector<RequiredItem> *items, int x, int y, int line
 }
 
 const char *Required_Item_Unit(const PositionModel *model) {
-    return model && Is_Beam_Corbel(*model) ? "cm²/m"_cp : "cm²"_cp;
+    return Area_Unit_Text(model && Is_Beam_Corbel(*model));
+}
+
+const char *Area_Unit_Text(bool perMetre) {
+    // A beam corbel is designed for a metre of its length.
+    static const std::string perMetreText = std::string(Unit_Text(QuantityUnit::SquareCm)) + "/m";
+    return perMetre ? perMetreText.c_str() : Unit_Text(QuantityUnit::SquareCm);
 }
 
 const char *Get_Import_Button_Tooltip(int *first, int *second) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kaldo_ec2/konsole/engine/model_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 
 // Before the geometry section is built: a beam corbel whose system changed
 // since the last build exchanges memberHeight and memberWidth, so the
@@ -14,7 +15,7 @@
 void Exchange_Member_Sizes_On_System_Change(PositionModel *model);
 
 enum class RequiredItemKind {
-    Field,     // "erf A" with the subscript, a never-editable "%6.2f" field and the unit
+    Field,     // "erf A" with the subscript, a never-editable field in its quantity's decimals and the unit
     Failed,    // "erf A" with the subscript and " XXX" in red bold
     LabelOnly, // "erf A" with the subscript alone
     LeverZ3,   // "bei max" z_3 with its field and "cm"
@@ -25,6 +26,8 @@ struct RequiredItem {
     double value;
     int width; // pixels the item takes in the row
     int x, y;  // placed by Flow_Required_Items
+    // whose decimals the field shows, the report's for the same value
+    Quantity quantity = Quantity::RequiredTieArea;
 };
 inline constexpr int kRequiredItemWidth = 165;
 inline constexpr int kRequiredFailedWidth = 100;
@@ -38,6 +41,8 @@ std::vector<RequiredItem> Collect_Required_Items(const PositionModel *model, int
 int Flow_Required_Items(std::vector<RequiredItem> *items, int x, int y, int lineStep, int width);
 // "cm²/m" for a beam corbel, else "cm²" (CP850).
 const char *Required_Item_Unit(const PositionModel *model);
+// The catalogue's area unit, per metre ("cm²/m") or not.
+const char *Area_Unit_Text(bool perMetre);
 
 // The longer tooltip of the component import button (a buffer of the
 // module) and its two companion numbers 10610 and 0.

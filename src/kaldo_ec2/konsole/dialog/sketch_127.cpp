@@ -197,7 +197,7 @@ void Draw_Support_System_Lines(const SketchFrame &f) {
         Line(sx, sy, sx + Map(f, v / t), sy + Map(f, v), 2);
         Colour(f.colour.black);
         Line(sx, sy, sx + 10, sy);
-        Text(sx + 12, sy + 8, Number_Text(m.inclinedBarAngle, true));
+        Text(sx + 12, sy + 8, Quantity_Label(Quantity::InclinedBarAngle, m.inclinedBarAngle));
     }
     Dimension_Column(f, f.x0 + 40, f.yB - Map(f, d1k), f.yB, d1k);
     if (f.beamCorbel) {
@@ -229,7 +229,7 @@ void Draw_Support_Strut(const SketchFrame &f) {
     Style(0);
     Colour(f.colour.black);
     Line(sx, sy, sx + 20, Trunc(static_cast<double>(sy.v) - 20 * tanTheta));
-    Text(sx + 12, sy - 2, Number_Text(m.strutAngle, true));
+    Text(sx + 12, sy - 2, Quantity_Label(Quantity::StrutAngle, m.strutAngle));
 }
 
 void Draw_Support_Corbel(SketchFrame &f) {
@@ -450,7 +450,7 @@ void Draw_Load_System_Lines(const SketchFrame &f) {
         }
         Colour(f.colour.black);
         Line(sx, sy, sx - 10, sy);
-        Text(sx - 42, sy - 2, Number_Text(m.inclinedBarAngle, true));
+        Text(sx - 42, sy - 2, Quantity_Label(Quantity::InclinedBarAngle, m.inclinedBarAngle));
     }
     Dimension_Column(f, f.x1 - 40, f.yC, f.yC + Map(f, d1k), d1k);
     if (f.beamCorbel) {
@@ -483,7 +483,7 @@ void Draw_Load_Strut(const SketchFrame &f) {
     Colour(f.colour.black);
     Line(sx, sy, sx - 20, Trunc(static_cast<double>(sy.v) + 20 * tanTheta));
     Line(sx, sy, sx - 20, sy);
-    Text(sx - 42, sy + 8, Number_Text(m.strutAngle, true));
+    Text(sx - 42, sy + 8, Quantity_Label(Quantity::StrutAngle, m.strutAngle));
 }
 
 void Draw_Load_Corbel(SketchFrame &f) {

@@ -222,14 +222,28 @@ void Text(Px x, Px y, const char *text) {
     Queue_Label(text, std::move(places));
 }
 
-const char *Number_Text(double value, bool degrees) {
-    // Every text of one drawing keeps its own buffer until the next drawing.
+namespace {
+// Every text of one drawing keeps its own buffer until the next drawing.
+char *Next_Text_Buffer() {
     char *buffer = textBuffers[static_cast<std::size_t>(nextTextBuffer)].data();
     if (nextTextBuffer < kTextBuffers - 1) ++nextTextBuffer;
-    if (degrees)
-        std::snprintf(buffer, kTextSize, "%.1lf°"_cp, value);
-    else
-        std::snprintf(buffer, kTextSize, "%.1lf", value);
+    return buffer;
+}
+} // namespace
+
+const char *Number_Text(double value) {
+    char *buffer = Next_Text_Buffer();
+    std::snprintf(buffer, kTextSize, "%.1lf", value);
+    return buffer;
+}
+
+const char *Quantity_Label(Quantity quantity, double value) {
+    char *buffer = Next_Text_Buffer();
+    const QuantityText text = Value_Unit_Text(quantity, value);
+    // A label longer than the buffer is cut, as a number of its own would be.
+    const std::size_t length = std::min(std::strlen(text.c_str()), static_cast<std::size_t>(kTextSize - 1));
+    std::memcpy(buffer, text.c_str(), length);
+    buffer[length] = '\0';
     return buffer;
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "kaldo_ec2/konsole/engine/model_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "nad/nad_ec2.h"
 
 namespace corbel_sketch {
@@ -90,8 +91,10 @@ void Line(Px x0, Px y0, Px x1, Px y1, int width = 1);
 void Fill_Polygon(int n, const Px *xs, const Px *ys);
 void Fill_Rect(Px x0, Px y0, Px x1, Px y1, int colour);
 void Text(Px x, Px y, const char *text);
-// The value as "%.1lf" (or "%.1lf°") in a buffer of this drawing.
-const char *Number_Text(double value, bool degrees = false);
+// The value as "%.1lf" in a buffer of this drawing.
+const char *Number_Text(double value);
+// The value in its catalogue row's decimals and unit, as the report prints it.
+const char *Quantity_Label(Quantity quantity, double value);
 void Arrow(Px x, Px y, int length, int flip, double angle);
 void Bar_Dot(Px cx, Px cy, Px radius, int colour);
 void Bend(Px cx, Px cy, Px radius, double startDeg, int colour);

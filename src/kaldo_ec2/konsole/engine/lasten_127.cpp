@@ -8,7 +8,9 @@
 #include "foundation/version.h"
 #include "host/cp850.h"
 #include "host/printlayout.h"
+#include "host/printlayout_flags.h"
 #include "kaldo_ec2/konsole/model/force_unit_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "kaldo_ec2/stream_bounds.h"
 #include "printlist/cells.h"
 #include "printlist/headings.h"
@@ -138,15 +140,21 @@ void Print_Load_Section(std::FILE *printList, const LoadEntry *rows, int count, 
         for (int i = 0; i < count; ++i) {
             if (!Is_Printed(rows[i], everyRow)) continue;
             std::fprintf(printList, " %-4d", i + 1);
-            if (flags->a) Write_Oli_Number_8_1(printList, unit.factor * rows[i].verticalForce);
-            if (flags->h) Write_Oli_Number_8_1(printList, unit.factor * rows[i].horizontalForce);
+            if (flags->a)
+                std::fprintf(
+                    printList, " %s",
+                    Value_Text(Quantity::VerticalForce, unit.factor * rows[i].verticalForce, 8).c_str());
+            if (flags->h)
+                std::fprintf(
+                    printList, " %s",
+                    Value_Text(Quantity::HorizontalForce, unit.factor * rows[i].horizontalForce, 8).c_str());
             const char *name = Get_Trimmed_Copy(rows[i].name);
             if (*name) std::fprintf(printList, " %s", name);
             std::fprintf(printList, "\n");
         }
         Write_Oli_End_Of_Text(printList);
         OLI_setYPositionCM(printList, 1, -0.5);
-        OLI_setFlags(printList, 896);
+        OLI_setFlags(printList, kOliFlagsText);
         return;
     }
     Set_Oli_Tab_Spacing(2, 5.0);
@@ -164,11 +172,13 @@ void Print_Load_Section(std::FILE *printList, const LoadEntry *rows, int count, 
         const double h = unit.factor * rows[i].horizontalForce;
         bool first = true;
         if (flags->a && std::fabs(a) > 0.01) {
-            Write_Oli_Text(printList, "%sA\xCE\\Ed\xCEr = %.1lf %s", "", a, unit.text);
+            Write_Oli_Text(printList, "%sA\xCE\\Ed\xCEr = %s %s", "",
+                           Value_Text(Quantity::VerticalForce, a).c_str(), unit.text);
             first = false;
         }
         if (flags->h && std::fabs(h) > 0.01)
-            Write_Oli_Text(printList, "%sH\xCE\\Ed\xCEr = %.1lf %s", first ? "" : ", ", h, unit.text);
+            Write_Oli_Text(printList, "%sH\xCE\\Ed\xCEr = %s %s", first ? "" : ", ",
+                           Value_Text(Quantity::HorizontalForce, h).c_str(), unit.text);
         Write_Oli_Text(printList, "\n");
     }
     End_Oli_Text(printList);
@@ -247,12 +257,12 @@ void Print_Design_Loads(const PositionModel *model, std::FILE *printList) {
         OLI_restoreYPosition(printList, 1);
         OLI_setMarginsCM(printList, 1, indent, 0);
     }
-    OLI_setFlags(printList, 640);
+    OLI_setFlags(printList, kOliFlagsTable);
     Write_Oli_Text(printList, "%s", "╬HBemessungsgrößen (GZT)\n"_cp);
     ColumnFlags flags;
     Print_Load_Section(printList, model->designLoads, designCount, false, unit, &flags);
     if (!fatigueSection) return;
-    OLI_setFlags(printList, 640);
+    OLI_setFlags(printList, kOliFlagsTable);
     Write_Oli_Text(printList, "%s", "╬HBemessungsgrößen (Ermüdungsnachweis, GZG)\n"_cp);
     Print_Load_Section(printList, model->fatigueLoads, fatigueCount, true, unit, &flags);
 }

@@ -9,6 +9,7 @@
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
 #include "kaldo_ec2/konsole/model/force_unit_127.h"
 #include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "nad/nad_active.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
@@ -21,6 +22,7 @@ struct AreaItem {
     const char *suffix;
     double value;
     Item kind;
+    Quantity quantity;
 };
 
 } // namespace
@@ -35,17 +37,21 @@ int Print_Required_Reinforcement(const PositionModel *model, int index, std::FIL
     const LoadCaseResult *r = envelope ? nullptr : &m.results[index];
 
     const double lever = envelope ? m.envLeverZ3 : r->leverZ3;
+    using Q = Quantity;
     const AreaItem items[8] = {
-        {",h", envelope ? (useFinal ? m.finalMainTie : m.envMainTie) : r->reqMainTie, Item::Plain},
-        {",v", envelope ? m.envSuspension : r->reqSuspension, Item::Plain},
-        {",s", envelope ? m.envInclined : r->reqInclined, Item::Plain},
-        {",h1", envelope ? m.envFieldAnchorage : r->reqFieldAnchorage, Item::Plain},
-        {",v1", envelope ? m.envTieAnchorage : r->reqTieAnchorage, Item::TieAnchorage},
-        {",v2", envelope ? m.envStirrupsT3 : r->reqStirrupsT3, Item::Plain},
+        {",h", envelope ? (useFinal ? m.finalMainTie : m.envMainTie) : r->reqMainTie, Item::Plain,
+         Q::RequiredTieArea},
+        {",v", envelope ? m.envSuspension : r->reqSuspension, Item::Plain, Q::RequiredSuspensionArea},
+        {",s", envelope ? m.envInclined : r->reqInclined, Item::Plain, Q::RequiredInclinedArea},
+        {",h1", envelope ? m.envFieldAnchorage : r->reqFieldAnchorage, Item::Plain,
+         Q::RequiredFieldAnchorageArea},
+        {",v1", envelope ? m.envTieAnchorage : r->reqTieAnchorage, Item::TieAnchorage,
+         Q::RequiredAnchorageArea},
+        {",v2", envelope ? m.envStirrupsT3 : r->reqStirrupsT3, Item::Plain, Q::RequiredT3StirrupArea},
         {",v", envelope ? (useFinal ? m.finalStirrupsVert : m.envStirrupsVert) : r->reqStirrupsVert,
-         Item::Stirrup},
+         Item::Stirrup, Q::RequiredStirrupAreaVertical},
         {",h", envelope ? (useFinal ? m.finalStirrupsHoriz : m.envStirrupsHoriz) : r->reqStirrupsHoriz,
-         Item::Stirrup},
+         Item::Stirrup, Q::RequiredStirrupAreaHorizontal},
     };
     const double total = envelope ? m.envTotal : r->reqTotal;
 
@@ -89,11 +95,12 @@ int Print_Required_Reinforcement(const PositionModel *model, int index, std::FIL
             written = Write_Oli_Text(printList, "%sA╬\\s%s%s╬r Fehler%s╬r"_cp, Get_Red_Start(), sb, it.suffix,
                                      Get_Colour_End());
         } else if (it.kind == Item::TieAnchorage) {
-            written = Write_Oli_Text(printList, "A╬\\s%s╬r = %.2lf cm²%s bei z╬\\3╬r = %.1lf cm"_cp,
-                                     it.suffix, it.value, unit, lever);
+            written = Write_Oli_Text(printList, "A╬\\s%s╬r = %s%s bei %s"_cp, it.suffix,
+                                     Value_Unit_Text(it.quantity, it.value).c_str(), unit,
+                                     Quantity_Text(Q::AnchorageHeight, lever).c_str());
         } else {
-            written =
-                Write_Oli_Text(printList, "A╬\\s%s%s╬r = %.2lf cm²%s"_cp, sb, it.suffix, it.value, unit);
+            written = Write_Oli_Text(printList, "A╬\\s%s%s╬r = %s%s"_cp, sb, it.suffix,
+                                     Value_Unit_Text(it.quantity, it.value).c_str(), unit);
         }
     }
     if (total > 0.01 && !finalFlag) {
@@ -103,7 +110,8 @@ int Print_Required_Reinforcement(const PositionModel *model, int index, std::FIL
             written = Write_Oli_Text(printList, "%s", tab);
         else
             written = Write_Oli_Text(printList, " ");
-        written = Write_Oli_Text(printList, "(▓A╬\\s%s╬r = %.2lf cm²%s)"_cp, "t", total, unit);
+        written =
+            Write_Oli_Text(printList, "(%s%s)", Quantity_Text(Q::RequiredTotalArea, total).c_str(), unit);
     }
     written = Write_Oli_Text(printList, "\n");
     return written;
@@ -170,9 +178,12 @@ void Print_Load_Case_Design_Values(const PositionModel *model, int index, std::F
     Write_Oli_Text(printList, "%s%s: ", reportLinePrefix, "Bemessungsgrößen"_cp);
     const char *lead = "╬t"_cp;
     if (std::fabs(a) > 0.01) {
-        Write_Oli_Text(printList, "%sA╬\\Ed╬r = %.2lf %s"_cp, lead, a, unit);
+        Write_Oli_Text(printList, "%sA╬\\Ed╬r = %s %s"_cp, lead,
+                       Value_Text(Quantity::DesignVerticalForce, a).c_str(), unit);
         lead = ", ";
     }
-    if (std::fabs(h) > 0.01) Write_Oli_Text(printList, "%sH╬\\Ed╬r = %.2lf %s"_cp, lead, h, unit);
+    if (std::fabs(h) > 0.01)
+        Write_Oli_Text(printList, "%sH╬\\Ed╬r = %s %s"_cp, lead,
+                       Value_Text(Quantity::DesignHorizontalForce, h).c_str(), unit);
     Write_Oli_Text(printList, "\n");
 }

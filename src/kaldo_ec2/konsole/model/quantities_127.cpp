@@ -207,6 +207,12 @@ constexpr QuantityRow kQuantities[] = {
     {Q::RequiredAnchorageArea, "erf A╬\\s,v1╬r"_cp, U::SquareCm, 2},
     {Q::RequiredFieldAnchorageArea, "erf A╬\\s,h1╬r"_cp, U::SquareCm, 2},
     {Q::RequiredTieAnchorageArea, "erf A╬\\sb,v1╬r"_cp, U::SquareCm, 2},
+    // the report's lines, the result table and the dialog's summaries
+    {Q::RequiredT3StirrupArea, "erf A╬\\s,v2╬r"_cp, U::SquareCm, 2},
+    {Q::RequiredTotalArea, "▓A╬\\st╬r"_cp, U::SquareCm, 2},
+    // The sheet's narrow field gives the required cover to 0.1 cm; the
+    // check of the chosen reinforcement prints it to 0.01 cm.
+    {Q::SheetRequiredCover, "", U::Cm, 1},
 };
 static_assert(std::size(kQuantities) == static_cast<std::size_t>(Q::Count), "one row per quantity");
 

@@ -203,6 +203,10 @@ enum class Quantity : unsigned char {
     RequiredAnchorageArea,
     RequiredFieldAnchorageArea,
     RequiredTieAnchorageArea,
+    // the report's lines, the result table and the dialog's summaries
+    RequiredT3StirrupArea,
+    RequiredTotalArea,
+    SheetRequiredCover,
     Count
 };
 

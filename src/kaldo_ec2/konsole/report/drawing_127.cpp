@@ -67,8 +67,8 @@ constexpr Anchor kBottomLeft{2, 3};   // 225
 constexpr Anchor kBottomCentre{2, 4}; // 226
 constexpr Anchor kBottomRight{2, 1};  // 228
 
-void Angle_Text(double x, double y, Anchor anchor, double degrees) {
-    Draw_Angle_Text(x, y, anchor.vertical, anchor.horizontal, degrees);
+void Angle_Text(double x, double y, Anchor anchor, Quantity angle, double degrees) {
+    Draw_Angle_Text(x, y, anchor.vertical, anchor.horizontal, angle, degrees);
 }
 
 void Draw_Concrete(const PositionModel *m, const CorbelDrawingGeometry &g) {
@@ -212,12 +212,12 @@ void Draw_Plate_And_Loads(const CorbelDrawingGeometry &g, double s) {
     }
 }
 
-// A horizontal angle mark of 0.4 cm on the page and its text at the far end.
+// A horizontal mark of 0.4 cm on the page of the inclined bars' angle and its text at the far end.
 void Angle_Mark(double x, double y, double direction, Anchor anchor, double degrees, double s) {
     Set_Line_Colour_Slot(kSlotOutline);
     Write_Line_Style(kStyleFine);
     Line(x, y, x + direction * 0.4 * s, y);
-    Angle_Text(x + direction * 0.4 * s, y, anchor, degrees);
+    Angle_Text(x + direction * 0.4 * s, y, anchor, Quantity::InclinedBarAngle, degrees);
 }
 
 void Draw_System_Lines(const PositionModel *m, const CorbelDrawingGeometry &g, double s) {
@@ -324,7 +324,7 @@ void Draw_Member_Strut(const PositionModel *m, const CorbelDrawingGeometry &g, i
     const double dx = direction * 0.4 * s;
     Line(x1, y1, x1 + dx, y1 - direction * 0.4 * s * t);
     Line(x1, y1, x1 + dx, y1);
-    Angle_Text(x1 + dx, y1, anchor, theta);
+    Angle_Text(x1 + dx, y1, anchor, Quantity::StrutAngle, theta);
 }
 
 // The plot file is written beside the old one and renamed over it when whole.

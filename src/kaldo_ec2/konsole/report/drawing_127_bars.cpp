@@ -323,9 +323,9 @@ void Draw_Inclined_Bars(Bars &b) {
     const double mark = load ? 0.4 * s : -0.4 * s;
     Draw_Graphic_Line(x, y, x + mark, y);
     if (load)
-        Draw_Angle_Text(x + mark, y, 0, 3, g.alpha); // top left
+        Draw_Angle_Text(x + mark, y, 0, 3, Quantity::InclinedBarAngle, g.alpha); // top left
     else
-        Draw_Angle_Text(x + mark, y, 2, 1, g.alpha); // bottom right
+        Draw_Angle_Text(x + mark, y, 2, 1, Quantity::InclinedBarAngle, g.alpha); // bottom right
     b.Colour(kSlotSystem);
 
     const double Di = b.c->chosenRollerInclined, r = Di / 2;

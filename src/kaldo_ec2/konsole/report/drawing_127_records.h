@@ -5,6 +5,7 @@
 
 #include "foundation/stdio_table.h"
 #include "host/cp850.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "kaldo_ec2/konsole/report/drawing_127_geometry.h"
 #include "printlist/graphics/ioliplot.h"
 
@@ -45,9 +46,10 @@ inline void Dimension(double x1, double y1, double x2, double y2) {
     Draw_Dimension_Value(x1, y1, x2, y2, 0.1, 0);
 }
 
-// An angle in degrees with one decimal and the degree sign.
-inline void Draw_Angle_Text(double x, double y, int vertical, int horizontal, double degrees) {
-    Draw_Graphic_Text_Aligned(x, y, vertical, horizontal, "%.1lf°"_cp, degrees);
+// An angle in its catalogue row's decimals and the degree sign, as the report prints it.
+inline void Draw_Angle_Text(double x, double y, int vertical, int horizontal, Quantity angle,
+                            double degrees) {
+    Draw_Graphic_Text_Aligned(x, y, vertical, horizontal, "%s", Value_Unit_Text(angle, degrees).c_str());
 }
 
 inline bool Plot_Being_Written() { return plotState.plotFile != nullptr; }

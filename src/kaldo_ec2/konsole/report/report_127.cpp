@@ -9,6 +9,7 @@
 #include "foundation/text.h"
 #include "host/cp850.h"
 #include "host/printlayout.h"
+#include "host/printlayout_flags.h"
 #include "kaldo_ec2/konsole/engine/anchorage_127.h"
 #include "kaldo_ec2/konsole/engine/calc_127.h"
 #include "kaldo_ec2/konsole/engine/calc_127_combination.h"
@@ -20,6 +21,7 @@
 #include "kaldo_ec2/konsole/engine/report_lines_127.h"
 #include "kaldo_ec2/konsole/model/force_unit_127.h"
 #include "kaldo_ec2/konsole/model/outcome_127.h"
+#include "kaldo_ec2/konsole/model/quantities_127.h"
 #include "kaldo_ec2/konsole/report/drawing_127.h"
 #include "kaldo_ec2/konsole/report/edit_127_lasten.h"
 #include "kaldo_ec2/konsole/report/protocol_127.h"
@@ -49,8 +51,6 @@ constexpr int kNodeOpen = 16;
 constexpr int kNodeClose = 17;
 constexpr int kBackToTop = 20;
 constexpr int kPlainEntry = 0;
-constexpr unsigned kReportFlags = 896;
-constexpr unsigned kTableTitleFlags = 640;
 constexpr double kSpace = 0.3;     // cm before the next paragraph
 constexpr double kReserve = 3.0;   // cm kept together with a heading
 constexpr int kLongTableRows = 20; // more rows than this ask the viewer for room
@@ -479,7 +479,7 @@ void Run_Print_Pass(Pass &p, int showMessages) {
     const PrintControlOptions &pc = m.printControl;
     std::FILE *f = p.file;
     headingLevel = 1;
-    OLI_setFlags(f, kReportFlags);
+    OLI_setFlags(f, kOliFlagsText);
     Init_Plot_Colour_Table();
     Print_Title(m, f);
     Print_Preliminary_Remarks(f, pc.preliminaryRemarks);
@@ -565,6 +565,7 @@ struct TableColumn {
     double reference;   // the governing value, underlined
     double LoadCaseResult::*field;
     bool force;
+    Quantity quantity; // the cell's decimals
     bool shown = false;
 };
 
@@ -628,10 +629,13 @@ std::string Compressive_H_Note(const PositionModel *model, int row) {
     if (!(load.horizontalForce < -1.0)) return {};
     const ForceUnit unit = Get_Table_Force_Unit(model->forceUnit);
     char text[200];
-    std::snprintf(text, sizeof text,
-                  "Lk %d: H╬\\Ed╬r = %.1f %s ist eine Druckkraft und wird nicht angesetzt "_cp
-                  "(H╬\\Ed╬r = 0, auf der sicheren Seite)"_cp,
-                  row + 1, load.horizontalForce * Force_Unit_Factor(unit), Force_Unit_Name(unit));
+    std::snprintf(
+        text, sizeof text,
+        "Lk %d: H╬\\Ed╬r = %s %s ist eine Druckkraft und wird nicht angesetzt "_cp
+        "(H╬\\Ed╬r = 0, auf der sicheren Seite)"_cp,
+        row + 1,
+        Value_Text(Quantity::HorizontalForce, load.horizontalForce * Force_Unit_Factor(unit)).c_str(),
+        Force_Unit_Name(unit));
     return text;
 }
 
@@ -711,19 +715,27 @@ void Print_Result_Table(const PositionModel *model, std::FILE *f) {
     const double factor = forces.factor;
     if (!m.results || m.designLoadCount < 1) return;
 
+    using Q = Quantity;
     TableColumn columns[] = {
-        {"      A╬\\Ed╬r "_cp, "A╬\\Ed╬r"_cp, 0, 0.0, &LoadCaseResult::designA, true},
-        {"      H╬\\Ed╬r "_cp, "H╬\\Ed╬r"_cp, 0, 0.0, &LoadCaseResult::designH, true},
-        {"   A╬\\s,h╬r "_cp, "A╬\\s,h╬r"_cp, 1, m.envMainTie, &LoadCaseResult::reqMainTie, false},
-        {"   A╬\\s,v╬r "_cp, "A╬\\s,v╬r"_cp, 1, m.envSuspension, &LoadCaseResult::reqSuspension, false},
-        {"   A╬\\s,s╬r "_cp, "A╬\\s,s╬r"_cp, 1, m.envInclined, &LoadCaseResult::reqInclined, false},
+        {"      A╬\\Ed╬r "_cp, "A╬\\Ed╬r"_cp, 0, 0.0, &LoadCaseResult::designA, true, Q::DesignVerticalForce},
+        {"      H╬\\Ed╬r "_cp, "H╬\\Ed╬r"_cp, 0, 0.0, &LoadCaseResult::designH, true,
+         Q::DesignHorizontalForce},
+        {"   A╬\\s,h╬r "_cp, "A╬\\s,h╬r"_cp, 1, m.envMainTie, &LoadCaseResult::reqMainTie, false,
+         Q::RequiredTieArea},
+        {"   A╬\\s,v╬r "_cp, "A╬\\s,v╬r"_cp, 1, m.envSuspension, &LoadCaseResult::reqSuspension, false,
+         Q::RequiredSuspensionArea},
+        {"   A╬\\s,s╬r "_cp, "A╬\\s,s╬r"_cp, 1, m.envInclined, &LoadCaseResult::reqInclined, false,
+         Q::RequiredInclinedArea},
         {"   A╬\\s,h1╬r"_cp, "A╬\\s,h1╬r"_cp, 2, m.envFieldAnchorage, &LoadCaseResult::reqFieldAnchorage,
-         false},
-        {"   A╬\\s,v1╬r"_cp, "A╬\\s,v1╬r"_cp, 2, m.envTieAnchorage, &LoadCaseResult::reqTieAnchorage, false},
-        {"   A╬\\sb,v╬r"_cp, "A╬\\sb,v╬r"_cp, 3, m.envStirrupsVert, &LoadCaseResult::reqStirrupsVert, false},
-        {"   A╬\\sb,h╬r"_cp, "A╬\\sb,h╬r"_cp, 3, m.envStirrupsHoriz, &LoadCaseResult::reqStirrupsHoriz,
-         false},
-        {"   ▓A╬\\st╬r "_cp, "▓A╬\\st╬r"_cp, 4, m.envTotal, &LoadCaseResult::reqTotal, false},
+         false, Q::RequiredFieldAnchorageArea},
+        {"   A╬\\s,v1╬r"_cp, "A╬\\s,v1╬r"_cp, 2, m.envTieAnchorage, &LoadCaseResult::reqTieAnchorage, false,
+         Q::RequiredAnchorageArea},
+        {"   A╬\\sb,v╬r"_cp, "A╬\\sb,v╬r"_cp, 3, m.envStirrupsVert, &LoadCaseResult::reqStirrupsVert, false,
+         Q::RequiredStirrupAreaVertical},
+        {"   A╬\\sb,h╬r"_cp, "A╬\\sb,h╬r"_cp, 3, m.envStirrupsHoriz, &LoadCaseResult::reqStirrupsHoriz, false,
+         Q::RequiredStirrupAreaHorizontal},
+        {"   ▓A╬\\st╬r "_cp, "▓A╬\\st╬r"_cp, 4, m.envTotal, &LoadCaseResult::reqTotal, false,
+         Q::RequiredTotalArea},
     };
     constexpr int kTotal = 9;
     bool anyFailed = false;
@@ -746,7 +758,7 @@ void Print_Result_Table(const PositionModel *model, std::FILE *f) {
     const double c = b + 8.0 * (columns[kTotal].shown ? 1 : 0);
 
     End_Oli_Text(f);
-    OLI_setFlags(f, kTableTitleFlags);
+    OLI_setFlags(f, kOliFlagsTable);
     Write_Oli_Text(f, "%s╬H%s%s\n"_cp, reportLinePrefix, "Bemessungsgrößen und "_cp,
                    "erforderliche Bewehrung");
     End_Oli_Text(f);
@@ -763,7 +775,7 @@ void Print_Result_Table(const PositionModel *model, std::FILE *f) {
             if (col.force)
                 Oli_Print(f, "     %5s", unit);
             else
-                Oli_Print(f, "%s", "    cm² "_cp);
+                Oli_Print(f, "    %s ", Unit_Of(col.quantity));
         }
     Oli_Print(f, "%s", "\n");
     for (int row = 0; row < m.designLoadCount; ++row) {
@@ -773,16 +785,17 @@ void Print_Result_Table(const PositionModel *model, std::FILE *f) {
             if (!col.shown) continue;
             const double value = m.results[row].*col.field;
             if (col.force)
-                Write_Oli_Number_9_2(f, value * factor);
+                Oli_Print(f, " %s", Value_Text(col.quantity, value * factor, 9).c_str());
             else
                 Write_Oli_Value_Cell(f, col.reference,
-                                     Marked_Value(failed ? Outcome::Failed : Outcome::Holds, value));
+                                     Marked_Value(failed ? Outcome::Failed : Outcome::Holds, value),
+                                     Decimals_Of(col.quantity));
         }
         Oli_Print(f, "%s", "\n");
     }
     Write_Oli_End_Of_Text(f);
     OLI_setYPositionCM(f, 1, -0.5);
-    OLI_setFlags(f, kReportFlags);
+    OLI_setFlags(f, kOliFlagsText);
     Set_Oli_Paragraph_Type(3);
     Write_Oli_Text(f, "%s", reportLinePrefix);
 

@@ -1,0 +1,12 @@
+// The bit sets the print list hands to OLI_setFlags (host/printlayout.h),
+// which tell the host's viewer how the text that follows may break across
+// pages.
+#pragma once
+
+// Running text: at the start of a print and after a table.
+inline constexpr unsigned kOliFlagsText = 0x380;
+// Before a table, or a table's title, that may break across pages.
+inline constexpr unsigned kOliFlagsTable = 0x280;
+// Around a remarks block: three sets before it, in this order, one after.
+inline constexpr unsigned kOliFlagsBeforeRemarks[] = {0x1000000, 0x8000000, 0x200};
+inline constexpr unsigned kOliFlagsAfterRemarks = 0x2000000;
