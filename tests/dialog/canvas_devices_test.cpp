@@ -10,7 +10,7 @@
 
 #include "host/base/cp850.h"
 #include "host/env.h"
-#include "widget_fixture.h"
+#include "support/dialog/widget_fixture.h"
 
 namespace {
 

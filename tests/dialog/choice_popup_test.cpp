@@ -8,7 +8,7 @@
 
 #include "dialog/view_area.h"
 #include "dialog/view_events.h"
-#include "toolkit_fixture.h"
+#include "support/dialog/toolkit_fixture.h"
 
 namespace {
 

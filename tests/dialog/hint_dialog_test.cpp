@@ -9,8 +9,8 @@
 
 #include "dialog/widgets/labels.h"
 #include "host/base/cp850.h"
+#include "support/dialog/widget_fixture.h"
 #include "support/support.h"
-#include "widget_fixture.h"
 
 namespace {
 

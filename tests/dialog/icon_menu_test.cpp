@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/env.h"
-#include "toolkit_fixture.h"
+#include "support/dialog/toolkit_fixture.h"
 
 namespace {
 

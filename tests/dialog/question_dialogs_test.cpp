@@ -5,8 +5,8 @@
 #include <string>
 
 #include "dialog/view_area.h"
-#include "layout_walk.h"
-#include "toolkit_fixture.h"
+#include "support/dialog/layout_walk.h"
+#include "support/dialog/toolkit_fixture.h"
 
 namespace {
 

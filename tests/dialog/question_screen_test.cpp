@@ -8,7 +8,7 @@
 
 #include "dialog/question_dialogs.h"
 #include "dialog/view_area.h"
-#include "toolkit_fixture.h"
+#include "support/dialog/toolkit_fixture.h"
 
 namespace {
 

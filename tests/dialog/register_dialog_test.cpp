@@ -9,7 +9,7 @@
 #include "dialog/widgets/number_fields.h"
 #include "foundation/quoted.h"
 #include "host/base/cp850.h"
-#include "widget_fixture.h"
+#include "support/dialog/widget_fixture.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "host/env.h"
 #include "host/events.h"
 #include "host/sheets/sheet_paint.h"
-#include "layout_walk.h"
+#include "support/dialog/layout_walk.h"
+#include "support/dialog/toolkit_fixture.h"
 #include "support/support.h"
-#include "toolkit_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit_fixture.h"
+#include "support/dialog/toolkit_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "dialog/view_area.h"
 #include "host/env.h"
-#include "toolkit_fixture.h"
+#include "support/dialog/toolkit_fixture.h"
 
 namespace {
 

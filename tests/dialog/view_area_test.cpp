@@ -8,7 +8,7 @@
 
 #include "dialog/text_box.h"
 #include "host/env.h"
-#include "toolkit_fixture.h"
+#include "support/dialog/toolkit_fixture.h"
 
 namespace {
 

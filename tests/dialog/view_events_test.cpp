@@ -10,7 +10,7 @@
 #include "dialog/text_box.h"
 #include "dialog/view_area.h"
 #include "foundation/text.h"
-#include "toolkit_fixture.h"
+#include "support/dialog/toolkit_fixture.h"
 
 namespace {
 

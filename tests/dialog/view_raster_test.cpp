@@ -13,7 +13,7 @@
 #include "dialog/view_draw.h"
 #include "dialog/view_events.h"
 #include "host/sheets/sheet_paint.h"
-#include "toolkit_fixture.h"
+#include "support/dialog/toolkit_fixture.h"
 
 namespace {
 

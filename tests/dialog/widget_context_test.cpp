@@ -13,7 +13,7 @@
 #include "dialog/widgets/number_fields.h"
 #include "foundation/text.h"
 #include "host/base/cp850.h"
-#include "widget_fixture.h"
+#include "support/dialog/widget_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "dialog/widgets/labels.h"
 #include "dialog/widgets/number_fields.h"
 #include "host/base/cp850.h"
-#include "widget_fixture.h"
+#include "support/dialog/widget_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/files.h"
-#include "lossless_save.h"
+#include "support/lossless_save.h"
 #include "support/support.h"
 
 namespace {

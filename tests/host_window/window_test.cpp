@@ -32,6 +32,7 @@
 #include "host/window/window.h"
 #include "host/window/window_qt.h"
 #include "support/support.h"
+#include "support/window/qt_application.h"
 
 // Font caches that fontconfig keeps for the life of the process (Qt's
 // dialogs load them) are not the host's memory.
@@ -40,20 +41,6 @@ extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfi
 namespace {
 
 using namespace kvo::host;
-
-QApplication &App() {
-    static int argc = 1;
-    static char name[] = "test_host_window";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        // CTest sets the offscreen platform; run by hand under xvfb-run the tests use the X server.
-        if (qgetenv("QT_QPA_PLATFORM").isEmpty() && !window::Display_Answers())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 enum class Backend { Recorder, Window };
 const char *Name(Backend b) { return b == Backend::Recorder ? "recorder" : "window"; }
@@ -71,7 +58,7 @@ struct Driver {
         if (backend == Backend::Recorder) {
             Script_Begin();
         } else {
-            App();
+            kvo::test::Test_Application();
             window::Open_Window();
         }
     }

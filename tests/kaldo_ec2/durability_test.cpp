@@ -3,9 +3,10 @@
 // out by hand in the case's comment (all in mm; the function returns cm).
 #include <gtest/gtest.h>
 
-#include "ec2_fixture.h"
 #include "host/base/cp850.h"
+#include "support/nad/ec2_fixture.h"
 #include "kaldo_ec2/durability.h"
+#include "support/nad/ec2_fixture.h"
 
 namespace {
 

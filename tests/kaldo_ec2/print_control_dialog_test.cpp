@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "../dialog/layout_walk.h"
-#include "../dialog/toolkit_fixture.h"
 #include "foundation/memhooks.h"
 #include "host/base/cp850.h"
 #include "kaldo_ec2/ec2_oliprops_dialog.h"
 #include "kaldo_ec2/ec2_safety_dialog.h"
+#include "support/dialog/layout_walk.h"
+#include "support/dialog/toolkit_fixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "ec2_fixture.h"
 #include "foundation/memhooks.h"
 #include "kaldo_ec2/ec2_oliprops.h"
+#include "support/nad/ec2_fixture.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 // file block and the print line.
 #include <gtest/gtest.h>
 
-#include "ec2_fixture.h"
 #include "host/base/cp850.h"
+#include "support/nad/ec2_fixture.h"
 #include "kaldo_ec2/ec2_safety.h"
+#include "support/nad/ec2_fixture.h"
 
 namespace {
 

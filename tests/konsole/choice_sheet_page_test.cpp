@@ -326,13 +326,7 @@ TEST_F(ChoiceSheetPage, EverySheetShowsTheSketchInItsView) {
             End(false);
     };
     host::Script_Begin();
-    mainDialogRunner = Run_Main_Dialog;
-    interactiveRunner = Run_Interactive_Session;
-    std::vector<std::string> args = {"kald_127", Folder().file("KONS0001"), "0", "1", "1"};
-    std::vector<char *> argv;
-    for (std::string &a : args)
-        argv.push_back(a.data());
-    EXPECT_EQ(Run_Corbel_Program(static_cast<int>(argv.size()), argv.data()), 0);
+    EXPECT_EQ(Run(), 0);
     ASSERT_EQ(sketches.size(), 3u);
     EXPECT_EQ(sketches[0].second, &Draw_System_Sketch);
     EXPECT_EQ(sketches[1].second, &Draw_System_Sketch);

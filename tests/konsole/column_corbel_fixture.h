@@ -8,6 +8,7 @@
 #include "kaldo_ec2/konsole/engine/corbel_shared.h"
 #include "material/stbmat.h"
 #include "nad/nad_active.h"
+#include "support/material/en_material_set.h"
 #include "support/support.h"
 
 #include <gtest/gtest.h>
@@ -47,16 +48,7 @@ class ColumnCorbelTest : public ::testing::Test {
     void Use_Annex(const char *annex, int concreteClass) {
         Activate_Annex_By_Name(annex);
         ASSERT_EQ(Get_Active_Annex_NA_DE_Switch(), std::string(annex) == "Deutschland" ? 1 : 0);
-        Clear_Material_Set_Values(&set);
-        set.newStandards = 1;
-        set.en1992Part1 = 1;
-        set.factorKind = 2;
-        set.gammaC = 1.5;
-        set.gammaS = 1.15;
-        set.concretes[0].classIndex = concreteClass;
-        set.concretes[0].density = 2200;
-        set.steels[0].classIndex = kB500A;
-        set.steels[1].classIndex = kB500A;
+        Fill_En_Material_Set(&set, concreteClass, kB500A);
         ASSERT_EQ(Derive_Material_Set(&set, 1), 0);
     }
 

@@ -94,12 +94,13 @@ class DialogRun : public kvo::reporttest::ReportRun {
             return body();
         };
         mainDialogRunner = [] { return Dialog_Body()(); };
-        interactiveRunner = Run_Interactive_Session;
-        std::vector<std::string> args = {"kald_127", Folder().file("KONS0001"), "0", "1", "1"};
-        std::vector<char *> argv;
-        for (std::string &a : args)
-            argv.push_back(a.data());
-        return Run_Corbel_Program(static_cast<int>(argv.size()), argv.data());
+        return Run_Interactive();
+    }
+    // The interactive run of the sample position with the main dialog's own
+    // loop (the pages as the test set them); the exit status.
+    int Run() {
+        mainDialogRunner = Run_Main_Dialog;
+        return Run_Interactive();
     }
     // The messages the host showed, first lines only.
     std::vector<std::string> First_Lines() const {
@@ -110,6 +111,10 @@ class DialogRun : public kvo::reporttest::ReportRun {
     }
 
   private:
+    int Run_Interactive() {
+        interactiveRunner = Run_Interactive_Session;
+        return kvo::test::Run_Corbel({Folder().file("KONS0001"), "0", "1", "1"});
+    }
     kvo::test::TempDir temp_;
 };
 
@@ -145,15 +150,6 @@ class PagesRun : public DialogRun {
         mainDialogPages = {};
         Reset_Pages();
         DialogRun::TearDown();
-    }
-    int Run() {
-        mainDialogRunner = Run_Main_Dialog;
-        interactiveRunner = Run_Interactive_Session;
-        std::vector<std::string> args = {"kald_127", Folder().file("KONS0001"), "0", "1", "1"};
-        std::vector<char *> argv;
-        for (std::string &a : args)
-            argv.push_back(a.data());
-        return Run_Corbel_Program(static_cast<int>(argv.size()), argv.data());
     }
     // A click on tool-bar button i (0-based) of the bar at the top right.
     static void Toolbar_Click(int i) {

@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/testing.h"
 #include "konsole_fixture.h"
 #include "printlist/print_list.h"
+#include "support/konsole/program_run.h"
 
 namespace {
 
@@ -33,14 +35,7 @@ class FrameTest : public PositionTest {
         PositionTest::TearDown();
     }
     std::string Id() const { return folder_.file("ABCD0001"); }
-    int Run(std::vector<std::string> args) {
-        std::vector<char *> argv;
-        static char program[] = "kald_127";
-        argv.push_back(program);
-        for (std::string &a : args)
-            argv.push_back(a.data());
-        return Run_Corbel_Program(static_cast<int>(argv.size()), argv.data());
-    }
+    int Run(std::vector<std::string> args) { return kvo::test::Run_Corbel(std::move(args)); }
     int Refresh() { return Run({Id(), "7", "3", "12", "-refresh"}); }
     TempDir folder_;
 };

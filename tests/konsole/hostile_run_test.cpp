@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "host/base/cp850.h"
+#include "support/child.h"
 #include "support/support.h"
 
 namespace {
@@ -38,11 +39,7 @@ const char *const kSuccess = "Bemessung erfolgreich";
 
 std::string Program_Path() {
     if (const char *given = std::getenv("KALD_127_PROGRAM")) return given;
-    char self[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return "";
-    return (fs::path(std::string(self, static_cast<std::size_t>(n))).parent_path().parent_path() / "kald_127")
-        .string();
+    return kvo::test::Build_Folder() + "/kald_127";
 }
 
 // The runtime tree of one case: the program's folders, the sample position
@@ -119,35 +116,19 @@ pid_t Start_Run(const Tree &tree, const std::string &errors, const Limits &limit
     const std::string program = tree.program.empty() ? Program_Path() : tree.program;
     std::vector<std::string> env = tree.Environment();
     if (!limits.lockWaitMs.empty()) env.push_back("KVO_LOCK_WAIT_MS=" + limits.lockWaitMs);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir((tree.root() + "/POS").c_str()) != 0) _exit(127);
-        const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (err >= 0) dup2(err, 1), dup2(err, 2);
+    const auto prepare = [limits] {
         // A write beyond the limit then fails as on a full disk instead of killing the run.
         signal(SIGXFSZ, SIG_IGN);
         const rlimit size{limits.fileSize, limits.fileSize};
-        if (limits.fileSize != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(126);
-        if (limits.runAs != 0 && (setgid(limits.runAs) != 0 || setuid(limits.runAs) != 0)) _exit(125);
-        std::vector<std::string> args = {program, "KONS0001", "0", "1", "1", "-refresh"};
-        std::vector<char *> argv, envp;
-        for (std::string &a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (std::string &e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        execve(program.c_str(), argv.data(), envp.data());
-        _exit(127);
-    }
-    return pid;
+        if (limits.fileSize != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &size) != 0) return 126;
+        if (limits.runAs != 0 && (setgid(limits.runAs) != 0 || setuid(limits.runAs) != 0)) return 125;
+        return 0;
+    };
+    return kvo::test::Start_Child(
+        {program, {"KONS0001", "0", "1", "1", "-refresh"}, env, tree.root() + "/POS", errors, prepare});
 }
 
-int Wait_Run(pid_t pid) {
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
+int Wait_Run(pid_t pid) { return kvo::test::Wait_Child(pid); }
 
 int Run_Refresh(const Tree &tree, std::string *output, const Limits &limits = {}) {
     const std::string path = tree.root() + "/run.err";

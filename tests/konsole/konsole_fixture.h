@@ -8,11 +8,11 @@
 
 #include "foundation/files.h"
 #include "foundation/session.h"
-#include "kaldo_ec2/ec2_fixture.h"
 #include "kaldo_ec2/konsole/engine/calc_127.h"
 #include "kaldo_ec2/konsole/engine/lasten_127.h"
 #include "kaldo_ec2/konsole/engine/model_127.h"
 #include "kaldo_ec2/konsole/report/frame_127.h"
+#include "support/nad/ec2_fixture.h"
 
 namespace kvo::konsoletest {
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/lossless_save.h"
 #include "host/testing.h"
 #include "konsole_fixture.h"
+#include "support/lossless_save.h"
 
 namespace {
 

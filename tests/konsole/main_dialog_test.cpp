@@ -57,15 +57,6 @@ class MainDialog : public kvo::dialogtest::DialogRun {
         mainDialogPages = {};
         DialogRun::TearDown();
     }
-    int Run() {
-        mainDialogRunner = Run_Main_Dialog;
-        interactiveRunner = Run_Interactive_Session;
-        std::vector<std::string> args = {"kald_127", Folder().file("KONS0001"), "0", "1", "1"};
-        std::vector<char *> argv;
-        for (std::string &a : args)
-            argv.push_back(a.data());
-        return Run_Corbel_Program(static_cast<int>(argv.size()), argv.data());
-    }
     // The tool bar's command c, taken at the next press on the tool bar.
     void Toolbar(int c) {
         Commands().push_back(c);

@@ -5,31 +5,21 @@
 // dynamic loader lists what it maps (LD_DEBUG=files).
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/child.h"
 #include "support/support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using kvo::test::Build_Folder;
 using kvo::test::Read_File;
 using kvo::test::Source_Dir;
 using kvo::test::TempDir;
-
-std::string Build_Folder() {
-    char self[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return "";
-    return fs::path(std::string(self, static_cast<std::size_t>(n))).parent_path().parent_path().string();
-}
 
 struct Started {
     int status = -1;
@@ -43,25 +33,8 @@ Started Start(const std::string &program, const std::string &folder, const std::
         if (const char *value = std::getenv(key)) environment.push_back(std::string(key) + "=" + value);
     environment.push_back("LD_DEBUG=files");
     const std::string log = folder + "/start.err";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(folder.c_str()) != 0) _exit(127);
-        const int err = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (err >= 0) dup2(err, 1), dup2(err, 2);
-        std::vector<char *> argv, envp;
-        argv.push_back(const_cast<char *>(program.c_str()));
-        for (const std::string &a : args)
-            argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        for (const std::string &e : environment)
-            envp.push_back(const_cast<char *>(e.c_str()));
-        envp.push_back(nullptr);
-        execve(program.c_str(), argv.data(), envp.data());
-        _exit(127);
-    }
     Started started;
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) started.status = WEXITSTATUS(status);
+    started.status = kvo::test::Run_Child({program, args, environment, folder, log, {}});
     started.errors = Read_File(log);
     return started;
 }

@@ -4,15 +4,12 @@
 // (build/kald_127 for build/tests/test_konsole).
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/child.h"
 #include "support/support.h"
 
 namespace {
@@ -24,33 +21,13 @@ using kvo::test::TempDir;
 
 std::string Program_Path() {
     if (const char *given = std::getenv("KALD_127_PROGRAM")) return given;
-    char self[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return "";
-    return (fs::path(std::string(self, static_cast<std::size_t>(n))).parent_path().parent_path() / "kald_127")
-        .string();
+    return kvo::test::Build_Folder() + "/kald_127";
 }
 
 // Runs the program in a folder with the given environment; its exit status.
 int Run_Program(const std::string &program, const std::string &folder, const std::vector<std::string> &args,
                 const std::vector<std::string> &environment) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(folder.c_str()) != 0) _exit(127);
-        std::vector<char *> argv, envp;
-        argv.push_back(const_cast<char *>(program.c_str()));
-        for (const std::string &a : args)
-            argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        for (const std::string &e : environment)
-            envp.push_back(const_cast<char *>(e.c_str()));
-        envp.push_back(nullptr);
-        execve(program.c_str(), argv.data(), envp.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    return kvo::test::Run_Child({program, args, environment, folder, "", {}});
 }
 
 TEST(RefreshRun, SamplePositionGetsItsPrintList) {

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "host/base/cp850.h"
-#include "kaldo_ec2/ec2_fixture.h"
+#include "support/nad/ec2_fixture.h"
 #include "kaldo_ec2/konsole/engine/model_127.h"
 #include "kaldo_ec2/konsole/engine/report_lines_127.h"
+#include "support/nad/ec2_fixture.h"
 
 namespace {
 

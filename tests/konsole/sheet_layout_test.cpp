@@ -15,12 +15,12 @@
 #include <tuple>
 #include <vector>
 
-#include "../dialog/layout_walk.h"
 #include "dialog/screen_palette.h"
 #include "dialog_fixture.h"
 #include "kaldo_ec2/konsole/dialog/mirror_127.h"
 #include "kaldo_ec2/konsole/engine/calc_127.h"
 #include "kaldo_ec2/konsole/engine/lasten_127.h"
+#include "support/dialog/layout_walk.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "material/stbmat.h"
 #include "nad/nad_active.h"
 #include "nad/nad_ec2.h"
+#include "support/material/en_material_set.h"
 #include "support/support.h"
 
 #include <gtest/gtest.h>
@@ -46,16 +47,7 @@ struct CorbelMaterial {
         Init_Material_Set(&set);
         Alloc_Material_Set(&set, 1, 2);
         Activate_Annex_By_Name(annex);
-        Clear_Material_Set_Values(&set);
-        set.newStandards = 1;
-        set.en1992Part1 = 1;
-        set.factorKind = 2;
-        set.gammaC = 1.5;
-        set.gammaS = 1.15;
-        set.concretes[0].classIndex = concreteClass;
-        set.concretes[0].density = 2200;
-        set.steels[0].classIndex = kSteelB500B;
-        set.steels[1].classIndex = kSteelB500B;
+        kvo::test::Fill_En_Material_Set(&set, concreteClass, kSteelB500B);
         derived = Derive_Material_Set(&set, 1);
         naDe = set.annex->naDeSwitch;
     }

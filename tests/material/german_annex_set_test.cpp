@@ -5,6 +5,7 @@
 #include "material/stbmat.h"
 #include "nad/nad_active.h"
 #include "nad/nad_files.h"
+#include "support/material/en_material_set.h"
 #include "support/support.h"
 
 #include <gtest/gtest.h>
@@ -43,16 +44,7 @@ TEST_F(GermanAnnexSetTest, C30B500BDerivesTheGermanValues) {
     Activate_Annex_By_Name("Deutschland");
     ASSERT_EQ(Get_Active_Annex_Loaded(), 1);
     ASSERT_EQ(Get_Active_Annex_NA_DE_Switch(), 1);
-    Clear_Material_Set_Values(&set);
-    set.newStandards = 1;
-    set.en1992Part1 = 1;
-    set.factorKind = 2;
-    set.gammaC = 1.5;
-    set.gammaS = 1.15;
-    set.concretes[0].classIndex = 9;
-    set.concretes[0].density = 2200;
-    set.steels[0].classIndex = kSteelB500B;
-    set.steels[1].classIndex = kSteelB500B;
+    kvo::test::Fill_En_Material_Set(&set, 9, kSteelB500B);
     ASSERT_EQ(Derive_Material_Set(&set, 1), 0);
     // DIN EN 1992-1-1/NA, NDP 3.1.6 (1)P: alpha_cc = 0.85 -> fcd = 0.85 * 30 / 1.5 = 17.0.
     EXPECT_EQ(set.annex->naDeSwitch, 1);

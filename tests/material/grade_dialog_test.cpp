@@ -2,8 +2,8 @@
 // initialisers, as a program that installs them gets them.
 #include <gtest/gtest.h>
 
-#include "dialog/widget_fixture.h"
 #include "material/grades.h"
+#include "support/dialog/widget_fixture.h"
 
 namespace {
 

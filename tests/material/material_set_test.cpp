@@ -3,6 +3,7 @@
 // and the design overrides with their restore.
 #include "material/stbmat.h"
 #include "nad/nad_active.h"
+#include "support/material/en_material_set.h"
 
 #include <gtest/gtest.h>
 
@@ -30,17 +31,8 @@ class MaterialSetTest : public ::testing::Test {
 
     // The corbel's calling order: clear, header, one concrete, two steels.
     void Fill_En_C30_B500B(double alphaCc) {
-        Clear_Material_Set_Values(&set);
-        set.newStandards = 1;
-        set.en1992Part1 = 1;
-        set.factorKind = 2;
-        set.gammaC = 1.5;
-        set.gammaS = 1.15;
-        set.concretes[0].classIndex = 9;
-        set.concretes[0].density = 2200;
+        kvo::test::Fill_En_Material_Set(&set, 9, kSteelB500B);
         set.concretes[0].alphaCc = alphaCc;
-        set.steels[0].classIndex = kSteelB500B;
-        set.steels[1].classIndex = kSteelB500B;
     }
 
     MaterialSet set{};

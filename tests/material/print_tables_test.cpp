@@ -3,6 +3,7 @@
 #include "host/testing.h"
 #include "material/stbmat.h"
 #include "printlist/paragraph.h"
+#include "support/material/en_material_set.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,8 @@ class PrintTablesTest : public ::testing::Test {
         Reset_Material_Design_Overrides();
         Init_Material_Set(&set);
         ASSERT_EQ(Alloc_Material_Set(&set, 1, 2), 0);
-        set.newStandards = 1;
-        set.en1992Part1 = 1;
-        set.factorKind = 2;
-        set.gammaC = 1.5;
-        set.gammaS = 1.15;
-        set.concretes[0].classIndex = 9;
-        set.concretes[0].density = 2200;
+        kvo::test::Fill_En_Material_Set(&set, 9, kSteelB500B);
         set.concretes[0].alphaCc = 0.85;
-        set.steels[0].classIndex = kSteelB500B;
-        set.steels[1].classIndex = kSteelB500B;
     }
     void TearDown() override {
         Free_Material_Set(&set);

@@ -7,13 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "annex_tree.h"
 #include "host/base/cp850.h"
+#include "support/nad/annex_tree.h"
 #include "host/pixels.h"
 #include "host/sheets/sheets.h"
 #include "host/testing.h"
 #include "nad/nad_files.h"
 #include "nad/nad_list.h"
+#include "support/nad/annex_tree.h"
 #include "support/support.h"
 
 namespace {

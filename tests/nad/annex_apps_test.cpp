@@ -2,14 +2,14 @@
 // options sheet.
 #include <gtest/gtest.h>
 
-#include "../dialog/layout_walk.h"
+#include "support/dialog/layout_walk.h"
 
 #include <filesystem>
 #include <string>
 
-#include "annex_tree.h"
 #include "host/testing.h"
 #include "nad/nad_apps.h"
+#include "support/nad/annex_tree.h"
 #include "support/support.h"
 
 namespace {

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <string>
 
-#include "annex_tree.h"
 #include "nad/nad_block.h"
 #include "nad/nad_ec2_file.h"
 #include "nad/nad_files.h"
 #include "nad/nad_legacy.h"
 #include "nad/nad_legacy_find.h"
 #include "nad/nad_list.h"
-#include "nad_test_util.h"
+#include "support/nad/annex_tree.h"
+#include "support/nad/nad_test_util.h"
 #include "support/support.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include <unistd.h>
 
-#include "annex_tree.h"
 #include "nad/nad_files.h"
 #include "nad/nad_list.h"
-#include "nad_test_util.h"
+#include "support/nad/annex_tree.h"
+#include "support/nad/nad_test_util.h"
 #include "support/support.h"
 
 namespace {

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "../dialog/layout_walk.h"
 #include "dialog/view_area.h"
 #include "host/base/cp850.h"
 #include "host/events.h"
 #include "host/pixels.h"
 #include "host/sheets/sheets.h"
 #include "host/testing.h"
-#include "nad/annex_tree.h"
 #include "nad/nad_files.h"
 #include "nad/nad_page_editor.h"
 #include "nad/nad_page_frame.h"
 #include "nad/nad_pages.h"
+#include "support/dialog/layout_walk.h"
+#include "support/nad/annex_tree.h"
 
 namespace {
 

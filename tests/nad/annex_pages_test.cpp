@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "annex_tree.h"
 #include "host/base/cp850.h"
+#include "support/nad/annex_tree.h"
 #include "nad/nad_active.h"
 #include "nad/nad_pages.h"
 #include "nad/nad_relevance.h"
+#include "support/nad/annex_tree.h"
 #include "support/support.h"
 
 namespace {

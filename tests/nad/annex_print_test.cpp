@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "annex_tree.h"
 #include "foundation/version.h"
 #include "host/base/cp850.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_ec2_print.h"
 #include "nad/norm_literature.h"
 #include "nad/norm_titles.h"
-#include "nad_test_util.h"
+#include "support/nad/annex_tree.h"
+#include "support/nad/nad_test_util.h"
 #include "support/support.h"
 
 namespace {

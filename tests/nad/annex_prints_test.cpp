@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "annex_tree.h"
 #include "host/base/cp850.h"
+#include "support/nad/annex_tree.h"
 #include "nad/nad_active.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_ec0_print.h"
@@ -19,8 +19,9 @@
 #include "nad/nad_ec69_print.h"
 #include "nad/nad_print.h"
 #include "nad/nad_relevance.h"
-#include "nad_test_util.h"
 #include "printlist/paragraph.h"
+#include "support/nad/annex_tree.h"
+#include "support/nad/nad_test_util.h"
 
 namespace {
 

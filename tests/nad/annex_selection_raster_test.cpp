@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "annex_tree.h"
 #include "host/env.h"
 #include "host/pixels.h"
 #include "host/testing.h"
 #include "nad/nad_selection.h"
+#include "support/nad/annex_tree.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // of the annex editor tool.
 #include <gtest/gtest.h>
 
-#include "../dialog/layout_walk.h"
+#include "support/dialog/layout_walk.h"
 
 #include <sys/stat.h>
 
@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "annex_tree.h"
 #include "foundation/text.h"
 #include "host/base/cp850.h"
 #include "host/base/paths.h"
@@ -20,6 +19,7 @@
 #include "nad/nad_files.h"
 #include "nad/nad_list.h"
 #include "nad/nad_selection.h"
+#include "support/nad/annex_tree.h"
 #include "support/support.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <csignal>
 #include <string>
 
-#include "annex_tree.h"
 #include "nad/nad_active.h"
 #include "nad/nad_ec1.h"
+#include "support/nad/annex_tree.h"
 #include "support/support.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "nad/nad_ec2_fields.h"
 #include "nad/nad_ec2_file.h"
-#include "nad_test_util.h"
+#include "support/nad/nad_test_util.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "nad/nad_ec3.h"
 #include "nad/nad_ec5.h"
 #include "nad/nad_ec6_ec9.h"
-#include "nad_test_util.h"
+#include "support/nad/nad_test_util.h"
 
 namespace {
 

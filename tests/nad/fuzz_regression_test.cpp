@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "annex_tree.h"
 #include "nad/nad_ec1.h"
 #include "nad/nad_files.h"
-#include "nad/nad_test_util.h"
+#include "support/nad/annex_tree.h"
+#include "support/nad/nad_test_util.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "annex_tree.h"
-#include "foundation/lossless_save.h"
 #include "nad/nad_active.h"
 #include "nad/nad_files.h"
+#include "support/lossless_save.h"
+#include "support/nad/annex_tree.h"
 
 namespace {
 

@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "annex_tree.h"
 #include "host/base/cp850.h"
+#include "support/nad/annex_tree.h"
 #include "nad/nad_files.h"
+#include "support/nad/annex_tree.h"
 
 namespace {
 

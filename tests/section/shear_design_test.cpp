@@ -2,7 +2,7 @@
 #include "section/shear_design.h"
 
 #include "section/section_properties.h"
-#include "section/shear_fixture.h"
+#include "support/material/shear_fixture.h"
 
 #include <gtest/gtest.h>
 

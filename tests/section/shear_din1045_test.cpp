@@ -3,7 +3,7 @@
 #include "section/section_properties.h"
 #include "section/shear_design.h"
 
-#include "shear_fixture.h"
+#include "support/material/shear_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "section/shear_resistance.h"
 
 #include "foundation/version.h"
-#include "section/shear_fixture.h"
+#include "support/material/shear_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "stbnch/swing.h"
 
 #include "section/section_forces.h"
-#include "section/shear_fixture.h"
+#include "support/material/shear_fixture.h"
 
 #include <gtest/gtest.h>
 

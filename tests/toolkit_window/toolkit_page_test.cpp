@@ -33,6 +33,7 @@
 #include "host/window/window.h"
 #include "host/window/window_qt.h"
 #include "support/support.h"
+#include "support/window/qt_application.h"
 
 // Font caches that fontconfig keeps for the life of the process are not the host's memory.
 extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -40,19 +41,6 @@ extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfi
 namespace {
 
 using namespace kvo::host;
-
-QApplication &App() {
-    static int argc = 1;
-    static char name[] = "test_toolkit_window";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        if (qgetenv("QT_QPA_PLATFORM").isEmpty() && !window::Display_Answers())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 std::string Screenshot_Path(const std::string &name) {
     const auto dir = std::filesystem::path(KVO_BINARY_DIR) / "screenshots";
@@ -142,7 +130,7 @@ class ToolkitPage : public ::testing::Test {
         Reset_Host();
         Reset_View_Areas();
         Reset_Table_Editors();
-        App();
+        kvo::test::Test_Application();
         window::Open_Window();
         Init_Screen_Palette();
         const char *grades[6] = {"C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55"};

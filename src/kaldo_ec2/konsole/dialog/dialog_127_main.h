@@ -16,14 +16,17 @@ inline constexpr int Sheet_Number(MainSheet sheet) { return static_cast<int>(she
 inline constexpr bool Is_Sheet_Number(int sheet) { return sheet >= 1 && sheet <= kMainSheetCount; }
 
 // A register sheet: its tab's caption (CP850; at most 8 letters fit a tab),
-// its help topic, the builder of its page into the view area and the
+// its help topic, the builder of its page into the view area, the
 // handler that sees a click in the content before the view area does
-// (non-zero when it took the click; null for none).
+// (non-zero when it took the click; null for none) and the page's own work
+// that waits for the content area without a mouse event (a table button's
+// request; null for none).
 struct MainSheetPage {
     const char *caption;
     const char *helpTopic;
     void (*build)(int area, int x, int y, int width);
     int (*contentEvent)();
+    bool (*pendingWork)();
 };
 // The sheets' table, defined with the pages.
 extern const MainSheetPage kMainSheetPages[kMainSheetCount];
@@ -35,6 +38,13 @@ inline constexpr int kToolbarAreaId = 1;
 inline constexpr int kContentAreaId = 100;
 inline constexpr int kRegisterIds[] = {10001, 10002, 10003};
 static_assert(std::size(kRegisterIds) == kMainSheetCount, "one register member per sheet");
+// The loop finds a register's sheet by the id's distance from the first one.
+inline constexpr bool Register_Ids_Consecutive() {
+    for (int i = 1; i < kMainSheetCount; ++i)
+        if (kRegisterIds[i] != kRegisterIds[0] + i) return false;
+    return true;
+}
+static_assert(Register_Ids_Consecutive(), "the register ids follow each other in the order of the sheets");
 // What the sheet answers when the user closes it without the tool bar.
 inline constexpr int kMainSheetBreakId = 9999;
 

@@ -1134,9 +1134,10 @@ void Build_Reinforcement_Page(int area, int x, int y, int width) {
 }
 
 const MainSheetPage kMainSheetPages[] = {
-    {"System", "ec203_register1", Build_System_Page, nullptr},
-    {"Lasten", "ec203_register2", Build_Parameter_Page, Handle_Force_Table_Buttons},
-    {"Stäbe"_cp, "ec203_register3", Build_Reinforcement_Page, Handle_Bar_Table_Mouse},
+    {"System", "ec203_register1", Build_System_Page, nullptr, nullptr},
+    {"Lasten", "ec203_register2", Build_Parameter_Page, Handle_Force_Table_Buttons,
+     Force_Table_Request_Pending},
+    {"Stäbe"_cp, "ec203_register3", Build_Reinforcement_Page, Handle_Bar_Table_Mouse, nullptr},
 };
 static_assert(std::size(kMainSheetPages) == kMainSheetCount, "one row per register sheet");
 
@@ -1153,11 +1154,8 @@ void Install_Main_Dialog_Pages() {
     // A table button reports its click at the build: it is served at once,
     // not at the next move of the mouse.
     mainDialogPages.editPending = [] {
-        return View_Area_Edit_Pending(viewArea) ||
-                       (dialogState.currentSheet == Sheet_Number(MainSheet::Loads) &&
-                        Force_Table_Request_Pending())
-                   ? 1
-                   : 0;
+        const MainSheetPage &page = Main_Sheet_Page(dialogState.currentSheet);
+        return View_Area_Edit_Pending(viewArea) || (page.pendingWork && page.pendingWork()) ? 1 : 0;
     };
     dialogTablesWriteBack = Write_Back_Force_Tables;
     dialogTablesDiscard = Drop_Force_Tables_At_Next_Build;

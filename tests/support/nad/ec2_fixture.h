@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <string>
 
-#include "nad/annex_tree.h"
 #include "nad/nad_active.h"
-#include "nad/nad_test_util.h"
 #include "printlist/headings.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
 #include "printlist/textlines.h"
+#include "support/nad/annex_tree.h"
+#include "support/nad/nad_test_util.h"
 
 namespace kvo::ec2test {
 

@@ -17,7 +17,7 @@
 #include "dialog/widgets/register_dialog.h"
 #include "dialog/widgets/remarks_dialog.h"
 #include "dialog/widgets/widget_context.h"
-#include "toolkit_fixture.h"
+#include "support/dialog/toolkit_fixture.h"
 
 namespace kvo::test {
 
