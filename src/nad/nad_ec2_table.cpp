@@ -480,7 +480,7 @@ std::vector<EC2Parameter> Build_Table() {
          .clause = "7.4.2(2)",
          .symbol = "K",
          .meaning =
-             "Verformungen ohne direkte Berechnung (Biegeschlankheit): Beiwert zur Berücksichtigung des "
+             "Verformungen ohne direkte Berechnung (Biegeschlankheit): Beiwert zur Berücksichtigung des "_cp
              "statischen Systems"_cp,
          .en = {1.0, 1.3, 1.5, 1.2, 0.4},
          .din = {1.0, 0.8, 0.6, 0.7, 2.4},
@@ -493,9 +493,10 @@ std::vector<EC2Parameter> Build_Table() {
          .row = BarSpacing,
          .clause = "8.2(2)",
          .symbol = "k╬\\1╬r"_cp,
-         .meaning = "Stababstände: Beiwert für den lichten Abstand zwischen\n"_cp
-                    "                                                          parallelen Betonstählen oder "
-                    "Stahllagen"_cp,
+         .meaning =
+             "Stababstände: Beiwert für den lichten Abstand zwischen\n"_cp
+             "                                                          parallelen Betonstählen oder "_cp
+             "Stahllagen"_cp,
          .en = {1.0},
          .din = {1.0},
          .version = 7,
@@ -544,7 +545,7 @@ std::vector<EC2Parameter> Build_Table() {
          .symbol = "╗╬\\2╬r"_cp,
          .meaning =
              "Verankerung der unteren Bewehrung an Endauflagern:\n"
-             "                                            Mindestanteil der größten Feldbewehrung an der "
+             "                                            Mindestanteil der größten Feldbewehrung an der "_cp
              "unteren Bew."_cp,
          .en = {0.25},
          .din = {0.25},
