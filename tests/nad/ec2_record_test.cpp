@@ -326,3 +326,55 @@ TEST(EC2AnnexTable, WrittenRecordReadsBackWhole) {
             EXPECT_NEAR(b[i], a[i], 1e-9) << p.member << "[" << i << "]";
     }
 }
+
+// The DIN column against the German annex reference: the values it lists as
+// agreeing with the national annex, and those it names as DIN 1045-1's own.
+TEST(EC2AnnexTable, DinColumnAsTheGermanAnnexReferenceLists) {
+    const std::map<std::string, std::vector<double>> expected = {
+        // agreeing with DIN EN 1992-1-1/NA
+        {"gammaC", {1.5, 1.5, 1.5, 1.3}},
+        {"gammaS", {1.15, 1.15, 1.15, 1.0}},
+        {"deltaCDev", {1.5}},
+        {"alphaLcc", {0.75}},
+        {"gammaCE", {1.5}},
+        {"cRdC", {0.15}},
+        {"k1Shear", {0.12}},
+        {"kL1", {0.12}},
+        {"cotThetaMax", {3.0}},
+        {"redistributionK", {0.64, 0.8, 0.72, 0.8, 0.7, 0.85}},
+        {"k2Method", {1}},
+        {"k4Method", {1}},
+        {"rhoWMin", {0.16}},
+        {"asMinColumn", {0.15}},
+        {"asVMinWall", {0.0015}},
+        {"asMinColumnLowerBound", {0}},
+        {"asMinBeamLowerBound", {0}},
+        {"k3Crack", {0}},
+        {"k4Crack", {5.0 / 18.0}},
+        {"k1Fatigue", {1.0}},
+        {"beta1", {0.25}},
+        {"lambdaLim", {16}},
+        // DIN 1045-1's own
+        {"alphaCt", {1.0}},
+        {"alphaCcPl", {0.85}},
+        {"alphaCtPl", {1.0}},
+        {"alphaLct", {1.0}},
+        {"vMin", {0}},
+        {"nuShear", {0.75}},
+        {"cotThetaMin", {0.5773503}},
+        {"slendernessK", {1.0, 0.8, 0.6, 0.7, 2.4}},
+        {"kFlangeJoint", {0}},
+        {"cotThetaMinBridge", {0.5773503}},
+        {"cotThetaMaxBridge", {3.0}},
+        {"kP", {1.0}},
+        {"lambdaCFactor", {0}},
+    };
+    std::size_t seen = 0;
+    for (const EC2Parameter &p : kvo::nad::EC2_Parameters()) {
+        const auto it = expected.find(p.member);
+        if (it == expected.end()) continue;
+        ++seen;
+        EXPECT_EQ(p.din, it->second) << p.member;
+    }
+    EXPECT_EQ(seen, expected.size());
+}
