@@ -3,8 +3,8 @@
 // values, plausible range, printed decimals, the file version that brought it
 // and its places in the file section). The defaults, the compare, the check of
 // choices, the plausibility check, the file section and the annex table print
-// walk these rows; a new parameter is its field, one row here and the formula
-// that uses it.
+// walk these rows; a new parameter is its field, one row here, its field on
+// the editor page and the formula that uses it.
 #pragma once
 
 #include "nad/nad_apps.h"
