@@ -67,17 +67,24 @@ int Printed_Width(std::string_view text) {
 }
 
 // A row of the usual columns: the clause (blank where it continues the row
-// above), "symbol = value" with the formula when the value is its factor, the
-// meaning at its column and the meaning's continuation lines.
+// above), "symbol = value" with the formula when the value is its factor (or
+// "s. NA-DE" where the German annex rules it), the meaning at its column and
+// the meaning's continuation lines.
 void Print_Line(std::FILE *f, const AnnexRecordEC2 &r, const EC2Parameter &p, bool clauseShown) {
     char clause[32], value[64];
     std::snprintf(clause, sizeof clause, " %-13s", clauseShown ? p.clause : "");
     std::snprintf(value, sizeof value, "%-5.*lf", p.decimals, Values(p, r)[0]);
     const bool factor = p.method != nullptr && r.*p.method == kEC2MethodFactor;
-    std::string head = std::string(clause) + p.symbol + " = " + value + (factor ? p.formula : "");
+    const bool refers = p.refersToGermanAnnex && r.naDeSwitch != 0;
+    std::string head = std::string(clause) + p.symbol;
+    if (refers)
+        head += " s. NA-DE";
+    else
+        head += std::string(" = ") + value + (factor ? p.formula : "");
     // The blanks follow the value's least width, as a fixed format's would.
-    const int width =
-        Printed_Width(clause) + Printed_Width(p.symbol) + 3 + 5 + (factor ? Printed_Width(p.formula) : 0);
+    const int width = refers ? Printed_Width(head)
+                             : Printed_Width(clause) + Printed_Width(p.symbol) + 3 + 5 +
+                                   (factor ? Printed_Width(p.formula) : 0);
     head.append(static_cast<std::size_t>(std::max(0, kMeaningColumn - width)), ' ');
     const std::string_view meaning = p.meaning;
     const std::size_t lineEnd = std::min(meaning.find('\n'), meaning.size());
@@ -165,16 +172,6 @@ void Print_EC2_Redistribution(std::FILE *f, const AnnexRecordEC2 &r, const EC2Pa
     Oli_Print(f, "              k╬\\6╬r = %-5.2lf                                \n"_cp, k[5]);
 }
 
-void Print_EC2_Slenderness_Limit(std::FILE *f, const AnnexRecordEC2 &r, const EC2Parameter &) {
-    if (r.naDeSwitch)
-        Oli_Print(f, "%s", " 5.8.3.1(1)   ┼╬\\lim╬r s. NA-DE                 "_cp);
-    else if (r.lambdaLimMethod == 2)
-        Oli_Print(f, " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf / n╬/1/2╬r           "_cp, r.lambdaLim);
-    else
-        Oli_Print(f, " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf                  "_cp, r.lambdaLim);
-    Oli_Print(f, "%s", "Grenzwert der Schlankheit für Einzeldruckglieder\n"_cp);
-}
-
 void Print_EC2_Shear_Resistance(std::FILE *f, const AnnexRecordEC2 &r, const EC2Parameter &) {
     Oli_Print(
         f,
@@ -223,16 +220,6 @@ void Print_EC2_Beam_Minimum(std::FILE *f, const AnnexRecordEC2 &r, const EC2Para
         Oli_Print(f, " 9.2.1.1(1)   A╬\\s,min╬r = %-5.2lf cm²            "_cp, r.asMinBeam);
     }
     Oli_Print(f, "%s", "Mindestbewehrung für Balken und Platten [cm²]\n"_cp);
-}
-
-void Print_EC2_Shear_Minimum(std::FILE *f, const AnnexRecordEC2 &r, const EC2Parameter &) {
-    if (r.naDeSwitch)
-        Oli_Print(f, "%s", " 9.2.2(5)     ╦╬\\w,min╬r s. NA-DE               "_cp);
-    else if (r.rhoWMinMethod == 2)
-        Oli_Print(f, " 9.2.2(5)     ╦╬\\w,min╬r = %5.3lf f╬\\ck╬r╬/1/2╬r / f╬\\yk╬r   "_cp, r.rhoWMin);
-    else
-        Oli_Print(f, " 9.2.2(5)     ╦╬\\w,min╬r = %-5.3lf                "_cp, r.rhoWMin);
-    Oli_Print(f, "%s", "Mindestbewehrungsgrad der Querkraftbewehrung\n");
 }
 
 void Print_EC2_Column_Minimum(std::FILE *f, const AnnexRecordEC2 &r, const EC2Parameter &) {
@@ -286,20 +273,6 @@ void Print_EC2_Lightweight_Shear(std::FILE *f, const AnnexRecordEC2 &r, const EC
     Oli_Print(f, "%s", "Leichtbeton: Beiwert zur Ermittlung der maximalen\n");
     Oli_Print(f, "%s",
               "                                                         Querkrafttragfähigkeit\n"_cp);
-}
-
-void Print_EC2_Plain_Concrete_Shear(std::FILE *f, const AnnexRecordEC2 &r, const EC2Parameter &) {
-    if (r.naDeSwitch)
-        Oli_Print(
-            f, "%s",
-            " 12.6.3(2)    k╬\\p╬r s. NA-DE                   unbew.Beton: Beiwert zur Ermittlung der Bemessungsspannung\n"_cp);
-    else
-        Oli_Print(
-            f,
-            " 12.6.3(2)    k╬\\p╬r = %-5.2lf                    unbew.Beton: Beiwert zur Ermittlung der Bemessungsspannung\n"_cp,
-            r.kP);
-    Oli_Print(f, "%s",
-              "                                                         bei der Querkraftbemessung\n");
 }
 
 } // namespace kvo::nad

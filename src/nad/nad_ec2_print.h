@@ -22,8 +22,8 @@ struct AnnexRecordEC2;
 namespace kvo::nad {
 using EC2RowPrinter = void(std::FILE *f, const AnnexRecordEC2 &r, const EC2Parameter &p);
 EC2RowPrinter Print_EC2_Partial_Factors, Print_EC2_Serviceability_Factors, Print_EC2_Concrete_Cover,
-    Print_EC2_Imperfection, Print_EC2_Redistribution, Print_EC2_Slenderness_Limit, Print_EC2_Shear_Resistance,
+    Print_EC2_Imperfection, Print_EC2_Redistribution, Print_EC2_Shear_Resistance,
     Print_EC2_Minimum_Shear_Stress, Print_EC2_Joints, Print_EC2_Deflection_Slenderness,
-    Print_EC2_Beam_Minimum, Print_EC2_Shear_Minimum, Print_EC2_Column_Minimum, Print_EC2_Wall_Minimum,
-    Print_EC2_Lightweight_Shear, Print_EC2_Plain_Concrete_Shear;
+    Print_EC2_Beam_Minimum, Print_EC2_Column_Minimum, Print_EC2_Wall_Minimum, Print_EC2_Lightweight_Shear,
+    Print_EC2_Plain_Concrete_Shear;
 } // namespace kvo::nad

@@ -87,7 +87,8 @@ struct EC2Parameter {
     int AnnexRecordEC2::*method = nullptr;                     // 2: the value is the factor of `formula`
     const char *formula = "";                                  // printed after the factor (CP850)
     EC2Print print = EC2Print::None;
-    EC2Printer printer = nullptr; // for EC2Print::Own
+    bool refersToGermanAnnex = false; // under NA-DE a Line prints "s. NA-DE" for the value
+    EC2Printer printer = nullptr;     // for EC2Print::Own
 };
 
 // The rows: the buildings table's in print order, then the fire and bridge
