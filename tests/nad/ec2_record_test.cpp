@@ -239,6 +239,13 @@ TEST(EC2AnnexTable, EveryFieldHasExactlyOneRow) {
 }
 
 TEST(EC2AnnexTable, DefaultsLieInTheirRanges) {
+    // A group that holds its values to the printed decimals has one count of them.
+    std::map<int, int> groupDecimals;
+    for (const EC2Parameter &p : kvo::nad::EC2_Parameters())
+        if (p.range != kvo::nad::EC2Range::None && kvo::nad::EC2_Range(p.range).printedDecimals) {
+            const auto [it, first] = groupDecimals.emplace(static_cast<int>(p.range), p.decimals);
+            EXPECT_EQ(it->second, p.decimals) << p.member;
+        }
     for (const EC2Parameter &p : kvo::nad::EC2_Parameters()) {
         const std::size_t count =
             p.integer != nullptr ? 1 : p.doubles(*std::make_unique<AnnexRecordEC2>()).size();
