@@ -88,7 +88,15 @@ struct EC2Parameter {
     const char *formula = "";                                  // printed after the factor (CP850)
     EC2Print print = EC2Print::None;
     bool refersToGermanAnnex = false; // under NA-DE a Line prints "s. NA-DE" for the value
-    EC2Printer printer = nullptr;     // for EC2Print::Own
+    // On the editor page, where the row's clause is built from the table: its
+    // paragraph (the bracket of `clause`) with these lines and one field.
+    bool onPage = false;
+    std::vector<const char *> pageHeading = {}; // the clause's lines, on its first row
+    std::vector<const char *> pageLines = {};   // the paragraph's lines, on its first row
+    const char *pageSymbol = "";                // CP850 glyph
+    const char *pageIndex = "";
+    int pageDecimals = -1;        // -1: the printed decimals
+    EC2Printer printer = nullptr; // for EC2Print::Own
 };
 
 // The rows: the buildings table's in print order, then the fire and bridge
