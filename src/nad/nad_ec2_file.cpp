@@ -1,188 +1,67 @@
-// EC2 section of the annex file: writer of the current layout and the reader
-// of every layout version with its upgrade steps.
+// EC2 section of the annex file: the writer of the current layout and the
+// reader of every layout version, both walking the table's values in the
+// order of their places, with the upgrade steps of the older versions.
 #include "nad/nad_ec2_file.h"
 
+#include "nad/nad_ec2_table.h"
 #include "nad/nad_scan.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <vector>
 
+using kvo::nad::EC2Parameter;
 using kvo::nad::SectionScanner;
 using kvo::nad::Set_Values;
 
 namespace {
 
-// One row of blanks-led values; returns false when a write fails.
-bool Put_Ints(std::FILE *f, std::initializer_list<int> values) {
-    for (int v : values)
-        if (std::fprintf(f, " %d", v) < 0) return false;
-    return true;
+// The one version that wrote a value out of its row: 19 put gamma_M,fi after row 11.
+constexpr int kVersion19GammaMFiAfterRow = 11;
+
+// One value of the section: a parameter's value at its place.
+struct Cell {
+    int slot;
+    const EC2Parameter *parameter;
+    std::size_t index;
+};
+
+// Every value of the table in the order of the file.
+const std::vector<Cell> &Cells_In_File_Order() {
+    static const std::vector<Cell> cells = [] {
+        std::vector<Cell> all;
+        for (const EC2Parameter &p : kvo::nad::EC2_Parameters())
+            for (std::size_t i = 0; i < p.slots.size(); ++i)
+                all.push_back({p.slots[i], &p, i});
+        std::sort(all.begin(), all.end(), [](const Cell &a, const Cell &b) { return a.slot < b.slot; });
+        return all;
+    }();
+    return cells;
 }
-bool Put_Doubles(std::FILE *f, std::initializer_list<double> values) {
-    for (double v : values)
-        if (std::fprintf(f, " %lf", v) < 0) return false;
-    return true;
+
+int File_Row(int slot) { return slot / 100; }
+
+bool Put_Cell(std::FILE *f, const AnnexRecordEC2 &r, const Cell &c) {
+    const EC2Parameter &p = *c.parameter;
+    const int blanks = p.fileBlanks != nullptr ? p.fileBlanks[c.index] - '0' : 1;
+    if (std::fprintf(f, "%*s", blanks, "") < 0) return false;
+    if (p.integer != nullptr) return std::fprintf(f, "%d", kvo::nad::Int(p, r)) >= 0;
+    return std::fprintf(f, "%lf", Values(p, r)[c.index]) >= 0;
 }
-template <std::size_t N> bool Put_Array(std::FILE *f, const double (&values)[N]) {
-    for (double v : values)
-        if (std::fprintf(f, " %lf", v) < 0) return false;
-    return true;
-}
+
 bool End_Row(std::FILE *f) { return std::fputs("\n", f) >= 0; }
 
-} // namespace
-
-int Write_EC2_Annex_Section(std::FILE *f, const AnnexRecordEC2 *r) {
-    if (f == nullptr || r == nullptr) return 1;
-    bool ok = true;
-    ok = ok && Put_Ints(f, {r->k2Method, r->k4Method, r->asMinBeamMethod, r->vMinMethod, r->nuShearMethod,
-                            r->vLMinMethod, r->nuLMethod, r->nu1Method, r->rhoWMinMethod});
-    ok = ok && Put_Doubles(f, {r->deltaCDev, r->deltaCDurSt, r->deltaCDurAdd, r->gammaFFat, r->alphaCt}) &&
-         End_Row(f);
-    ok = ok &&
-         Put_Doubles(f, {r->asMinBeam, r->rhoWMin, r->cotThetaFlangeTension, r->cotThetaFlangeCompression,
-                         r->redistributionK[0], r->redistributionK[1], r->redistributionK[2],
-                         r->redistributionK[3]}) &&
-         End_Row(f);
-    ok = ok &&
-         Put_Doubles(f, {r->redistributionK[4], r->redistributionK[5], r->nuTorsion, r->cRdC, r->vMin,
-                         r->k1Shear, r->nuShear, r->cLRdC, r->vLMin, r->kL1}) &&
-         End_Row(f);
-    ok = ok &&
-         Put_Doubles(f, {r->nuL, r->cotThetaMin, r->cotThetaMax, r->reservedFactor3, r->nu1, r->alphaCw,
-                         r->kFlangeJoint, r->k1Fatigue, r->k3Crack, r->k4Crack}) &&
-         End_Row(f);
-    ok = ok &&
-         Put_Doubles(f, {r->jointC[0], r->jointMu[0], r->jointC[1], r->jointMu[1], r->jointC[2],
-                         r->jointMu[2], r->jointC[3], r->jointMu[3]}) &&
-         End_Row(f);
-    ok = ok && Put_Array(f, r->cMinDur) && End_Row(f);
-    ok = ok && Put_Array(f, r->deltaCDurGamma) && End_Row(f);
-    ok = ok && Put_Ints(f, {kEC2SectionVersion}) && End_Row(f); // 8
-    ok = ok && Put_Ints(f, {r->nu1LMethod}) && Put_Doubles(f, {r->nu1L, r->reservedFactor2}) &&
-         End_Row(f); // 9
-    ok = ok && Put_Ints(f, {r->asMinColumnMethod}) && Put_Doubles(f, {r->asMinColumn}) &&
-         Put_Ints(f, {r->asVMinWallMethod}) && Put_Doubles(f, {r->asVMinWall}) && End_Row(f); // 10
-    ok = ok && Put_Ints(f, {r->lambdaCMethod}) && Put_Doubles(f, {r->lambdaCFactor}) &&
-         Put_Ints(f, {r->fireSteelClass}) && End_Row(f); // 11
-    ok = ok && Put_Array(f, r->slendernessK) && End_Row(f);
-    ok = ok && Put_Doubles(f, {r->alphaCc, r->alphaCcPl, r->alphaCtPl}) && End_Row(f);
-    ok = ok && Put_Doubles(f, {r->kP}) && End_Row(f);
-    ok = ok &&
-         Put_Doubles(f, {r->beta1, r->nuLTorsion, r->k1BarSpacing, r->beta2, r->gammaCSls, r->gammaSSls,
-                         r->asMinColumnLowerBound, r->asMinBeamLowerBound}) &&
-         End_Row(f); // 15
-    ok = ok &&
-         Put_Doubles(f, {r->gammaC[0], r->gammaS[0], r->gammaC[1], r->gammaS[1], r->gammaC[2], r->gammaS[2],
-                         r->gammaC[3], r->gammaS[3]}) &&
-         End_Row(f);
-    ok = ok && Put_Ints(f, {r->reservedSwitch, r->naDeSwitch}) && End_Row(f);
-    ok = ok && Put_Array(f, r->jointNu) && End_Row(f);
-    ok = ok && Put_Doubles(f, {r->alphaLcc, r->alphaLct}) && End_Row(f);
-    ok = ok && Put_Ints(f, {r->hscClass}) && Put_Doubles(f, {r->kHscSection}) && End_Row(f); // 20
-    ok = ok && Put_Doubles(f, {r->gammaCE}) && End_Row(f);
-    ok = ok && Put_Doubles(f, {r->kmHsc}) && End_Row(f);
-    ok = ok && Put_Ints(f, {r->lambdaLimMethod}) && Put_Doubles(f, {r->lambdaLim}) && End_Row(f);
-    ok = ok && Put_Doubles(f, {r->reservedFactor1}) && End_Row(f);
-    ok = ok &&
-         Put_Doubles(f, {r->alphaCcBridge, r->alphaCtBridge, r->cRdCBridge, r->vMinBridge, r->k1ShearBridge,
-                         r->cotThetaMinBridge, r->cotThetaMaxBridge, r->alphaCwBridge, r->nu1Bridge,
-                         r->k1FatigueBridge, r->asMinColumnBridge, r->asMinColumnLowerBoundBridge}) &&
-         End_Row(f); // 25
-    ok = ok && Put_Ints(f, {r->asMinColumnBridgeMethod, r->vMinBridgeMethod, r->nu1BridgeMethod}) &&
-         End_Row(f);
-    ok = ok && std::fprintf(f, " %lf  %lf  %lf  %lf %lf\n", r->stressLimitK[0], r->stressLimitK[1],
-                            r->stressLimitK[2], r->stressLimitK[3], r->stressLimitK[4]) >= 0;
-    ok = ok &&
-         Put_Doubles(f, {r->gammaCBridge[0], r->gammaSBridge[0], r->gammaCBridge[1], r->gammaSBridge[1],
-                         r->gammaCBridge[2], r->gammaSBridge[2], r->gammaCBridge[3], r->gammaSBridge[3]}) &&
-         End_Row(f);
-    ok = ok && Put_Doubles(f, {r->rSupImmediate, r->rInfImmediate, r->rSupBonded, r->rInfBonded}) &&
-         End_Row(f);
-    ok = ok && Put_Doubles(f, {r->theta0Denominator, r->gammaMFi}) && End_Row(f); // 30
-    return ok ? 0 : 1;
-}
-
-namespace {
-
-bool Read_Rows_1_To_7(SectionScanner &in, AnnexRecordEC2 *r, char *token, int tokenSize) {
-    in.Int(r->k2Method), in.Int(r->k4Method), in.Int(r->asMinBeamMethod), in.Int(r->vMinMethod);
-    in.Int(r->nuShearMethod), in.Int(r->vLMinMethod), in.Int(r->nuLMethod), in.Int(r->nu1Method);
-    in.Int(r->rhoWMinMethod);
-    in.Double(r->deltaCDev), in.Double(r->deltaCDurSt), in.Double(r->deltaCDurAdd), in.Double(r->gammaFFat);
-    in.Double(r->alphaCt);
-    in.Double(r->asMinBeam), in.Double(r->rhoWMin), in.Double(r->cotThetaFlangeTension);
-    in.Double(r->cotThetaFlangeCompression);
-    for (int i = 0; i < 6; ++i)
-        in.Double(r->redistributionK[i]);
-    in.Double(r->nuTorsion), in.Double(r->cRdC), in.Double(r->vMin), in.Double(r->k1Shear),
-        in.Double(r->nuShear);
-    in.Double(r->cLRdC), in.Double(r->vLMin), in.Double(r->kL1);
-    in.Double(r->nuL), in.Double(r->cotThetaMin), in.Double(r->cotThetaMax);
-    in.Token(token, tokenSize); // reservedFactor3, a word in version 12 files
-    in.Double(r->nu1), in.Double(r->alphaCw), in.Double(r->kFlangeJoint), in.Double(r->k1Fatigue);
-    in.Double(r->k3Crack), in.Double(r->k4Crack);
-    for (int i = 0; i < 4; ++i)
-        in.Double(r->jointC[i]), in.Double(r->jointMu[i]);
-    in.Doubles(r->cMinDur);
-    in.Doubles(r->deltaCDurGamma);
-    return in.ok();
-}
-
-// Rows 9 to 30 as far as the version holds them.
-void Read_Versioned_Rows(SectionScanner &in, AnnexRecordEC2 *r, int v) {
-    char dropped[512];
-    const bool v12 = v == 12;
-    if (v >= 1) {
-        in.Int(r->nu1LMethod), in.Double(r->nu1L);
-        if (v12)
-            in.Token(dropped, sizeof dropped);
-        else
-            in.Double(r->reservedFactor2);
-    }
-    if (v >= 2)
-        in.Int(r->asMinColumnMethod), in.Double(r->asMinColumn), in.Int(r->asVMinWallMethod),
-            in.Double(r->asVMinWall);
-    if (v >= 3) in.Int(r->lambdaCMethod), in.Double(r->lambdaCFactor), in.Int(r->fireSteelClass);
-    if (v == 19) in.Double(r->gammaMFi);
-    if (v >= 4) in.Doubles(r->slendernessK);
-    if (v >= 5) in.Double(r->alphaCc), in.Double(r->alphaCcPl), in.Double(r->alphaCtPl);
-    if (v >= 6) in.Double(r->kP);
-    if (v >= 7) {
-        in.Double(r->beta1), in.Double(r->nuLTorsion), in.Double(r->k1BarSpacing), in.Double(r->beta2);
-        if (v12)
-            in.Token(dropped, sizeof dropped), in.Token(dropped, sizeof dropped);
-        else
-            in.Double(r->gammaCSls), in.Double(r->gammaSSls);
-        in.Double(r->asMinColumnLowerBound), in.Double(r->asMinBeamLowerBound);
-        for (int i = 0; i < 4; ++i)
-            in.Double(r->gammaC[i]), in.Double(r->gammaS[i]);
-        in.Int(r->reservedSwitch), in.Int(r->naDeSwitch);
-        in.Doubles(r->jointNu);
-        in.Double(r->alphaLcc), in.Double(r->alphaLct);
-    }
-    if (v >= 8) in.Int(r->hscClass), in.Double(r->kHscSection);
-    if (v >= 9) in.Double(r->gammaCE);
-    if (v >= 10) in.Double(r->kmHsc);
-    if (v >= 11) in.Int(r->lambdaLimMethod), in.Double(r->lambdaLim);
-    if (v >= 12) in.Double(r->reservedFactor1);
-    if (v >= 15) {
-        in.Double(r->alphaCcBridge), in.Double(r->alphaCtBridge), in.Double(r->cRdCBridge),
-            in.Double(r->vMinBridge);
-        in.Double(r->k1ShearBridge), in.Double(r->cotThetaMinBridge), in.Double(r->cotThetaMaxBridge);
-        in.Double(r->alphaCwBridge), in.Double(r->nu1Bridge), in.Double(r->k1FatigueBridge);
-        in.Double(r->asMinColumnBridge), in.Double(r->asMinColumnLowerBoundBridge);
-        in.Int(r->asMinColumnBridgeMethod), in.Int(r->vMinBridgeMethod), in.Int(r->nu1BridgeMethod);
-    }
-    if (v >= 16) in.Doubles(r->stressLimitK);
-    if (v >= 17) {
-        for (int i = 0; i < 4; ++i)
-            in.Double(r->gammaCBridge[i]), in.Double(r->gammaSBridge[i]);
-        in.Double(r->rSupImmediate), in.Double(r->rInfImmediate), in.Double(r->rSupBonded),
-            in.Double(r->rInfBonded);
-    }
-    if (v >= 18) in.Double(r->theta0Denominator);
-    if (v >= 20) in.Double(r->gammaMFi);
+// Reads one value into its place, or as a word into `word` where the file may
+// hold one.
+void Read_Cell(SectionScanner &in, AnnexRecordEC2 *r, const Cell &c, char *word, int wordSize) {
+    const EC2Parameter &p = *c.parameter;
+    if (word != nullptr)
+        in.Token(word, wordSize);
+    else if (p.integer != nullptr)
+        in.Int(*p.integer(*r));
+    else
+        in.Double(p.doubles(*r)[c.index]);
 }
 
 // Fills what an older section lacks with the values of its time.
@@ -224,13 +103,34 @@ bool Token_To_Double(const char *token, double *value) {
 
 } // namespace
 
+int Write_EC2_Annex_Section(std::FILE *f, const AnnexRecordEC2 *r) {
+    if (f == nullptr || r == nullptr) return 1;
+    bool ok = true;
+    int row = 1;
+    for (const Cell &c : Cells_In_File_Order()) {
+        for (; ok && row < File_Row(c.slot); ++row) {
+            if (row == File_Row(kvo::nad::kEC2VersionSlot))
+                ok = std::fprintf(f, " %d", kEC2SectionVersion) >= 0;
+            ok = ok && End_Row(f);
+        }
+        ok = ok && Put_Cell(f, *r, c);
+    }
+    ok = ok && End_Row(f);
+    return ok ? 0 : 1;
+}
+
 int Read_EC2_Annex_Section(std::FILE *file, AnnexRecordEC2 *r) {
     if (file == nullptr || r == nullptr) return 2;
     Set_EC2_Annex_Defaults(r);
     SectionScanner in(file);
+    // Before the version row the one word a file may hold is reservedFactor3,
+    // a number in every version but 12.
     char token[512];
     int version = 0;
-    if (!Read_Rows_1_To_7(in, r, token, sizeof token) || !in.Int(version)) {
+    for (const Cell &c : Cells_In_File_Order())
+        if (c.slot < kvo::nad::kEC2VersionSlot)
+            Read_Cell(in, r, c, c.parameter->droppedInVersion12 ? token : nullptr, sizeof token);
+    if (!in.ok() || !in.Int(version)) {
         Check_EC2_Annex_Methods(r, 1); // what was read must not leave an invalid choice
         return 1;
     }
@@ -239,7 +139,17 @@ int Read_EC2_Annex_Section(std::FILE *file, AnnexRecordEC2 *r) {
         return 1;
     }
     const int v = version > kEC2SectionVersion ? kEC2SectionVersion : version;
-    Read_Versioned_Rows(in, r, v);
+    char dropped[512];
+    bool gammaMFiRead = false;
+    for (const Cell &c : Cells_In_File_Order()) {
+        if (c.slot <= kvo::nad::kEC2VersionSlot || c.parameter->version > v) continue;
+        if (v == 19 && !gammaMFiRead && File_Row(c.slot) > kVersion19GammaMFiAfterRow) {
+            in.Double(r->gammaMFi);
+            gammaMFiRead = true;
+        }
+        const bool word = v == 12 && c.parameter->droppedInVersion12;
+        Read_Cell(in, r, c, word ? dropped : nullptr, sizeof dropped);
+    }
     // A section that broke off after its version row is brought up to date
     // all the same, so that what it lacks takes the values of its time.
     Upgrade_Older_Version(r, v);

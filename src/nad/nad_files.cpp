@@ -7,6 +7,7 @@
 #include "host/base/paths.h"
 #include "host/env.h"
 #include "nad/nad_ec2_file.h"
+#include "nad/nad_ec2_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,60 +90,19 @@ FactorRange Partial(std::string name, std::vector<double> values) {
 // on such a value would divide by nought, design a resistance far too large
 // or print a factor it did not use.
 std::string Find_Implausible_EC2_Value(const AnnexRecordEC2 &r) {
-    const std::vector<FactorRange> ranges = {
-        Partial("gamma_c", {r.gammaC[0], r.gammaC[1], r.gammaC[2], r.gammaC[3], r.gammaCSls}),
-        Partial("gamma_s", {r.gammaS[0], r.gammaS[1], r.gammaS[2], r.gammaS[3], r.gammaSSls}),
-        Partial("gamma_c (EN 1992-2)",
-                {r.gammaCBridge[0], r.gammaCBridge[1], r.gammaCBridge[2], r.gammaCBridge[3]}),
-        Partial("gamma_s (EN 1992-2)",
-                {r.gammaSBridge[0], r.gammaSBridge[1], r.gammaSBridge[2], r.gammaSBridge[3]}),
-        Partial("gamma_F,fat", {r.gammaFFat}),
-        Partial("gamma_CE", {r.gammaCE}),
-        Partial("gamma_M,fi", {r.gammaMFi}),
-        {"alpha_cc", {r.alphaCc, r.alphaCcBridge}, 0.0, 1.0, true, -1, kReductionReason},
-        {"alpha_ct", {r.alphaCt, r.alphaCtBridge}, 0.0, 1.0, true, -1, kReductionReason},
-        {"alpha_cc,pl", {r.alphaCcPl}, 0.0, 1.0, true, -1, kReductionReason},
-        {"alpha_ct,pl", {r.alphaCtPl}, 0.0, 1.0, true, -1, kReductionReason},
-        {"alpha_lcc", {r.alphaLcc}, 0.0, 1.0, true, -1, kReductionReason},
-        {"alpha_lct", {r.alphaLct}, 0.0, 1.0, true, -1, kReductionReason},
-        {"k_1 (6.8.7)",
-         {r.k1Fatigue, r.k1FatigueBridge},
-         0.0,
-         1.0,
-         true,
-         -1,
-         "die Grenze der Druckspannung unter Ermüdung ist ein Teil von f_cd und liegt in (0; 1]"_cp},
-        {"nu (6.2.2)", {r.nuShear}, 0.0, 1.0, true, -1, kReductionReason},
-        {"nu_1", {r.nu1, r.nu1Bridge}, 0.0, 1.0, true, -1, kReductionReason},
-        {"C_Rd,c",
-         {r.cRdC, r.cRdCBridge},
-         0.0,
-         0.5,
-         true,
-         -1,
-         "C_Rd,c liegt in (0; 0,5]: empfohlen sind 0,18, die nationalen Anhänge nehmen 0,15 bis 0,18"_cp},
-        {"k_1 (6.2.2)",
-         {r.k1Shear, r.k1ShearBridge},
-         0.0,
-         0.5,
-         true,
-         -1,
-         "k_1 liegt in (0; 0,5]: empfohlen ist 0,15"},
-        {"alpha_cw",
-         {r.alphaCw, r.alphaCwBridge},
-         0.0,
-         1.25,
-         true,
-         -1,
-         "alpha_cw liegt in (0; 1,25]: 1,0 ohne Vorspannung, höchstens 1,25 mit ihr"_cp},
-        {"cot theta",
-         {r.cotThetaMin, r.cotThetaMax, r.cotThetaMinBridge, r.cotThetaMaxBridge},
-         1.0,
-         3.0,
-         false,
-         -1,
-         "die Grenzen von cot theta liegen zwischen 1,0 (45 Grad) und 3,0"},
-    };
+    // The groups of the table in their order, each with its rows' values.
+    std::vector<FactorRange> ranges;
+    for (int g = 1; g < static_cast<int>(kvo::nad::EC2Range::Count); ++g) {
+        const kvo::nad::EC2RangeSpec &spec = kvo::nad::EC2_Range(static_cast<kvo::nad::EC2Range>(g));
+        FactorRange range{spec.name, {}, spec.low, spec.high, spec.lowOpen, -1, spec.reason};
+        for (const kvo::nad::EC2Parameter &p : kvo::nad::EC2_Parameters()) {
+            if (static_cast<int>(p.range) != g) continue;
+            if (spec.printedDecimals) range.decimals = p.decimals;
+            for (double v : Values(p, r))
+                range.values.push_back(v);
+        }
+        ranges.push_back(std::move(range));
+    }
     if (std::string text = First_Implausible_Value("EC2", ranges); !text.empty()) return text;
     if (r.cotThetaMin > r.cotThetaMax || r.cotThetaMinBridge > r.cotThetaMaxBridge)
         return "unzulässige Grenzen von cot theta im Abschnitt #EC2 (die untere liegt über der oberen)"_cp;

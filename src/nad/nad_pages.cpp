@@ -6,10 +6,12 @@
 #include "host/base/cp850.h"
 #include "host/glyphs.h"
 #include "nad/nad_apps.h"
+#include "nad/nad_ec2_table.h"
 #include "nad/nad_ec5_print.h"
 #include "nad/nad_relevance.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -558,18 +560,13 @@ struct EC2Page {
     void Add_Plain_Concrete_Strengths(AnnexPageSection &s, const char *clause) const;
     void Add_Concrete_Cover(AnnexPageSection &s, const char *clause) const;
     void Add_Imperfection(AnnexPageSection &s, const char *clause) const;
+    // A clause whose paragraphs are rows of the EC2 table, a field each.
+    void Add_Table_Clause(AnnexPageSection &s, const char *clause) const;
     void Add_Redistribution(AnnexPageSection &s, const char *clause) const;
     void Add_Slenderness_Limit(AnnexPageSection &s, const char *clause) const;
-    void Add_Second_Order_Analysis(AnnexPageSection &s, const char *clause) const;
     void Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const;
-    void Add_Fatigue_Actions(AnnexPageSection &s, const char *clause) const;
-    void Add_Fatigue_Concrete(AnnexPageSection &s, const char *clause) const;
-    void Add_Crack_Width(AnnexPageSection &s, const char *clause) const;
     void Add_Deflection_Slenderness(AnnexPageSection &s, const char *clause) const;
-    void Add_Bar_Spacing(AnnexPageSection &s, const char *clause) const;
     void Add_Beam_Minimum(AnnexPageSection &s, const char *clause) const;
-    void Add_Support_Moment(AnnexPageSection &s, const char *clause) const;
-    void Add_End_Anchorage(AnnexPageSection &s, const char *clause) const;
     void Add_Shear_Minimum(AnnexPageSection &s, const char *clause) const;
     void Add_Column_Minimum(AnnexPageSection &s, const char *clause) const;
     void Add_Wall_Minimum(AnnexPageSection &s, const char *clause) const;
@@ -578,7 +575,8 @@ struct EC2Page {
 };
 
 // The clauses of the buildings section in the order of the page, each with the
-// row that shows it; a new clause is one row here and its builder.
+// row that shows it; a new clause is one row here and its builder, or
+// Add_Table_Clause where each paragraph is a field of an EC2 table row.
 struct BuildingsClause {
     EC2Row row;
     bool buildingsToo; // shown to programs working with EN 1992-1-1 only
@@ -595,16 +593,16 @@ constexpr BuildingsClause kBuildingsClauses[] = {
     {EC2Row::Imperfection, false, "5.2", &EC2Page::Add_Imperfection},
     {EC2Row::Redistribution, false, "5.5", &EC2Page::Add_Redistribution},
     {EC2Row::SlendernessLimit, false, "5.8.3.1", &EC2Page::Add_Slenderness_Limit},
-    {EC2Row::GammaCE, false, "5.8.6", &EC2Page::Add_Second_Order_Analysis},
+    {EC2Row::GammaCE, false, "5.8.6", &EC2Page::Add_Table_Clause},
     {EC2Row::Shear, false, "6.2.2", &EC2Page::Add_Buildings_Shear},
-    {EC2Row::Fatigue, false, "6.8.4", &EC2Page::Add_Fatigue_Actions},
-    {EC2Row::Fatigue, true, "6.8.7", &EC2Page::Add_Fatigue_Concrete},
-    {EC2Row::CrackWidth, false, "7.3.4", &EC2Page::Add_Crack_Width},
+    {EC2Row::Fatigue, false, "6.8.4", &EC2Page::Add_Table_Clause},
+    {EC2Row::Fatigue, true, "6.8.7", &EC2Page::Add_Table_Clause},
+    {EC2Row::CrackWidth, false, "7.3.4", &EC2Page::Add_Table_Clause},
     {EC2Row::DeflectionSlenderness, false, "7.4.2", &EC2Page::Add_Deflection_Slenderness},
-    {EC2Row::BarSpacing, false, "8.2", &EC2Page::Add_Bar_Spacing},
+    {EC2Row::BarSpacing, false, "8.2", &EC2Page::Add_Table_Clause},
     {EC2Row::BeamMinimum, false, "9.2.1.1", &EC2Page::Add_Beam_Minimum},
-    {EC2Row::SupportMoment, false, "9.2.1.2", &EC2Page::Add_Support_Moment},
-    {EC2Row::EndAnchorage, false, "9.2.1.4", &EC2Page::Add_End_Anchorage},
+    {EC2Row::SupportMoment, false, "9.2.1.2", &EC2Page::Add_Table_Clause},
+    {EC2Row::EndAnchorage, false, "9.2.1.4", &EC2Page::Add_Table_Clause},
     {EC2Row::ShearMinimum, false, "9.2.2", &EC2Page::Add_Shear_Minimum},
     {EC2Row::ColumnMinimum, true, "9.5.2", &EC2Page::Add_Column_Minimum},
     {EC2Row::WallMinimum, false, "9.6.2", &EC2Page::Add_Wall_Minimum},
@@ -704,6 +702,26 @@ void EC2Page::Add_Concrete_Cover(AnnexPageSection &s, const char *clause) const 
                         {k.Number(KVO_GLYPH_DELTA_UPPER "c", "dev", &r->deltaCDev, "")}});
 }
 
+void EC2Page::Add_Table_Clause(AnnexPageSection &s, const char *clause) const {
+    static const char *const kFormats[] = {"%5.0f", "%5.1f", "%5.2f", "%5.3f", "%5.4f"};
+    const std::string_view prefix = clause;
+    bool headed = false;
+    for (const kvo::nad::EC2Parameter &p : kvo::nad::EC2_Parameters()) {
+        const std::string_view rowClause = p.clause;
+        if (!p.onPage || rowClause.size() <= prefix.size() || rowClause.substr(0, prefix.size()) != prefix ||
+            rowClause[prefix.size()] != '(')
+            continue;
+        if (!headed) s.groups.push_back({clause, {p.pageHeading.begin(), p.pageHeading.end()}, {}});
+        headed = true;
+        const std::string paragraph(rowClause.substr(prefix.size()));
+        if (s.groups.back().clause != paragraph)
+            s.groups.push_back({paragraph, {p.pageLines.begin(), p.pageLines.end()}, {}});
+        const int decimals = p.pageDecimals >= 0 ? p.pageDecimals : p.decimals;
+        s.groups.back().fields.push_back(
+            k.Number(p.pageSymbol, p.pageIndex, &p.doubles(*r)[0], "", kFormats[decimals]));
+    }
+}
+
 void EC2Page::Add_Imperfection(AnnexPageSection &s, const char *clause) const {
     s.groups.push_back({clause, {"Imperfektionen"}, {}});
     s.groups.push_back({"(5)",
@@ -750,38 +768,6 @@ void EC2Page::Add_Slenderness_Limit(AnnexPageSection &s, const char *clause) con
     s.groups.push_back(std::move(g));
 }
 
-void EC2Page::Add_Second_Order_Analysis(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back(
-        {clause, {"Allgemeines Verfahren zur Ermittlung", "der Knicksicherheit (Th.II.O. im Zust.2)"}, {}});
-    s.groups.push_back({"(3)",
-                        {"Sicherheitsbeiwert für den E-Modul"_cp, "zur Berechnung von Formänderungen"_cp},
-                        {k.Gamma("cE", &r->gammaCE, "")}});
-}
-
-void EC2Page::Add_Fatigue_Actions(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {"Nachweis gegen Ermüdung für"_cp, "Beton- und Spannstahl"}, {}});
-    s.groups.push_back(
-        {"(1)", {"Sicherheitsbeiwert für die"_cp, "Einwirkungen"}, {k.Gamma("F,fat", &r->gammaFFat, "")}});
-}
-
-void EC2Page::Add_Fatigue_Concrete(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back(
-        {clause,
-         {"Nachweis gegen Ermüdung des"_cp, "Betons unter Druck- oder", "Querkraftbeanspruchung"},
-         {}});
-    s.groups.push_back({"(1)",
-                        {"Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"},
-                        {k.Number("k", "1", &r->k1Fatigue, "")}});
-}
-
-void EC2Page::Add_Crack_Width(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {"Berechnung der Rissbreite"}, {}});
-    s.groups.push_back(
-        {"(3)",
-         {"Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem", "Rissbild"},
-         {k.Number("k", "3", &r->k3Crack, ""), k.Number("k", "4", &r->k4Crack, "", "%5.3f")}});
-}
-
 void EC2Page::Add_Deflection_Slenderness(AnnexPageSection &s, const char *clause) const {
     static const char *const kSystems[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke",
                                             "Kragträger"_cp};
@@ -794,14 +780,6 @@ void EC2Page::Add_Deflection_Slenderness(AnnexPageSection &s, const char *clause
     s.groups.push_back(std::move(g));
 }
 
-void EC2Page::Add_Bar_Spacing(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {"Stababstände von Betonstählen"_cp}, {}});
-    s.groups.push_back(
-        {"(2)",
-         {"Beiwert für den lichten Abstand zw."_cp, "parellelen Einzelstählen od. Stahllagen"_cp},
-         {k.Number("k", "1", &r->k1BarSpacing, "")}});
-}
-
 void EC2Page::Add_Beam_Minimum(AnnexPageSection &s, const char *clause) const {
     s.groups.push_back({clause, {"Mindestbewehrung für Balken [cm²]"_cp}, {}});
     AnnexPageGroup g{"(1)", {}, {}};
@@ -812,20 +790,6 @@ void EC2Page::Add_Beam_Minimum(AnnexPageSection &s, const char *clause) const {
                                 .picture = "NAD\\NAD_Func5.bmp",
                                 .shortText = true});
     s.groups.push_back(std::move(g));
-}
-
-void EC2Page::Add_Support_Moment(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {"Mindeststützmomente"_cp, "an gelenkigen Endauflagern"}, {}});
-    s.groups.push_back({"(1)",
-                        {"Anteil des größten Feldmoments"_cp, "am Stützmoment"_cp},
-                        {k.Number(KVO_GLYPH_BETA, "1", &r->beta1, "", "%5.3f")}});
-}
-
-void EC2Page::Add_End_Anchorage(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {"Verankerung der unteren", "Bewehrung an Endauflagern"}, {}});
-    s.groups.push_back({"(1)",
-                        {"Mindestanteil der Feldbewehrung", "an der unteren Bewehrung"},
-                        {k.Number(KVO_GLYPH_BETA, "2", &r->beta2, "", "%5.3f")}});
 }
 
 void EC2Page::Add_Shear_Minimum(AnnexPageSection &s, const char *clause) const {

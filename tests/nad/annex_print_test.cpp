@@ -1,14 +1,19 @@
 // EC2 annex table print, norm titles and norm literature.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "foundation/version.h"
 #include "host/base/cp850.h"
+#include "nad/nad_active.h"
 #include "nad/nad_apps.h"
+#include "nad/nad_ec2_driver.h"
 #include "nad/nad_ec2_print.h"
+#include "nad/nad_ec2_table.h"
 #include "nad/norm_literature.h"
 #include "nad/norm_titles.h"
 #include "support/nad/annex_tree.h"
@@ -95,6 +100,36 @@ TEST_F(AnnexTree, OnlyShearRowsForAProgramThatNeedsOnlyThem) {
     kvo::test::Write_File(exec() + "/KALD/APP0127.DEF", "#NADS -1\n0 0 " + ec2 + " 0 0 0 0 0 0 0\n");
     const std::vector<std::string> expected = {"6.2.2(1)", "6.2.2(6)", "6.2.3(2)", "6.2.3(3)"};
     EXPECT_EQ(Clauses(Table()), expected);
+}
+
+// The decimals of a table row are those the print shows: a value with more
+// decimals than its row prints appears cut to them, in the EN 1992-1-1 table
+// or in the fire and bridge tables. Checked for every row of the usual
+// columns and every factor whose range holds no more decimals than printed.
+TEST_F(AnnexTree, EveryRowPrintsItsValueWithTheDecimalsOfItsRow) {
+    Activate_Annex_By_Name("EC-Standardparameter");
+    for (const kvo::nad::EC2Parameter &p : kvo::nad::EC2_Parameters()) {
+        const bool ranged =
+            p.range != kvo::nad::EC2Range::None && kvo::nad::EC2_Range(p.range).printedDecimals;
+        if (p.print != kvo::nad::EC2Print::Line && !ranged) continue;
+        AnnexRecordEC2 *r = Get_Active_EC2_Annex();
+        const AnnexRecordEC2 kept = *r;
+        // 1.23456 for a partial factor (1.0 to 3.0), 0.123456 for the others.
+        const double value = ranged ? 1.23456 : 0.123456;
+        for (double &v : p.doubles(*r))
+            v = value;
+        const std::string print = Text_Written_By([](std::FILE *f) { Print_EC2_Annex(f); });
+        *r = kept;
+        char shown[32], longer[32];
+        std::snprintf(shown, sizeof shown, "%.*f", p.decimals, value);
+        std::snprintf(longer, sizeof longer, "%.*f", p.decimals + 1, value);
+        bool found = false;
+        for (std::size_t at = print.find(shown); at != std::string::npos; at = print.find(shown, at + 1))
+            found = found || !std::isdigit(static_cast<unsigned char>(print[at + std::strlen(shown)]));
+        EXPECT_TRUE(found) << p.member << " printed as " << shown;
+        EXPECT_FALSE(Has(print, longer))
+            << p.member << " printed with more than " << p.decimals << " decimals";
+    }
 }
 
 TEST(NormTitles, FourFormsAndTheEditionSwitch) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "nad/nad_ec2_fields.h"
 #include "nad/nad_ec2_file.h"
+#include "nad/nad_ec2_table.h"
 #include "support/nad/nad_test_util.h"
 
 namespace {
@@ -19,6 +19,15 @@ namespace {
 using kvo::nadtest::Lines_Of;
 using kvo::nadtest::Stream_Of;
 using kvo::nadtest::Text_Written_By;
+
+// The method ints: an int choice of 1 (value) or 2 (factor).
+std::vector<const kvo::nad::EC2Parameter *> Method_Ints() {
+    std::vector<const kvo::nad::EC2Parameter *> methods;
+    for (const kvo::nad::EC2Parameter &p : kvo::nad::EC2_Parameters())
+        if (p.integer != nullptr && p.low == kEC2MethodValue && p.high == kEC2MethodFactor)
+            methods.push_back(&p);
+    return methods;
+}
 
 AnnexRecordEC2 Ec_Defaults() {
     AnnexRecordEC2 r;
@@ -76,8 +85,11 @@ TEST(EC2AnnexSection, EveryFieldTravels) {
     // A record whose values all differ from the defaults comes back whole.
     AnnexRecordEC2 w = Ec_Defaults();
     int n = 0;
-    kvo::nad::For_Each_EC2_Double(w, w, [&](double &x, double &) { x += 0.001 * ++n; });
-    EXPECT_EQ(n, static_cast<int>(kvo::nad::kEC2DoubleCount));
+    for (const kvo::nad::EC2Parameter &p : kvo::nad::EC2_Parameters())
+        if (p.doubles != nullptr && p.compared)
+            for (double &x : p.doubles(w))
+                x += 0.001 * ++n;
+    EXPECT_EQ(n, 135); // 67 single doubles and 68 in arrays: all but the two reserved ones not compared
     w.gammaMFi = 1.0;
     w.naDeSwitch = 1, w.reservedSwitch = 2, w.nu1Method = 1, w.k2Method = 1, w.hscClass = 3,
     w.fireSteelClass = 1;
@@ -147,13 +159,15 @@ TEST(EC2AnnexSection, Version12CarriesWordsWhereVersion13MustHaveNumbers) {
 // annex print and the design read the same choice.
 TEST(EC2AnnexSection, MethodIntOutOfRangeIsReadAsTheFieldsDefault) {
     AnnexRecordEC2 w = Ec_Defaults();
-    for (auto m : kvo::nad::kEC2MethodInts)
-        w.*m = 3;
+    const auto methods = Method_Ints();
+    ASSERT_EQ(methods.size(), 16u);
+    for (const kvo::nad::EC2Parameter *p : methods)
+        *p->integer(w) = 3;
     AnnexRecordEC2 r;
     ASSERT_EQ(Read_Text(Section_Of_Version(Rows_Of(w), 20), &r), 0);
-    const AnnexRecordEC2 defaults = Ec_Defaults();
-    for (auto m : kvo::nad::kEC2MethodInts)
-        EXPECT_EQ(r.*m, defaults.*m);
+    AnnexRecordEC2 defaults = Ec_Defaults();
+    for (const kvo::nad::EC2Parameter *p : methods)
+        EXPECT_EQ(*p->integer(r), *p->integer(defaults)) << p->member;
     EXPECT_EQ(r.nu1Method, kEC2MethodFactor);
     EXPECT_EQ(Check_EC2_Annex_Methods(&r, 0), 0);
 }

@@ -1,0 +1,130 @@
+// The EC2 annex parameters as one table: a row a parameter of the record with
+// everything the annex layer knows of it (clause, symbol, meaning, EN and DIN
+// values, plausible range, printed decimals, the file version that brought it
+// and its places in the file section). The defaults, the compare, the check of
+// choices, the plausibility check, the file section and the annex table print
+// walk these rows; a new parameter is its field, one row here, its field on
+// the editor page and the formula that uses it.
+#pragma once
+
+#include "nad/nad_apps.h"
+#include "nad/nad_ec2.h"
+
+#include <cstdio>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+namespace kvo::nad {
+
+// The plausible range of a group of factors, named as the load problem names
+// it; rows refer to their group, the check walks the groups in this order.
+enum class EC2Range {
+    None,
+    GammaC,
+    GammaS,
+    GammaCBridge,
+    GammaSBridge,
+    GammaFFat,
+    GammaCE,
+    GammaMFi,
+    AlphaCc,
+    AlphaCt,
+    AlphaCcPl,
+    AlphaCtPl,
+    AlphaLcc,
+    AlphaLct,
+    K1Fatigue,
+    NuShear,
+    Nu1,
+    CRdC,
+    K1Shear,
+    AlphaCw,
+    CotTheta,
+    Count
+};
+
+struct EC2RangeSpec {
+    const char *name; // as in the load problem ("gamma_c")
+    double low, high;
+    bool lowOpen;         // low itself is outside
+    bool printedDecimals; // a value holds no more decimals than its row prints
+    const char *reason;   // CP850
+};
+// Indexed by EC2Range.
+const EC2RangeSpec &EC2_Range(EC2Range range);
+
+struct EC2Parameter;
+using EC2Printer = void (*)(std::FILE *f, const AnnexRecordEC2 &r, const EC2Parameter &p);
+
+// How a row shows in the annex table print.
+enum class EC2Print {
+    None, // printed by another row (the partner of a two-column line) or in another table
+    Line, // clause, symbol = value [formula], meaning: one line of the usual columns
+    Own,  // its own printer
+};
+
+struct EC2Parameter {
+    const char *member = "";                                   // the record's field
+    std::span<double> (*doubles)(AnnexRecordEC2 &r) = nullptr; // its values; null for an int
+    int *(*integer)(AnnexRecordEC2 &r) = nullptr;              // the int; null for doubles
+    EC2Row row = EC2Row::Count;                                // the relevance row that shows it
+    EC2Row also = EC2Row::Count;                               // a second one it needs (Count: none)
+    const char *clause = "";                                   // "6.2.4(6)"
+    const char *symbol = "";                                   // CP850 with the print-list mark-up
+    const char *meaning = "";                                  // CP850; "\n" starts a continuation line
+    std::vector<double> en = {};                               // EN 1992 recommended, one per value
+    std::vector<double> din = {};                              // DIN 1045-1 family; empty: kept as it was
+    std::vector<double> din2001 = {};                          // the 2001 edition where it differs
+    EC2Range range = EC2Range::None;                           // plausible range
+    int decimals = 2;                                          // printed decimals
+    int version = 0;                                           // section version that brought it
+    std::vector<int> slots = {};                               // place per value: file row * 100 + column
+    const char *fileBlanks = nullptr;                          // blanks before each value when not one each
+    bool compared = true;                                      // the annex compare looks at it
+    bool droppedInVersion12 = false;                           // version 12 holds a word there
+    int low = 0, high = -1, repair = 0;                        // range of an int choice (low > high: none)
+    int AnnexRecordEC2::*method = nullptr;                     // 2: the value is the factor of `formula`
+    const char *formula = "";                                  // printed after the factor (CP850)
+    EC2Print print = EC2Print::None;
+    bool refersToGermanAnnex = false; // under NA-DE a Line prints "s. NA-DE" for the value
+    // On the editor page, where the row's clause is built from the table: its
+    // paragraph (the bracket of `clause`) with these lines and one field.
+    bool onPage = false;
+    std::vector<const char *> pageHeading = {}; // the clause's lines, on its first row
+    std::vector<const char *> pageLines = {};   // the paragraph's lines, on its first row
+    const char *pageSymbol = "";                // CP850 glyph
+    const char *pageIndex = "";
+    int pageDecimals = -1;        // -1: the printed decimals
+    EC2Printer printer = nullptr; // for EC2Print::Own
+};
+
+// The rows: the buildings table's in print order, then the fire and bridge
+// values, the reserved ones and the ints of choices.
+const std::vector<EC2Parameter> &EC2_Parameters();
+
+// The section row that holds the section version.
+inline constexpr int kEC2VersionSlot = 801;
+
+// Accessors of a field as a run of doubles or as an int.
+template <auto M> std::span<double> Doubles_Of(AnnexRecordEC2 &r) {
+    auto &field = r.*M;
+    if constexpr (std::is_array_v<std::remove_reference_t<decltype(field)>>)
+        return std::span<double>(field);
+    else
+        return std::span<double>(&field, 1);
+}
+template <auto M> int *Int_Of(AnnexRecordEC2 &r) { return &(r.*M); }
+
+inline std::span<double> Values(const EC2Parameter &p, AnnexRecordEC2 &r) { return p.doubles(r); }
+inline std::span<const double> Values(const EC2Parameter &p, const AnnexRecordEC2 &r) {
+    return p.doubles(const_cast<AnnexRecordEC2 &>(r));
+}
+inline int Int(const EC2Parameter &p, const AnnexRecordEC2 &r) {
+    return *p.integer(const_cast<AnnexRecordEC2 &>(r));
+}
+
+// Whether the relevance rows of the running program show the row.
+bool EC2_Parameter_Shown(const EC2Parameter &p);
+
+} // namespace kvo::nad
