@@ -1,0 +1,184 @@
+// The dialog toolkit's own state in one record (not for callers outside
+// src/dialog): the widget context with its value tables, the register
+// dialogs' level stack, the grade and remarks dialogs and the table editors'
+// menus. The names the system gives some of it (dialogLevel, widgetAreas and
+// the others declared in the modules' headers) are references into it, so
+// that Reset_Toolkit_State reaches every piece by resetting the one record.
+//
+// Single-threaded: used from the dialog thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "dialog/table_editor.h"
+#include "dialog/widgets/grade_records.h"
+#include "dialog/widgets/register_dialog.h"
+#include "dialog/widgets/widget_context.h"
+#include "host/printlayout.h"
+
+struct HoverTables;
+
+namespace toolkit {
+
+inline constexpr std::intptr_t kNoClick = INTPTR_MIN;
+inline constexpr int kClickCells = 200;
+
+struct ClickCell {
+    std::intptr_t value;
+    int *target;
+};
+
+// A block that lives as long as the items of its area's current build.
+struct AreaBlock {
+    int area;
+    std::unique_ptr<unsigned char[]> bytes;
+};
+
+// The current view area's context and the per-level value tables.
+struct WidgetState {
+    int area = -1;
+    int fontFlags = kWidgetFontStandard;
+    int textColour = 0;
+    int fillColour = 0;
+    int displayOnlyBackground = -1; // taken as light grey when first needed
+    int alwaysEnabledCell = 1;
+    int neverEnabledCell = 0;
+    WidgetBox lastBox = {0, 0, 0, 0, 0};
+    int dialogLevel = 0;
+    int intShadowRelease = 1;
+    WidgetAreaEntry areas[kWidgetAreaSlots]{};
+    int areaCount = 0;
+
+    // The registry entry of the current area.
+    int originX = -1000, originY = -1000;
+    int escapeId = -1;
+    int *dispX = nullptr;
+    int *dispY = nullptr;
+
+    // Each table keeps its entries of levels 0..5 in order, innermost last.
+    FloatLimitEntry floatLimits[kValueTableSize]{};
+    IntShadowEntry intShadows[kValueTableSize]{};
+    UnitScaleEntry unitScales[kValueTableSize]{};
+    LevelCounts limitCounts{}, shadowCounts{}, scaleCounts{};
+    double spareShadow = 0; // handed out when the shadow table is full
+
+    ClickCell clickCells[kClickCells]{};
+    int clickCellCount = 0;
+    std::intptr_t spareCell = kNoClick;
+    std::vector<AreaBlock> areaBlocks;
+};
+
+struct PageState {
+    int member = 0;
+    int escape = 0; // host handle of the page's escape area
+    int area = -1;
+    int table = -1;
+    int tableFlag = 1;
+    int lastMode = 1;
+};
+
+enum class Runner { OnePage, Tabbed, Simple };
+
+// One open register dialog.
+struct DialogLevel {
+    DialogSpec *spec = nullptr;
+    DialogSpec simpleSpec{}; // the simple runner's own settings
+    PageSpec *pages = nullptr;
+    int n = 0;
+    Runner runner = Runner::OnePage;
+    bool tabs = false;
+    int current = 0;
+    int shown = 0;     // the page built last
+    int requested = 0; // the page the user (or Select_Page) asked for
+    std::vector<PageState> state;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int dispX = 0, dispY = 0;
+    int registerHandle = 0;
+    int tabX0 = 0, tabY1 = 0, tabWidth = 0;
+    int defaultButton = 0;
+    int helpButton = 0, confirmButton = 0, cancelButton = 0;
+    int cancelId = kDialogCancelId, confirmId = kDialogConfirmId;
+    bool registersAreas = true;
+    bool cancelRequest = false, confirmRequest = false, rebuildRequest = false;
+    WidgetContext context{};
+    HoverTables *hover = nullptr; // owned: freed when the level ends or at reset
+};
+
+// Where a runner's sheet was last moved to, for its next opening.
+struct SheetCentre {
+    bool set = false;
+    int x = 0, y = 0;
+};
+
+// The register dialogs: a stack of the open levels, innermost last.
+struct DialogStack {
+    DialogLevel levels[kDialogMaxLevels];
+    int levelCount = 0;
+    int moveCursorToDefaultButton = 1;
+    int sheetX = 0, sheetY = 0;
+    SheetCentre dialogCentre, simpleCentre;
+    // The simple runner's specification of each level.
+    DialogSpec simpleSpecs[kDialogMaxLevels]{};
+};
+
+// The grade rows and panels and their parameter dialogs.
+struct GradeWidgets {
+    int materialPanelMode = 0;
+    int concreteRowCell = 1, steelRowCell = 1, concretePanelCell = 1, steelPanelCell = 1;
+    int concreteLinkTarget = 0, steelLinkTarget = 0;
+    // The record the open parameter dialog edits; a nested one saves the outer.
+    ConcreteGradeRecord *editedConcrete = nullptr;
+    SteelGradeRecord *editedSteel = nullptr;
+    DialogSpec concreteSpec{}, steelSpec{};
+    PageSpec concretePage{}, steelPage{};
+    bool specsReady = false;
+};
+
+// The remarks editor and the hint panel.
+struct RemarksDialog {
+    DialogSpec spec{};
+    PageSpec page{};
+    bool ready = false;
+    char *workingCopy = nullptr; // owned: freed at reset
+    int workingCapacity = 0;
+    int boxCell = 1;
+    int hintToken = 0;
+    int hintPanelCell = 1;
+    int hintNothingCell = 0;
+    char tooltip[64]{}; // the button keeps the pointer
+};
+
+struct TableIcon {
+    TreeViewImage image;
+    unsigned char bits[kTreeViewMaxLayers][16 * 5];
+};
+
+// The table editors' icons (drawn once) and the column menu that runs.
+struct TableMenus {
+    TableIcon deleteIcon{}, duplicateIcon{}, duplicateInactiveIcon{}, appendIcon{}, columnIcon{};
+    bool iconsReady = false;
+    TableEditor *table = nullptr;
+    TableColumn *column = nullptr;
+    bool fillPlaceSet = false; // where the fill dialog was left
+    int fillX = 0, fillY = 0;
+};
+
+struct ToolkitState {
+    WidgetState widgets;
+    DialogStack dialogs;
+    GradeWidgets grades;
+    RemarksDialog remarks;
+    TableMenus tables;
+};
+
+extern ToolkitState state;
+
+} // namespace toolkit
+
+// The toolkit back at its start: the record whole, what it owns freed, and
+// the modules that keep the system's own tables (view areas, table editors,
+// canvas, messages, progress bars, palettes, hover records, idle hooks,
+// question dialogs) reset with it.
+void Reset_Toolkit_State();
