@@ -56,11 +56,11 @@ int Field_Width(const ViewItem *item, bool movingOn) {
         return movingOn ? w + (w & 1) + 2 : w;
     }
     case kItemTextField:
-        return item->y1 * (Measure_Text_In_Font("X", item->font) + 1);
+        return item->field.visibleCharacters * (Measure_Text_In_Font("X", item->font) + 1);
     case kItemChoiceList:
         return item->aux + 18;
     case kItemPictureChoice:
-        return item->x1 + 20;
+        return item->cell.width + 20;
     default:
         return 0;
     }
@@ -93,8 +93,9 @@ int Edit_One_Field(ViewItem *item, const ViewScreen &s, bool movedOn = false) {
         const int maxLength = std::max(0, item->aux);
         std::vector<char> work(static_cast<size_t>(maxLength) + 1, 0);
         std::strncpy(work.data(), item->text, static_cast<size_t>(maxLength));
-        if (item->y1 < maxLength) Set_Short_Edit_Text_Scrollmode(maxLength);
-        key = Short_Edit_Text(X - 8, Y - 14, work.data(), item->y1, 0);
+        const int visible = item->field.visibleCharacters;
+        if (visible < maxLength) Set_Short_Edit_Text_Scrollmode(maxLength);
+        key = Short_Edit_Text(X - 8, Y - 14, work.data(), visible, 0);
         work[static_cast<size_t>(maxLength)] = 0;
         std::memcpy(item->text, work.data(), std::strlen(work.data()) + 1);
         break;
@@ -224,7 +225,7 @@ int Hit(const ViewItem *item, const ViewScreen &s, int mx, int my) {
         return Rect{X - 6, Y - 13, X + Field_Width(item, false) + 6, Y + 5}.Holds(mx, my);
     }
     case kItemPictureChoice:
-        return enabled && Rect{X, Y, X + item->x1 + 20, Y + item->y1 + 5}.Holds(mx, my);
+        return enabled && Rect{X, Y, X + item->cell.width + 20, Y + item->cell.height + 5}.Holds(mx, my);
     default:
         return 0;
     }
