@@ -2,15 +2,12 @@
 
 #include "dialog/canvas/canvas.h"
 #include "dialog/canvas/idle_hooks.h"
-#include "dialog/canvas/palettes.h"
 #include "dialog/canvas/progress_bars.h"
-#include "dialog/image_buttons.h"
 #include "dialog/messages/hint_dialog.h"
 #include "dialog/messages/message_output.h"
 #include "dialog/question_dialogs.h"
 #include "dialog/screen_palette.h"
 #include "dialog/view_area.h"
-#include "dialog/widgets/figures.h"
 #include "dialog/widgets/hover.h"
 #include "foundation/quoted.h"
 
@@ -28,15 +25,12 @@ void Reset_Toolkit_State() {
     s = toolkit::ToolkitState{};
     Reset_Hover_Records();
     Reset_Message_Displays();
-    Reset_Figures();
     Reset_Canvas();
-    Reset_Palettes();
     Reset_Progress_Bars();
     Reset_Idle_Hooks();
     Reset_Message_Library();
     Reset_View_Areas();
     Reset_Table_Editors();
     Reset_Question_Dialogs();
-    Reset_Click_Records();
     Reset_Activity_Cells();
 }

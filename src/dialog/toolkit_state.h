@@ -1,9 +1,9 @@
 // The dialog toolkit's own state in one record (not for callers outside
 // src/dialog): the widget context with its value tables, the register
 // dialogs' level stack, the grade and remarks dialogs and the table editors'
-// menus. The names the system gives some of it (dialogLevel, widgetAreas and
-// the others declared in the modules' headers) are references into it, so
-// that Reset_Toolkit_State reaches every piece by resetting the one record.
+// menus, the figures, the picture buttons and the palettes. The names the system gives some of it
+// (dialogLevel, widgetAreas and the others declared in the modules' headers) are references into it, so that
+// Reset_Toolkit_State reaches every piece by resetting the one record.
 //
 // Single-threaded: used from the dialog thread only.
 #pragma once
@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "dialog/image_buttons.h"
 #include "dialog/table_editor.h"
 #include "dialog/widgets/grade_records.h"
 #include "dialog/widgets/register_dialog.h"
@@ -165,12 +166,39 @@ struct TableMenus {
     int fillX = 0, fillY = 0;
 };
 
+// The world-to-area transform of the figures and the one polygon store.
+struct FigureState {
+    double offsetX = 0, offsetY = 0, turnAngle = 0, drawScale = 1.0;
+    int drawSwitch = 1;
+    // A new polygon replaces the last one's points (the callback of an older
+    // item then paints the newer points).
+    std::vector<int> polygonX, polygonY;
+};
+
+// The picture buttons' click records and the bar colours (taken once).
+struct ImageButtons {
+    ClickRecord clickRectangle{}, action{}, upDown{}, work{};
+    int barColours[13]{};
+    bool barColoursReady = false;
+};
+
+// Where the mouse was left in a palette row or column, for the next run.
+struct PaletteMouse {
+    int x = 0, y = 0;
+};
+struct PaletteMice {
+    PaletteMouse row, column;
+};
+
 struct ToolkitState {
     WidgetState widgets;
     DialogStack dialogs;
     GradeWidgets grades;
     RemarksDialog remarks;
     TableMenus tables;
+    FigureState figures;
+    ImageButtons buttons;
+    PaletteMice palettes;
 };
 
 extern ToolkitState state;
@@ -179,6 +207,6 @@ extern ToolkitState state;
 
 // The toolkit back at its start: the record whole, what it owns freed, and
 // the modules that keep the system's own tables (view areas, table editors,
-// canvas, messages, progress bars, palettes, hover records, idle hooks,
-// question dialogs) reset with it.
+// canvas, messages, progress bars, hover records, idle hooks, question
+// dialogs, activity cells) reset with it.
 void Reset_Toolkit_State();
