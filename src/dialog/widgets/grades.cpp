@@ -80,19 +80,19 @@ GradeList *Make_Concrete_Grade_List(int extended, int flags) {
     list->extended = extended;
     list->showFactor = (flags & 8) ? 1 : 0;
     if (flags & 1) {
-        static const char *old[] = {"B15", "B25", "B35", "B45", "B55"};
+        static const char *const old[] = {"B15", "B25", "B35", "B45", "B55"};
         for (int i = 0; i < 5; ++i)
             Add_Entry(list, old[i], i, kGradeOldConcrete, Green());
         if (extended) Add_Entry(list, "-------", -1, kGradeSeparator, Orange());
     }
     if (!extended) return list;
-    static const char *normal[] = {"C12/15", "C16/20", "C20/25", "C25/30",  "C30/37",
+    static const char *const normal[] = {"C12/15", "C16/20", "C20/25", "C25/30",  "C30/37",
                                    "C35/45", "C40/50", "C45/55", "C50/60",  "C55/67",
                                    "C60/75", "C70/85", "C80/95", "C90/105", "C100/115"};
     for (int i = 0; i < 15; ++i)
         Add_Entry(list, normal[i], 5 + i, 0, BLACK_CI);
     if (flags & 2) {
-        static const char *light[] = {"LC12/13", "LC16/18", "LC20/22", "LC25/28", "LC30/33", "LC35/38",
+        static const char *const light[] = {"LC12/13", "LC16/18", "LC20/22", "LC25/28", "LC30/33", "LC35/38",
                                       "LC40/44", "LC45/50", "LC50/55", "LC55/60", "LC60/66"};
         Add_Entry(list, "-------", -1, kGradeSeparator, Orange());
         for (int i = 0; i < 11; ++i)
