@@ -5,7 +5,7 @@
 
 namespace {
 
-ScreenPalette palette;
+constinit ScreenPalette palette;
 
 } // namespace
 

@@ -13,7 +13,9 @@
 
 namespace toolkit {
 
-ToolkitState state;
+// Constant-initialised: the references of the system's names are bound to it
+// before any dynamic initialiser of another file runs.
+constinit ToolkitState state;
 
 } // namespace toolkit
 
