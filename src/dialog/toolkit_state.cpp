@@ -21,18 +21,19 @@ constinit ToolkitState state;
 
 void Reset_Toolkit_State() {
     auto &s = toolkit::state;
+    // The tables first: they free the items and editors the record points to.
+    Reset_View_Areas();
+    Reset_Table_Editors();
+    Reset_Hover_Records();
     for (int i = 0; i < s.dialogs.levelCount; ++i)
         Free_Hover_Tables(s.dialogs.levels[i].hover);
     if (s.remarks.workingCopy) Free_Text(s.remarks.workingCopy);
     s = toolkit::ToolkitState{};
-    Reset_Hover_Records();
     Reset_Message_Displays();
     Reset_Canvas();
     Reset_Progress_Bars();
     Reset_Idle_Hooks();
     Reset_Message_Library();
-    Reset_View_Areas();
-    Reset_Table_Editors();
     Reset_Question_Dialogs();
     Reset_Activity_Cells();
 }

@@ -14,12 +14,12 @@
 
 #include "dialog/image_buttons.h"
 #include "dialog/table_editor.h"
+#include "dialog/view_area.h"
 #include "dialog/widgets/grade_records.h"
+#include "dialog/widgets/hover.h"
 #include "dialog/widgets/register_dialog.h"
 #include "dialog/widgets/widget_context.h"
 #include "host/printlayout.h"
-
-struct HoverTables;
 
 namespace toolkit {
 
@@ -35,6 +35,31 @@ struct ClickCell {
 struct AreaBlock {
     int area;
     std::unique_ptr<unsigned char[]> bytes;
+};
+
+// The view areas' slots and what their first use takes from the host.
+struct ViewAreaTable {
+    SheetShortKeys shortKeys = {0, 0, 0, 0};
+    ViewArea areas[kViewAreaSlots]{};
+    bool firstUseDone = false;
+    int defaultBackground = 0;
+    bool slotsInitialised = false; // free slots carry the host handle -1 from then on
+};
+
+// The hover buttons and tool tips of the current page and what the painter
+// shows of them now.
+struct HoverPainter {
+    bool tooltipShown = false;
+    int tooltipBlock = 0;
+    bool hoverShown = false;
+    HoverButton hovered{};
+    int hoverBlock = 0;
+};
+struct HoverState {
+    HoverTables tables{};
+    HoverPainter painter;
+    int painterActive = 0;
+    int componentImportCell = 0, fileImportCell = 0;
 };
 
 // The current view area's context and the per-level value tables.
@@ -191,7 +216,9 @@ struct PaletteMice {
 };
 
 struct ToolkitState {
+    ViewAreaTable views;
     WidgetState widgets;
+    HoverState hover;
     DialogStack dialogs;
     GradeWidgets grades;
     RemarksDialog remarks;

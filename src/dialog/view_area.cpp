@@ -8,28 +8,27 @@
 #include <string>
 
 #include "dialog/text_box.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_draw.h"
 #include "foundation/memhooks.h"
 #include "host/env.h"
 #include "host/pixels.h"
 #include "host/sheets.h"
 
-SheetShortKeys sheetShortKeys = {0, 0, 0, 0};
-ViewArea viewAreas[kViewAreaSlots];
+SheetShortKeys &sheetShortKeys = toolkit::state.views.shortKeys;
+ViewArea (&viewAreas)[kViewAreaSlots] = toolkit::state.views.areas;
 
 namespace {
 
-bool firstUseDone = false;
-int defaultBackground = 0;
-bool slotsInitialised = false;
+toolkit::ViewAreaTable &views = toolkit::state.views;
 
 void Init_Slots_Once() {
-    if (slotsInitialised) return;
+    if (views.slotsInitialised) return;
     for (ViewArea &a : viewAreas) {
         a = ViewArea{};
         a.hostHandle = -1;
     }
-    slotsInitialised = true;
+    views.slotsInitialised = true;
 }
 
 // Every slot is free from the program's start, also for code that reads the table directly.
@@ -46,9 +45,9 @@ int Read_Short_Key(const char *key) {
 }
 
 void First_Use() {
-    if (firstUseDone) return;
-    firstUseDone = true;
-    defaultBackground = Nearest_RGB_Color(255, 251, 240);
+    if (views.firstUseDone) return;
+    views.firstUseDone = true;
+    views.defaultBackground = Nearest_RGB_Color(255, 251, 240);
     sheetShortKeys.breakKey = Read_Short_Key("UseSheetBreakShortKey");
     sheetShortKeys.okKey = Read_Short_Key("UseSheetOkShortKey");
     sheetShortKeys.helpKey = Read_Short_Key("UseSheetHelpShortKey");
@@ -181,7 +180,7 @@ void Reset_View_Areas() {
         viewAreas[k].hostHandle = -1;
         Set_View_Area_Pass_After_Edit(k, 0);
     }
-    firstUseDone = false;
+    views.firstUseDone = false;
     sheetShortKeys = {0, 0, 0, 0};
 }
 
@@ -218,7 +217,7 @@ int Create_View_Area(int x0, int y0, int x1, int y1, int withHSlider, int withVS
     if (slot < 0) return -1;
     ViewArea &a = viewAreas[slot];
     a = ViewArea{};
-    a.background = defaultBackground;
+    a.background = views.defaultBackground;
     a.frameFlag = 1;
     Register_Host_Area(slot, x0, y0, x1, y1, withHSlider, withVSlider);
     if (a.hostHandle < 0) a.hostHandle = 0; // the host gives positive handles; keep the slot taken

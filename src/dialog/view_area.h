@@ -146,8 +146,9 @@ struct ViewArea {
 struct SheetShortKeys {
     int breakKey, okKey, helpKey, jumpKey;
 };
-extern SheetShortKeys sheetShortKeys;
-extern ViewArea viewAreas[kViewAreaSlots];
+// References into the toolkit's record (dialog/toolkit_state.h).
+extern SheetShortKeys &sheetShortKeys;
+extern ViewArea (&viewAreas)[kViewAreaSlots];
 
 // The open slot of a handle, or null for an invalid handle or a free slot.
 ViewArea *Get_View_Area(int area);
