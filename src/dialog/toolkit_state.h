@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "dialog/canvas/idle_hooks.h"
 #include "dialog/image_buttons.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
@@ -19,6 +20,7 @@
 #include "dialog/widgets/hover.h"
 #include "dialog/widgets/register_dialog.h"
 #include "dialog/widgets/widget_context.h"
+#include "host/events.h"
 #include "host/printlayout.h"
 
 namespace toolkit {
@@ -60,6 +62,22 @@ struct HoverState {
     HoverPainter painter;
     int painterActive = 0;
     int componentImportCell = 0, fileImportCell = 0;
+};
+
+// The canvas devices' transform, line and fill pattern.
+struct CanvasState {
+    double x0 = 0, y0 = 0, a = 0, sx = 1.0, sy = 1.0;
+    int lineWidth = 1;
+    int lineStyle = 0;
+    unsigned short fillPattern[16] = {};
+};
+
+// The hooks that share the host's one idle function, and the program's own
+// function they keep running while installed.
+struct IdleHooks {
+    IdleHook hooks[kIdleHookSlots] = {};
+    KVOIdleFct programIdle = nullptr;
+    bool installed = false;
 };
 
 // The current view area's context and the per-level value tables.
@@ -226,6 +244,8 @@ struct ToolkitState {
     FigureState figures;
     ImageButtons buttons;
     PaletteMice palettes;
+    CanvasState canvas;
+    IdleHooks idle;
 };
 
 extern ToolkitState state;
