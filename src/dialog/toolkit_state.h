@@ -39,6 +39,17 @@ struct AreaBlock {
     std::unique_ptr<unsigned char[]> bytes;
 };
 
+// Areas whose caller runs a pass after every ended edit: the move-on to the
+// next field waits for the caller, who rebuilds the page and comes back.
+struct PendingMoveOn {
+    bool passAfterEdit = false;
+    bool pending = false;
+    const void *target = nullptr; // the next field's value, found again after a rebuild
+    int ordinal = -1;             // its place among the area's fields, when the value is gone
+    bool press = false;           // a press at (pressX, pressY) waits
+    int pressX = 0, pressY = 0;
+};
+
 // The view areas' slots and what their first use takes from the host.
 struct ViewAreaTable {
     SheetShortKeys shortKeys = {0, 0, 0, 0};
@@ -46,6 +57,17 @@ struct ViewAreaTable {
     bool firstUseDone = false;
     int defaultBackground = 0;
     bool slotsInitialised = false; // free slots carry the host handle -1 from then on
+    PendingMoveOn moveOn[kViewAreaSlots]{};
+    bool syntheticPress = false;
+    int shownCell = 0; // the enable cell of a displayed value
+};
+
+// The remarks editor's sheet: where it was left and its colours.
+struct RemarksEditor {
+    bool set = false;
+    int cx = 0, cy = 0;
+    int keyColour = 0, boxBackground = 0;
+    int alwaysEnabled = 1;
 };
 
 // The hover buttons and tool tips of the current page and what the painter
@@ -246,6 +268,9 @@ struct ToolkitState {
     PaletteMice palettes;
     CanvasState canvas;
     IdleHooks idle;
+    RemarksEditor remarksEditor;
+    bool iconMenuBackgroundFill = false;
+    int factorHeadCell = 1;
 };
 
 extern ToolkitState state;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dialog/text_box.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "host/bitmaps.h"
 #include "host/pixels.h"
@@ -330,7 +331,7 @@ int View_White() { return Fetched().white; }
 
 int View_Item_Enabled(const ViewItem *item) { return !item->enabled || *item->enabled != 0; }
 
-int viewShownCell = 0;
+int &viewShownCell = toolkit::state.views.shownCell;
 
 void Draw_Glyph(const ViewGlyph &glyph, int x0, int y0) {
     pxMask(x0, y0, x0 + glyph.width - 1, y0 + glyph.height - 1, glyph.bits, 2);

@@ -8,6 +8,7 @@
 
 #include "dialog/choice_popup.h"
 #include "dialog/text_box.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
 #include "host/events.h"
@@ -119,17 +120,8 @@ int Edit_One_Field(ViewItem *item, const ViewScreen &s, bool movedOn = false) {
 // Escape cancels and Up/Down belong to the table editor: neither moves on.
 bool Moves_On(int key) { return key != 0 && key != kKeyEscape && key != KVO_KEY_UP && key != KVO_KEY_DOWN; }
 
-// Areas whose caller runs a pass after every ended edit: the move-on to the
-// next field waits for the caller, who rebuilds the page and comes back.
-struct PendingMoveOn {
-    bool passAfterEdit = false;
-    bool pending = false;
-    const void *target = nullptr; // the next field's value, found again after a rebuild
-    int ordinal = -1;             // its place among the area's fields, when the value is gone
-    bool press = false;           // a press at (pressX, pressY) waits
-    int pressX = 0, pressY = 0;
-};
-PendingMoveOn moveOn[kViewAreaSlots];
+using toolkit::PendingMoveOn;
+PendingMoveOn (&moveOn)[kViewAreaSlots] = toolkit::state.views.moveOn;
 
 PendingMoveOn *Move_On_Of(const ViewArea *a) {
     const long slot = a - viewAreas;
@@ -315,7 +307,7 @@ ViewScreen Get_View_Screen(const ViewArea *a) {
 }
 
 namespace {
-bool syntheticPress = false;
+bool &syntheticPress = toolkit::state.views.syntheticPress;
 }
 
 void Press_Left_Synthetic() {
