@@ -25,13 +25,13 @@ void Reset_Toolkit_State() {
     Reset_View_Areas();
     Reset_Table_Editors();
     Reset_Hover_Records();
-    Reset_Idle_Hooks(); // gives the host back the program's idle function
+    Reset_Idle_Hooks();       // gives the host back the program's idle function
+    Reset_Message_Displays(); // closes an open progress window
+    Reset_Progress_Bars();    // gives back the screen under boxes and animations
     for (int i = 0; i < s.dialogs.levelCount; ++i)
         Free_Hover_Tables(s.dialogs.levels[i].hover);
     if (s.remarks.workingCopy) Free_Text(s.remarks.workingCopy);
     s = toolkit::ToolkitState{};
-    Reset_Message_Displays();
-    Reset_Progress_Bars();
     Reset_Message_Library();
     Reset_Question_Dialogs();
     Reset_Activity_Cells();

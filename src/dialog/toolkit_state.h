@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "dialog/canvas/idle_hooks.h"
+#include "dialog/canvas/progress_bars.h"
 #include "dialog/image_buttons.h"
+#include "dialog/messages/hint_dialog.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
 #include "dialog/widgets/grade_records.h"
@@ -60,6 +62,73 @@ struct ViewAreaTable {
     PendingMoveOn moveOn[kViewAreaSlots]{};
     bool syntheticPress = false;
     int shownCell = 0; // the enable cell of a displayed value
+};
+
+// ---- Hint dialog state ----
+struct HintDialogState {
+    int width = 40;
+    int background = -1;
+    int list = 0;
+    int checkBoxSwitch = 0;
+    const char *checkBoxText = nullptr;
+    int checkBoxValue = 0;
+    int checkBoxCell = 1;
+    DialogSpec spec{};
+    PageSpec page{};
+    bool pageReady = false;
+};
+
+// ---- Progress window state ----
+struct BarState {
+    int maximum = 0;
+    int value = 0;
+    char text[100] = {};
+};
+struct ProgressWindowState {
+    ProgressWindowDef *openDef = nullptr;
+    int enabled = 1;
+    BarState bars[kProgressWindowBars];
+    int area = -1;
+    int contentWidth = 200;
+    int barColour = 0, background = 0;
+    bool centreSet = false;
+    int centreX = 0, centreY = 0;
+    int displacementX = 0, displacementY = 0;
+};
+
+// ---- Wait box state ----
+struct WaitBoxState {
+    int shown = 0;
+    char text[256] = {};
+    char formatted[256] = {};
+};
+
+struct SandClock {
+    int frame = 0, x = 0, y = 0, colour = 0;
+    std::int64_t nextMs = 0;
+};
+struct WaitAnimation {
+    int running = 0;
+    int x = 0, y = 0;
+    int frame = 0;
+    int block = 0; // the screen under the square
+    std::int64_t nextMs = 0;
+};
+// The progress bars, the screen box, the zoom animation, the sand clock and
+// the wait animation.
+struct ProgressBars {
+    ProgressBarSlot bars[kProgressBarSlots]{};
+    int screenBoxBlock = 0;
+    int zoomSteps = 10, zoomDelay = 15;
+    SandClock sandClock;
+    WaitAnimation wait;
+};
+
+// The hint dialog, the progress window and the wait box.
+struct MessageDisplays {
+    HintDialogState hint;
+    ProgressWindowState progress;
+    WaitBoxState waitBox;
 };
 
 // The remarks editor's sheet: where it was left and its colours.
@@ -271,6 +340,8 @@ struct ToolkitState {
     RemarksEditor remarksEditor;
     bool iconMenuBackgroundFill = false;
     int factorHeadCell = 1;
+    MessageDisplays displays;
+    ProgressBars progressBars;
 };
 
 extern ToolkitState state;
