@@ -1,9 +1,12 @@
 // The dialog toolkit's own state in one record (not for callers outside
-// src/dialog): the widget context with its value tables, the register
-// dialogs' level stack, the grade and remarks dialogs and the table editors'
-// menus, the figures, the picture buttons and the palettes. The names the system gives some of it
-// (dialogLevel, widgetAreas and the others declared in the modules' headers) are references into it, so that
-// Reset_Toolkit_State reaches every piece by resetting the one record.
+// src/dialog): the view areas, the widget context with its value tables and
+// hover records, the register dialogs' level stack, the grade and remarks
+// dialogs, the table editors' menus, the figures, the picture buttons, the
+// palettes, the canvas, the idle hooks, the message displays and the
+// progress bars. The names the system gives some of it (dialogLevel,
+// viewAreas, widgetAreas and the others declared in the modules' headers)
+// are references into it, so that Reset_Toolkit_State reaches every piece
+// by resetting the one record.
 //
 // Single-threaded: used from the dialog thread only.
 #pragma once
@@ -348,8 +351,9 @@ extern ToolkitState state;
 
 } // namespace toolkit
 
-// The toolkit back at its start: the record whole, what it owns freed, and
-// the modules that keep the system's own tables (view areas, table editors,
-// canvas, messages, progress bars, hover records, idle hooks, question
-// dialogs, activity cells) reset with it.
+// The toolkit back at its start. What the record holds outside itself (view
+// items, table editors, screen blocks, the host's idle function, heap
+// copies) is given back first by the modules' own resets, then the record is
+// reset whole; the tables the system keeps in modules of their own (message
+// lists, question dialogs, activity cells) are reset with it.
 void Reset_Toolkit_State();
