@@ -462,12 +462,8 @@ void Reset_Dialog_Program() {
     Reset_Model_Mirror();
     Reset_Force_Import();
     Reset_Component_Tools();
-    Reset_View_Areas();
-    Reset_Table_Editors();
     Reset_Main_Dialog_Pages();
-    Reset_Click_Records();
     Reset_Print_Control_Sheet();
-    Reset_Question_Dialogs();
 }
 
 std::string Read_All(const std::string &path) {
@@ -600,7 +596,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         KVOSetIdleFct(nullptr);
         host::Script_End();
         host::Set_Script_Failure_Handler(nullptr);
-        kvo::fuzz::Reset_Toolkit_Session();
         Reset_Dialog_Program();
         host::detail::Set_Pixel_Backend(nullptr);
         return 0;

@@ -1,8 +1,10 @@
 // The program's state after one refresh run put back, so that every input a
 // whole-program fuzz target feeds runs as in a process of its own: the
-// material set, the report and drawing state of one input must not reach the next.
+// material set, the report and drawing state and the dialog toolkit's state
+// (its one reset) of one input must not reach the next.
 #pragma once
 
+#include "dialog/toolkit_state.h"
 #include "foundation/files.h"
 #include "foundation/session.h"
 #include "kaldo_ec2/konsole/engine/calc_127_combination.h"
@@ -33,6 +35,7 @@ inline void Reset_Program_State() {
     Reset_Oli_Markup_State();
     Reset_Oli_Headings();
     Reset_Oli_Text_Lines();
+    Reset_Toolkit_State();
     refreshMode = 0;
 }
 

@@ -394,18 +394,4 @@ void Run_Toolkit_Session(void (*act)(), int (*pick)(int n), bool (*more)()) {
     bench = Bench{};
 }
 
-void Reset_Toolkit_Session() {
-    Reset_Register_Dialogs();
-    Reset_Message_Displays();
-    Reset_Remarks_Dialog();
-    Reset_Grade_Widgets();
-    Reset_Widget_Context();
-    Reset_Figures();
-    Reset_Canvas();
-    Reset_Palettes();
-    Reset_Progress_Bars();
-    Reset_Idle_Hooks();
-    Reset_Message_Library();
-}
-
 } // namespace kvo::fuzz

@@ -16,7 +16,5 @@ namespace kvo::fuzz {
 // so that the next actions aim at what the page shows; pick(n) takes a
 // number below n from the input (the way a nested dialog goes on).
 void Run_Toolkit_Session(void (*act)(), int (*pick)(int n), bool (*more)());
-// The toolkit's state back at its start.
-void Reset_Toolkit_Session();
 
 } // namespace kvo::fuzz

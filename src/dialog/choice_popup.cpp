@@ -301,7 +301,7 @@ void Draw_Picture_Choice_List(const PopupGeometry &g, const ViewItem *item) {
     pxFgc(c.background);
     pxRect(g.x0, g.y0, g.x1, g.y1);
     Dotted_Box(g.x0, g.y0, g.x1, g.y1);
-    const int cw = item->x1, ch = item->y1;
+    const int cw = item->cell.width, ch = item->cell.height;
     for (int r = 0; r < g.rows; ++r) {
         const int k = g.first + r;
         if (k < 0 || k >= item->extra) break;
@@ -342,8 +342,8 @@ int Run_Choice_Popup(int x, int y, ViewItem *item) {
 
 int Run_Picture_Choice_Popup(int windowTop, int windowBottom, int x, int y, ViewItem *item) {
     if (!item || item->extra <= 0) return 0;
-    Popup p{Picture_Popup_Geometry(windowTop, windowBottom, x, y, item->x1, item->y1, item->extra,
-                                   item->value ? *item->value : 0),
+    Popup p{Picture_Popup_Geometry(windowTop, windowBottom, x, y, item->cell.width, item->cell.height,
+                                   item->extra, item->value ? *item->value : 0),
             item, item->extra, x, true};
     const int width = p.g.x1 - p.g.x0;
     pxFgc(Colours().red);

@@ -2,6 +2,7 @@
 
 #include "dialog/view_draw.h"
 
+#include "dialog/toolkit_state.h"
 #include "dialog/view_events.h"
 #include "foundation/ovan.h"
 #include "host/bitmaps.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-bool backgroundFill = false;
+bool &backgroundFill = toolkit::state.iconMenuBackgroundFill;
 
 bool Broken() { return getkeymask() == 1; }
 

@@ -3,11 +3,15 @@
 #include <cstring>
 
 #include "dialog/screen_palette.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "foundation/geometry/rounding.h"
 #include "host/pixels.h"
 
-ClickRecord clickRectangleClicks, actionButtonClicks, upDownButtonClicks, workButtonClicks;
+ClickRecord &clickRectangleClicks = toolkit::state.buttons.clickRectangle;
+ClickRecord &actionButtonClicks = toolkit::state.buttons.action;
+ClickRecord &upDownButtonClicks = toolkit::state.buttons.upDown;
+ClickRecord &workButtonClicks = toolkit::state.buttons.work;
 
 namespace {
 
@@ -40,25 +44,24 @@ void Add_Picture_Button(ClickRecord &record, const char *picture, int area, int 
     Report(record, flag);
 }
 
-int barColours[13];
-bool barColoursReady = false;
+toolkit::ImageButtons &buttons = toolkit::state.buttons;
 
 void Init_Bar_Colours() {
-    if (barColoursReady) return;
-    barColours[0] = Nearest_RGB_Color(220, 220, 220);
-    barColours[1] = Nearest_RGB_Color(120, 120, 120);
-    barColours[2] = Nearest_RGB_Color(255, 0, 0);
+    if (buttons.barColoursReady) return;
+    buttons.barColours[0] = Nearest_RGB_Color(220, 220, 220);
+    buttons.barColours[1] = Nearest_RGB_Color(120, 120, 120);
+    buttons.barColours[2] = Nearest_RGB_Color(255, 0, 0);
     // A cylinder shading, top to bottom.
     const int greens[10] = {89, 108, 128, 164, 187, 230, 187, 164, 128, 108};
     for (int i = 0; i < 10; ++i)
-        barColours[3 + i] = Nearest_RGB_Color(0, greens[i], 0);
-    barColoursReady = true;
+        buttons.barColours[3 + i] = Nearest_RGB_Color(0, greens[i], 0);
+    buttons.barColoursReady = true;
 }
 
 } // namespace
 
 void Reset_Click_Records() {
-    clickRectangleClicks = actionButtonClicks = upDownButtonClicks = workButtonClicks = ClickRecord{};
+    buttons.clickRectangle = buttons.action = buttons.upDown = buttons.work = ClickRecord{};
 }
 
 void Add_Action_Button(int area, int x, int y, int *flag, const char *caption, int captionAsTooltipOnly) {
@@ -99,17 +102,17 @@ void Add_Up_Down_Button(int area, int x, int y, int *direction) {
 
 void Add_Percentage_Bar(int area, int x, int y, double fraction) {
     Init_Bar_Colours();
-    Add_View_Rectangle(area, x, y - 9, x + 100, y, barColours[0]);
-    Add_View_Line(area, x, y - 9, x + 100, y - 9, barColours[1]);
-    Add_View_Line(area, x, y, x + 100, y, barColours[1]);
-    Add_View_Line(area, x + 101, y - 9, x + 101, y, barColours[1]);
-    Add_View_Line(area, x - 1, y - 9, x - 1, y, barColours[1]);
+    Add_View_Rectangle(area, x, y - 9, x + 100, y, buttons.barColours[0]);
+    Add_View_Line(area, x, y - 9, x + 100, y - 9, buttons.barColours[1]);
+    Add_View_Line(area, x, y, x + 100, y, buttons.barColours[1]);
+    Add_View_Line(area, x + 101, y - 9, x + 101, y, buttons.barColours[1]);
+    Add_View_Line(area, x - 1, y - 9, x - 1, y, buttons.barColours[1]);
     if (fraction >= 0 && fraction <= 1) {
         const int g = Round_Coordinate(fraction * 100);
         for (int i = 0; i < 10; ++i)
-            Add_View_Line(area, x, y - 9 + i, x + g, y - 9 + i, barColours[3 + i]);
+            Add_View_Line(area, x, y - 9 + i, x + g, y - 9 + i, buttons.barColours[3 + i]);
     } else {
-        Add_View_Rectangle(area, x, y - 8, x + 100, y - 1, barColours[2]);
+        Add_View_Rectangle(area, x, y - 8, x + 100, y - 1, buttons.barColours[2]);
         Add_View_Text(area, x + 2, y - 2, "xxxxxxxxxxxx", 0, WHITE_CI, 0);
     }
 }

@@ -13,7 +13,10 @@ struct ClickRecord {
     std::intptr_t clickedLower; // up/down button: a click on its lower half
 };
 
-extern ClickRecord clickRectangleClicks, actionButtonClicks, upDownButtonClicks, workButtonClicks;
+// References into the toolkit's record (dialog/toolkit_state.h).
+extern ClickRecord &clickRectangleClicks, &actionButtonClicks, &upDownButtonClicks, &workButtonClicks;
+// The click records alone back at their start (the toolkit's one reset
+// includes them).
 void Reset_Click_Records();
 
 void Add_Action_Button(int area, int x, int y, int *flag, const char *caption, int captionAsTooltipOnly);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dialog/text_box.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog/view_events.h"
 #include "foundation/memhooks.h"
@@ -18,13 +19,8 @@ namespace {
 constexpr int kWrappedLineMax = 311; // characters of one wrapped line
 constexpr int kRemarksHeight = 400;
 
-struct RemarksPlace {
-    bool set = false;
-    int cx = 0, cy = 0;
-    int keyColour = 0, boxBackground = 0;
-};
-RemarksPlace place;
-int alwaysEnabled = 1;
+toolkit::RemarksEditor &place = toolkit::state.remarksEditor;
+int &alwaysEnabled = place.alwaysEnabled;
 
 int Prefix_Width(const char *text, int n) {
     const PxExtent e = pxQTxX(text, n);

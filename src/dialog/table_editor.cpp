@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog/view_events.h"
 #include "host/base/cp850.h"
@@ -70,13 +71,8 @@ const IconArt kColumnArt = {
      "............66666..........", ".............666...........", "..............6............",
      "..........................."}};
 
-struct Icon {
-    TreeViewImage image;
-    unsigned char bits[kTreeViewMaxLayers][16 * 5];
-};
-
-Icon deleteIcon, duplicateIcon, duplicateInactiveIcon, appendIcon, columnIcon;
-bool iconsReady = false;
+using Icon = toolkit::TableIcon;
+toolkit::TableMenus &menus = toolkit::state.tables;
 
 void Build_Icon(Icon &icon, const IconArt &art, std::initializer_list<int> colours) {
     icon.image.layerCount = art.layers;
@@ -94,21 +90,21 @@ void Build_Icon(Icon &icon, const IconArt &art, std::initializer_list<int> colou
 }
 
 void Init_Icons() {
-    if (iconsReady) return;
-    iconsReady = true;
+    if (menus.iconsReady) return;
+    menus.iconsReady = true;
     const int black = Nearest_RGB_Color(0, 0, 0), white = Nearest_RGB_Color(255, 255, 255);
-    Build_Icon(deleteIcon, kDeleteArt,
+    Build_Icon(menus.deleteIcon, kDeleteArt,
                {black, white, Nearest_RGB_Color(255, 255, 0), Nearest_RGB_Color(239, 195, 0),
                 Nearest_RGB_Color(224, 160, 64)});
-    Build_Icon(duplicateIcon, kDuplicateArt,
+    Build_Icon(menus.duplicateIcon, kDuplicateArt,
                {black, white, Nearest_RGB_Color(0, 0, 255), Nearest_RGB_Color(255, 138, 138),
                 Nearest_RGB_Color(187, 187, 187), Nearest_RGB_Color(255, 0, 0)});
-    Build_Icon(duplicateInactiveIcon, kDuplicateInactiveArt,
+    Build_Icon(menus.duplicateInactiveIcon, kDuplicateInactiveArt,
                {Nearest_RGB_Color(208, 208, 208), Nearest_RGB_Color(240, 240, 240),
                 Nearest_RGB_Color(64, 160, 192), Nearest_RGB_Color(128, 192, 192),
                 Nearest_RGB_Color(176, 176, 176)});
-    Build_Icon(appendIcon, kAppendArt, {black, white, Nearest_RGB_Color(255, 0, 0)});
-    Build_Icon(columnIcon, kColumnArt,
+    Build_Icon(menus.appendIcon, kAppendArt, {black, white, Nearest_RGB_Color(255, 0, 0)});
+    Build_Icon(menus.columnIcon, kColumnArt,
                {black, white, Nearest_RGB_Color(0, 0, 255), Nearest_RGB_Color(0, 128, 128),
                 Nearest_RGB_Color(128, 128, 128), Nearest_RGB_Color(200, 200, 170),
                 Nearest_RGB_Color(0, 160, 192)});
@@ -122,16 +118,6 @@ void Add_Icon_Click(int area, int x0, int y0, int x1, int y1, std::intptr_t valu
         Set_Click_Area_Tooltip(area, tooltip, kDialogFontCaption | kFontFaintShadow,
                                Nearest_RGB_Color(0, 0, 0), 0);
 }
-
-// The table and column whose menu runs, for the menu handlers.
-TableEditor *menuTable = nullptr;
-TableColumn *menuColumn = nullptr;
-
-struct FillPlace {
-    bool set = false;
-    int cx = 0, cy = 0;
-};
-FillPlace fillPlace;
 
 TableColumn *Find_Column(TableEditor *t, std::intptr_t token) {
     for (TableColumn *c = t->firstColumn; c; c = c->next)
@@ -155,15 +141,15 @@ void Build_Table_Items(int table) {
         const std::intptr_t token = reinterpret_cast<std::intptr_t>(link);
         if (t->deleteIcon.on) {
             const int x0 = t->left + t->deleteIcon.dx, y0 = y + t->deleteIcon.dy;
-            Add_View_Tree_Image(t->area, &deleteIcon.image, x0, y0, x0 + 14, y0 + 16, 0);
+            Add_View_Tree_Image(t->area, &menus.deleteIcon.image, x0, y0, x0 + 14, y0 + 16, 0);
             Add_Icon_Click(t->area, x0, y0, x0 + 14, y0 + 16, token, &t->pendingDelete, "Zeile löschen"_cp);
         }
         if (t->duplicateIcon.on) {
             const int x0 = t->left + t->duplicateIcon.dx, y0 = y + t->duplicateIcon.dy;
             if (atMax) {
-                Add_View_Tree_Image(t->area, &duplicateInactiveIcon.image, x0, y0, x0 + 18, y0 + 16, 0);
+                Add_View_Tree_Image(t->area, &menus.duplicateInactiveIcon.image, x0, y0, x0 + 18, y0 + 16, 0);
             } else {
-                Add_View_Tree_Image(t->area, &duplicateIcon.image, x0, y0, x0 + 18, y0 + 16, 0);
+                Add_View_Tree_Image(t->area, &menus.duplicateIcon.image, x0, y0, x0 + 18, y0 + 16, 0);
                 Add_Icon_Click(t->area, x0, y0, x0 + 18, y0 + 16, token, &t->pendingDuplicate,
                                "Zeile duplizieren");
             }
@@ -179,11 +165,11 @@ void Build_Table_Items(int table) {
         const int y = t->top + t->rowCount * t->rowHeight;
         Add_View_Rectangle(t->area, t->left, y, t->right, y + t->rowHeight - 5, background);
         const int x0 = t->left + t->appendIcon.dx, y0 = y + t->appendIcon.dy;
-        Add_View_Tree_Image(t->area, &appendIcon.image, x0, y0, x0 + 35, y0 + 16, 0);
+        Add_View_Tree_Image(t->area, &menus.appendIcon.image, x0, y0, x0 + 35, y0 + 16, 0);
         Add_Icon_Click(t->area, x0, y0, x0 + 35, y0 + 16, 1, &t->appendRequest, "neue Zeile anfügen"_cp);
     }
     for (TableColumn *c = t->firstColumn; c; c = c->next) {
-        Add_View_Tree_Image(t->area, &columnIcon.image, c->x - 14, c->y - 8, c->x + 14, c->y + 8, 0);
+        Add_View_Tree_Image(t->area, &menus.columnIcon.image, c->x - 14, c->y - 8, c->x + 14, c->y + 8, 0);
         Add_View_Click_Area(t->area, c->x - 14, c->y - 8, c->x + 14, c->y + 8,
                             reinterpret_cast<std::intptr_t>(c), &t->pendingColumn);
         Set_Click_Area_Cursor(t->area, kHandCursor);
@@ -280,25 +266,25 @@ int Handle_Table_Mouse(int table) {
 // ---- Column menu and fill sheet ----
 
 int Sort_Table_Column_Ascending() {
-    if (menuTable && menuColumn) Sort_Table_Column(menuTable, menuColumn, 0);
+    if (menus.table && menus.column) Sort_Table_Column(menus.table, menus.column, 0);
     return 0;
 }
 
 int Sort_Table_Column_Descending() {
-    if (menuTable && menuColumn) Sort_Table_Column(menuTable, menuColumn, 1);
+    if (menus.table && menus.column) Sort_Table_Column(menus.table, menus.column, 1);
     return 0;
 }
 
 int Fill_Table_Column() {
-    if (!menuTable || !menuColumn) return 0;
-    TableEditor *t = menuTable;
-    TableColumn *column = menuColumn;
-    if (!fillPlace.set) {
-        fillPlace.set = true;
-        fillPlace.cx = NPIXEL_X / 2;
-        fillPlace.cy = NPIXEL_Y / 2;
+    if (!menus.table || !menus.column) return 0;
+    TableEditor *t = menus.table;
+    TableColumn *column = menus.column;
+    if (!menus.fillPlaceSet) {
+        menus.fillPlaceSet = true;
+        menus.fillX = NPIXEL_X / 2;
+        menus.fillY = NPIXEL_Y / 2;
     }
-    int x0 = fillPlace.cx - 163, y0 = fillPlace.cy - 119;
+    int x0 = menus.fillX - 163, y0 = menus.fillY - 119;
     int x1 = x0 + 325, y1 = y0 + 237;
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Tabellenspalte belegen", 11, 1);
@@ -347,8 +333,8 @@ int Fill_Table_Column() {
     }
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    fillPlace.cx = x0 + dx + 163;
-    fillPlace.cy = y0 + dy + 119;
+    menus.fillX = x0 + dx + 163;
+    menus.fillY = y0 + dy + 119;
     Undefine_Prop_Sheet();
     if (answer == 1)
         Fill_Table_Column_Values(t, column, range, static_cast<int>(first), static_cast<int>(last), start,
@@ -364,13 +350,13 @@ void Fill_Entry() { Fill_Table_Column(); }
 
 void Run_Table_Column_Menu(TableEditor *table, TableColumn *column) {
     if (!table || !column) return;
-    menuTable = table;
-    menuColumn = column;
+    menus.table = table;
+    menus.column = column;
     MenueEntry sortMenu[2] = {{"aufsteigend", "_ASC", Sort_Ascending_Entry, nullptr, 0, 1},
                               {"absteigend", "_DESC", Sort_Descending_Entry, nullptr, 0, 1}};
     MenueEntry menu[2] = {{"Spalte sortieren", "_SORT", nullptr, sortMenu, 2, column->sortable},
                           {"Spalte belegen", "_FILL", Fill_Entry, nullptr, 0, column->fillable}};
     Menue_Manager(menu, 2);
-    menuTable = nullptr;
-    menuColumn = nullptr;
+    menus.table = nullptr;
+    menus.column = nullptr;
 }

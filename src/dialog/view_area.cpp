@@ -8,28 +8,27 @@
 #include <string>
 
 #include "dialog/text_box.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_draw.h"
 #include "foundation/memhooks.h"
 #include "host/env.h"
 #include "host/pixels.h"
 #include "host/sheets/sheets.h"
 
-SheetShortKeys sheetShortKeys = {0, 0, 0, 0};
-ViewArea viewAreas[kViewAreaSlots];
+SheetShortKeys &sheetShortKeys = toolkit::state.views.shortKeys;
+ViewArea (&viewAreas)[kViewAreaSlots] = toolkit::state.views.areas;
 
 namespace {
 
-bool firstUseDone = false;
-int defaultBackground = 0;
-bool slotsInitialised = false;
+toolkit::ViewAreaTable &views = toolkit::state.views;
 
 void Init_Slots_Once() {
-    if (slotsInitialised) return;
+    if (views.slotsInitialised) return;
     for (ViewArea &a : viewAreas) {
         a = ViewArea{};
         a.hostHandle = -1;
     }
-    slotsInitialised = true;
+    views.slotsInitialised = true;
 }
 
 // Every slot is free from the program's start, also for code that reads the table directly.
@@ -46,9 +45,9 @@ int Read_Short_Key(const char *key) {
 }
 
 void First_Use() {
-    if (firstUseDone) return;
-    firstUseDone = true;
-    defaultBackground = Nearest_RGB_Color(255, 251, 240);
+    if (views.firstUseDone) return;
+    views.firstUseDone = true;
+    views.defaultBackground = Nearest_RGB_Color(255, 251, 240);
     sheetShortKeys.breakKey = Read_Short_Key("UseSheetBreakShortKey");
     sheetShortKeys.okKey = Read_Short_Key("UseSheetOkShortKey");
     sheetShortKeys.helpKey = Read_Short_Key("UseSheetHelpShortKey");
@@ -137,11 +136,23 @@ ViewItem *New_Item(ViewArea *a, int type) {
 }
 
 // The style a text constructor takes from the font word.
-int Text_Style(int font) {
-    if (font & kFontLightShadow) return 2;
-    if (font & kFontFaintShadow) return 3;
-    if (font & kFontBold) return 1;
-    return 0;
+ViewTextStyle Text_Style(int font) {
+    if (font & kFontLightShadow) return ViewTextStyle::LightShadow;
+    if (font & kFontFaintShadow) return ViewTextStyle::FaintShadow;
+    if (font & kFontBold) return ViewTextStyle::Bold;
+    return ViewTextStyle::Plain;
+}
+
+// The constructors other than Add_View_Text know only the bold bit.
+ViewTextStyle Bold_Or_Plain(int font) {
+    return (font & kFontBold) ? ViewTextStyle::Bold : ViewTextStyle::Plain;
+}
+
+ViewRotation Rotation_Of(int angle) {
+    return angle == 90    ? ViewRotation::Quarter
+           : angle == 180 ? ViewRotation::Half
+           : angle == 270 ? ViewRotation::ThreeQuarters
+                          : ViewRotation::None;
 }
 
 int Strip_Style(int font) { return font & ~(kFontBold | kFontLightShadow | kFontFaintShadow); }
@@ -169,7 +180,7 @@ void Reset_View_Areas() {
         viewAreas[k].hostHandle = -1;
         Set_View_Area_Pass_After_Edit(k, 0);
     }
-    firstUseDone = false;
+    views.firstUseDone = false;
     sheetShortKeys = {0, 0, 0, 0};
 }
 
@@ -206,7 +217,7 @@ int Create_View_Area(int x0, int y0, int x1, int y1, int withHSlider, int withVS
     if (slot < 0) return -1;
     ViewArea &a = viewAreas[slot];
     a = ViewArea{};
-    a.background = defaultBackground;
+    a.background = views.defaultBackground;
     a.frameFlag = 1;
     Register_Host_Area(slot, x0, y0, x1, y1, withHSlider, withVSlider);
     if (a.hostHandle < 0) a.hostHandle = 0; // the host gives positive handles; keep the slot taken
@@ -353,7 +364,7 @@ void Add_View_Text(int area, int x, int y, const char *text, int font, int colou
     if (!a) return;
     ViewItem *item = New_Item(a, kItemText);
     item->font = Strip_Style(font);
-    item->x1 = Text_Style(font);
+    item->look.style = Text_Style(font);
     item->colour = colour;
     item->text = Copy_Owned(text ? text : "");
     const int tw = Measure_Text_In_Font(item->text, item->font);
@@ -367,12 +378,12 @@ void Add_View_Rotated_Text(int area, int x, int y, const char *text, int font, i
     if (!a) return;
     ViewItem *item = New_Item(a, kItemRotatedText);
     item->font = Strip_Style(font);
-    item->x1 = (font & kFontBold) ? 1 : 0;
+    item->look.style = Bold_Or_Plain(font);
     item->colour = colour;
     item->text = Copy_Owned(text ? text : "");
     item->x0 = x;
     item->y0 = y;
-    item->y1 = angle == 90 ? 256 : angle == 180 ? 512 : angle == 270 ? 1024 : 0;
+    item->look.rotation = Rotation_Of(angle);
     const int tw = Measure_Text_In_Font(item->text, item->font);
     if (angle == 90 || angle == 180)
         Grow(a, x + 10, y + 10);
@@ -489,7 +500,7 @@ static ViewItem *Add_Toggle(ViewArea *a, int type, int x, int y, const char *tex
     item->x0 = x;
     item->y0 = y;
     item->font = Strip_Style(font);
-    item->x1 = (font & kFontBold) ? 1 : 0;
+    item->look.style = Bold_Or_Plain(font);
     item->colour = colour;
     item->value = value;
     item->enabled = enabled;
@@ -518,7 +529,7 @@ void Add_View_Choice_Text(int area, int x, int y, const char *text, int font, in
     if (!a) return;
     ViewItem *item = New_Item(a, kItemChoiceText);
     item->font = Strip_Style(font);
-    item->x1 = (font & kFontBold) ? 1 : 0;
+    item->look.style = Bold_Or_Plain(font);
     item->colour = colour;
     item->text = Copy_Owned(text ? text : "");
     const int tw = Measure_Text_In_Font(item->text, item->font);
@@ -538,7 +549,7 @@ void Add_View_Number_Field(int area, int x, int y, double *value, const char *fo
     item->x0 = x;
     item->y0 = y;
     item->font = Strip_Style(font) & ~kDialogFontFamily;
-    item->x1 = (font & kFontBold) ? 1 : 0;
+    item->look.style = Bold_Or_Plain(font);
     item->colour = colour;
     item->number = value;
     item->enabled = enabled;
@@ -556,12 +567,12 @@ void Add_View_Text_Field(int area, int x, int y, char *buffer, int font, int col
     item->x0 = x;
     item->y0 = y;
     item->font = Strip_Style(font) & ~kDialogFontFamily;
-    item->x1 = (font & kFontBold) ? 1 : 0;
+    item->look.style = Bold_Or_Plain(font);
     item->colour = colour;
     item->text = buffer;
     item->enabled = enabled;
     item->aux = static_cast<int>(std::strlen(buffer));
-    item->y1 = item->aux;
+    item->field.visibleCharacters = item->aux;
     Grow(a, x + Measure_Text_In_Font(buffer, item->font) + 10, y + 10);
 }
 
@@ -573,7 +584,7 @@ void Add_View_Choice_List(int area, int x, int y, const ChoiceListEntry *entries
     item->x0 = x;
     item->y0 = y;
     item->font = Strip_Style(font);
-    item->x1 = (font & kFontBold) ? 1 : 0;
+    item->look.style = Bold_Or_Plain(font);
     item->colour = visible;
     Pop_RFont(0);
     item->aux = visible * (RFONT_SPACE + RFONT_WIDTH);
@@ -593,8 +604,7 @@ void Add_View_Picture_Choice(int area, int x, int y, const char *strip, int cell
     ViewItem *item = New_Item(a, kItemPictureChoice);
     item->x0 = x;
     item->y0 = y;
-    item->x1 = cellWidth;
-    item->y1 = cellHeight;
+    item->cell = {cellWidth, cellHeight};
     item->extra = count;
     item->value = index;
     item->enabled = enabled;
@@ -635,13 +645,14 @@ void Set_Click_Area_Tooltip(int area, const char *text, int, int, int) {
 }
 
 void Set_Text_Field_Visible_Width(int area, int characters) {
-    if (ViewItem *item = Last_Of(area, kItemTextField)) item->y1 = std::min(characters, item->aux);
+    if (ViewItem *item = Last_Of(area, kItemTextField))
+        item->field.visibleCharacters = std::min(characters, item->aux);
 }
 
 void Set_Text_Field_Length(int area, int characters) {
     ViewItem *item = Last_Of(area, kItemTextField);
     if (!item || characters < 0) return;
-    item->aux = item->y1 = characters;
+    item->aux = item->field.visibleCharacters = characters;
     item->extra =
         Measure_Text_In_Font(std::string(static_cast<std::size_t>(characters), ' ').c_str(), item->font);
     if (ViewArea *a = Get_View_Area(area)) Grow(a, item->x0 + item->extra + 10, item->y0 + 10);

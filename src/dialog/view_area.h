@@ -67,15 +67,37 @@ using ViewDrawFunction = int (*)(int x0, int y0, int x1, int y1, void *userData)
 using ViewNumberCheck = double *(*)(double *value);
 using ViewValueCheck = int (*)(int value);
 
+// How a text-bearing item draws its text: the font word's style bits.
+enum class ViewTextStyle { Plain = 0, Bold = 1, LightShadow = 2, FaintShadow = 3 };
+// The turn of a rotated text, in the host's text-call flags.
+enum class ViewRotation { None = 0, Quarter = 256, Half = 512, ThreeQuarters = 1024 };
+
+// What a text-bearing item (text, rotated text, toggles, choices, fields)
+// shows its text with; a rotated text knows only Plain and Bold.
+struct ViewTextLook {
+    ViewTextStyle style;
+    ViewRotation rotation; // rotated text
+};
+// A text field: how many characters it shows (at most its length).
+struct ViewTextFieldSize {
+    int visibleCharacters;
+};
+// A picture choice: one picture of the strip.
+struct ViewPictureCell {
+    int width, height;
+};
+
 struct ViewItem {
     int type;
     int colour;
     int font;   // host font number, style bits removed
     int aux;    // own value, length, width, cursor, flag or mark id
     int x0, y0; // texts and fields: left end of the text and its baseline
-    int x1;     // right edge, or the text style (0 plain, 1 bold, 2 light, 3 faint shadow)
-    int y1;     // bottom edge, visible width or rotation
+    int x1, y1; // right and bottom edge of an item with a box (0 for texts)
     int extra;  // highlight, count, key colour or background
+    ViewTextLook look;
+    ViewTextFieldSize field;
+    ViewPictureCell cell;
     int *value;
     int *enabled;
     double *number;
@@ -124,8 +146,9 @@ struct ViewArea {
 struct SheetShortKeys {
     int breakKey, okKey, helpKey, jumpKey;
 };
-extern SheetShortKeys sheetShortKeys;
-extern ViewArea viewAreas[kViewAreaSlots];
+// References into the toolkit's record (dialog/toolkit_state.h).
+extern SheetShortKeys &sheetShortKeys;
+extern ViewArea (&viewAreas)[kViewAreaSlots];
 
 // The open slot of a handle, or null for an invalid handle or a free slot.
 ViewArea *Get_View_Area(int area);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dialog/text_box.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "host/bitmaps.h"
 #include "host/pixels.h"
@@ -85,7 +86,7 @@ void Draw_Field(const ViewItem *item, int x, int y, const char *shown, int n, in
         pxFgc(c.white);
         pxRect(x - 6, y - 13, x + w + 6 + extraRight, y + 5);
     }
-    const bool bold = item->x1 == 1;
+    const bool bold = item->look.style == ViewTextStyle::Bold;
     if (disabledText) {
         Pop_RFont(item->font);
         Set_RFont(kDialogFont);
@@ -130,7 +131,7 @@ void Draw_Text_Field(const ViewItem *item, int x, int y, const Screen &s) {
         Draw_Field(item, x, y, item->extraText, Length(item->extraText), w, 0, false, true, s);
         return;
     }
-    const int n = std::min(Length(item->text), std::max(0, item->y1));
+    const int n = std::min(Length(item->text), std::max(0, item->field.visibleCharacters));
     Pop_RFont(item->font);
     const PxExtent e = pxQTxX(item->text, n);
     Push_RFont();
@@ -158,7 +159,7 @@ void Draw_Choice_List(const ViewItem *item, int x, int y, const Screen &s) {
 
 void Draw_Picture_Choice(const ViewItem *item, int x, int y) {
     const bool enabled = View_Item_Enabled(item);
-    const int cellW = item->x1, cellH = item->y1;
+    const int cellW = item->cell.width, cellH = item->cell.height;
     const int cw = Round_Up_Even(cellW) + 20;
     const int ch = cellH + 5 + (cellH % 2 == 0 ? 1 : 0);
     if (enabled) {
@@ -181,7 +182,7 @@ void Draw_Toggle(const ViewItem *item, int x, int y, bool on, bool radio) {
     pxFgc(colour);
     if (item->text) {
         Pop_RFont(item->font);
-        Draw_Text(x, y, item->text, Length(item->text), item->x1 == 1);
+        Draw_Text(x, y, item->text, Length(item->text), item->look.style == ViewTextStyle::Bold);
         Push_RFont();
     }
     const TreeViewImage *image = on ? item->imageOn : item->imageOff;
@@ -197,12 +198,13 @@ void Draw_Toggle(const ViewItem *item, int x, int y, bool on, bool radio) {
 void Draw_Styled_Text(const ViewItem *item, int x, int y, int background) {
     const int n = Length(item->text);
     Pop_RFont(item->font);
-    if (item->x1 == 2 || item->x1 == 3) {
-        pxFgc(Blend(background, item->colour, item->x1 == 2 ? 0.35 : 0.1));
+    const ViewTextStyle style = item->look.style;
+    if (style == ViewTextStyle::LightShadow || style == ViewTextStyle::FaintShadow) {
+        pxFgc(Blend(background, item->colour, style == ViewTextStyle::LightShadow ? 0.35 : 0.1));
         pxText(x + 1, y, item->text, n);
     }
     pxFgc(item->colour);
-    Draw_Text(x, y, item->text, n, item->x1 == 1);
+    Draw_Text(x, y, item->text, n, item->look.style == ViewTextStyle::Bold);
     Push_RFont();
 }
 
@@ -210,18 +212,20 @@ void Draw_Rotated(const ViewItem *item, int x, int y) {
     const int n = Length(item->text);
     Pop_RFont(item->font);
     pxFgc(item->colour);
-    pxBTxt(x, y, x, y, item->text, n, item->y1);
-    if (item->x1 == 1) {
+    const ViewRotation turn = item->look.rotation;
+    pxBTxt(x, y, x, y, item->text, n, static_cast<int>(turn));
+    if (item->look.style == ViewTextStyle::Bold) {
+        // The bold copy one pixel along the text's own direction.
         int bx = x, by = y;
-        if (item->y1 == 256)
+        if (turn == ViewRotation::Quarter)
             --by;
-        else if (item->y1 == 512)
+        else if (turn == ViewRotation::Half)
             --bx;
-        else if (item->y1 == 1024)
+        else if (turn == ViewRotation::ThreeQuarters)
             ++by;
         else
             ++bx;
-        pxBTxt(bx, by, bx, by, item->text, n, item->y1);
+        pxBTxt(bx, by, bx, by, item->text, n, static_cast<int>(turn));
     }
     Push_RFont();
 }
@@ -277,7 +281,7 @@ void Draw_Item(const ViewItem *item, const ViewArea *area, const Screen &s) {
             pxRect(x - 2, y - 10, x + (e.right - e.left) + 4, y + 2);
         }
         pxFgc(item->colour);
-        Draw_Text(x, y, item->text, n, item->x1 == 1);
+        Draw_Text(x, y, item->text, n, item->look.style == ViewTextStyle::Bold);
         Push_RFont();
         break;
     }
@@ -327,7 +331,7 @@ int View_White() { return Fetched().white; }
 
 int View_Item_Enabled(const ViewItem *item) { return !item->enabled || *item->enabled != 0; }
 
-int viewShownCell = 0;
+int &viewShownCell = toolkit::state.views.shownCell;
 
 void Draw_Glyph(const ViewGlyph &glyph, int x0, int y0) {
     pxMask(x0, y0, x0 + glyph.width - 1, y0 + glyph.height - 1, glyph.bits, 2);
@@ -422,7 +426,7 @@ bool Item_Rows(const ViewItem *item, int *top, int *bottom) {
         return true;
     case kItemPictureChoice:
         *top = item->y0;
-        *bottom = item->y0 + item->y1 + 6;
+        *bottom = item->y0 + item->cell.height + 6;
         return true;
     case kItemText:
     case kItemCheckBox:

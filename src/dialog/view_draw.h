@@ -50,4 +50,4 @@ void Draw_Dotted_Frame(int x0, int y0, int x1, int y1, int colour);
 int View_Item_Enabled(const ViewItem *item);
 // The enable cell of a displayed value (a result beside the input): never
 // editable like a switched-off field, but drawn in the item's own colour.
-extern int viewShownCell;
+extern int &viewShownCell; // a reference into the toolkit's record

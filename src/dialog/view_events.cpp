@@ -8,6 +8,7 @@
 
 #include "dialog/choice_popup.h"
 #include "dialog/text_box.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
 #include "host/events.h"
@@ -53,11 +54,11 @@ int Field_Width(const ViewItem *item, bool movingOn) {
         return movingOn ? w + (w & 1) + 2 : w;
     }
     case kItemTextField:
-        return item->y1 * (Measure_Text_In_Font("X", item->font) + 1);
+        return item->field.visibleCharacters * (Measure_Text_In_Font("X", item->font) + 1);
     case kItemChoiceList:
         return item->aux + 18;
     case kItemPictureChoice:
-        return item->x1 + 20;
+        return item->cell.width + 20;
     default:
         return 0;
     }
@@ -90,8 +91,9 @@ int Edit_One_Field(ViewItem *item, const ViewScreen &s, bool movedOn = false) {
         const int maxLength = std::max(0, item->aux);
         std::vector<char> work(static_cast<size_t>(maxLength) + 1, 0);
         std::strncpy(work.data(), item->text, static_cast<size_t>(maxLength));
-        if (item->y1 < maxLength) Set_Short_Edit_Text_Scrollmode(maxLength);
-        key = Short_Edit_Text(X - 8, Y - 14, work.data(), item->y1, 0);
+        const int visible = item->field.visibleCharacters;
+        if (visible < maxLength) Set_Short_Edit_Text_Scrollmode(maxLength);
+        key = Short_Edit_Text(X - 8, Y - 14, work.data(), visible, 0);
         work[static_cast<size_t>(maxLength)] = 0;
         std::memcpy(item->text, work.data(), std::strlen(work.data()) + 1);
         break;
@@ -117,17 +119,8 @@ bool Moves_On(int key) {
     return key != 0 && key != KVO_KEY_ESCAPE && key != KVO_KEY_UP && key != KVO_KEY_DOWN;
 }
 
-// Areas whose caller runs a pass after every ended edit: the move-on to the
-// next field waits for the caller, who rebuilds the page and comes back.
-struct PendingMoveOn {
-    bool passAfterEdit = false;
-    bool pending = false;
-    const void *target = nullptr; // the next field's value, found again after a rebuild
-    int ordinal = -1;             // its place among the area's fields, when the value is gone
-    bool press = false;           // a press at (pressX, pressY) waits
-    int pressX = 0, pressY = 0;
-};
-PendingMoveOn moveOn[kViewAreaSlots];
+using toolkit::PendingMoveOn;
+PendingMoveOn (&moveOn)[kViewAreaSlots] = toolkit::state.views.moveOn;
 
 PendingMoveOn *Move_On_Of(const ViewArea *a) {
     const long slot = a - viewAreas;
@@ -223,7 +216,7 @@ int Hit(const ViewItem *item, const ViewScreen &s, int mx, int my) {
         return Rect{X - 6, Y - 13, X + Field_Width(item, false) + 6, Y + 5}.Holds(mx, my);
     }
     case kItemPictureChoice:
-        return enabled && Rect{X, Y, X + item->x1 + 20, Y + item->y1 + 5}.Holds(mx, my);
+        return enabled && Rect{X, Y, X + item->cell.width + 20, Y + item->cell.height + 5}.Holds(mx, my);
     default:
         return 0;
     }
@@ -313,7 +306,7 @@ ViewScreen Get_View_Screen(const ViewArea *a) {
 }
 
 namespace {
-bool syntheticPress = false;
+bool &syntheticPress = toolkit::state.views.syntheticPress;
 }
 
 void Press_Left_Synthetic() {

@@ -35,20 +35,25 @@ constexpr int kSheetHeight = 289;
 constexpr int kRowHeight = 25;
 constexpr int kNameWidthPx = 180;
 
-bool selectionCentreSet = false;
-int selectionCentreX = 0, selectionCentreY = 0;
-bool warningCentreSet = false;
-int warningCentreX = 0, warningCentreY = 0;
+// Where a sheet was last moved to, for its next opening.
+struct SheetCentre {
+    bool set = false;
+    int x = 0, y = 0;
+};
 
-bool coloursSet = false;
-int activeRowColour = 0, builtInColour = 0, blackColour = 0;
-
-// Entry number + 1 of the last click in the list, 0 when none is pending.
-std::intptr_t clickedAnnexEntry = 0;
-// The rows' flag indexes, where the flag callbacks read them.
-int rowFlagIndexes[300] = {};
-
-int alwaysEnabled = 1, neverEnabled = 0;
+// The selection sheet's and the warning's state, in one record with one reset.
+struct SelectionState {
+    SheetCentre selection, warning;
+    bool coloursSet = false;
+    int activeRowColour = 0, builtInColour = 0, blackColour = 0;
+    // Entry number + 1 of the last click in the list, 0 when none is pending.
+    std::intptr_t clickedAnnexEntry = 0;
+    // The rows' flag indexes, where the flag callbacks read them.
+    int rowFlagIndexes[300] = {};
+    int alwaysEnabled = 1, neverEnabled = 0;
+    char shownName[52] = {}; // the display name handed out last
+};
+SelectionState sheet;
 
 void Show_Editor_Note(std::initializer_list<std::string> lines) {
     Init_Message();
@@ -115,7 +120,7 @@ void Draw_Active_Annex_Flag_2(int x, int y) { Draw_Active_Annex_Flag(x, y); }
 void Draw_Active_Annex_Flag_3(int x, int y) { Draw_Active_Annex_Flag(x, y); }
 
 const char *Get_Annex_List_Display_Name(const char *name) {
-    static char shown[52];
+    char *shown = sheet.shownName;
     std::string text(name != nullptr ? name : "");
     if (text.size() > 51) text.resize(51); // the row's text buffer holds 52 bytes
     Pop_RFont(kDialogFont);
@@ -130,7 +135,7 @@ const char *Get_Annex_List_Display_Name(const char *name) {
         }
     }
     Push_RFont();
-    std::snprintf(shown, sizeof shown, "%s", text.c_str());
+    std::snprintf(shown, sizeof sheet.shownName, "%s", text.c_str());
     return shown;
 }
 
@@ -141,16 +146,16 @@ int Draw_Annex_List_Flag(int x, int y, int, int, void *flagIndexPointer) {
 }
 
 void Draw_Annex_List(int area) {
-    if (!coloursSet) {
-        activeRowColour = Nearest_RGB_Color(255, 255, 255);
-        builtInColour = Nearest_RGB_Color(0, 100, 150);
-        blackColour = Nearest_RGB_Color(0, 0, 0);
-        coloursSet = true;
+    if (!sheet.coloursSet) {
+        sheet.activeRowColour = Nearest_RGB_Color(255, 255, 255);
+        sheet.builtInColour = Nearest_RGB_Color(0, 100, 150);
+        sheet.blackColour = Nearest_RGB_Color(0, 0, 0);
+        sheet.coloursSet = true;
     }
-    if (clickedAnnexEntry > 0 && clickedAnnexEntry <= annexList.count &&
-        annexList.names[clickedAnnexEntry - 1] != nullptr)
-        Set_Active_Annex_Name(annexList.names[clickedAnnexEntry - 1]);
-    clickedAnnexEntry = 0;
+    if (sheet.clickedAnnexEntry > 0 && sheet.clickedAnnexEntry <= annexList.count &&
+        annexList.names[sheet.clickedAnnexEntry - 1] != nullptr)
+        Set_Active_Annex_Name(annexList.names[sheet.clickedAnnexEntry - 1]);
+    sheet.clickedAnnexEntry = 0;
     Clear_View_Area(area);
     const char *active = Get_Active_Annex_Name();
     int activeY = -1;
@@ -159,17 +164,17 @@ void Draw_Annex_List(int area) {
         const char *name = annexList.names[i] != nullptr ? annexList.names[i] : "";
         if (active != nullptr && std::strcmp(name, active) == 0) {
             activeY = y;
-            Add_View_Rectangle(area, 2, y - 1, 240, y + 23, activeRowColour);
-            Add_View_Line(area, 2, y - 1, 240, y - 1, blackColour);
-            Add_View_Line(area, 240, y - 1, 240, y + 23, blackColour);
-            Add_View_Line(area, 240, y + 23, 2, y + 23, blackColour);
-            Add_View_Line(area, 2, y + 23, 2, y - 1, blackColour);
+            Add_View_Rectangle(area, 2, y - 1, 240, y + 23, sheet.activeRowColour);
+            Add_View_Line(area, 2, y - 1, 240, y - 1, sheet.blackColour);
+            Add_View_Line(area, 240, y - 1, 240, y + 23, sheet.blackColour);
+            Add_View_Line(area, 240, y + 23, 2, y + 23, sheet.blackColour);
+            Add_View_Line(area, 2, y + 23, 2, y - 1, sheet.blackColour);
         }
-        rowFlagIndexes[i] = annexList.flagIndexes[i];
-        Add_View_Draw_Callback(area, 5, y + 2, 220, y + 27, &rowFlagIndexes[i], Draw_Annex_List_Flag);
+        sheet.rowFlagIndexes[i] = annexList.flagIndexes[i];
+        Add_View_Draw_Callback(area, 5, y + 2, 220, y + 27, &sheet.rowFlagIndexes[i], Draw_Annex_List_Flag);
         Add_View_Text(area, 37, y + 14, Get_Annex_List_Display_Name(name), (kDialogFont | kFontBold),
-                      i < 2 ? builtInColour : blackColour, 0);
-        Add_View_Click_Area(area, 2, y - 1, 220, y + 23, i + 1, &clickedAnnexEntry);
+                      i < 2 ? sheet.builtInColour : sheet.blackColour, 0);
+        Add_View_Click_Area(area, 2, y - 1, 220, y + 23, i + 1, &sheet.clickedAnnexEntry);
     }
     if (activeY >= 0)
         Scroll_View_Area_to_Rect(area, 0, activeY - 10, 100, activeY + 60);
@@ -181,12 +186,12 @@ void Draw_Annex_List(int area) {
 int Run_Annex_Selection_Sheet() {
     Build_Annex_List();
     const std::string restore = Get_Active_Annex_Name() != nullptr ? Get_Active_Annex_Name() : "";
-    clickedAnnexEntry = 0;
-    if (!selectionCentreSet) {
-        selectionCentreX = NPIXEL_X / 2, selectionCentreY = NPIXEL_Y / 2;
-        selectionCentreSet = true;
+    sheet.clickedAnnexEntry = 0;
+    if (!sheet.selection.set) {
+        sheet.selection.x = NPIXEL_X / 2, sheet.selection.y = NPIXEL_Y / 2;
+        sheet.selection.set = true;
     }
-    int x0 = Centred(selectionCentreX, kSheetWidth), y0 = Centred(selectionCentreY, kSheetHeight);
+    int x0 = Centred(sheet.selection.x, kSheetWidth), y0 = Centred(sheet.selection.y, kSheetHeight);
     int x1 = x0 + kSheetWidth, y1 = y0 + kSheetHeight;
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     const int buffering = pxBuff(-1);
@@ -209,9 +214,10 @@ int Run_Annex_Selection_Sheet() {
     int editorRequested = 0, inactive = 0;
     Add_View_Text(strip, 3, 13, "Auswahl:", kDialogFont, Nearest_RGB_Color(0, 0, 0), 0);
     Add_View_Picture_Button(strip, 206, 6, 42, 8, "NAD\\Buttons.bmp", 577, -1, 0, nullptr, 0, &inactive,
-                            &neverEnabled);
+                            &sheet.neverEnabled);
     Add_View_Picture_Button(strip, 251, 7, 9, 7, "NAD\\Buttons.bmp", 587, Nearest_RGB_Color(212, 208, 200),
-                            18, "Anwendungs-\ndokumente\nbearbeiten", 1, &editorRequested, &alwaysEnabled);
+                            18, "Anwendungs-\ndokumente\nbearbeiten", 1, &editorRequested,
+                            &sheet.alwaysEnabled);
     Activate_Prop_Sheet();
     pxBuff(buffering);
     Draw_Annex_List(list);
@@ -231,7 +237,7 @@ int Run_Annex_Selection_Sheet() {
         } else if (answer == 2 || answer == 3) {
             int dx = 0, dy = 0;
             Inquire_Prop_Sheet_Displacement(&dx, &dy);
-            selectionCentreX += dx, selectionCentreY += dy;
+            sheet.selection.x += dx, sheet.selection.y += dy;
             Close_View_Area(strip);
             Close_View_Area(list);
             Undefine_Prop_Sheet();
@@ -239,7 +245,7 @@ int Run_Annex_Selection_Sheet() {
             done = true;
         }
     }
-    clickedAnnexEntry = 0;
+    sheet.clickedAnnexEntry = 0;
     return Load_Active_Annex();
 }
 
@@ -249,12 +255,12 @@ int Open_Annex_Selection_2() { return Run_Annex_Selection_Sheet(); }
 int Show_Missing_Annex_Warning(const char *requested, const char *active) {
     const std::string r = requested != nullptr ? requested : "";
     const std::string a = active != nullptr ? active : "";
-    if (!warningCentreSet) {
-        warningCentreX = NPIXEL_X / 2, warningCentreY = NPIXEL_Y / 2;
-        warningCentreSet = true;
+    if (!sheet.warning.set) {
+        sheet.warning.x = NPIXEL_X / 2, sheet.warning.y = NPIXEL_Y / 2;
+        sheet.warning.set = true;
     }
     const int w = 260, h = 224;
-    int x0 = Centred(warningCentreX, w), y0 = Centred(warningCentreY, h), x1 = x0 + w, y1 = y0 + h;
+    int x0 = Centred(sheet.warning.x, w), y0 = Centred(sheet.warning.y, h), x1 = x0 + w, y1 = y0 + h;
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     const int buffering = pxBuff(-1);
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Warnung", 1, 1);
@@ -282,7 +288,7 @@ int Show_Missing_Annex_Warning(const char *requested, const char *active) {
     int pick = 0;
     // Right of the lines beside it, which the dialog font sets wider than 163 px.
     Add_View_Picture_Button(area, 192, 124, 40, 41, "NAD\\Buttons.bmp", 598, Get_View_Area_Background(area),
-                            18, "Anwendungs-\ndokument\nauswählen"_cp, 1, &pick, &alwaysEnabled);
+                            18, "Anwendungs-\ndokument\nauswählen"_cp, 1, &pick, &sheet.alwaysEnabled);
     Activate_Prop_Sheet();
     pxBuff(buffering);
     Show_View_Area(area);
@@ -293,14 +299,10 @@ int Show_Missing_Annex_Warning(const char *requested, const char *active) {
     }
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    warningCentreX += dx, warningCentreY += dy;
+    sheet.warning.x += dx, sheet.warning.y += dy;
     Close_View_Area(area);
     Undefine_Prop_Sheet();
     return pick ? Run_Annex_Selection_Sheet() : 0;
 }
 
-void Reset_Annex_Selection_Sheet() {
-    selectionCentreSet = warningCentreSet = false;
-    coloursSet = false;
-    clickedAnnexEntry = 0;
-}
+void Reset_Annex_Selection_Sheet() { sheet = SelectionState{}; }

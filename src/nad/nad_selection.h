@@ -25,5 +25,5 @@ void Draw_Annex_Flag_Icon(int a, int b, int c, int d, int e, int flagIndex);
 void Draw_Active_Annex_Flag(int x, int y);
 void Draw_Active_Annex_Flag_2(int x, int y);
 void Draw_Active_Annex_Flag_3(int x, int y);
-// Forget the kept sheet centres (tests).
+// The sheets back at their start: kept centres, colours and a pending click forgotten.
 void Reset_Annex_Selection_Sheet();

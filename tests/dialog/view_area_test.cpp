@@ -146,24 +146,50 @@ TEST_F(ViewAreas, ReservedSlotGetsItsHostAreaOnAttach) {
 
 TEST_F(ViewAreas, FontWordGivesStyleAndFont) {
     struct Case {
-        int font, style, hostFont;
+        int font;
+        ViewTextStyle style;
+        int hostFont;
     };
-    const Case cases[] = {{0x1003, 0, 0x1003},
-                          {0x11000, 1, 0x1000},
-                          {0x31000, 2, 0x1000}, // light shadow wins over bold
-                          {0x51003, 3, 0x1003},
-                          {0x71000, 2, 0x1000}};
+    const Case cases[] = {{0x1003, ViewTextStyle::Plain, 0x1003},
+                          {0x11000, ViewTextStyle::Bold, 0x1000},
+                          {0x31000, ViewTextStyle::LightShadow, 0x1000}, // light shadow wins over bold
+                          {0x51003, ViewTextStyle::FaintShadow, 0x1003},
+                          {0x71000, ViewTextStyle::LightShadow, 0x1000}};
     const int area = Create_View_Area(0, 0, 400, 400, 0, 0);
     for (const Case &c : cases) {
         Add_View_Text(area, 0, 0, "t", c.font, 0, 0);
-        EXPECT_EQ(Get_View_Area(area)->last->x1, c.style) << std::hex << c.font;
+        EXPECT_EQ(Get_View_Area(area)->last->look.style, c.style) << std::hex << c.font;
         EXPECT_EQ(Get_View_Area(area)->last->font, c.hostFont) << std::hex << c.font;
+        // A text has no box: its style is no coordinate.
+        EXPECT_EQ(Get_View_Area(area)->last->x1, 0) << std::hex << c.font;
     }
     // A field drops the 0x1000 bit as well.
     static double v = 0;
     Add_View_Number_Field(area, 0, 0, &v, "%5.1f", 0x11003, 0, nullptr);
     EXPECT_EQ(Get_View_Area(area)->last->font, 3);
-    EXPECT_EQ(Get_View_Area(area)->last->x1, 1);
+    EXPECT_EQ(Get_View_Area(area)->last->look.style, ViewTextStyle::Bold);
+}
+
+TEST_F(ViewAreas, RotatedTextKeepsItsTurnAndOnlyTheBoldBit) {
+    struct Case {
+        int angle, font;
+        ViewRotation rotation;
+        ViewTextStyle style;
+    };
+    const Case cases[] = {{0, 0x1003, ViewRotation::None, ViewTextStyle::Plain},
+                          {90, 0x11003, ViewRotation::Quarter, ViewTextStyle::Bold},
+                          {180, 0x31003, ViewRotation::Half, ViewTextStyle::Bold},
+                          {270, 0x21003, ViewRotation::ThreeQuarters, ViewTextStyle::Plain},
+                          {45, 0x1003, ViewRotation::None, ViewTextStyle::Plain}};
+    const int area = Create_View_Area(0, 0, 400, 400, 0, 0);
+    for (const Case &c : cases) {
+        Add_View_Rotated_Text(area, 20, 30, "t", c.font, 0, c.angle);
+        const ViewItem *item = Get_View_Area(area)->last;
+        EXPECT_EQ(item->look.rotation, c.rotation) << c.angle;
+        EXPECT_EQ(item->look.style, c.style) << c.angle;
+        EXPECT_EQ(item->x1, 0) << c.angle;
+        EXPECT_EQ(item->y1, 0) << c.angle;
+    }
 }
 
 TEST_F(ViewAreas, ChoiceIndexOutsideTheEntriesBecomesZero) {
@@ -194,9 +220,9 @@ TEST_F(ViewAreas, SettersOnlyRefineTheirOwnKindOfItem) {
     char buffer[21] = "12345678901234567890";
     Add_View_Text_Field(area, 10, 10, buffer, 0, 0, nullptr);
     Set_Text_Field_Visible_Width(area, 30);
-    EXPECT_EQ(Get_View_Area(area)->last->y1, 20);
+    EXPECT_EQ(Get_View_Area(area)->last->field.visibleCharacters, 20);
     Set_Text_Field_Visible_Width(area, 8);
-    EXPECT_EQ(Get_View_Area(area)->last->y1, 8);
+    EXPECT_EQ(Get_View_Area(area)->last->field.visibleCharacters, 8);
     Set_Field_Disabled_Text(area, "aus");
     EXPECT_STREQ(Get_View_Area(area)->last->extraText, "aus");
 

@@ -345,18 +345,18 @@ TEST_F(WidgetTest, PaddedTextFieldsCutOrPadTheBuffer) {
     char sized[16] = "abc";
     EXPECT_EQ(Add_Sized_Text_Field(0, 20, sized, 4, 8, &alwaysEnabledCell), 8 * 8 + 19);
     EXPECT_STREQ(sized, "abc     ");
-    EXPECT_EQ(Last_Item()->y1, 8);
+    EXPECT_EQ(Last_Item()->field.visibleCharacters, 8);
 }
 
 TEST_F(WidgetTest, RadioTextIsBoldOnlyWhileEnabledAndChosen) {
     int value = 2, on = 1, off = 0;
     Add_Radio_Text(0, 20, "eins", 2, &value, &on);
-    EXPECT_EQ(Last_Item()->x1, 1);
+    EXPECT_EQ(Last_Item()->look.style, ViewTextStyle::Bold);
     Add_Radio_Text(0, 40, "eins", 2, &value, &off);
-    EXPECT_EQ(Last_Item()->x1, 0);
+    EXPECT_EQ(Last_Item()->look.style, ViewTextStyle::Plain);
     EXPECT_EQ(Last_Item()->colour, Widget_Grey());
     Add_Radio_Text(0, 60, "zwei", 3, &value, &on);
-    EXPECT_EQ(Last_Item()->x1, 0);
+    EXPECT_EQ(Last_Item()->look.style, ViewTextStyle::Plain);
 }
 
 TEST_F(WidgetTest, CheckedNumberFieldHintsAtTheRoundedLimit) {

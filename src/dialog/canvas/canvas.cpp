@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "foundation/geometry/rounding.h"
 #include "foundation/geometry/transform.h"
@@ -15,13 +16,12 @@
 
 namespace {
 
-struct CanvasTransform {
-    double x0 = 0, y0 = 0, a = 0, sx = 1.0, sy = 1.0;
-} canvas;
-
-int canvasLineWidth = 1;
-int canvasLineStyle = 0;
-unsigned short fillPattern[16] = {};
+// The transform's fields as canvas.x0 … canvas.sy; the system's names of the
+// line settings are references into the record.
+toolkit::CanvasState &canvas = toolkit::state.canvas;
+int &canvasLineWidth = canvas.lineWidth;
+int &canvasLineStyle = canvas.lineStyle;
+unsigned short (&fillPattern)[16] = canvas.fillPattern;
 
 void Screen_Point(double x, double y, int *px, int *py) {
     Canvas_to_Screen(&x, &y);
@@ -452,11 +452,4 @@ void Animate_Zoom_Rectangle(int fx0, int fy0, int fx1, int fy1, int tx0, int ty0
     }
     pxFgc(0);
     pxSBop(0);
-}
-
-void Reset_Canvas() {
-    canvas = CanvasTransform{};
-    canvasLineWidth = 1;
-    canvasLineStyle = 0;
-    std::memset(fillPattern, 0, sizeof fillPattern);
 }

@@ -72,5 +72,3 @@ void Draw_Value_Box_in_Colour(int x, int y, double n, int colour);
 void Draw_Coloured_Text(int x, int y, const char *text, int font, int colour);
 void Draw_State_Text(int x, int y, const char *text, int font, int state);
 void Animate_Zoom_Rectangle(int fx0, int fy0, int fx1, int fy1, int tx0, int ty0, int tx1, int ty1);
-
-void Reset_Canvas();

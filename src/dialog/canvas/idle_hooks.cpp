@@ -1,38 +1,37 @@
 #include "dialog/canvas/idle_hooks.h"
 
+#include "dialog/toolkit_state.h"
 #include "host/events.h"
 
 namespace {
 
-IdleHook hooks[kIdleHookSlots] = {};
-KVOIdleFct programIdle = nullptr;
-bool installed = false;
+toolkit::IdleHooks &idle = toolkit::state.idle;
 
 void Run_Idle_Hooks() {
-    for (IdleHook hook : hooks)
+    for (IdleHook hook : idle.hooks)
         if (hook) hook();
-    if (programIdle) programIdle();
+    if (idle.programIdle) idle.programIdle();
 }
 
 } // namespace
 
 void Set_Idle_Hook(int slot, IdleHook hook) {
     if (slot < 0 || slot >= kIdleHookSlots) return;
-    hooks[slot] = hook;
+    idle.hooks[slot] = hook;
     bool any = false;
-    for (IdleHook h : hooks)
+    for (IdleHook h : idle.hooks)
         any = any || h;
-    if (any && !installed) {
-        programIdle = KVOSetIdleFct(Run_Idle_Hooks);
-        installed = true;
-    } else if (!any && installed) {
-        KVOSetIdleFct(programIdle);
-        programIdle = nullptr;
-        installed = false;
+    if (any && !idle.installed) {
+        idle.programIdle = KVOSetIdleFct(Run_Idle_Hooks);
+        idle.installed = true;
+    } else if (!any && idle.installed) {
+        KVOSetIdleFct(idle.programIdle);
+        idle.programIdle = nullptr;
+        idle.installed = false;
     }
 }
 
-IdleHook Get_Idle_Hook(int slot) { return slot >= 0 && slot < kIdleHookSlots ? hooks[slot] : nullptr; }
+IdleHook Get_Idle_Hook(int slot) { return slot >= 0 && slot < kIdleHookSlots ? idle.hooks[slot] : nullptr; }
 
 void Reset_Idle_Hooks() {
     for (int i = 0; i < kIdleHookSlots; ++i)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialog/canvas/canvas.h"
+#include "dialog/toolkit_state.h"
 #include "host/bitmaps.h"
 #include "host/events.h"
 #include "host/pixels.h"
@@ -13,10 +14,8 @@
 
 namespace {
 
-struct PaletteMouse {
-    int x = 0, y = 0;
-};
-PaletteMouse rowMouse, columnMouse;
+using toolkit::PaletteMouse;
+toolkit::PaletteMice &mice = toolkit::state.palettes;
 
 // One bit per pixel, 20 rows of 5 bytes: the eye of the visual-check button.
 const unsigned char kVisualCheckBits[20 * 5] = {
@@ -122,9 +121,9 @@ int Run_Image_Button_Row(int x, int y, int x0, int y0, const char *title, int ce
         layout.bx.push_back(margin + k * (cellWidth + 5));
         layout.by.push_back(RFONT_HEIGHT + 12);
     }
-    if (rowMouse.x == 0) rowMouse.x = mouseMargin + cellWidth / 2;
-    if (rowMouse.y == 0) rowMouse.y = RFONT_HEIGHT + 12 + cellHeight / 2;
-    return Run_Palette(x, y, x0, y0, title, cellWidth, cellHeight, n, tooltips, bitmap, layout, rowMouse,
+    if (mice.row.x == 0) mice.row.x = mouseMargin + cellWidth / 2;
+    if (mice.row.y == 0) mice.row.y = RFONT_HEIGHT + 12 + cellHeight / 2;
+    return Run_Palette(x, y, x0, y0, title, cellWidth, cellHeight, n, tooltips, bitmap, layout, mice.row,
                        false);
 }
 
@@ -147,9 +146,9 @@ int Run_Image_Button_Column(int x, int y, int x0, int y0, const char *title, int
         layout.by.push_back(by);
         layout.tipY.push_back(by + cellHeight / 2 + RFONT_HEIGHT / 4);
     }
-    if (columnMouse.x == 0) columnMouse.x = 8 + cellWidth / 2;
-    if (columnMouse.y == 0) columnMouse.y = RFONT_HEIGHT + 12 + cellHeight / 2;
-    return Run_Palette(x, y, x0, y0, title, cellWidth, cellHeight, n, tooltips, bitmap, layout, columnMouse,
+    if (mice.column.x == 0) mice.column.x = 8 + cellWidth / 2;
+    if (mice.column.y == 0) mice.column.y = RFONT_HEIGHT + 12 + cellHeight / 2;
+    return Run_Palette(x, y, x0, y0, title, cellWidth, cellHeight, n, tooltips, bitmap, layout, mice.column,
                        true);
 }
 
@@ -222,5 +221,3 @@ int Lighten_Colour(int colour, double percent) {
     Lighten_RGB(&r, &g, &b, percent);
     return Nearest_RGB_Color(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
 }
-
-void Reset_Palettes() { rowMouse = columnMouse = PaletteMouse{}; }

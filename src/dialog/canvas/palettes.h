@@ -14,5 +14,3 @@ int Add_Visual_Check_Button(int x, int y, int id);
 // In place; the components may leave 0..255 for large percentages.
 void Lighten_RGB(int *r, int *g, int *b, double percent);
 int Lighten_Colour(int colour, double percent);
-// The remembered mouse positions inside the palettes back to 0 (tests).
-void Reset_Palettes();

@@ -6,6 +6,7 @@
 
 #include "dialog/canvas/canvas.h"
 #include "dialog/canvas/idle_hooks.h"
+#include "dialog/toolkit_state.h"
 #include "host/bitmaps.h"
 #include "host/env.h"
 #include "host/events.h"
@@ -14,8 +15,9 @@
 
 namespace {
 
-ProgressBarSlot bars[kProgressBarSlots];
-int screenBoxBlock = 0;
+toolkit::ProgressBars &progress = toolkit::state.progressBars;
+ProgressBarSlot (&bars)[kProgressBarSlots] = progress.bars;
+int &screenBoxBlock = progress.screenBoxBlock;
 
 struct BarColours {
     int shade[3], highlight, shadow, black, lightEdge, background;
@@ -31,24 +33,16 @@ BarColours Take_Colours() {
             Nearest_Color_Index(235, 245, 225)};
 }
 
-int zoomSteps = 10, zoomDelay = 15;
-
-struct SandClock {
-    int frame = 0, x = 0, y = 0, colour = 0;
-    std::int64_t nextMs = 0;
-} sandClock;
+int &zoomSteps = progress.zoomSteps, &zoomDelay = progress.zoomDelay;
+using toolkit::SandClock;
+SandClock &sandClock = progress.sandClock;
 
 constexpr int kWaitSquare = 84;
 constexpr int kWaitFrames = 12;
 constexpr int kWaitFrameMs = 100;
 
-struct WaitAnimation {
-    int running = 0;
-    int x = 0, y = 0;
-    int frame = 0;
-    int block = 0; // the screen under the square
-    std::int64_t nextMs = 0;
-} wait;
+using toolkit::WaitAnimation;
+WaitAnimation &wait = progress.wait;
 
 void Four_Lines(int x0, int y0, int x1, int y1) {
     pxLine(x0, y0, x1, y0);

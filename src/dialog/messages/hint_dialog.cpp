@@ -11,6 +11,7 @@
 #include "dialog/canvas/palettes.h"
 #include "dialog/canvas/progress_bars.h"
 #include "dialog/messages/message_output.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog/widgets/figures.h"
 #include "dialog/widgets/hover.h"
@@ -30,44 +31,15 @@ namespace {
 constexpr int kHintMaxWidth = 800;
 constexpr int kNoteSlot = 4;
 
-// ---- Hint dialog state ----
-struct HintDialogState {
-    int width = 40;
-    int background = -1;
-    int list = 0;
-    int checkBoxSwitch = 0;
-    const char *checkBoxText = nullptr;
-    int checkBoxValue = 0;
-    int checkBoxCell = 1;
-    DialogSpec spec{};
-    PageSpec page{};
-    bool pageReady = false;
-} hint;
+using toolkit::BarState;
+using toolkit::HintDialogState;
+using toolkit::ProgressWindowState;
+using toolkit::WaitBoxState;
 
-// ---- Progress window state ----
-struct BarState {
-    int maximum = 0;
-    int value = 0;
-    char text[100] = {};
-};
-struct ProgressWindowState {
-    ProgressWindowDef *openDef = nullptr;
-    int enabled = 1;
-    BarState bars[kProgressWindowBars];
-    int area = -1;
-    int contentWidth = 200;
-    int barColour = 0, background = 0;
-    bool centreSet = false;
-    int centreX = 0, centreY = 0;
-    int displacementX = 0, displacementY = 0;
-} progress;
-
-// ---- Wait box state ----
-struct WaitBoxState {
-    int shown = 0;
-    char text[256] = {};
-    char formatted[256] = {};
-} waitBox;
+toolkit::MessageDisplays &displays = toolkit::state.displays;
+auto &hint = displays.hint;
+auto &progress = displays.progress;
+auto &waitBox = displays.waitBox;
 
 bool Valid_Bar(int bar) { return bar >= 0 && bar < kProgressWindowBars; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog/widgets/figures.h"
 #include "dialog/widgets/labels.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-int factorHeadCell = 1;
+int &factorHeadCell = toolkit::state.factorHeadCell;
 
 void Fill_Columns(FactorColumn *columns, int capacity) {
     for (int i = 0; i < capacity; ++i) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog/widgets/widget_context.h"
 #include "foundation/geometry/transform.h"
@@ -11,12 +12,8 @@
 
 namespace {
 
-double offsetX = 0, offsetY = 0, turnAngle = 0, drawScale = 1.0;
-int drawSwitch = 1;
-
-// One store for every filled polygon: a new polygon replaces the last one's
-// points (the callback of an older item then paints the newer points).
-std::vector<int> polygonX, polygonY;
+toolkit::FigureState &figures = toolkit::state.figures;
+int &drawSwitch = figures.drawSwitch;
 
 void Area_Point(double x, double y, int *px, int *py) {
     World_to_Area(&x, &y);
@@ -36,29 +33,29 @@ void Add_Area_Line(double x1, double y1, double x2, double y2) {
 int Round_to_Pixel(double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); }
 
 void Set_Draw_Transform(double x0, double y0, double angle, double scale) {
-    offsetX = x0;
-    offsetY = y0;
-    turnAngle = angle;
-    drawScale = scale;
+    figures.offsetX = x0;
+    figures.offsetY = y0;
+    figures.turnAngle = angle;
+    figures.drawScale = scale;
 }
 
-double Get_Draw_Scale() { return drawScale; }
+double Get_Draw_Scale() { return figures.drawScale; }
 void Set_Drawing_On(int flag) { drawSwitch = flag; }
 int Get_Drawing_On() { return drawSwitch; }
 
 void World_to_Area(double *x, double *y) {
-    const double X = drawScale * *x - offsetX;
-    const double Y = drawScale * *y - offsetY;
-    const double c = std::cos(turnAngle), s = std::sin(turnAngle);
+    const double X = figures.drawScale * *x - figures.offsetX;
+    const double Y = figures.drawScale * *y - figures.offsetY;
+    const double c = std::cos(figures.turnAngle), s = std::sin(figures.turnAngle);
     *x = X * c + Y * s;
     *y = Y * c - X * s;
 }
 
 void Area_to_World(double *x, double *y) {
-    const double c = std::cos(turnAngle), s = std::sin(turnAngle);
+    const double c = std::cos(figures.turnAngle), s = std::sin(figures.turnAngle);
     const double X = c * *x - s * *y, Y = c * *y + s * *x;
-    *x = (X + offsetX) / drawScale;
-    *y = (Y + offsetY) / drawScale;
+    *x = (X + figures.offsetX) / figures.drawScale;
+    *y = (Y + figures.offsetY) / figures.drawScale;
 }
 
 double Get_Pixel_Distance(double x1, double y1, double x2, double y2) {
@@ -129,21 +126,21 @@ void Fill_World_Disc(double cx, double cy, double r) {
 
 void Fill_World_Polygon(int n, const double x[], const double y[]) {
     if (n < 1) return;
-    polygonX.assign(static_cast<std::size_t>(n), 0);
-    polygonY.assign(static_cast<std::size_t>(n), 0);
+    figures.polygonX.assign(static_cast<std::size_t>(n), 0);
+    figures.polygonY.assign(static_cast<std::size_t>(n), 0);
     int minX = 0, minY = 0;
     for (int i = 0; i < n; ++i) {
-        Area_Point(x[i], y[i], &polygonX[static_cast<std::size_t>(i)],
-                   &polygonY[static_cast<std::size_t>(i)]);
-        minX = std::min(minX, polygonX[static_cast<std::size_t>(i)]);
-        minY = std::min(minY, polygonY[static_cast<std::size_t>(i)]);
+        Area_Point(x[i], y[i], &figures.polygonX[static_cast<std::size_t>(i)],
+                   &figures.polygonY[static_cast<std::size_t>(i)]);
+        minX = std::min(minX, figures.polygonX[static_cast<std::size_t>(i)]);
+        minY = std::min(minY, figures.polygonY[static_cast<std::size_t>(i)]);
     }
     Add_View_Draw_Callback(currentWidgetArea, 0, 0, minX, minY, nullptr, Paint_Filled_Polygon);
 }
 
 int Paint_Filled_Polygon(int x0, int y0, int x1, int y1, void *) {
-    if (polygonX.empty()) return 0;
-    std::vector<int> xs(polygonX), ys(polygonY);
+    if (figures.polygonX.empty()) return 0;
+    std::vector<int> xs(figures.polygonX), ys(figures.polygonY);
     for (std::size_t i = 0; i < xs.size(); ++i) {
         xs[i] += x0;
         ys[i] += y0;
@@ -157,8 +154,8 @@ int Paint_Filled_Polygon(int x0, int y0, int x1, int y1, void *) {
 void Draw_World_Dimension(int mode, double x1, double y1, double x2, double y2, double h) {
     // Pixel inputs become world units; under a turned transform only the
     // offset and scale are taken back (the turn stays a world turn).
-    auto to_world_x = [](double X) { return (X + offsetX) / drawScale; };
-    auto to_world_y = [](double Y) { return (Y + offsetY) / drawScale; };
+    auto to_world_x = [](double X) { return (X + figures.offsetX) / figures.drawScale; };
+    auto to_world_y = [](double Y) { return (Y + figures.offsetY) / figures.drawScale; };
     if (mode == 1) {
         x1 = to_world_x(x1);
         x2 = to_world_x(x2);
@@ -171,13 +168,14 @@ void Draw_World_Dimension(int mode, double x1, double y1, double x2, double y2, 
         y1 = to_world_y(y1);
         y2 = to_world_y(y2);
     }
-    const double d = 5.0 / drawScale;
+    const double d = 5.0 / figures.drawScale;
     const double a = Get_Line_Angle(x1, y1, x2, y2);
     double px[2] = {x1, x2}, py[2] = {y1, y2};
     Transform_Points_to_Frame(px, py, 2, 0, 0, a, 1);
     const double e = px[1] < px[0] ? -d : d;
     double qx[6] = {px[0] - e, px[1] + e, px[0], px[0], px[1], px[1]};
-    double qy[6] = {py[0], py[1], py[0] - d, py[0] + h / drawScale, py[1] - d, py[1] + h / drawScale};
+    double qy[6] = {
+        py[0], py[1], py[0] - d, py[0] + h / figures.drawScale, py[1] - d, py[1] + h / figures.drawScale};
     Transform_Points_from_Frame(qx, qy, 6, 0, 0, a, 1);
     int ix[6], iy[6];
     for (int i = 0; i < 6; ++i)
@@ -185,13 +183,4 @@ void Draw_World_Dimension(int mode, double x1, double y1, double x2, double y2, 
     Add_View_Line(currentWidgetArea, ix[0], iy[0], ix[1], iy[1], widgetTextColour);
     Add_View_Line(currentWidgetArea, ix[2], iy[2], ix[3], iy[3], widgetTextColour);
     Add_View_Line(currentWidgetArea, ix[4], iy[4], ix[5], iy[5], widgetTextColour);
-}
-
-void Reset_Figures() {
-    Set_Draw_Transform(0, 0, 0, 1.0);
-    drawSwitch = 1;
-    polygonX.clear();
-    polygonY.clear();
-    polygonX.shrink_to_fit();
-    polygonY.shrink_to_fit();
 }

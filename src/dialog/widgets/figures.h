@@ -27,5 +27,3 @@ void Draw_World_Dimension(int mode, double x1, double y1, double x2, double y2, 
 
 // Pixel rounding of the figures: half away from zero.
 int Round_to_Pixel(double v);
-// Back to the transform at load; the polygon store freed (tests).
-void Reset_Figures();

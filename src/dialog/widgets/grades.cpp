@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "dialog/canvas/palettes.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog/widgets/figures.h"
 #include "dialog/widgets/labels.h"
@@ -26,9 +27,8 @@ constexpr int kSteelPanelHeight = 107;
 // A free grade carries this name once the user has confirmed its definition.
 constexpr const char *kFreeName = "frei";
 
-int materialPanelMode = 0;
-int concreteRowCell = 1, steelRowCell = 1, concretePanelCell = 1, steelPanelCell = 1;
-int concreteLinkTarget = 0, steelLinkTarget = 0;
+toolkit::GradeWidgets &grades = toolkit::state.grades;
+int &materialPanelMode = grades.materialPanelMode;
 constexpr int kLinkToken = 1;
 
 GradeList *New_List(int capacity, int stride) {
@@ -67,14 +67,11 @@ int Step_Back(const GradeList *list, int index) {
 
 bool Is_Free_Name(const char *name) { return std::strcmp(name, kFreeName) == 0; }
 
-ConcreteGradeRecord *editedConcrete = nullptr;
-SteelGradeRecord *editedSteel = nullptr;
-
-void Build_Concrete_Page(int area, int) { Add_Concrete_Panel(area, 20, 0, editedConcrete); }
-void Build_Steel_Page(int area, int) { Add_Steel_Panel(area, 20, 15, editedSteel); }
+void Build_Concrete_Page(int area, int) { Add_Concrete_Panel(area, 20, 0, grades.editedConcrete); }
+void Build_Steel_Page(int area, int) { Add_Steel_Panel(area, 20, 15, grades.editedSteel); }
 
 // A unit label 3 pixels after the field, as the panels write them.
-void Unit(int x, int y, const char *unit) { Put_Label(x, y, unit, concretePanelCell); }
+void Unit(int x, int y, const char *unit) { Put_Label(x, y, unit, grades.concretePanelCell); }
 
 } // namespace
 
@@ -83,19 +80,19 @@ GradeList *Make_Concrete_Grade_List(int extended, int flags) {
     list->extended = extended;
     list->showFactor = (flags & 8) ? 1 : 0;
     if (flags & 1) {
-        static const char *old[] = {"B15", "B25", "B35", "B45", "B55"};
+        static const char *const old[] = {"B15", "B25", "B35", "B45", "B55"};
         for (int i = 0; i < 5; ++i)
             Add_Entry(list, old[i], i, kGradeOldConcrete, Green());
         if (extended) Add_Entry(list, "-------", -1, kGradeSeparator, Orange());
     }
     if (!extended) return list;
-    static const char *normal[] = {"C12/15", "C16/20", "C20/25", "C25/30",  "C30/37",
+    static const char *const normal[] = {"C12/15", "C16/20", "C20/25", "C25/30",  "C30/37",
                                    "C35/45", "C40/50", "C45/55", "C50/60",  "C55/67",
                                    "C60/75", "C70/85", "C80/95", "C90/105", "C100/115"};
     for (int i = 0; i < 15; ++i)
         Add_Entry(list, normal[i], 5 + i, 0, BLACK_CI);
     if (flags & 2) {
-        static const char *light[] = {"LC12/13", "LC16/18", "LC20/22", "LC25/28", "LC30/33", "LC35/38",
+        static const char *const light[] = {"LC12/13", "LC16/18", "LC20/22", "LC25/28", "LC30/33", "LC35/38",
                                       "LC40/44", "LC45/50", "LC50/55", "LC55/60", "LC60/66"};
         Add_Entry(list, "-------", -1, kGradeSeparator, Orange());
         for (int i = 0; i < 11; ++i)
@@ -202,28 +199,28 @@ int Grade_Row(int x, int y, const GradeList *list, int *index, const char *capti
 } // namespace
 
 int Add_Concrete_Grade_Row(int x, int y, const GradeList *list, int *index) {
-    return Grade_Row(x, y, list, index, "Betongüte"_cp, &concreteRowCell);
+    return Grade_Row(x, y, list, index, "Betongüte"_cp, &grades.concreteRowCell);
 }
 
 int Add_Steel_Grade_Row(int x, int y, const GradeList *list, int *index) {
-    return Grade_Row(x, y, list, index, "Stahlgüte"_cp, &steelRowCell);
+    return Grade_Row(x, y, list, index, "Stahlgüte"_cp, &grades.steelRowCell);
 }
 
 int Add_Steel_Grade_Row_with_Parameters(int area, int x, int y, SteelGradeRecord *record,
                                         const GradeList *list, int *index) {
-    const bool clicked = steelLinkTarget == kLinkToken;
-    steelLinkTarget = 0;
+    const bool clicked = grades.steelLinkTarget == kLinkToken;
+    grades.steelLinkTarget = 0;
     if (clicked && record) Edit_Steel_Parameters(record);
     widgetTextColour = BLACK_CI;
-    Add_Caption(x, y, "Stahlgüte"_cp, &steelRowCell);
-    Add_Grade_Field(x + 75, y, list, index, &steelRowCell);
+    Add_Caption(x, y, "Stahlgüte"_cp, &grades.steelRowCell);
+    Add_Grade_Field(x + 75, y, list, index, &grades.steelRowCell);
     int value = -1;
     Get_Grade_Entry_Value(list, index ? *index : -1, &value, nullptr);
     if (value != kSteelFreeValue || !record) return 0;
     if (materialPanelMode == 0) return Add_Steel_Panel(area, x, y, record);
     widgetTextColour = Blue();
-    Put_Link_Label(x, y + kRowStep, "-> Stahlparameter definieren", kLinkToken, &steelLinkTarget,
-                   &steelRowCell);
+    Put_Link_Label(x, y + kRowStep, "-> Stahlparameter definieren", kLinkToken, &grades.steelLinkTarget,
+                   &grades.steelRowCell);
     widgetTextColour = BLACK_CI;
     return kRowStep;
 }
@@ -238,10 +235,10 @@ int Add_Concrete_Grade_Row_with_Parameters(int area, int x, int y, ConcreteGrade
 
 int Add_Concrete_Grade_Parameters(int area, int x, int y, ConcreteGradeRecord *record, const GradeList *list,
                                   int *index) {
-    const bool clicked = concreteLinkTarget == kLinkToken;
-    concreteLinkTarget = 0;
+    const bool clicked = grades.concreteLinkTarget == kLinkToken;
+    grades.concreteLinkTarget = 0;
     if (clicked && record) Edit_Concrete_Parameters(record);
-    Add_Grade_Field(x, y, list, index, &concreteRowCell);
+    Add_Grade_Field(x, y, list, index, &grades.concreteRowCell);
     if (!list || !record || !index) return 0;
     int value = -1, kind = 0;
     Get_Grade_Entry_Value(list, *index, &value, &kind);
@@ -249,21 +246,21 @@ int Add_Concrete_Grade_Parameters(int area, int x, int y, ConcreteGradeRecord *r
     if (value == kConcreteFreeValue) {
         if (materialPanelMode == 0) return Add_Concrete_Panel(area, x - 75, y - 34, record);
         widgetTextColour = Blue();
-        Put_Link_Label(x - 75, y + kRowStep, "-> Betonparameter definieren", kLinkToken, &concreteLinkTarget,
-                       &concreteRowCell);
+        Put_Link_Label(x - 75, y + kRowStep, "-> Betonparameter definieren", kLinkToken,
+                       &grades.concreteLinkTarget, &grades.concreteRowCell);
         widgetTextColour = BLACK_CI;
         return kRowStep;
     }
     if (kind & kGradeLightweight) {
         height += kRowStep;
-        Put_Label(x - 75, y + height, "Rohdichte", concreteRowCell);
-        const int w = Add_Density_Field(x, y + height, &record->density, &concreteRowCell);
-        Put_Label(x + w + 3, y + height, "kg/m" KVO_GLYPH_CUBED, concreteRowCell);
+        Put_Label(x - 75, y + height, "Rohdichte", grades.concreteRowCell);
+        const int w = Add_Density_Field(x, y + height, &record->density, &grades.concreteRowCell);
+        Put_Label(x + w + 3, y + height, "kg/m" KVO_GLYPH_CUBED, grades.concreteRowCell);
     }
     if (list->showFactor) {
         height += kRowStep;
-        Put_Indexed_Label(x - 75, y + height, KVO_GLYPH_ALPHA, "c", &concreteRowCell);
-        Add_Scaled_Number_Field(x, y + height, &record->alpha, 1, 8, 3, &concreteRowCell);
+        Put_Indexed_Label(x - 75, y + height, KVO_GLYPH_ALPHA, "c", &grades.concreteRowCell);
+        Add_Scaled_Number_Field(x, y + height, &record->alpha, 1, 8, 3, &grades.concreteRowCell);
     }
     return height;
 }
@@ -271,7 +268,7 @@ int Add_Concrete_Grade_Parameters(int area, int x, int y, ConcreteGradeRecord *r
 int Add_Concrete_Panel(int area, int x, int y, ConcreteGradeRecord *r) {
     (void)area;
     if (!r) return kConcretePanelHeight;
-    int *cell = &concretePanelCell;
+    int *cell = &grades.concretePanelCell;
     const int fx = x + 75;
     Add_View_Picture(currentWidgetArea, "tools\\vivez_fcd.bmp", x + 200, y, x + 420, y + 192,
                      Nearest_RGB_Color(239, 253, 238));
@@ -312,7 +309,7 @@ int Add_Concrete_Panel(int area, int x, int y, ConcreteGradeRecord *r) {
 int Add_Steel_Panel(int area, int x, int y, SteelGradeRecord *r) {
     (void)area;
     if (!r) return kSteelPanelHeight;
-    int *cell = &steelPanelCell;
+    int *cell = &grades.steelPanelCell;
     const int fx = x + 75;
     Add_View_Picture(currentWidgetArea, "tools\\vivez_fyk.bmp", x + 220, y, x + 436, y + 141,
                      Nearest_RGB_Color(239, 253, 238));
@@ -337,27 +334,23 @@ int Add_Steel_Panel(int area, int x, int y, SteelGradeRecord *r) {
 
 namespace {
 
-DialogSpec concreteSpec, steelSpec;
-PageSpec concretePage, steelPage;
-bool specsReady = false;
-
 void Prepare_Specs() {
-    if (specsReady) return;
-    Init_Dialog_Spec(&concreteSpec);
-    std::snprintf(concreteSpec.title, sizeof concreteSpec.title, "Freie Definition des Betons");
-    concreteSpec.contentHeight = 220;
-    concreteSpec.contentWidth = 440;
-    Init_Page_Specs(1, &concretePage);
-    std::snprintf(concretePage.caption, sizeof concretePage.caption, "Betonparameter");
-    concretePage.builder = Build_Concrete_Page;
-    Init_Dialog_Spec(&steelSpec);
-    std::snprintf(steelSpec.title, sizeof steelSpec.title, "Freie Definition des Stahls");
-    steelSpec.contentHeight = 170;
-    steelSpec.contentWidth = 470;
-    Init_Page_Specs(1, &steelPage);
-    std::snprintf(steelPage.caption, sizeof steelPage.caption, "Stahlparameter");
-    steelPage.builder = Build_Steel_Page;
-    specsReady = true;
+    if (grades.specsReady) return;
+    Init_Dialog_Spec(&grades.concreteSpec);
+    std::snprintf(grades.concreteSpec.title, sizeof grades.concreteSpec.title, "Freie Definition des Betons");
+    grades.concreteSpec.contentHeight = 220;
+    grades.concreteSpec.contentWidth = 440;
+    Init_Page_Specs(1, &grades.concretePage);
+    std::snprintf(grades.concretePage.caption, sizeof grades.concretePage.caption, "Betonparameter");
+    grades.concretePage.builder = Build_Concrete_Page;
+    Init_Dialog_Spec(&grades.steelSpec);
+    std::snprintf(grades.steelSpec.title, sizeof grades.steelSpec.title, "Freie Definition des Stahls");
+    grades.steelSpec.contentHeight = 170;
+    grades.steelSpec.contentWidth = 470;
+    Init_Page_Specs(1, &grades.steelPage);
+    std::snprintf(grades.steelPage.caption, sizeof grades.steelPage.caption, "Stahlparameter");
+    grades.steelPage.builder = Build_Steel_Page;
+    grades.specsReady = true;
 }
 
 } // namespace
@@ -370,10 +363,10 @@ int Edit_Concrete_Parameters(ConcreteGradeRecord *record) {
     if (!Is_Free_Name(record->name) && Get_Grade_Record_Functions().initConcrete)
         Get_Grade_Record_Functions().initConcrete(record, 3, 0, 2200);
     Prepare_Specs();
-    ConcreteGradeRecord *outer = editedConcrete;
-    editedConcrete = record;
-    const int result = Run_Register_Dialog(&concreteSpec, &concretePage);
-    editedConcrete = outer;
+    ConcreteGradeRecord *outer = grades.editedConcrete;
+    grades.editedConcrete = record;
+    const int result = Run_Register_Dialog(&grades.concreteSpec, &grades.concretePage);
+    grades.editedConcrete = outer;
     if (result)
         std::snprintf(record->name, sizeof record->name, "%s", kFreeName);
     else
@@ -387,22 +380,13 @@ int Edit_Steel_Parameters(SteelGradeRecord *record) {
     if (!Is_Free_Name(record->name) && Get_Grade_Record_Functions().initSteel)
         Get_Grade_Record_Functions().initSteel(record, 0);
     Prepare_Specs();
-    SteelGradeRecord *outer = editedSteel;
-    editedSteel = record;
-    const int result = Run_Register_Dialog(&steelSpec, &steelPage);
-    editedSteel = outer;
+    SteelGradeRecord *outer = grades.editedSteel;
+    grades.editedSteel = record;
+    const int result = Run_Register_Dialog(&grades.steelSpec, &grades.steelPage);
+    grades.editedSteel = outer;
     if (result)
         std::snprintf(record->name, sizeof record->name, "%s", kFreeName);
     else
         *record = before;
     return result;
-}
-
-void Reset_Grade_Widgets() {
-    materialPanelMode = 0;
-    concreteRowCell = steelRowCell = concretePanelCell = steelPanelCell = 1;
-    concreteLinkTarget = steelLinkTarget = 0;
-    specsReady = false;
-    editedConcrete = nullptr;
-    editedSteel = nullptr;
 }

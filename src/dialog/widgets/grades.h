@@ -49,5 +49,3 @@ int Add_Steel_Panel(int area, int x, int y, SteelGradeRecord *record);
 // 1 confirmed, 0 cancelled (the record as it was before the dialog).
 int Edit_Concrete_Parameters(ConcreteGradeRecord *record);
 int Edit_Steel_Parameters(SteelGradeRecord *record);
-
-void Reset_Grade_Widgets();

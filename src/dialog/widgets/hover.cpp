@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialog/canvas/idle_hooks.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog/widgets/labels.h"
 #include "dialog/widgets/widget_context.h"
@@ -18,30 +19,12 @@
 #include "host/pixels.h"
 #include "host/sheets/sheets.h"
 
-int painterActive = 0;
-
-struct HoverTables {
-    HoverButton buttons[kHoverRecords];
-    int buttonCount;
-    TooltipRecord tips[kHoverRecords];
-    int tipCount;
-};
+int &painterActive = toolkit::state.hover.painterActive;
 
 namespace {
 
-HoverTables tables{};
-
-// What the painter shows now.
-struct PainterState {
-    bool tooltipShown = false;
-    int tooltipBlock = 0;
-    bool hoverShown = false;
-    HoverButton hovered{};
-    int hoverBlock = 0;
-} painter;
-
-int componentImportCell = 0;
-int fileImportCell = 0;
+toolkit::HoverState &hoverState = toolkit::state.hover;
+using PainterState = toolkit::HoverPainter;
 
 int Default_Force_Tool_Probe() {
     const char *exec = KVOGetEnv("EXEC");
@@ -102,23 +85,25 @@ bool Inside(int mx, int my, int x0, int y0, int x1, int y1) {
 
 } // namespace
 
-int Get_Hover_Count() { return tables.buttonCount; }
+int Get_Hover_Count() { return hoverState.tables.buttonCount; }
 const HoverButton *Get_Hover_Button(int i) {
-    return i >= 0 && i < tables.buttonCount ? &tables.buttons[i] : nullptr;
+    return i >= 0 && i < hoverState.tables.buttonCount ? &hoverState.tables.buttons[i] : nullptr;
 }
-int Get_Tooltip_Count() { return tables.tipCount; }
-const TooltipRecord *Get_Tooltip(int i) { return i >= 0 && i < tables.tipCount ? &tables.tips[i] : nullptr; }
+int Get_Tooltip_Count() { return hoverState.tables.tipCount; }
+const TooltipRecord *Get_Tooltip(int i) {
+    return i >= 0 && i < hoverState.tables.tipCount ? &hoverState.tables.tips[i] : nullptr;
+}
 
 void Clear_Hover_Records() {
-    tables.buttonCount = 0;
-    tables.tipCount = 0;
+    hoverState.tables.buttonCount = 0;
+    hoverState.tables.tipCount = 0;
 }
 
-HoverTables *Save_Hover_Tables() { return new HoverTables(tables); }
+HoverTables *Save_Hover_Tables() { return new HoverTables(hoverState.tables); }
 
 void Restore_Hover_Tables(HoverTables *saved) {
     if (!saved) return;
-    tables = *saved;
+    hoverState.tables = *saved;
     delete saved;
 }
 
@@ -126,10 +111,10 @@ void Free_Hover_Tables(HoverTables *saved) { delete saved; }
 
 void Reset_Hover_Records() {
     Clear_Hover_Records();
-    if (painter.tooltipShown) Restore_Screen_Rectangle(painter.tooltipBlock);
-    if (painter.hoverShown) Restore_Screen_Rectangle(painter.hoverBlock);
+    if (hoverState.painter.tooltipShown) Restore_Screen_Rectangle(hoverState.painter.tooltipBlock);
+    if (hoverState.painter.hoverShown) Restore_Screen_Rectangle(hoverState.painter.hoverBlock);
     if (painterActive) Switch_Painter(false);
-    painter = PainterState{};
+    hoverState.painter = PainterState{};
     painterActive = 0;
     forceToolProbe = Default_Force_Tool_Probe;
 }
@@ -167,17 +152,17 @@ void Paint_Hover_and_Tooltips() {
     Mouse_In_Area(&mx, &my, &offX, &offY);
 
     bool tipMatched = false;
-    for (int i = 0; i < tables.tipCount; ++i) {
-        const TooltipRecord &t = tables.tips[i];
+    for (int i = 0; i < hoverState.tables.tipCount; ++i) {
+        const TooltipRecord &t = hoverState.tables.tips[i];
         if (ActivState_of_Button_PS(t.escapeId) != 1 || !Inside(mx, my, t.x0, t.y0, t.x1, t.y1)) continue;
         tipMatched = true;
-        if (!painter.tooltipShown) {
+        if (!hoverState.painter.tooltipShown) {
             const int middle = (t.x0 + t.x1) / 2 + offX;
             const int left = t.leftwards == 3 ? middle - t.width : middle;
             const int top = t.below ? t.y1 + 5 + offY : t.y0 - 5 - t.height + offY;
             const int right = left + t.width, bottom = top + t.height;
-            painter.tooltipBlock = Save_Screen_Rectangle(left, top, right, bottom);
-            painter.tooltipShown = true;
+            hoverState.painter.tooltipBlock = Save_Screen_Rectangle(left, top, right, bottom);
+            hoverState.painter.tooltipShown = true;
             const int before = pxQFgc();
             pxFgc(Nearest_Color_Index(255, 255, 255));
             pxRect(left, top, right, bottom);
@@ -196,15 +181,15 @@ void Paint_Hover_and_Tooltips() {
         }
         break;
     }
-    if (!tipMatched && painter.tooltipShown) {
-        Restore_Screen_Rectangle(painter.tooltipBlock);
-        painter.tooltipShown = false;
+    if (!tipMatched && hoverState.painter.tooltipShown) {
+        Restore_Screen_Rectangle(hoverState.painter.tooltipBlock);
+        hoverState.painter.tooltipShown = false;
         pxFlsh();
     }
 
     const HoverButton *match = nullptr;
-    for (int i = 0; i < tables.buttonCount && !match; ++i) {
-        const HoverButton &b = tables.buttons[i];
+    for (int i = 0; i < hoverState.tables.buttonCount && !match; ++i) {
+        const HoverButton &b = hoverState.tables.buttons[i];
         if (ActivState_of_Button_PS(b.escapeId) == 1 && Inside(mx, my, b.x0, b.y0, b.x1, b.y1)) match = &b;
     }
     const auto same = [](const HoverButton &a, const HoverButton &b) {
@@ -212,24 +197,24 @@ void Paint_Hover_and_Tooltips() {
     };
     // The mouse left the hovered button (maybe straight into another one):
     // the hovered one gets its normal look back first.
-    if (painter.hoverShown && (!match || !same(*match, painter.hovered))) {
-        const HoverButton &b = painter.hovered;
-        Restore_Screen_Rectangle(painter.hoverBlock);
+    if (hoverState.painter.hoverShown && (!match || !same(*match, hoverState.painter.hovered))) {
+        const HoverButton &b = hoverState.painter.hovered;
+        Restore_Screen_Rectangle(hoverState.painter.hoverBlock);
         if (b.normalPicture) {
             int r, g, bl;
             Key_Rgb(b.keyColour, &r, &g, &bl);
             pxDrawPartialTransparentDIB(b.normalPicture, 0, 0, -1, -1, b.x0 + offX, b.y0 + offY, b.x1 + offX,
                                         b.y1 + offY, 201, -1, r, g, bl);
         }
-        painter.hoverShown = false;
+        hoverState.painter.hoverShown = false;
         pxFlsh();
     }
-    if (match && !painter.hoverShown) {
+    if (match && !hoverState.painter.hoverShown) {
         const HoverButton &b = *match;
         const int x0 = b.x0 + offX, y0 = b.y0 + offY, x1 = b.x1 + offX, y1 = b.y1 + offY;
-        painter.hoverBlock = Save_Screen_Rectangle(x0, y0, x1, y1);
-        painter.hoverShown = true;
-        painter.hovered = b;
+        hoverState.painter.hoverBlock = Save_Screen_Rectangle(x0, y0, x1, y1);
+        hoverState.painter.hoverShown = true;
+        hoverState.painter.hovered = b;
         if (b.hoverPicture) {
             int r, g, bl;
             Key_Rgb(b.keyColour, &r, &g, &bl);
@@ -275,8 +260,8 @@ int Add_Hover_Picture_Button(int area, double x, double y, double height, double
     const int result = Add_Picture_Button(area, x, y, height, width, vertical, horizontal, picture,
                                           inactivePicture, keyColour, value, target, enabled);
     const char *hover = hoverPicture ? hoverPicture : inactiveHoverPicture;
-    if (hover && tables.buttonCount < kHoverRecords) {
-        HoverButton &b = tables.buttons[tables.buttonCount++];
+    if (hover && hoverState.tables.buttonCount < kHoverRecords) {
+        HoverButton &b = hoverState.tables.buttons[hoverState.tables.buttonCount++];
         b = HoverButton{};
         b.escapeId = Get_Widget_Escape_Id();
         b.normalPicture = picture ? picture : inactivePicture;
@@ -332,8 +317,8 @@ int Add_Text_Button_With(int area, int x, int y, int width, int vertical, int ho
     if (caption) Add_View_Text(area, cx, cy, caption, 0, textColour, 0);
     Set_Last_Widget_Box(x0, y0, x1 - 1, y1, enabled ? *enabled : 0);
     const bool keep = look ? (caption || look->normalPicture) : caption != nullptr;
-    if (keep && tables.buttonCount < kHoverRecords) {
-        HoverButton &b = tables.buttons[tables.buttonCount++];
+    if (keep && hoverState.tables.buttonCount < kHoverRecords) {
+        HoverButton &b = hoverState.tables.buttons[hoverState.tables.buttonCount++];
         b = HoverButton{};
         b.escapeId = Get_Widget_Escape_Id();
         if (look) {
@@ -375,7 +360,7 @@ int Add_Text_Button(int area, int x, int y, int width, int vertical, int horizon
 
 void Add_Widget_Tooltip(const char *text, int below, int leftwards) {
     if (painterActive != 1 || lastWidgetBox.state == 0 || !text) return;
-    if (tables.tipCount >= kHoverRecords) return;
+    if (hoverState.tables.tipCount >= kHoverRecords) return;
     TooltipRecord t{};
     constexpr int kLineMax = kTooltipLineBytes - 1;
     int len = 0;
@@ -407,7 +392,7 @@ void Add_Widget_Tooltip(const char *text, int below, int leftwards) {
     t.y1 = lastWidgetBox.y1;
     t.below = below;
     t.leftwards = leftwards;
-    tables.tips[tables.tipCount++] = t;
+    hoverState.tables.tips[hoverState.tables.tipCount++] = t;
 }
 
 void Add_Picture_Radio(int area, int x, int y, int ownValue, int *value, const char *chosen,
@@ -440,35 +425,36 @@ int Add_Delete_All_Button(int x, int y, const char *tooltip, int value, int *tar
 }
 
 int Add_Component_Import_Button(int x, int y, const char *text, int value, int *target, int *enabled) {
-    componentImportCell = (forceToolProbe && forceToolProbe() && enabled && *enabled) ? 1 : 0;
+    hoverState.componentImportCell = (forceToolProbe && forceToolProbe() && enabled && *enabled) ? 1 : 0;
     const char *tip = "Werte aus KVO-Bauteil\nimportieren";
     if (currentWidgetArea < 0) {
         Add_View_Picture_Button(currentWidgetArea, x + 24, y - 23, 51, 33, "VelGrImportButton.bmp", 0,
                                 Nearest_RGB_Color(255, 255, 255), 18, tip, value, target,
-                                &componentImportCell);
+                                &hoverState.componentImportCell);
         return 0;
     }
     char label[100];
     std::snprintf(label, sizeof label, "%s", text ? text : "Lagergrößen importieren aus "_cp);
-    const int x1 = x + Add_Label(x, y, label, &componentImportCell);
-    if (componentImportCell)
+    const int x1 = x + Add_Label(x, y, label, &hoverState.componentImportCell);
+    if (hoverState.componentImportCell)
         Add_View_Picture(currentWidgetArea, "Vel6W.bmp", x1, y - 12, x1 + 55, y + 2, WHITE_CI);
     else
-        Add_Label(x1, y, "6W-", &componentImportCell);
-    const int end = x1 + 21 + Add_Label(x1 + 21, y, "Programmen ...", &componentImportCell);
+        Add_Label(x1, y, "6W-", &hoverState.componentImportCell);
+    const int end = x1 + 21 + Add_Label(x1 + 21, y, "Programmen ...", &hoverState.componentImportCell);
     Add_View_Picture_Button(currentWidgetArea, end + 3, y - 23, 51, 33, "VelGrImportButton.bmp", 0,
-                            Nearest_RGB_Color(255, 255, 255), 18, tip, value, target, &componentImportCell);
+                            Nearest_RGB_Color(255, 255, 255), 18, tip, value, target,
+                            &hoverState.componentImportCell);
     return end - x + 54;
 }
 
 int Add_File_Import_Button(int x, int y, const char *text, int value, int *target, int *enabled) {
-    fileImportCell = enabled ? *enabled : 0;
+    hoverState.fileImportCell = enabled ? *enabled : 0;
     char label[120];
     std::snprintf(label, sizeof label, "%s Datei ...", text ? text : "Lastkollektive importieren aus");
-    const int end = x + Add_Label(x, y, label, &fileImportCell);
+    const int end = x + Add_Label(x, y, label, &hoverState.fileImportCell);
     Add_View_Picture_Button(currentWidgetArea, end + 3, y - 16, 51, 36, "VelGrImportButton.bmp", 76,
                             Nearest_RGB_Color(255, 255, 255), 18, "Werte aus ASCII-Datei\nimportieren", value,
-                            target, &fileImportCell);
+                            target, &hoverState.fileImportCell);
     return end - x + 54;
 }
 

@@ -35,7 +35,8 @@ struct TooltipRecord {
     int leftwards;
 };
 
-extern int painterActive;
+// References into the toolkit's record (dialog/toolkit_state.h).
+extern int &painterActive;
 
 int Get_Hover_Count();
 const HoverButton *Get_Hover_Button(int i);
@@ -44,10 +45,17 @@ const TooltipRecord *Get_Tooltip(int i);
 // Empties both tables (every page build does, through Begin_Widget_Area).
 void Clear_Hover_Records();
 // Both tables, kept aside while a nested dialog builds its own pages.
-struct HoverTables;
+struct HoverTables {
+    HoverButton buttons[kHoverRecords];
+    int buttonCount;
+    TooltipRecord tips[kHoverRecords];
+    int tipCount;
+};
 HoverTables *Save_Hover_Tables();
 void Restore_Hover_Tables(HoverTables *saved);
 void Free_Hover_Tables(HoverTables *saved);
+// Takes down what the painter shows, switches it off and empties the tables
+// (part of the toolkit's one reset).
 void Reset_Hover_Records();
 
 // ---- Registry ----

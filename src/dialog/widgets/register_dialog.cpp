@@ -7,6 +7,7 @@
 #include "dialog/canvas/canvas.h"
 #include "dialog/screen_draw.h"
 #include "dialog/table_editor.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog/view_events.h"
 #include "dialog/widgets/hover.h"
@@ -26,53 +27,15 @@ constexpr int kSimpleCancelId = 1;
 constexpr int kSimpleConfirmId = 2;
 constexpr int kSimpleSheetNumber = 140;
 
-struct PageState {
-    int member = 0;
-    int escape = 0; // host handle of the page's escape area
-    int area = -1;
-    int table = -1;
-    int tableFlag = 1;
-    int lastMode = 1;
-};
+using toolkit::PageState;
+using toolkit::Runner;
+using Level = toolkit::DialogLevel;
+using Centre = toolkit::SheetCentre;
 
-enum class Runner { OnePage, Tabbed, Simple };
+toolkit::DialogStack &dialogs = toolkit::state.dialogs;
+int &moveCursorToDefaultButton = dialogs.moveCursorToDefaultButton;
 
-struct Level {
-    DialogSpec *spec = nullptr;
-    DialogSpec simpleSpec{}; // the simple runner's own settings
-    PageSpec *pages = nullptr;
-    int n = 0;
-    Runner runner = Runner::OnePage;
-    bool tabs = false;
-    int current = 0;
-    int shown = 0;     // the page built last
-    int requested = 0; // the page the user (or Select_Page) asked for
-    std::vector<PageState> state;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    int dispX = 0, dispY = 0;
-    int registerHandle = 0;
-    int tabX0 = 0, tabY1 = 0, tabWidth = 0;
-    int defaultButton = 0;
-    int helpButton = 0, confirmButton = 0, cancelButton = 0;
-    int cancelId = kDialogCancelId, confirmId = kDialogConfirmId;
-    bool registersAreas = true;
-    bool cancelRequest = false, confirmRequest = false, rebuildRequest = false;
-    WidgetContext context{};
-    HoverTables *hover = nullptr;
-};
-
-Level levels[kDialogMaxLevels];
-int levelCount = 0;
-int moveCursorToDefaultButton = 1;
-int sheetX = 0, sheetY = 0;
-
-struct Centre {
-    bool set = false;
-    int x = 0, y = 0;
-};
-Centre dialogCentre, simpleCentre;
-
-Level *Top() { return levelCount > 0 ? &levels[levelCount - 1] : nullptr; }
+Level *Top() { return dialogs.levelCount > 0 ? &dialogs.levels[dialogs.levelCount - 1] : nullptr; }
 
 bool Framed(int type) { return type != 4 && type != 8; }
 bool No_Button_Row(int type) { return type == 2 || type == 4 || type == 8; }
@@ -236,7 +199,7 @@ void Create_Page_Areas(Level &L, int cx0, int cy0, int cx1, int cy1) {
 void Push_Level(Level &L) {
     L.context = Save_Widget_Context();
     L.hover = Save_Hover_Tables();
-    ++levelCount;
+    ++dialogs.levelCount;
     ++dialogLevel;
 }
 
@@ -354,22 +317,22 @@ void End_Level(Level &L, int result) {
     Undefine_Prop_Sheet();
     (void)result;
     --dialogLevel;
-    --levelCount;
+    --dialogs.levelCount;
     Restore_Widget_Context(L.context);
     Restore_Hover_Tables(L.hover);
     L.hover = nullptr;
     L.state.clear();
     L.cancelRequest = L.confirmRequest = L.rebuildRequest = false;
-    if (levelCount > 0) {
-        const Level &outer = levels[levelCount - 1];
-        sheetX = outer.x0;
-        sheetY = outer.y0;
+    if (dialogs.levelCount > 0) {
+        const Level &outer = dialogs.levels[dialogs.levelCount - 1];
+        dialogs.sheetX = outer.x0;
+        dialogs.sheetY = outer.y0;
     }
 }
 
 int Run_Levels(Level &L) {
     DialogSpec &s = *L.spec;
-    Centre &centre = L.runner == Runner::Simple ? simpleCentre : dialogCentre;
+    Centre &centre = L.runner == Runner::Simple ? dialogs.simpleCentre : dialogs.dialogCentre;
     for (;;) {
         L.cancelRequest = L.confirmRequest = false;
         Draw_Status(L);
@@ -421,7 +384,7 @@ int Run_Levels(Level &L) {
         if (confirm) {
             centre.x += dx;
             centre.y += dy;
-            if (Check_Level_Pages(levelCount - 1)) continue;
+            if (Check_Level_Pages(dialogs.levelCount - 1)) continue;
             if (s.confirmCheck && s.confirmCheck()) continue;
             End_Level(L, 1);
             return 1;
@@ -435,12 +398,12 @@ struct Geometry {
 
 int Run(DialogSpec *spec, int n, PageSpec pages[], Runner runner, const Geometry *fixed) {
     if (!spec || !pages || n < 1) return 0;
-    if (levelCount >= kDialogMaxLevels) return 0; // no room for another level: refused, nothing lost
+    if (dialogs.levelCount >= kDialogMaxLevels) return 0; // no room for another level: refused, nothing lost
     Paint_Hover_and_Tooltips();
-    Centre &centre = runner == Runner::Simple ? simpleCentre : dialogCentre;
+    Centre &centre = runner == Runner::Simple ? dialogs.simpleCentre : dialogs.dialogCentre;
     if (!centre.set) centre = {true, NPIXEL_X / 2, NPIXEL_Y / 2};
 
-    Level &L = levels[levelCount];
+    Level &L = dialogs.levels[dialogs.levelCount];
     L = Level{};
     L.spec = spec;
     L.pages = pages;
@@ -502,8 +465,8 @@ int Run(DialogSpec *spec, int n, PageSpec pages[], Runner runner, const Geometry
             pxRect(L.x0, L.y0, L.x1, L.y1);
         }
     }
-    sheetX = L.x0;
-    sheetY = L.y0;
+    dialogs.sheetX = L.x0;
+    dialogs.sheetY = L.y0;
     Push_Level(L);
 
     if (L.tabs)
@@ -583,8 +546,7 @@ int Run_Tabbed_Register_Dialog(DialogSpec *spec, int n, PageSpec pages[]) {
 int Run_Simple_Tabbed_Dialog(int contentHeight, int contentWidth, const char *title, int n, PageSpec pages[],
                              void (*statusText)(char buffer[200]), const char *helpKey) {
     if (n < 1) return 0;
-    static DialogSpec spec[kDialogMaxLevels];
-    DialogSpec &s = spec[std::min(levelCount, kDialogMaxLevels - 1)];
+    DialogSpec &s = dialogs.simpleSpecs[std::min(dialogs.levelCount, kDialogMaxLevels - 1)];
     Init_Dialog_Spec(&s);
     s.contentHeight = contentHeight;
     s.contentWidth = contentWidth;
@@ -616,8 +578,8 @@ void Set_Page_Table_Flag(int page, int flag) {
         L->state[static_cast<std::size_t>(page)].tableFlag = flag;
 }
 void Get_Sheet_Position(int *x, int *y) {
-    if (x) *x = sheetX;
-    if (y) *y = sheetY;
+    if (x) *x = dialogs.sheetX;
+    if (y) *y = dialogs.sheetY;
 }
 void Request_Dialog_Cancel() {
     if (Level *L = Top()) L->cancelRequest = true;
@@ -642,9 +604,9 @@ int Get_Page_Table(int page) {
 }
 
 int Check_Level_Pages(int index) {
-    if (index < 0 || index >= levelCount) return 0;
+    if (index < 0 || index >= dialogs.levelCount) return 0;
     Write_Back_Level_Values(index + 1);
-    const Level &L = levels[index];
+    const Level &L = dialogs.levels[index];
     for (int i = 0; i < L.n; ++i) {
         if (!L.pages[i].check) continue;
         const int answer = L.pages[i].check(L.state[static_cast<std::size_t>(i)].table);
@@ -656,19 +618,8 @@ int Check_Level_Pages(int index) {
 int Check_All_Dialog_Levels() {
     intShadowRelease = 0;
     int answer = 0;
-    for (int index = levelCount - 1; index >= 0 && !answer; --index)
+    for (int index = dialogs.levelCount - 1; index >= 0 && !answer; --index)
         answer = Check_Level_Pages(index);
     intShadowRelease = 1;
     return answer;
-}
-
-void Reset_Register_Dialogs() {
-    for (int i = 0; i < levelCount; ++i) {
-        Free_Hover_Tables(levels[i].hover);
-        levels[i] = Level{};
-    }
-    levelCount = 0;
-    moveCursorToDefaultButton = 1;
-    dialogCentre = simpleCentre = Centre{};
-    sheetX = sheetY = 0;
 }

@@ -83,6 +83,3 @@ int Get_Page_Table(int page);
 // index is the level's place on the stack (0 the outermost dialog).
 int Check_Level_Pages(int index);
 int Check_All_Dialog_Levels();
-
-// No dialog open, remembered centres forgotten (tests).
-void Reset_Register_Dialogs();

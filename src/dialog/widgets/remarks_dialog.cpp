@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialog/text_box.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog/widgets/figures.h"
 #include "dialog/widgets/labels.h"
@@ -21,16 +22,7 @@ namespace {
 
 constexpr int kRemarksMinimum = 5000;
 
-DialogSpec remarksSpec;
-PageSpec remarksPage;
-bool remarksReady = false;
-char *workingCopy = nullptr;
-int workingCapacity = 0;
-int remarksBoxCell = 1;
-
-int hintToken = 0;
-int hintPanelCell = 1;
-int hintNothingCell = 0;
+toolkit::RemarksDialog &remarks = toolkit::state.remarks;
 
 int Centre_Of(int width, int w) { return static_cast<int>(std::lround((width - w) / 2.0)); }
 
@@ -40,45 +32,45 @@ int Edit_Remarks(char **text) {
     if (!text) return 0;
     const int length = *text ? static_cast<int>(std::strlen(*text)) : 0;
     // Room to type: at least 5000 characters, and never less than the text has.
-    workingCapacity = std::max(kRemarksMinimum, 4 * length);
-    workingCopy = Dup_Text_Block(*text, workingCapacity);
-    if (!workingCopy) return 0;
-    if (!remarksReady) {
-        Init_Dialog_Spec(&remarksSpec);
-        Init_Page_Specs(1, &remarksPage);
-        remarksReady = true;
+    remarks.workingCapacity = std::max(kRemarksMinimum, 4 * length);
+    remarks.workingCopy = Dup_Text_Block(*text, remarks.workingCapacity);
+    if (!remarks.workingCopy) return 0;
+    if (!remarks.ready) {
+        Init_Dialog_Spec(&remarks.spec);
+        Init_Page_Specs(1, &remarks.page);
+        remarks.ready = true;
     }
-    std::snprintf(remarksSpec.title, sizeof remarksSpec.title, "Vorbemerkung");
-    std::snprintf(remarksPage.caption, sizeof remarksPage.caption, "Vorbemerkung");
-    remarksPage.horizontalSlider = remarksPage.verticalSlider = 0;
-    remarksSpec.contentHeight = 220;
-    remarksSpec.contentWidth = 440;
-    remarksPage.builder = Build_Remarks_Page;
-    const int result = Run_Register_Dialog(&remarksSpec, &remarksPage);
+    std::snprintf(remarks.spec.title, sizeof remarks.spec.title, "Vorbemerkung");
+    std::snprintf(remarks.page.caption, sizeof remarks.page.caption, "Vorbemerkung");
+    remarks.page.horizontalSlider = remarks.page.verticalSlider = 0;
+    remarks.spec.contentHeight = 220;
+    remarks.spec.contentWidth = 440;
+    remarks.page.builder = Build_Remarks_Page;
+    const int result = Run_Register_Dialog(&remarks.spec, &remarks.page);
     if (result) {
-        char *copy = Dup_Text_Block(workingCopy, static_cast<int>(std::strlen(workingCopy)));
+        char *copy = Dup_Text_Block(remarks.workingCopy, static_cast<int>(std::strlen(remarks.workingCopy)));
         if (copy) {
             Free_Text(*text);
             *text = copy;
         }
     }
-    Free_Text(workingCopy);
-    workingCopy = nullptr;
+    Free_Text(remarks.workingCopy);
+    remarks.workingCopy = nullptr;
     return result;
 }
 
 void Build_Remarks_Page(int area, int) {
-    if (!workingCopy) return;
-    Add_View_Text_Box(area, 10, 10, 430, 210, workingCopy, workingCapacity, BLACK_CI,
-                      Nearest_RGB_Color(255, 255, 255), 1, &remarksBoxCell);
+    if (!remarks.workingCopy) return;
+    Add_View_Text_Box(area, 10, 10, 430, 210, remarks.workingCopy, remarks.workingCapacity, BLACK_CI,
+                      Nearest_RGB_Color(255, 255, 255), 1, &remarks.boxCell);
 }
 
 void Add_Hint_Panel(int area, int flags[4], int width) {
     Begin_Widget_Area(area);
-    if (hintToken == 1)
+    if (remarks.hintToken == 1)
         for (int i = 0; i < 4; ++i)
             flags[i] = 1;
-    hintToken = 0;
+    remarks.hintToken = 0;
     widgetFontFlags = kDialogFont;
     widgetTextColour = BLACK_CI;
     int count = 0;
@@ -91,16 +83,16 @@ void Add_Hint_Panel(int area, int flags[4], int width) {
     Put_Label(Centre_Of(width, Get_Label_Width(first.c_str(), kDialogFont)), 50, first.c_str(), 1);
     const char *word = Get_Number_Word(count);
     widgetTextColour = green;
-    Add_Caption(Centre_Of(width, Get_Label_Width(word, kDialogFont)), 75, word, &hintPanelCell);
+    Add_Caption(Centre_Of(width, Get_Label_Width(word, kDialogFont)), 75, word, &remarks.hintPanelCell);
     widgetTextColour = BLACK_CI;
     Put_Label(Centre_Of(width, Get_Label_Width("deaktiviert.", kDialogFont)), 100, "deaktiviert.", 1);
 
-    static char tooltip[64];
-    std::snprintf(tooltip, sizeof tooltip, "%d %s wieder aktivieren", count,
+    char *tooltip = remarks.tooltip;
+    std::snprintf(tooltip, sizeof remarks.tooltip, "%d %s wieder aktivieren", count,
                   count < 2 ? "Hinweis" : "Hinweise");
     Add_View_Picture_Button(area, Centre_Of(width, 212), 130, 212, 21, "but_hinweise_reaktivieren.bmp", 0,
-                            Nearest_RGB_Color(255, 251, 240), 18, tooltip, 1, &hintToken,
-                            count == 0 ? &hintNothingCell : &hintPanelCell);
+                            Nearest_RGB_Color(255, 251, 240), 18, tooltip, 1, &remarks.hintToken,
+                            count == 0 ? &remarks.hintNothingCell : &remarks.hintPanelCell);
 
     const int d = Centre_Of(width, 365) - 3;
     widgetFillColour = Nearest_RGB_Color(240, 240, 240);
@@ -109,7 +101,7 @@ void Add_Hint_Panel(int area, int flags[4], int width) {
     Draw_World_Frame(d, 202, d + 365, 262);
     widgetFillColour = Nearest_RGB_Color(255, 251, 240);
     Draw_World_Rectangle(d + 5, 210, d + 11 + Get_Label_Width("Programmhinweise", widgetFontFlags), 193);
-    Add_Caption(d + 8, 205, "Programmhinweise", &hintPanelCell);
+    Add_Caption(d + 8, 205, "Programmhinweise", &remarks.hintPanelCell);
     static const char *const lines[4] = {
         "Programmhinweise machen den Anwender darauf aufmerksam, dass die",
         "aktuellen Einstellungen entweder den Anwendungsvoraussetzungen nicht",
@@ -117,12 +109,5 @@ void Add_Hint_Panel(int area, int flags[4], int width) {
         "führen."_cp,
     };
     for (int i = 0; i < 4; ++i)
-        Add_Index_Font_Label(d + 8, 221 + 10 * i, lines[i], &hintPanelCell);
-}
-
-void Reset_Remarks_Dialog() {
-    remarksReady = false;
-    if (workingCopy) Free_Text(workingCopy);
-    workingCopy = nullptr;
-    hintToken = 0;
+        Add_Index_Font_Label(d + 8, 221 + 10 * i, lines[i], &remarks.hintPanelCell);
 }

@@ -8,4 +8,3 @@
 int Edit_Remarks(char **text);
 void Build_Remarks_Page(int area, int table);
 void Add_Hint_Panel(int area, int flags[4], int width);
-void Reset_Remarks_Dialog();

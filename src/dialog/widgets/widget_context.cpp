@@ -8,56 +8,39 @@
 #include <vector>
 
 #include "dialog/messages/hint_dialog.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/widgets/hover.h"
 #include "dialog/widgets/markup.h"
 #include "foundation/text.h"
 #include "host/pixels.h"
 
-int currentWidgetArea = -1;
-int widgetFontFlags = kDialogFont;
-int widgetTextColour = 0;
-int widgetFillColour = 0;
-int displayOnlyBackground = -1;
-int alwaysEnabledCell = 1;
-int neverEnabledCell = 0;
-WidgetBox lastWidgetBox = {0, 0, 0, 0, 0};
-int dialogLevel = 0;
-int intShadowRelease = 1;
-
-WidgetAreaEntry widgetAreas[kWidgetAreaSlots];
-int widgetAreaCount = 0;
+// The system's names of the context's fields.
+int &currentWidgetArea = toolkit::state.widgets.area;
+int &widgetFontFlags = toolkit::state.widgets.fontFlags;
+int &widgetTextColour = toolkit::state.widgets.textColour;
+int &widgetFillColour = toolkit::state.widgets.fillColour;
+int &displayOnlyBackground = toolkit::state.widgets.displayOnlyBackground;
+int &alwaysEnabledCell = toolkit::state.widgets.alwaysEnabledCell;
+int &neverEnabledCell = toolkit::state.widgets.neverEnabledCell;
+WidgetBox &lastWidgetBox = toolkit::state.widgets.lastBox;
+int &dialogLevel = toolkit::state.widgets.dialogLevel;
+int &intShadowRelease = toolkit::state.widgets.intShadowRelease;
+WidgetAreaEntry (&widgetAreas)[kWidgetAreaSlots] = toolkit::state.widgets.areas;
+int &widgetAreaCount = toolkit::state.widgets.areaCount;
+FloatLimitEntry (&floatLimits)[kValueTableSize] = toolkit::state.widgets.floatLimits;
+IntShadowEntry (&intShadows)[kValueTableSize] = toolkit::state.widgets.intShadows;
+UnitScaleEntry (&unitScales)[kValueTableSize] = toolkit::state.widgets.unitScales;
 
 namespace {
 
-int areaOriginX = -1000, areaOriginY = -1000;
-int areaEscapeId = -1;
-int *areaDispX = nullptr;
-int *areaDispY = nullptr;
+using toolkit::AreaBlock;
+using toolkit::kClickCells;
+using toolkit::kNoClick;
 
-FloatLimitEntry floatLimits[kValueTableSize];
-IntShadowEntry intShadows[kValueTableSize];
-UnitScaleEntry unitScales[kValueTableSize];
-LevelCounts limitCounts, shadowCounts, scaleCounts;
-double spareShadow = 0; // handed out when the shadow table is full
-
-constexpr std::intptr_t kNoClick = INTPTR_MIN;
-constexpr int kClickCells = 200;
-struct ClickCell {
-    std::intptr_t value;
-    int *target;
-};
-ClickCell clickCells[kClickCells];
-int clickCellCount = 0;
-std::intptr_t spareCell = kNoClick;
-
-struct AreaBlock {
-    int area;
-    std::unique_ptr<unsigned char[]> bytes;
-};
-std::vector<AreaBlock> areaBlocks;
+toolkit::WidgetState &ctx = toolkit::state.widgets;
 
 void Free_Area_Blocks(int area) {
-    std::erase_if(areaBlocks, [area](const AreaBlock &b) { return b.area == area; });
+    std::erase_if(ctx.areaBlocks, [area](const AreaBlock &b) { return b.area == area; });
 }
 
 int Level() { return dialogLevel < 0 ? 0 : (dialogLevel >= kDialogLevels ? kDialogLevels - 1 : dialogLevel); }
@@ -78,24 +61,24 @@ int Round_Half_Away(double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.
 } // namespace
 
 std::intptr_t *Click_Cell_For(int *target) {
-    for (int i = 0; i < clickCellCount; ++i)
-        if (clickCells[i].target == target) return &clickCells[i].value;
-    if (clickCellCount >= kClickCells) return &spareCell;
-    clickCells[clickCellCount] = {kNoClick, target};
-    return &clickCells[clickCellCount++].value;
+    for (int i = 0; i < ctx.clickCellCount; ++i)
+        if (ctx.clickCells[i].target == target) return &ctx.clickCells[i].value;
+    if (ctx.clickCellCount >= kClickCells) return &ctx.spareCell;
+    ctx.clickCells[ctx.clickCellCount] = {kNoClick, target};
+    return &ctx.clickCells[ctx.clickCellCount++].value;
 }
 
 void Flush_Click_Cells() {
-    for (int i = 0; i < clickCellCount; ++i) {
-        if (clickCells[i].value != kNoClick && clickCells[i].target)
-            *clickCells[i].target = static_cast<int>(clickCells[i].value);
-        clickCells[i].value = kNoClick;
+    for (int i = 0; i < ctx.clickCellCount; ++i) {
+        if (ctx.clickCells[i].value != kNoClick && ctx.clickCells[i].target)
+            *ctx.clickCells[i].target = static_cast<int>(ctx.clickCells[i].value);
+        ctx.clickCells[i].value = kNoClick;
     }
 }
 
 void *Alloc_Area_Block(int area, std::size_t bytes) {
-    areaBlocks.push_back({area, std::make_unique<unsigned char[]>(bytes ? bytes : 1)});
-    return areaBlocks.back().bytes.get();
+    ctx.areaBlocks.push_back({area, std::make_unique<unsigned char[]>(bytes ? bytes : 1)});
+    return ctx.areaBlocks.back().bytes.get();
 }
 
 void Begin_Widget_Area(int area) {
@@ -107,15 +90,15 @@ void Begin_Widget_Area(int area) {
     widgetTextColour = Nearest_Color_Index(0, 0, 0);
     widgetFillColour = Nearest_Color_Index(255, 255, 255);
     Clear_Hover_Records();
-    areaOriginX = areaOriginY = -1000;
+    ctx.originX = ctx.originY = -1000;
     for (int i = 0; i < widgetAreaCount; ++i) {
         const WidgetAreaEntry &e = widgetAreas[i];
         if (e.area != area) continue;
-        areaEscapeId = e.escapeId;
-        areaOriginX = e.x0;
-        areaOriginY = e.y0;
-        areaDispX = e.dispX;
-        areaDispY = e.dispY;
+        ctx.escapeId = e.escapeId;
+        ctx.originX = e.x0;
+        ctx.originY = e.y0;
+        ctx.dispX = e.dispX;
+        ctx.dispY = e.dispY;
     }
 }
 
@@ -140,18 +123,18 @@ void Set_Last_Widget_Box(int x0, int y0, int x1, int y1, int state) {
 }
 
 void Get_Widget_Origin(int *x, int *y) {
-    if (x) *x = areaOriginX;
-    if (y) *y = areaOriginY;
+    if (x) *x = ctx.originX;
+    if (y) *y = ctx.originY;
 }
-int Get_Widget_Escape_Id() { return areaEscapeId; }
+int Get_Widget_Escape_Id() { return ctx.escapeId; }
 void Get_Widget_Displacement(int **dispX, int **dispY) {
-    if (dispX) *dispX = areaDispX;
-    if (dispY) *dispY = areaDispY;
+    if (dispX) *dispX = ctx.dispX;
+    if (dispY) *dispY = ctx.dispY;
 }
 
 WidgetContext Save_Widget_Context() {
     return {currentWidgetArea, widgetFontFlags, widgetTextColour, widgetFillColour, lastWidgetBox,
-            areaOriginX,       areaOriginY,     areaEscapeId,     areaDispX,        areaDispY};
+            ctx.originX,       ctx.originY,     ctx.escapeId,     ctx.dispX,        ctx.dispY};
 }
 
 void Restore_Widget_Context(const WidgetContext &c) {
@@ -160,11 +143,11 @@ void Restore_Widget_Context(const WidgetContext &c) {
     widgetTextColour = c.textColour;
     widgetFillColour = c.fillColour;
     lastWidgetBox = c.lastBox;
-    areaOriginX = c.originX;
-    areaOriginY = c.originY;
-    areaEscapeId = c.escapeId;
-    areaDispX = c.dispX;
-    areaDispY = c.dispY;
+    ctx.originX = c.originX;
+    ctx.originY = c.originY;
+    ctx.escapeId = c.escapeId;
+    ctx.dispX = c.dispX;
+    ctx.dispY = c.dispY;
 }
 
 // ---- Text measurement ----
@@ -197,7 +180,7 @@ int Get_Label_Width(const char *text, int flags) {
 // ---- Value tables ----
 
 double *Clamp_to_Field_Limits(double *value) {
-    for (int i = Level_Start(limitCounts); i < limitCounts.total; ++i) {
+    for (int i = Level_Start(ctx.limitCounts); i < ctx.limitCounts.total; ++i) {
         if (floatLimits[i].value != value) continue;
         if (*value < floatLimits[i].minimum)
             *value = floatLimits[i].minimum;
@@ -209,31 +192,31 @@ double *Clamp_to_Field_Limits(double *value) {
 }
 
 void Add_Field_Limits(double *value, double minimum, double maximum) {
-    for (int i = Level_Start(limitCounts); i < limitCounts.total; ++i)
+    for (int i = Level_Start(ctx.limitCounts); i < ctx.limitCounts.total; ++i)
         if (floatLimits[i].value == value) return;
-    if (limitCounts.total >= kValueTableSize) return;
-    floatLimits[limitCounts.total] = {value, minimum, maximum};
-    Count_Entry(limitCounts);
+    if (ctx.limitCounts.total >= kValueTableSize) return;
+    floatLimits[ctx.limitCounts.total] = {value, minimum, maximum};
+    Count_Entry(ctx.limitCounts);
 }
 
 double *Get_Int_Shadow(int *target) {
-    for (int i = Level_Start(shadowCounts); i < shadowCounts.total; ++i) {
+    for (int i = Level_Start(ctx.shadowCounts); i < ctx.shadowCounts.total; ++i) {
         if (intShadows[i].target != target) continue;
         *target = Round_Half_Away(intShadows[i].shadow);
         return &intShadows[i].shadow;
     }
-    if (shadowCounts.total >= kValueTableSize) {
+    if (ctx.shadowCounts.total >= kValueTableSize) {
         // No room: the field edits a spare that never reaches the int.
-        spareShadow = *target;
-        return &spareShadow;
+        ctx.spareShadow = *target;
+        return &ctx.spareShadow;
     }
-    intShadows[shadowCounts.total] = {target, static_cast<double>(*target)};
-    Count_Entry(shadowCounts);
-    return &intShadows[shadowCounts.total - 1].shadow;
+    intShadows[ctx.shadowCounts.total] = {target, static_cast<double>(*target)};
+    Count_Entry(ctx.shadowCounts);
+    return &intShadows[ctx.shadowCounts.total - 1].shadow;
 }
 
 void Set_Int_Shadow_Value(int *target, int value) {
-    for (int i = 0; i < shadowCounts.total; ++i) {
+    for (int i = 0; i < ctx.shadowCounts.total; ++i) {
         if (intShadows[i].target != target) continue;
         *target = value;
         intShadows[i].shadow = value;
@@ -242,7 +225,7 @@ void Set_Int_Shadow_Value(int *target, int value) {
 }
 
 int Get_Int_Shadow_Value(int *target) {
-    for (int i = 0; i < shadowCounts.total; ++i)
+    for (int i = 0; i < ctx.shadowCounts.total; ++i)
         if (intShadows[i].target == target) return *target;
     return kUnregisteredShadow;
 }
@@ -250,63 +233,43 @@ int Get_Int_Shadow_Value(int *target) {
 void Add_Unit_Scale(double *value, double factor) {
     // A factor of 0 would lose the value on the way back: it counts as unscaled.
     if (factor == 1.0 || factor == 0.0 || !value) return;
-    for (int i = Level_Start(scaleCounts); i < scaleCounts.total; ++i)
+    for (int i = Level_Start(ctx.scaleCounts); i < ctx.scaleCounts.total; ++i)
         if (unitScales[i].value == value) return;
-    if (scaleCounts.total >= kValueTableSize) return;
-    unitScales[scaleCounts.total] = {value, factor};
+    if (ctx.scaleCounts.total >= kValueTableSize) return;
+    unitScales[ctx.scaleCounts.total] = {value, factor};
     *value *= factor;
-    Count_Entry(scaleCounts);
+    Count_Entry(ctx.scaleCounts);
 }
 
 void Write_Back_Level_Values(int level) {
     if (level < 0 || level >= kDialogLevels) return;
-    const int scales = scaleCounts.count[level];
-    for (int i = scaleCounts.total - scales; i < scaleCounts.total; ++i)
+    const int scales = ctx.scaleCounts.count[level];
+    for (int i = ctx.scaleCounts.total - scales; i < ctx.scaleCounts.total; ++i)
         *unitScales[i].value = *unitScales[i].value / unitScales[i].factor;
-    scaleCounts.total -= scales;
-    scaleCounts.count[level] = 0;
+    ctx.scaleCounts.total -= scales;
+    ctx.scaleCounts.count[level] = 0;
 
-    const int shadows = shadowCounts.count[level];
-    for (int i = shadowCounts.total - shadows; i < shadowCounts.total; ++i)
+    const int shadows = ctx.shadowCounts.count[level];
+    for (int i = ctx.shadowCounts.total - shadows; i < ctx.shadowCounts.total; ++i)
         *intShadows[i].target = Round_Half_Away(intShadows[i].shadow);
     if (intShadowRelease == 1) {
-        shadowCounts.total -= shadows;
-        shadowCounts.count[level] = 0;
+        ctx.shadowCounts.total -= shadows;
+        ctx.shadowCounts.count[level] = 0;
     }
 }
 
 void Release_Level_Limits(int level) {
     if (level < 0 || level >= kDialogLevels) return;
-    limitCounts.total -= limitCounts.count[level];
-    limitCounts.count[level] = 0;
+    ctx.limitCounts.total -= ctx.limitCounts.count[level];
+    ctx.limitCounts.count[level] = 0;
 }
 
 void Release_Level_Shadows(int level) {
     if (level < 0 || level >= kDialogLevels) return;
-    shadowCounts.total -= shadowCounts.count[level];
-    shadowCounts.count[level] = 0;
+    ctx.shadowCounts.total -= ctx.shadowCounts.count[level];
+    ctx.shadowCounts.count[level] = 0;
 }
 
-const LevelCounts &Get_Limit_Counts() { return limitCounts; }
-const LevelCounts &Get_Shadow_Counts() { return shadowCounts; }
-const LevelCounts &Get_Scale_Counts() { return scaleCounts; }
-
-void Reset_Widget_Context() {
-    currentWidgetArea = -1;
-    widgetFontFlags = kDialogFont;
-    widgetTextColour = widgetFillColour = 0;
-    displayOnlyBackground = -1;
-    alwaysEnabledCell = 1;
-    neverEnabledCell = 0;
-    lastWidgetBox = {0, 0, 0, 0, 0};
-    dialogLevel = 0;
-    intShadowRelease = 1;
-    widgetAreaCount = 0;
-    areaOriginX = areaOriginY = -1000;
-    areaEscapeId = -1;
-    areaDispX = areaDispY = nullptr;
-    limitCounts = shadowCounts = scaleCounts = LevelCounts{};
-    Reset_Hover_Records();
-    clickCellCount = 0;
-    areaBlocks.clear();
-}
+const LevelCounts &Get_Limit_Counts() { return ctx.limitCounts; }
+const LevelCounts &Get_Shadow_Counts() { return ctx.shadowCounts; }
+const LevelCounts &Get_Scale_Counts() { return ctx.scaleCounts; }

@@ -66,19 +66,21 @@ struct WidgetContext {
     int *dispY;
 };
 
-extern int currentWidgetArea;
-extern int widgetFontFlags;
-extern int widgetTextColour;
-extern int widgetFillColour;
-extern int displayOnlyBackground;
-extern int alwaysEnabledCell;
-extern int neverEnabledCell;
-extern WidgetBox lastWidgetBox;
-extern int dialogLevel;
-extern int intShadowRelease;
+// The system's names of the context's fields: references into the toolkit's
+// record (dialog/toolkit_state.h), reset with it.
+extern int &currentWidgetArea;
+extern int &widgetFontFlags;
+extern int &widgetTextColour;
+extern int &widgetFillColour;
+extern int &displayOnlyBackground;
+extern int &alwaysEnabledCell;
+extern int &neverEnabledCell;
+extern WidgetBox &lastWidgetBox;
+extern int &dialogLevel;
+extern int &intShadowRelease;
 
-extern WidgetAreaEntry widgetAreas[kWidgetAreaSlots];
-extern int widgetAreaCount;
+extern WidgetAreaEntry (&widgetAreas)[kWidgetAreaSlots];
+extern int &widgetAreaCount;
 
 // ---- Context ----
 void Begin_Widget_Area(int area);
@@ -134,6 +136,3 @@ void Flush_Click_Cells();
 // A zeroed block that lives as long as the items of the area's current
 // build: freed at the area's next Begin_Widget_Area (choice entries).
 void *Alloc_Area_Block(int area, std::size_t bytes);
-
-// Back to the state at load (tests).
-void Reset_Widget_Context();

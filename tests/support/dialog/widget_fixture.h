@@ -11,6 +11,7 @@
 #include "dialog/canvas/progress_bars.h"
 #include "dialog/messages/hint_dialog.h"
 #include "dialog/messages/message_output.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/widgets/figures.h"
 #include "dialog/widgets/grades.h"
 #include "dialog/widgets/hover.h"
@@ -21,19 +22,7 @@
 
 namespace kvo::test {
 
-inline void Reset_Widget_Library() {
-    Reset_Register_Dialogs();
-    Reset_Message_Displays();
-    Reset_Remarks_Dialog();
-    Reset_Grade_Widgets();
-    Reset_Widget_Context();
-    Reset_Figures();
-    Reset_Canvas();
-    Reset_Palettes();
-    Reset_Progress_Bars();
-    Reset_Idle_Hooks();
-    Reset_Message_Library();
-}
+inline void Reset_Widget_Library() { Reset_Toolkit_State(); }
 
 class WidgetTest : public ToolkitTest {
   protected:

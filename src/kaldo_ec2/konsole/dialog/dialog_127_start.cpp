@@ -20,12 +20,6 @@
 
 MainDialogRunner mainDialogRunner = nullptr;
 
-namespace {
-
-void Set_Screen_Host_Colour(int value) { colourHost21 = value; }
-
-} // namespace
-
 void Install_Program_Hooks() {
     Set_Export_Object_Hooks(Read_Export_Object, Free_Export_Object);
     Set_Palette_Host_Colour_Hook(Set_Screen_Host_Colour);
