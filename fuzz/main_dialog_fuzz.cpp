@@ -183,8 +183,8 @@ const char *const kTypedTexts[] = {"",
                                    "Lk 1",
                                    "1e-400",
                                    "99999999999999999999"};
-const int kKeys[] = {kSheetKeyReturn,
-                     kSheetKeyEscape,
+const int kKeys[] = {KVO_KEY_RETURN,
+                     KVO_KEY_ESCAPE,
                      9,
                      8,
                      KVO_KEY_DELETE,
@@ -204,7 +204,7 @@ const int kKeys[] = {kSheetKeyReturn,
                      'e',
                      'a',
                      ' '};
-const int kExitKeys[] = {0, kSheetKeyReturn, kSheetKeyEscape, 9, KVO_KEY_UP, KVO_KEY_DOWN};
+const int kExitKeys[] = {0, KVO_KEY_RETURN, KVO_KEY_ESCAPE, 9, KVO_KEY_UP, KVO_KEY_DOWN};
 
 template <class T, std::size_t N> const T &Pick_From(Input &in, const T (&table)[N]) {
     return table[in.Pick(static_cast<int>(N))];
@@ -418,11 +418,11 @@ void Queue_Next_Events() {
             if (session.fallbacks++ >= kMaxToolkitFallbacks) return;
             host::Script_Sheet_Press(kDialogCancelId);
             host::Script_Sheet_Press(kEditorCloseId);
-            host::Script_Key(kSheetKeyEscape);
+            host::Script_Key(KVO_KEY_ESCAPE);
             host::Script_Answer(1);
         } else {
             if (session.fallbacks++ >= kMaxFallbacks) return;
-            host::Script_Key(kSheetKeyEscape);
+            host::Script_Key(KVO_KEY_ESCAPE);
             host::Script_Close_Request();
             host::Script_Answer(1);
         }
