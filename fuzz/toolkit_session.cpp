@@ -27,6 +27,7 @@
 #include "host/pixels.h"
 #include "material/grades.h"
 #include "nad/nad_page_editor.h"
+#include "nad/nad_page_frame.h"
 
 namespace kvo::fuzz {
 namespace {
@@ -406,6 +407,7 @@ void Reset_Toolkit_Session() {
     Reset_Progress_Bars();
     Reset_Idle_Hooks();
     Reset_Message_Library();
+    Reset_Annex_Page_Pictures();
 }
 
 } // namespace kvo::fuzz
