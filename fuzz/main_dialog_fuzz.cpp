@@ -456,6 +456,8 @@ void Empty_Folder(const std::string &folder) {
 
 void Reset_Dialog_Program() {
     kvo::fuzz::Quiet_Host();
+    // The monkey reads no failure texts: the host keeps no last calls for them.
+    host::Set_Recent_Host_Calls(false);
     host::Use_Fixed_Clock(0);
     kvo::fuzz::Reset_Program_State();
     Reset_Dialog_State();
