@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,6 +49,7 @@
 #include "kaldo_ec2/konsole/dialog/dialog_127_pages.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127_start.h"
 #include "kaldo_ec2/konsole/dialog/mirror_127.h"
+#include "kaldo_ec2/konsole/dialog/sketch_127.h"
 #include "kaldo_ec2/konsole/engine/lasten_127.h"
 #include "kaldo_ec2/konsole/engine/model_127.h"
 #include "kaldo_ec2/konsole/report/frame_127.h"
@@ -456,6 +456,8 @@ void Empty_Folder(const std::string &folder) {
 
 void Reset_Dialog_Program() {
     kvo::fuzz::Quiet_Host();
+    // The monkey reads no failure texts: the host keeps no last calls for them.
+    host::Set_Recent_Host_Calls(false);
     host::Use_Fixed_Clock(0);
     kvo::fuzz::Reset_Program_State();
     Reset_Dialog_State();
@@ -464,6 +466,7 @@ void Reset_Dialog_Program() {
     Reset_Component_Tools();
     Reset_Main_Dialog_Pages();
     Reset_Print_Control_Sheet();
+    Reset_Corbel_Sketch_State();
 }
 
 std::string Read_All(const std::string &path) {
@@ -491,13 +494,9 @@ bool Reads_Back(const std::string &path) {
 // The sample position in a configuration: bits 0 to 7 of configuration set
 // the support corbel, the beam corbel, the connection at a column, the
 // indirect load, the fatigue check (with two fatigue rows), the bridge
-// norm, the reinforcement choice and online calculation. Made once each.
-const std::string &Configured_Position(const std::string &sample, int configuration, int method) {
-    static std::map<int, std::string> made;
-    const int key = configuration * 8 + method;
-    if (const auto found = made.find(key); found != made.end()) return found->second;
-    std::string &text = made[key];
-    text = sample;
+// norm, the reinforcement choice and online calculation.
+std::string Configured_Position(const std::string &sample, int configuration, int method) {
+    std::string text = sample;
     std::FILE *in = fmemopen(const_cast<char *>(sample.data()), sample.size(), "r");
     PositionModel model{};
     if (in && Read_Position_File(in, &model, 0) == 0) {
@@ -538,6 +537,21 @@ const std::string &Configured_Position(const std::string &sample, int configurat
     return text;
 }
 
+// Every configuration made at the first session: a cache that grew during
+// the run would hold more memory after each session that adds to it, and
+// libFuzzer runs every such session again for its leak check.
+constexpr int kConfigurations = 256, kMethods = 6;
+const std::string &Configured_Sample(const std::string &sample, int configuration, int method) {
+    static std::vector<std::string> made;
+    if (made.empty()) {
+        made.resize(kConfigurations * kMethods);
+        for (int c = 0; c < kConfigurations; ++c)
+            for (int m = 0; m < kMethods; ++m)
+                made[static_cast<std::size_t>(c * kMethods + m)] = Configured_Position(sample, c, m);
+    }
+    return made[static_cast<std::size_t>(configuration * kMethods + method)];
+}
+
 int Pick_From_Session(int n) { return session.in.Pick(n); }
 bool Input_Left() { return !session.in.Empty(); }
 
@@ -573,7 +587,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Start start = Start_Of(data, size);
     const std::string input = folder + "/KONS0001_01.INP";
     Reset_Dialog_Program();
-    const std::string &position = Configured_Position(sample, start.configuration, start.method);
+    const std::string &position = Configured_Sample(sample, start.configuration, start.method);
     kvo::fuzz::Write_Bytes(input, position);
     kvo::fuzz::Write_Bytes(folder + "/KONS_01.TXT", header);
 

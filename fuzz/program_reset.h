@@ -13,6 +13,7 @@
 #include "kaldo_ec2/konsole/report/frame_127.h"
 #include "kaldo_ec2/konsole/report/report_127.h"
 #include "nad/nad_active.h"
+#include "nad/nad_page_frame.h"
 #include "printlist/headings.h"
 #include "printlist/markup.h"
 #include "printlist/paragraph.h"
@@ -31,6 +32,7 @@ inline void Reset_Program_State() {
     Reset_Frame_State();
     Reset_Data_Files();
     Reset_National_Annex_State();
+    Reset_Annex_Page_Pictures();
     Reset_Oli_Paragraph_Layer();
     Reset_Oli_Markup_State();
     Reset_Oli_Headings();

@@ -27,6 +27,7 @@
 #include "host/pixels.h"
 #include "material/grades.h"
 #include "nad/nad_page_editor.h"
+#include "nad/nad_page_frame.h"
 
 namespace kvo::fuzz {
 namespace {

@@ -34,10 +34,13 @@ std::string Picture_Path(const char *file) {
 std::string Log_Bitmap_Call(const char *call, const char *file, std::initializer_list<int> values) {
     const std::string path = file ? Picture_Path(file) : std::string();
     const bool found = Exists(path);
-    std::string line = std::string(call) + " " + (file ? path : "(null)") + (found ? " found" : " missing");
-    for (int v : values)
-        line += " " + std::to_string(v);
-    kvo::host::detail::Log_Pixel(line);
+    if (kvo::host::detail::Pixel_Calls_Kept()) {
+        std::string line =
+            std::string(call) + " " + (file ? path : "(null)") + (found ? " found" : " missing");
+        for (int v : values)
+            line += " " + std::to_string(v);
+        kvo::host::detail::Log_Pixel(line);
+    }
     return found ? path : std::string();
 }
 

@@ -171,8 +171,9 @@ bool Is_Input_Event(EventKind kind) {
 }
 
 int Apply_Input_Event(const SheetEvent &e) {
-    Trace("event " + std::to_string(static_cast<int>(e.kind)) + " " + std::to_string(e.dx) + " " +
-          std::to_string(e.dy) + " " + std::to_string(e.key));
+    if (State().recentCalls)
+        Trace("event " + std::to_string(static_cast<int>(e.kind)) + " " + std::to_string(e.dx) + " " +
+              std::to_string(e.dy) + " " + std::to_string(e.key));
     switch (e.kind) {
     case EventKind::MouseDown:
     case EventKind::MouseUp: {
@@ -210,6 +211,7 @@ int Apply_Input_Event(const SheetEvent &e) {
 }
 
 void Trace(const std::string &call) {
+    if (!State().recentCalls) return;
     auto &t = E().trace;
     t.push_back(call);
     if (t.size() > kTraceLength) t.pop_front();

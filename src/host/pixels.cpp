@@ -96,6 +96,7 @@ Rgb Host_Colour_Rgb(int hostColour) {
 } // namespace
 
 using kvo::host::detail::Log_Pixel;
+using kvo::host::detail::Pixel_Calls_Kept;
 
 namespace {
 
@@ -201,7 +202,7 @@ const PxPen &Current_Pen() { return pen; }
 } // namespace kvo::host::detail
 
 void Init_Grafik_Mode() {
-    Log_Pixel("Init_Grafik_Mode");
+    if (Pixel_Calls_Kept()) Log_Pixel("Init_Grafik_Mode");
     pen = Initial_Pen();
     Select_Font(pen.font);
 }
@@ -228,7 +229,7 @@ int Current_RFont() { return pen.font; }
 void Set_RFont(int font) { Select_Font(font); }
 void pxSFnt(int font) {
     Select_Font(font);
-    Log_Pixel(Ints("pxSFnt", {font}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxSFnt", {font}));
 }
 
 PxExtent pxQTxX(const char *text, int length) {
@@ -273,7 +274,7 @@ void pxQCR(int colour, int *red, int *green, int *blue) {
 
 void pxFgc(int colour) {
     pen.colour = colour;
-    Log_Pixel("pxFgc " + std::to_string(colour));
+    if (Pixel_Calls_Kept()) Log_Pixel("pxFgc " + std::to_string(colour));
 }
 
 int pxQFgc() { return pen.colour; }
@@ -281,18 +282,18 @@ int pxQFgc() { return pen.colour; }
 int pxBuff(int mode) {
     const int previous = bufferMode;
     bufferMode = mode;
-    Log_Pixel("pxBuff " + std::to_string(mode));
+    if (Pixel_Calls_Kept()) Log_Pixel("pxBuff " + std::to_string(mode));
     return previous;
 }
 
 void pxFlsh() {
-    Log_Pixel("pxFlsh");
+    if (Pixel_Calls_Kept()) Log_Pixel("pxFlsh");
     backend->Flush();
 }
 
 void pxView(int x0, int y0, int x1, int y1) {
     pen.clip = {x0, y0, x1, y1};
-    Log_Pixel(Ints("pxView", {x0, y0, x1, y1}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxView", {x0, y0, x1, y1}));
 }
 
 void pxQVwp(int *x0, int *y0, int *x1, int *y1) {
@@ -305,90 +306,94 @@ void pxQVwp(int *x0, int *y0, int *x1, int *y1) {
 void pxSLn(int style) {
     pen.lineStyle = style;
     pen.userPattern = 0;
-    Log_Pixel(Ints("pxSLn", {style}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxSLn", {style}));
 }
 
 void pxSULn(unsigned int pattern) {
     pen.userPattern = pattern;
     char line[48];
     std::snprintf(line, sizeof line, "pxSULn 0x%08x", pattern);
-    Log_Pixel(line);
+    if (Pixel_Calls_Kept()) Log_Pixel(line);
 }
 
 void pxSBop(int operation) {
     pen.rasterOp = operation;
-    Log_Pixel(Ints("pxSBop", {operation}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxSBop", {operation}));
 }
 
 void pxLine(int x1, int y1, int x2, int y2) {
-    Log_Pixel(Ints("pxLine", {x1, y1, x2, y2}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxLine", {x1, y1, x2, y2}));
     Record_Line(x1, y1, x2, y2, 1);
     backend->Line(pen, x1, y1, x2, y2, 1);
 }
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
-    Log_Pixel(Ints("pxTkLn", {x1, y1, x2, y2, width}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxTkLn", {x1, y1, x2, y2, width}));
     Record_Line(x1, y1, x2, y2, width);
     backend->Line(pen, x1, y1, x2, y2, width);
 }
 
 void pxRect(int x1, int y1, int x2, int y2) {
-    Log_Pixel(Ints("pxRect", {x1, y1, x2, y2}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxRect", {x1, y1, x2, y2}));
     kvo::host::detail::Record_Drawn_Box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
                                         std::max(y1, y2), "fill");
     backend->Fill_Rect(pen, x1, y1, x2, y2);
 }
 
 void pxFill(int x1, int y1, int x2, int y2) {
-    Log_Pixel(Ints("pxFill", {x1, y1, x2, y2}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxFill", {x1, y1, x2, y2}));
     backend->Fill_Rect(pen, x1, y1, x2, y2);
 }
 
 void pxFill(int n, const int *xs, const int *ys) {
-    std::string line = "pxFill " + std::to_string(n) + " points";
+    const int asked = n;
     if (!xs || !ys || n < 1) n = 0;
-    for (int i = 0; i < n; ++i)
-        line += " " + std::to_string(xs[i]) + "," + std::to_string(ys[i]);
-    Log_Pixel(line);
+    if (Pixel_Calls_Kept()) {
+        std::string line = "pxFill " + std::to_string(asked) + " points";
+        for (int i = 0; i < n; ++i)
+            line += " " + std::to_string(xs[i]) + "," + std::to_string(ys[i]);
+        Log_Pixel(line);
+    }
     if (n > 0) backend->Fill_Polygon(pen, n, xs, ys);
 }
 
 void pxTri(int x0, int y0, int x1, int y1, int x2, int y2) {
-    Log_Pixel(Ints("pxTri", {x0, y0, x1, y1, x2, y2}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxTri", {x0, y0, x1, y1, x2, y2}));
     const int xs[3] = {x0, x1, x2};
     const int ys[3] = {y0, y1, y2};
     backend->Fill_Polygon(pen, 3, xs, ys);
 }
 
 void pxArc(int a, int b, int xc, int yc, int xs, int ys, int xe, int ye, int flag) {
-    Log_Pixel(Ints("pxArc", {a, b, xc, yc, xs, ys, xe, ye, flag}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxArc", {a, b, xc, yc, xs, ys, xe, ye, flag}));
     backend->Arc(pen, a, b, xc, yc, xs, ys, xe, ye, flag);
 }
 
 void pxCrcl(int x, int y, int radius) {
-    Log_Pixel(Ints("pxCrcl", {x, y, radius}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxCrcl", {x, y, radius}));
     backend->Circle(pen, x, y, radius);
 }
 
 void pxMask(int x0, int y0, int x1, int y1, const unsigned char *bits, int bytesPerRow) {
-    Log_Pixel(Ints("pxMask", {x0, y0, x1, y1, bytesPerRow}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxMask", {x0, y0, x1, y1, bytesPerRow}));
     kvo::host::detail::Record_Drawn_Box(x0, y0, x1, y1, "mask");
     if (bits && bytesPerRow > 0) backend->Mask(pen, x0, y0, x1, y1, bits, bytesPerRow);
 }
 
 void pxDot(int x, int y) {
-    Log_Pixel(Ints("pxDot", {x, y}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxDot", {x, y}));
     backend->Dot(pen, x, y);
 }
 
 void pxText(int x, int y, const char *text, int length) {
-    Log_Pixel("pxText " + std::to_string(x) + " " + std::to_string(y) + " " + Text_Of(text, length));
+    if (Pixel_Calls_Kept())
+        Log_Pixel("pxText " + std::to_string(x) + " " + std::to_string(y) + " " + Text_Of(text, length));
     Record_Text(x, y, text, length);
     if (text && length > 0) backend->Text(pen, x, y, text, length, 0);
 }
 
 void pxBTxt(int x0, int y0, int x1, int y1, const char *text, int length, int code) {
-    Log_Pixel(Ints("pxBTxt", {x0, y0, x1, y1, code}) + " " + Text_Of(text, length));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxBTxt", {x0, y0, x1, y1, code}) + " " + Text_Of(text, length));
     if (text && length > 0) backend->Box_Text(pen, x0, y0, x1, y1, text, length, code);
 }
 
@@ -401,12 +406,12 @@ void pxSUFA(const unsigned short rows[16]) {
         line += word;
     }
     pen.patternedFill = rows != nullptr;
-    Log_Pixel(line);
+    if (Pixel_Calls_Kept()) Log_Pixel(line);
 }
 
 void pxSFA(int pattern) {
     pen.patternedFill = false;
-    Log_Pixel(Ints("pxSFA", {pattern}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxSFA", {pattern}));
 }
 
 namespace {
@@ -419,19 +424,19 @@ std::string Real(const char *name, double v) {
 
 void pxChH(double height) {
     textForm.height = height > 0 ? height : 0;
-    Log_Pixel(Real("pxChH", height));
+    if (Pixel_Calls_Kept()) Log_Pixel(Real("pxChH", height));
 }
 void pxExpF(double expansion) {
     textForm.expansion = expansion > 0 ? expansion : 1.0;
-    Log_Pixel(Real("pxExpF", expansion));
+    if (Pixel_Calls_Kept()) Log_Pixel(Real("pxExpF", expansion));
 }
 void pxSpac(double spacing) {
     textForm.spacing = spacing;
-    Log_Pixel(Real("pxSpac", spacing));
+    if (Pixel_Calls_Kept()) Log_Pixel(Real("pxSpac", spacing));
 }
 void pxOrnt(double angle) {
     textForm.orientation = angle;
-    Log_Pixel(Real("pxOrnt", angle));
+    if (Pixel_Calls_Kept()) Log_Pixel(Real("pxOrnt", angle));
 }
 
 PxExtent pxQGTX(const char *text, int length) {
@@ -445,7 +450,7 @@ PxExtent pxQGTX(const char *text, int length) {
 }
 
 void pxGBTt(int x0, int y0, int x1, int y1, const char *text, int length, int code) {
-    Log_Pixel(Ints("pxGBTt", {x0, y0, x1, y1, code}) + " " + Text_Of(text, length));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxGBTt", {x0, y0, x1, y1, code}) + " " + Text_Of(text, length));
     if (!text || length <= 0) return;
     double x = x0, y = y0;
     if (code != 210) {
@@ -460,12 +465,13 @@ void pxGBTt(int x0, int y0, int x1, int y1, const char *text, int length, int co
 int Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
     const int handle = nextSaved++;
     savedRects[handle] = SavedRect{backend->Save_Block(x0, y0, x1, y1)};
-    Log_Pixel(Ints("Save_Screen_Rectangle", {x0, y0, x1, y1}) + " -> " + std::to_string(handle));
+    if (Pixel_Calls_Kept())
+        Log_Pixel(Ints("Save_Screen_Rectangle", {x0, y0, x1, y1}) + " -> " + std::to_string(handle));
     return handle;
 }
 
 void Restore_Screen_Rectangle(int handle) {
-    Log_Pixel(Ints("Restore_Screen_Rectangle", {handle}));
+    if (Pixel_Calls_Kept()) Log_Pixel(Ints("Restore_Screen_Rectangle", {handle}));
     auto it = savedRects.find(handle);
     if (it == savedRects.end()) return;
     backend->Restore_Block(it->second.block);

@@ -157,9 +157,10 @@ int MT_String_Length(const char *text) {
 
 void Draw_TreeViewImage(const TreeViewImage *image, int centreX, int centreY, int colour) {
     if (!image) return;
-    kvo::host::detail::Log_Pixel("Draw_TreeViewImage " + std::to_string(centreX) + " " +
-                                 std::to_string(centreY) + " " + std::to_string(colour) + " " +
-                                 std::to_string(image->layerCount));
+    if (kvo::host::detail::Pixel_Calls_Kept())
+        kvo::host::detail::Log_Pixel("Draw_TreeViewImage " + std::to_string(centreX) + " " +
+                                     std::to_string(centreY) + " " + std::to_string(colour) + " " +
+                                     std::to_string(image->layerCount));
     // Each layer is a one-bit mask in its own colour, centred on the point.
     const int layers = std::min(std::max(image->layerCount, 0), kTreeViewMaxLayers);
     for (int i = 0; i < layers; ++i) {

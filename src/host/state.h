@@ -19,6 +19,7 @@ struct HostState {
     std::vector<std::string> windows;
     bool messageEcho = true;
     bool pixelCallLog = true;
+    bool recentCalls = true; // the last calls kept for failure texts
     std::string clipboard;
     int (*closeFct)() = nullptr;
     int drawDepth = 0; // > 0 while a scrollable area's draw callback runs
@@ -26,6 +27,9 @@ struct HostState {
 
 HostState &State();
 void Log_Pixel(const std::string &call);
+// Whether a drawing call's line is kept at all (by the log or the last calls):
+// when neither keeps it, the line is not built.
+inline bool Pixel_Calls_Kept() { return State().pixelCallLog || State().recentCalls; }
 // The drawn boxes of the layout record (testing.h), when it is on.
 void Record_Drawn_Box(int x0, int y0, int x1, int y1, const std::string &what);
 void Reset_Pixels();

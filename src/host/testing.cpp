@@ -80,6 +80,7 @@ void Close_Window(const std::string &title) {
 
 void Set_Message_Echo(bool on) { detail::State().messageEcho = on; }
 void Set_Pixel_Call_Log(bool on) { detail::State().pixelCallLog = on; }
+void Set_Recent_Host_Calls(bool on) { detail::State().recentCalls = on; }
 
 void Reset_Host() {
     auto handler = Failure_Handler();

@@ -265,5 +265,8 @@ void Set_Message_Echo(bool on);
 // The log's pixel calls kept (on after Reset_Host); a long run that never
 // reads them leaves them off, or they grow by every drawing call.
 void Set_Pixel_Call_Log(bool on);
+// The last host calls kept for the texts of script failures (on after
+// Reset_Host); a run that reads no failure texts may leave them off.
+void Set_Recent_Host_Calls(bool on);
 
 } // namespace kvo::host

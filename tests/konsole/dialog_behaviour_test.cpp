@@ -32,8 +32,8 @@ namespace {
 namespace host = kvo::host;
 using kvo::dialogtest::After_Build;
 using kvo::dialogtest::Builds;
-using kvo::dialogtest::Messages_Titled;
 using kvo::dialogtest::Field_Of;
+using kvo::dialogtest::Messages_Titled;
 
 constexpr int kReturn = 13;
 
@@ -307,6 +307,32 @@ TEST_F(DialogBehaviour, TheDataChecksErrorLinesStandInTheHintLine) {
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(Plain_Text(errors[0]), "Fehler d1k");
     EXPECT_GT(redPixels, 10) << "the error line is drawn in red";
+}
+
+// More hints than the line holds are listed once in a message. A new start
+// in the same process, after the program's reset, lists its hints again even
+// when they read as the last start's did: the list on the screen is its own.
+TEST_F(DialogBehaviour, ASecondStartListsItsHintsAgain) {
+    After_Build() = [](int) {
+        if (Builds() != 1) return;
+        for (const char *text : {"Hinweis 1", "Hinweis 2", "Hinweis 3", "Hinweis 4"})
+            Add_Dialog_Hint(DialogHintKind::Outcome, text);
+        End(false);
+    };
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        Builds() = 0;
+        host::Script_Begin();
+        EXPECT_EQ(Run(), 0);
+        host::Script_End();
+        // The program's reset; the pages' questions come back as a start installs them.
+        const auto questions = dialogQuestions;
+        Reset_Dialog_State();
+        dialogQuestions = questions;
+        const auto listed = Messages_Titled("Hinweise");
+        ASSERT_EQ(listed.size(), static_cast<std::size_t>(start)) << "each start lists its own hints";
+        EXPECT_EQ(listed.back()->lines.size(), 4u);
+    }
 }
 
 TEST_F(DialogBehaviour, AQuickClickOnTheToolBarCountsAfterTheLastCommand) {

@@ -52,8 +52,9 @@ int Add_Item(SheetItem item) {
     if (s.open.empty()) return 0;
     auto &sheet = Host_Log().sheets[s.open.back()];
     item.handle = s.nextHandle++;
-    kvo::host::detail::Trace("add element " + std::to_string(static_cast<int>(item.kind)) + " id " +
-                             std::to_string(item.id) + " handle " + std::to_string(item.handle));
+    if (kvo::host::detail::State().recentCalls)
+        kvo::host::detail::Trace("add element " + std::to_string(static_cast<int>(item.kind)) + " id " +
+                                 std::to_string(item.id) + " handle " + std::to_string(item.handle));
     sheet.items.push_back(std::move(item));
     s.handles[sheet.items.back().handle] = Location{s.open.back(), sheet.items.size() - 1};
     return sheet.items.back().handle;

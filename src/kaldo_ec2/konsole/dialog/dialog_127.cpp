@@ -749,8 +749,11 @@ int Run_Toolbar_Command(int command) {
 }
 
 void Reset_Dialog_State() {
-    hints.clear();
-    rangedFields.clear();
+    // Released, not only emptied: a new start holds nothing of the last one.
+    hints = std::vector<HintEntry>();
+    hintView = std::vector<DialogHint>();
+    rangedFields = std::vector<RangedField>();
+    Forget_Listed_Dialog_Hints();
     dialogState = MainDialogState{};
     shownConfiguration = ShownConfiguration{};
     dialogQuestions = {Ask_Many_Cases_Hint, Ask_Finish_With_Messages, Run_Model_Print_Control,

@@ -119,6 +119,8 @@ const std::vector<DialogHint> &Dialog_Hints();
 std::vector<DialogHint> Take_Dialog_Hint_Lines();
 // Draws the hint line into the sheet's tab row (once per pass).
 void Draw_Dialog_Hints();
+// A new start lists its hints again, even the ones the last start listed.
+void Forget_Listed_Dialog_Hints();
 // A print-list text without its mark-up ("d╬\1k╬r" -> "d1k").
 std::string Plain_Text(const std::string &markedUp);
 

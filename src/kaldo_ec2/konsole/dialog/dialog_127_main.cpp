@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialog/question_dialogs.h"
@@ -20,6 +21,8 @@ namespace {
 int registerHandle = 0;
 // The hint line's band as the sheet drew it (a saved screen block).
 int hintBackground = 0;
+// The hints last listed in a message: the same list is not shown again.
+std::vector<std::string> listedHints;
 
 // The tool bar in the sheet's top right corner.
 struct ToolbarFrame {
@@ -125,19 +128,20 @@ void Draw_Dialog_Hints() {
     pxFgc(colour);
     pxFlsh();
     // More than the line holds: the whole list once in a message.
-    static std::vector<std::string> lastListed;
     std::vector<std::string> texts;
     for (const DialogHint &h : lines)
         texts.push_back(h.text);
-    if (static_cast<int>(lines.size()) > kHintLines && texts != lastListed) {
+    if (static_cast<int>(lines.size()) > kHintLines && texts != listedHints) {
         Init_Message();
         Set_Message_Title("Hinweise");
         for (const std::string &t : texts)
             Fill_Message(t.c_str());
         Draw_Message();
     }
-    lastListed = texts;
+    listedHints = std::move(texts);
 }
+
+void Forget_Listed_Dialog_Hints() { listedHints = std::vector<std::string>(); }
 
 void Open_Main_Dialog_Sheet() {
     int members[kMainSheetCount] = {};

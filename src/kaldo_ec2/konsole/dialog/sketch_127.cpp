@@ -584,6 +584,7 @@ void Reset_Corbel_Sketch_State() {
     coloursCopied = false;
     copiedColours = SketchColours{};
     sketchScale = 0;
+    Reset_Sketch_Texts();
 }
 
 // ---- the picture of the design forces' positive directions beside the table ----

@@ -49,6 +49,6 @@ inline constexpr int kSketchMargin = 60;
 // sketchScale is 0 and nothing may be placed).
 int Place_Corbel_Sketch(const PositionModel *model, int mode, int *height);
 
-// The colour slots the sketch copies at its first call and the scale back to
-// the start of a process (tests).
+// The colour slots the sketch copies at its first call, the scale and the
+// last drawing's outlines back to the start of a process (tests).
 void Reset_Corbel_Sketch_State();

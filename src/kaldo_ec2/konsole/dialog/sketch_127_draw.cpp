@@ -122,6 +122,14 @@ void Begin_Sketch_Texts(int x0, int y0, int x1, int y1, int background) {
     frame = {x0, y0, x1, y1};
 }
 
+void Reset_Sketch_Texts() {
+    segments = std::vector<Segment>();
+    labels = std::vector<Label>();
+    regions = std::vector<Region>();
+    frame = {0, 0, -1, -1};
+    currentColour = plateColour = nextTextBuffer = 0;
+}
+
 void Finish_Sketch_Texts() {
     std::vector<Box> placed;
     for (const Label &label : labels) {

@@ -84,6 +84,8 @@ Px Map(const SketchFrame &f, double v);
 // reused. Texts are placed when the drawing is finished, clear of its lines.
 void Begin_Sketch_Texts(int x0, int y0, int x1, int y1, int background);
 void Finish_Sketch_Texts();
+// The last drawing's lines, regions and labels let go (a new start).
+void Reset_Sketch_Texts();
 void Colour(int colour);
 void Style(int style);
 // pxTkLn when every coordinate could be computed.

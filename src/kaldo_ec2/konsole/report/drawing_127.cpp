@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "foundation/files.h"
 #include "foundation/geometry/rounding.h"
@@ -355,6 +356,11 @@ int plotFileFailed = 0;
 void Reset_Corbel_Drawing_State() {
     Reset_Sizes();
     Finish_Position_Plot_File(0);
+    // A plot file still open is dropped too, and its names are let go (a
+    // swap: moving an empty record in would keep the strings' buffers).
+    Abandon_Replacement_File(&plotReplacement);
+    ReplacementFile released;
+    std::swap(plotReplacement, released);
     plotFileFailed = 0;
 }
 

@@ -838,5 +838,7 @@ void Print_Method_Literature(const PositionModel *model, std::FILE *f) {
 
 void Reset_Corbel_Report_State() {
     headingLevel = 1;
-    failedRows.clear();
+    // Released, not only emptied: a new start holds nothing of the last one.
+    failedRows = std::vector<char>();
+    verdict = DesignVerdict{};
 }

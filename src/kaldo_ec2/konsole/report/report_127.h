@@ -77,5 +77,5 @@ std::string Report_Text_Plain(const std::string &markedUp);
 // it is designed with H_Ed = 0, on the safe side. Empty for another row.
 std::string Compressive_H_Note(const PositionModel *model, int row);
 
-// Heading level and failure marks back to the start (tests).
+// Heading level, failure marks and the last verdict back to the start (tests).
 void Reset_Corbel_Report_State();
