@@ -41,7 +41,7 @@ double Shown_Step(const char *format) {
 // How the field is named in the hint line: its symbol, or for a field
 // without one the word its range carries.
 std::string Symbol_Of(const FieldSpec &s) {
-    if (!s.letter) return s.range.name;
+    if (!*s.letter) return s.range.name;
     return *s.subscript ? std::string(s.letter) + "_" + s.subscript : std::string(s.letter);
 }
 

@@ -196,7 +196,7 @@ void Typed_Field(int area, TypedField which, const FieldAt &at, int y, int *enab
     const FieldSpec &spec = Field_Spec(which);
     PositionModel &m = positionModel;
     double *value = spec.value(m);
-    if (at.symbol >= 0 && spec.letter) Symbol(area, at.symbol, y, spec.letter, spec.subscript);
+    if (at.symbol >= 0 && *spec.letter) Symbol(area, at.symbol, y, spec.letter, spec.subscript);
     Add_View_Number_Field(area, at.field, y, value, spec.format, fontNormal, colourBlue,
                           enabled ? enabled : &activityCellAlways);
     FieldRange taken = spec.range;

@@ -52,7 +52,7 @@ struct FieldSpec {
     double *(*value)(PositionModel &m);
     // Row label of Add_Field_Rows; nullptr where the page labels a row of several fields.
     const char *label;
-    // Symbol before the field (nullptr: none); the range names it as letter_subscript.
+    // Symbol before the field ("": none); the range names it as letter_subscript.
     const char *letter, *subscript;
     const char *format;
     // What the field takes; its unit ("" none) is the one shown after the field.
