@@ -30,6 +30,7 @@
 #include "kaldo_ec2/konsole/dialog/dialog_127.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127_main.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127_sheet3.h"
+#include "kaldo_ec2/konsole/dialog/field_specs_127.h"
 #include "kaldo_ec2/konsole/dialog/mirror_127.h"
 #include "kaldo_ec2/konsole/dialog/sections_127.h"
 #include "kaldo_ec2/konsole/dialog/sketch_127.h"
@@ -171,111 +172,66 @@ void Symbol(int area, int x, int y, const char *letter, const char *subscript) {
     Add_Symbol_Text(area, x, y, letter, subscript, fontNormal, fontSmall, colourBlack);
 }
 
-// What each typed input of sheets 1 and 2 takes: lengths up to what the
-// six-digit field shows, sizes that carry the corbel above nought.
-struct ModelFieldRange {
-    double PositionModel::*field;
-    FieldRange range;
-};
-const ModelFieldRange kModelFieldRanges[] = {
-    {&PositionModel::corbelHeight, {"h_k", 0.1, kLengthFieldMax, "cm"}},
-    {&PositionModel::corbelLength, {"l_k", 0.1, kLengthFieldMax, "cm"}},
-    {&PositionModel::corbelWidth, {"b", 0.1, kLengthFieldMax, "cm"}},
-    {&PositionModel::memberHeight, {"h", 0.1, kLengthFieldMax, "cm"}},
-    {&PositionModel::memberWidth, {"b/h (Bauteil)", 0.1, kLengthFieldMax, "cm"}},
-    {&PositionModel::tieAxisDistance, {"d_1k", 0.1, kLengthFieldMax, "cm"}},
-    {&PositionModel::memberAxisDistance, {"d_1", 0, kLengthFieldMax, "cm"}},
-    {&PositionModel::edgeDistance, {"e_1", 0, kLengthFieldMax, "cm"}},
-    {&PositionModel::chamferHeight, {"h'_k", 0, kLengthFieldMax, "cm"}},
-    {&PositionModel::loadDistance, {KVO_GLYPH_DELTA_UPPER "a", 0, kLengthFieldMax, "cm"}},
-    {&PositionModel::loadHeight, {KVO_GLYPH_DELTA_UPPER "h", 0, kLengthFieldMax, "cm"}},
-    {&PositionModel::bearingLength, {"l_p", 0, kLengthFieldMax, "cm"}},
-    {&PositionModel::bearingWidth, {"b_p", 0, kLengthFieldMax, "cm"}},
-    {&PositionModel::density, {KVO_GLYPH_RHO "_c", 0, 9999.9, "kg/m" KVO_GLYPH_CUBED}},
-    {&PositionModel::fck, {"f_ck", 0.1, 9999.9, "N/mm²"_cp}},
-    {&PositionModel::epsC2, {KVO_GLYPH_EPSILON "_c2", 0.01, 999.99, KVO_GLYPH_PER_MILLE}},
-    {&PositionModel::epsCu2, {KVO_GLYPH_EPSILON "_cu2", 0.01, 999.99, KVO_GLYPH_PER_MILLE}},
-    {&PositionModel::parabolaExponent, {"n_c2", 0.01, 999.99, ""}},
-    {&PositionModel::ecm, {"E_cm", 1, 9999999.9, "N/mm²"_cp}},
-    {&PositionModel::inclinedBarAngle, {KVO_GLYPH_ALPHA, 0.1, 89.9, "°"_cp}},
-    {&PositionModel::strutAngle, {KVO_GLYPH_THETA, 0.1, 89.9, "°"_cp}},
-    {&PositionModel::fatigueStressDifference,
-     {KVO_GLYPH_DELTA_UPPER KVO_GLYPH_SIGMA "_s", 0, 9999.9, "N/mm²"_cp}},
-    {&PositionModel::firstLoadingAge, {"t_0", 0, 9999.9, "d", "ohne Angabe gilt t_0 = 28 Tage"}},
-};
-const FieldRange kSteelRanges[] = {{"f_yk", 0.1, 9999.9, "N/mm²"_cp},
-                                   {"f_tk", 0.1, 9999.9, "N/mm²"_cp},
-                                   {KVO_GLYPH_EPSILON "_su", 0.1, 999.9, KVO_GLYPH_PER_MILLE},
-                                   {"E_s", 1, 9999999.9, "N/mm²"_cp}};
-const FieldRange kLoadShareRange = {"Lastanteil", 0, 100, "%"};
-
-const FieldRange *Range_Of(const double *value) {
-    PositionModel &m = positionModel;
-    for (const ModelFieldRange &r : kModelFieldRanges)
-        if (&(m.*r.field) == value) return &r.range;
-    double *const steel[] = {&m.fyk[0], &m.ftk[0], &m.epsUk[0], &m.es[0]};
-    for (int i = 0; i < 4; ++i)
-        if (steel[i] == value) return &kSteelRanges[i];
-    if (value == &loadSharePercent) return &kLoadShareRange;
-    return nullptr;
-}
-
 // The field a beam corbel's member shows as its h: the load corbel's beam
 // or slab holds it in memberWidth, the support corbel's in memberHeight.
 double *Beam_Member_Height(PositionModel *m) {
     return Is_Load_Corbel(*m) ? &m->memberWidth : &m->memberHeight;
 }
 
-// A number field with its check and its unit in grey; a field with a range
-// refuses what lies outside it.
-void Field(int area, int x, int y, double *value, const char *format, const char *unit, int unitX,
-           ViewNumberCheck check = Clamp_Not_Negative, int *enabled = nullptr, int colour = -1) {
-    Add_View_Number_Field(area, x, y, value, format, fontNormal, colour < 0 ? colourBlue : colour,
-                          enabled ? enabled : &activityCellAlways);
-    if (const FieldRange *range = check ? Range_Of(value) : nullptr) {
-        FieldRange taken = *range;
-        // A plate stands on the corbel: no longer than the corbel is long.
-        if (value == &positionModel.bearingLength && positionModel.corbelLength > 0)
-            taken.max = std::min(taken.max, positionModel.corbelLength);
-        // A beam corbel hangs within its beam or slab: h_k up to the member's h.
-        if (Is_Beam_Corbel(positionModel)) {
-            double *memberH = Beam_Member_Height(&positionModel);
-            if (value == &positionModel.corbelHeight && *memberH > 0) {
-                taken.max = std::min(taken.max, *memberH);
-                taken.why = nullptr;
-            } else if (value == memberH) {
-                taken.name = "h";
-                taken.min = std::max(taken.min, positionModel.corbelHeight);
-            }
-        }
-        Add_Field_Range(value, taken, check);
-        Set_Field_Check_Callback(area, Check_Field_Range);
-    } else if (check) {
-        Set_Field_Check_Callback(area, check);
-    }
+// A number field that only shows a value (no range, no check), its unit in grey.
+void Shown_Field(int area, int x, int y, double *value, const char *format, const char *unit, int unitX,
+                 int *enabled, int colour = -1) {
+    Add_View_Number_Field(area, x, y, value, format, fontNormal, colour < 0 ? colourBlue : colour, enabled);
     if (unit) Text(area, unitX, y, unit, colourGrey160);
+}
+
+// Where a typed field's parts stand: no symbol for symbolX < 0, no unit for unitX < 0.
+struct FieldAt {
+    int symbol = -1, field, unit = -1;
+};
+
+// A typed field of its spec: it refuses what lies outside its range, and its
+// rule runs on what it accepts.
+void Typed_Field(int area, TypedField which, const FieldAt &at, int y, int *enabled = nullptr) {
+    const FieldSpec &spec = Field_Spec(which);
+    PositionModel &m = positionModel;
+    double *value = spec.value(m);
+    if (at.symbol >= 0 && *spec.letter) Symbol(area, at.symbol, y, spec.letter, spec.subscript);
+    Add_View_Number_Field(area, at.field, y, value, spec.format, fontNormal, colourBlue,
+                          enabled ? enabled : &activityCellAlways);
+    FieldRange taken = spec.range;
+    // A plate stands on the corbel: no longer than the corbel is long.
+    if (which == TypedField::BearingLength && m.corbelLength > 0)
+        taken.max = std::min(taken.max, m.corbelLength);
+    // A beam corbel hangs within its beam or slab: h_k up to the member's h.
+    if (Is_Beam_Corbel(m)) {
+        double *memberH = Beam_Member_Height(&m);
+        if (which == TypedField::CorbelHeight && *memberH > 0) {
+            taken.max = std::min(taken.max, *memberH);
+            taken.why = nullptr;
+        } else if (value == memberH) {
+            taken.min = std::max(taken.min, m.corbelHeight);
+        }
+    }
+    Add_Field_Range(value, taken, spec.rule);
+    Set_Field_Check_Callback(area, Check_Field_Range);
+    if (at.unit >= 0 && *spec.range.unit) Text(area, at.unit, y, spec.range.unit, colourGrey160);
 }
 
 // Where the parts of a labelled field row stand.
 struct FieldColumns {
     int label, symbol, field, unit;
 };
-// A row of a label, a symbol, a number field and its unit. A wide field
-// (ten digits) starts 32 px further left, its symbol with it.
-struct FieldRow {
-    const char *label, *letter, *subscript;
-    double *value;
-    const char *format, *unit;
-    ViewNumberCheck check = Clamp_Not_Negative;
-};
+// A row of a label, a symbol, a number field and its unit per spec. A wide
+// field (ten digits) starts 32 px further left, its symbol with it.
 constexpr int kWideFieldShift = 32;
 
-void Add_Field_Rows(int area, const FieldColumns &at, int *y, std::initializer_list<FieldRow> rows) {
-    for (const FieldRow &r : rows) {
+void Add_Field_Rows(int area, const FieldColumns &at, int *y, std::initializer_list<TypedField> rows) {
+    for (TypedField row : rows) {
+        const FieldSpec &r = Field_Spec(row);
         const int shift = std::strcmp(r.format, "%10.1f") == 0 ? kWideFieldShift : 0;
         Text(area, at.label, *y, r.label);
-        Symbol(area, at.symbol - shift, *y, r.letter, r.subscript);
-        Field(area, at.field - shift, *y, r.value, r.format, r.unit, at.unit, r.check);
+        Typed_Field(area, row, {.symbol = at.symbol - shift, .field = at.field - shift, .unit = at.unit}, *y);
         *y += kStep;
     }
 }
@@ -307,10 +263,8 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
     const FieldColumns rows = {.label = x + 20, .symbol = fx - 30, .field = fx, .unit = ux};
     if (freeSteel)
         Add_Field_Rows(area, rows, y,
-                       {{"Streckgrenze", "f", "yk", &m->fyk[0], "%6.1f", "N/mm²"_cp},
-                        {"Zugfestigkeit", "f", "tk", &m->ftk[0], "%6.1f", "N/mm²"_cp},
-                        {"Bruchdehnung", KVO_GLYPH_EPSILON, "su", &m->epsUk[0], "%6.1f", KVO_GLYPH_PER_MILLE},
-                        {"Elastizitätsmodul"_cp, "E", "s", &m->es[0], "%10.1f", "N/mm²"_cp}});
+                       {TypedField::SteelYield, TypedField::SteelTensile, TypedField::SteelStrain,
+                        TypedField::SteelModulus});
     const bool freeConcrete = m->concreteClass == freeConcreteClass;
     const bool light = m->concreteClass >= 20 && m->concreteClass <= 32;
     Text(area, x, *y,
@@ -319,19 +273,12 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
                       : "Beton");
     Choice(area, cx, *y, SheetList::Concrete, 10, &m->concreteClass, on);
     *y += kStep;
-    if (light || freeConcrete)
-        Add_Field_Rows(
-            area, rows, y,
-            {{"Trockenrohdichte", KVO_GLYPH_RHO, "c", &m->density, "%6.1f", "kg/m" KVO_GLYPH_CUBED}});
+    if (light || freeConcrete) Add_Field_Rows(area, rows, y, {TypedField::Density});
     if (freeConcrete)
-        Add_Field_Rows(
-            area, rows, y,
-            {{"charakteristische Druckfestigkeit", "f", "ck", &m->fck, "%6.1f", "N/mm²"_cp},
-             {"Dehnung bei Erreichen der Festigkeit", KVO_GLYPH_EPSILON, "c2", &m->epsC2, "%6.2f",
-              KVO_GLYPH_PER_MILLE},
-             {"Bruchdehnung", KVO_GLYPH_EPSILON, "cu2", &m->epsCu2, "%6.2f", KVO_GLYPH_PER_MILLE},
-             {"Exponent der Parabel (EC 2, 3.1.7)", "n", "c2", &m->parabolaExponent, "%6.2f", nullptr},
-             {"Elastizitätsmodul"_cp, "E", "cm", &m->ecm, "%10.1f", "N/mm²"_cp}});
+        Add_Field_Rows(area, rows, y,
+                       {TypedField::ConcreteStrength, TypedField::ConcreteStrainPeak,
+                        TypedField::ConcreteStrainUltimate, TypedField::ParabolaExponent,
+                        TypedField::ConcreteModulus});
     *y += 20;
     Bold(area, x, *y, "Materialsicherheitsbeiwerte");
     *y += kStep;
@@ -376,7 +323,6 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
     const int vx = x + 210, ux = x + 280;
     int *on = Take_Activity_Cell(cellEnabled);
     const bool beam = Is_Beam_Corbel(*m);
-    const bool loadAtColumn = Is_Load_Corbel_At_Column(*m) || (beam && Is_Load_Corbel(*m));
     Bold(area, x, *y, "System");
     Choice(area, vx, *y, SheetList::CorbelSystem, 12, &m->corbelSystem, on);
     *y += kStep;
@@ -395,78 +341,55 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
          beam ? (m->atSlab ? "Platte:" : "Balken:")
               : (Is_Load_Corbel_At_Column(*m) ? "Stütze:"_cp : "Träger:"_cp));
     *y += kStep;
-    // The member's two sizes: which model field shows as h and b depends on the system.
-    double *h = &m->memberHeight, *b = &m->corbelWidth;
-    if (beam && loadAtColumn) {
-        h = &m->memberWidth;
-        b = &m->memberHeight;
-    } else if (beam) {
-        h = &m->memberHeight;
-        b = &m->memberWidth;
-    }
+    using F = TypedField;
+    // Two fields in a row: the first at vx with its symbol 34 px before it, the second 90 px on.
+    const FieldAt first = {.symbol = vx - 34, .field = vx}, firstWithUnit = {vx - 34, vx, ux};
+    const FieldAt second = {.symbol = vx + 64, .field = vx + 90, .unit = vx + 150};
     Text(area, x + 20, *y, beam ? (m->atSlab ? "Dicke" : "Breite/Höhe"_cp) : "Höhe/Breite"_cp);
     if (beam && !m->atSlab) {
         // The fields in the label's order: b, then h.
-        Symbol(area, vx - 34, *y, "b", "");
-        Field(area, vx, *y, b, "%6.1f", nullptr, 0);
-        Symbol(area, vx + 64, *y, "h", "");
-        Field(area, vx + 90, *y, h, "%6.1f", "cm", vx + 150);
+        Typed_Field(area, F::MemberWidth, first, *y);
+        Typed_Field(area, F::MemberHeight, second, *y);
     } else if (!beam) {
-        Symbol(area, vx - 34, *y, "h", "");
-        Field(area, vx, *y, h, "%6.1f", nullptr, 0);
-        Symbol(area, vx + 64, *y, "b", "");
-        Field(area, vx + 90, *y, b, "%6.1f", "cm", vx + 150);
+        Typed_Field(area, F::MemberHeight, first, *y);
+        Typed_Field(area, F::MemberWidth, second, *y);
     } else {
-        Symbol(area, vx - 34, *y, "h", "");
-        Field(area, vx, *y, h, "%6.1f", nullptr, 0);
-        Text(area, vx + 70, *y, "cm", colourGrey160);
+        Typed_Field(area, F::MemberHeight, {.symbol = vx - 34, .field = vx, .unit = vx + 70}, *y);
         *y += kStep;
         Text(area, x + 20, *y, "deckengleicher Unterzug:");
         Text(area, x + 200, *y, "Breite");
-        Symbol(area, vx + 64, *y, "b", "");
-        Field(area, vx + 90, *y, b, "%6.1f", "cm", vx + 150);
+        Typed_Field(area, F::MemberWidth, second, *y);
     }
     *y += kStep;
     if (!beam) {
         Text(area, x + 20, *y, "Achsabstände"_cp);
-        Symbol(area, vx - 34, *y, "d", "1");
-        Field(area, vx, *y, &m->memberAxisDistance, "%6.1f", nullptr, 0);
-        Symbol(area, vx + 64, *y, "e", "1");
-        Field(area, vx + 90, *y, &m->edgeDistance, "%6.1f", "cm", vx + 150);
+        Typed_Field(area, F::MemberAxisDistance, first, *y);
+        Typed_Field(area, F::EdgeDistance, second, *y);
     } else {
         Text(area, x + 20, *y, "Achsabstand");
-        Symbol(area, vx - 34, *y, "e", "1");
-        Field(area, vx, *y, &m->edgeDistance, "%6.1f", "cm", ux);
+        Typed_Field(area, F::EdgeDistance, firstWithUnit, *y);
     }
     *y += kStep;
     Bold(area, x, *y, "Konsole:");
     *y += kStep;
     Text(area, x + 20, *y, "Höhe/Länge"_cp);
-    Symbol(area, vx - 34, *y, "h", "k");
-    Field(area, vx, *y, &m->corbelHeight, "%6.1f", nullptr, 0);
-    Symbol(area, vx + 64, *y, "l", "k");
-    Field(area, vx + 90, *y, &m->corbelLength, "%6.1f", "cm", vx + 150);
+    Typed_Field(area, F::CorbelHeight, first, *y);
+    Typed_Field(area, F::CorbelLength, second, *y);
     *y += kStep;
     const bool direct = Is_Direct_Load(*m);
     if (Is_Load_Corbel_At_Column(*m) && direct && !beam) {
         Add_View_Check_Box(area, x + 20, *y, "abgeschrägt"_cp, fontNormal, colourBlack, &chamfered, on);
-        if (chamfered) {
-            Symbol(area, vx - 34, *y, "h'", "k");
-            Field(area, vx, *y, &m->chamferHeight, "%6.1f", "cm", ux);
-        }
+        if (chamfered) Typed_Field(area, F::ChamferHeight, firstWithUnit, *y);
         *y += kStep;
     }
     Text(area, x + 20, *y, "Achsabstand");
-    Symbol(area, vx - 34, *y, "d", "1k");
-    Field(area, vx, *y, &m->tieAxisDistance, "%6.1f", "cm", ux);
+    Typed_Field(area, F::TieAxisDistance, firstWithUnit, *y);
     *y += kStep;
     Text(area, x + 20, *y, "Lasteinleitung");
-    Symbol(area, vx - 34, *y, KVO_GLYPH_DELTA_UPPER "a", "");
-    Field(area, vx, *y, &m->loadDistance, "%6.1f", "cm", ux);
+    Typed_Field(area, F::LoadDistance, firstWithUnit, *y);
     *y += kStep;
     if (Is_Support_Corbel(*m) || direct) {
-        Symbol(area, vx - 34, *y, KVO_GLYPH_DELTA_UPPER "h", "");
-        Field(area, vx, *y, &m->loadHeight, "%6.1f", "cm", ux);
+        Typed_Field(area, F::LoadHeight, firstWithUnit, *y);
         *y += kStep;
     }
     if (!(Is_Load_Corbel_At_Column(*m) && !direct)) {
@@ -474,12 +397,8 @@ void Add_System_Geometry_Section(PositionModel *m, int area, int x, int *y) {
         *y += kStep;
         if (bearingPlate) {
             Text(area, x + 40, *y, beam ? "Länge"_cp : "Länge/Breite"_cp);
-            Symbol(area, vx - 34, *y, "l", "p");
-            Field(area, vx, *y, &m->bearingLength, "%6.1f", beam ? "cm" : nullptr, ux);
-            if (!beam) {
-                Symbol(area, vx + 64, *y, "b", "p");
-                Field(area, vx + 90, *y, &m->bearingWidth, "%6.1f", "cm", vx + 150);
-            }
+            Typed_Field(area, F::BearingLength, beam ? firstWithUnit : first, *y);
+            if (!beam) Typed_Field(area, F::BearingWidth, second, *y);
             *y += kStep;
         }
     }
@@ -568,8 +487,8 @@ void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *
         if (item.kind == RequiredItemKind::LeverZ3) {
             Text(area, item.x, item.y, "bei max", colourBrown);
             Symbol(area, item.x + 60, item.y, "z", "3");
-            Field(area, item.x + 80, item.y, &shown[i], Field_Format(item.quantity, 6),
-                  Unit_Of(item.quantity), item.x + 140, nullptr, &viewShownCell, colourBrown);
+            Shown_Field(area, item.x + 80, item.y, &shown[i], Field_Format(item.quantity, 6),
+                        Unit_Of(item.quantity), item.x + 140, &viewShownCell, colourBrown);
             continue;
         }
         Add_View_Text(area, item.x + 20, item.y, "erf", fontNormal, colourBrown, 1);
@@ -577,8 +496,8 @@ void Add_Required_Reinforcement_Section(PositionModel *m, int area, int x, int *
         if (item.kind == RequiredItemKind::Failed)
             Add_View_Text(area, item.x + 60, item.y, " XXX", fontBold, colourRed, 0);
         else if (item.kind == RequiredItemKind::Field)
-            Field(area, item.x + 60, item.y, &shown[i], Field_Format(item.quantity, 6), Required_Item_Unit(m),
-                  item.x + 120, nullptr, &viewShownCell, colourBrown);
+            Shown_Field(area, item.x + 60, item.y, &shown[i], Field_Format(item.quantity, 6),
+                        Required_Item_Unit(m), item.x + 120, &viewShownCell, colourBrown);
     }
     *y = last + kStep + 8;
     Add_Design_Verdict(m, area, x + 30, y);
@@ -713,17 +632,17 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
     if (Is_Indirect_Load(*m)) {
         Text(area, x, *y, "Verteilungszahl");
         Text(area, x + 160, *y, atColumn ? "Lastanteil oben" : "Lastanteil vertikal");
-        Field(area, x + 358, *y, &loadSharePercent, "%5.1f", "%", x + 410, Clamp_Percent);
+        Typed_Field(area, TypedField::LoadShare, {.field = x + 358, .unit = x + 410}, *y);
         *y += kStep;
         Text(area, x + 160, *y, atColumn ? "Lastanteil unten" : "Lastanteil schräg"_cp);
         loadShareRestPercent = 100.0 - loadSharePercent;
-        Field(area, x + 358, *y, &loadShareRestPercent, "%5.1f", "%", x + 410, nullptr, &viewShownCell);
+        Shown_Field(area, x + 358, *y, &loadShareRestPercent, "%5.1f", "%", x + 410, &viewShownCell);
         *y += kStep;
         if (loadShareRestPercent > 0.01) {
             Text(area, x, *y, "Neigung der schrägen Bewehrung"_cp);
-            Symbol(area, x + 330, *y, KVO_GLYPH_ALPHA, "");
-            Field(area, x + 358, *y, &m->inclinedBarAngle, "%6.1f", "°"_cp,
-                  x + 418); // after the frame at x + 413
+            // The unit after the frame at x + 413.
+            Typed_Field(area, TypedField::InclinedBarAngle,
+                        {.symbol = x + 330, .field = x + 358, .unit = x + 418}, *y);
             *y += kStep;
         }
     }
@@ -748,11 +667,7 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
             *y += kStep;
             if (m->fatigueCheck)
                 Add_Field_Rows(area, {.label = x + 20, .symbol = x + 330, .field = x + 358, .unit = x + 420},
-                               y,
-                               {{"Spannungsdifferenz", KVO_GLYPH_DELTA_UPPER KVO_GLYPH_SIGMA, "s",
-                                 &m->fatigueStressDifference, "%6.1f", "N/mm²"_cp},
-                                {"Erstbelastung des Betons", "t", "0", &m->firstLoadingAge, "%6.1f", "d",
-                                 Set_Days_Default_28}});
+                               y, {TypedField::FatigueStressDifference, TypedField::FirstLoadingAge});
         }
         if ((!beam || Is_Support_Or_At_Beam(*m)) && Uses_Beam_Strut_Angle(m->designMethod)) {
             Text(area, x, *y, "aus Schubbemessung");
@@ -761,8 +676,8 @@ void Add_Design_Parameter_Section(PositionModel *m, int area, int x, int *y, int
                                   &m->strutAngleGiven, on);
             Add_View_Radio_Button(area, x + 440, *y, KVO_GLYPH_THETA " =", fontNormal, colourBlack, 1,
                                   &m->strutAngleGiven, on);
-            Field(area, x + 480, *y, &m->strutAngle, "%4.1f", "°"_cp, x + 530, Clamp_Not_Negative,
-                  Take_Activity_Cell(m->strutAngleGiven == 1 ? cellEnabled : cellDisabled));
+            Typed_Field(area, TypedField::StrutAngle, {.field = x + 480, .unit = x + 530}, *y,
+                        Take_Activity_Cell(m->strutAngleGiven == 1 ? cellEnabled : cellDisabled));
             *y += kStep;
         }
     }
