@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -122,14 +125,10 @@ int Advance_Side(const CrossSection *section, const DomainGeometry &g, int side,
                                  section->concrete.epsCu, step);
 }
 
-} // namespace
-
-double Record_Failure_Bracket(const CrossSection *section, const double *areas, const double *depths,
-                              int count, double N, double M, int lawFlag, double epsTop, double epsBottom,
-                              double step) {
+// Record_Failure_Bracket with the resultants nR, mR of the plane already known.
+double Record_Bracket_Forces(double N, double M, double nR, double mR, double epsTop, double epsBottom,
+                             double step) {
     const double previous = recorder.firstCall ? 0.0 : recorder.previousAngle;
-    double nR, mR;
-    Get_Section_Forces(section, areas, depths, count, epsTop, epsBottom, lawFlag, &nR, &mR);
     const double angle = Load_Angle(N, M, nR, mR);
     recorder.previousAngle = angle;
     if (std::fabs(angle) > 5e99) return angle;
@@ -166,6 +165,16 @@ double Record_Failure_Bracket(const CrossSection *section, const double *areas, 
     recorder.previousBottom = epsBottom;
     recorder.previousLambda = lambda;
     return angle;
+}
+
+} // namespace
+
+double Record_Failure_Bracket(const CrossSection *section, const double *areas, const double *depths,
+                              int count, double N, double M, int lawFlag, double epsTop, double epsBottom,
+                              double step) {
+    double nR, mR;
+    Get_Section_Forces(section, areas, depths, count, epsTop, epsBottom, lawFlag, &nR, &mR);
+    return Record_Bracket_Forces(N, M, nR, mR, epsTop, epsBottom, step);
 }
 
 double Failure_Plane_Angle(double t, void *context) {
@@ -215,6 +224,105 @@ bool Find_Start_Plane(const SearchInput &in, const DomainGeometry &g, int side, 
     return false;
 }
 
+// A walk visits the same planes whatever the bars' areas, and a search repeated with other areas (the
+// fatigue check raises them step by step) repeats its walks: the share of concrete and own layers and the
+// bars' stresses at each plane are kept per walk and reused while the section, the bars' depths and their
+// laws are bit for bit the same; only the areas' part is computed again, by the same operations. Each plane
+// is checked against the one kept, so a walk that goes elsewhere computes afresh.
+struct WalkMemo {
+    struct Plane {
+        double top, bottom;
+        UnbarredForces forces;
+    };
+    CrossSection section{};
+    bool used = false;
+    int side = 0;
+    double step = 0.0;
+    int lawFlag = 0;
+    int count = 0;
+    double depths[kSectionMaxBars]{};
+    std::vector<Plane> planes;
+    std::vector<double> stresses; // count per plane
+};
+
+constexpr int kWalkMemos = 16; // a search walks both sides at some ten steps
+std::array<WalkMemo, kWalkMemos> walkMemos;
+int nextWalkMemo = 0;
+
+bool Same_Bits(const double *a, const double *b, int n) {
+    return n <= 0 || std::memcmp(a, b, static_cast<std::size_t>(n) * sizeof(double)) == 0;
+}
+
+bool Same_Steel_Law(const SteelLaw &s, const SteelLaw &t) {
+    const double sv[] = {s.fy, s.k, s.epsU, s.epsXiLimit, s.Es, s.fyC, s.kC, s.epsUC, s.EsC};
+    const double tv[] = {t.fy, t.k, t.epsU, t.epsXiLimit, t.Es, t.fyC, t.kC, t.epsUC, t.EsC};
+    return s.netSection == t.netSection && s.reserved == t.reserved && Same_Bits(sv, tv, 9);
+}
+
+// Whether two sections give the same forces at a plane for the same bars: the fields the strip integration,
+// the own layers and the bars' laws read.
+bool Same_Section_Laws(const CrossSection &a, const CrossSection &b) {
+    const ConcreteLaw &c = a.concrete, &d = b.concrete;
+    const double cv[] = {c.fc,  c.epsCu,           c.epsC2,  c.exponent,
+                         c.fct, c.epsTensionLimit, c.epsFct, c.epsInitial};
+    const double dv[] = {d.fc,  d.epsCu,           d.epsC2,  d.exponent,
+                         d.fct, d.epsTensionLimit, d.epsFct, d.epsInitial};
+    if (a.stripCount != b.stripCount || a.layerCount != b.layerCount || c.kind != d.kind) return false;
+    for (int i = 0; i < 4; ++i)
+        if (!Same_Steel_Law(a.steel[i], b.steel[i])) return false;
+    const int strips = std::clamp(a.stripCount, 0, kSectionMaxStrips);
+    const int layers = std::clamp(a.layerCount, 0, kSectionMaxLayers);
+    return Same_Bits(&a.height, &b.height, 1) && Same_Bits(cv, dv, 8) &&
+           Same_Bits(a.stripTop, b.stripTop, strips) && Same_Bits(a.stripBottom, b.stripBottom, strips) &&
+           Same_Bits(a.widthSlope, b.widthSlope, strips) && Same_Bits(a.widthBase, b.widthBase, strips) &&
+           Same_Bits(a.layerArea, b.layerArea, layers) && Same_Bits(a.layerDepth, b.layerDepth, layers);
+}
+
+WalkMemo &Walk_Memo_For(const SearchInput &in, int side, double step) {
+    for (WalkMemo &m : walkMemos)
+        if (m.used && m.side == side && m.lawFlag == in.lawFlag && m.count == in.count &&
+            Same_Bits(&m.step, &step, 1) && Same_Bits(m.depths, in.depths, in.count) &&
+            Same_Section_Laws(m.section, *in.section))
+            return m;
+    WalkMemo &m = walkMemos[static_cast<std::size_t>(nextWalkMemo)];
+    nextWalkMemo = (nextWalkMemo + 1) % kWalkMemos;
+    m.section = *in.section;
+    m.used = true;
+    m.side = side;
+    m.step = step;
+    m.lawFlag = in.lawFlag;
+    m.count = in.count;
+    std::copy(in.depths, in.depths + in.count, m.depths);
+    m.planes.clear();
+    m.stresses.clear();
+    return m;
+}
+
+// Record_Failure_Bracket for the index-th plane of a walk, with what the memo kept of it.
+void Record_Walk_Plane(const SearchInput &in, WalkMemo &memo, std::size_t index, double top, double bottom,
+                       double step) {
+    const std::size_t n = static_cast<std::size_t>(in.count);
+    if (!(index < memo.planes.size() && Same_Bits(&memo.planes[index].top, &top, 1) &&
+          Same_Bits(&memo.planes[index].bottom, &bottom, 1))) {
+        memo.planes.resize(std::min(index, memo.planes.size()));
+        memo.stresses.resize(memo.planes.size() * n);
+        if (memo.planes.size() != index) {
+            Record_Failure_Bracket(in.section, in.areas, in.depths, in.count, in.N, in.M, in.lawFlag, top,
+                                   bottom, step);
+            return;
+        }
+        memo.planes.push_back(WalkMemo::Plane{top, bottom, Get_Unbarred_Forces(in.section, top, bottom)});
+        memo.stresses.resize(memo.planes.size() * n);
+        Get_Bar_Stresses(in.section, in.depths, in.count, top, bottom, in.lawFlag, &memo.stresses[index * n]);
+    } else {
+        Count_Section_Evaluation();
+    }
+    double nR, mR;
+    Add_Bar_Forces(in.section, in.areas, in.depths, in.count, top, bottom, in.lawFlag,
+                   memo.planes[index].forces, n > 0 ? &memo.stresses[index * n] : nullptr, &nR, &mR);
+    Record_Bracket_Forces(in.N, in.M, nR, mR, top, bottom, step);
+}
+
 // One walk of side s from uniform tension to uniform compression; false when
 // no start plane was found (search without given bars).
 bool Walk_Side(const SearchInput &in, int side, double step) {
@@ -224,11 +332,17 @@ bool Walk_Side(const SearchInput &in, int side, double step) {
     double top = g.epsS;
     double bottom = g.epsS;
     if (in.count > 0) {
-        Record_Failure_Bracket(in.section, in.areas, in.depths, in.count, in.N, in.M, in.lawFlag, top, bottom,
-                               step);
-    } else if (!Find_Start_Plane(in, g, side, step, &top, &bottom)) {
-        return false;
+        // The walk starts at the same plane every time: its planes are the memo's.
+        WalkMemo &memo = Walk_Memo_For(in, side, step);
+        Record_Walk_Plane(in, memo, 0, top, bottom, step);
+        for (std::size_t index = 1;; ++index) {
+            const int r = Advance_Side(in.section, g, side, &top, &bottom, step);
+            Record_Walk_Plane(in, memo, index, top, bottom, step);
+            if (r == -2 || r == 1) break;
+        }
+        return true;
     }
+    if (!Find_Start_Plane(in, g, side, step, &top, &bottom)) return false;
     for (;;) {
         const int r = Advance_Side(in.section, g, side, &top, &bottom, step);
         Record_Failure_Bracket(in.section, in.areas, in.depths, in.count, in.N, in.M, in.lawFlag, top, bottom,
@@ -535,4 +649,13 @@ int Get_Failure_Strain_Plane(const CrossSection *section, const double *areas, c
         result = Pure_Search(in, factor, epsTop, epsBottom);
     if (result != 0) *factor = *epsTop = *epsBottom = 0.0;
     return result;
+}
+
+void Forget_Failure_Plane_Walks() {
+    for (WalkMemo &m : walkMemos) {
+        m.used = false;
+        m.planes.clear();
+        m.stresses.clear();
+    }
+    nextWalkMemo = 0;
 }

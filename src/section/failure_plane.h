@@ -12,6 +12,8 @@
 int Get_Failure_Strain_Plane(const CrossSection *section, const double *areas, const double *depths,
                              int count, double N, double M, int lawFlag, double *factor, double *epsTop,
                              double *epsBottom);
+// Forgets the walks a search keeps for the next search on the same section (results do not depend on them).
+void Forget_Failure_Plane_Walks();
 double Record_Failure_Bracket(const CrossSection *section, const double *areas, const double *depths,
                               int count, double N, double M, int lawFlag, double epsTop, double epsBottom,
                               double step);

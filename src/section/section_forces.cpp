@@ -65,17 +65,15 @@ double Get_Strain_Dependent_Factor(double e) {
     return 1.75 + (0.003 - e) * 116.66666666666666;
 }
 
-int Get_Section_Forces(const CrossSection *section, const double *area, const double *depth, int n,
-                       double epsTop, double epsBottom, int lawFlag, double *N, double *M) {
-    if (n > kSectionMaxBars) {
-        *N = *M = 0.0;
-        return 0;
-    }
-    double nOwn, m0Own;
-    Own_Layer_Forces(section, epsTop, epsBottom, &nOwn, &m0Own);
-    double nc, mc0;
-    Concrete_Resultant(section, epsTop, epsBottom, &nc, &mc0);
-    double nBar = 0.0, m0Bar = 0.0;
+UnbarredForces Get_Unbarred_Forces(const CrossSection *section, double epsTop, double epsBottom) {
+    UnbarredForces u;
+    Own_Layer_Forces(section, epsTop, epsBottom, &u.nOwn, &u.m0Own);
+    Concrete_Resultant(section, epsTop, epsBottom, &u.nc, &u.mc0);
+    return u;
+}
+
+void Get_Bar_Stresses(const CrossSection *section, const double *depth, int n, double epsTop,
+                      double epsBottom, int lawFlag, double *stress) {
     for (int i = 0; i < n; ++i) {
         const SteelLaw *law = &section->steel[2];
         if (lawFlag == 0 && n == 2) {
@@ -85,12 +83,38 @@ int Get_Section_Forces(const CrossSection *section, const double *area, const do
             law = upper ? &section->steel[0] : &section->steel[1];
         }
         const double eps = epsTop + (epsBottom - epsTop) * depth[i] / section->height;
-        const double F = Get_Steel_Stress(law, &section->concrete, eps) * area[i];
+        stress[i] = Get_Steel_Stress(law, &section->concrete, eps);
+    }
+}
+
+void Add_Bar_Forces(const CrossSection *section, const double *area, const double *depth, int n,
+                    double epsTop, double epsBottom, int lawFlag, const UnbarredForces &unbarred,
+                    const double *stress, double *N, double *M) {
+    double own[kSectionMaxBars];
+    if (stress == nullptr) {
+        Get_Bar_Stresses(section, depth, n, epsTop, epsBottom, lawFlag, own);
+        stress = own;
+    }
+    double nBar = 0.0, m0Bar = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double F = stress[i] * area[i];
         nBar += F;
         m0Bar += F * depth[i];
     }
-    *N = nOwn + nc + nBar;
-    *M = m0Own + mc0 + m0Bar - *N * section->referenceDepth;
+    *N = unbarred.nOwn + unbarred.nc + nBar;
+    *M = unbarred.m0Own + unbarred.mc0 + m0Bar - *N * section->referenceDepth;
+}
+
+void Count_Section_Evaluation() { ++sectionEvaluations; }
+
+int Get_Section_Forces(const CrossSection *section, const double *area, const double *depth, int n,
+                       double epsTop, double epsBottom, int lawFlag, double *N, double *M) {
+    if (n > kSectionMaxBars) {
+        *N = *M = 0.0;
+        return 0;
+    }
+    Add_Bar_Forces(section, area, depth, n, epsTop, epsBottom, lawFlag,
+                   Get_Unbarred_Forces(section, epsTop, epsBottom), nullptr, N, M);
     return 1;
 }
 

@@ -27,6 +27,22 @@ struct DomainResidualContext {
 // for more than 64 bars.
 int Get_Section_Forces(const CrossSection *section, const double *area, const double *depth, int n,
                        double epsTop, double epsBottom, int lawFlag, double *N, double *M);
+// The share of concrete and own layers in Get_Section_Forces (moments about depth 0), which does not
+// depend on the given bars; Add_Bar_Forces completes it with the same operations to N and M.
+struct UnbarredForces {
+    double nOwn, m0Own, nc, mc0;
+};
+UnbarredForces Get_Unbarred_Forces(const CrossSection *section, double epsTop, double epsBottom);
+// The stress of each given bar (n <= 64) under the plane, by the laws Get_Section_Forces gives them.
+void Get_Bar_Stresses(const CrossSection *section, const double *depth, int n, double epsTop,
+                      double epsBottom, int lawFlag, double *stress);
+// stress: the bars' stresses from Get_Bar_Stresses, or nullptr to compute them.
+void Add_Bar_Forces(const CrossSection *section, const double *area, const double *depth, int n,
+                    double epsTop, double epsBottom, int lawFlag, const UnbarredForces &unbarred,
+                    const double *stress, double *N, double *M);
+// Counts an evaluation whose unbarred share was taken from an earlier one, so that evaluation budgets
+// run out as they would without it.
+void Count_Section_Evaluation();
 void Get_Section_Forces_Two_Layers(const CrossSection *section, double areaTop, double areaBottom,
                                    double epsTop, double epsBottom, int lawFlag, double *N, double *M);
 void Solve_Equal_Bar_Area(const CrossSection *section, const SteelLaw *laws, const double *depth, int n,

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -114,6 +115,48 @@ TEST(FailurePlane, UnreinforcedSectionCannotCarryTension) {
     EXPECT_EQ(f, 0.0);
     EXPECT_EQ(top, 0.0);
     EXPECT_EQ(bottom, 0.0);
+}
+
+TEST(FailurePlane, KeptWalksGiveTheResultsOfAFreshSearch) {
+    // A search keeps its walks for the next search on the same section. Whatever was searched before, a
+    // search gives bit for bit what it gives with nothing kept: after other areas on the same section, and
+    // after a section that differs in one field the forces read (changed in place, at the same address).
+    const CrossSection base = Rectangle_Section(0.3, 0.5, 0.05);
+    const double depths[2] = {0.05, 0.45};
+    const double N = 300.0, M = 150.0;
+    struct Row {
+        const char *name;
+        void (*change)(CrossSection &, double *depths);
+    };
+    const Row rows[] = {
+        {"same section", [](CrossSection &, double *) {}},
+        {"concrete strength", [](CrossSection &s, double *) { s.concrete.fc *= 0.3; }},
+        {"strip width", [](CrossSection &s, double *) { s.widthBase[0] *= 3.0; }},
+        {"bar law", [](CrossSection &s, double *) { s.steel[1].fy *= 0.4; }},
+        {"bar depth", [](CrossSection &, double *d) { d[0] = 0.25; }},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        CrossSection changed = base;
+        double changedDepths[2] = {depths[0], depths[1]};
+        r.change(changed, changedDepths);
+        const double areas[2] = {8e-4, 9e-4};
+        double fresh[3];
+        Forget_Failure_Plane_Walks();
+        ASSERT_EQ(Get_Failure_Strain_Plane(&changed, areas, changedDepths, 2, N, M, 0, &fresh[0], &fresh[1],
+                                           &fresh[2]),
+                  0);
+        Forget_Failure_Plane_Walks();
+        CrossSection s = base;
+        double d[2] = {depths[0], depths[1]};
+        const double before[2] = {6e-4, 12e-4};
+        double kept[3];
+        ASSERT_EQ(Get_Failure_Strain_Plane(&s, before, d, 2, N, M, 0, &kept[0], &kept[1], &kept[2]), 0);
+        r.change(s, d);
+        ASSERT_EQ(Get_Failure_Strain_Plane(&s, areas, d, 2, N, M, 0, &kept[0], &kept[1], &kept[2]), 0);
+        EXPECT_EQ(std::memcmp(kept, fresh, sizeof kept), 0)
+            << kept[0] << " " << fresh[0] << ", " << kept[1] << " " << fresh[1];
+    }
 }
 
 } // namespace
