@@ -235,6 +235,15 @@ TEST_F(WidgetTest, CanvasPrimitivesCallTheHostWithTheirScreenPoints) {
          [] { Draw_Value_Box_in_Colour(10, 20, 2.5, 7); },
          {"pxFgc 7", "pxRect 9 23 30 10"},
          0},
+        // a width that is not a number ends at x; one far beyond the screen at 10^6 px
+        {"value box of no width",
+         [] { Draw_Value_Box_in_Colour(10, 20, std::nan(""), 7); },
+         {"pxFgc 7", "pxRect 9 23 10 10"},
+         0},
+        {"value box beyond the screen",
+         [] { Draw_Value_Box(10, 20, 1e41); },
+         {"pxRect 9 23 1000000 10"},
+         0},
     };
     for (const Case &c : cases) {
         Set_Canvas_Transform(0, 0, 0, 2, 2);

@@ -1,5 +1,6 @@
 #include "dialog/canvas/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -414,16 +415,26 @@ void Draw_Canvas_Text_Aligned(double x, double y, const char *text, int font, in
     Push_RFont();
 }
 
+namespace {
+// The box's right end for a width of n characters; bounded before the
+// conversion, since a width far beyond the screen (or not a number) has no int.
+int Value_Box_Right(int x, double n) {
+    constexpr double kFarBeyond = 1e6;
+    const double right = std::isnan(n) ? x : std::clamp(x + 8 * n, -kFarBeyond, kFarBeyond);
+    return static_cast<int>(std::trunc(right));
+}
+} // namespace
+
 void Draw_Value_Box(int x, int y, double n) {
     const int before = pxQFgc();
     pxFgc(GetKVOColor(-1));
-    pxRect(x - 1, y + 3, static_cast<int>(std::trunc(x + 8 * n)), y - 10);
+    pxRect(x - 1, y + 3, Value_Box_Right(x, n), y - 10);
     pxFgc(before);
 }
 
 void Draw_Value_Box_in_Colour(int x, int y, double n, int colour) {
     pxFgc(colour);
-    pxRect(x - 1, y + 3, static_cast<int>(std::trunc(x + 8 * n)), y - 10);
+    pxRect(x - 1, y + 3, Value_Box_Right(x, n), y - 10);
 }
 
 void Draw_Coloured_Text(int x, int y, const char *text, int font, int colour) {
