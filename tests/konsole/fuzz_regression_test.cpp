@@ -60,6 +60,21 @@ TEST_F(FuzzRegression, FatigueLoadBeyondTheSectionEndsWithTheFailure) {
     EXPECT_LT(last.scanEvaluations, 5000);
 }
 
+// The fatigue raise adds to the top layer only and no solve on the way
+// succeeds (985 and 730 failed solves of the whole failure-plane search):
+// kept here rather than as seeds of the refresh-run target, whose mutants of
+// a run this long would take the target's whole time. Each still ends with
+// the fatigue tie's failure.
+TEST_F(FuzzRegression, FatigueRaiseWithoutASolvablePassEndsWithTheFailure) {
+    for (const char *name : {"fatigue_raise_985_failed_solves.INP", "fatigue_raise_730_failed_solves.INP"}) {
+        int status = -1;
+        const std::string list = Refresh_Input(name, &status);
+        EXPECT_EQ(status, 1) << name;
+        EXPECT_NE(list.find("A╬\\s,h,fat╬r Fehler"_cp), std::string::npos) << name;
+        EXPECT_NE(list.find("Fehler bei der Bemessung !!"), std::string::npos) << name;
+    }
+}
+
 // Positions whose save changed at every reopen: a corbel shorter than its
 // bearing plate had its load distance clamped to -12.5 cm at one read and
 // 7.5 cm at the next; norm code 0 on a lightweight class scaled fctm by eta_1
