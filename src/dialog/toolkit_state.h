@@ -258,7 +258,7 @@ struct DialogStack {
     int moveCursorToDefaultButton = 1;
     int sheetX = 0, sheetY = 0;
     SheetCentre dialogCentre, simpleCentre;
-    // The simple runner's specification of each level.
+    // The dialog the simple runner shows at each level.
     DialogSpec simpleSpecs[kDialogMaxLevels]{};
 };
 

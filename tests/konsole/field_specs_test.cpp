@@ -1,5 +1,5 @@
-// The typed fields of sheets 1 and 2 are described once, in their specs:
-// every spec takes both ends of its range and refuses a shown digit beyond,
+// The typed fields of sheets 1 and 2 are described once, each in its FieldSpec:
+// every FieldSpec takes both ends of its range and refuses a shown digit beyond,
 // naming the field by the symbol the sheet shows, and on every sheet, in the
 // configurations that show each field, no typed number field takes a value
 // unchecked.
@@ -84,7 +84,7 @@ TEST_F(FieldSpecs, EachEndOfARangeIsTakenAndOneShownDigitBeyondRefusedByTheField
     Clear_Field_Ranges();
 }
 
-// The configurations that together show every typed field of the specs.
+// The configurations that together show every typed field of the FieldSpecs.
 struct Configuration {
     const char *name;
     void (*set)(PositionModel &m);
@@ -195,7 +195,7 @@ TEST_F(FieldSpecs, EveryTypedNumberFieldOfEverySheetHasItsRange) {
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(unchecked.empty()) << ::testing::PrintToString(unchecked);
     EXPECT_TRUE(misnamed.empty()) << ::testing::PrintToString(misnamed);
-    // Each spec is placed in at least one configuration.
+    // Each FieldSpec is placed in at least one configuration.
     for (const FieldSpec &s : Field_Specs())
         EXPECT_LT(std::count(notShown.begin(), notShown.end(), Symbol_Of(s)), std::ssize(kConfigurations))
             << Symbol_Of(s) << " is shown in none of the configurations";

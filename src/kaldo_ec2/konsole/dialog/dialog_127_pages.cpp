@@ -190,7 +190,7 @@ struct FieldAt {
     int symbol = -1, field, unit = -1;
 };
 
-// A typed field of its spec: it refuses what lies outside its range, and its
+// A typed field placed from its FieldSpec: it refuses what lies outside its range, and its
 // rule runs on what it accepts.
 void Typed_Field(int area, TypedField which, const FieldAt &at, int y, int *enabled = nullptr) {
     const FieldSpec &spec = Field_Spec(which);
@@ -222,7 +222,7 @@ void Typed_Field(int area, TypedField which, const FieldAt &at, int y, int *enab
 struct FieldColumns {
     int label, symbol, field, unit;
 };
-// A row of a label, a symbol, a number field and its unit per spec. A wide
+// A row of a label, a symbol, a number field and its unit per typed field. A wide
 // field (ten digits) starts 32 px further left, its symbol with it.
 constexpr int kWideFieldShift = 32;
 

@@ -168,7 +168,7 @@ constexpr bool Names_Its_Symbol(const FieldSpec &s) {
     return name.size() == letter.size() + 1 + sub.size() && name.starts_with(letter) &&
            name[letter.size()] == '_' && name.ends_with(sub);
 }
-// A spec left without its range has an empty one (and no name or unit to view).
+// A FieldSpec left without its range has an empty one (and no name or unit to view).
 constexpr bool Has_Range(const FieldSpec &s) {
     return s.range.min < s.range.max && std::string_view(s.range.unit).size() < 16 &&
            !std::string_view(s.format).empty();
