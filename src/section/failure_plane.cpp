@@ -26,17 +26,16 @@ struct BracketSlot {
     double angle;
 };
 
-// The load angle of a plane as the two terms of its atan2; its sign alone
-// decides a crossing, so the angle itself is taken only for a bracket.
+// The sign of a plane's load angle alone decides whether the walk crossed the load ray; the angle and the
+// load factor are taken, from the kept resultants, only where it may have.
 enum class AngleSign { kNegative, kZero, kPositive, kNotANumber };
 
 struct RecorderState {
     int firstCall;
-    double previousY, previousX;
+    double previousN, previousM; // resultants of the previous plane
     AngleSign previousSign;
     double previousTop;
     double previousBottom;
-    double previousLambda;
 };
 
 // Geometry of the strain domains for one side (1 top compressed, 0 bottom).
@@ -148,49 +147,45 @@ int Advance_Side(const CrossSection *section, const DomainGeometry &g, int side,
 // Record_Failure_Bracket with the resultants nR, mR of the plane already known.
 void Record_Bracket_Forces(double N, double M, double nR, double mR, double epsTop, double epsBottom,
                            double step) {
-    const AngleSign previous = recorder.firstCall ? AngleSign::kZero : recorder.previousSign;
-    const double previousY = recorder.previousY, previousX = recorder.previousX;
-    const double y = Angle_Y(N, M, nR, mR), x = Angle_X(N, M, nR, mR);
-    const AngleSign angle = Sign_Of_Angle(y, x);
-    recorder.previousY = y;
-    recorder.previousX = x;
-    recorder.previousSign = angle;
-    const double lambda = Load_Factor(N, M, nR, mR);
-    if (recorder.firstCall) {
-        recorder.previousTop = epsTop;
-        recorder.previousBottom = epsBottom;
-        recorder.previousLambda = lambda;
-        recorder.firstCall = 0;
-        return;
-    }
+    const AngleSign previous = recorder.previousSign;
+    const AngleSign angle = Sign_Of_Angle(Angle_Y(N, M, nR, mR), Angle_X(N, M, nR, mR));
     const bool previousNegative = previous == AngleSign::kNegative,
                previousZero = previous == AngleSign::kZero;
-    const bool crossed =
-        ((previousZero || previous == AngleSign::kPositive) && angle == AngleSign::kNegative &&
-         !(previousZero && recorder.previousLambda == 0.0)) ||
-        (previousNegative && angle == AngleSign::kPositive) ||
-        (previousNegative && angle == AngleSign::kZero && lambda != 0.0);
-    // crossings of the opposite ray (negative factors) are ignored
-    if (crossed && lambda >= 0.0 && recorder.previousLambda >= 0.0) {
-        std::array<BracketSlot, 6> work;
-        std::copy(bracketTable.begin(), bracketTable.end(), work.begin());
-        work[5] = BracketSlot{step, recorder.previousLambda, recorder.previousBottom, recorder.previousTop,
-                              std::atan2(previousY, previousX)};
-        double magnitudes[6];
-        int order[6];
-        for (int i = 0; i < 6; ++i)
-            magnitudes[i] = std::fabs(work[i].angle);
-        Sort_Index_By_Value(magnitudes, order, 6);
-        std::array<BracketSlot, 6> sorted;
-        for (int i = 0; i < 6; ++i)
-            sorted[i] = work[order[i]];
-        work = sorted;
-        std::copy(work.begin(), work.begin() + 5, bracketTable.begin());
-        ++bracketCount;
+    const bool towardsNegative =
+        (previousZero || previous == AngleSign::kPositive) && angle == AngleSign::kNegative;
+    const bool fromNegative =
+        previousNegative && (angle == AngleSign::kPositive || angle == AngleSign::kZero);
+    if (!recorder.firstCall && (towardsNegative || fromNegative)) {
+        const double lambda = Load_Factor(N, M, nR, mR);
+        const double previousLambda = Load_Factor(N, M, recorder.previousN, recorder.previousM);
+        const bool crossed = (towardsNegative && !(previousZero && previousLambda == 0.0)) ||
+                             (previousNegative && angle == AngleSign::kPositive) ||
+                             (previousNegative && angle == AngleSign::kZero && lambda != 0.0);
+        // crossings of the opposite ray (negative factors) are ignored
+        if (crossed && lambda >= 0.0 && previousLambda >= 0.0) {
+            std::array<BracketSlot, 6> work;
+            std::copy(bracketTable.begin(), bracketTable.end(), work.begin());
+            work[5] = BracketSlot{step, previousLambda, recorder.previousBottom, recorder.previousTop,
+                                  Load_Angle(N, M, recorder.previousN, recorder.previousM)};
+            double magnitudes[6];
+            int order[6];
+            for (int i = 0; i < 6; ++i)
+                magnitudes[i] = std::fabs(work[i].angle);
+            Sort_Index_By_Value(magnitudes, order, 6);
+            std::array<BracketSlot, 6> sorted;
+            for (int i = 0; i < 6; ++i)
+                sorted[i] = work[order[i]];
+            work = sorted;
+            std::copy(work.begin(), work.begin() + 5, bracketTable.begin());
+            ++bracketCount;
+        }
     }
+    recorder.firstCall = 0;
+    recorder.previousN = nR;
+    recorder.previousM = mR;
+    recorder.previousSign = angle;
     recorder.previousTop = epsTop;
     recorder.previousBottom = epsBottom;
-    recorder.previousLambda = lambda;
 }
 
 } // namespace
