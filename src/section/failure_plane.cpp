@@ -255,8 +255,8 @@ bool Find_Start_Plane(const SearchInput &in, const DomainGeometry &g, int side, 
 struct WalkMemo {
     struct Plane {
         double top, bottom;
-        int advance; // what Advance_Side returned on the step to this plane
-        UnbarredForces forces;
+        int advance;                  // what Advance_Side returned on the step to this plane
+        double nUnbarred, m0Unbarred; // the unbarred share summed as Add_Bar_Forces sums it
     };
     CrossSection section{};
     bool used = false;
@@ -335,8 +335,8 @@ int Next_Walk_Plane(const SearchInput &in, const DomainGeometry &g, WalkMemo &me
     }
     const int advance = index == 0 ? 0 : Advance_Side(in.section, g, side, top, bottom, step);
     const std::size_t n = static_cast<std::size_t>(in.count);
-    memo.planes.push_back(
-        WalkMemo::Plane{*top, *bottom, advance, Get_Unbarred_Forces(in.section, *top, *bottom)});
+    const UnbarredForces u = Get_Unbarred_Forces(in.section, *top, *bottom);
+    memo.planes.push_back(WalkMemo::Plane{*top, *bottom, advance, u.nOwn + u.nc, u.m0Own + u.mc0});
     memo.stresses.resize(memo.planes.size() * n);
     Get_Bar_Stresses(in.section, in.depths, in.count, *top, *bottom, in.lawFlag, &memo.stresses[index * n]);
     return advance;
@@ -347,8 +347,8 @@ void Record_Walk_Plane(const SearchInput &in, const WalkMemo &memo, std::size_t 
     const std::size_t n = static_cast<std::size_t>(in.count);
     const WalkMemo::Plane &plane = memo.planes[index];
     double nR, mR;
-    Add_Bar_Forces(in.section, in.areas, in.depths, in.count, plane.top, plane.bottom, in.lawFlag,
-                   plane.forces, n > 0 ? &memo.stresses[index * n] : nullptr, &nR, &mR);
+    Add_Bar_Forces_To(plane.nUnbarred, plane.m0Unbarred, in.section->referenceDepth, in.areas, in.depths,
+                      &memo.stresses[index * n], in.count, &nR, &mR);
     Record_Bracket_Forces(in.N, in.M, nR, mR, plane.top, plane.bottom, step);
 }
 
