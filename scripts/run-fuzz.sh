@@ -64,6 +64,9 @@ run_one() {
     local out="$work/$t"
     local extra=()
     [ "$t" = "$monkey" ] && extra=(-print_coverage=1)
+    # A drawn report costs three times a refused position, and the corpus
+    # drifts towards drawings: inputs are picked with their run time in view.
+    [ "$t" = data_check ] && extra=(-entropic_scale_per_exec_time=1)
     mkdir -p "$out/new"
     if "$build/${t}_fuzz" "$out/new" "fuzz/corpus/$t" \
         -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=512 \
