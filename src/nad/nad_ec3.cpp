@@ -2,6 +2,7 @@
 // section with its old-list layouts.
 #include "nad/nad_ec3.h"
 
+#include "foundation/stdio_table.h"
 #include "nad/nad_legacy_find.h"
 #include "nad/nad_scan.h"
 
@@ -69,32 +70,32 @@ void Set_EC3_Annex_Defaults_DE(AnnexRecordEC3 *ec3) {
 
 void Write_EC3_1_Section(std::FILE *f, const AnnexRecordEC3_1 *p) {
     if (f == nullptr || p == nullptr) return;
-    std::fprintf(f, " %d", 5);
+    Print_If_Open(f, " %d", 5);
     for (int s = 0; s < 2; ++s)
         for (int k = 0; k < 3; ++k)
-            std::fprintf(f, " %lf", p->gammaM[s][k]);
-    std::fprintf(f, " %d", p->applyFactorF);
-    std::fprintf(f, " %lf", p->gammaMfi);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %lf %lf %d %lf %d %lf\n", p->lambdaLT0, p->beta, p->factorFGiven, p->factorF,
-                 p->kcFromTable, p->kc);
+            Print_If_Open(f, " %lf", p->gammaM[s][k]);
+    Print_If_Open(f, " %d", p->applyFactorF);
+    Print_If_Open(f, " %lf", p->gammaMfi);
+    Print_If_Open(f, "\n");
+    Print_If_Open(f, " %lf %lf %d %lf %d %lf\n", p->lambdaLT0, p->beta, p->factorFGiven, p->factorF,
+                  p->kcFromTable, p->kc);
     for (double v : p->imperfectionElastic)
-        std::fprintf(f, " %lf", v);
+        Print_If_Open(f, " %lf", v);
     for (double v : p->imperfectionPlastic)
-        std::fprintf(f, " %lf", v);
-    std::fprintf(f, "\n");
+        Print_If_Open(f, " %lf", v);
+    Print_If_Open(f, "\n");
 }
 
 void Write_EC3_8_Section(std::FILE *f, const AnnexRecordEC3_8 *p) {
     if (f == nullptr || p == nullptr) return;
-    std::fprintf(f, " %d", 5);
+    Print_If_Open(f, " %d", 5);
     for (double v : p->jointGammaM)
-        std::fprintf(f, " %lf", v);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %d %lf\n", p->shearLagNote, p->eta);
-    std::fprintf(f, " %lf %lf %lf %lf\n", p->gammaMf[0][0], p->gammaMf[0][1], p->gammaMf[1][0],
-                 p->gammaMf[1][1]);
-    std::fprintf(f, " %lf %lf\n", p->gammaMser, p->gammaMu);
+        Print_If_Open(f, " %lf", v);
+    Print_If_Open(f, "\n");
+    Print_If_Open(f, " %d %lf\n", p->shearLagNote, p->eta);
+    Print_If_Open(f, " %lf %lf %lf %lf\n", p->gammaMf[0][0], p->gammaMf[0][1], p->gammaMf[1][0],
+                  p->gammaMf[1][1]);
+    Print_If_Open(f, " %lf %lf\n", p->gammaMser, p->gammaMu);
 }
 
 void Write_EC3_Annex_Section(std::FILE *f, const AnnexRecordEC3 *ec3) {

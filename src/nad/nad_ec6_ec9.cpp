@@ -2,6 +2,7 @@
 // their sections.
 #include "nad/nad_ec6_ec9.h"
 
+#include "foundation/stdio_table.h"
 #include "nad/nad_scan.h"
 
 using kvo::nad::Differ;
@@ -27,10 +28,10 @@ void Set_EC6_Annex_Switch(AnnexRecordEC6 *r, int value) {
 
 void Write_EC6_Annex_Section(std::FILE *f, const AnnexRecordEC6 *r) {
     if (f == nullptr || r == nullptr) return;
-    bool ok = std::fprintf(f, " %d\n", 1) >= 0 && std::fprintf(f, " %d\n", r->naDeSwitch) >= 0;
+    bool ok = Print_If_Open(f, " %d\n", 1) >= 0 && Print_If_Open(f, " %d\n", r->naDeSwitch) >= 0;
     for (int i = 0; i < 3 && ok; ++i)
-        ok = std::fprintf(f, " %lf", r->gammaMUls[i]) >= 0;
-    if (ok) std::fprintf(f, " %lf\n", r->gammaMSls);
+        ok = Print_If_Open(f, " %lf", r->gammaMUls[i]) >= 0;
+    if (ok) Print_If_Open(f, " %lf\n", r->gammaMSls);
 }
 
 void Read_EC6_Annex_Section(std::FILE *f, AnnexRecordEC6 *r) {
@@ -81,12 +82,12 @@ void Set_EC9_Annex_Switch(AnnexRecordEC9 *r, int value) {
 
 void Write_EC9_Annex_Section(std::FILE *f, const AnnexRecordEC9 *r) {
     if (f == nullptr || r == nullptr) return;
-    bool ok = std::fprintf(f, " %d\n", 5) >= 0 && std::fprintf(f, " %d\n", r->naDeSwitch) >= 0;
-    ok = ok && std::fprintf(f, " %lf %lf", r->gammaM0, r->gammaM2) >= 0;
+    bool ok = Print_If_Open(f, " %d\n", 5) >= 0 && Print_If_Open(f, " %d\n", r->naDeSwitch) >= 0;
+    ok = ok && Print_If_Open(f, " %lf %lf", r->gammaM0, r->gammaM2) >= 0;
     for (double v :
          {r->gammaMp, r->gammaMw, r->gammaMsSer, r->gammaMsUlt, r->gammaMa, r->gammaMpSer, r->constantC})
-        ok = ok && std::fprintf(f, " %lf", v) >= 0;
-    if (ok) std::fprintf(f, " %lf\n", r->gammaM1);
+        ok = ok && Print_If_Open(f, " %lf", v) >= 0;
+    if (ok) Print_If_Open(f, " %lf\n", r->gammaM1);
 }
 
 void Read_EC9_Annex_Section(std::FILE *f, AnnexRecordEC9 *r) {

@@ -3,6 +3,7 @@
 
 #include "foundation/files.h"
 #include "foundation/quoted.h"
+#include "foundation/stdio_table.h"
 #include "host/base/cp850.h"
 #include "host/base/paths.h"
 #include "host/env.h"
@@ -411,14 +412,16 @@ std::string Read_Header_Name(const std::string &mappedPath) {
 
 int Write_Annex_File_Named(std::FILE *f, const AnnexRecord *a, const char *headerName) {
     if (f == nullptr || a == nullptr) return 1;
-    std::fprintf(f, "NAD/Version 1\n\n");
-    std::fprintf(f, " %d ", a->flagIndex);
+    // Here and in the sections: the bytes of fprintf through the line writer,
+    // which spares glibc's general format engine the hundreds of numbers of a file.
+    Print_If_Open(f, "NAD/Version 1\n\n");
+    Print_If_Open(f, " %d ", a->flagIndex);
     // A line break in the name would put section lines into the header.
     const char *given = headerName != nullptr ? headerName : a->name;
     char name[100];
     std::snprintf(name, sizeof name, "%.*s", static_cast<int>(std::strcspn(given, "\r\n")), given);
     Write_Guillemet_String(f, name);
-    std::fprintf(f, " %d\n", a->naDeSwitch);
+    Print_If_Open(f, " %d\n", a->naDeSwitch);
     std::fputs("\n\n#EC0\n", f);
     Write_EC0_Annex_Section(f, &a->ec0);
     std::fputs("\n\n#EC2\n", f);
