@@ -345,7 +345,7 @@ TEST_F(WidgetTest, PaddedTextFieldsCutOrPadTheBuffer) {
     char sized[16] = "abc";
     EXPECT_EQ(Add_Sized_Text_Field(0, 20, sized, 4, 8, &alwaysEnabledCell), 8 * 8 + 19);
     EXPECT_STREQ(sized, "abc     ");
-    EXPECT_EQ(Last_Item()->field.visibleCharacters, 8);
+    EXPECT_EQ(Last_Item()->textField.visibleCharacters, 8);
 }
 
 TEST_F(WidgetTest, RadioTextIsBoldOnlyWhileEnabledAndChosen) {
