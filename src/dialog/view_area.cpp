@@ -155,7 +155,7 @@ ViewRotation Rotation_Of(int angle) {
                           : ViewRotation::None;
 }
 
-int Strip_Style(int font) { return font & ~(kFontBold | kFontLightShadow | kFontFaintShadow); }
+int Strip_Style(int font) { return font & ~kFontStyleBits; }
 
 ViewItem *Last_Of(int area, int type) {
     ViewArea *a = Get_View_Area(area);

@@ -21,6 +21,7 @@ inline constexpr int kSliderWidth = 17;
 inline constexpr int kFontBold = 0x10000;
 inline constexpr int kFontLightShadow = 0x20000;
 inline constexpr int kFontFaintShadow = 0x40000;
+inline constexpr int kFontStyleBits = kFontBold | kFontLightShadow | kFontFaintShadow;
 
 enum ViewItemType {
     kItemText = 1,
