@@ -428,7 +428,7 @@ void Add_View_Tree_Image(int area, const TreeViewImage *image, int x0, int y0, i
     ViewArea *a = Get_View_Area(area);
     if (!a) return;
     ViewItem *item = Add_Rect_Item(a, kItemTreeImage, x0, y0, x1, y1, colour);
-    item->imageOff = image;
+    item->treeImage = image;
 }
 
 void Add_View_Mask(int area, int x, int y, const ViewMask *mask, int colour) {

@@ -167,7 +167,8 @@ struct ViewItem {
     void *userData;                 // draw callback
     const ViewMask *mask;           // mask item
     const TreeViewImage *imageOn;   // check box / radio when on
-    const TreeViewImage *imageOff;  // ... when off; tree image item
+    const TreeViewImage *imageOff;  // ... when off
+    const TreeViewImage *treeImage; // tree image item
     std::intptr_t clickValue;       // value stored by a click area
     std::intptr_t *clickTarget;     // where a click area stores it
     int choiceValue;                // value of a choice text

@@ -296,8 +296,8 @@ void Draw_Item(const ViewItem *item, const ViewArea *area, const Screen &s) {
         break;
     case kItemTreeImage: {
         const int x1 = s.X(item->x1), y1 = s.Y(item->y1);
-        if (s.Outside(x, y, x1, y1) || !item->imageOff) return;
-        Draw_TreeViewImage(item->imageOff, (x + x1) / 2, (y + y1) / 2, item->colour);
+        if (s.Outside(x, y, x1, y1) || !item->treeImage) return;
+        Draw_TreeViewImage(item->treeImage, (x + x1) / 2, (y + y1) / 2, item->colour);
         break;
     }
     case kItemTextField:
