@@ -464,6 +464,9 @@ std::string Message_Text(const std::string &text) {
         case 0xBE:
             out += "eps";
             break;
+        case 0xC0:
+            out += "gamma";
+            break;
         case 0xCB:
             out += "rho";
             break;
