@@ -50,7 +50,7 @@ const LimitState &State(int i) {
 
 // gamma with its subscript, the field and its (empty) unit, the field at fx.
 void Factor(int area, int fx, int y, SafetyFactorSet *set, double SafetyFactorSet::*factor, int *on,
-            SafetyFactorTaken taken) {
+            FieldRangeTaken taken) {
     const SafetyFactorField &f = Factor_Field(factor);
     double *value = &(set->*factor);
     Add_View_Text(area, fx - 30, y, "└"_cp, fontNormal, colourBlack, 0);
@@ -66,7 +66,7 @@ void Factor(int area, int fx, int y, SafetyFactorSet *set, double SafetyFactorSe
 } // namespace
 
 void Add_Safety_Factor_Rows(SafetyFactorSet *set, int area, int x, int *y, int enabled, int columnWidth,
-                            int flags, int layout, SafetyFactorTaken taken) {
+                            int flags, int layout, FieldRangeTaken taken) {
     if (!set || !y) return;
     // Annex factors are shown, never typed over: only the free situation edits them.
     int *on = Take_Activity_Cell(enabled && set->useAnnexFactors == 0 ? cellEnabled : cellDisabled);

@@ -17,12 +17,10 @@ inline constexpr int kSafetyRowsPerMaterial = 1;
 // materials (flags 1, 2) at x from *y, 22 pixels apart, and advances *y past
 // them. Fields sit at x + columnWidth (reinforcement 130 pixels further right
 // in the combined layout).
-// A program's sheet that checks its typed fields where they are typed takes
-// each factor field by its range (taken: registers the range of the field just
-// added); without, a field only keeps its factor from going below nought.
-using SafetyFactorTaken = void (*)(int area, double *value, const FieldRange &range);
+// Each factor field is taken by its range (without taken, a field only keeps
+// its factor from going below nought).
 void Add_Safety_Factor_Rows(SafetyFactorSet *set, int area, int x, int *y, int enabled, int columnWidth,
-                            int flags, int layout, SafetyFactorTaken taken = nullptr);
+                            int flags, int layout, FieldRangeTaken taken = nullptr);
 
 // The factor fields the rows may show, each with the range it is taken by.
 struct SafetyFactorField {

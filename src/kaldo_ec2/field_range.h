@@ -10,3 +10,7 @@ struct FieldRange {
     // Why the field's own rule changed an accepted value, named in the hint line.
     const char *why = nullptr;
 };
+
+// A shared sheet's typed fields are checked where they are typed by the program
+// that shows them: taken registers the range of the field just added.
+using FieldRangeTaken = void (*)(int area, double *value, const FieldRange &range);

@@ -18,6 +18,7 @@
 #include "dialog_fixture.h"
 #include "host/glyphs.h"
 #include "host/testing.h"
+#include "kaldo_ec2/ec2_oliprops_dialog.h"
 #include "kaldo_ec2/ec2_safety_dialog.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127_pages.h"
@@ -60,6 +61,9 @@ std::vector<Taken> Every_Typed_Field() {
         all.push_back({Symbol_Of(s.letter, s.subscript), s.range, s.rule, s.format});
     for (const SafetyFactorField &f : Safety_Factor_Fields())
         all.push_back({Symbol_Of(KVO_GLYPH_GAMMA, f.subscript), f.range, nullptr, "%6.2f"});
+    // The print control's fields show no symbol.
+    all.push_back({"", kDrawingScaleRange, nullptr, "%5.1f"});
+    all.push_back({"", kCombinationNumberRange, nullptr, "%4.0f"});
     return all;
 }
 
@@ -105,6 +109,63 @@ TEST_F(FieldSpecs, EachEndOfARangeIsTakenAndOneShownDigitBeyondRefusedByTheField
             EXPECT_TRUE(Names(hints.back().text, s.range)) << hints.back().text;
         }
     }
+    Clear_Field_Ranges();
+}
+
+// The shared sheets (safety factors, print control) take their typed fields as the
+// dialog's own: each refuses what is beyond its range where it is typed, keeps its
+// value and names itself; a page built again keeps the value it shows.
+TEST_F(FieldSpecs, TheSharedSheetsRefuseWhatIsBeyondTheirFieldsWhereItIsTyped) {
+    PrintControlOptions options{};
+    Set_Print_Control_Defaults(&options);
+    options.printGraphic = 1;
+    options.drawingScale = 25;
+    options.resultMode = kResultModeOneCombination;
+    SafetyFactorSet factors{};
+    Init_Safety_Factors(&factors);
+    factors.useAnnexFactors = 0;
+    factors.gammaC = 1.5;
+    factors.gammaS = 1.15;
+    factors.gammaCServ = factors.gammaSServ = 1;
+    const int print = Create_View_Area(10, 10, 370, 550, 0, 0);
+    const int rows = Create_View_Area(0, 0, 800, 400, 0, 0);
+    const auto build = [&] {
+        Build_Print_Control_Page(&options, print, Take_Field_Range);
+        Clear_View_Area(rows);
+        int y = 100;
+        Add_Safety_Factor_Rows(&factors, rows, 20, &y, 1, 230, 15, kSafetyRowsCombined, Take_Field_Range);
+    };
+    Clear_Field_Ranges();
+    build();
+    std::vector<std::string> named;
+    for (int area : {print, rows}) {
+        for (const ViewItem *item = Get_View_Area(area)->first; item; item = item->next) {
+            if (item->type != kItemNumberField) continue;
+            ASSERT_EQ(item->checkNumber, Check_Field_Range);
+            double *value = item->number;
+            const double shown = *value;
+            *value = 1e30;
+            item->checkNumber(value);
+            EXPECT_DOUBLE_EQ(*value, shown);
+            named.push_back(Dialog_Hints().back().text.substr(0, Dialog_Hints().back().text.find(':')));
+        }
+    }
+    const std::vector<std::string> expected = {"Maßstab"_cp,
+                                               "Lastkombination Nr.",
+                                               KVO_GLYPH_GAMMA "_c (GZT)",
+                                               KVO_GLYPH_GAMMA "_s (GZT)",
+                                               KVO_GLYPH_GAMMA "_c (GZG)",
+                                               KVO_GLYPH_GAMMA "_s (GZG)"};
+    EXPECT_EQ(named, expected);
+    // The scale changed outside the field (another position was read) and the page is
+    // built again: a refusal keeps what the field shows, 40.
+    options.drawingScale = 40;
+    build();
+    options.drawingScale = -1;
+    Check_Field_Range(&options.drawingScale);
+    EXPECT_DOUBLE_EQ(options.drawingScale, 40);
+    Close_View_Area(print);
+    Close_View_Area(rows);
     Clear_Field_Ranges();
 }
 

@@ -132,6 +132,9 @@ inline constexpr double kLengthFieldMax = 9999.9;
 // ranges go with the next build.
 void Add_Field_Range(double *value, const FieldRange &range, double *(*then)(double *));
 void Clear_Field_Ranges();
+// A field of a shared sheet (the safety factors, the print control) as the dialog
+// takes its own: registered with its range and checked where it is typed.
+void Take_Field_Range(int area, double *value, const FieldRange &range);
 // The check callback of a registered field.
 double *Check_Field_Range(double *value);
 

@@ -216,12 +216,6 @@ void Typed_Field(int area, TypedField which, const FieldAt &at, int y, int *enab
     if (at.unit >= 0 && *spec.range.unit) Text(area, at.unit, y, spec.range.unit, colourGrey160);
 }
 
-// A factor of the shared rows, refused where it is typed as every typed field.
-void Take_Safety_Factor(int area, double *value, const FieldRange &range) {
-    Add_Field_Range(value, range, nullptr);
-    Set_Field_Check_Callback(area, Check_Field_Range);
-}
-
 // Where the parts of a labelled field row stand.
 struct FieldColumns {
     int label, symbol, field, unit;
@@ -289,8 +283,7 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
     Text(area, x, *y, "Bemessungssituation");
     Choice(area, cx, *y, SheetList::DesignSituation, 22, &m->designSituation, on);
     *y += kStep;
-    Add_Safety_Factor_Rows(&m->safetyFactors, area, x, y, 1, 230, 15, kSafetyRowsCombined,
-                           Take_Safety_Factor);
+    Add_Safety_Factor_Rows(&m->safetyFactors, area, x, y, 1, 230, 15, kSafetyRowsCombined, Take_Field_Range);
     *y += 20;
     Add_View_Check_Box(area, x, *y, "Expositionsklasse", fontBold, colourBlack, &m->exposureClassesOn, on);
     *y += kStep;
