@@ -62,6 +62,7 @@ using EC2Printer = void (*)(std::FILE *f, const AnnexRecordEC2 &r, const EC2Para
 enum class EC2Print {
     None, // printed by another row (the partner of a two-column line) or in another table
     Line, // clause, symbol = value [formula], meaning: one line of the usual columns
+    Pair, // a Line with the next row's symbol and value beside its own, a line a value
     Own,  // its own printer
 };
 
@@ -120,7 +121,14 @@ struct EC2Parameter {
     int AnnexRecordEC2::*method = nullptr;                     // 2: the value is the factor of `formula`
     const char *formula = "";                                  // printed after the factor (CP850)
     EC2Print print = EC2Print::None;
-    bool refersToGermanAnnex = false; // under NA-DE a Line prints "s. NA-DE" for the value
+    bool refersToGermanAnnex = false;        // under NA-DE a Line prints "s. NA-DE" for the value
+    const char *printFormat = nullptr;       // the value's printf format; nullptr: "%-5.<decimals>lf"
+    const char *printFactorFormat = nullptr; // the factor's; nullptr: printFormat
+    const char *printSuffix = "";            // after the value (CP850)
+    const char *printHeading = nullptr;      // a line of its own before the values, at the meaning's column
+    std::vector<const char *> printMeanings = {}; // a Pair's meaning a value; empty: `meaning`
+    // Values after the first, on the page and in a Pair's print, only while this row is shown.
+    EC2Row moreValues = EC2Row::Count;
     // On the editor page (see EC2PageForm): the clause's lines on the first row
     // shown, a paragraph's lines on its first row; the paragraph is the
     // bracket of `clause` unless given.
@@ -129,10 +137,9 @@ struct EC2Parameter {
     std::vector<const char *> pageLines = {};
     std::vector<const char *> pageReadOnlyLines = {}; // follow pageLines on a read-only page
     const char *pageParagraph = nullptr;
-    bool pageHeadless = false;             // the paragraph stands under the whole clause, without a heading
-    std::vector<EC2Row> pageRows = {};     // the relevance rows the page needs; empty: row and also
-    EC2Row pageMoreValues = EC2Row::Count; // values after the first only while this row is shown
-    const char *pageSymbol = "";           // CP850 glyph
+    bool pageHeadless = false;         // the paragraph stands under the whole clause, without a heading
+    std::vector<EC2Row> pageRows = {}; // the relevance rows the page needs; empty: row and also
+    const char *pageSymbol = "";       // CP850 glyph
     const char *pageIndex = "";
     const char *pageLabel = "";
     std::vector<EC2PageValue> pageValues = {}; // empty: every value as the row says
@@ -182,5 +189,13 @@ inline int Int(const EC2Parameter &p, const AnnexRecordEC2 &r) {
 
 // Whether the relevance rows of the running program show the row.
 bool EC2_Parameter_Shown(const EC2Parameter &p);
+
+// The three parts of the annex (EN 1992-1-1, -1-2 and -2), each a table in
+// the print and a section of the page; a row belongs to one by its relevance row.
+enum class EC2Part { Buildings, Fire, Bridges };
+EC2Part EC2_Part_Of(const EC2Parameter &p);
+
+// How many values of the row the page and a Pair's print show.
+int EC2_Values_Shown(const EC2Parameter &p, const AnnexRecordEC2 &r);
 
 } // namespace kvo::nad

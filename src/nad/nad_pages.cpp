@@ -491,15 +491,7 @@ AnnexPageField Picture_File(const char *file) {
 
 AnnexPageField Text_Of(const EC2PageText &t) { return Fields::Text(t.symbol, t.index, t.label); }
 
-// The page's three sections; a row belongs to one by its relevance row.
-enum class EC2Part { Buildings, Fire, Bridges };
-
-EC2Part Part_Of(const EC2Parameter &p) {
-    using enum EC2Row;
-    if (p.row == Bridges) return EC2Part::Bridges;
-    if (p.row == Fire || p.row == FireColumns || p.row == FireBeams) return EC2Part::Fire;
-    return EC2Part::Buildings;
-}
+using kvo::nad::EC2Part;
 
 bool Page_Shown(const EC2Parameter &p) {
     if (p.pageRows.empty()) return kvo::nad::EC2_Parameter_Shown(p);
@@ -509,11 +501,6 @@ bool Page_Shown(const EC2Parameter &p) {
 const char *Page_Format(const EC2Parameter &p) {
     static const char *const kFormats[] = {"%5.0f", "%5.1f", "%5.2f", "%5.3f", "%5.4f"};
     return p.pageFormat ? p.pageFormat : kFormats[p.decimals];
-}
-
-int Page_Value_Count(const EC2Parameter &p, const AnnexRecordEC2 &r) {
-    if (p.pageMoreValues != EC2Row::Count && !EC2_Row_Shown(p.pageMoreValues)) return 1;
-    return static_cast<int>(kvo::nad::Values(p, r).size());
 }
 
 // The clauses of a section in the order of the page, each with the row that
@@ -579,7 +566,7 @@ struct EC2Page {
 
     static bool In_Clause(const EC2Parameter &p, EC2Part part, std::string_view prefix) {
         const std::string_view rowClause = p.clause;
-        return p.pageForm != EC2PageForm::None && Part_Of(p) == part && rowClause.size() > prefix.size() &&
+        return p.pageForm != EC2PageForm::None && kvo::nad::EC2_Part_Of(p) == part && rowClause.size() > prefix.size() &&
                rowClause.substr(0, prefix.size()) == prefix && rowClause[prefix.size()] == '(';
     }
 
@@ -633,7 +620,7 @@ struct EC2Page {
 
     void Add_Numbers(AnnexPageSection &s, const EC2Parameter &p) const {
         std::span<double> values = p.doubles(*r);
-        const int count = Page_Value_Count(p, *r);
+        const int count = kvo::nad::EC2_Values_Shown(p, *r);
         for (int i = 0; i < count; ++i) {
             const EC2PageValue value = p.pageValues.empty() ? EC2PageValue{.method = p.method}
                                                             : p.pageValues[static_cast<std::size_t>(i)];
@@ -698,7 +685,7 @@ struct EC2Page {
         std::size_t end = at + 1;
         while (end < rows.size() && rows[end].pageForm == EC2PageForm::Beside)
             ++end;
-        const int count = Page_Value_Count(p, *r);
+        const int count = kvo::nad::EC2_Values_Shown(p, *r);
         for (int i = 0; i < count; ++i) {
             const std::string name = p.pageNames ? p.pageNames(*r, i)
                                      : p.pageValues.empty()
