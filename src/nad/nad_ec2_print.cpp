@@ -59,7 +59,7 @@ struct ValueText {
 };
 
 ValueText Value_Of(const EC2Parameter &p, double value, bool factor) {
-    char plain[16];
+    char plain[32];
     std::snprintf(plain, sizeof plain, "%%-5.%dlf", std::max(0, p.decimals));
     const char *format = p.printFormat ? p.printFormat : plain;
     if (factor && p.printFactorFormat) format = p.printFactorFormat;

@@ -60,7 +60,7 @@ using EC2Printer = void (*)(std::FILE *f, const AnnexRecordEC2 &r, const EC2Para
 
 // How a row shows in the annex table print.
 enum class EC2Print {
-    None, // printed by another row (the partner of a two-column line) or in another table
+    None, // printed by another row (a Pair's partner, a value of an own printer's lines) or not at all
     Line, // clause, symbol = value [formula], meaning: one line of the usual columns
     Pair, // a Line with the next row's symbol and value beside its own, a line a value
     Own,  // its own printer
@@ -129,8 +129,8 @@ struct EC2Parameter {
     std::vector<const char *> printMeanings = {}; // a Pair's meaning a value; empty: `meaning`
     // Values after the first, on the page and in a Pair's print, only while this row is shown.
     EC2Row moreValues = EC2Row::Count;
-    // On the editor page (see EC2PageForm): the clause's lines on the first row
-    // shown, a paragraph's lines on its first row; the paragraph is the
+    // On the editor page (see EC2PageForm): the clause's lines on its first
+    // row, a paragraph's lines on its first row; the paragraph is the
     // bracket of `clause` unless given.
     EC2PageForm pageForm = EC2PageForm::None;
     std::vector<const char *> pageHeading = {};
@@ -162,8 +162,8 @@ struct EC2Parameter {
     EC2Printer printer = nullptr;   // for EC2Print::Own
 };
 
-// The rows: the buildings table's in print order, then the fire and bridge
-// values, the reserved ones and the ints of choices.
+// The rows: those of the buildings, the fire and the bridge tables, each in
+// print order, then the reserved ones and the ints of choices.
 const std::vector<EC2Parameter> &EC2_Parameters();
 
 // The section row that holds the section version.

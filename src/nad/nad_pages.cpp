@@ -566,8 +566,9 @@ struct EC2Page {
 
     static bool In_Clause(const EC2Parameter &p, EC2Part part, std::string_view prefix) {
         const std::string_view rowClause = p.clause;
-        return p.pageForm != EC2PageForm::None && kvo::nad::EC2_Part_Of(p) == part && rowClause.size() > prefix.size() &&
-               rowClause.substr(0, prefix.size()) == prefix && rowClause[prefix.size()] == '(';
+        return p.pageForm != EC2PageForm::None && kvo::nad::EC2_Part_Of(p) == part &&
+               rowClause.size() > prefix.size() && rowClause.substr(0, prefix.size()) == prefix &&
+               rowClause[prefix.size()] == '(';
     }
 
     // A clause's lines are on its first row, shown or not.

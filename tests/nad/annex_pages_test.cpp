@@ -506,7 +506,9 @@ TEST(EC2PageRows, PageDataOfTheRowsHoldTogether) {
         }
         ASSERT_NE(p.doubles, nullptr) << p.member;
         const std::size_t count = p.doubles(r).size();
-        if (!p.pageValues.empty()) EXPECT_EQ(p.pageValues.size(), count) << p.member;
+        if (!p.pageValues.empty()) {
+            EXPECT_EQ(p.pageValues.size(), count) << p.member;
+        }
         if (p.pageForm == EC2PageForm::Beside) {
             std::size_t lead = i;
             while (lead > 0 && rows[lead].pageForm == EC2PageForm::Beside)
