@@ -61,11 +61,14 @@ const EC2RangeSpec kRanges[] = {
 };
 static_assert(std::size(kRanges) == static_cast<std::size_t>(EC2Range::Count), "a spec per range");
 
-// The design situations of the partial factors' lines on the page.
-const std::vector<EC2PageValue> kSituations = {{.label = "ständig und vorübergehend"_cp},
-                                               {.label = "Ermüdung"_cp},
-                                               {.label = "Erdbeben"},
-                                               {.label = "außergewöhnlich"_cp}};
+// The design situations of the partial factors' lines on the page (a
+// function: a namespace-scope list of these literals stops clang 14).
+std::vector<EC2PageValue> Situations() {
+    return {{.label = "ständig und vorübergehend"_cp},
+            {.label = "Ermüdung"_cp},
+            {.label = "Erdbeben"},
+            {.label = "außergewöhnlich"_cp}};
+}
 
 std::string Exposure_Class(const AnnexRecordEC2 &r, int i) {
     return {r.exposureClassNames[i], strnlen(r.exposureClassNames[i], sizeof r.exposureClassNames[i])};
@@ -105,7 +108,7 @@ std::vector<EC2Parameter> Build_Table() {
          .pageHeading = {"Teilsicherheitsbeiwerte für"_cp, "Beton und Betonstahl"},
          .pageLines = {"im Grenzzustand der Tragfähigkeit"_cp, "Bemessungssituation:"},
          .pageRows = {PartialFactors},
-         .pageValues = kSituations,
+         .pageValues = Situations(),
          .pageHeads = {{KVO_GLYPH_GAMMA, "c"}, {KVO_GLYPH_GAMMA, "s"}}},
         {.member = "gammaS",
          .doubles = D<&R::gammaS>,
@@ -1172,7 +1175,7 @@ std::vector<EC2Parameter> Build_Table() {
          .moreValues = OtherSituations,
          .pageForm = F::Columns,
          .pageLines = {"Teilsicherheitsbeiwerte für"_cp, "Beton und Betonstahl nach Tab. 2.1DE"},
-         .pageValues = kSituations,
+         .pageValues = Situations(),
          .pageHeads = {{KVO_GLYPH_GAMMA, "c"}, {KVO_GLYPH_GAMMA, "s"}}},
         {.member = "gammaSBridge",
          .doubles = D<&R::gammaSBridge>,
