@@ -137,6 +137,35 @@ TEST_F(AnnexTree, EveryRowPrintsItsValueWithTheDecimalsOfItsRow) {
     }
 }
 
+// A Pair prints the row after it beside its own, and the column minimum's
+// printer the lower bound after it: those rows print nothing themselves,
+// stand in the same part and hold a value for each of the first row's.
+TEST(EC2PrintRows, PartnersFollowTheRowsThatPrintThem) {
+    using kvo::nad::EC2Print;
+    const std::vector<kvo::nad::EC2Parameter> &rows = kvo::nad::EC2_Parameters();
+    AnnexRecordEC2 r{};
+    int partners = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const kvo::nad::EC2Parameter &p = rows[i];
+        const bool columnMinimum = p.printer == &kvo::nad::Print_EC2_Column_Minimum;
+        if (p.print != EC2Print::Pair && !columnMinimum) continue;
+        ++partners;
+        ASSERT_LT(i + 1, rows.size()) << p.member;
+        const kvo::nad::EC2Parameter &next = rows[i + 1];
+        EXPECT_EQ(next.print, EC2Print::None) << p.member;
+        EXPECT_EQ(kvo::nad::EC2_Part_Of(next), kvo::nad::EC2_Part_Of(p)) << p.member;
+        ASSERT_TRUE(p.doubles != nullptr && next.doubles != nullptr) << p.member;
+        EXPECT_EQ(next.doubles(r).size(), p.doubles(r).size()) << p.member;
+        if (!p.printMeanings.empty()) {
+            EXPECT_EQ(p.printMeanings.size(), p.doubles(r).size()) << p.member;
+        }
+        if (columnMinimum) {
+            EXPECT_NE(std::string(next.member).find("LowerBound"), std::string::npos) << p.member;
+        }
+    }
+    EXPECT_GE(partners, 7); // three pairs of partial factors, two of prestress, two column minima
+}
+
 TEST(NormTitles, FourFormsAndTheEditionSwitch) {
     Set_Norm_Edition_Switch(0);
     struct Case {
