@@ -7,6 +7,7 @@
 #include "host/glyphs.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_ec2_table.h"
+#include "nad/nad_ec3_table.h"
 #include "nad/nad_ec5_print.h"
 #include "nad/nad_relevance.h"
 
@@ -75,18 +76,50 @@ bool Open(const AnnexPageSection &s) { return s.expanded == nullptr || *s.expand
 bool E3(int position) { return ec3RowFlags[position] != 0; }
 bool V1() { return ec3AnnexVersionOne != 0; }
 
-void Add_Steel_Gammas(std::vector<AnnexPageField> &out, const Fields &k, double *gammaM, bool withBearing) {
-    out.push_back(k.Gamma("M0", &gammaM[0], "Querschnittsversagen"));
-    out.push_back(k.Gamma("M1", &gammaM[1], "Stabilitätsversagen"_cp));
-    if (!E3(1)) return;
-    out.push_back(k.Gamma("M2", &gammaM[2], "Bruchversagen infolge Zug"));
-    if (withBearing) {
+using kvo::nad::EC3Block;
+using kvo::nad::EC3Parameter;
+
+const char *EC3_Block_Clause(EC3Block block) {
+    for (const EC3Parameter &p : kvo::nad::EC3_Parameters())
+        if (p.block == block) return kvo::nad::EC3_Clause(p);
+    return "";
+}
+
+// A clause of the EC3 table ("6.1(1)") as the page shows it: the clause with
+// its lines, then the paragraph with its lines and fields; a clause without
+// a paragraph takes the paragraph's lines and fields itself.
+void Add_EC3_Clause(AnnexPageSection &s, EC3Block block, std::vector<std::string> clauseLines,
+                    std::vector<std::string> paragraphLines, std::vector<AnnexPageField> fields) {
+    const std::string clause = EC3_Block_Clause(block);
+    const std::size_t bracket = clause.find('(');
+    if (bracket == std::string::npos) {
+        s.groups.push_back({clause, std::move(paragraphLines), std::move(fields)});
+        return;
+    }
+    s.groups.push_back({clause.substr(0, bracket), std::move(clauseLines), {}});
+    s.groups.push_back({clause.substr(bracket), std::move(paragraphLines), std::move(fields)});
+}
+
+// The factor fields of a block, a row each; a row its relevance position hides is left out.
+void Add_EC3_Block_Fields(std::vector<AnnexPageField> &out, const Fields &k, AnnexRecordEC3 &r,
+                          EC3Block block) {
+    for (const EC3Parameter &p : kvo::nad::EC3_Parameters())
+        if (p.block == block && (p.shownBy < 0 || E3(p.shownBy)))
+            out.push_back(k.Number(p.pageSymbol, p.pageIndex, &Values(p, r)[0],
+                                   p.pageLabel != nullptr ? p.pageLabel : p.meaning));
+}
+
+void Add_Steel_Gammas(std::vector<AnnexPageField> &out, const Fields &k, AnnexRecordEC3 &r, EC3Block block,
+                      bool withBearing) {
+    Add_EC3_Block_Fields(out, k, r, block);
+    if (withBearing && E3(1)) {
         out.push_back(Fields::Text("", "", "Beanspruchbarkeit von Schraube,"));
         out.push_back(Fields::Text("", "", "Schweißnaht, Blech auf Lochleibung"_cp));
     }
 }
 
-void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3_1 *p, const Fields &k) {
+void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3 &r, const Fields &k) {
+    AnnexRecordEC3_1 *p = &r.part1;
     if (E3(10)) {
         static const char *const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b",
                                                "Knicklinie c", "Knicklinie d"};
@@ -109,15 +142,15 @@ void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3_1 *p, const Fields &k) 
         s.groups.push_back(std::move(rows));
     }
     if (E3(0)) {
-        s.groups.push_back({V1() ? "8.1" : "6.1", {"Allgemeines"}, {}});
-        AnnexPageGroup g{"(1)", {"Teilsicherheitsbeiwerte für"_cp, "Baustahl"}, {}};
-        Add_Steel_Gammas(g.fields, k, p->gammaM[0], true);
+        std::vector<AnnexPageField> fields;
+        Add_Steel_Gammas(fields, k, r, EC3Block::Steel, true);
         if (E3(4)) {
-            g.fields.push_back(Fields::Text("außergewöhnliche"_cp));
-            g.fields.push_back(Fields::Text("Situation"));
-            Add_Steel_Gammas(g.fields, k, p->gammaM[1], false);
+            fields.push_back(Fields::Text("außergewöhnliche"_cp));
+            fields.push_back(Fields::Text("Situation"));
+            Add_Steel_Gammas(fields, k, r, EC3Block::SteelAccidental, false);
         }
-        s.groups.push_back(std::move(g));
+        Add_EC3_Clause(s, EC3Block::Steel, {"Allgemeines"}, {"Teilsicherheitsbeiwerte für"_cp, "Baustahl"},
+                       std::move(fields));
     }
     if (!E3(5)) return;
     if (V1()) {
@@ -154,39 +187,27 @@ void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3_1 *p, const Fields &k) 
          {fromTable, given, kc}});
 }
 
-void Add_EC3_1(AnnexPageContent &page, AnnexRecordEC3_1 *p, const Fields &k) {
+void Add_EC3_1(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
     AnnexPageSection &basic = Add_Section(page, "EN 1993-1-1 (Eurocode 3, Grundnorm)", AnnexBand::EC3Basic);
-    if (Open(basic)) Add_EC3_1_Basic(basic, p, k);
+    if (Open(basic)) Add_EC3_1_Basic(basic, r, k);
     if (!E3(9)) return;
     AnnexPageSection &fire = Add_Section(page, "EN 1993-1-2 (Eurocode 3, Brandfall)", AnnexBand::EC3Fire);
     if (!Open(fire)) return;
-    fire.groups.push_back({"2.3", {"Mechanisches Verhalten"}, {}});
-    fire.groups.push_back({"(1)", {}, {k.Gamma("M,fi", &p->gammaMfi, "Materialsicherheit (Brandfall)")}});
+    std::vector<AnnexPageField> fields;
+    Add_EC3_Block_Fields(fields, k, r, EC3Block::Fire);
+    Add_EC3_Clause(fire, EC3Block::Fire, {"Mechanisches Verhalten"}, {}, std::move(fields));
 }
 
-void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3_8 *p, const Fields &k) {
+void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
+    AnnexRecordEC3_8 *p = &r.part8;
     if (E3(0) && E3(2) && E3(3)) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-8 (Eurocode 3, Anschlüsse)"_cp, AnnexBand::EC3Joints);
         if (Open(s)) {
-            // jointGammaM holds M3, M4, M5, M6,ser, M7, M3,ser.
-            std::vector<AnnexPageField> rows = {
-                k.Gamma("M3", &p->jointGammaM[0], "Gleitfestigkeit (Kat.C, GZT)"),
-                k.Gamma("M3,ser", &p->jointGammaM[5], "Gleitfestigkeit (Kat.B, GZG)"),
-                k.Gamma("M4", &p->jointGammaM[1], "Injektionsschrauben"),
-                k.Gamma("M6,ser", &p->jointGammaM[3], "Bolzen (GZG)"),
-                k.Gamma("M7", &p->jointGammaM[4], "Vorspannung hochfester Schrauben"),
-                k.Gamma("M5", &p->jointGammaM[2], "Hohlprofile in Fachwerken"),
-                k.Gamma("Mu", &p->gammaMu, "Verankerung"),
-            };
-            const std::string forJoints = "Teilsicherheitsbeiwerte für"_cp, joints = "Anschlüsse"_cp;
-            const std::vector<std::string> explanation = {forJoints, joints};
-            if (V1()) {
-                s.groups.push_back({"4.3.2", explanation, rows});
-            } else {
-                s.groups.push_back({"2.2", {"Allgemeine Anforderungen"}, {}});
-                s.groups.push_back({"(2)", explanation, rows});
-            }
+            std::vector<AnnexPageField> rows;
+            Add_EC3_Block_Fields(rows, k, r, EC3Block::Joints);
+            Add_EC3_Clause(s, EC3Block::Joints, {"Allgemeine Anforderungen"},
+                           {"Teilsicherheitsbeiwerte für"_cp, "Anschlüsse"_cp}, std::move(rows));
         }
     }
     if (E3(6)) {
@@ -221,8 +242,9 @@ void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3_8 *p, const Fields &k) {
     if (E3(8)) {
         AnnexPageSection &s = Add_Section(page, "EN 1993-6 (Eurocode 3, Kranbahnen)", AnnexBand::EC3Cranes);
         if (Open(s)) {
-            s.groups.push_back({"7.5", {"Elastisches Verhalten"}, {}});
-            s.groups.push_back({"(1)", {}, {k.Gamma("M,ser", &p->gammaMser, "Materialsicherheit (GZG)")}});
+            std::vector<AnnexPageField> fields;
+            Add_EC3_Block_Fields(fields, k, r, EC3Block::Cranes);
+            Add_EC3_Clause(s, EC3Block::Cranes, {"Elastisches Verhalten"}, {}, std::move(fields));
         }
     }
 }
@@ -242,8 +264,8 @@ AnnexPageContent Build_EC3_Annex_Page_Content(AnnexRecordEC3 *record, int editab
     if (record == nullptr) return page;
     Set_EC3_Row_Flags();
     const Fields k{editable != 0 ? 1 : 0};
-    Add_EC3_1(page, &record->part1, k);
-    Add_EC3_8(page, &record->part8, k);
+    Add_EC3_1(page, *record, k);
+    Add_EC3_8(page, *record, k);
     return page;
 }
 
