@@ -53,7 +53,7 @@ template <class Part> void Set_Part_Values(Part *p, bool german) {
 template <class Part> void Set_Part_Defaults(Part *p) {
     std::memset(p, 0, sizeof *p);
     Set_Part_Values(p, false);
-    p->subVersion = kvo::nad::kEC3PartVersion;
+    p->subVersion = kvo::nad::EC3_Part_Version(Part_Of<Part>());
 }
 
 // One value of a part section: a row's value at its place.
@@ -84,7 +84,7 @@ int File_Row(int slot) { return slot / 100; }
 // A part section: its version, then its values row by row, each after a blank.
 template <class Part> void Write_Part(std::FILE *f, const Part &p) {
     const AnnexRecordEC3 whole = Around(p);
-    std::fprintf(f, " %d", kvo::nad::kEC3PartVersion);
+    std::fprintf(f, " %d", kvo::nad::EC3_Part_Version(Part_Of<Part>()));
     int row = File_Row(kvo::nad::kEC3VersionSlot);
     for (const Cell &c : Cells_Of(Part_Of<Part>())) {
         for (; row < File_Row(c.slot); ++row)

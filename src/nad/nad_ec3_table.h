@@ -19,8 +19,11 @@ namespace kvo::nad {
 // The two part records, each with its own section and version.
 enum class EC3Part { One, Eight };
 
-// The version both part writers put at the head of their section.
-inline constexpr int kEC3PartVersion = 5;
+// The version each part writer puts at the head of its section; a value new
+// to a part's section raises its version.
+inline constexpr int kEC3_1Version = 5;
+inline constexpr int kEC3_8Version = 5;
+constexpr int EC3_Part_Version(EC3Part part) { return part == EC3Part::One ? kEC3_1Version : kEC3_8Version; }
 
 // The plausible range of a group of values, named as the load problem names
 // it; rows refer to their group, the check walks the groups in this order.

@@ -164,7 +164,7 @@ TEST(EC3AnnexTable, PlacesOfEachPartFollowOneAnotherRowByRow) {
         for (const EC3Parameter &p : Rows()) {
             if (p.part != part) continue;
             EXPECT_EQ(p.slots.size(), Count_Of(p)) << p.member;
-            EXPECT_TRUE(p.version >= 0 && p.version <= kvo::nad::kEC3PartVersion) << p.member;
+            EXPECT_TRUE(p.version >= 0 && p.version <= kvo::nad::EC3_Part_Version(part)) << p.member;
             for (int slot : p.slots)
                 rows[slot / 100].push_back(slot % 100), byPlace.push_back({slot, p.version});
         }
@@ -202,8 +202,8 @@ TEST(EC3AnnexTable, WrittenRecordReadsBackWhole) {
     std::FILE *f = Stream_Of(text);
     EXPECT_EQ(Read_EC3_Annex_Section(f, &r, 1), 0);
     std::fclose(f);
-    EXPECT_EQ(r.part1.subVersion, kvo::nad::kEC3PartVersion);
-    EXPECT_EQ(r.part8.subVersion, kvo::nad::kEC3PartVersion);
+    EXPECT_EQ(r.part1.subVersion, kvo::nad::kEC3_1Version);
+    EXPECT_EQ(r.part8.subVersion, kvo::nad::kEC3_8Version);
     for (const EC3Parameter &p : Rows()) {
         if (p.integer != nullptr) {
             EXPECT_EQ(Int(p, r), Int(p, w)) << p.member;
