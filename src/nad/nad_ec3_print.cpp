@@ -56,8 +56,9 @@ const EC3Parameter &First_Row_Of(EC3Block block) {
     return kvo::nad::EC3_Parameters().front();
 }
 
-// The clause a block's head names, in the annex layout in force.
+// The clause a block's head or a field's line names, in the annex layout in force.
 const char *Clause_Of(EC3Block block) { return kvo::nad::EC3_Clause(First_Row_Of(block)); }
+const char *Clause_Of(std::string_view member) { return kvo::nad::EC3_Clause(kvo::nad::EC3_Row(member)); }
 
 // The factors of a block, a row each, those its relevance position hides left out.
 void Print_Block_Rows(std::FILE *f, const AnnexRecordEC3 &r, EC3Block block) {
@@ -100,32 +101,30 @@ void Print_Lateral_Torsional(std::FILE *f, const AnnexRecordEC3_1 *p) {
     if (VersionOne()) {
         Oli_Print(
             f,
-            " 8.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Biegedrillknicken, bezogener Schlankheitsgrad\n"_cp,
-            p->lambdaLT0);
+            " %-12s ┼╬\\LT,0╬r = %-5.2lf                 Biegedrillknicken, bezogener Schlankheitsgrad\n"_cp,
+            Clause_Of("lambdaLT0"), p->lambdaLT0);
         return;
     }
-    Oli_Print(f, "%s", " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
+    Oli_Print(f, " %-12s Faktor f zur Modifizierung    Biegedrillknicken\n", Clause_Of("applyFactorF"));
     if (p->applyFactorF)
         Oli_Print(f, "%s", "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n"_cp);
     else
         Oli_Print(f, "%s", "              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n"_cp);
-    Oli_Print(f, " 6.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n"_cp,
-              p->lambdaLT0);
+    Oli_Print(f, " %-12s ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n"_cp,
+              Clause_Of("lambdaLT0"), p->lambdaLT0);
     Oli_Print(f, "              ╗ = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n"_cp, p->beta);
     if (p->factorFGiven)
-        Oli_Print(
-            f,
-            " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp,
-            p->factorF);
+        Oli_Print(f,
+                  " %-12s Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp,
+                  Clause_Of("factorF"), p->factorF);
     else if (p->kcFromTable)
         Oli_Print(
-            f, "%s",
-            " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp);
+            f, " %-12s Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp,
+            Clause_Of("kcFromTable"));
     else
         Oli_Print(
-            f,
-            " 6.3.2.3(2)   Beiwert k╬\\c╬r = %-5.3lf            Berechnung des Abminderungsfaktor ╝╬\\LT╬r\n"_cp,
-            p->kc);
+            f, " %-12s Beiwert k╬\\c╬r = %-5.3lf            Berechnung des Abminderungsfaktor ╝╬\\LT╬r\n"_cp,
+            Clause_Of("kc"), p->kc);
 }
 
 } // namespace
@@ -164,10 +163,11 @@ void Print_EC3_1_5_Annex(std::FILE *f) {
     const AnnexRecordEC3 *r = Begin_Block(f);
     if (r == nullptr || !F(6)) return;
     Print_Block_Head(f, kNorm1_5);
+    // The print names the note by 3.1(1), the page by its clause 3.3(1).
     Oli_Print(f, "%s", VersionOne() ? " 5.1(1)" : " 3.1(1)");
     Oli_Print(f, "       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n"_cp,
               r->part8.shearLagNote);
-    Oli_Print(f, "%s", VersionOne() ? " 7.1(2)" : " 5.1(2)");
+    Oli_Print(f, " %-6s", Clause_Of("eta"));
     Oli_Print(f, "       ┴ = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n"_cp,
               r->part8.eta);
     Print_Block_End(f);
@@ -178,8 +178,8 @@ void Print_EC3_1_9_Annex(std::FILE *f) {
     if (r == nullptr || !F(7)) return;
     const double(*g)[2] = r->part8.gammaMf; // per row: low, high consequence
     Print_Block_Head(f, kNorm1_9);
-    Oli_Print(f, "%s",
-              " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_cp);
+    Oli_Print(f, " %-12s Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_cp,
+              Clause_Of("gammaMf"));
     Oli_Print(f, "%s", "              niedrig        hoch           \n");
     Oli_Print(f, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n"_cp, g[0][0],
               g[0][1]);

@@ -7,6 +7,7 @@
 #include "host/glyphs.h"
 #include "nad/nad_relevance.h"
 
+#include <cstdlib>
 #include <iterator>
 
 namespace kvo::nad {
@@ -428,6 +429,12 @@ const EC3RangeSpec &EC3_Range(EC3Range range) { return kRanges[static_cast<int>(
 const std::vector<EC3Parameter> &EC3_Parameters() {
     static const std::vector<EC3Parameter> rows = Build_Table();
     return rows;
+}
+
+const EC3Parameter &EC3_Row(std::string_view member) {
+    for (const EC3Parameter &p : EC3_Parameters())
+        if (p.member == member) return p;
+    std::abort(); // a name the table does not hold is a slip of the code that asks
 }
 
 const char *EC3_Clause(const EC3Parameter &p) { return ec3AnnexVersionOne != 0 ? p.clauseOne : p.clause; }

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace kvo::nad {
@@ -117,6 +118,10 @@ inline std::span<const double> Values(const EC3Parameter &p, const AnnexRecordEC
 inline int Int(const EC3Parameter &p, const AnnexRecordEC3 &r) {
     return *p.integer(const_cast<AnnexRecordEC3 &>(r));
 }
+
+// The row of a field by its name in `member`; the printers and page builders
+// that show a field by hand take its clause from there.
+const EC3Parameter &EC3_Row(std::string_view member);
 
 // The clause of the annex layout in force (the older one while
 // ec3AnnexVersionOne is set).

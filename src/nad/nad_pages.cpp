@@ -85,12 +85,15 @@ const char *EC3_Block_Clause(EC3Block block) {
     return "";
 }
 
+const char *EC3_Row_Clause(std::string_view member) {
+    return kvo::nad::EC3_Clause(kvo::nad::EC3_Row(member));
+}
+
 // A clause of the EC3 table ("6.1(1)") as the page shows it: the clause with
 // its lines, then the paragraph with its lines and fields; a clause without
 // a paragraph takes the paragraph's lines and fields itself.
-void Add_EC3_Clause(AnnexPageSection &s, EC3Block block, std::vector<std::string> clauseLines,
+void Add_EC3_Clause(AnnexPageSection &s, const std::string &clause, std::vector<std::string> clauseLines,
                     std::vector<std::string> paragraphLines, std::vector<AnnexPageField> fields) {
-    const std::string clause = EC3_Block_Clause(block);
     const std::size_t bracket = clause.find('(');
     if (bracket == std::string::npos) {
         s.groups.push_back({clause, std::move(paragraphLines), std::move(fields)});
@@ -98,6 +101,19 @@ void Add_EC3_Clause(AnnexPageSection &s, EC3Block block, std::vector<std::string
     }
     s.groups.push_back({clause.substr(0, bracket), std::move(clauseLines), {}});
     s.groups.push_back({clause.substr(bracket), std::move(paragraphLines), std::move(fields)});
+}
+
+void Add_EC3_Clause(AnnexPageSection &s, EC3Block block, std::vector<std::string> clauseLines,
+                    std::vector<std::string> paragraphLines, std::vector<AnnexPageField> fields) {
+    Add_EC3_Clause(s, EC3_Block_Clause(block), std::move(clauseLines), std::move(paragraphLines),
+                   std::move(fields));
+}
+
+// A further paragraph of a field's clause ("(2)" of "6.3.2.3(2)").
+void Add_EC3_Paragraph(AnnexPageSection &s, std::string_view member, std::vector<std::string> lines,
+                       std::vector<AnnexPageField> fields) {
+    const std::string clause = EC3_Row_Clause(member);
+    s.groups.push_back({clause.substr(clause.find('(')), std::move(lines), std::move(fields)});
 }
 
 // The factor fields of a block, a row each; a row its relevance position hides is left out.
@@ -123,23 +139,20 @@ void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3 &r, const Fields &k) {
     if (E3(10)) {
         static const char *const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b",
                                                "Knicklinie c", "Knicklinie d"};
-        AnnexPageGroup rows;
-        if (V1()) {
-            rows.clause = "7.3.3";
-            rows.explanation = {"Äquivalente Vorkrümmung für die"_cp, "Tragwerks- und Bauteilberechnung"};
-        } else {
-            s.groups.push_back({"5.3.2", {"Imperfektionen für die"_cp, "Tragwerksberechnung"}, {}});
-            rows.clause = "(3)b)";
-            rows.explanation = {"eingeprägte Vorkrümmung von"_cp, "Bauteilen"};
-        }
-        rows.fields.push_back(Fields::Text(" elastisch   plastisch"));
-        rows.fields.push_back(Fields::Text("e  /L", "0"));
-        rows.fields.push_back(Same_Row(Fields::Text("e  /L", "0")));
+        std::vector<AnnexPageField> rows;
+        rows.push_back(Fields::Text(" elastisch   plastisch"));
+        rows.push_back(Fields::Text("e  /L", "0"));
+        rows.push_back(Same_Row(Fields::Text("e  /L", "0")));
         for (int i = 0; i < 5; ++i) {
-            rows.fields.push_back(k.Number("", "", &p->imperfectionElastic[i], kCurves[i], "1/%-3.0f"));
-            rows.fields.push_back(Same_Row(k.Number("", "", &p->imperfectionPlastic[i], "", "1/%-3.0f")));
+            rows.push_back(k.Number("", "", &p->imperfectionElastic[i], kCurves[i], "1/%-3.0f"));
+            rows.push_back(Same_Row(k.Number("", "", &p->imperfectionPlastic[i], "", "1/%-3.0f")));
         }
-        s.groups.push_back(std::move(rows));
+        // The older layout's clause names the curvature of its own.
+        Add_EC3_Clause(s, EC3Block::Bow, {"Imperfektionen für die"_cp, "Tragwerksberechnung"},
+                       V1() ? std::vector<std::string>{"Äquivalente Vorkrümmung für die"_cp,
+                                                       "Tragwerks- und Bauteilberechnung"}
+                            : std::vector<std::string>{"eingeprägte Vorkrümmung von"_cp, "Bauteilen"},
+                       std::move(rows));
     }
     if (E3(0)) {
         std::vector<AnnexPageField> fields;
@@ -154,37 +167,30 @@ void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3 &r, const Fields &k) {
     }
     if (!E3(5)) return;
     if (V1()) {
-        s.groups.push_back({"8.3.2.3", {}, {}});
-        s.groups.push_back(
-            {"(1)", {}, {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "bezogener Schlankheitsgrad")}});
+        Add_EC3_Clause(s, EC3_Row_Clause("lambdaLT0"), {}, {},
+                       {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "bezogener Schlankheitsgrad")});
         return;
     }
-    s.groups.push_back({"6.3.2.2", {"Biegedrillknicken"}, {}});
-    s.groups.push_back({"(2)",
-                        {"Allgemeiner Fall"},
-                        {k.Check(&p->applyFactorF,
-                                 "Faktor f zur Modifizierung\nvon " KVO_GLYPH_CHI "      ansetzen", "LT")}});
-    s.groups.push_back(
-        {"6.3.2.3", {"Biegedrillknicken gewalzter oder", "gleichartig geschweißter Querschnitte"_cp}, {}});
-    s.groups.push_back({"(1)",
-                        {},
-                        {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "Schlankheitsgrad Gl. (6.57)"),
-                         k.Number(KVO_GLYPH_BETA, "", &p->beta, "Korrekturfaktor Gl. (6.57)")}});
+    Add_EC3_Clause(
+        s, EC3_Row_Clause("applyFactorF"), {"Biegedrillknicken"}, {"Allgemeiner Fall"},
+        {k.Check(&p->applyFactorF, "Faktor f zur Modifizierung\nvon " KVO_GLYPH_CHI "      ansetzen", "LT")});
+    Add_EC3_Clause(s, EC3_Row_Clause("lambdaLT0"),
+                   {"Biegedrillknicken gewalzter oder", "gleichartig geschweißter Querschnitte"_cp}, {},
+                   {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "Schlankheitsgrad Gl. (6.57)"),
+                    k.Number(KVO_GLYPH_BETA, "", &p->beta, "Korrekturfaktor Gl. (6.57)")});
     // f is given or k_c chosen: the given factor greys the k_c choice.
     AnnexPageField f = k.Number("f", "", &p->factorF, "", "%5.3f");
     f.enabled = k.editable && p->factorFGiven ? 1 : 0;
-    s.groups.push_back({"(2)",
-                        {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr"},
-                        {k.Check(&p->factorFGiven, "Faktor f vorgeben"), f}});
+    Add_EC3_Paragraph(s, "factorF", {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr"},
+                      {k.Check(&p->factorFGiven, "Faktor f vorgeben"), f});
     AnnexPageField fromTable = k.Radio(&p->kcFromTable, 1, "aus Tabelle 6.6");
     AnnexPageField given = k.Radio(&p->kcFromTable, 0, "k   vorgeben", "c");
     fromTable.enabled = given.enabled = k.editable && !p->factorFGiven ? 1 : 0;
     AnnexPageField kc = k.Number("k", "c", &p->kc, "", "%5.3f");
     kc.enabled = k.editable && !p->factorFGiven && !p->kcFromTable ? 1 : 0;
-    s.groups.push_back(
-        {"(2)",
-         {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr", "Korrekturbeiwert k\xCE\\c\xCEr"},
-         {fromTable, given, kc}});
+    Add_EC3_Paragraph(s, "kc",
+                      {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr", "Korrekturbeiwert k\xCE\\c\xCEr"},
+                      {fromTable, given, kc});
 }
 
 void Add_EC3_1(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
@@ -214,29 +220,25 @@ void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", AnnexBand::EC3Plates);
         if (Open(s)) {
-            s.groups.push_back({V1() ? "5.1" : "3.3", {"Schubverzerrungen"}, {}});
-            s.groups.push_back({"(1)",
-                                {"Anmerkungen"},
-                                {Fields::Text("Anmerk."), Same_Row(k.Radio(&p->shearLagNote, 2, "2")),
-                                 Same_Row(k.Radio(&p->shearLagNote, 3, "3"))}});
-            s.groups.push_back({V1() ? "7.1" : "5.1", {"Schubbeulen"}, {}});
-            s.groups.push_back({"(2)", {}, {k.Number(KVO_GLYPH_ETA, "", &p->eta, "Beiwert")}});
+            Add_EC3_Clause(s, EC3_Row_Clause("shearLagNote"), {"Schubverzerrungen"}, {"Anmerkungen"},
+                           {Fields::Text("Anmerk."), Same_Row(k.Radio(&p->shearLagNote, 2, "2")),
+                            Same_Row(k.Radio(&p->shearLagNote, 3, "3"))});
+            Add_EC3_Clause(s, EC3_Row_Clause("eta"), {"Schubbeulen"}, {},
+                           {k.Number(KVO_GLYPH_ETA, "", &p->eta, "Beiwert")});
         }
     }
     if (E3(7)) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp, AnnexBand::EC3Fatigue);
         if (Open(s)) {
-            s.groups.push_back({"3", {"Bemessungskonzepte"}, {}});
-            s.groups.push_back(
-                {"(7)",
-                 {"Teilsicherheitsbeiwerte für"_cp, "die Ermüdungsfestigkeit"_cp},
-                 {Fields::Text("     Schadensfolgen       "), Fields::Text("  niedrig             hoch"),
-                  Fields::Text(KVO_GLYPH_GAMMA, "Mf"),
-                  k.Number("", "", &p->gammaMf[0][0], "Schadenstoleranz"),
-                  Same_Row(k.Number("", "", &p->gammaMf[0][1], "")),
-                  k.Number("", "", &p->gammaMf[1][0], "Versagen ohne Vorankündigung"_cp),
-                  Same_Row(k.Number("", "", &p->gammaMf[1][1], ""))}});
+            Add_EC3_Clause(s, EC3_Block_Clause(EC3Block::Fatigue), {"Bemessungskonzepte"},
+                           {"Teilsicherheitsbeiwerte für"_cp, "die Ermüdungsfestigkeit"_cp},
+                           {Fields::Text("     Schadensfolgen       "),
+                            Fields::Text("  niedrig             hoch"), Fields::Text(KVO_GLYPH_GAMMA, "Mf"),
+                            k.Number("", "", &p->gammaMf[0][0], "Schadenstoleranz"),
+                            Same_Row(k.Number("", "", &p->gammaMf[0][1], "")),
+                            k.Number("", "", &p->gammaMf[1][0], "Versagen ohne Vorankündigung"_cp),
+                            Same_Row(k.Number("", "", &p->gammaMf[1][1], ""))});
         }
     }
     if (E3(8)) {
