@@ -9,6 +9,7 @@
 #include "nad/nad_ec2_file.h"
 #include "nad/nad_ec2_table.h"
 #include "nad/nad_ec3_table.h"
+#include "nad/nad_ec6_ec9_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -258,43 +259,30 @@ std::string Find_Implausible_EC5_Value(const AnnexRecordEC5 &r) {
     return First_Implausible_Value("EC5", ranges);
 }
 
-// EN 1996: masonry partial factors, 1.0 to 3.0. The print shows two decimals.
-std::string Find_Implausible_EC6_Value(const AnnexRecordEC6 &r) {
-    return First_Implausible_Value("EC6",
-                                   {Partial("gamma_M", {r.gammaMUls[0], r.gammaMUls[1], r.gammaMUls[2]}),
-                                    Partial("gamma_M (GZG)", {r.gammaMSls})});
+// The rows of a factor table in the order of its check, a group each.
+template <class Record>
+std::string First_Implausible_Factor(const char *section,
+                                     const std::vector<kvo::nad::FactorRow<Record>> &rows, const Record &r) {
+    std::vector<FactorRange> ranges;
+    for (const kvo::nad::FactorRow<Record> *row : kvo::nad::Rows_In_Check_Order(rows)) {
+        ranges.push_back({row->rangeName,
+                          {Value(*row, r)},
+                          row->low,
+                          row->high,
+                          false,
+                          2,
+                          row->reason != nullptr ? row->reason : kPartialFactorReason});
+    }
+    return First_Implausible_Value(section, ranges);
 }
 
-// EN 1999: aluminium. The print shows two decimals.
+// EN 1996 (masonry) and EN 1999 (aluminium): the prints show two decimals.
+std::string Find_Implausible_EC6_Value(const AnnexRecordEC6 &r) {
+    return First_Implausible_Factor("EC6", kvo::nad::EC6_Parameters(), r);
+}
+
 std::string Find_Implausible_EC9_Value(const AnnexRecordEC9 &r) {
-    const std::vector<FactorRange> ranges = {
-        // Partial factors of aluminium and its connections: 1.0 to 3.0.
-        Partial("gamma_M0", {r.gammaM0}),
-        Partial("gamma_M1", {r.gammaM1}),
-        Partial("gamma_M2", {r.gammaM2}),
-        Partial("gamma_Mp", {r.gammaMp}),
-        Partial("gamma_Mw", {r.gammaMw}),
-        Partial("gamma_Ms,ser", {r.gammaMsSer}),
-        Partial("gamma_Ms,ult", {r.gammaMsUlt}),
-        Partial("gamma_Mp,ser", {r.gammaMpSer}),
-        // Bonded joints: 3.0 recommended, so their range reaches further.
-        {"gamma_Ma",
-         {r.gammaMa},
-         1.0,
-         5.0,
-         false,
-         2,
-         "Klebverbindungen: 1,0 bis 5,0, zwei Nachkommastellen; empfohlen ist 3,0"},
-        // C of the yield criterion: 1.0 is von Mises, 1.2 the recommended value.
-        {"C der Gleichung (6.15)",
-         {r.constantC},
-         1.0,
-         1.2,
-         false,
-         2,
-         "1,0 (Fließbedingung nach von Mises) bis 1,2 (empfohlen), zwei Nachkommastellen"_cp},
-    };
-    return First_Implausible_Value("EC9", ranges);
+    return First_Implausible_Factor("EC9", kvo::nad::EC9_Parameters(), r);
 }
 
 // The first implausible value of every section the annex file holds, in the

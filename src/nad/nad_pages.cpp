@@ -9,6 +9,7 @@
 #include "nad/nad_ec2_table.h"
 #include "nad/nad_ec3_table.h"
 #include "nad/nad_ec5_print.h"
+#include "nad/nad_ec6_ec9_table.h"
 #include "nad/nad_relevance.h"
 
 #include <cstring>
@@ -251,6 +252,17 @@ void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
     }
 }
 
+// The fields of a block of a factor table, those its relevance position hides left out.
+template <class Record>
+void Add_Factor_Fields(std::vector<AnnexPageField> &out, const Fields &k,
+                       const std::vector<kvo::nad::FactorRow<Record>> &rows, Record &r, int block,
+                       const int *flags) {
+    for (const kvo::nad::FactorRow<Record> &row : rows)
+        if (row.block == block && (row.shownBy < 0 || flags[row.shownBy] != 0))
+            out.push_back(k.Number(row.pageSymbol, row.pageIndex, row.value(r),
+                                   row.pageLabel != nullptr ? row.pageLabel : row.meaning));
+}
+
 } // namespace
 
 int *Annex_Band_Flag(AnnexBand band) { return &bandFlags[static_cast<int>(band)]; }
@@ -278,18 +290,21 @@ AnnexPageContent Build_EC6_Annex_Page_Content(AnnexRecordEC6 *record, int editab
     const Fields k{editable != 0 ? 1 : 0};
     AnnexPageSection &s = Add_Section(page, "EN 1996-1-1 (Eurocode 6)", AnnexBand::EC6Masonry);
     if (!Open(s) || !ec6RowFlags[0]) return page;
-    s.groups.push_back(
-        {"2.4.3", {"Materialsicherheitsbeiwerte", "im Grenzzustand der Tragfähigkeit"_cp}, {}});
-    AnnexPageGroup g{"(1)", {"Bemessungssituation:"}, {Fields::Text(KVO_GLYPH_GAMMA, "M")}};
-    g.fields.push_back(k.Number("", "", &record->gammaMUls[0], "ständig und vorübergehend"_cp));
-    if (ec6RowFlags[1]) {
-        g.fields.push_back(k.Number("", "", &record->gammaMUls[1], "außergewöhnlich"_cp));
-        g.fields.push_back(k.Number("", "", &record->gammaMUls[2], "Erdbeben"));
-    }
+    const std::string ultimate = kvo::nad::EC6_Parameters().front().clause;
+    const std::size_t bracket = ultimate.find('(');
+    s.groups.push_back({ultimate.substr(0, bracket),
+                        {"Materialsicherheitsbeiwerte", "im Grenzzustand der Tragfähigkeit"_cp},
+                        {}});
+    AnnexPageGroup g{
+        ultimate.substr(bracket), {"Bemessungssituation:"}, {Fields::Text(KVO_GLYPH_GAMMA, "M")}};
+    Add_Factor_Fields(g.fields, k, kvo::nad::EC6_Parameters(), *record, kvo::nad::kEC6Ultimate, ec6RowFlags);
     s.groups.push_back(std::move(g));
-    s.groups.push_back({"2.4.4",
-                        {"Materialsicherheitsbeiwert", "im Grenzzustand der Gebrauchstaugl."},
-                        {k.Number("", "", &record->gammaMSls, "")}});
+    AnnexPageGroup serviceability{kvo::nad::EC6_Parameters().back().clause,
+                                  {"Materialsicherheitsbeiwert", "im Grenzzustand der Gebrauchstaugl."},
+                                  {}};
+    Add_Factor_Fields(serviceability.fields, k, kvo::nad::EC6_Parameters(), *record,
+                      kvo::nad::kEC6Serviceability, ec6RowFlags);
+    s.groups.push_back(std::move(serviceability));
     return page;
 }
 
@@ -300,28 +315,32 @@ AnnexPageContent Build_EC9_Annex_Page_Content(AnnexRecordEC9 *record, int editab
     const Fields k{editable != 0 ? 1 : 0};
     page.push_back(AnnexPageSection{}); // no band
     AnnexPageSection &s = page.back();
-    s.groups.push_back({"6.1.3", {"Teilsicherheitsbeiwerte"}, {}});
+    const std::string sections = kvo::nad::EC9_Block_Row(kvo::nad::kEC9Sections).clause;
+    const std::size_t bracket = sections.find('(');
+    s.groups.push_back({sections.substr(0, bracket), {"Teilsicherheitsbeiwerte"}, {}});
     if (ec9RowFlags[0]) {
-        AnnexPageGroup g{"(1)", {"Teilsicherheitsbeiwerte für"_cp, "Querschnitte / Bauteile"}, {}};
-        g.fields.push_back(k.Gamma("M0", &record->gammaM0, "Querschnittsversagen"));
-        g.fields.push_back(k.Gamma("M1", &record->gammaM1, "Stabilitätsversagen"_cp));
-        if (ec9RowFlags[1]) g.fields.push_back(k.Gamma("M2", &record->gammaM2, "Bruchversagen infolge Zug"));
+        AnnexPageGroup g{
+            sections.substr(bracket), {"Teilsicherheitsbeiwerte für"_cp, "Querschnitte / Bauteile"}, {}};
+        Add_Factor_Fields(g.fields, k, kvo::nad::EC9_Parameters(), *record, kvo::nad::kEC9Sections,
+                          ec9RowFlags);
         s.groups.push_back(std::move(g));
     }
     // The constant of Eq. (6.15) stands for every program.
     s.groups.push_back({"6.2", {"Beanspruchbarkeit der Querschnitte"}, {}});
-    s.groups.push_back({"(5)", {}, {k.Number("C", "", &record->constantC, "Konstante C, Gleichnung 6.15")}});
+    AnnexPageGroup constant{"(5)", {}, {}};
+    Add_Factor_Fields(constant.fields, k, kvo::nad::EC9_Parameters(), *record, kvo::nad::kEC9Constant,
+                      ec9RowFlags);
+    s.groups.push_back(std::move(constant));
     if (ec9RowFlags[0] && ec9RowFlags[2]) {
         s.groups.push_back({"8", {"Bemessung von Anschlüssen"_cp}, {}});
         s.groups.push_back({"8.1.1", {"Einführung"_cp}, {}});
-        s.groups.push_back({"(2)",
-                            {"Teilsicherheitsbeiwerte für"_cp, "Anschlüsse"_cp},
-                            {k.Gamma("Mp", &record->gammaMp, "Bolzenverbindungen"),
-                             k.Gamma("Mw", &record->gammaMw, "Schweißverbindungen"_cp),
-                             k.Gamma("Ms,ser", &record->gammaMsSer, "Gleitwiderstand im GZ d. Gebrauchst."),
-                             k.Gamma("Ms,ult", &record->gammaMsUlt, "Gleitwiderstand im GZ d. Tragf."),
-                             k.Gamma("Ma", &record->gammaMa, "Geklebte Verbindungen"),
-                             k.Gamma("Mp,ser", &record->gammaMpSer, "Bolzen im GZ d. Gebrauchst.")}});
+        const std::string connections = kvo::nad::EC9_Block_Row(kvo::nad::kEC9Connections).clause;
+        AnnexPageGroup g{connections.substr(connections.find('(')),
+                         {"Teilsicherheitsbeiwerte für"_cp, "Anschlüsse"_cp},
+                         {}};
+        Add_Factor_Fields(g.fields, k, kvo::nad::EC9_Parameters(), *record, kvo::nad::kEC9Connections,
+                          ec9RowFlags);
+        s.groups.push_back(std::move(g));
     }
     return page;
 }
