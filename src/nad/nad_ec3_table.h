@@ -107,9 +107,9 @@ const std::vector<EC3Parameter> &EC3_Parameters();
 // The file row and column that hold a part section's version.
 inline constexpr int kEC3VersionSlot = 101;
 
-// Accessors write a field as a run of values.
-inline std::span<double> One(double &v) { return std::span<double>(&v, 1); }
-template <std::size_t N> std::span<double> Run(double (&v)[N]) { return std::span<double>(v); }
+// A field as the run of values a row's accessor gives.
+inline std::span<double> Values_Of(double &v) { return std::span<double>(&v, 1); }
+template <std::size_t N> std::span<double> Values_Of(double (&v)[N]) { return std::span<double>(v); }
 
 inline std::span<double> Values(const EC3Parameter &p, AnnexRecordEC3 &r) { return p.doubles(r); }
 inline std::span<const double> Values(const EC3Parameter &p, const AnnexRecordEC3 &r) {
