@@ -148,7 +148,7 @@ void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3 &r, const Fields &k) {
             rows.push_back(k.Number("", "", &p->imperfectionElastic[i], kCurves[i], "1/%-3.0f"));
             rows.push_back(Same_Row(k.Number("", "", &p->imperfectionPlastic[i], "", "1/%-3.0f")));
         }
-        // The older layout's clause names the curvature of its own.
+        // The older layout's clause holds the rows itself, explained in its own words.
         Add_EC3_Clause(s, EC3Block::Bow, {"Imperfektionen für die"_cp, "Tragwerksberechnung"},
                        V1() ? std::vector<std::string>{"Äquivalente Vorkrümmung für die"_cp,
                                                        "Tragwerks- und Bauteilberechnung"}
