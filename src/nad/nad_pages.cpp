@@ -7,7 +7,9 @@
 #include "host/glyphs.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_ec2_table.h"
+#include "nad/nad_ec3_table.h"
 #include "nad/nad_ec5_print.h"
+#include "nad/nad_ec6_ec9_table.h"
 #include "nad/nad_relevance.h"
 
 #include <algorithm>
@@ -77,156 +79,190 @@ bool Open(const AnnexPageSection &s) { return s.expanded == nullptr || *s.expand
 bool E3(int position) { return ec3RowFlags[position] != 0; }
 bool V1() { return ec3AnnexVersionOne != 0; }
 
-void Add_Steel_Gammas(std::vector<AnnexPageField> &out, const Fields &k, double *gammaM, bool withBearing) {
-    out.push_back(k.Gamma("M0", &gammaM[0], "Querschnittsversagen"));
-    out.push_back(k.Gamma("M1", &gammaM[1], "Stabilitätsversagen"_cp));
-    if (!E3(1)) return;
-    out.push_back(k.Gamma("M2", &gammaM[2], "Bruchversagen infolge Zug"));
-    if (withBearing) {
+using kvo::nad::EC3Block;
+using kvo::nad::EC3Parameter;
+
+const char *EC3_Block_Clause(EC3Block block) {
+    for (const EC3Parameter &p : kvo::nad::EC3_Parameters())
+        if (p.block == block) return kvo::nad::EC3_Clause(p);
+    return "";
+}
+
+const char *EC3_Row_Clause(std::string_view member) {
+    return kvo::nad::EC3_Clause(kvo::nad::EC3_Row(member));
+}
+
+// A clause of the EC3 table ("6.1(1)") as the page shows it: the clause with
+// its lines, then the paragraph with its lines and fields; a clause without
+// a paragraph takes the paragraph's lines and fields itself.
+void Add_EC3_Clause(AnnexPageSection &s, const std::string &clause, std::vector<std::string> clauseLines,
+                    std::vector<std::string> paragraphLines, std::vector<AnnexPageField> fields) {
+    const std::size_t bracket = clause.find('(');
+    if (bracket == std::string::npos) {
+        s.groups.push_back({clause, std::move(paragraphLines), std::move(fields)});
+        return;
+    }
+    s.groups.push_back({clause.substr(0, bracket), std::move(clauseLines), {}});
+    s.groups.push_back({clause.substr(bracket), std::move(paragraphLines), std::move(fields)});
+}
+
+void Add_EC3_Clause(AnnexPageSection &s, EC3Block block, std::vector<std::string> clauseLines,
+                    std::vector<std::string> paragraphLines, std::vector<AnnexPageField> fields) {
+    Add_EC3_Clause(s, EC3_Block_Clause(block), std::move(clauseLines), std::move(paragraphLines),
+                   std::move(fields));
+}
+
+// A further paragraph of a field's clause ("(2)" of "6.3.2.3(2)").
+void Add_EC3_Paragraph(AnnexPageSection &s, std::string_view member, std::vector<std::string> lines,
+                       std::vector<AnnexPageField> fields) {
+    const std::string clause = EC3_Row_Clause(member);
+    s.groups.push_back({clause.substr(clause.find('(')), std::move(lines), std::move(fields)});
+}
+
+// The factor fields of a block, a row each; a row its relevance position hides is left out.
+void Add_EC3_Block_Fields(std::vector<AnnexPageField> &out, const Fields &k, AnnexRecordEC3 &r,
+                          EC3Block block) {
+    for (const EC3Parameter &p : kvo::nad::EC3_Parameters())
+        if (p.block == block && (p.shownBy < 0 || E3(p.shownBy)))
+            out.push_back(k.Number(p.pageSymbol, p.pageIndex, &Values(p, r)[0],
+                                   p.pageLabel != nullptr ? p.pageLabel : p.meaning));
+}
+
+void Add_Steel_Gammas(std::vector<AnnexPageField> &out, const Fields &k, AnnexRecordEC3 &r, EC3Block block,
+                      bool withBearing) {
+    Add_EC3_Block_Fields(out, k, r, block);
+    if (withBearing && E3(1)) {
         out.push_back(Fields::Text("", "", "Beanspruchbarkeit von Schraube,"));
         out.push_back(Fields::Text("", "", "Schweißnaht, Blech auf Lochleibung"_cp));
     }
 }
 
-void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3_1 *p, const Fields &k) {
+void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3 &r, const Fields &k) {
+    AnnexRecordEC3_1 *p = &r.part1;
     if (E3(10)) {
         static const char *const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b",
                                                "Knicklinie c", "Knicklinie d"};
-        AnnexPageGroup rows;
-        if (V1()) {
-            rows.clause = "7.3.3";
-            rows.explanation = {"Äquivalente Vorkrümmung für die"_cp, "Tragwerks- und Bauteilberechnung"};
-        } else {
-            s.groups.push_back({"5.3.2", {"Imperfektionen für die"_cp, "Tragwerksberechnung"}, {}});
-            rows.clause = "(3)b)";
-            rows.explanation = {"eingeprägte Vorkrümmung von"_cp, "Bauteilen"};
-        }
-        rows.fields.push_back(Fields::Text(" elastisch   plastisch"));
-        rows.fields.push_back(Fields::Text("e  /L", "0"));
-        rows.fields.push_back(Same_Row(Fields::Text("e  /L", "0")));
+        std::vector<AnnexPageField> rows;
+        rows.push_back(Fields::Text(" elastisch   plastisch"));
+        rows.push_back(Fields::Text("e  /L", "0"));
+        rows.push_back(Same_Row(Fields::Text("e  /L", "0")));
         for (int i = 0; i < 5; ++i) {
-            rows.fields.push_back(k.Number("", "", &p->imperfectionElastic[i], kCurves[i], "1/%-3.0f"));
-            rows.fields.push_back(Same_Row(k.Number("", "", &p->imperfectionPlastic[i], "", "1/%-3.0f")));
+            rows.push_back(k.Number("", "", &p->imperfectionElastic[i], kCurves[i], "1/%-3.0f"));
+            rows.push_back(Same_Row(k.Number("", "", &p->imperfectionPlastic[i], "", "1/%-3.0f")));
         }
-        s.groups.push_back(std::move(rows));
+        // The older layout's clause holds the rows itself, explained in its own words.
+        Add_EC3_Clause(s, EC3Block::Bow, {"Imperfektionen für die"_cp, "Tragwerksberechnung"},
+                       V1() ? std::vector<std::string>{"Äquivalente Vorkrümmung für die"_cp,
+                                                       "Tragwerks- und Bauteilberechnung"}
+                            : std::vector<std::string>{"eingeprägte Vorkrümmung von"_cp, "Bauteilen"},
+                       std::move(rows));
     }
     if (E3(0)) {
-        s.groups.push_back({V1() ? "8.1" : "6.1", {"Allgemeines"}, {}});
-        AnnexPageGroup g{"(1)", {"Teilsicherheitsbeiwerte für"_cp, "Baustahl"}, {}};
-        Add_Steel_Gammas(g.fields, k, p->gammaM[0], true);
+        std::vector<AnnexPageField> fields;
+        Add_Steel_Gammas(fields, k, r, EC3Block::Steel, true);
         if (E3(4)) {
-            g.fields.push_back(Fields::Text("außergewöhnliche"_cp));
-            g.fields.push_back(Fields::Text("Situation"));
-            Add_Steel_Gammas(g.fields, k, p->gammaM[1], false);
+            fields.push_back(Fields::Text("außergewöhnliche"_cp));
+            fields.push_back(Fields::Text("Situation"));
+            Add_Steel_Gammas(fields, k, r, EC3Block::SteelAccidental, false);
         }
-        s.groups.push_back(std::move(g));
+        Add_EC3_Clause(s, EC3Block::Steel, {"Allgemeines"}, {"Teilsicherheitsbeiwerte für"_cp, "Baustahl"},
+                       std::move(fields));
     }
     if (!E3(5)) return;
     if (V1()) {
-        s.groups.push_back({"8.3.2.3", {}, {}});
-        s.groups.push_back(
-            {"(1)", {}, {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "bezogener Schlankheitsgrad")}});
+        Add_EC3_Clause(s, EC3_Row_Clause("lambdaLT0"), {}, {},
+                       {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "bezogener Schlankheitsgrad")});
         return;
     }
-    s.groups.push_back({"6.3.2.2", {"Biegedrillknicken"}, {}});
-    s.groups.push_back({"(2)",
-                        {"Allgemeiner Fall"},
-                        {k.Check(&p->applyFactorF,
-                                 "Faktor f zur Modifizierung\nvon " KVO_GLYPH_CHI "      ansetzen", "LT")}});
-    s.groups.push_back(
-        {"6.3.2.3", {"Biegedrillknicken gewalzter oder", "gleichartig geschweißter Querschnitte"_cp}, {}});
-    s.groups.push_back({"(1)",
-                        {},
-                        {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "Schlankheitsgrad Gl. (6.57)"),
-                         k.Number(KVO_GLYPH_BETA, "", &p->beta, "Korrekturfaktor Gl. (6.57)")}});
+    Add_EC3_Clause(
+        s, EC3_Row_Clause("applyFactorF"), {"Biegedrillknicken"}, {"Allgemeiner Fall"},
+        {k.Check(&p->applyFactorF, "Faktor f zur Modifizierung\nvon " KVO_GLYPH_CHI "      ansetzen", "LT")});
+    Add_EC3_Clause(s, EC3_Row_Clause("lambdaLT0"),
+                   {"Biegedrillknicken gewalzter oder", "gleichartig geschweißter Querschnitte"_cp}, {},
+                   {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "Schlankheitsgrad Gl. (6.57)"),
+                    k.Number(KVO_GLYPH_BETA, "", &p->beta, "Korrekturfaktor Gl. (6.57)")});
     // f is given or k_c chosen: the given factor greys the k_c choice.
     AnnexPageField f = k.Number("f", "", &p->factorF, "", "%5.3f");
     f.enabled = k.editable && p->factorFGiven ? 1 : 0;
-    s.groups.push_back({"(2)",
-                        {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr"},
-                        {k.Check(&p->factorFGiven, "Faktor f vorgeben"), f}});
+    Add_EC3_Paragraph(s, "factorF", {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr"},
+                      {k.Check(&p->factorFGiven, "Faktor f vorgeben"), f});
     AnnexPageField fromTable = k.Radio(&p->kcFromTable, 1, "aus Tabelle 6.6");
     AnnexPageField given = k.Radio(&p->kcFromTable, 0, "k   vorgeben", "c");
     fromTable.enabled = given.enabled = k.editable && !p->factorFGiven ? 1 : 0;
     AnnexPageField kc = k.Number("k", "c", &p->kc, "", "%5.3f");
     kc.enabled = k.editable && !p->factorFGiven && !p->kcFromTable ? 1 : 0;
-    s.groups.push_back(
-        {"(2)",
-         {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr", "Korrekturbeiwert k\xCE\\c\xCEr"},
-         {fromTable, given, kc}});
+    Add_EC3_Paragraph(s, "kc",
+                      {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr", "Korrekturbeiwert k\xCE\\c\xCEr"},
+                      {fromTable, given, kc});
 }
 
-void Add_EC3_1(AnnexPageContent &page, AnnexRecordEC3_1 *p, const Fields &k) {
+void Add_EC3_1(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
     AnnexPageSection &basic = Add_Section(page, "EN 1993-1-1 (Eurocode 3, Grundnorm)", AnnexBand::EC3Basic);
-    if (Open(basic)) Add_EC3_1_Basic(basic, p, k);
+    if (Open(basic)) Add_EC3_1_Basic(basic, r, k);
     if (!E3(9)) return;
     AnnexPageSection &fire = Add_Section(page, "EN 1993-1-2 (Eurocode 3, Brandfall)", AnnexBand::EC3Fire);
     if (!Open(fire)) return;
-    fire.groups.push_back({"2.3", {"Mechanisches Verhalten"}, {}});
-    fire.groups.push_back({"(1)", {}, {k.Gamma("M,fi", &p->gammaMfi, "Materialsicherheit (Brandfall)")}});
+    std::vector<AnnexPageField> fields;
+    Add_EC3_Block_Fields(fields, k, r, EC3Block::Fire);
+    Add_EC3_Clause(fire, EC3Block::Fire, {"Mechanisches Verhalten"}, {}, std::move(fields));
 }
 
-void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3_8 *p, const Fields &k) {
+void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
+    AnnexRecordEC3_8 *p = &r.part8;
     if (E3(0) && E3(2) && E3(3)) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-8 (Eurocode 3, Anschlüsse)"_cp, AnnexBand::EC3Joints);
         if (Open(s)) {
-            // jointGammaM holds M3, M4, M5, M6,ser, M7, M3,ser.
-            std::vector<AnnexPageField> rows = {
-                k.Gamma("M3", &p->jointGammaM[0], "Gleitfestigkeit (Kat.C, GZT)"),
-                k.Gamma("M3,ser", &p->jointGammaM[5], "Gleitfestigkeit (Kat.B, GZG)"),
-                k.Gamma("M4", &p->jointGammaM[1], "Injektionsschrauben"),
-                k.Gamma("M6,ser", &p->jointGammaM[3], "Bolzen (GZG)"),
-                k.Gamma("M7", &p->jointGammaM[4], "Vorspannung hochfester Schrauben"),
-                k.Gamma("M5", &p->jointGammaM[2], "Hohlprofile in Fachwerken"),
-                k.Gamma("Mu", &p->gammaMu, "Verankerung"),
-            };
-            const std::string forJoints = "Teilsicherheitsbeiwerte für"_cp, joints = "Anschlüsse"_cp;
-            const std::vector<std::string> explanation = {forJoints, joints};
-            if (V1()) {
-                s.groups.push_back({"4.3.2", explanation, rows});
-            } else {
-                s.groups.push_back({"2.2", {"Allgemeine Anforderungen"}, {}});
-                s.groups.push_back({"(2)", explanation, rows});
-            }
+            std::vector<AnnexPageField> rows;
+            Add_EC3_Block_Fields(rows, k, r, EC3Block::Joints);
+            Add_EC3_Clause(s, EC3Block::Joints, {"Allgemeine Anforderungen"},
+                           {"Teilsicherheitsbeiwerte für"_cp, "Anschlüsse"_cp}, std::move(rows));
         }
     }
     if (E3(6)) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", AnnexBand::EC3Plates);
         if (Open(s)) {
-            s.groups.push_back({V1() ? "5.1" : "3.3", {"Schubverzerrungen"}, {}});
-            s.groups.push_back({"(1)",
-                                {"Anmerkungen"},
-                                {Fields::Text("Anmerk."), Same_Row(k.Radio(&p->shearLagNote, 2, "2")),
-                                 Same_Row(k.Radio(&p->shearLagNote, 3, "3"))}});
-            s.groups.push_back({V1() ? "7.1" : "5.1", {"Schubbeulen"}, {}});
-            s.groups.push_back({"(2)", {}, {k.Number(KVO_GLYPH_ETA, "", &p->eta, "Beiwert")}});
+            Add_EC3_Clause(s, EC3_Row_Clause("shearLagNote"), {"Schubverzerrungen"}, {"Anmerkungen"},
+                           {Fields::Text("Anmerk."), Same_Row(k.Radio(&p->shearLagNote, 2, "2")),
+                            Same_Row(k.Radio(&p->shearLagNote, 3, "3"))});
+            Add_EC3_Clause(s, EC3_Row_Clause("eta"), {"Schubbeulen"}, {},
+                           {k.Number(KVO_GLYPH_ETA, "", &p->eta, "Beiwert")});
         }
     }
     if (E3(7)) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp, AnnexBand::EC3Fatigue);
         if (Open(s)) {
-            s.groups.push_back({"3", {"Bemessungskonzepte"}, {}});
-            s.groups.push_back(
-                {"(7)",
-                 {"Teilsicherheitsbeiwerte für"_cp, "die Ermüdungsfestigkeit"_cp},
-                 {Fields::Text("     Schadensfolgen       "), Fields::Text("  niedrig             hoch"),
-                  Fields::Text(KVO_GLYPH_GAMMA, "Mf"),
-                  k.Number("", "", &p->gammaMf[0][0], "Schadenstoleranz"),
-                  Same_Row(k.Number("", "", &p->gammaMf[0][1], "")),
-                  k.Number("", "", &p->gammaMf[1][0], "Versagen ohne Vorankündigung"_cp),
-                  Same_Row(k.Number("", "", &p->gammaMf[1][1], ""))}});
+            Add_EC3_Clause(s, EC3_Block_Clause(EC3Block::Fatigue), {"Bemessungskonzepte"},
+                           {"Teilsicherheitsbeiwerte für"_cp, "die Ermüdungsfestigkeit"_cp},
+                           {Fields::Text("     Schadensfolgen       "),
+                            Fields::Text("  niedrig             hoch"), Fields::Text(KVO_GLYPH_GAMMA, "Mf"),
+                            k.Number("", "", &p->gammaMf[0][0], "Schadenstoleranz"),
+                            Same_Row(k.Number("", "", &p->gammaMf[0][1], "")),
+                            k.Number("", "", &p->gammaMf[1][0], "Versagen ohne Vorankündigung"_cp),
+                            Same_Row(k.Number("", "", &p->gammaMf[1][1], ""))});
         }
     }
     if (E3(8)) {
         AnnexPageSection &s = Add_Section(page, "EN 1993-6 (Eurocode 3, Kranbahnen)", AnnexBand::EC3Cranes);
         if (Open(s)) {
-            s.groups.push_back({"7.5", {"Elastisches Verhalten"}, {}});
-            s.groups.push_back({"(1)", {}, {k.Gamma("M,ser", &p->gammaMser, "Materialsicherheit (GZG)")}});
+            std::vector<AnnexPageField> fields;
+            Add_EC3_Block_Fields(fields, k, r, EC3Block::Cranes);
+            Add_EC3_Clause(s, EC3Block::Cranes, {"Elastisches Verhalten"}, {}, std::move(fields));
         }
     }
+}
+
+// The fields of a block of a factor table, those its relevance position hides left out.
+template <class Record>
+void Add_Factor_Fields(std::vector<AnnexPageField> &out, const Fields &k,
+                       const std::vector<kvo::nad::FactorRow<Record>> &rows, Record &r, int block,
+                       const int *flags) {
+    for (const kvo::nad::FactorRow<Record> &row : rows)
+        if (row.block == block && (row.shownBy < 0 || flags[row.shownBy] != 0))
+            out.push_back(k.Number(row.pageSymbol, row.pageIndex, row.value(r),
+                                   row.pageLabel != nullptr ? row.pageLabel : row.meaning));
 }
 
 } // namespace
@@ -244,8 +280,8 @@ AnnexPageContent Build_EC3_Annex_Page_Content(AnnexRecordEC3 *record, int editab
     if (record == nullptr) return page;
     Set_EC3_Row_Flags();
     const Fields k{editable != 0 ? 1 : 0};
-    Add_EC3_1(page, &record->part1, k);
-    Add_EC3_8(page, &record->part8, k);
+    Add_EC3_1(page, *record, k);
+    Add_EC3_8(page, *record, k);
     return page;
 }
 
@@ -256,18 +292,21 @@ AnnexPageContent Build_EC6_Annex_Page_Content(AnnexRecordEC6 *record, int editab
     const Fields k{editable != 0 ? 1 : 0};
     AnnexPageSection &s = Add_Section(page, "EN 1996-1-1 (Eurocode 6)", AnnexBand::EC6Masonry);
     if (!Open(s) || !ec6RowFlags[0]) return page;
-    s.groups.push_back(
-        {"2.4.3", {"Materialsicherheitsbeiwerte", "im Grenzzustand der Tragfähigkeit"_cp}, {}});
-    AnnexPageGroup g{"(1)", {"Bemessungssituation:"}, {Fields::Text(KVO_GLYPH_GAMMA, "M")}};
-    g.fields.push_back(k.Number("", "", &record->gammaMUls[0], "ständig und vorübergehend"_cp));
-    if (ec6RowFlags[1]) {
-        g.fields.push_back(k.Number("", "", &record->gammaMUls[1], "außergewöhnlich"_cp));
-        g.fields.push_back(k.Number("", "", &record->gammaMUls[2], "Erdbeben"));
-    }
+    const std::string ultimate = kvo::nad::EC6_Parameters().front().clause;
+    const std::size_t bracket = ultimate.find('(');
+    s.groups.push_back({ultimate.substr(0, bracket),
+                        {"Materialsicherheitsbeiwerte", "im Grenzzustand der Tragfähigkeit"_cp},
+                        {}});
+    AnnexPageGroup g{
+        ultimate.substr(bracket), {"Bemessungssituation:"}, {Fields::Text(KVO_GLYPH_GAMMA, "M")}};
+    Add_Factor_Fields(g.fields, k, kvo::nad::EC6_Parameters(), *record, kvo::nad::kEC6Ultimate, ec6RowFlags);
     s.groups.push_back(std::move(g));
-    s.groups.push_back({"2.4.4",
-                        {"Materialsicherheitsbeiwert", "im Grenzzustand der Gebrauchstaugl."},
-                        {k.Number("", "", &record->gammaMSls, "")}});
+    AnnexPageGroup serviceability{kvo::nad::EC6_Parameters().back().clause,
+                                  {"Materialsicherheitsbeiwert", "im Grenzzustand der Gebrauchstaugl."},
+                                  {}};
+    Add_Factor_Fields(serviceability.fields, k, kvo::nad::EC6_Parameters(), *record,
+                      kvo::nad::kEC6Serviceability, ec6RowFlags);
+    s.groups.push_back(std::move(serviceability));
     return page;
 }
 
@@ -278,28 +317,32 @@ AnnexPageContent Build_EC9_Annex_Page_Content(AnnexRecordEC9 *record, int editab
     const Fields k{editable != 0 ? 1 : 0};
     page.push_back(AnnexPageSection{}); // no band
     AnnexPageSection &s = page.back();
-    s.groups.push_back({"6.1.3", {"Teilsicherheitsbeiwerte"}, {}});
+    const std::string sections = kvo::nad::EC9_Block_Row(kvo::nad::kEC9Sections).clause;
+    const std::size_t bracket = sections.find('(');
+    s.groups.push_back({sections.substr(0, bracket), {"Teilsicherheitsbeiwerte"}, {}});
     if (ec9RowFlags[0]) {
-        AnnexPageGroup g{"(1)", {"Teilsicherheitsbeiwerte für"_cp, "Querschnitte / Bauteile"}, {}};
-        g.fields.push_back(k.Gamma("M0", &record->gammaM0, "Querschnittsversagen"));
-        g.fields.push_back(k.Gamma("M1", &record->gammaM1, "Stabilitätsversagen"_cp));
-        if (ec9RowFlags[1]) g.fields.push_back(k.Gamma("M2", &record->gammaM2, "Bruchversagen infolge Zug"));
+        AnnexPageGroup g{
+            sections.substr(bracket), {"Teilsicherheitsbeiwerte für"_cp, "Querschnitte / Bauteile"}, {}};
+        Add_Factor_Fields(g.fields, k, kvo::nad::EC9_Parameters(), *record, kvo::nad::kEC9Sections,
+                          ec9RowFlags);
         s.groups.push_back(std::move(g));
     }
     // The constant of Eq. (6.15) stands for every program.
     s.groups.push_back({"6.2", {"Beanspruchbarkeit der Querschnitte"}, {}});
-    s.groups.push_back({"(5)", {}, {k.Number("C", "", &record->constantC, "Konstante C, Gleichnung 6.15")}});
+    AnnexPageGroup constant{"(5)", {}, {}};
+    Add_Factor_Fields(constant.fields, k, kvo::nad::EC9_Parameters(), *record, kvo::nad::kEC9Constant,
+                      ec9RowFlags);
+    s.groups.push_back(std::move(constant));
     if (ec9RowFlags[0] && ec9RowFlags[2]) {
         s.groups.push_back({"8", {"Bemessung von Anschlüssen"_cp}, {}});
         s.groups.push_back({"8.1.1", {"Einführung"_cp}, {}});
-        s.groups.push_back({"(2)",
-                            {"Teilsicherheitsbeiwerte für"_cp, "Anschlüsse"_cp},
-                            {k.Gamma("Mp", &record->gammaMp, "Bolzenverbindungen"),
-                             k.Gamma("Mw", &record->gammaMw, "Schweißverbindungen"_cp),
-                             k.Gamma("Ms,ser", &record->gammaMsSer, "Gleitwiderstand im GZ d. Gebrauchst."),
-                             k.Gamma("Ms,ult", &record->gammaMsUlt, "Gleitwiderstand im GZ d. Tragf."),
-                             k.Gamma("Ma", &record->gammaMa, "Geklebte Verbindungen"),
-                             k.Gamma("Mp,ser", &record->gammaMpSer, "Bolzen im GZ d. Gebrauchst.")}});
+        const std::string connections = kvo::nad::EC9_Block_Row(kvo::nad::kEC9Connections).clause;
+        AnnexPageGroup g{connections.substr(connections.find('(')),
+                         {"Teilsicherheitsbeiwerte für"_cp, "Anschlüsse"_cp},
+                         {}};
+        Add_Factor_Fields(g.fields, k, kvo::nad::EC9_Parameters(), *record, kvo::nad::kEC9Connections,
+                          ec9RowFlags);
+        s.groups.push_back(std::move(g));
     }
     return page;
 }
