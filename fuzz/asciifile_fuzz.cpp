@@ -9,12 +9,20 @@
 namespace {
 
 // The corbel program's call, with a small row limit so that the cut is reached.
-void Design_Force_Import(const std::uint8_t *data, std::size_t size, int maxRows) {
+constexpr int kNameSize = 41;
+
+struct ImportBuffers {
+    explicit ImportBuffers(int maxRows)
+        : values(static_cast<std::size_t>(2 * maxRows)), names(static_cast<std::size_t>(kNameSize * maxRows)) {}
+    std::vector<double> values;
+    std::vector<char> names;
+};
+
+void Design_Force_Import(const std::uint8_t *data, std::size_t size, int maxRows, ImportBuffers &buffers) {
     std::FILE *f = kvo::fuzz::Stream_Of(data, size);
     if (f == nullptr) return;
-    constexpr int kNameSize = 41;
-    std::vector<double> values(static_cast<std::size_t>(2 * maxRows));
-    std::vector<char> names(static_cast<std::size_t>(kNameSize * maxRows));
+    std::vector<double> &values = buffers.values;
+    std::vector<char> &names = buffers.names;
     int rows = -1;
     const int result =
         Read_Control_Word_Section(f, values.data(), 2, 2, 2 * maxRows, names.data(), kNameSize, 'S', &rows);
@@ -70,8 +78,12 @@ void Padded_Lines(const std::uint8_t *data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     kvo::fuzz::Quiet_Host();
-    Design_Force_Import(data, size, 10000);
-    Design_Force_Import(data, size, 3);
+    // The program's 10,000-row buffers are made once: allocating and clearing 0.6 MB an input took
+    // most of the target's time. A write past them still lands beyond their end.
+    static ImportBuffers programRows(10000);
+    ImportBuffers fewRows(3);
+    Design_Force_Import(data, size, 10000, programRows);
+    Design_Force_Import(data, size, 3, fewRows);
     if (size == 0) return 0;
     Wide_Rows(data, size);
     Columns(data, size);
