@@ -19,16 +19,10 @@ HostState &State() {
 } // namespace detail
 
 namespace {
-std::function<void(const std::string &)> &Failure_Handler() {
-    static std::function<void(const std::string &)> handler;
-    return handler;
-}
+std::function<void(const std::string &)> &Failure_Handler() { return detail::State().plugs.failureHandler; }
 } // namespace
 
-HostLog &Host_Log() {
-    static HostLog log;
-    return log;
-}
+HostLog &Host_Log() { return detail::State().log; }
 
 void Script_Begin() {
     auto &s = detail::State();
@@ -83,16 +77,16 @@ void Set_Pixel_Call_Log(bool on) { detail::State().pixelCallLog = on; }
 void Set_Recent_Host_Calls(bool on) { detail::State().recentCalls = on; }
 
 void Reset_Host() {
-    auto handler = Failure_Handler();
+    detail::Release_Pixel_Blocks(); // before the record forgets them
+    const detail::HostPlugs plugs = detail::State().plugs;
     detail::State() = detail::HostState{};
-    Host_Log() = HostLog{};
+    detail::State().plugs = plugs;
     detail::Reset_Pixels();
     detail::Reset_Message_Box();
     Reset_Print_Layout();
     Set_Last_Oli_Page_Path("");
     detail::Reset_Sheets();
     detail::Reset_Events();
-    Failure_Handler() = handler;
 }
 
 } // namespace kvo::host
