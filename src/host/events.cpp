@@ -95,9 +95,9 @@ namespace kvo::host::detail {
 
 ScriptQueue &Queue() { return State().queue; }
 
-Interactive *Interactive_Host() { return State().plugs.interactive; }
-void Set_Interactive_Host(Interactive *host) { State().plugs.interactive = host; }
-bool Input_Active() { return State().scriptActive || State().plugs.interactive != nullptr; }
+Interactive *Interactive_Host() { return State().kept.interactive; }
+void Set_Interactive_Host(Interactive *host) { State().kept.interactive = host; }
+bool Input_Active() { return State().scriptActive || State().kept.interactive != nullptr; }
 
 const SheetEvent *Peek_Event() {
     auto &q = Queue();

@@ -31,7 +31,7 @@ using kvo::host::detail::PxPen;
 // Every primitive draws into the host screen, which the window shows, or
 // into what the window plugged in instead.
 PixelBackend &Backend() {
-    PixelBackend *plugged = kvo::host::detail::State().plugs.backend;
+    PixelBackend *plugged = kvo::host::detail::State().kept.backend;
     return plugged ? *plugged : kvo::host::detail::Screen();
 }
 kvo::host::detail::PixelState &P() { return kvo::host::detail::State().pixels; }
@@ -192,7 +192,7 @@ void Reset_Pixels() {
     Screen().Reset(NPIXEL_X, NPIXEL_Y);
 }
 PixelBackend &Pixel_Backend() { return Backend(); }
-void Set_Pixel_Backend(PixelBackend *b) { State().plugs.backend = b; }
+void Set_Pixel_Backend(PixelBackend *b) { State().kept.backend = b; }
 const PxPen &Current_Pen() { return P().pen; }
 } // namespace kvo::host::detail
 

@@ -125,12 +125,15 @@ struct PrintLayoutState {
     std::vector<OliTableSheet> tableSheets;
 };
 
-// What the host's reset keeps: the test runner's failure handler and what
-// the window plugs in for its lifetime (its screen and its person).
-struct HostPlugs {
+// What the host's reset keeps: the test runner's failure handler, what the
+// window plugs in for its lifetime (its screen and its person), and the
+// environment's copies, whose texts callers may hold across a reset.
+struct HostKept {
     std::function<void(const std::string &)> failureHandler;
     PixelBackend *backend = nullptr; // nullptr: the host screen
     Interactive *interactive = nullptr;
+    std::map<std::string, std::string> environment; // KVOGetEnv's copy per key
+    std::string privatePath;
 };
 
 struct HostState {
@@ -155,7 +158,7 @@ struct HostState {
     EventsState events;
     ScriptQueue queue;
     SheetLoopState sheetLoop;
-    HostPlugs plugs;
+    HostKept kept;
 };
 
 HostState &State();

@@ -1,5 +1,7 @@
 #include "host/testing.h"
 
+#include <utility>
+
 #include "host/printlayout.h"
 #include "host/state.h"
 #include "host/viewer/oliview.h"
@@ -19,7 +21,7 @@ HostState &State() {
 } // namespace detail
 
 namespace {
-std::function<void(const std::string &)> &Failure_Handler() { return detail::State().plugs.failureHandler; }
+std::function<void(const std::string &)> &Failure_Handler() { return detail::State().kept.failureHandler; }
 } // namespace
 
 HostLog &Host_Log() { return detail::State().log; }
@@ -78,9 +80,10 @@ void Set_Recent_Host_Calls(bool on) { detail::State().recentCalls = on; }
 
 void Reset_Host() {
     detail::Release_Pixel_Blocks(); // before the record forgets them
-    const detail::HostPlugs plugs = detail::State().plugs;
+    // Moved out and back: the environment's texts stay where callers hold them.
+    detail::HostKept kept = std::move(detail::State().kept);
     detail::State() = detail::HostState{};
-    detail::State().plugs = plugs;
+    detail::State().kept = std::move(kept);
     detail::Reset_Pixels();
     detail::Reset_Message_Box();
     Reset_Print_Layout();
