@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,26 @@ struct SheetLoopState {
     std::int64_t heldNext = 0;
 };
 
+// The open sheets, their elements by handle, the file dialog's settings and
+// the screen under each shown sheet.
+struct SheetLocation {
+    std::size_t sheet;
+    std::size_t item;
+};
+struct SheetsState {
+    std::vector<std::size_t> open; // indices into Host_Log().sheets, top last
+    std::unordered_map<int, SheetLocation> handles;
+    std::unordered_map<std::size_t, std::pair<int *, int *>> displacementTargets;
+    int nextHandle = 1;
+    bool noFrameNext = false;
+    int screenBase[4] = {0, 0, 0, 0};
+    int shortEditScrollLength = 0;
+    int fileDialogKind = 0;
+    std::string fileDialogTitle, fileDialogFolder, fileDialogFilter;
+    long unscriptedInARow = 0;
+    std::unordered_map<std::size_t, int> under; // the screen under each shown sheet (a block)
+};
+
 // The pixel calls' pen, font stack, text form and buffer mode, the screen
 // rectangles they saved, and the layout record's switch and count.
 struct SavedRect {
@@ -157,6 +178,7 @@ struct HostState {
     std::string refusedFloatText; // the last float edit that was no number (the value stayed)
     EventsState events;
     ScriptQueue queue;
+    SheetsState sheets;
     SheetLoopState sheetLoop;
     HostKept kept;
 };
