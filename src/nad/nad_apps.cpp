@@ -10,7 +10,7 @@
 #include "host/env.h"
 #include "host/pixels.h"
 #include "host/sheets/sheets.h"
-#include "nad/annex_dialog_state.h"
+#include "nad/annex_state.h"
 
 #include <cstdio>
 #include <cstring>
@@ -22,8 +22,8 @@ int ec2RowFlags[kEC2RowFlags];
 namespace {
 
 ApplicationEntry applicationTable[kApplicationCapacity];
-int applicationCount = 0;
-bool scanned = false;
+int &applicationCount = annex::state.applications.count;
+bool &scanned = annex::state.applications.scanned;
 int currentApplicationNumber = -1;
 int selectedApplication = 0;
 int optimiseForApplication = 0;

@@ -2,7 +2,7 @@
 // in two bands of their own look (buildings and bridges).
 #include "dialog/view_area.h"
 #include "host/pixels.h"
-#include "nad/annex_dialog_state.h"
+#include "nad/annex_state.h"
 #include "nad/nad_page_frame.h"
 
 #include <cstdio>

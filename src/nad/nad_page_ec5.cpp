@@ -3,7 +3,7 @@
 #include "dialog/view_area.h"
 #include "host/bitmaps.h"
 #include "host/pixels.h"
-#include "nad/annex_dialog_state.h"
+#include "nad/annex_state.h"
 #include "nad/nad_page_frame.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "host/bitmaps.h"
 #include "host/env.h"
 #include "host/pixels.h"
-#include "nad/annex_dialog_state.h"
+#include "nad/annex_state.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,7 +5,7 @@
 
 #include "host/base/cp850.h"
 #include "host/glyphs.h"
-#include "nad/annex_dialog_state.h"
+#include "nad/annex_state.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_ec2_table.h"
 #include "nad/nad_ec5_print.h"

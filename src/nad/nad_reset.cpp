@@ -1,5 +1,5 @@
 // Reset of the whole annex library state, for tests.
-#include "nad/annex_dialog_state.h"
+#include "nad/annex_state.h"
 #include "nad/nad_active.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_files.h"
@@ -12,7 +12,7 @@
 #include <utility>
 
 namespace annex {
-constinit AnnexDialogState state;
+constinit AnnexState state;
 } // namespace annex
 
 void Reset_National_Annex_State() {
@@ -25,6 +25,6 @@ void Reset_National_Annex_State() {
     // The dialog record whole but the pages' frame, whose pictures items may
     // still point to: Reset_Annex_Page_Pictures gives that back.
     annex::PageFrame frame = std::move(annex::state.frame);
-    annex::state = annex::AnnexDialogState{};
+    annex::state = annex::AnnexState{};
     annex::state.frame = std::move(frame);
 }

@@ -17,7 +17,7 @@
 #include "host/pixels.h"
 #include "host/sheets/sheets.h"
 #include "host/tools.h"
-#include "nad/annex_dialog_state.h"
+#include "nad/annex_state.h"
 #include "nad/nad_active.h"
 #include "nad/nad_files.h"
 #include "nad/nad_list.h"

@@ -1,9 +1,10 @@
-// The annex layer's own dialog state in one record (not for callers outside
-// src/nad): the selection sheet and its warning, where the programs' options
-// sheet was left, and the annex pages' frame, bands and enable cells. Each
-// piece's default member values are its start; the annex resets
-// (Reset_National_Annex_State, Reset_Annex_Page_Pictures) put the pieces
-// back.
+// The annex layer's own state in one record (not for callers outside
+// src/nad): whether the active annex was loaded and the name it shows, the
+// programs the scan found, the selection sheet and its warning, where the
+// programs' options sheet was left, and the annex pages' frame, bands and
+// enable cells. Each piece's default member values are its start; the annex
+// resets (Reset_National_Annex_State, Reset_Annex_Page_Pictures) put the
+// pieces back.
 //
 // Single-threaded: used from the dialog thread only.
 #pragma once
@@ -78,7 +79,23 @@ struct PageBands {
     AnnexRecordEC5 *ec5Record = nullptr;
 };
 
-struct AnnexDialogState {
+// The active annex: loaded at all (a flag index read from a file may be
+// anything), loaded without a fault, and the name handed out last.
+struct ActiveAnnex {
+    bool everLoaded = false;
+    bool loaded = false;
+    char displayName[64] = {};
+};
+
+// How far the scan of the programs' annex masks got.
+struct ApplicationScan {
+    int count = 0;
+    bool scanned = false;
+};
+
+struct AnnexState {
+    ActiveAnnex active;
+    ApplicationScan applications;
     SelectionSheet selection;
     SheetCentre options; // the programs' options sheet
     PageFrame frame;
@@ -88,6 +105,6 @@ struct AnnexDialogState {
     int ec5CellNumbers[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 };
 
-extern AnnexDialogState state;
+extern AnnexState state;
 
 } // namespace annex
