@@ -64,6 +64,12 @@ run_one() {
     local out="$work/$t"
     local extra=()
     [ "$t" = "$monkey" ] && extra=(-print_coverage=1)
+    # A target's own libFuzzer options, one a line, in fuzz/<target>.options.
+    if [ -f "fuzz/$t.options" ]; then
+        while read -r option; do
+            [ -n "$option" ] && [ "${option#\#}" = "$option" ] && extra+=("$option")
+        done <"fuzz/$t.options"
+    fi
     mkdir -p "$out/new"
     if "$build/${t}_fuzz" "$out/new" "fuzz/corpus/$t" \
         -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=512 \

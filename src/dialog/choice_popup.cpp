@@ -279,7 +279,7 @@ void Draw_Choice_Popup_List(const PopupGeometry &g, const ViewItem *item, int te
     Pop_RFont(item->font);
     for (int r = 0; r < g.rows; ++r) {
         const int k = g.first + r;
-        if (k < 0 || k >= item->extra || !item->entries) break;
+        if (k < 0 || k >= item->list.count || !item->entries) break;
         const char *text = item->entries[k].text ? item->entries[k].text : "";
         const int baseline = g.y0 + 13 * (r + 1);
         if (k == g.highlight) {
@@ -303,7 +303,7 @@ void Draw_Picture_Choice_List(const PopupGeometry &g, const ViewItem *item) {
     const int cw = item->cell.width, ch = item->cell.height;
     for (int r = 0; r < g.rows; ++r) {
         const int k = g.first + r;
-        if (k < 0 || k >= item->extra) break;
+        if (k < 0 || k >= item->cell.count) break;
         const int top = g.y0 + r * g.rowHeight;
         if (k == g.highlight) {
             pxFgc(c.white);
@@ -329,10 +329,10 @@ void Draw_Picture_Choice_List(const PopupGeometry &g, const ViewItem *item) {
 }
 
 int Run_Choice_Popup(int x, int y, ViewItem *item) {
-    if (!item || item->extra <= 0) return 0;
-    const int w = Round_Up_Even(item->aux);
-    Popup p{Choice_Popup_Geometry(x, y, w, item->extra, item->value ? *item->value : 0), item, item->extra, x,
-            false};
+    if (!item || item->list.count <= 0) return 0;
+    const int w = Round_Up_Even(item->list.width);
+    const int count = item->list.count;
+    Popup p{Choice_Popup_Geometry(x, y, w, count, item->value ? *item->value : 0), item, count, x, false};
     const int width = p.g.x1 - p.g.x0;
     pxFgc(Colours().red);
     Draw_Glyph(kGlyphOpenMarker, p.g.x0 + width - 14, y - 9);
@@ -340,10 +340,10 @@ int Run_Choice_Popup(int x, int y, ViewItem *item) {
 }
 
 int Run_Picture_Choice_Popup(int windowTop, int windowBottom, int x, int y, ViewItem *item) {
-    if (!item || item->extra <= 0) return 0;
+    if (!item || item->cell.count <= 0) return 0;
     Popup p{Picture_Popup_Geometry(windowTop, windowBottom, x, y, item->cell.width, item->cell.height,
-                                   item->extra, item->value ? *item->value : 0),
-            item, item->extra, x, true};
+                                   item->cell.count, item->value ? *item->value : 0),
+            item, item->cell.count, x, true};
     const int width = p.g.x1 - p.g.x0;
     pxFgc(Colours().red);
     Draw_Glyph(kGlyphOpenMarker, p.g.x0 + width - 14, y + 4);

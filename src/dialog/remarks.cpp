@@ -122,7 +122,7 @@ char *Edit_Remarks_Text(char *text, const char *title) {
 void Add_View_Wrapped_Text(int area, int x, int width, int *y, const char *text, int font, int colour,
                            int lineStep) {
     if (!Get_View_Area(area) || !y || !text) return;
-    Pop_RFont(font & ~(kFontBold | kFontLightShadow | kFontFaintShadow));
+    Pop_RFont(font & ~kFontStyleBits);
     char line[kWrappedLineMax + 1];
     const char *p = text;
     while (*p) {
@@ -155,7 +155,7 @@ void Add_View_Wrapped_Text(int area, int x, int width, int *y, const char *text,
         if (copy > 0 && line[copy - 1] == '\n') line[--copy] = 0;
         Push_RFont();
         if (copy > 0) Add_View_Text(area, x, *y, line, font, colour, 0);
-        Pop_RFont(font & ~(kFontBold | kFontLightShadow | kFontFaintShadow));
+        Pop_RFont(font & ~kFontStyleBits);
         *y += lineStep;
         p += std::max(end, 1);
     }

@@ -160,8 +160,7 @@ void Add_View_Text_Box(int area, int x0, int y0, int x1, int y1, char *buffer, i
     item->x1 = x1;
     item->y1 = y1;
     item->colour = textColour;
-    item->extra = background;
-    item->aux = frameFlag;
+    item->box = {frameFlag, background};
     item->text = buffer;
     item->enabled = enabled;
     item->textBox = state;
@@ -504,7 +503,7 @@ void Edit_Text_Box(int area, ViewItem *item, int x0, int y0, int x1, int y1) {
     s->y1 = y1;
     s->text = item->text;
     s->textColour = item->colour;
-    s->background = item->extra;
+    s->background = item->box.background;
     s->item = item;
     editing = s;
     Pop_RFont(s->font);

@@ -155,7 +155,7 @@ ViewRotation Rotation_Of(int angle) {
                           : ViewRotation::None;
 }
 
-int Strip_Style(int font) { return font & ~(kFontBold | kFontLightShadow | kFontFaintShadow); }
+int Strip_Style(int font) { return font & ~kFontStyleBits; }
 
 ViewItem *Last_Of(int area, int type) {
     ViewArea *a = Get_View_Area(area);
@@ -428,7 +428,7 @@ void Add_View_Tree_Image(int area, const TreeViewImage *image, int x0, int y0, i
     ViewArea *a = Get_View_Area(area);
     if (!a) return;
     ViewItem *item = Add_Rect_Item(a, kItemTreeImage, x0, y0, x1, y1, colour);
-    item->imageOff = image;
+    item->treeImage = image;
 }
 
 void Add_View_Mask(int area, int x, int y, const ViewMask *mask, int colour) {
@@ -468,10 +468,7 @@ void Add_View_Picture_Button(int area, int x, int y, int width, int height, cons
     item->y0 = y;
     item->x1 = x + width;
     item->y1 = y + height;
-    item->aux = stripRow;
-    item->colour = cursor;
-    item->font = value;
-    item->extra = keyColour;
+    item->button = {stripRow, keyColour, cursor, value};
     item->value = target;
     item->enabled = enabled;
     item->text = Copy_Owned(strip ? strip : "");
@@ -520,7 +517,7 @@ void Add_View_Radio_Button(int area, int x, int y, const char *text, int font, i
     ViewArea *a = Get_View_Area(area);
     if (!a) return;
     ViewItem *item = Add_Toggle(a, kItemRadio, x, y, text, font, colour, value, enabled);
-    item->aux = ownValue;
+    item->radio.own = ownValue;
 }
 
 void Add_View_Choice_Text(int area, int x, int y, const char *text, int font, int colour, int alignment,
@@ -535,7 +532,7 @@ void Add_View_Choice_Text(int area, int x, int y, const char *text, int font, in
     const int tw = Measure_Text_In_Font(item->text, item->font);
     item->x0 = alignment == 1 ? x - tw : x;
     item->y0 = y;
-    item->extra = highlight;
+    item->choice.highlight = highlight;
     item->choiceValue = value;
     item->choiceTarget = target;
     Grow(a, item->x0 + tw + 10, y + 10);
@@ -554,7 +551,7 @@ void Add_View_Number_Field(int area, int x, int y, double *value, const char *fo
     item->number = value;
     item->enabled = enabled;
     item->text = Copy_Owned(format ? format : "%g");
-    item->aux = Format_Number_Length(item->text, 0.0);
+    item->numberField.formatLength = Format_Number_Length(item->text, 0.0);
     char shown[128];
     Format_Number_Text(shown, sizeof shown, item->text, value ? *value : 0.0);
     Grow(a, x + Measure_Text_In_Font(shown, item->font) + 10, y + 10);
@@ -571,8 +568,8 @@ void Add_View_Text_Field(int area, int x, int y, char *buffer, int font, int col
     item->colour = colour;
     item->text = buffer;
     item->enabled = enabled;
-    item->aux = static_cast<int>(std::strlen(buffer));
-    item->field.visibleCharacters = item->aux;
+    item->textField.maximumLength = static_cast<int>(std::strlen(buffer));
+    item->textField.visibleCharacters = item->textField.maximumLength;
     Grow(a, x + Measure_Text_In_Font(buffer, item->font) + 10, y + 10);
 }
 
@@ -585,16 +582,16 @@ void Add_View_Choice_List(int area, int x, int y, const ChoiceListEntry *entries
     item->y0 = y;
     item->font = Strip_Style(font);
     item->look.style = Bold_Or_Plain(font);
-    item->colour = visible;
+    item->list.visibleCharacters = visible;
     Pop_RFont(0);
-    item->aux = visible * (RFONT_SPACE + RFONT_WIDTH);
+    item->list.width = visible * (RFONT_SPACE + RFONT_WIDTH);
     Push_RFont();
-    item->extra = count;
+    item->list.count = count;
     item->value = index;
     item->enabled = enabled;
     item->entries = entries;
     if (index && (*index < 0 || *index >= count)) *index = 0;
-    Grow(a, x + item->aux + 10, y + 10);
+    Grow(a, x + item->list.width + 10, y + 10);
 }
 
 void Add_View_Picture_Choice(int area, int x, int y, const char *strip, int cellWidth, int cellHeight,
@@ -604,8 +601,7 @@ void Add_View_Picture_Choice(int area, int x, int y, const char *strip, int cell
     ViewItem *item = New_Item(a, kItemPictureChoice);
     item->x0 = x;
     item->y0 = y;
-    item->cell = {cellWidth, cellHeight};
-    item->extra = count;
+    item->cell = {cellWidth, cellHeight, count};
     item->value = index;
     item->enabled = enabled;
     item->text = Copy_Owned(strip ? strip : "");
@@ -617,13 +613,13 @@ void Add_View_Mark(int area, int id) {
     ViewArea *a = Get_View_Area(area);
     if (!a) return;
     ViewItem *item = New_Item(a, kItemMark);
-    item->aux = id;
+    item->mark.id = id;
 }
 
 // ---- Setters ----
 
 void Fix_View_Picture(int area) {
-    if (ViewItem *item = Last_Of(area, kItemPicture)) item->aux = 1;
+    if (ViewItem *item = Last_Of(area, kItemPicture)) item->picture.fixed = 1;
 }
 
 void Set_Toggle_Images(int area, const TreeViewImage *on, const TreeViewImage *off) {
@@ -634,7 +630,7 @@ void Set_Toggle_Images(int area, const TreeViewImage *on, const TreeViewImage *o
 }
 
 void Set_Click_Area_Cursor(int area, int cursor) {
-    if (ViewItem *item = Last_Of(area, kItemClickArea)) item->aux = cursor;
+    if (ViewItem *item = Last_Of(area, kItemClickArea)) item->click.cursor = cursor;
 }
 
 void Set_Click_Area_Tooltip(int area, const char *text, int, int, int) {
@@ -646,16 +642,16 @@ void Set_Click_Area_Tooltip(int area, const char *text, int, int, int) {
 
 void Set_Text_Field_Visible_Width(int area, int characters) {
     if (ViewItem *item = Last_Of(area, kItemTextField))
-        item->field.visibleCharacters = std::min(characters, item->aux);
+        item->textField.visibleCharacters = std::min(characters, item->textField.maximumLength);
 }
 
 void Set_Text_Field_Length(int area, int characters) {
     ViewItem *item = Last_Of(area, kItemTextField);
     if (!item || characters < 0) return;
-    item->aux = item->field.visibleCharacters = characters;
-    item->extra =
+    item->textField.maximumLength = item->textField.visibleCharacters = characters;
+    item->textField.boxWidth =
         Measure_Text_In_Font(std::string(static_cast<std::size_t>(characters), ' ').c_str(), item->font);
-    if (ViewArea *a = Get_View_Area(area)) Grow(a, item->x0 + item->extra + 10, item->y0 + 10);
+    if (ViewArea *a = Get_View_Area(area)) Grow(a, item->x0 + item->textField.boxWidth + 10, item->y0 + 10);
 }
 
 void Set_Field_Disabled_Text(int area, const char *text) {
@@ -682,7 +678,7 @@ void Cut_View_Area_at_Mark(int area, int id) {
     if (!a) return;
     ViewItem *before = nullptr;
     ViewItem *mark = a->first;
-    while (mark && !(mark->type == kItemMark && mark->aux == id)) {
+    while (mark && !(mark->type == kItemMark && mark->mark.id == id)) {
         before = mark;
         mark = mark->next;
     }

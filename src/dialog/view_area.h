@@ -21,6 +21,7 @@ inline constexpr int kSliderWidth = 17;
 inline constexpr int kFontBold = 0x10000;
 inline constexpr int kFontLightShadow = 0x20000;
 inline constexpr int kFontFaintShadow = 0x40000;
+inline constexpr int kFontStyleBits = kFontBold | kFontLightShadow | kFontFaintShadow;
 
 enum ViewItemType {
     kItemText = 1,
@@ -78,26 +79,83 @@ struct ViewTextLook {
     ViewTextStyle style;
     ViewRotation rotation; // rotated text
 };
-// A text field: how many characters it shows (at most its length).
-struct ViewTextFieldSize {
-    int visibleCharacters;
+// The fields of one kind of item each: set by its constructor and setters and
+// read only by its own code, so no word means one thing here and another there.
+// A picture: drawn where it stands in the window, not scrolled (Fix_View_Picture).
+struct ViewPictureFix {
+    int fixed;
 };
-// A picture choice: one picture of the strip.
+// A radio text: the value its click stores.
+struct ViewRadioValue {
+    int own;
+};
+// A choice text: the colour behind it while its value is the chosen one.
+struct ViewChoiceHighlight {
+    int highlight;
+};
+// A number field: the length of its format applied to 0.0, where its text is cut.
+struct ViewNumberFieldSize {
+    int formatLength;
+};
+// A text field: the longest text it takes, how many characters it shows (at
+// most that), and the box of a field of a set length (0 for none).
+struct ViewTextFieldSize {
+    int maximumLength;
+    int visibleCharacters;
+    int boxWidth;
+};
+// A choice list: the characters its field shows, that field's width in
+// pixels, and the number of entries.
+struct ViewChoiceListSize {
+    int visibleCharacters;
+    int width;
+    int count;
+};
+// A picture choice: one picture of the strip and the number of pictures.
 struct ViewPictureCell {
     int width, height;
+    int count;
+};
+// A picture button: its row of the strip, the key colour left out of the
+// picture, the mouse cursor over it and the value its click stores.
+struct ViewPictureButton {
+    int stripRow;
+    int keyColour;
+    int cursor;
+    int value;
+};
+// A click area: the mouse cursor over it (0 none).
+struct ViewClickCursor {
+    int cursor;
+};
+// A mark: the id Cut_View_Area_at_Mark looks for.
+struct ViewMarkId {
+    int id;
+};
+// A text box: whether a dotted frame is drawn round it, and its background.
+struct ViewTextBoxFrame {
+    int framed;
+    int background;
 };
 
 struct ViewItem {
     int type;
-    int colour;
+    int colour; // text, line or fill colour; a picture's key colour (negative: none)
     int font;   // host font number, style bits removed
-    int aux;    // own value, length, width, cursor, flag or mark id
     int x0, y0; // texts and fields: left end of the text and its baseline
     int x1, y1; // right and bottom edge of an item with a box (0 for texts)
-    int extra;  // highlight, count, key colour or background
     ViewTextLook look;
-    ViewTextFieldSize field;
+    ViewPictureFix picture;
+    ViewRadioValue radio;
+    ViewChoiceHighlight choice;
+    ViewNumberFieldSize numberField;
+    ViewTextFieldSize textField;
+    ViewChoiceListSize list;
     ViewPictureCell cell;
+    ViewPictureButton button;
+    ViewClickCursor click;
+    ViewMarkId mark;
+    ViewTextBoxFrame box;
     int *value;
     int *enabled;
     double *number;
@@ -109,7 +167,8 @@ struct ViewItem {
     void *userData;                 // draw callback
     const ViewMask *mask;           // mask item
     const TreeViewImage *imageOn;   // check box / radio when on
-    const TreeViewImage *imageOff;  // ... when off; tree image item
+    const TreeViewImage *imageOff;  // ... when off
+    const TreeViewImage *treeImage; // tree image item
     std::intptr_t clickValue;       // value stored by a click area
     std::intptr_t *clickTarget;     // where a click area stores it
     int choiceValue;                // value of a choice text

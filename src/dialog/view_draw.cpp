@@ -127,22 +127,22 @@ void Draw_Text_Field(const ViewItem *item, int x, int y, const Screen &s) {
         Draw_Field(item, x, y, item->extraText, Length(item->extraText), w, 0, false, true, s);
         return;
     }
-    const int n = std::min(Length(item->text), std::max(0, item->field.visibleCharacters));
+    const int n = std::min(Length(item->text), std::max(0, item->textField.visibleCharacters));
     Pop_RFont(item->font);
     const PxExtent e = pxQTxX(item->text, n);
     Push_RFont();
     // A field of a set length keeps its box however short its text.
-    const int w = Round_Up_Even(std::max(e.right - e.left, item->extra));
+    const int w = Round_Up_Even(std::max(e.right - e.left, item->textField.boxWidth));
     Draw_Field(item, x, y, item->text, n, w, 0, enabled, false, s);
 }
 
 void Draw_Choice_List(const ViewItem *item, int x, int y, const Screen &s) {
     const bool enabled = View_Item_Enabled(item);
-    const int w = Round_Up_Even(item->aux);
+    const int w = Round_Up_Even(item->list.width);
     const int index = item->value ? *item->value : 0;
     const char *shown = "";
     int colour = item->colour;
-    if (item->entries && index >= 0 && index < item->extra) {
+    if (item->entries && index >= 0 && index < item->list.count) {
         shown = item->entries[index].text ? item->entries[index].text : "";
         colour = item->entries[index].colour;
     }
@@ -240,7 +240,8 @@ void Draw_Item(const ViewItem *item, const ViewArea *area, const Screen &s) {
         break;
     case kItemPicture: {
         // A fixed picture stays where it is when the content scrolls.
-        const int px = item->aux ? s.X0 + item->x0 : x, py = item->aux ? s.Y0 + item->y0 : y;
+        const bool fixed = item->picture.fixed != 0;
+        const int px = fixed ? s.X0 + item->x0 : x, py = fixed ? s.Y0 + item->y0 : y;
         const int px1 = px + item->x1 - item->x0, py1 = py + item->y1 - item->y0;
         if (item->colour < 0) {
             pxDrawDIB(item->text, px, py, px1, py1, 201, -1);
@@ -266,14 +267,14 @@ void Draw_Item(const ViewItem *item, const ViewArea *area, const Screen &s) {
         Draw_Toggle(item, x, y, item->value && *item->value != 0, false);
         break;
     case kItemRadio:
-        Draw_Toggle(item, x, y, item->value && *item->value == item->aux, true);
+        Draw_Toggle(item, x, y, item->value && *item->value == item->radio.own, true);
         break;
     case kItemChoiceText: {
         Pop_RFont(item->font);
         const int n = Length(item->text);
         const PxExtent e = pxQTxX(item->text, n);
         if (item->choiceTarget && *item->choiceTarget == item->choiceValue) {
-            pxFgc(item->extra);
+            pxFgc(item->choice.highlight);
             pxRect(x - 2, y - 10, x + (e.right - e.left) + 4, y + 2);
         }
         pxFgc(item->colour);
@@ -291,8 +292,8 @@ void Draw_Item(const ViewItem *item, const ViewArea *area, const Screen &s) {
         break;
     case kItemTreeImage: {
         const int x1 = s.X(item->x1), y1 = s.Y(item->y1);
-        if (s.Outside(x, y, x1, y1) || !item->imageOff) return;
-        Draw_TreeViewImage(item->imageOff, (x + x1) / 2, (y + y1) / 2, item->colour);
+        if (s.Outside(x, y, x1, y1) || !item->treeImage) return;
+        Draw_TreeViewImage(item->treeImage, (x + x1) / 2, (y + y1) / 2, item->colour);
         break;
     }
     case kItemTextField:
@@ -309,7 +310,7 @@ void Draw_Item(const ViewItem *item, const ViewArea *area, const Screen &s) {
         break;
     case kItemTextBox: {
         const int x1 = s.X(item->x1), y1 = s.Y(item->y1);
-        if (item->aux)
+        if (item->box.framed)
             Draw_Dotted_Frame(x, y, x1, y1, View_Item_Enabled(item) ? Fetched().black : Fetched().grey);
         Draw_Text_Box(const_cast<ViewItem *>(item), x, y, x1, y1);
         break;
@@ -353,9 +354,10 @@ void Draw_Picture_Button_Cell(const ViewItem *item, int cell, int x0, int y0, in
     pxQVwp(&vx0, &vy0, &vx1, &vy1);
     pxView(X0, Y0, X1, Y1);
     int r = 255, g = 255, b = 255;
-    pxQCR(item->extra, &r, &g, &b);
-    if (pxDrawPartialTransparentDIB(item->text, cell * w, item->aux, (cell + 1) * w - 1, item->aux + h - 1,
-                                    x0, y0, x0 + w - 1, y0 + h - 1, 201, -1, r, g, b) != 0)
+    const int row = item->button.stripRow;
+    pxQCR(item->button.keyColour, &r, &g, &b);
+    if (pxDrawPartialTransparentDIB(item->text, cell * w, row, (cell + 1) * w - 1, row + h - 1, x0, y0,
+                                    x0 + w - 1, y0 + h - 1, 201, -1, r, g, b) != 0)
         Draw_Picture_Placeholder(x0, y0, x0 + w - 1, y0 + h - 1, item->extraText, cell == 0, cell >= 2);
     pxView(vx0, vy0, vx1, vy1);
 }
@@ -390,11 +392,12 @@ int Get_Text_Prefix_Width(const char *text, int n) {
 
 void Number_Field_Text(const ViewItem *item, char *buffer, int size) {
     Format_Number_Text(buffer, size, item->text, item->number ? *item->number : 0.0);
-    if (item->aux >= 0 && item->aux < size) buffer[item->aux] = 0;
+    const int cut = item->numberField.formatLength;
+    if (cut >= 0 && cut < size) buffer[cut] = 0;
 }
 
 int Field_Box_Width(const ViewItem *item) {
-    if (item->type == kItemChoiceList) return Round_Up_Even(item->aux);
+    if (item->type == kItemChoiceList) return Round_Up_Even(item->list.width);
     if (item->type == kItemNumberField) {
         char shown[128];
         Number_Field_Text(item, shown, sizeof shown);

@@ -54,9 +54,9 @@ int Field_Width(const ViewItem *item, bool movingOn) {
         return movingOn ? w + (w & 1) + 2 : w;
     }
     case kItemTextField:
-        return item->field.visibleCharacters * (Measure_Text_In_Font("X", item->font) + 1);
+        return item->textField.visibleCharacters * (Measure_Text_In_Font("X", item->font) + 1);
     case kItemChoiceList:
-        return item->aux + 18;
+        return item->list.width + 18;
     case kItemPictureChoice:
         return item->cell.width + 20;
     default:
@@ -88,10 +88,10 @@ int Edit_One_Field(ViewItem *item, const ViewScreen &s, bool movedOn = false) {
         break;
     case kItemTextField: {
         // A buffer of the field's own length: a long text is never cut.
-        const int maxLength = std::max(0, item->aux);
+        const int maxLength = std::max(0, item->textField.maximumLength);
         std::vector<char> work(static_cast<size_t>(maxLength) + 1, 0);
         std::strncpy(work.data(), item->text, static_cast<size_t>(maxLength));
-        const int visible = item->field.visibleCharacters;
+        const int visible = item->textField.visibleCharacters;
         if (visible < maxLength) Set_Short_Edit_Text_Scrollmode(maxLength);
         key = Short_Edit_Text(X - 8, Y - 14, work.data(), visible, 0);
         work[static_cast<size_t>(maxLength)] = 0;
@@ -234,7 +234,7 @@ int Act(ViewArea *a, ViewItem *item, const ViewScreen &s) {
         return 1;
     case kItemRadio:
         if (item->value) {
-            *item->value = item->aux;
+            *item->value = item->radio.own;
             if (item->checkValue) item->checkValue(*item->value);
         }
         Redraw_Area(a);
@@ -252,7 +252,7 @@ int Act(ViewArea *a, ViewItem *item, const ViewScreen &s) {
         Draw_Picture_Button_Cell(item, 3, X, Y, s.X0, s.Y0, s.X1, s.Y1);
         Wait_Left_Release();
         Draw_Picture_Button_Cell(item, 1, X, Y, s.X0, s.Y0, s.X1, s.Y1);
-        if (item->value) *item->value = item->font;
+        if (item->value) *item->value = item->button.value;
         Redraw_Area(a);
         return 1;
     }
@@ -271,7 +271,7 @@ bool Over_Hover_Item(const ViewItem *item, const ViewScreen &s, int mx, int my) 
     if (item->type == kItemPictureButton) {
         if (!View_Item_Enabled(item)) return false;
     } else if (item->type == kItemClickArea) {
-        if (!item->aux && !item->text) return false;
+        if (!item->click.cursor && !item->text) return false;
     } else {
         return false;
     }
@@ -423,7 +423,7 @@ void Wait_View_Area_Mouse(int area) {
             if (!Over_Hover_Item(item, s, M_XPOS, M_YPOS)) continue;
             const bool button = item->type == kItemPictureButton;
             const int X = s.X0 + item->x0 - s.sx, Y = s.Y0 + item->y0 - s.sy;
-            const int cursor = button ? item->colour : item->aux;
+            const int cursor = button ? item->button.cursor : item->click.cursor;
             if (button) Draw_Picture_Button_Cell(item, 2, X, Y, s.X0, s.Y0, s.X1, s.Y1);
             if (cursor) setMouseCursor(cursor);
             const char *tip = button ? item->extraText : item->text;

@@ -49,8 +49,11 @@ namespace {
 // The drawings write thousands of coordinates; glibc's general printf costs
 // most of a refresh run there. Formats made only of text, %d, %s, %% and %f
 // with an optional precision are written here instead, with the same bytes.
+// The format is walked by hand: strchr under the address sanitizer measures
+// the whole rest of the string on every call.
 bool Fast_Format(const char *format) {
-    for (const char *p = std::strchr(format, '%'); p; p = std::strchr(p + 1, '%')) {
+    for (const char *p = format; *p; ++p) {
+        if (*p != '%') continue;
         ++p;
         if (*p == '.') {
             ++p;
@@ -72,7 +75,7 @@ bool Fast_Format(const char *format) {
     return true;
 }
 
-constexpr std::uint64_t kPowersOfTen[16] = {1,
+constexpr std::uint64_t kPowersOfTen[20] = {1,
                                             10,
                                             100,
                                             1000,
@@ -87,13 +90,54 @@ constexpr std::uint64_t kPowersOfTen[16] = {1,
                                             1000000000000,
                                             10000000000000,
                                             100000000000000,
-                                            1000000000000000};
+                                            1000000000000000,
+                                            10000000000000000,
+                                            100000000000000000,
+                                            1000000000000000000,
+                                            10000000000000000000u};
 
-// Collects the line and hands it to the stream in one write.
+constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                          "8081828384858687888990919293949596979899";
+
+// The decimal digits of value, two at a time from the right.
+char *Write_Unsigned(char *out, std::uint64_t value) {
+    int digits = 1;
+    while (digits < 20 && value >= kPowersOfTen[digits])
+        ++digits;
+    char *const end = out + digits;
+    char *p = end;
+    for (; value >= 100; value /= 100) {
+        const char *pair = kPairs + 2 * (value % 100);
+        *--p = pair[1];
+        *--p = pair[0];
+    }
+    if (value >= 10) {
+        *--p = kPairs[2 * value + 1];
+        *--p = kPairs[2 * value];
+    } else {
+        *--p = static_cast<char>('0' + value);
+    }
+    return end;
+}
+
+char *Write_Int(char *out, int value) {
+    std::uint64_t magnitude = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+    if (value < 0) {
+        *out++ = '-';
+        magnitude = std::uint64_t{0} - magnitude;
+    }
+    return Write_Unsigned(out, magnitude);
+}
+
+// Collects the line and hands it to the stream in one write; numbers are
+// written straight into it.
 struct LineBuffer {
+    // Room for %f of the largest double at two-digit precisions.
+    static constexpr std::size_t kNumberRoom = 420;
     explicit LineBuffer(std::FILE *s) : stream(s) {}
     std::FILE *stream;
-    char data[512];
+    char data[1024];
     std::size_t used = 0;
     std::size_t total = 0;
     bool failed = false;
@@ -113,15 +157,22 @@ struct LineBuffer {
             n -= k;
         }
     }
+    char *Number_Start() {
+        if (sizeof data - used < kNumberRoom) Flush();
+        return data + used;
+    }
+    void Number_End(const char *end) { used = static_cast<std::size_t>(end - data); }
 };
 
 int Fast_Print(std::FILE *stream, const char *format, va_list args) {
     LineBuffer out(stream);
-    // Wide enough for %f of the largest double at two-digit precisions.
-    char number[420];
-    const char *text = format;
-    for (const char *p = std::strchr(format, '%'); p; p = std::strchr(p, '%')) {
+    const char *p = format;
+    for (;;) {
+        const char *text = p;
+        while (*p && *p != '%')
+            ++p;
         out.Put(text, static_cast<std::size_t>(p - text));
+        if (!*p) break;
         ++p;
         int precision = 6;
         if (*p == '.') {
@@ -132,16 +183,12 @@ int Fast_Print(std::FILE *stream, const char *format, va_list args) {
         }
         if (*p == 'l') ++p;
         switch (*p) {
-        case 'd': {
-            auto r = std::to_chars(number, number + sizeof number, va_arg(args, int));
-            out.Put(number, static_cast<std::size_t>(r.ptr - number));
+        case 'd':
+            out.Number_End(Write_Int(out.Number_Start(), va_arg(args, int)));
             break;
-        }
-        case 'f': {
-            char *end = Write_Fixed(number, va_arg(args, double), precision);
-            out.Put(number, static_cast<std::size_t>(end - number));
+        case 'f':
+            out.Number_End(Write_Fixed(out.Number_Start(), va_arg(args, double), precision));
             break;
-        }
         case 's': {
             const char *s = va_arg(args, const char *);
             if (!s) s = "(null)";
@@ -152,9 +199,8 @@ int Fast_Print(std::FILE *stream, const char *format, va_list args) {
             out.Put("%", 1);
             break;
         }
-        text = ++p;
+        ++p;
     }
-    out.Put(text, std::strlen(text));
     out.Flush();
     if (out.failed) return -1;
     return static_cast<int>(out.total);
@@ -196,14 +242,10 @@ char *Write_Fixed(char *out, double value, int precision) {
         whole = static_cast<std::uint64_t>(q) / kPowersOfTen[precision];
         fraction = static_cast<std::uint64_t>(q) % kPowersOfTen[precision];
     }
-    out = std::to_chars(out, out + 20, whole).ptr;
+    out = Write_Unsigned(out, whole);
     if (precision == 0) return out;
     *out++ = '.';
     // Two digits at a time from the right.
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     int i = precision;
     for (; i >= 2; i -= 2) {
         const char *pair = kPairs + 2 * (fraction % 100);

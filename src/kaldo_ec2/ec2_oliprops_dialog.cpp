@@ -99,17 +99,23 @@ void Radio(int area, int x, int y, const char *text, int own, int *value) {
     Add_View_Radio_Button(area, x, y, text, fontNormal, colourBlack, own, value, &activityCellAlways);
 }
 
-void Combination_Number_Field(int area, int y) {
+void Combination_Number_Field(int area, int y, FieldRangeTaken taken) {
     Add_View_Number_Field(area, 265, y, &state.combinationNumber, "%4.0f", fontNormal, colourBlue,
                           &activityCellAlways);
-    Set_Field_Check_Callback(area, Clamp_Min_One);
+    if (taken)
+        taken(area, &state.combinationNumber, kCombinationNumberRange);
+    else
+        Set_Field_Check_Callback(area, Clamp_Min_One);
 }
 
 } // namespace
 
+const FieldRange kDrawingScaleRange = {"Maßstab"_cp, 0, 999.9, ""};
+const FieldRange kCombinationNumberRange = {"Lastkombination Nr.", 1, 9999, ""};
+
 void Reset_Print_Control_Sheet() { state = SheetState{}; }
 
-void Build_Print_Control_Page(PrintControlOptions *options, int area) {
+void Build_Print_Control_Page(PrintControlOptions *options, int area, FieldRangeTaken taken) {
     if (!options) return;
     PrintControlOptions &o = *options;
     Clear_View_Area(area);
@@ -126,7 +132,10 @@ void Build_Print_Control_Page(PrintControlOptions *options, int area) {
         Add_View_Text(area, 95, 69, "im Maßstab  1 :"_cp, fontNormal, colourBlack, 0);
         Add_View_Number_Field(area, 195, 69, &o.drawingScale, "%5.1f", fontNormal, colourBlue,
                               &activityCellAlways);
-        Set_Field_Check_Callback(area, Clamp_Not_Negative);
+        if (taken)
+            taken(area, &o.drawingScale, kDrawingScaleRange);
+        else
+            Set_Field_Check_Callback(area, Clamp_Not_Negative);
     }
     Check(area, 91, "Eingabeparameter", &o.printInputParameters);
     Check(area, 113, "Materialsicherheitsbeiwerte", &o.printMaterialFactors);
@@ -147,7 +156,7 @@ void Build_Print_Control_Page(PrintControlOptions *options, int area) {
                            : "maßgebende Lastkombination detailliert"_cp,
               kGoverningDetail, &state.combinationMode);
         Radio(area, 75, y += 18, "Lastkombination detailliert: Nr.", kNumberedDetail, &state.combinationMode);
-        if (state.combinationMode == kNumberedDetail) Combination_Number_Field(area, y);
+        if (state.combinationMode == kNumberedDetail) Combination_Number_Field(area, y, taken);
         Radio(area, 75, y += 18, "keine detaillierte Ausgabe", kNoDetail, &state.combinationMode);
     }
     Radio(area, 55, y += 18,
@@ -156,7 +165,7 @@ void Build_Print_Control_Page(PrintControlOptions *options, int area) {
     Radio(area, 55, y += 18, "Lastkombination detailliert: Nr.", kResultModeOneCombination, &o.resultMode);
     if (o.resultMode == kResultModeOneCombination) {
         state.combinationMode = kNumberedDetail;
-        Combination_Number_Field(area, y);
+        Combination_Number_Field(area, y, taken);
     }
     Check(area, y + 27, "Zwischenergebnisse", &o.printIntermediateResults);
     Check(area, y + 49, "Erläuterungsskizzen"_cp, &o.printSketches);
@@ -196,7 +205,7 @@ int Handle_Remarks_Request(PrintControlOptions *options) {
     return result;
 }
 
-int Run_Print_Control_Sheet(PrintControlOptions *options) {
+int Run_Print_Control_Sheet(PrintControlOptions *options, FieldRangeTaken taken) {
     if (!options) return 0;
     const int buffering = pxBuff(-1);
     if (!state.placed) {
@@ -227,8 +236,8 @@ int Run_Print_Control_Sheet(PrintControlOptions *options) {
     Mode_From_Selector(*options);
     Handle_Remarks_Request(options);
     for (;;) {
-        Build_Print_Control_Page(options, area);
-        if (Handle_Remarks_Request(options)) Build_Print_Control_Page(options, area);
+        Build_Print_Control_Page(options, area, taken);
+        if (Handle_Remarks_Request(options)) Build_Print_Control_Page(options, area, taken);
         const int answer = Edit_Prop_Sheet();
         if (answer == kOkId || answer == kBreakId) break;
         if (answer == kEscapeId) Run_View_Area_Events(area);

@@ -24,6 +24,11 @@ inline constexpr int kAnnexSituationFatigue = 1;
 inline constexpr int kAnnexSituationEarthquake = 2;
 inline constexpr int kAnnexSituationAccidental = 3;
 
+// What a partial factor may be, typed or read from a file: the design divides by
+// it, so no less than the smallest the field shows, and at most a thousand.
+inline constexpr double kSafetyFactorMin = 0.01;
+inline constexpr double kSafetyFactorMax = 1e3;
+
 // Print flags.
 inline constexpr int kSafetyPrintConcrete = 1;
 inline constexpr int kSafetyPrintSteel = 2;

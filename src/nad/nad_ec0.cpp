@@ -2,6 +2,7 @@
 // of EN 1990 as the system keeps them) and the "#EC0" section.
 #include "nad/nad_ec0.h"
 
+#include "foundation/stdio_table.h"
 #include "nad/nad_legacy_find.h"
 
 #include <cmath>
@@ -75,24 +76,24 @@ void Write_EC0_Annex_Section(std::FILE *f, const AnnexRecordEC0 *r) {
     if (f == nullptr || r == nullptr) return;
     for (int s = 0; s < 4; ++s)
         for (int k = 0; k < 7; ++k)
-            std::fprintf(f, " %.2f %.2f\n", r->buildingFactors[s][k][0], r->buildingFactors[s][k][1]);
+            Print_If_Open(f, " %.2f %.2f\n", r->buildingFactors[s][k][0], r->buildingFactors[s][k][1]);
     for (int i = 0; i < 12; ++i)
-        std::fprintf(f, " %.2f %.2f %.2f\n", r->buildingPsi[i][0], r->buildingPsi[i][1],
-                     r->buildingPsi[i][2]);
-    std::fprintf(f, " %d\n", 5);
+        Print_If_Open(f, " %.2f %.2f %.2f\n", r->buildingPsi[i][0], r->buildingPsi[i][1],
+                      r->buildingPsi[i][2]);
+    Print_If_Open(f, " %d\n", 5);
     for (int s = 0; s < 4; ++s)
         for (int k = 0; k < 15; ++k)
-            std::fprintf(f, " %.2f %.2f\n", r->bridgeFactors[s][k][0], r->bridgeFactors[s][k][1]);
+            Print_If_Open(f, " %.2f %.2f\n", r->bridgeFactors[s][k][0], r->bridgeFactors[s][k][1]);
     auto triples = [f](const double(*t)[3], int n) {
         for (int i = 0; i < n; ++i)
-            std::fprintf(f, " %.2f %.2f %.2f\n", t[i][0], t[i][1], t[i][2]);
+            Print_If_Open(f, " %.2f %.2f %.2f\n", t[i][0], t[i][1], t[i][2]);
     };
     triples(r->roadBridgePsi, 14);
     triples(r->footBridgePsi, 7);
     triples(r->railBridgePsi, 31);
     triples(&r->railPsi1ByTracks, 1);
     for (int i = 0; i < 12; ++i)
-        std::fprintf(f, " %.2f", r->buildingPsi[i][3]);
+        Print_If_Open(f, " %.2f", r->buildingPsi[i][3]);
 }
 
 namespace {

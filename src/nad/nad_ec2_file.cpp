@@ -3,6 +3,7 @@
 // order of their places, with the upgrade steps of the older versions.
 #include "nad/nad_ec2_file.h"
 
+#include "foundation/stdio_table.h"
 #include "nad/nad_ec2_table.h"
 #include "nad/nad_scan.h"
 
@@ -44,10 +45,12 @@ int File_Row(int slot) { return slot / 100; }
 
 bool Put_Cell(std::FILE *f, const AnnexRecordEC2 &r, const Cell &c) {
     const EC2Parameter &p = *c.parameter;
-    const int blanks = p.fileBlanks != nullptr ? p.fileBlanks[c.index] - '0' : 1;
-    if (std::fprintf(f, "%*s", blanks, "") < 0) return false;
-    if (p.integer != nullptr) return std::fprintf(f, "%d", kvo::nad::Int(p, r)) >= 0;
-    return std::fprintf(f, "%lf", Values(p, r)[c.index]) >= 0;
+    // The table gives the blanks as one digit.
+    static constexpr char kBlanks[] = "         ";
+    const int blanks = p.fileBlanks != nullptr ? std::clamp(p.fileBlanks[c.index] - '0', 0, 9) : 1;
+    const char *lead = kBlanks + (sizeof kBlanks - 1 - static_cast<std::size_t>(blanks));
+    if (p.integer != nullptr) return Print_If_Open(f, "%s%d", lead, kvo::nad::Int(p, r)) >= 0;
+    return Print_If_Open(f, "%s%lf", lead, Values(p, r)[c.index]) >= 0;
 }
 
 bool End_Row(std::FILE *f) { return std::fputs("\n", f) >= 0; }
@@ -110,7 +113,7 @@ int Write_EC2_Annex_Section(std::FILE *f, const AnnexRecordEC2 *r) {
     for (const Cell &c : Cells_In_File_Order()) {
         for (; ok && row < File_Row(c.slot); ++row) {
             if (row == File_Row(kvo::nad::kEC2VersionSlot))
-                ok = std::fprintf(f, " %d", kEC2SectionVersion) >= 0;
+                ok = Print_If_Open(f, " %d", kEC2SectionVersion) >= 0;
             ok = ok && End_Row(f);
         }
         ok = ok && Put_Cell(f, *r, c);

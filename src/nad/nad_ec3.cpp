@@ -1,56 +1,148 @@
-// EC3 annex records: EN 1993 defaults (EC-Standard and German) and the "#EC3"
-// section with its old-list layouts.
+// EC3 annex records: EN 1993 defaults (EC-Standard and German), the compare
+// and the "#EC3" section with its old-list layouts, walking the EC3 table.
 #include "nad/nad_ec3.h"
 
+#include "foundation/stdio_table.h"
+#include "nad/nad_ec3_table.h"
 #include "nad/nad_legacy_find.h"
 #include "nad/nad_scan.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstring>
-
-using kvo::nad::SectionScanner;
+#include <span>
+#include <vector>
 
 using kvo::nad::Differ;
-using kvo::nad::Set_Values;
+using kvo::nad::SectionScanner;
+
+namespace {
+
+using kvo::nad::EC3Parameter;
+using kvo::nad::EC3Part;
+
+// The part records stand in a whole record while a row's accessor reaches them.
+template <class Part> EC3Part Part_Of();
+template <> EC3Part Part_Of<AnnexRecordEC3_1>() { return EC3Part::One; }
+template <> EC3Part Part_Of<AnnexRecordEC3_8>() { return EC3Part::Eight; }
+AnnexRecordEC3_1 &Part_In(AnnexRecordEC3 &r, const AnnexRecordEC3_1 *) { return r.part1; }
+AnnexRecordEC3_8 &Part_In(AnnexRecordEC3 &r, const AnnexRecordEC3_8 *) { return r.part8; }
+
+template <class Part> AnnexRecordEC3 Around(const Part &part) {
+    AnnexRecordEC3 whole{};
+    Part_In(whole, &part) = part;
+    return whole;
+}
+
+// Every row of the part from one column of the table; an empty DIN column
+// keeps the EN value.
+template <class Part> void Set_Part_Values(Part *p, bool german) {
+    AnnexRecordEC3 whole = Around(*p);
+    for (const EC3Parameter &row : kvo::nad::EC3_Parameters()) {
+        if (row.part != Part_Of<Part>()) continue;
+        const std::vector<double> &column = german && !row.din.empty() ? row.din : row.en;
+        if (row.integer != nullptr) {
+            *row.integer(whole) = static_cast<int>(column.front());
+            continue;
+        }
+        const std::span<double> values = row.doubles(whole);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = column[i];
+    }
+    *p = Part_In(whole, p);
+}
+
+template <class Part> void Set_Part_Defaults(Part *p) {
+    std::memset(p, 0, sizeof *p);
+    Set_Part_Values(p, false);
+    p->subVersion = kvo::nad::EC3_Part_Version(Part_Of<Part>());
+}
+
+// One value of a part section: a row's value at its place.
+struct Cell {
+    int slot;
+    const EC3Parameter *row;
+    std::size_t index;
+};
+
+// The values of a part in the order of its section.
+std::vector<Cell> Build_Cells(EC3Part part) {
+    std::vector<Cell> cells;
+    for (const EC3Parameter &row : kvo::nad::EC3_Parameters())
+        if (row.part == part)
+            for (std::size_t i = 0; i < row.slots.size(); ++i)
+                cells.push_back({row.slots[i], &row, i});
+    std::sort(cells.begin(), cells.end(), [](const Cell &x, const Cell &y) { return x.slot < y.slot; });
+    return cells;
+}
+
+const std::vector<Cell> &Cells_Of(EC3Part part) {
+    static const std::vector<Cell> one = Build_Cells(EC3Part::One), eight = Build_Cells(EC3Part::Eight);
+    return part == EC3Part::One ? one : eight;
+}
+
+int File_Row(int slot) { return slot / 100; }
+
+// A part section: its version, then its values row by row, each after a blank.
+template <class Part> void Write_Part(std::FILE *f, const Part &p) {
+    const AnnexRecordEC3 whole = Around(p);
+    Print_If_Open(f, " %d", kvo::nad::EC3_Part_Version(Part_Of<Part>()));
+    int row = File_Row(kvo::nad::kEC3VersionSlot);
+    for (const Cell &c : Cells_Of(Part_Of<Part>())) {
+        for (; row < File_Row(c.slot); ++row)
+            Print_If_Open(f, "\n");
+        if (c.row->integer != nullptr)
+            Print_If_Open(f, " %d", Int(*c.row, whole));
+        else
+            Print_If_Open(f, " %lf", Values(*c.row, whole)[c.index]);
+    }
+    Print_If_Open(f, "\n");
+}
+
+// Reads the values a section of version v holds (those of version 0 in any
+// section), either those a short read fails or those it keeps.
+template <class Part> void Read_Cells(SectionScanner &in, Part *p, int v, bool unchecked) {
+    AnnexRecordEC3 whole = Around(*p);
+    for (const Cell &c : Cells_Of(Part_Of<Part>())) {
+        const EC3Parameter &row = *c.row;
+        if (row.readUnchecked != unchecked || (row.version != 0 && row.version > v)) continue;
+        if (row.integer != nullptr)
+            in.Int(*row.integer(whole));
+        else
+            in.Double(row.doubles(whole)[c.index]);
+    }
+    *p = Part_In(whole, p);
+}
+
+// Whether a compared value of the part differs (doubles by the records' tolerance).
+template <class Part> bool Part_Differs(const Part &a, const Part &b) {
+    const AnnexRecordEC3 x = Around(a), y = Around(b);
+    for (const EC3Parameter &row : kvo::nad::EC3_Parameters()) {
+        if (row.part != Part_Of<Part>()) continue;
+        if (row.integer != nullptr) {
+            if (Int(row, x) != Int(row, y)) return true;
+            continue;
+        }
+        const auto u = Values(row, x), w = Values(row, y);
+        for (std::size_t i = 0; i < u.size(); ++i)
+            if (Differ(u[i], w[i])) return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void Set_EC3_1_Defaults(AnnexRecordEC3_1 *p) {
-    if (p == nullptr) return;
-    std::memset(p, 0, sizeof *p);
-    p->subVersion = 5;
-    p->gammaM[0][0] = 1.0, p->gammaM[0][1] = 1.0, p->gammaM[0][2] = 1.25; // EN 1993-1-1, 6.1(1)
-    p->gammaM[1][0] = 1.0, p->gammaM[1][1] = 1.0, p->gammaM[1][2] = 1.25;
-    p->applyFactorF = 0;
-    p->gammaMfi = 1.0;
-    p->lambdaLT0 = 0.4; // EN 1993-1-1, 6.3.2.3(1)
-    p->beta = 0.75;
-    p->factorFGiven = 0;
-    p->factorF = 1.0;
-    p->kcFromTable = 1;
-    p->kc = 1.0;
-    Set_Values(p->imperfectionElastic, {350, 300, 250, 200, 150}); // EN 1993-1-1, Table 5.1
-    Set_Values(p->imperfectionPlastic, {300, 250, 200, 150, 100});
+    if (p != nullptr) Set_Part_Defaults(p);
 }
 
 void Set_EC3_1_Defaults_DE(AnnexRecordEC3_1 *p) {
     if (p == nullptr) return;
     Set_EC3_1_Defaults(p);
-    p->gammaM[0][1] = 1.1; // DIN EN 1993-1-1/NA, NDP 6.1(1)
-    p->gammaM[1][2] = 1.15;
-    p->applyFactorF = 1;
-    Set_Values(p->imperfectionElastic, {600, 550, 350, 250, 150});
-    Set_Values(p->imperfectionPlastic, {600, 550, 350, 250, 150});
+    Set_Part_Values(p, true);
 }
 
 void Set_EC3_8_Defaults(AnnexRecordEC3_8 *p) {
-    if (p == nullptr) return;
-    std::memset(p, 0, sizeof *p);
-    p->subVersion = 5;
-    Set_Values(p->jointGammaM, {1.25, 1.0, 1.0, 1.0, 1.1, 1.1}); // EN 1993-1-8, 2.2(2)
-    p->shearLagNote = 3;
-    p->eta = 1.2; // EN 1993-1-5, 5.1(2)
-    p->gammaMf[0][0] = 1.0, p->gammaMf[0][1] = 1.15, p->gammaMf[1][0] = 1.15, p->gammaMf[1][1] = 1.35;
-    p->gammaMser = 1.0;
-    p->gammaMu = 1.1;
+    if (p != nullptr) Set_Part_Defaults(p);
 }
 
 void Set_EC3_Annex_Defaults(AnnexRecordEC3 *ec3) {
@@ -68,33 +160,11 @@ void Set_EC3_Annex_Defaults_DE(AnnexRecordEC3 *ec3) {
 }
 
 void Write_EC3_1_Section(std::FILE *f, const AnnexRecordEC3_1 *p) {
-    if (f == nullptr || p == nullptr) return;
-    std::fprintf(f, " %d", 5);
-    for (int s = 0; s < 2; ++s)
-        for (int k = 0; k < 3; ++k)
-            std::fprintf(f, " %lf", p->gammaM[s][k]);
-    std::fprintf(f, " %d", p->applyFactorF);
-    std::fprintf(f, " %lf", p->gammaMfi);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %lf %lf %d %lf %d %lf\n", p->lambdaLT0, p->beta, p->factorFGiven, p->factorF,
-                 p->kcFromTable, p->kc);
-    for (double v : p->imperfectionElastic)
-        std::fprintf(f, " %lf", v);
-    for (double v : p->imperfectionPlastic)
-        std::fprintf(f, " %lf", v);
-    std::fprintf(f, "\n");
+    if (f != nullptr && p != nullptr) Write_Part(f, *p);
 }
 
 void Write_EC3_8_Section(std::FILE *f, const AnnexRecordEC3_8 *p) {
-    if (f == nullptr || p == nullptr) return;
-    std::fprintf(f, " %d", 5);
-    for (double v : p->jointGammaM)
-        std::fprintf(f, " %lf", v);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %d %lf\n", p->shearLagNote, p->eta);
-    std::fprintf(f, " %lf %lf %lf %lf\n", p->gammaMf[0][0], p->gammaMf[0][1], p->gammaMf[1][0],
-                 p->gammaMf[1][1]);
-    std::fprintf(f, " %lf %lf\n", p->gammaMser, p->gammaMu);
+    if (f != nullptr && p != nullptr) Write_Part(f, *p);
 }
 
 void Write_EC3_Annex_Section(std::FILE *f, const AnnexRecordEC3 *ec3) {
@@ -113,23 +183,10 @@ int Read_EC3_1_Section(std::FILE *f, AnnexRecordEC3_1 *p) {
     int v = 0;
     if (!in.Int(v)) return 1;
     p->subVersion = v;
-    for (int k = 0; k < 3; ++k)
-        in.Double(p->gammaM[0][k]);
-    if (v > 0)
-        for (int k = 0; k < 3; ++k)
-            in.Double(p->gammaM[1][k]);
-    if (v > 1) in.Int(p->applyFactorF);
-    if (v > 2) in.Double(p->gammaMfi);
-    if (v > 3) {
-        in.Double(p->lambdaLT0), in.Double(p->beta), in.Int(p->factorFGiven), in.Double(p->factorF);
-        in.Int(p->kcFromTable), in.Double(p->kc);
-    }
+    Read_Cells(in, p, v, false);
     if (!in.ok()) return 1;
-    if (v > 4) {
-        // Not checked: a short imperfection row keeps the defaults.
-        in.Doubles(p->imperfectionElastic);
-        in.Doubles(p->imperfectionPlastic);
-    }
+    // Not checked: a short imperfection row keeps the defaults.
+    Read_Cells(in, p, v, true);
     return 0;
 }
 
@@ -140,13 +197,7 @@ int Read_EC3_8_Section(std::FILE *f, AnnexRecordEC3_8 *p) {
     SectionScanner in(f);
     int v = 0;
     in.Int(v);
-    in.Doubles(p->jointGammaM);
-    if (v > 1) in.Int(p->shearLagNote), in.Double(p->eta);
-    if (v > 2)
-        in.Double(p->gammaMf[0][0]), in.Double(p->gammaMf[0][1]), in.Double(p->gammaMf[1][0]),
-            in.Double(p->gammaMf[1][1]);
-    if (v > 3) in.Double(p->gammaMser);
-    if (v > 4) in.Double(p->gammaMu);
+    Read_Cells(in, p, v, false);
     if (!in.ok()) {
         p->subVersion = 0;
         return 1;
@@ -189,30 +240,13 @@ void Set_EC3_Annex_Switch(AnnexRecordEC3 *ec3, int value) {
 int Compare_EC3_1(const AnnexRecordEC3_1 *a, const AnnexRecordEC3_1 *b) {
     if (a == nullptr || b == nullptr) return 1;
     if (a->subVersion < 2 || b->subVersion < 2) return 0;
-    if (a->applyFactorF != b->applyFactorF || a->factorFGiven != b->factorFGiven ||
-        a->kcFromTable != b->kcFromTable)
-        return 1;
-    for (int s = 0; s < 2; ++s)
-        if (Differ(a->gammaM[s], b->gammaM[s])) return 1;
-    if (Differ(a->gammaMfi, b->gammaMfi) || Differ(a->lambdaLT0, b->lambdaLT0) || Differ(a->beta, b->beta) ||
-        Differ(a->factorF, b->factorF) || Differ(a->kc, b->kc))
-        return 1;
-    return Differ(a->imperfectionElastic, b->imperfectionElastic) ||
-                   Differ(a->imperfectionPlastic, b->imperfectionPlastic)
-               ? 1
-               : 0;
+    return Part_Differs(*a, *b) ? 1 : 0;
 }
 
 int Compare_EC3_8(const AnnexRecordEC3_8 *a, const AnnexRecordEC3_8 *b) {
     if (a == nullptr || b == nullptr) return 1;
     if (a->subVersion <= 0 || b->subVersion <= 0) return 0;
-    if (a->shearLagNote != b->shearLagNote) return 1;
-    if (Differ(a->jointGammaM, b->jointGammaM) || Differ(a->eta, b->eta) ||
-        Differ(a->gammaMser, b->gammaMser) || Differ(a->gammaMu, b->gammaMu))
-        return 1;
-    for (int s = 0; s < 2; ++s)
-        if (Differ(a->gammaMf[s], b->gammaMf[s])) return 1;
-    return 0;
+    return Part_Differs(*a, *b) ? 1 : 0;
 }
 
 int Compare_EC3_Annex(const AnnexRecordEC3 *a, const AnnexRecordEC3 *b) {

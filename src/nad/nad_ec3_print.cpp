@@ -8,6 +8,7 @@
 #include "host/printlayout_flags.h"
 #include "nad/annex_head.h"
 #include "nad/nad_active.h"
+#include "nad/nad_ec3_table.h"
 #include "nad/nad_relevance.h"
 #include "nad/norm_titles.h"
 #include "printlist/paragraph.h"
@@ -46,32 +47,43 @@ void Print_Gamma_Row(std::FILE *f, const char *symbol, double value, const char 
     Oli_Print(f, "              %-11.11s = %-5.2lf               %-40s\n", symbol, value, label);
 }
 
-const char *const kSteelLabels[3] = {"Querschnittsversagen", "Stabilitätsversagen"_cp,
-                                     "Bruchversagen infolge Zug"};
-const char *const kSteelSymbols[3] = {"└╬\\M0╬r"_cp, "└╬\\M1╬r"_cp, "└╬\\M2╬r"_cp};
+using kvo::nad::EC3Block;
+using kvo::nad::EC3Parameter;
 
-void Print_Steel_Gammas(std::FILE *f, const double *gammaM) {
-    for (int i = 0; i < 3; ++i)
-        if (i < 2 || F(1)) Print_Gamma_Row(f, kSteelSymbols[i], gammaM[i], kSteelLabels[i]);
+const EC3Parameter &First_Row_Of(EC3Block block) {
+    for (const EC3Parameter &p : kvo::nad::EC3_Parameters())
+        if (p.block == block) return p;
+    return kvo::nad::EC3_Parameters().front();
+}
+
+// The clause a block's head or a field's line names, in the annex layout in force.
+const char *Clause_Of(EC3Block block) { return kvo::nad::EC3_Clause(First_Row_Of(block)); }
+const char *Clause_Of(std::string_view member) { return kvo::nad::EC3_Clause(kvo::nad::EC3_Row(member)); }
+
+// The factors of a block, a row each, those its relevance position hides left out.
+void Print_Block_Rows(std::FILE *f, const AnnexRecordEC3 &r, EC3Block block) {
+    for (const EC3Parameter &p : kvo::nad::EC3_Parameters())
+        if (p.block == block && p.printed && (p.shownBy < 0 || F(p.shownBy)))
+            Print_Gamma_Row(f, p.symbol, Values(p, r)[0], p.meaning);
 }
 
 void Print_Imperfections(std::FILE *f, const AnnexRecordEC3_1 *p) {
     static const char *const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c",
                                            "Knicklinie d"};
-    Oli_Print(f, "%s", VersionOne() ? " 7.3.3     " : " 5.3.2(3)b)");
+    Oli_Print(f, " %-10s", Clause_Of(EC3Block::Bow));
     Oli_Print(f, "%s", "   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n"_cp);
     for (int i = 0; i < 5; ++i)
         Oli_Print(f, "              e╬\\0╬r/L = 1/%-3.0lf  e╬\\0╬r/L = 1/%-3.0lf    %-40s\n"_cp,
                   p->imperfectionElastic[i], p->imperfectionPlastic[i], kCurves[i]);
 }
 
-void Print_Partial_Factors(std::FILE *f, const AnnexRecordEC3_1 *p) {
-    Oli_Print(f, "%s", VersionOne() ? " 8.1(1)" : " 6.1(1)");
+void Print_Partial_Factors(std::FILE *f, const AnnexRecordEC3 &r) {
+    Oli_Print(f, " %s", Clause_Of(EC3Block::Steel));
     if (F(2))
         Oli_Print(f, "%s", "                                     Teilsicherheitsbeiwerte für Baustahl\n"_cp);
     else
         Oli_Print(f, "%s", "       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"_cp);
-    Print_Steel_Gammas(f, p->gammaM[0]);
+    Print_Block_Rows(f, r, EC3Block::Steel);
     if (F(1) && F(2)) {
         Oli_Print(f, "%s",
                   "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
@@ -81,7 +93,7 @@ void Print_Partial_Factors(std::FILE *f, const AnnexRecordEC3_1 *p) {
     if (F(4)) {
         Oli_Print(f, "%s",
                   "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n"_cp);
-        Print_Steel_Gammas(f, p->gammaM[1]);
+        Print_Block_Rows(f, r, EC3Block::SteelAccidental);
     }
 }
 
@@ -89,32 +101,30 @@ void Print_Lateral_Torsional(std::FILE *f, const AnnexRecordEC3_1 *p) {
     if (VersionOne()) {
         Oli_Print(
             f,
-            " 8.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Biegedrillknicken, bezogener Schlankheitsgrad\n"_cp,
-            p->lambdaLT0);
+            " %-12s ┼╬\\LT,0╬r = %-5.2lf                 Biegedrillknicken, bezogener Schlankheitsgrad\n"_cp,
+            Clause_Of("lambdaLT0"), p->lambdaLT0);
         return;
     }
-    Oli_Print(f, "%s", " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
+    Oli_Print(f, " %-12s Faktor f zur Modifizierung    Biegedrillknicken\n", Clause_Of("applyFactorF"));
     if (p->applyFactorF)
         Oli_Print(f, "%s", "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n"_cp);
     else
         Oli_Print(f, "%s", "              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n"_cp);
-    Oli_Print(f, " 6.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n"_cp,
-              p->lambdaLT0);
+    Oli_Print(f, " %-12s ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n"_cp,
+              Clause_Of("lambdaLT0"), p->lambdaLT0);
     Oli_Print(f, "              ╗ = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n"_cp, p->beta);
     if (p->factorFGiven)
-        Oli_Print(
-            f,
-            " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp,
-            p->factorF);
+        Oli_Print(f,
+                  " %-12s Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp,
+                  Clause_Of("factorF"), p->factorF);
     else if (p->kcFromTable)
         Oli_Print(
-            f, "%s",
-            " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp);
+            f, " %-12s Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp,
+            Clause_Of("kcFromTable"));
     else
         Oli_Print(
-            f,
-            " 6.3.2.3(2)   Beiwert k╬\\c╬r = %-5.3lf            Berechnung des Abminderungsfaktor ╝╬\\LT╬r\n"_cp,
-            p->kc);
+            f, " %-12s Beiwert k╬\\c╬r = %-5.3lf            Berechnung des Abminderungsfaktor ╝╬\\LT╬r\n"_cp,
+            Clause_Of("kc"), p->kc);
 }
 
 } // namespace
@@ -126,14 +136,15 @@ void Print_EC3_1_Annex(std::FILE *f) {
     if (F(10) || F(0) || F(5)) {
         Print_Block_Head(f, kNorm1_1);
         if (F(10)) Print_Imperfections(f, p);
-        if (F(0)) Print_Partial_Factors(f, p);
+        if (F(0)) Print_Partial_Factors(f, *r);
         if (F(5)) Print_Lateral_Torsional(f, p);
         Print_Block_End(f);
     }
     if (F(9)) {
         Print_Block_Head(f, kNorm1_2);
-        Oli_Print(f, "%s", " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n"_cp);
-        Print_Gamma_Row(f, "└╬\\M,fi╬r"_cp, p->gammaMfi, "mechanisches Versagen");
+        Oli_Print(f, " %-12s Brandfall                     Teilsicherheitsbeiwert für\n"_cp,
+                  Clause_Of(EC3Block::Fire));
+        Print_Block_Rows(f, *r, EC3Block::Fire);
         Print_Block_End(f);
     }
 }
@@ -141,25 +152,10 @@ void Print_EC3_1_Annex(std::FILE *f) {
 void Print_EC3_8_Annex(std::FILE *f) {
     const AnnexRecordEC3 *r = Begin_Block(f);
     if (r == nullptr || !F(0) || !F(3)) return;
-    // jointGammaM holds M3, M4, M5, M6,ser, M7, M3,ser; the print follows the page's order.
-    struct Row {
-        const char *symbol;
-        int index;
-        const char *label;
-    };
-    static const Row kRows[6] = {
-        {"└╬\\M3╬r"_cp, 0, "Gleitfestigkeit (Kat.C, GZT)"},
-        {"└╬\\M3,ser╬r"_cp, 5, "Gleitfestigkeit (Kat.B, GZG)"},
-        {"└╬\\M4╬r"_cp, 1, "Injektionsschrauben"},
-        {"└╬\\M6,ser╬r"_cp, 3, "Bolzen (GZG)"},
-        {"└╬\\M7╬r"_cp, 4, "Vorspannung hochfester Schrauben"},
-        {"└╬\\M5╬r"_cp, 2, "Hohlprofile in Fachwerken"},
-    };
     Print_Block_Head(f, kNorm1_8);
-    Oli_Print(f, "%s", VersionOne() ? " 4.3.2 " : " 2.2(2)");
+    Oli_Print(f, " %-6s", Clause_Of(EC3Block::Joints));
     Oli_Print(f, "%s", "                                     Teilsicherheitsbeiwerte für Anschlüsse\n"_cp);
-    for (const Row &row : kRows)
-        Print_Gamma_Row(f, row.symbol, r->part8.jointGammaM[row.index], row.label);
+    Print_Block_Rows(f, *r, EC3Block::Joints);
     Print_Block_End(f);
 }
 
@@ -167,10 +163,11 @@ void Print_EC3_1_5_Annex(std::FILE *f) {
     const AnnexRecordEC3 *r = Begin_Block(f);
     if (r == nullptr || !F(6)) return;
     Print_Block_Head(f, kNorm1_5);
+    // The print names the note by 3.1(1), the page by its clause 3.3(1).
     Oli_Print(f, "%s", VersionOne() ? " 5.1(1)" : " 3.1(1)");
     Oli_Print(f, "       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n"_cp,
               r->part8.shearLagNote);
-    Oli_Print(f, "%s", VersionOne() ? " 7.1(2)" : " 5.1(2)");
+    Oli_Print(f, " %-6s", Clause_Of("eta"));
     Oli_Print(f, "       ┴ = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n"_cp,
               r->part8.eta);
     Print_Block_End(f);
@@ -181,8 +178,8 @@ void Print_EC3_1_9_Annex(std::FILE *f) {
     if (r == nullptr || !F(7)) return;
     const double(*g)[2] = r->part8.gammaMf; // per row: low, high consequence
     Print_Block_Head(f, kNorm1_9);
-    Oli_Print(f, "%s",
-              " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_cp);
+    Oli_Print(f, " %-12s Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_cp,
+              Clause_Of("gammaMf"));
     Oli_Print(f, "%s", "              niedrig        hoch           \n");
     Oli_Print(f, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n"_cp, g[0][0],
               g[0][1]);
@@ -196,8 +193,9 @@ void Print_EC3_6_Annex(std::FILE *f) {
     const AnnexRecordEC3 *r = Begin_Block(f);
     if (r == nullptr || !F(8)) return;
     Print_Block_Head(f, kNorm6);
-    Oli_Print(f, " 7.5(1)       └╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n"_cp,
-              r->part8.gammaMser);
+    const EC3Parameter &p = First_Row_Of(EC3Block::Cranes);
+    Oli_Print(f, " %-12s %s  = %-5.2lf               %s\n", Clause_Of(EC3Block::Cranes), p.symbol,
+              Values(p, *r)[0], p.meaning);
     Print_Block_End(f);
 }
 

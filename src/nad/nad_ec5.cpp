@@ -1,6 +1,7 @@
 // EC5 annex record: EN 1995 defaults and the "#EC5" section (version 17).
 #include "nad/nad_ec5.h"
 
+#include "foundation/stdio_table.h"
 #include "nad/nad_legacy_find.h"
 #include "nad/nad_scan.h"
 
@@ -39,39 +40,39 @@ void Write_EC5_Annex_Section(std::FILE *f, const AnnexRecordEC5 *r) {
     if (f == nullptr || r == nullptr) return;
     const double *p = r->gammaMPanels;
     // Each item is one formatted write; the first one that fails ends the section.
-    bool ok = std::fprintf(f, " %d\n", kEC5SectionVersion) >= 0;
-    ok = ok && std::fprintf(f, " %d\n", r->naDeSwitch) >= 0;
-    ok = ok && std::fprintf(f, " %d\n", r->useTableNA1) >= 0;
-    ok = ok && std::fprintf(f, " %d %lf %lf %lf\n", r->kcrEcRule == 0 ? 1 : 0, r->kcrSolidGlulam,
-                            r->kcrSolidGlulam, r->kcrOther) >= 0;
-    ok = ok && std::fprintf(f, " %d\n", r->useNA11) >= 0;
-    ok = ok && std::fprintf(f, " %lf %lf %lf %lf %lf %lf\n", r->gammaMSolid, r->gammaMGlulam, p[0], p[1],
-                            p[2], p[3]) >= 0;
-    ok = ok && std::fprintf(f, " %lf %lf %lf %lf %lf\n", p[4], p[5], p[6], p[7], r->gammaMAccidental) >= 0;
-    ok = ok && std::fprintf(f, " %lf %lf\n", p[8], p[9]) >= 0;
-    ok = ok && std::fprintf(f, " %d\n", r->useTableNA4) >= 0;
-    ok = ok && std::fprintf(f, " %d\n", r->useTableNA15) >= 0;
-    ok = ok && std::fprintf(f, " %d\n", r->threadedRods) >= 0;
-    ok = ok && std::fprintf(f, " %d %d\n", r->ltbNational, r->fastenersSimplified) >= 0;
-    ok = ok && std::fprintf(f, " %d %.2f %.2f %.2f\n", r->kmodTableNA1b, r->gammaMSolid, r->gammaMGlulam,
-                            r->gammaMAccidental) >= 0;
+    bool ok = Print_If_Open(f, " %d\n", kEC5SectionVersion) >= 0;
+    ok = ok && Print_If_Open(f, " %d\n", r->naDeSwitch) >= 0;
+    ok = ok && Print_If_Open(f, " %d\n", r->useTableNA1) >= 0;
+    ok = ok && Print_If_Open(f, " %d %lf %lf %lf\n", r->kcrEcRule == 0 ? 1 : 0, r->kcrSolidGlulam,
+                             r->kcrSolidGlulam, r->kcrOther) >= 0;
+    ok = ok && Print_If_Open(f, " %d\n", r->useNA11) >= 0;
+    ok = ok && Print_If_Open(f, " %lf %lf %lf %lf %lf %lf\n", r->gammaMSolid, r->gammaMGlulam, p[0], p[1],
+                             p[2], p[3]) >= 0;
+    ok = ok && Print_If_Open(f, " %lf %lf %lf %lf %lf\n", p[4], p[5], p[6], p[7], r->gammaMAccidental) >= 0;
+    ok = ok && Print_If_Open(f, " %lf %lf\n", p[8], p[9]) >= 0;
+    ok = ok && Print_If_Open(f, " %d\n", r->useTableNA4) >= 0;
+    ok = ok && Print_If_Open(f, " %d\n", r->useTableNA15) >= 0;
+    ok = ok && Print_If_Open(f, " %d\n", r->threadedRods) >= 0;
+    ok = ok && Print_If_Open(f, " %d %d\n", r->ltbNational, r->fastenersSimplified) >= 0;
+    ok = ok && Print_If_Open(f, " %d %.2f %.2f %.2f\n", r->kmodTableNA1b, r->gammaMSolid, r->gammaMGlulam,
+                             r->gammaMAccidental) >= 0;
     for (int s = 0; s < 3 && ok; ++s)
-        ok = std::fprintf(f, " %.2f %.2f %.2f %.2f %.2f\n", r->kmod[0][s], r->kmod[1][s], r->kmod[2][s],
-                          r->kmod[3][s], r->kmod[4][s]) >= 0;
-    ok = ok && std::fprintf(f, " %.2f %.2f %.2f\n", r->kdef[0], r->kdef[1], r->kdef[2]) >= 0;
+        ok = Print_If_Open(f, " %.2f %.2f %.2f %.2f %.2f\n", r->kmod[0][s], r->kmod[1][s], r->kmod[2][s],
+                           r->kmod[3][s], r->kmod[4][s]) >= 0;
+    ok = ok && Print_If_Open(f, " %.2f %.2f %.2f\n", r->kdef[0], r->kdef[1], r->kdef[2]) >= 0;
     for (int k = 0; k < 2 && ok; ++k)
-        ok = std::fprintf(f, " %.0f %.0f %.0f", r->deflectionLimits[0][k], r->deflectionLimits[1][k],
-                          r->deflectionLimits[2][k]) >= 0;
-    ok = ok && std::fprintf(f, " %d %.2f %.2f", r->kcrEcRule, r->kcrSolidGlulam, r->kcrOther) >= 0;
-    ok = ok && std::fprintf(f, " %d", r->wNetFinCharacteristic) >= 0;
-    ok = ok && std::fprintf(f, " %d %.2f\n", r->fireFlag, r->gammaMFire) >= 0;
-    ok = ok && std::fprintf(f, " %d  \n", r->sillPressureIncrease) >= 0;
-    ok = ok && std::fprintf(f, " %d  \n", r->wallReduction) >= 0;
-    ok = ok && std::fprintf(f, " %d  \n", r->tensionReduction) >= 0;
-    ok = ok && std::fprintf(f, " %d  \n", r->boreHoleIncrease) >= 0;
-    ok =
-        ok && std::fprintf(f, " %f %f %f\n", r->kShapeCoefficient, r->kShapeMaximum, r->ltbFactorGlulam) >= 0;
-    ok = ok && std::fprintf(f, " %lf \n", r->gammaMClt) >= 0;
+        ok = Print_If_Open(f, " %.0f %.0f %.0f", r->deflectionLimits[0][k], r->deflectionLimits[1][k],
+                           r->deflectionLimits[2][k]) >= 0;
+    ok = ok && Print_If_Open(f, " %d %.2f %.2f", r->kcrEcRule, r->kcrSolidGlulam, r->kcrOther) >= 0;
+    ok = ok && Print_If_Open(f, " %d", r->wNetFinCharacteristic) >= 0;
+    ok = ok && Print_If_Open(f, " %d %.2f\n", r->fireFlag, r->gammaMFire) >= 0;
+    ok = ok && Print_If_Open(f, " %d  \n", r->sillPressureIncrease) >= 0;
+    ok = ok && Print_If_Open(f, " %d  \n", r->wallReduction) >= 0;
+    ok = ok && Print_If_Open(f, " %d  \n", r->tensionReduction) >= 0;
+    ok = ok && Print_If_Open(f, " %d  \n", r->boreHoleIncrease) >= 0;
+    ok = ok &&
+         Print_If_Open(f, " %f %f %f\n", r->kShapeCoefficient, r->kShapeMaximum, r->ltbFactorGlulam) >= 0;
+    ok = ok && Print_If_Open(f, " %lf \n", r->gammaMClt) >= 0;
 }
 
 namespace {

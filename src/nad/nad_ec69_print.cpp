@@ -7,6 +7,7 @@
 #include "host/printlayout_flags.h"
 #include "nad/annex_head.h"
 #include "nad/nad_active.h"
+#include "nad/nad_ec6_ec9_table.h"
 #include "nad/nad_relevance.h"
 #include "nad/norm_titles.h"
 #include "printlist/paragraph.h"
@@ -27,8 +28,26 @@ void Print_Parameter_Table_Head(std::FILE *f) {
     Oli_Print(f, "%s", " Kapitel      Wert                          Bedeutung\n");
 }
 
+using kvo::nad::FactorRow;
+
 void Print_EC9_Row(std::FILE *f, const char *symbol, double value, const char *label) {
     Oli_Print(f, "              %-11.11s = %-5.2lf               %-40s\n", symbol, value, label);
+}
+
+bool Shown(int shownBy, const int *flags) { return shownBy < 0 || flags[shownBy] != 0; }
+
+// The factors of an EC9 block, a row each.
+void Print_EC9_Block(std::FILE *f, const AnnexRecordEC9 &r, kvo::nad::EC9Block block) {
+    for (const FactorRow<AnnexRecordEC9> &row : kvo::nad::EC9_Parameters())
+        if (row.block == block && Shown(row.shownBy, ec9RowFlags))
+            Print_EC9_Row(f, row.symbol, Value(row, r), row.meaning);
+}
+
+// An EC6 factor; the clause column is empty under a clause's head line.
+void Print_EC6_Row(std::FILE *f, const char *clause, const FactorRow<AnnexRecordEC6> &row,
+                   const AnnexRecordEC6 &r) {
+    Oli_Print(f, " %-12s %s = %-5.2lf                    %s\n", clause, row.symbol, Value(row, r),
+              row.meaning);
 }
 
 } // namespace
@@ -52,23 +71,9 @@ void Print_EC6_Annex(std::FILE *f) {
         Oli_Print(
             f, "%s",
             "                                            im Grenzzustand der Tragfähigkeit für die\n"_cp);
-        Oli_Print(
-            f,
-            "              └╬\\M╬r = %-5.2lf                    - ständige und vorübergehende Bemessungssituation\n"_cp,
-            r->gammaMUls[0]);
-        if (ec6RowFlags[1]) {
-            Oli_Print(
-                f,
-                "              └╬\\M╬r = %-5.2lf                    - außergewöhnliche Bemessungssituation\n"_cp,
-                r->gammaMUls[1]);
-            Oli_Print(
-                f, "              └╬\\M╬r = %-5.2lf                    - Erdbeben-Bemessungssituation\n"_cp,
-                r->gammaMUls[2]);
-        }
-        Oli_Print(
-            f,
-            " 2.4.4        └╬\\M╬r = %-5.2lf                    im Grenzzustand der Gebrauchstauglichkeit\n"_cp,
-            r->gammaMSls);
+        for (const FactorRow<AnnexRecordEC6> &row : kvo::nad::EC6_Parameters())
+            if (Shown(row.shownBy, ec6RowFlags))
+                Print_EC6_Row(f, row.block == kvo::nad::kEC6Ultimate ? "" : row.clause, row, *r);
     }
     Write_Oli_End_Of_Text(f);
 }
@@ -85,23 +90,18 @@ void Print_EC9_Annex(std::FILE *f) {
     OLI_setYPositionCM(f, 1, -0.5);
     Print_Parameter_Table_Head(f);
     if (ec9RowFlags[0]) {
-        Oli_Print(f, "%s", " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n"_cp);
-        Print_EC9_Row(f, "└╬\\M0╬r"_cp, r->gammaM0, "Querschnittsversagen");
-        Print_EC9_Row(f, "└╬\\M1╬r"_cp, r->gammaM1, "Stabilitätsversagen"_cp);
-        if (ec9RowFlags[1]) Print_EC9_Row(f, "└╬\\M2╬r"_cp, r->gammaM2, "Bruchversagen infolge Zug");
+        Oli_Print(f, " %-12s Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n"_cp,
+                  kvo::nad::EC9_Block_Row(kvo::nad::kEC9Sections).clause);
+        Print_EC9_Block(f, *r, kvo::nad::kEC9Sections);
     }
     // The constant of Eq. (6.15) stands for every program.
-    Oli_Print(f, "%s", " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");
-    Oli_Print(f, "              %-7.7s = %-5.2lf               %-40s\n", "C", r->constantC,
-              "Konstante, ANMERKUNG 2");
+    const FactorRow<AnnexRecordEC9> &c = kvo::nad::EC9_Block_Row(kvo::nad::kEC9Constant);
+    Oli_Print(f, " %-12s Beanspruchbark. d. Querschn.\n", c.clause);
+    Oli_Print(f, "              %-7.7s = %-5.2lf               %-40s\n", c.symbol, Value(c, *r), c.meaning);
     if (ec9RowFlags[2]) {
-        Oli_Print(f, "%s", " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n"_cp);
-        Print_EC9_Row(f, "└╬\\Mp╬r"_cp, r->gammaMp, "Bolzenverbindungen");
-        Print_EC9_Row(f, "└╬\\Mw╬r"_cp, r->gammaMw, "Schweißverbindungen"_cp);
-        Print_EC9_Row(f, "└╬\\Ms,ser╬r"_cp, r->gammaMsSer, "Gleitwiderstand im GZ d. Gebrauchst.");
-        Print_EC9_Row(f, "└╬\\Ms,ult╬r"_cp, r->gammaMsUlt, "Gleitwiderstand im GZ d. Tragf.");
-        Print_EC9_Row(f, "└╬\\Ma╬r"_cp, r->gammaMa, "Geklebte Verbindungen");
-        Print_EC9_Row(f, "└╬\\Mp,ser╬r"_cp, r->gammaMpSer, "Bolzen im GZ d. Gebrauchst.");
+        Oli_Print(f, " %-12s Teilsicherheitsbeiwerte für   Anschlüsse\n"_cp,
+                  kvo::nad::EC9_Block_Row(kvo::nad::kEC9Connections).clause);
+        Print_EC9_Block(f, *r, kvo::nad::kEC9Connections);
     }
     Oli_Print(f, "%s", "\n");
     Write_Oli_End_Of_Text(f);

@@ -1,24 +1,60 @@
 // EC6 and EC9 annex records: EN 1996-1-1 and EN 1999-1-1 partial factors and
-// their sections.
+// their sections, walking their tables.
 #include "nad/nad_ec6_ec9.h"
 
+#include "foundation/stdio_table.h"
+#include "nad/nad_ec6_ec9_table.h"
 #include "nad/nad_scan.h"
 
-using kvo::nad::Differ;
+#include <string_view>
+#include <vector>
+
+using kvo::nad::EC6_Parameters;
+using kvo::nad::EC9_Parameters;
 using kvo::nad::SectionScanner;
+
+namespace {
+
+// The version line, the switch line, then every value after a blank on one line.
+template <class Record>
+void Write_Factor_Section(std::FILE *f, const Record &r, const std::vector<kvo::nad::FactorRow<Record>> &rows,
+                          int version) {
+    bool ok = Print_If_Open(f, " %d\n", version) >= 0 && Print_If_Open(f, " %d\n", r.naDeSwitch) >= 0;
+    for (const auto *row : kvo::nad::Rows_In_File_Order(rows))
+        ok = ok && Print_If_Open(f, " %lf", Value(*row, r)) >= 0;
+    if (ok) Print_If_Open(f, "\n");
+}
+
+// Reads the values a section of version v holds, in the order of the file;
+// after the field `after` (when given) `then` runs.
+template <class Record, class Then>
+void Read_Factor_Cells(SectionScanner &in, Record &r, const std::vector<kvo::nad::FactorRow<Record>> &rows,
+                       int v, const char *after, Then then) {
+    for (const auto *row : kvo::nad::Rows_In_File_Order(rows)) {
+        if (row->version > v) continue;
+        in.Double(*row->value(r));
+        if (after != nullptr && std::string_view(row->member) == after) then(in, r);
+    }
+}
+
+template <class Record>
+void Read_Factor_Cells(SectionScanner &in, Record &r, const std::vector<kvo::nad::FactorRow<Record>> &rows,
+                       int v) {
+    Read_Factor_Cells(in, r, rows, v, nullptr, [](SectionScanner &, Record &) {});
+}
+
+} // namespace
 
 void Set_EC6_Annex_Defaults(AnnexRecordEC6 *r) {
     if (r == nullptr) return;
     r->naDeSwitch = 0;
-    kvo::nad::Set_Values(r->gammaMUls, {1.5, 1.5, 1.5});
-    r->gammaMSls = 1.0;
+    kvo::nad::Set_Factor_Values(EC6_Parameters(), *r, false);
 }
 
 void Set_EC6_Annex_Defaults_DE(AnnexRecordEC6 *r) {
     if (r == nullptr) return;
     r->naDeSwitch = 1;
-    kvo::nad::Set_Values(r->gammaMUls, {1.5, 1.3, 1.2}); // DIN EN 1996-1-1/NA, NDP 2.4.3(1)P
-    r->gammaMSls = 1.0;
+    kvo::nad::Set_Factor_Values(EC6_Parameters(), *r, true);
 }
 
 void Set_EC6_Annex_Switch(AnnexRecordEC6 *r, int value) {
@@ -26,11 +62,8 @@ void Set_EC6_Annex_Switch(AnnexRecordEC6 *r, int value) {
 }
 
 void Write_EC6_Annex_Section(std::FILE *f, const AnnexRecordEC6 *r) {
-    if (f == nullptr || r == nullptr) return;
-    bool ok = std::fprintf(f, " %d\n", 1) >= 0 && std::fprintf(f, " %d\n", r->naDeSwitch) >= 0;
-    for (int i = 0; i < 3 && ok; ++i)
-        ok = std::fprintf(f, " %lf", r->gammaMUls[i]) >= 0;
-    if (ok) std::fprintf(f, " %lf\n", r->gammaMSls);
+    if (f != nullptr && r != nullptr)
+        Write_Factor_Section(f, *r, EC6_Parameters(), kvo::nad::kEC6SectionVersion);
 }
 
 void Read_EC6_Annex_Section(std::FILE *f, AnnexRecordEC6 *r) {
@@ -41,12 +74,12 @@ void Read_EC6_Annex_Section(std::FILE *f, AnnexRecordEC6 *r) {
     SectionScanner in(f);
     int v = 0;
     if (!in.Int(v) || !in.Int(r->naDeSwitch)) return;
-    if (v > 0 && in.Doubles(r->gammaMUls)) in.Double(r->gammaMSls);
+    Read_Factor_Cells(in, *r, EC6_Parameters(), v);
 }
 
 int Equal_EC6_Annex(const AnnexRecordEC6 *a, const AnnexRecordEC6 *b) {
     if (a == nullptr || b == nullptr || a->naDeSwitch != b->naDeSwitch) return 0;
-    return Differ(a->gammaMUls, b->gammaMUls) || Differ(a->gammaMSls, b->gammaMSls) ? 0 : 1;
+    return kvo::nad::Factors_Differ(EC6_Parameters(), *a, *b) ? 0 : 1;
 }
 
 void Copy_EC6_Annex(AnnexRecordEC6 *dest, const AnnexRecordEC6 *src) {
@@ -56,17 +89,8 @@ void Copy_EC6_Annex(AnnexRecordEC6 *dest, const AnnexRecordEC6 *src) {
 void Set_EC9_Annex_Defaults(AnnexRecordEC9 *r) {
     if (r == nullptr) return;
     r->naDeSwitch = 0;
-    r->subVersion = 5;
-    r->gammaM0 = 1.1; // EN 1999-1-1, 6.1.3(1)
-    r->gammaM1 = 1.1;
-    r->gammaM2 = 1.25;
-    r->gammaMp = 1.25; // EN 1999-1-1, 8.1.1(2)
-    r->gammaMw = 1.25;
-    r->gammaMsSer = 1.1;
-    r->gammaMsUlt = 1.25;
-    r->gammaMa = 3.0;
-    r->gammaMpSer = 1.0;
-    r->constantC = 1.2;
+    r->subVersion = kvo::nad::kEC9SectionVersion;
+    kvo::nad::Set_Factor_Values(EC9_Parameters(), *r, false);
 }
 
 void Set_EC9_Annex_Defaults_DE(AnnexRecordEC9 *r) {
@@ -80,13 +104,8 @@ void Set_EC9_Annex_Switch(AnnexRecordEC9 *r, int value) {
 }
 
 void Write_EC9_Annex_Section(std::FILE *f, const AnnexRecordEC9 *r) {
-    if (f == nullptr || r == nullptr) return;
-    bool ok = std::fprintf(f, " %d\n", 5) >= 0 && std::fprintf(f, " %d\n", r->naDeSwitch) >= 0;
-    ok = ok && std::fprintf(f, " %lf %lf", r->gammaM0, r->gammaM2) >= 0;
-    for (double v :
-         {r->gammaMp, r->gammaMw, r->gammaMsSer, r->gammaMsUlt, r->gammaMa, r->gammaMpSer, r->constantC})
-        ok = ok && std::fprintf(f, " %lf", v) >= 0;
-    if (ok) std::fprintf(f, " %lf\n", r->gammaM1);
+    if (f != nullptr && r != nullptr)
+        Write_Factor_Section(f, *r, EC9_Parameters(), kvo::nad::kEC9SectionVersion);
 }
 
 void Read_EC9_Annex_Section(std::FILE *f, AnnexRecordEC9 *r) {
@@ -96,27 +115,21 @@ void Read_EC9_Annex_Section(std::FILE *f, AnnexRecordEC9 *r) {
     int v = 0;
     if (!in.Int(v) || !in.Int(r->naDeSwitch)) return;
     r->subVersion = v;
-    if (v <= 0 || !in.Double(r->gammaM0)) return;
-    if (v == 4) {
-        if (!in.Double(r->gammaM1)) return;
-    } else {
-        r->gammaM1 = r->gammaM0;
-    }
-    if (!in.Double(r->gammaM2) || !in.Double(r->gammaMp) || v == 1) return;
-    if (!in.Double(r->gammaMw) || !in.Double(r->gammaMsSer) || !in.Double(r->gammaMsUlt) ||
-        !in.Double(r->gammaMa) || !in.Double(r->gammaMpSer) || v == 2)
-        return;
-    if (!in.Double(r->constantC) || v == 3 || v == 4) return;
-    in.Double(r->gammaM1);
+    if (v <= 0) return;
+    // gamma_M1 came with version 4 right after gamma_M0, and moved to the end
+    // with version 5; before, and until it is read, gamma_M0 stands for it.
+    Read_Factor_Cells(in, *r, EC9_Parameters(), v, "gammaM0", [](SectionScanner &s, AnnexRecordEC9 &x) {
+        if (!s.ok()) return;
+        if (x.subVersion == 4)
+            s.Double(x.gammaM1);
+        else
+            x.gammaM1 = x.gammaM0;
+    });
 }
 
 int Equal_EC9_Annex(const AnnexRecordEC9 *a, const AnnexRecordEC9 *b) {
     if (a == nullptr || b == nullptr || a->naDeSwitch != b->naDeSwitch) return 0;
-    const double x[] = {a->gammaM0,    a->gammaM1,    a->gammaM2, a->gammaMp,    a->gammaMw,
-                        a->gammaMsSer, a->gammaMsUlt, a->gammaMa, a->gammaMpSer, a->constantC};
-    const double y[] = {b->gammaM0,    b->gammaM1,    b->gammaM2, b->gammaMp,    b->gammaMw,
-                        b->gammaMsSer, b->gammaMsUlt, b->gammaMa, b->gammaMpSer, b->constantC};
-    return Differ(x, y) ? 0 : 1;
+    return kvo::nad::Factors_Differ(EC9_Parameters(), *a, *b) ? 0 : 1;
 }
 
 void Copy_EC9_Annex(AnnexRecordEC9 *dest, const AnnexRecordEC9 *src) {

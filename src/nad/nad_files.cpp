@@ -3,11 +3,14 @@
 
 #include "foundation/files.h"
 #include "foundation/quoted.h"
+#include "foundation/stdio_table.h"
 #include "host/base/cp850.h"
 #include "host/base/paths.h"
 #include "host/env.h"
 #include "nad/nad_ec2_file.h"
 #include "nad/nad_ec2_table.h"
+#include "nad/nad_ec3_table.h"
+#include "nad/nad_ec6_ec9_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,11 +47,6 @@ std::vector<double> Cells(const double *first, std::size_t count, std::size_t st
     for (std::size_t i = 0; i < count; ++i)
         cells.push_back(first[i * stride]);
     return cells;
-}
-
-// The value when its switch puts it to use, else nothing to check.
-std::vector<double> Used(bool used, double value) {
-    return used ? std::vector<double>{value} : std::vector<double>{};
 }
 
 bool Has_At_Most_Decimals(double v, int decimals) {
@@ -190,62 +188,22 @@ std::string Find_Implausible_EC0_Value(const AnnexRecordEC0 &r) {
     return {};
 }
 
-// EN 1993: steel. The print shows two decimals, k_c three, the bow
-// imperfections as whole denominators.
+// EN 1993: steel. The groups of the table in their order, each with its
+// rows' values; a value its switch leaves unused is not checked.
 std::string Find_Implausible_EC3_Value(const AnnexRecordEC3 &r) {
-    const AnnexRecordEC3_1 &p = r.part1;
-    const AnnexRecordEC3_8 &q = r.part8;
-    const char *const imperfectionReason =
-        "n von e0/L = 1/n ist ganz, 50 bis 1000: 0 teilte durch null, die Normen nennen 100 bis 600";
-    const std::vector<FactorRange> ranges = {
-        // Partial factors of steel, fire, joints, fatigue, crane runways and anchorage: 1.0 to 3.0.
-        Partial("gamma_M0", {p.gammaM[0][0], p.gammaM[1][0]}),
-        Partial("gamma_M1", {p.gammaM[0][1], p.gammaM[1][1]}),
-        Partial("gamma_M2", {p.gammaM[0][2], p.gammaM[1][2]}),
-        Partial("gamma_M,fi", {p.gammaMfi}),
-        // lambda_LT,0 at most 0.4 and beta at least 0.75: the limits the standard sets for them.
-        {"lambda_LT,0",
-         {p.lambdaLT0},
-         0.0,
-         0.4,
-         true,
-         2,
-         "(0; 0,4], zwei Nachkommastellen: 0,4 ist der Höchstwert der Norm"_cp},
-        {"beta",
-         {p.beta},
-         0.75,
-         1.0,
-         false,
-         2,
-         "0,75 (Mindestwert der Norm) bis 1,0 (allgemeiner Fall), zwei Nachkommastellen"},
-        // f = 1 - 0.5 (1 - k_c)[1 - 2 (lambda_LT - 0.8)^2] with k_c in (0, 1] cannot leave [0.5, 1].
-        {"f", Used(p.factorFGiven != 0, p.factorF), 0.5, 1.0, false, 2,
-         "f = 1 - 0,5 (1 - k_c) [1 - 2 (lambda_LT - 0,8)^2] liegt zwischen 0,5 und 1,0; zwei "
-         "Nachkommastellen wie im Bericht"},
-        // k_c of table 6.6: 1.0 for a constant moment, less for any other distribution.
-        {"k_c", Used(p.kcFromTable == 0, p.kc), 0.0, 1.0, true, 3,
-         "(0; 1], drei Nachkommastellen wie im Bericht: 1,0 bei konstantem Moment, kleiner bei veränderlichem"_cp},
-        // Bow imperfections as the denominator n of 1/n: 0 divides by nought, the standards give 100 to 600.
-        {"e0/L elastisch", Cells(p.imperfectionElastic, 5), 50.0, 1000.0, false, 0, imperfectionReason},
-        {"e0/L plastisch", Cells(p.imperfectionPlastic, 5), 50.0, 1000.0, false, 0, imperfectionReason},
-        Partial("gamma_M3", {q.jointGammaM[0]}),
-        Partial("gamma_M4", {q.jointGammaM[1]}),
-        Partial("gamma_M5", {q.jointGammaM[2]}),
-        Partial("gamma_M6,ser", {q.jointGammaM[3]}),
-        Partial("gamma_M7", {q.jointGammaM[4]}),
-        Partial("gamma_M3,ser", {q.jointGammaM[5]}),
-        // eta: 1.2 up to S460, 1.0 above.
-        {"eta",
-         {q.eta},
-         1.0,
-         1.2,
-         false,
-         2,
-         "1,0 bis 1,2, zwei Nachkommastellen: 1,2 bis S460, 1,0 für höhere Stahlgüten"_cp},
-        Partial("gamma_Mf", {q.gammaMf[0][0], q.gammaMf[0][1], q.gammaMf[1][0], q.gammaMf[1][1]}),
-        Partial("gamma_M,ser", {q.gammaMser}),
-        Partial("gamma_Mu", {q.gammaMu}),
-    };
+    std::vector<FactorRange> ranges;
+    for (int g = 1; g < static_cast<int>(kvo::nad::EC3Range::Count); ++g) {
+        const kvo::nad::EC3RangeSpec &spec = kvo::nad::EC3_Range(static_cast<kvo::nad::EC3Range>(g));
+        FactorRange range{spec.name, {}, spec.low, spec.high, spec.lowOpen, -1, spec.reason};
+        for (const kvo::nad::EC3Parameter &p : kvo::nad::EC3_Parameters()) {
+            if (static_cast<int>(p.range) != g) continue;
+            range.decimals = p.decimals;
+            if (p.checkedWhen != nullptr && !p.checkedWhen(r)) continue;
+            for (double v : Values(p, r))
+                range.values.push_back(v);
+        }
+        ranges.push_back(std::move(range));
+    }
     return First_Implausible_Value("EC3", ranges);
 }
 
@@ -302,43 +260,30 @@ std::string Find_Implausible_EC5_Value(const AnnexRecordEC5 &r) {
     return First_Implausible_Value("EC5", ranges);
 }
 
-// EN 1996: masonry partial factors, 1.0 to 3.0. The print shows two decimals.
-std::string Find_Implausible_EC6_Value(const AnnexRecordEC6 &r) {
-    return First_Implausible_Value("EC6",
-                                   {Partial("gamma_M", {r.gammaMUls[0], r.gammaMUls[1], r.gammaMUls[2]}),
-                                    Partial("gamma_M (GZG)", {r.gammaMSls})});
+// The rows of a factor table in the order of its check, a group each.
+template <class Record>
+std::string First_Implausible_Factor(const char *section,
+                                     const std::vector<kvo::nad::FactorRow<Record>> &rows, const Record &r) {
+    std::vector<FactorRange> ranges;
+    for (const kvo::nad::FactorRow<Record> *row : kvo::nad::Rows_In_Check_Order(rows)) {
+        ranges.push_back({row->rangeName,
+                          {Value(*row, r)},
+                          row->low,
+                          row->high,
+                          false,
+                          2,
+                          row->reason != nullptr ? row->reason : kPartialFactorReason});
+    }
+    return First_Implausible_Value(section, ranges);
 }
 
-// EN 1999: aluminium. The print shows two decimals.
+// EN 1996 (masonry) and EN 1999 (aluminium): the prints show two decimals.
+std::string Find_Implausible_EC6_Value(const AnnexRecordEC6 &r) {
+    return First_Implausible_Factor("EC6", kvo::nad::EC6_Parameters(), r);
+}
+
 std::string Find_Implausible_EC9_Value(const AnnexRecordEC9 &r) {
-    const std::vector<FactorRange> ranges = {
-        // Partial factors of aluminium and its connections: 1.0 to 3.0.
-        Partial("gamma_M0", {r.gammaM0}),
-        Partial("gamma_M1", {r.gammaM1}),
-        Partial("gamma_M2", {r.gammaM2}),
-        Partial("gamma_Mp", {r.gammaMp}),
-        Partial("gamma_Mw", {r.gammaMw}),
-        Partial("gamma_Ms,ser", {r.gammaMsSer}),
-        Partial("gamma_Ms,ult", {r.gammaMsUlt}),
-        Partial("gamma_Mp,ser", {r.gammaMpSer}),
-        // Bonded joints: 3.0 recommended, so their range reaches further.
-        {"gamma_Ma",
-         {r.gammaMa},
-         1.0,
-         5.0,
-         false,
-         2,
-         "Klebverbindungen: 1,0 bis 5,0, zwei Nachkommastellen; empfohlen ist 3,0"},
-        // C of the yield criterion: 1.0 is von Mises, 1.2 the recommended value.
-        {"C der Gleichung (6.15)",
-         {r.constantC},
-         1.0,
-         1.2,
-         false,
-         2,
-         "1,0 (Fließbedingung nach von Mises) bis 1,2 (empfohlen), zwei Nachkommastellen"_cp},
-    };
-    return First_Implausible_Value("EC9", ranges);
+    return First_Implausible_Factor("EC9", kvo::nad::EC9_Parameters(), r);
 }
 
 // The first implausible value of every section the annex file holds, in the
@@ -411,14 +356,16 @@ std::string Read_Header_Name(const std::string &mappedPath) {
 
 int Write_Annex_File_Named(std::FILE *f, const AnnexRecord *a, const char *headerName) {
     if (f == nullptr || a == nullptr) return 1;
-    std::fprintf(f, "NAD/Version 1\n\n");
-    std::fprintf(f, " %d ", a->flagIndex);
+    // Here and in the sections: the bytes of fprintf through the line writer,
+    // which spares glibc's general format engine the hundreds of numbers of a file.
+    Print_If_Open(f, "NAD/Version 1\n\n");
+    Print_If_Open(f, " %d ", a->flagIndex);
     // A line break in the name would put section lines into the header.
     const char *given = headerName != nullptr ? headerName : a->name;
     char name[100];
     std::snprintf(name, sizeof name, "%.*s", static_cast<int>(std::strcspn(given, "\r\n")), given);
     Write_Guillemet_String(f, name);
-    std::fprintf(f, " %d\n", a->naDeSwitch);
+    Print_If_Open(f, " %d\n", a->naDeSwitch);
     std::fputs("\n\n#EC0\n", f);
     Write_EC0_Annex_Section(f, &a->ec0);
     std::fputs("\n\n#EC2\n", f);

@@ -8,10 +8,14 @@
 #include "nad/annex_state.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_ec2_table.h"
+#include "nad/nad_ec3_table.h"
 #include "nad/nad_ec5_print.h"
+#include "nad/nad_ec6_ec9_table.h"
 #include "nad/nad_relevance.h"
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -74,156 +78,190 @@ bool Open(const AnnexPageSection &s) { return s.expanded == nullptr || *s.expand
 bool E3(int position) { return ec3RowFlags[position] != 0; }
 bool V1() { return ec3AnnexVersionOne != 0; }
 
-void Add_Steel_Gammas(std::vector<AnnexPageField> &out, const Fields &k, double *gammaM, bool withBearing) {
-    out.push_back(k.Gamma("M0", &gammaM[0], "Querschnittsversagen"));
-    out.push_back(k.Gamma("M1", &gammaM[1], "Stabilitätsversagen"_cp));
-    if (!E3(1)) return;
-    out.push_back(k.Gamma("M2", &gammaM[2], "Bruchversagen infolge Zug"));
-    if (withBearing) {
+using kvo::nad::EC3Block;
+using kvo::nad::EC3Parameter;
+
+const char *EC3_Block_Clause(EC3Block block) {
+    for (const EC3Parameter &p : kvo::nad::EC3_Parameters())
+        if (p.block == block) return kvo::nad::EC3_Clause(p);
+    return "";
+}
+
+const char *EC3_Row_Clause(std::string_view member) {
+    return kvo::nad::EC3_Clause(kvo::nad::EC3_Row(member));
+}
+
+// A clause of the EC3 table ("6.1(1)") as the page shows it: the clause with
+// its lines, then the paragraph with its lines and fields; a clause without
+// a paragraph takes the paragraph's lines and fields itself.
+void Add_EC3_Clause(AnnexPageSection &s, const std::string &clause, std::vector<std::string> clauseLines,
+                    std::vector<std::string> paragraphLines, std::vector<AnnexPageField> fields) {
+    const std::size_t bracket = clause.find('(');
+    if (bracket == std::string::npos) {
+        s.groups.push_back({clause, std::move(paragraphLines), std::move(fields)});
+        return;
+    }
+    s.groups.push_back({clause.substr(0, bracket), std::move(clauseLines), {}});
+    s.groups.push_back({clause.substr(bracket), std::move(paragraphLines), std::move(fields)});
+}
+
+void Add_EC3_Clause(AnnexPageSection &s, EC3Block block, std::vector<std::string> clauseLines,
+                    std::vector<std::string> paragraphLines, std::vector<AnnexPageField> fields) {
+    Add_EC3_Clause(s, EC3_Block_Clause(block), std::move(clauseLines), std::move(paragraphLines),
+                   std::move(fields));
+}
+
+// A further paragraph of a field's clause ("(2)" of "6.3.2.3(2)").
+void Add_EC3_Paragraph(AnnexPageSection &s, std::string_view member, std::vector<std::string> lines,
+                       std::vector<AnnexPageField> fields) {
+    const std::string clause = EC3_Row_Clause(member);
+    s.groups.push_back({clause.substr(clause.find('(')), std::move(lines), std::move(fields)});
+}
+
+// The factor fields of a block, a row each; a row its relevance position hides is left out.
+void Add_EC3_Block_Fields(std::vector<AnnexPageField> &out, const Fields &k, AnnexRecordEC3 &r,
+                          EC3Block block) {
+    for (const EC3Parameter &p : kvo::nad::EC3_Parameters())
+        if (p.block == block && (p.shownBy < 0 || E3(p.shownBy)))
+            out.push_back(k.Number(p.pageSymbol, p.pageIndex, &Values(p, r)[0],
+                                   p.pageLabel != nullptr ? p.pageLabel : p.meaning));
+}
+
+void Add_Steel_Gammas(std::vector<AnnexPageField> &out, const Fields &k, AnnexRecordEC3 &r, EC3Block block,
+                      bool withBearing) {
+    Add_EC3_Block_Fields(out, k, r, block);
+    if (withBearing && E3(1)) {
         out.push_back(Fields::Text("", "", "Beanspruchbarkeit von Schraube,"));
         out.push_back(Fields::Text("", "", "Schweißnaht, Blech auf Lochleibung"_cp));
     }
 }
 
-void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3_1 *p, const Fields &k) {
+void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3 &r, const Fields &k) {
+    AnnexRecordEC3_1 *p = &r.part1;
     if (E3(10)) {
         static const char *const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b",
                                                "Knicklinie c", "Knicklinie d"};
-        AnnexPageGroup rows;
-        if (V1()) {
-            rows.clause = "7.3.3";
-            rows.explanation = {"Äquivalente Vorkrümmung für die"_cp, "Tragwerks- und Bauteilberechnung"};
-        } else {
-            s.groups.push_back({"5.3.2", {"Imperfektionen für die"_cp, "Tragwerksberechnung"}, {}});
-            rows.clause = "(3)b)";
-            rows.explanation = {"eingeprägte Vorkrümmung von"_cp, "Bauteilen"};
-        }
-        rows.fields.push_back(Fields::Text(" elastisch   plastisch"));
-        rows.fields.push_back(Fields::Text("e  /L", "0"));
-        rows.fields.push_back(Same_Row(Fields::Text("e  /L", "0")));
+        std::vector<AnnexPageField> rows;
+        rows.push_back(Fields::Text(" elastisch   plastisch"));
+        rows.push_back(Fields::Text("e  /L", "0"));
+        rows.push_back(Same_Row(Fields::Text("e  /L", "0")));
         for (int i = 0; i < 5; ++i) {
-            rows.fields.push_back(k.Number("", "", &p->imperfectionElastic[i], kCurves[i], "1/%-3.0f"));
-            rows.fields.push_back(Same_Row(k.Number("", "", &p->imperfectionPlastic[i], "", "1/%-3.0f")));
+            rows.push_back(k.Number("", "", &p->imperfectionElastic[i], kCurves[i], "1/%-3.0f"));
+            rows.push_back(Same_Row(k.Number("", "", &p->imperfectionPlastic[i], "", "1/%-3.0f")));
         }
-        s.groups.push_back(std::move(rows));
+        // The older layout's clause holds the rows itself, explained in its own words.
+        Add_EC3_Clause(s, EC3Block::Bow, {"Imperfektionen für die"_cp, "Tragwerksberechnung"},
+                       V1() ? std::vector<std::string>{"Äquivalente Vorkrümmung für die"_cp,
+                                                       "Tragwerks- und Bauteilberechnung"}
+                            : std::vector<std::string>{"eingeprägte Vorkrümmung von"_cp, "Bauteilen"},
+                       std::move(rows));
     }
     if (E3(0)) {
-        s.groups.push_back({V1() ? "8.1" : "6.1", {"Allgemeines"}, {}});
-        AnnexPageGroup g{"(1)", {"Teilsicherheitsbeiwerte für"_cp, "Baustahl"}, {}};
-        Add_Steel_Gammas(g.fields, k, p->gammaM[0], true);
+        std::vector<AnnexPageField> fields;
+        Add_Steel_Gammas(fields, k, r, EC3Block::Steel, true);
         if (E3(4)) {
-            g.fields.push_back(Fields::Text("außergewöhnliche"_cp));
-            g.fields.push_back(Fields::Text("Situation"));
-            Add_Steel_Gammas(g.fields, k, p->gammaM[1], false);
+            fields.push_back(Fields::Text("außergewöhnliche"_cp));
+            fields.push_back(Fields::Text("Situation"));
+            Add_Steel_Gammas(fields, k, r, EC3Block::SteelAccidental, false);
         }
-        s.groups.push_back(std::move(g));
+        Add_EC3_Clause(s, EC3Block::Steel, {"Allgemeines"}, {"Teilsicherheitsbeiwerte für"_cp, "Baustahl"},
+                       std::move(fields));
     }
     if (!E3(5)) return;
     if (V1()) {
-        s.groups.push_back({"8.3.2.3", {}, {}});
-        s.groups.push_back(
-            {"(1)", {}, {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "bezogener Schlankheitsgrad")}});
+        Add_EC3_Clause(s, EC3_Row_Clause("lambdaLT0"), {}, {},
+                       {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "bezogener Schlankheitsgrad")});
         return;
     }
-    s.groups.push_back({"6.3.2.2", {"Biegedrillknicken"}, {}});
-    s.groups.push_back({"(2)",
-                        {"Allgemeiner Fall"},
-                        {k.Check(&p->applyFactorF,
-                                 "Faktor f zur Modifizierung\nvon " KVO_GLYPH_CHI "      ansetzen", "LT")}});
-    s.groups.push_back(
-        {"6.3.2.3", {"Biegedrillknicken gewalzter oder", "gleichartig geschweißter Querschnitte"_cp}, {}});
-    s.groups.push_back({"(1)",
-                        {},
-                        {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "Schlankheitsgrad Gl. (6.57)"),
-                         k.Number(KVO_GLYPH_BETA, "", &p->beta, "Korrekturfaktor Gl. (6.57)")}});
+    Add_EC3_Clause(
+        s, EC3_Row_Clause("applyFactorF"), {"Biegedrillknicken"}, {"Allgemeiner Fall"},
+        {k.Check(&p->applyFactorF, "Faktor f zur Modifizierung\nvon " KVO_GLYPH_CHI "      ansetzen", "LT")});
+    Add_EC3_Clause(s, EC3_Row_Clause("lambdaLT0"),
+                   {"Biegedrillknicken gewalzter oder", "gleichartig geschweißter Querschnitte"_cp}, {},
+                   {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "Schlankheitsgrad Gl. (6.57)"),
+                    k.Number(KVO_GLYPH_BETA, "", &p->beta, "Korrekturfaktor Gl. (6.57)")});
     // f is given or k_c chosen: the given factor greys the k_c choice.
     AnnexPageField f = k.Number("f", "", &p->factorF, "", "%5.3f");
     f.enabled = k.editable && p->factorFGiven ? 1 : 0;
-    s.groups.push_back({"(2)",
-                        {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr"},
-                        {k.Check(&p->factorFGiven, "Faktor f vorgeben"), f}});
+    Add_EC3_Paragraph(s, "factorF", {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr"},
+                      {k.Check(&p->factorFGiven, "Faktor f vorgeben"), f});
     AnnexPageField fromTable = k.Radio(&p->kcFromTable, 1, "aus Tabelle 6.6");
     AnnexPageField given = k.Radio(&p->kcFromTable, 0, "k   vorgeben", "c");
     fromTable.enabled = given.enabled = k.editable && !p->factorFGiven ? 1 : 0;
     AnnexPageField kc = k.Number("k", "c", &p->kc, "", "%5.3f");
     kc.enabled = k.editable && !p->factorFGiven && !p->kcFromTable ? 1 : 0;
-    s.groups.push_back(
-        {"(2)",
-         {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr", "Korrekturbeiwert k\xCE\\c\xCEr"},
-         {fromTable, given, kc}});
+    Add_EC3_Paragraph(s, "kc",
+                      {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr", "Korrekturbeiwert k\xCE\\c\xCEr"},
+                      {fromTable, given, kc});
 }
 
-void Add_EC3_1(AnnexPageContent &page, AnnexRecordEC3_1 *p, const Fields &k) {
+void Add_EC3_1(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
     AnnexPageSection &basic = Add_Section(page, "EN 1993-1-1 (Eurocode 3, Grundnorm)", AnnexBand::EC3Basic);
-    if (Open(basic)) Add_EC3_1_Basic(basic, p, k);
+    if (Open(basic)) Add_EC3_1_Basic(basic, r, k);
     if (!E3(9)) return;
     AnnexPageSection &fire = Add_Section(page, "EN 1993-1-2 (Eurocode 3, Brandfall)", AnnexBand::EC3Fire);
     if (!Open(fire)) return;
-    fire.groups.push_back({"2.3", {"Mechanisches Verhalten"}, {}});
-    fire.groups.push_back({"(1)", {}, {k.Gamma("M,fi", &p->gammaMfi, "Materialsicherheit (Brandfall)")}});
+    std::vector<AnnexPageField> fields;
+    Add_EC3_Block_Fields(fields, k, r, EC3Block::Fire);
+    Add_EC3_Clause(fire, EC3Block::Fire, {"Mechanisches Verhalten"}, {}, std::move(fields));
 }
 
-void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3_8 *p, const Fields &k) {
+void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
+    AnnexRecordEC3_8 *p = &r.part8;
     if (E3(0) && E3(2) && E3(3)) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-8 (Eurocode 3, Anschlüsse)"_cp, AnnexBand::EC3Joints);
         if (Open(s)) {
-            // jointGammaM holds M3, M4, M5, M6,ser, M7, M3,ser.
-            std::vector<AnnexPageField> rows = {
-                k.Gamma("M3", &p->jointGammaM[0], "Gleitfestigkeit (Kat.C, GZT)"),
-                k.Gamma("M3,ser", &p->jointGammaM[5], "Gleitfestigkeit (Kat.B, GZG)"),
-                k.Gamma("M4", &p->jointGammaM[1], "Injektionsschrauben"),
-                k.Gamma("M6,ser", &p->jointGammaM[3], "Bolzen (GZG)"),
-                k.Gamma("M7", &p->jointGammaM[4], "Vorspannung hochfester Schrauben"),
-                k.Gamma("M5", &p->jointGammaM[2], "Hohlprofile in Fachwerken"),
-                k.Gamma("Mu", &p->gammaMu, "Verankerung"),
-            };
-            const std::string forJoints = "Teilsicherheitsbeiwerte für"_cp, joints = "Anschlüsse"_cp;
-            const std::vector<std::string> explanation = {forJoints, joints};
-            if (V1()) {
-                s.groups.push_back({"4.3.2", explanation, rows});
-            } else {
-                s.groups.push_back({"2.2", {"Allgemeine Anforderungen"}, {}});
-                s.groups.push_back({"(2)", explanation, rows});
-            }
+            std::vector<AnnexPageField> rows;
+            Add_EC3_Block_Fields(rows, k, r, EC3Block::Joints);
+            Add_EC3_Clause(s, EC3Block::Joints, {"Allgemeine Anforderungen"},
+                           {"Teilsicherheitsbeiwerte für"_cp, "Anschlüsse"_cp}, std::move(rows));
         }
     }
     if (E3(6)) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", AnnexBand::EC3Plates);
         if (Open(s)) {
-            s.groups.push_back({V1() ? "5.1" : "3.3", {"Schubverzerrungen"}, {}});
-            s.groups.push_back({"(1)",
-                                {"Anmerkungen"},
-                                {Fields::Text("Anmerk."), Same_Row(k.Radio(&p->shearLagNote, 2, "2")),
-                                 Same_Row(k.Radio(&p->shearLagNote, 3, "3"))}});
-            s.groups.push_back({V1() ? "7.1" : "5.1", {"Schubbeulen"}, {}});
-            s.groups.push_back({"(2)", {}, {k.Number(KVO_GLYPH_ETA, "", &p->eta, "Beiwert")}});
+            Add_EC3_Clause(s, EC3_Row_Clause("shearLagNote"), {"Schubverzerrungen"}, {"Anmerkungen"},
+                           {Fields::Text("Anmerk."), Same_Row(k.Radio(&p->shearLagNote, 2, "2")),
+                            Same_Row(k.Radio(&p->shearLagNote, 3, "3"))});
+            Add_EC3_Clause(s, EC3_Row_Clause("eta"), {"Schubbeulen"}, {},
+                           {k.Number(KVO_GLYPH_ETA, "", &p->eta, "Beiwert")});
         }
     }
     if (E3(7)) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp, AnnexBand::EC3Fatigue);
         if (Open(s)) {
-            s.groups.push_back({"3", {"Bemessungskonzepte"}, {}});
-            s.groups.push_back(
-                {"(7)",
-                 {"Teilsicherheitsbeiwerte für"_cp, "die Ermüdungsfestigkeit"_cp},
-                 {Fields::Text("     Schadensfolgen       "), Fields::Text("  niedrig             hoch"),
-                  Fields::Text(KVO_GLYPH_GAMMA, "Mf"),
-                  k.Number("", "", &p->gammaMf[0][0], "Schadenstoleranz"),
-                  Same_Row(k.Number("", "", &p->gammaMf[0][1], "")),
-                  k.Number("", "", &p->gammaMf[1][0], "Versagen ohne Vorankündigung"_cp),
-                  Same_Row(k.Number("", "", &p->gammaMf[1][1], ""))}});
+            Add_EC3_Clause(s, EC3_Block_Clause(EC3Block::Fatigue), {"Bemessungskonzepte"},
+                           {"Teilsicherheitsbeiwerte für"_cp, "die Ermüdungsfestigkeit"_cp},
+                           {Fields::Text("     Schadensfolgen       "),
+                            Fields::Text("  niedrig             hoch"), Fields::Text(KVO_GLYPH_GAMMA, "Mf"),
+                            k.Number("", "", &p->gammaMf[0][0], "Schadenstoleranz"),
+                            Same_Row(k.Number("", "", &p->gammaMf[0][1], "")),
+                            k.Number("", "", &p->gammaMf[1][0], "Versagen ohne Vorankündigung"_cp),
+                            Same_Row(k.Number("", "", &p->gammaMf[1][1], ""))});
         }
     }
     if (E3(8)) {
         AnnexPageSection &s = Add_Section(page, "EN 1993-6 (Eurocode 3, Kranbahnen)", AnnexBand::EC3Cranes);
         if (Open(s)) {
-            s.groups.push_back({"7.5", {"Elastisches Verhalten"}, {}});
-            s.groups.push_back({"(1)", {}, {k.Gamma("M,ser", &p->gammaMser, "Materialsicherheit (GZG)")}});
+            std::vector<AnnexPageField> fields;
+            Add_EC3_Block_Fields(fields, k, r, EC3Block::Cranes);
+            Add_EC3_Clause(s, EC3Block::Cranes, {"Elastisches Verhalten"}, {}, std::move(fields));
         }
     }
+}
+
+// The fields of a block of a factor table, those its relevance position hides left out.
+template <class Record>
+void Add_Factor_Fields(std::vector<AnnexPageField> &out, const Fields &k,
+                       const std::vector<kvo::nad::FactorRow<Record>> &rows, Record &r, int block,
+                       const int *flags) {
+    for (const kvo::nad::FactorRow<Record> &row : rows)
+        if (row.block == block && (row.shownBy < 0 || flags[row.shownBy] != 0))
+            out.push_back(k.Number(row.pageSymbol, row.pageIndex, row.value(r),
+                                   row.pageLabel != nullptr ? row.pageLabel : row.meaning));
 }
 
 } // namespace
@@ -237,8 +275,8 @@ AnnexPageContent Build_EC3_Annex_Page_Content(AnnexRecordEC3 *record, int editab
     if (record == nullptr) return page;
     Set_EC3_Row_Flags();
     const Fields k{editable != 0 ? 1 : 0};
-    Add_EC3_1(page, &record->part1, k);
-    Add_EC3_8(page, &record->part8, k);
+    Add_EC3_1(page, *record, k);
+    Add_EC3_8(page, *record, k);
     return page;
 }
 
@@ -249,18 +287,21 @@ AnnexPageContent Build_EC6_Annex_Page_Content(AnnexRecordEC6 *record, int editab
     const Fields k{editable != 0 ? 1 : 0};
     AnnexPageSection &s = Add_Section(page, "EN 1996-1-1 (Eurocode 6)", AnnexBand::EC6Masonry);
     if (!Open(s) || !ec6RowFlags[0]) return page;
-    s.groups.push_back(
-        {"2.4.3", {"Materialsicherheitsbeiwerte", "im Grenzzustand der Tragfähigkeit"_cp}, {}});
-    AnnexPageGroup g{"(1)", {"Bemessungssituation:"}, {Fields::Text(KVO_GLYPH_GAMMA, "M")}};
-    g.fields.push_back(k.Number("", "", &record->gammaMUls[0], "ständig und vorübergehend"_cp));
-    if (ec6RowFlags[1]) {
-        g.fields.push_back(k.Number("", "", &record->gammaMUls[1], "außergewöhnlich"_cp));
-        g.fields.push_back(k.Number("", "", &record->gammaMUls[2], "Erdbeben"));
-    }
+    const std::string ultimate = kvo::nad::EC6_Parameters().front().clause;
+    const std::size_t bracket = ultimate.find('(');
+    s.groups.push_back({ultimate.substr(0, bracket),
+                        {"Materialsicherheitsbeiwerte", "im Grenzzustand der Tragfähigkeit"_cp},
+                        {}});
+    AnnexPageGroup g{
+        ultimate.substr(bracket), {"Bemessungssituation:"}, {Fields::Text(KVO_GLYPH_GAMMA, "M")}};
+    Add_Factor_Fields(g.fields, k, kvo::nad::EC6_Parameters(), *record, kvo::nad::kEC6Ultimate, ec6RowFlags);
     s.groups.push_back(std::move(g));
-    s.groups.push_back({"2.4.4",
-                        {"Materialsicherheitsbeiwert", "im Grenzzustand der Gebrauchstaugl."},
-                        {k.Number("", "", &record->gammaMSls, "")}});
+    AnnexPageGroup serviceability{kvo::nad::EC6_Parameters().back().clause,
+                                  {"Materialsicherheitsbeiwert", "im Grenzzustand der Gebrauchstaugl."},
+                                  {}};
+    Add_Factor_Fields(serviceability.fields, k, kvo::nad::EC6_Parameters(), *record,
+                      kvo::nad::kEC6Serviceability, ec6RowFlags);
+    s.groups.push_back(std::move(serviceability));
     return page;
 }
 
@@ -271,28 +312,32 @@ AnnexPageContent Build_EC9_Annex_Page_Content(AnnexRecordEC9 *record, int editab
     const Fields k{editable != 0 ? 1 : 0};
     page.push_back(AnnexPageSection{}); // no band
     AnnexPageSection &s = page.back();
-    s.groups.push_back({"6.1.3", {"Teilsicherheitsbeiwerte"}, {}});
+    const std::string sections = kvo::nad::EC9_Block_Row(kvo::nad::kEC9Sections).clause;
+    const std::size_t bracket = sections.find('(');
+    s.groups.push_back({sections.substr(0, bracket), {"Teilsicherheitsbeiwerte"}, {}});
     if (ec9RowFlags[0]) {
-        AnnexPageGroup g{"(1)", {"Teilsicherheitsbeiwerte für"_cp, "Querschnitte / Bauteile"}, {}};
-        g.fields.push_back(k.Gamma("M0", &record->gammaM0, "Querschnittsversagen"));
-        g.fields.push_back(k.Gamma("M1", &record->gammaM1, "Stabilitätsversagen"_cp));
-        if (ec9RowFlags[1]) g.fields.push_back(k.Gamma("M2", &record->gammaM2, "Bruchversagen infolge Zug"));
+        AnnexPageGroup g{
+            sections.substr(bracket), {"Teilsicherheitsbeiwerte für"_cp, "Querschnitte / Bauteile"}, {}};
+        Add_Factor_Fields(g.fields, k, kvo::nad::EC9_Parameters(), *record, kvo::nad::kEC9Sections,
+                          ec9RowFlags);
         s.groups.push_back(std::move(g));
     }
     // The constant of Eq. (6.15) stands for every program.
     s.groups.push_back({"6.2", {"Beanspruchbarkeit der Querschnitte"}, {}});
-    s.groups.push_back({"(5)", {}, {k.Number("C", "", &record->constantC, "Konstante C, Gleichnung 6.15")}});
+    AnnexPageGroup constant{"(5)", {}, {}};
+    Add_Factor_Fields(constant.fields, k, kvo::nad::EC9_Parameters(), *record, kvo::nad::kEC9Constant,
+                      ec9RowFlags);
+    s.groups.push_back(std::move(constant));
     if (ec9RowFlags[0] && ec9RowFlags[2]) {
         s.groups.push_back({"8", {"Bemessung von Anschlüssen"_cp}, {}});
         s.groups.push_back({"8.1.1", {"Einführung"_cp}, {}});
-        s.groups.push_back({"(2)",
-                            {"Teilsicherheitsbeiwerte für"_cp, "Anschlüsse"_cp},
-                            {k.Gamma("Mp", &record->gammaMp, "Bolzenverbindungen"),
-                             k.Gamma("Mw", &record->gammaMw, "Schweißverbindungen"_cp),
-                             k.Gamma("Ms,ser", &record->gammaMsSer, "Gleitwiderstand im GZ d. Gebrauchst."),
-                             k.Gamma("Ms,ult", &record->gammaMsUlt, "Gleitwiderstand im GZ d. Tragf."),
-                             k.Gamma("Ma", &record->gammaMa, "Geklebte Verbindungen"),
-                             k.Gamma("Mp,ser", &record->gammaMpSer, "Bolzen im GZ d. Gebrauchst.")}});
+        const std::string connections = kvo::nad::EC9_Block_Row(kvo::nad::kEC9Connections).clause;
+        AnnexPageGroup g{connections.substr(connections.find('(')),
+                         {"Teilsicherheitsbeiwerte für"_cp, "Anschlüsse"_cp},
+                         {}};
+        Add_Factor_Fields(g.fields, k, kvo::nad::EC9_Parameters(), *record, kvo::nad::kEC9Connections,
+                          ec9RowFlags);
+        s.groups.push_back(std::move(g));
     }
     return page;
 }
@@ -469,6 +514,12 @@ AnnexPageContent Build_EC5_Annex_Page_Content(AnnexRecordEC5 *record, int editab
 
 namespace {
 
+using kvo::nad::EC2PageForm;
+using kvo::nad::EC2PageGerman;
+using kvo::nad::EC2PageText;
+using kvo::nad::EC2PageValue;
+using kvo::nad::EC2Parameter;
+
 AnnexPageField Picture_File(const char *file) {
     AnnexPageField f;
     f.kind = AnnexFieldKind::Picture;
@@ -476,652 +527,228 @@ AnnexPageField Picture_File(const char *file) {
     return f;
 }
 
+AnnexPageField Text_Of(const EC2PageText &t) { return Fields::Text(t.symbol, t.index, t.label); }
+
+using kvo::nad::EC2Part;
+
+bool Page_Shown(const EC2Parameter &p) {
+    if (p.pageRows.empty()) return kvo::nad::EC2_Parameter_Shown(p);
+    return std::all_of(p.pageRows.begin(), p.pageRows.end(), [](EC2Row row) { return EC2_Row_Shown(row); });
+}
+
+const char *Page_Format(const EC2Parameter &p) {
+    static const char *const kFormats[] = {"%5.0f", "%5.1f", "%5.2f", "%5.3f", "%5.4f"};
+    return p.pageFormat ? p.pageFormat : kFormats[p.decimals];
+}
+
+// The clauses of a section in the order of the page, each with the row that
+// shows it; the clause's paragraphs and fields are its rows in the EC2 table.
+struct EC2Clause {
+    EC2Row row;
+    const char *clause;
+};
+
+constexpr EC2Clause kBuildingsClauses[] = {
+    {EC2Row::PartialFactors, "2.4.2.4"},
+    {EC2Row::Buildings, "3.1.6"},
+    {EC2Row::LightweightStrengths, "11.3.5"},
+    {EC2Row::PlainConcreteStrengths, "12.3.1"},
+    {EC2Row::ConcreteCover, "4.4.1.2"},
+    {EC2Row::ConcreteCover, "4.4.1.3"},
+    {EC2Row::Imperfection, "5.2"},
+    {EC2Row::Redistribution, "5.5"},
+    {EC2Row::SlendernessLimit, "5.8.3.1"},
+    {EC2Row::GammaCE, "5.8.6"},
+    // the shear group: lightweight and plain concrete beside the clause they vary
+    {EC2Row::Shear, "6.2.2"},
+    {EC2Row::Shear, "6.3.2"},
+    {EC2Row::Shear, "11.6.1"},
+    {EC2Row::Shear, "12.6.3"},
+    {EC2Row::Shear, "6.2.3"},
+    {EC2Row::Shear, "11.6.2"},
+    {EC2Row::Shear, "6.2.4"},
+    {EC2Row::Shear, "6.2.5"},
+    {EC2Row::Fatigue, "6.8.4"},
+    {EC2Row::Fatigue, "6.8.7"},
+    {EC2Row::CrackWidth, "7.3.4"},
+    {EC2Row::DeflectionSlenderness, "7.4.2"},
+    {EC2Row::BarSpacing, "8.2"},
+    {EC2Row::BeamMinimum, "9.2.1.1"},
+    {EC2Row::SupportMoment, "9.2.1.2"},
+    {EC2Row::EndAnchorage, "9.2.1.4"},
+    {EC2Row::ShearMinimum, "9.2.2"},
+    {EC2Row::ColumnMinimum, "9.5.2"},
+    {EC2Row::WallMinimum, "9.6.2"},
+};
+
+constexpr EC2Clause kFireClauses[] = {
+    {EC2Row::Fire, "2.3"}, {EC2Row::Fire, "3.2.3"},   {EC2Row::Fire, "3.3.3"},
+    {EC2Row::Fire, "6.1"}, {EC2Row::Fire, "6.4.2.1"}, {EC2Row::Fire, "6.4.2.2"},
+};
+
+constexpr EC2Clause kBridgeClauses[] = {
+    {EC2Row::Bridges, "2.4.2.4"}, {EC2Row::Bridges, "5.10.9"}, {EC2Row::Bridges, "3.1.6"},
+    {EC2Row::Bridges, "6.2.2"},   {EC2Row::Bridges, "6.2.3"},  {EC2Row::Bridges, "6.8.7"},
+    {EC2Row::Bridges, "7.2"},     {EC2Row::Bridges, "9.5.2"},
+};
+
 struct EC2Page {
     AnnexRecordEC2 *r;
     Fields k;
     bool naDe;
 
-    // A parameter given either as a value (method 1) or as the factor of the
-    // standard's function (method 2). `shortText` pages write "= Funkt. von x".
-    struct Choice {
-        const char *symbol, *index;
-        int *method;
-        double *value;
-        const char *valueFormat = "%5.2f", *factorFormat = "%5.2f";
-        const char *picture = nullptr;
-        bool shortX = false, shortText = false;
-        bool radiosReadOnly = false; // the torsion rows follow the method of shear
-    };
+    void Add_Part(AnnexPageSection &s, EC2Part part, std::span<const EC2Clause> clauses) const {
+        for (const EC2Clause &c : clauses)
+            if (EC2_Row_Shown(c.row)) Add_Clause(s, part, c.clause);
+    }
 
-    void Add_Choice(std::vector<AnnexPageField> &out, const Choice &c) const {
-        AnnexPageField one = k.Radio(c.method, 1, ""), two = k.Radio(c.method, 2, "");
-        if (c.radiosReadOnly) one.enabled = two.enabled = 0;
+    static bool In_Clause(const EC2Parameter &p, EC2Part part, std::string_view prefix) {
+        const std::string_view rowClause = p.clause;
+        return p.pageForm != EC2PageForm::None && kvo::nad::EC2_Part_Of(p) == part &&
+               rowClause.size() > prefix.size() && rowClause.substr(0, prefix.size()) == prefix &&
+               rowClause[prefix.size()] == '(';
+    }
+
+    // A clause's lines are on its first row, shown or not.
+    static const std::vector<const char *> &Heading(const std::vector<EC2Parameter> &rows, EC2Part part,
+                                                    std::string_view prefix) {
+        for (const EC2Parameter &p : rows)
+            if (In_Clause(p, part, prefix) && !p.pageHeadless) return p.pageHeading;
+        return rows.front().pageHeading;
+    }
+
+    void Add_Clause(AnnexPageSection &s, EC2Part part, const char *clause) const {
+        const std::vector<EC2Parameter> &rows = kvo::nad::EC2_Parameters();
+        const std::string_view prefix = clause;
+        bool headed = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const EC2Parameter &p = rows[i];
+            if (!In_Clause(p, part, prefix) || !Page_Shown(p)) continue;
+            const std::string_view rowClause = p.clause;
+            if (!headed && !p.pageHeadless) {
+                const std::vector<const char *> &heading = Heading(rows, part, prefix);
+                s.groups.push_back({clause, {heading.begin(), heading.end()}, {}});
+                headed = true;
+            }
+            const std::string paragraph = p.pageParagraph  ? p.pageParagraph
+                                          : p.pageHeadless ? std::string(rowClause)
+                                                           : std::string(rowClause.substr(prefix.size()));
+            const bool ownParagraphs = !p.pageValues.empty() && p.pageValues[0].paragraph != nullptr;
+            if (!ownParagraphs && s.groups.back().clause != paragraph) {
+                AnnexPageGroup g{paragraph, {p.pageLines.begin(), p.pageLines.end()}, {}};
+                if (!k.editable)
+                    g.explanation.insert(g.explanation.end(), p.pageReadOnlyLines.begin(),
+                                         p.pageReadOnlyLines.end());
+                s.groups.push_back(std::move(g));
+            }
+            if (p.pageForm == EC2PageForm::Columns)
+                Add_Columns(s.groups.back().fields, rows, i);
+            else if (p.pageForm == EC2PageForm::Radios)
+                Add_Radios(s.groups.back().fields, p);
+            else if (p.pageForm == EC2PageForm::Number)
+                Add_Numbers(s, p);
+        }
+    }
+
+    AnnexPageField Number(const EC2Parameter &p, const char *symbol, const char *index, double *value,
+                          const char *label, const char *format) const {
+        AnnexPageField f = k.Number(symbol, index, value, label, format);
+        if (p.pageReadOnly || (naDe && p.pageGerman == EC2PageGerman::Fixed)) f.enabled = 0;
+        return f;
+    }
+
+    void Add_Numbers(AnnexPageSection &s, const EC2Parameter &p) const {
+        std::span<double> values = p.doubles(*r);
+        const int count = kvo::nad::EC2_Values_Shown(p, *r);
+        for (int i = 0; i < count; ++i) {
+            const EC2PageValue value = p.pageValues.empty() ? EC2PageValue{.method = p.method}
+                                                            : p.pageValues[static_cast<std::size_t>(i)];
+            if (value.paragraph)
+                s.groups.push_back({value.paragraph, {value.lines.begin(), value.lines.end()}, {}});
+            std::vector<AnnexPageField> &out = s.groups.back().fields;
+            const char *index = value.index ? value.index : p.pageIndex;
+            const char *label = p.pageValues.empty() ? p.pageLabel : value.label;
+            if (naDe && p.pageGerman == EC2PageGerman::Refers) {
+                out.push_back(Fields::Text(p.pageSymbol, index, "s. NA-DE"));
+                return;
+            }
+            if (value.method == nullptr)
+                out.push_back(Number(p, p.pageSymbol, index, &values[i], label, Page_Format(p)));
+            else
+                Add_Choice(out, p, r->*value.method, index, &values[i]);
+        }
+        std::vector<AnnexPageField> &out = s.groups.back().fields;
+        const EC2PageText &suffix = p.pageSuffix;
+        if (*suffix.symbol || *suffix.index || *suffix.label) out.push_back(Same_Row(Text_Of(suffix)));
+        if (p.pagePicture) out.push_back(Picture_File(p.pagePicture));
+        if (p.pageNote) out.push_back(Fields::Text("", "", p.pageNote));
+    }
+
+    // A value given either as itself (method 1) or as the factor of the
+    // standard's function (method 2).
+    void Add_Choice(std::vector<AnnexPageField> &out, const EC2Parameter &p, int &method, const char *index,
+                    double *value) const {
+        AnnexPageField one = k.Radio(&method, 1, ""), two = k.Radio(&method, 2, "");
+        if (p.pageRadiosFollow) one.enabled = two.enabled = 0;
         out.push_back(one);
         out.push_back(two);
-        if (*c.method != 2) {
-            AnnexPageField v = k.Number(c.symbol, c.index, c.value, "", c.valueFormat);
-            out.push_back(v);
-            out.push_back(Fields::Text(c.shortX ? "   x" : "   x    ", "", "(Funktion wird ignoriert)"));
+        const char *symbol = p.pageSymbol;
+        if (naDe && p.pageGerman == EC2PageGerman::FactorIgnored) {
+            if (method != 2) {
+                out.push_back(k.Number(symbol, index, value, "", Page_Format(p)));
+            } else {
+                out.push_back(Fields::Text(symbol, index, "(Fkt. wird ignoriert)"));
+                out.push_back(Fields::Text(symbol, index, "s. NA-DE"));
+            }
+        } else if (method != 2) {
+            if (p.pageValueText) {
+                out.push_back(Fields::Text(symbol, index, p.pageValueText));
+            } else {
+                out.push_back(k.Number(symbol, index, value, "", Page_Format(p)));
+                out.push_back(Fields::Text(p.pageIgnored, "", "(Funktion wird ignoriert)"));
+            }
         } else {
+            out.push_back(Fields::Text(symbol, index, p.pageFunction));
+            out.push_back(k.Number("   mit x =", "", value, "",
+                                   p.pageFactorFormat ? p.pageFactorFormat : Page_Format(p)));
+        }
+    }
+
+    // The heads, then a line a value: its name, the row's value and those of
+    // the Beside rows that follow it in the table.
+    void Add_Columns(std::vector<AnnexPageField> &out, const std::vector<EC2Parameter> &rows,
+                     std::size_t at) const {
+        const EC2Parameter &p = rows[at];
+        for (std::size_t h = 0; h < p.pageHeads.size(); ++h)
+            out.push_back(h == 0 ? Text_Of(p.pageHeads[h]) : Same_Row(Text_Of(p.pageHeads[h])));
+        std::size_t end = at + 1;
+        while (end < rows.size() && rows[end].pageForm == EC2PageForm::Beside)
+            ++end;
+        const int count = kvo::nad::EC2_Values_Shown(p, *r);
+        for (int i = 0; i < count; ++i) {
+            const std::string name = p.pageNames ? p.pageNames(*r, i)
+                                     : p.pageValues.empty()
+                                         ? std::string(p.pageLabel)
+                                         : std::string(p.pageValues[static_cast<std::size_t>(i)].label);
+            if (p.pageNamesColumn) out.push_back(Fields::Text(name));
+            for (std::size_t c = at; c < end; ++c) {
+                const bool first = c == at && !p.pageNamesColumn;
+                AnnexPageField f = Number(rows[c], "", "", &rows[c].doubles(*r)[i], first ? name.c_str() : "",
+                                          Page_Format(rows[c]));
+                out.push_back(first && !(i == 0 && p.pageOnHeadLine) ? f : Same_Row(f));
+            }
+        }
+    }
+
+    void Add_Radios(std::vector<AnnexPageField> &out, const EC2Parameter &p) const {
+        for (const EC2PageText &head : p.pageHeads)
+            out.push_back(Text_Of(head));
+        int *cell = p.integer(*r);
+        for (int v = p.low; v <= p.high; ++v)
             out.push_back(
-                Fields::Text(c.symbol, c.index, c.shortText ? "= Funkt. von x" : "= Funktion von x"));
-            out.push_back(k.Number("   mit x =", "", c.value, "", c.factorFormat));
-        }
-        if (c.picture) out.push_back(Picture_File(c.picture));
+                Same_Row(k.Radio(cell, v, p.pageValues[static_cast<std::size_t>(v - p.low)].label)));
     }
-
-    // The rows that the German annex rules over: the radio buttons stay, the
-    // factor of the function is not used.
-    void Add_NA_DE_Choice(std::vector<AnnexPageField> &out, const Choice &c) const {
-        if (!naDe) return Add_Choice(out, c);
-        out.push_back(k.Radio(c.method, 1, ""));
-        out.push_back(k.Radio(c.method, 2, ""));
-        if (*c.method != 2) {
-            out.push_back(k.Number(c.symbol, c.index, c.value, "", c.valueFormat));
-        } else {
-            out.push_back(Fields::Text(c.symbol, c.index, "(Fkt. wird ignoriert)"));
-            out.push_back(Fields::Text(c.symbol, c.index, "s. NA-DE"));
-        }
-        if (c.picture) out.push_back(Picture_File(c.picture));
-    }
-
-    void Add_Partial_Factors(AnnexPageSection &s, const char *paragraph, std::vector<std::string> explanation,
-                             double *gammaC, double *gammaS) const {
-        static const char *const kSituations[4] = {"ständig und vorübergehend"_cp, "Ermüdung"_cp, "Erdbeben",
-                                                   "außergewöhnlich"_cp};
-        AnnexPageGroup g{paragraph, std::move(explanation), {}};
-        g.fields = {Fields::Text(KVO_GLYPH_GAMMA, "c"), Same_Row(Fields::Text(KVO_GLYPH_GAMMA, "s"))};
-        for (int i = 0; i < (EC2_Row_Shown(EC2Row::OtherSituations) ? 4 : 1); ++i) {
-            g.fields.push_back(k.Number("", "", &gammaC[i], kSituations[i]));
-            g.fields.push_back(Same_Row(k.Number("", "", &gammaS[i], "")));
-        }
-        s.groups.push_back(std::move(g));
-    }
-
-    void Add_Buildings(AnnexPageSection &s) const;
-    // The clauses of the buildings section (kBuildingsClauses).
-    void Add_Partial_Factor_Clause(AnnexPageSection &s, const char *clause) const;
-    void Add_Design_Strengths(AnnexPageSection &s, const char *clause) const;
-    // The reduction factors of a concrete's design compressive and tensile strength.
-    struct StrengthFactors {
-        const char *concrete;
-        const char *compressionIndex;
-        double *compression;
-        const char *tensionParagraph, *tensionIndex;
-        double *tension;
-    };
-    void Add_Strength_Factors(AnnexPageSection &s, const char *clause, const StrengthFactors &f) const;
-    void Add_Lightweight_Strengths(AnnexPageSection &s, const char *clause) const;
-    void Add_Plain_Concrete_Strengths(AnnexPageSection &s, const char *clause) const;
-    void Add_Concrete_Cover(AnnexPageSection &s, const char *clause) const;
-    void Add_Imperfection(AnnexPageSection &s, const char *clause) const;
-    // A clause whose paragraphs are rows of the EC2 table, a field each.
-    void Add_Table_Clause(AnnexPageSection &s, const char *clause) const;
-    void Add_Redistribution(AnnexPageSection &s, const char *clause) const;
-    void Add_Slenderness_Limit(AnnexPageSection &s, const char *clause) const;
-    void Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const;
-    void Add_Deflection_Slenderness(AnnexPageSection &s, const char *clause) const;
-    void Add_Beam_Minimum(AnnexPageSection &s, const char *clause) const;
-    void Add_Shear_Minimum(AnnexPageSection &s, const char *clause) const;
-    void Add_Column_Minimum(AnnexPageSection &s, const char *clause) const;
-    void Add_Wall_Minimum(AnnexPageSection &s, const char *clause) const;
-    void Add_Fire(AnnexPageSection &s) const;
-    void Add_Bridges(AnnexPageSection &s) const;
 };
-
-// The clauses of the buildings section in the order of the page, each with the
-// row that shows it; a new clause is one row here and its builder, or
-// Add_Table_Clause where each paragraph is a field of an EC2 table row.
-struct BuildingsClause {
-    EC2Row row;
-    bool buildingsToo; // shown to programs working with EN 1992-1-1 only
-    const char *clause;
-    void (EC2Page::*add)(AnnexPageSection &s, const char *clause) const;
-};
-
-constexpr BuildingsClause kBuildingsClauses[] = {
-    {EC2Row::PartialFactors, false, "2.4.2.4", &EC2Page::Add_Partial_Factor_Clause},
-    {EC2Row::Buildings, false, "3.1.6", &EC2Page::Add_Design_Strengths},
-    {EC2Row::LightweightStrengths, false, "11.3.5", &EC2Page::Add_Lightweight_Strengths},
-    {EC2Row::PlainConcreteStrengths, false, "12.3.1", &EC2Page::Add_Plain_Concrete_Strengths},
-    {EC2Row::ConcreteCover, false, "4.4.1.2", &EC2Page::Add_Concrete_Cover},
-    {EC2Row::Imperfection, false, "5.2", &EC2Page::Add_Imperfection},
-    {EC2Row::Redistribution, false, "5.5", &EC2Page::Add_Redistribution},
-    {EC2Row::SlendernessLimit, false, "5.8.3.1", &EC2Page::Add_Slenderness_Limit},
-    {EC2Row::GammaCE, false, "5.8.6", &EC2Page::Add_Table_Clause},
-    {EC2Row::Shear, false, "6.2.2", &EC2Page::Add_Buildings_Shear},
-    {EC2Row::Fatigue, false, "6.8.4", &EC2Page::Add_Table_Clause},
-    {EC2Row::Fatigue, true, "6.8.7", &EC2Page::Add_Table_Clause},
-    {EC2Row::CrackWidth, false, "7.3.4", &EC2Page::Add_Table_Clause},
-    {EC2Row::DeflectionSlenderness, false, "7.4.2", &EC2Page::Add_Deflection_Slenderness},
-    {EC2Row::BarSpacing, false, "8.2", &EC2Page::Add_Table_Clause},
-    {EC2Row::BeamMinimum, false, "9.2.1.1", &EC2Page::Add_Beam_Minimum},
-    {EC2Row::SupportMoment, false, "9.2.1.2", &EC2Page::Add_Table_Clause},
-    {EC2Row::EndAnchorage, false, "9.2.1.4", &EC2Page::Add_Table_Clause},
-    {EC2Row::ShearMinimum, false, "9.2.2", &EC2Page::Add_Shear_Minimum},
-    {EC2Row::ColumnMinimum, true, "9.5.2", &EC2Page::Add_Column_Minimum},
-    {EC2Row::WallMinimum, false, "9.6.2", &EC2Page::Add_Wall_Minimum},
-};
-
-void EC2Page::Add_Buildings(AnnexPageSection &s) const {
-    for (const BuildingsClause &c : kBuildingsClauses)
-        if (EC2_Row_Shown(c.row) && (!c.buildingsToo || EC2_Row_Shown(EC2Row::Buildings)))
-            (this->*c.add)(s, c.clause);
-}
-
-void EC2Page::Add_Partial_Factor_Clause(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {"Teilsicherheitsbeiwerte für"_cp, "Beton und Betonstahl"}, {}});
-    Add_Partial_Factors(s, "(1)", {"im Grenzzustand der Tragfähigkeit"_cp, "Bemessungssituation:"}, r->gammaC,
-                        r->gammaS);
-    // Headed like the rows of (1): a symbol left of the field at 76 would
-    // lie under it.
-    s.groups.push_back(
-        {"(2)",
-         {"im Grenzzustand der", "Gebrauchstauglichkeit"},
-         {Fields::Text(KVO_GLYPH_GAMMA, "c"), Same_Row(Fields::Text(KVO_GLYPH_GAMMA, "s")),
-          k.Number("", "", &r->gammaCSls, ""), Same_Row(k.Number("", "", &r->gammaSSls, ""))}});
-}
-
-// The heading stands when either factor is shown.
-void EC2Page::Add_Design_Strengths(AnnexPageSection &s, const char *clause) const {
-    using enum EC2Row;
-    if (!EC2_Row_Shown(AlphaCc) && !EC2_Row_Shown(AlphaCt)) return;
-    s.groups.push_back({clause, {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"}, {}});
-    if (EC2_Row_Shown(AlphaCc))
-        s.groups.push_back({"(1)P",
-                            {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit"},
-                            {k.Number(KVO_GLYPH_ALPHA_ALT, "cc", &r->alphaCc, "")}});
-    if (EC2_Row_Shown(AlphaCt))
-        s.groups.push_back({"(2)P",
-                            {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit"},
-                            {k.Number(KVO_GLYPH_ALPHA_ALT, "ct", &r->alphaCt, "")}});
-}
-
-void EC2Page::Add_Strength_Factors(AnnexPageSection &s, const char *clause, const StrengthFactors &f) const {
-    s.groups.push_back({clause, {}, {}});
-    s.groups.push_back({"(1)",
-                        {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit bei", f.concrete},
-                        {k.Number(KVO_GLYPH_ALPHA_ALT, f.compressionIndex, f.compression, "")}});
-    s.groups.push_back({f.tensionParagraph,
-                        {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit bei", f.concrete},
-                        {k.Number(KVO_GLYPH_ALPHA_ALT, f.tensionIndex, f.tension, "")}});
-}
-
-void EC2Page::Add_Lightweight_Strengths(AnnexPageSection &s, const char *clause) const {
-    Add_Strength_Factors(s, clause,
-                         {.concrete = "Leichtbeton",
-                          .compressionIndex = "lcc",
-                          .compression = &r->alphaLcc,
-                          .tensionParagraph = "(2)",
-                          .tensionIndex = "lct",
-                          .tension = &r->alphaLct});
-}
-
-void EC2Page::Add_Plain_Concrete_Strengths(AnnexPageSection &s, const char *clause) const {
-    Add_Strength_Factors(s, clause,
-                         {.concrete = "unbewehrtem Beton",
-                          .compressionIndex = "cc,pl",
-                          .compression = &r->alphaCcPl,
-                          .tensionParagraph = "",
-                          .tensionIndex = "ct,pl",
-                          .tension = &r->alphaCtPl});
-}
-
-void EC2Page::Add_Concrete_Cover(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {"Mindestbetondeckung"}, {}});
-    AnnexPageGroup cover{
-        "(5)", {"Mindestbetondeckung in Abhängig-"_cp, "keit von der Expositionsklasse [cm]"}, {}};
-    if (!k.editable) {
-        cover.explanation.push_back("für die Anforderungsklasse S4"_cp);
-        cover.explanation.push_back("(vgl. Tabelle 4.4N)");
-    }
-    cover.fields = {Fields::Text("Exp."), Same_Row(Fields::Text("C", "min,dur")),
-                    Same_Row(Fields::Text(KVO_GLYPH_DELTA_UPPER "c", "dur," KVO_GLYPH_GAMMA))};
-    for (int i = 0; i < 12; ++i) {
-        cover.fields.push_back(
-            Fields::Text(std::string(r->exposureClassNames[i], strnlen(r->exposureClassNames[i], 5))));
-        cover.fields.push_back(Same_Row(k.Number("", "", &r->cMinDur[i], "")));
-        cover.fields.push_back(Same_Row(k.Number("", "", &r->deltaCDurGamma[i], "")));
-    }
-    s.groups.push_back(std::move(cover));
-    s.groups.push_back({"(6)", {"Mindestbetondeckung: additives", "Sicherheitselement [cm]"}, {}});
-    s.groups.push_back({"(7)",
-                        {"Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]"},
-                        {k.Number(KVO_GLYPH_DELTA_UPPER "c", "dur,st", &r->deltaCDurSt, "")}});
-    s.groups.push_back({"(8)",
-                        {"Mindestbetondeckung: Beton mit", "zusätzlichem Schutz [cm]"_cp},
-                        {k.Number(KVO_GLYPH_DELTA_UPPER "c", "dur,add", &r->deltaCDurAdd, "")}});
-    s.groups.push_back({"4.4.1.3", {"Vorhaltemaß"_cp}, {}});
-    s.groups.push_back({"(1)P",
-                        {"Vorhaltemaß für die"_cp, "Betondeckung [cm]"},
-                        {k.Number(KVO_GLYPH_DELTA_UPPER "c", "dev", &r->deltaCDev, "")}});
-}
-
-void EC2Page::Add_Table_Clause(AnnexPageSection &s, const char *clause) const {
-    static const char *const kFormats[] = {"%5.0f", "%5.1f", "%5.2f", "%5.3f", "%5.4f"};
-    const std::string_view prefix = clause;
-    bool headed = false;
-    for (const kvo::nad::EC2Parameter &p : kvo::nad::EC2_Parameters()) {
-        const std::string_view rowClause = p.clause;
-        if (!p.onPage || rowClause.size() <= prefix.size() || rowClause.substr(0, prefix.size()) != prefix ||
-            rowClause[prefix.size()] != '(')
-            continue;
-        if (!headed) s.groups.push_back({clause, {p.pageHeading.begin(), p.pageHeading.end()}, {}});
-        headed = true;
-        const std::string paragraph(rowClause.substr(prefix.size()));
-        if (s.groups.back().clause != paragraph)
-            s.groups.push_back({paragraph, {p.pageLines.begin(), p.pageLines.end()}, {}});
-        const int decimals = p.pageDecimals >= 0 ? p.pageDecimals : p.decimals;
-        s.groups.back().fields.push_back(
-            k.Number(p.pageSymbol, p.pageIndex, &p.doubles(*r)[0], "", kFormats[decimals]));
-    }
-}
-
-void EC2Page::Add_Imperfection(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {"Imperfektionen"}, {}});
-    s.groups.push_back({"(5)",
-                        {"Grundwert der Schiefstellung"},
-                        {Fields::Text(KVO_GLYPH_THETA, "0"), Same_Row(Fields::Text("1/")),
-                         Same_Row(k.Number("", "", &r->theta0Denominator, "", "%5.0f"))}});
-}
-
-void EC2Page::Add_Redistribution(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {"Linear-elastische Berechnung mit", "begrenzter Umlagerung"}, {}});
-    AnnexPageGroup g{
-        "(4)",
-        {"begrenzter Umlagerung: Beiwerte", "zur Ermittlung des erlaubten", "Umlagerungsverhältnisses"_cp},
-        {k.Number("k", "1", &r->redistributionK[0], "")}};
-    Add_Choice(g.fields, {.symbol = "k",
-                          .index = "2",
-                          .method = &r->k2Method,
-                          .value = &r->redistributionK[1],
-                          .shortX = true});
-    g.fields.push_back(k.Number("k", "3", &r->redistributionK[2], ""));
-    Add_Choice(g.fields, {.symbol = "k",
-                          .index = "4",
-                          .method = &r->k4Method,
-                          .value = &r->redistributionK[3],
-                          .shortX = true});
-    g.fields.push_back(k.Number("k", "5", &r->redistributionK[4], ""));
-    g.fields.push_back(k.Number("k", "6", &r->redistributionK[5], ""));
-    g.fields.push_back(Picture_File("NAD\\NAD_Func1.bmp"));
-    s.groups.push_back(std::move(g));
-}
-
-void EC2Page::Add_Slenderness_Limit(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {"Grenzwerte der Schlankheit für"_cp, "Einzeldruckglieder"}, {}});
-    AnnexPageGroup g{"(1)", {}, {}};
-    if (naDe)
-        g.fields = {Fields::Text(KVO_GLYPH_LAMBDA, "lim", "s. NA-DE")};
-    else
-        Add_Choice(g.fields, {.symbol = KVO_GLYPH_LAMBDA,
-                              .index = "lim",
-                              .method = &r->lambdaLimMethod,
-                              .value = &r->lambdaLim,
-                              .picture = "NAD\\NAD_Func8.bmp",
-                              .shortX = true});
-    s.groups.push_back(std::move(g));
-}
-
-void EC2Page::Add_Deflection_Slenderness(AnnexPageSection &s, const char *clause) const {
-    static const char *const kSystems[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke",
-                                            "Kragträger"_cp};
-    s.groups.push_back({clause, {"Begrenzung der Verformungen", "ohne direkte Berechnung"}, {}});
-    AnnexPageGroup g{
-        "(2)", {"Biegeschlankheit:", "Beiwert zur Berücksichtigung des"_cp, "statischen Systems"}, {}};
-    if (!k.editable) g.explanation.push_back("(vgl. Tabelle 7.4N)");
-    for (int i = 0; i < 5; ++i)
-        g.fields.push_back(k.Number("K", kSystems[i], &r->slendernessK[i], ""));
-    s.groups.push_back(std::move(g));
-}
-
-void EC2Page::Add_Beam_Minimum(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {"Mindestbewehrung für Balken [cm²]"_cp}, {}});
-    AnnexPageGroup g{"(1)", {}, {}};
-    Add_NA_DE_Choice(g.fields, {.symbol = "A",
-                                .index = "s,min",
-                                .method = &r->asMinBeamMethod,
-                                .value = &r->asMinBeam,
-                                .picture = "NAD\\NAD_Func5.bmp",
-                                .shortText = true});
-    s.groups.push_back(std::move(g));
-}
-
-void EC2Page::Add_Shear_Minimum(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {"Querkraftbewehrung"}, {}});
-    AnnexPageGroup g{"(5)", {"Mindestbewehrungsgrad der", "Querkraftbewehrung"}, {}};
-    Add_NA_DE_Choice(g.fields, {.symbol = KVO_GLYPH_RHO,
-                                .index = "w,min",
-                                .method = &r->rhoWMinMethod,
-                                .value = &r->rhoWMin,
-                                .valueFormat = "%5.3f",
-                                .factorFormat = "%5.3f",
-                                .picture = "NAD\\NAD_Func6.bmp",
-                                .shortText = true});
-    s.groups.push_back(std::move(g));
-}
-
-void EC2Page::Add_Column_Minimum(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {"Mindestbewehrung für Stützen [cm²]"_cp}, {}});
-    AnnexPageGroup g{"(2)", {}, {}};
-    Add_Choice(g.fields, {.symbol = "A",
-                          .index = "s,min",
-                          .method = &r->asMinColumnMethod,
-                          .value = &r->asMinColumn,
-                          .factorFormat = "%5.3f",
-                          .shortText = true});
-    g.fields.push_back(k.Number("   min A", "s,min", &r->asMinColumnLowerBound, "", "%5.3f"));
-    g.fields.push_back(Same_Row(Fields::Text("A", "c")));
-    g.fields.push_back(Picture_File("NAD\\NAD_Func3a.bmp"));
-    s.groups.push_back(std::move(g));
-}
-
-void EC2Page::Add_Wall_Minimum(AnnexPageSection &s, const char *clause) const {
-    s.groups.push_back({clause, {"Vertikale Mindestbewehrung", "für Wände [cm²]"_cp}, {}});
-    AnnexPageGroup g{"(1)", {}, {}};
-    Add_NA_DE_Choice(g.fields, {.symbol = "A",
-                                .index = "s,vmin",
-                                .method = &r->asVMinWallMethod,
-                                .value = &r->asVMinWall,
-                                .factorFormat = "%5.3f",
-                                .picture = "NAD\\NAD_Func3b.bmp",
-                                .shortText = true});
-    s.groups.push_back(std::move(g));
-}
-
-void EC2Page::Add_Buildings_Shear(AnnexPageSection &s, const char *clause) const {
-    using enum EC2Row;
-    s.groups.push_back(
-        {clause, {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}, {}});
-    if (EC2_Row_Shown(Buildings)) {
-        AnnexPageGroup g{
-            "(1)",
-            {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"},
-            {k.Number("C", "Rd,c", &r->cRdC, ""), Same_Row(Fields::Text("/" KVO_GLYPH_GAMMA, "c"))}};
-        Add_Choice(g.fields, {.symbol = KVO_GLYPH_NU,
-                              .index = "min",
-                              .method = &r->vMinMethod,
-                              .value = &r->vMin,
-                              .valueFormat = "%5.3f",
-                              .factorFormat = "%6.4f",
-                              .picture = "NAD\\NAD_Func2a.bmp",
-                              .shortText = true});
-        g.fields.push_back(k.Number("k", "1", &r->k1Shear, ""));
-        s.groups.push_back(std::move(g));
-    }
-    AnnexPageGroup shear{"(6)", {"Festigkeitsabminderungsbeiwert", "für Querkraft"_cp}, {}};
-    Add_Choice(shear.fields, {.symbol = KVO_GLYPH_NU,
-                              .index = "",
-                              .method = &r->nuShearMethod,
-                              .value = &r->nuShear,
-                              .valueFormat = "%5.3f",
-                              .factorFormat = "%5.3f",
-                              .picture = "NAD\\NAD_Func2b.bmp"});
-    s.groups.push_back(std::move(shear));
-    if (EC2_Row_Shown(TorsionNu)) {
-        AnnexPageGroup g{"6.3.2(4)", {"Festigkeitsabminderungsbeiwert", "für Torsion"_cp}, {}};
-        Add_Choice(g.fields, {.symbol = KVO_GLYPH_NU,
-                              .index = "",
-                              .method = &r->nuShearMethod,
-                              .value = &r->nuTorsion,
-                              .valueFormat = "%5.3f",
-                              .factorFormat = "%5.3f",
-                              .picture = "NAD\\NAD_Func2b.bmp",
-                              .radiosReadOnly = true});
-        s.groups.push_back(std::move(g));
-    }
-    if (EC2_Row_Shown(LightweightShear)) {
-        s.groups.push_back(
-            {"11.6.1", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}, {}});
-        AnnexPageGroup g{
-            "(1)",
-            {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"},
-            {k.Number("C", "lRd,c", &r->cLRdC, ""), Same_Row(Fields::Text("/" KVO_GLYPH_GAMMA, "c"))}};
-        Add_Choice(g.fields, {.symbol = KVO_GLYPH_NU,
-                              .index = "l,min",
-                              .method = &r->vLMinMethod,
-                              .value = &r->vLMin,
-                              .valueFormat = "%5.3f",
-                              .factorFormat = "%6.4f",
-                              .picture = "NAD\\NAD_Func2c.bmp",
-                              .shortText = true});
-        g.fields.push_back(k.Number("k", "l1", &r->kL1, ""));
-        s.groups.push_back(std::move(g));
-        AnnexPageGroup nuL{"(2)", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"_cp}, {}};
-        Add_Choice(nuL.fields, {.symbol = KVO_GLYPH_NU,
-                                .index = "l",
-                                .method = &r->nuLMethod,
-                                .value = &r->nuL,
-                                .valueFormat = "%5.3f",
-                                .factorFormat = "%5.3f",
-                                .picture = "NAD\\NAD_Func2d.bmp"});
-        s.groups.push_back(std::move(nuL));
-    }
-    if (EC2_Row_Shown(LightweightTorsionNu)) {
-        AnnexPageGroup g{"", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"_cp}, {}};
-        Add_Choice(g.fields, {.symbol = KVO_GLYPH_NU,
-                              .index = "l",
-                              .method = &r->nuLMethod,
-                              .value = &r->nuLTorsion,
-                              .valueFormat = "%5.3f",
-                              .factorFormat = "%5.3f",
-                              .picture = "NAD\\NAD_Func2d.bmp",
-                              .radiosReadOnly = true});
-        s.groups.push_back(std::move(g));
-    }
-    if (EC2_Row_Shown(PlainConcreteShear)) {
-        s.groups.push_back({"12.6.3", {"Querkraftbemesung, Bauteile aus", "unbewehrtem Beton"}, {}});
-        AnnexPageGroup g{"(2)", {"Beiwert für die Bemessungs-"_cp, "spannung"}, {}};
-        g.fields = {naDe ? Fields::Text("k", "p", "s. NA-DE") : k.Number("k", "p", &r->kP, "")};
-        s.groups.push_back(std::move(g));
-    }
-    if (EC2_Row_Shown(Buildings)) {
-        s.groups.push_back(
-            {"6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"}, {}});
-        s.groups.push_back({"(2)",
-                            {"Grenzen für die Druckstrebenneigung"_cp},
-                            {k.Number("min  cot " KVO_GLYPH_THETA, "", &r->cotThetaMin, "untere Grenze"),
-                             k.Number("max cot " KVO_GLYPH_THETA, "", &r->cotThetaMax, "obere Grenze")}});
-        AnnexPageGroup g{"(3)",
-                         {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp},
-                         {k.Number(KVO_GLYPH_ALPHA_ALT, "cw", &r->alphaCw,
-                                   "Beiwert zur Berücksichtigung des\nSpannungszustands im Druckgurt"_cp)}};
-        Add_Choice(g.fields, {.symbol = KVO_GLYPH_NU,
-                              .index = "1",
-                              .method = &r->nu1Method,
-                              .value = &r->nu1,
-                              .valueFormat = "%5.3f",
-                              .factorFormat = "%5.3f",
-                              .picture = "NAD\\NAD_Func7a.bmp"});
-        g.fields.push_back(
-            Fields::Text("", "", "Festigkeitsabminderungsbeiwert für\nunter Querkraft gerissenem Beton"_cp));
-        s.groups.push_back(std::move(g));
-    }
-    if (EC2_Row_Shown(LightweightShear)) {
-        s.groups.push_back({"11.6.2", {}, {}});
-        AnnexPageGroup g{
-            "(1)", {"Festigkeitsabminderungsbeiwert für"_cp, "unter Querkraft geriss. Leichtbeton"}, {}};
-        Add_Choice(g.fields, {.symbol = KVO_GLYPH_NU,
-                              .index = "1l",
-                              .method = &r->nu1LMethod,
-                              .value = &r->nu1L,
-                              .valueFormat = "%5.3f",
-                              .factorFormat = "%5.3f",
-                              .picture = "NAD\\NAD_Func7b.bmp"});
-        s.groups.push_back(std::move(g));
-    }
-    if (EC2_Row_Shown(Flanges)) {
-        s.groups.push_back(
-            {"6.2.4", {"Schubkräfte zwischen Balkensteg"_cp, "und Gurten (Plattenbalken, Doppel-T)"}, {}});
-        s.groups.push_back({"(4)",
-                            {},
-                            {k.Number("cot " KVO_GLYPH_THETA, "fz", &r->cotThetaFlangeTension,
-                                      "Druckstrebenneigung für Zuggurte"_cp),
-                             k.Number("cot " KVO_GLYPH_THETA, "fd", &r->cotThetaFlangeCompression,
-                                      "Druckstrebenneigung für Druckgurte"_cp)}});
-        s.groups.push_back({"(6)",
-                            {"Beiwert für die aufnehmbare Zug-"_cp, "spannung ohne Anschlussbewehrung"},
-                            {k.Number("k", "", &r->kFlangeJoint, "")}});
-    }
-    if (EC2_Row_Shown(Joints)) {
-        s.groups.push_back({"6.2.5", {"Schubkraftübertragung in Fugen"_cp}, {}});
-        AnnexPageGroup g{
-            "(1)",
-            {"Rauhigkeitsbeiwerte c, ã und Ã"_cp, "in Abhängigkeit von der"_cp, "Oberflächenkategorie"_cp},
-            {Fields::Text("c"), Same_Row(Fields::Text(KVO_GLYPH_MU)), Same_Row(Fields::Text(KVO_GLYPH_NU))}};
-        for (int i = 0; i < 4; ++i) {
-            const std::string name(r->roughnessNames[i], strnlen(r->roughnessNames[i], 11));
-            g.fields.push_back(k.Number("", "", &r->jointC[i], name, "%4.2f"));
-            g.fields.push_back(Same_Row(k.Number("", "", &r->jointMu[i], "", "%4.2f")));
-            g.fields.push_back(Same_Row(k.Number("", "", &r->jointNu[i], "", "%4.2f")));
-        }
-        s.groups.push_back(std::move(g));
-    }
-}
-
-void EC2Page::Add_Fire(AnnexPageSection &s) const {
-    s.groups.push_back({"2.3", {"Bemessungswerte der", "Materialeigenschaften"}, {}});
-    AnnexPageField gammaMFi = k.Gamma("M,fi", &r->gammaMFi, "");
-    gammaMFi.enabled = 0; // fixed by EN 1992-1-2 2.3(2)
-    s.groups.push_back({"(2)", {"Materialsicherheitsbeiwert"}, {gammaMFi}});
-    s.groups.push_back({"3.2.3", {"Betonstahl"}, {}});
-    s.groups.push_back({"(5)",
-                        {"Betonstahl-Klasse"},
-                        {Fields::Text("Klasse"), Same_Row(k.Radio(&r->fireSteelClass, 0, "N")),
-                         Same_Row(k.Radio(&r->fireSteelClass, 1, "X"))}});
-    s.groups.push_back({"3.3.3", {}, {}});
-    AnnexPageGroup lambda{"(1)", {"thermische Leitfähigkeit des Betons"_cp}, {}};
-    lambda.fields = {k.Radio(&r->lambdaCMethod, 1, ""), k.Radio(&r->lambdaCMethod, 2, "")};
-    if (r->lambdaCMethod != 2) {
-        lambda.fields.push_back(Fields::Text(KVO_GLYPH_LAMBDA, "c", "=  Grenzwert"));
-    } else {
-        lambda.fields.push_back(Fields::Text(KVO_GLYPH_LAMBDA, "c", "= Funkt. von x"));
-        lambda.fields.push_back(k.Number("   mit x =", "", &r->lambdaCFactor, "", "%5.3f"));
-    }
-    lambda.fields.push_back(Picture_File("NAD\\NAD_Func4.bmp"));
-    s.groups.push_back(std::move(lambda));
-    s.groups.push_back({"6.1", {"Hochfester Beton"}, {}});
-    s.groups.push_back({"(5)",
-                        {"Beton-Klasse für hochfesten Beton"_cp},
-                        {Fields::Text("Klasse"), Same_Row(k.Radio(&r->hscClass, 1, "1")),
-                         Same_Row(k.Radio(&r->hscClass, 2, "2")), Same_Row(k.Radio(&r->hscClass, 3, "3"))}});
-    AnnexPageField kSection = k.Number("k", "", &r->kHscSection, "", "%5.3f");
-    AnnexPageField km = k.Number("k", "m", &r->kmHsc, "", "%5.3f");
-    if (naDe) kSection.enabled = km.enabled = 0;
-    if (EC2_Row_Shown(EC2Row::FireColumns)) {
-        s.groups.push_back({"6.4.2.1", {"Stützen und Wände"_cp}, {}});
-        s.groups.push_back(
-            {"(3)", {"Beiwert für die Querschnittsreduktion"_cp, "bei hochfestem Beton"}, {kSection}});
-    }
-    if (EC2_Row_Shown(EC2Row::FireBeams)) {
-        s.groups.push_back({"6.4.2.2", {"Balken und Platten"}, {}});
-        s.groups.push_back(
-            {"(2)", {"Beiwert für die Momententragfähigkeit"_cp, "bei hochfestem Beton"}, {km}});
-    }
-}
-
-void EC2Page::Add_Bridges(AnnexPageSection &s) const {
-    using enum EC2Row;
-    if (EC2_Row_Shown(PartialFactors)) {
-        s.groups.push_back({"2.4.2.4", {}, {}});
-        Add_Partial_Factors(s, "(1)",
-                            {"Teilsicherheitsbeiwerte für"_cp, "Beton und Betonstahl nach Tab. 2.1DE"},
-                            r->gammaCBridge, r->gammaSBridge);
-        s.groups.push_back({"5.10.9", {}, {}});
-        AnnexPageGroup g{
-            "(1)P",
-            {"Streuung der Vorspannkraft", "im Grenzz. d. Gebrauchstauglichkeit", "und der Ermüdung"_cp},
-            {Fields::Text("r", "sup"), Same_Row(Fields::Text("r", "inf")),
-             k.Number("", "", &r->rSupImmediate, "sofortiger oder ohne Verbund"),
-             Same_Row(k.Number("", "", &r->rInfImmediate, ""))}};
-        if (EC2_Row_Shown(OtherSituations)) {
-            g.fields.push_back(k.Number("", "", &r->rSupBonded, "Nachträglicher Verbund"_cp));
-            g.fields.push_back(Same_Row(k.Number("", "", &r->rInfBonded, "")));
-        }
-        s.groups.push_back(std::move(g));
-    }
-    if (EC2_Row_Shown(AlphaCc) || EC2_Row_Shown(AlphaCt))
-        s.groups.push_back({"3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"}, {}});
-    if (EC2_Row_Shown(AlphaCc))
-        s.groups.push_back({"(101)P",
-                            {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit"},
-                            {k.Number(KVO_GLYPH_ALPHA_ALT, "cc", &r->alphaCcBridge, "")}});
-    if (EC2_Row_Shown(AlphaCt))
-        s.groups.push_back({"(102)P",
-                            {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit"},
-                            {k.Number(KVO_GLYPH_ALPHA_ALT, "ct", &r->alphaCtBridge, "")}});
-    if (EC2_Row_Shown(Shear)) {
-        s.groups.push_back(
-            {"6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}, {}});
-        AnnexPageGroup g{
-            "(101)",
-            {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"},
-            {k.Number("C", "Rd,c", &r->cRdCBridge, ""), Same_Row(Fields::Text("/" KVO_GLYPH_GAMMA, "c"))}};
-        Add_Choice(g.fields, {.symbol = KVO_GLYPH_NU,
-                              .index = "min",
-                              .method = &r->vMinBridgeMethod,
-                              .value = &r->vMinBridge,
-                              .valueFormat = "%5.3f",
-                              .factorFormat = "%6.4f",
-                              .shortText = true});
-        g.fields.push_back(k.Number("k", "1", &r->k1ShearBridge, ""));
-        s.groups.push_back(std::move(g));
-        s.groups.push_back(
-            {"6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"}, {}});
-        s.groups.push_back(
-            {"(2)",
-             {"Grenzen für die Druckstrebenneigung"_cp},
-             {k.Number("min  cot " KVO_GLYPH_THETA, "", &r->cotThetaMinBridge, "untere Grenze"),
-              k.Number("max cot " KVO_GLYPH_THETA, "", &r->cotThetaMaxBridge, "obere Grenze")}});
-        AnnexPageGroup nu1{"(103)",
-                           {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp},
-                           {k.Number(KVO_GLYPH_ALPHA_ALT, "cw", &r->alphaCwBridge, "")}};
-        Add_Choice(nu1.fields, {.symbol = KVO_GLYPH_NU,
-                                .index = "1",
-                                .method = &r->nu1BridgeMethod,
-                                .value = &r->nu1Bridge,
-                                .valueFormat = "%5.3f",
-                                .factorFormat = "%5.3f"});
-        s.groups.push_back(std::move(nu1));
-    }
-    if (EC2_Row_Shown(Fatigue)) {
-        s.groups.push_back(
-            {"6.8.7",
-             {"Nachweis gegen Ermüdung des"_cp, "Betons unter Druck- oder", "Querkraftbeanspruchung"},
-             {}});
-        s.groups.push_back({"(101)",
-                            {"Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"},
-                            {k.Number("k", "1", &r->k1FatigueBridge, "")}});
-    }
-    if (EC2_Row_Shown(AlphaCc)) {
-        double *kk = r->stressLimitK;
-        s.groups.push_back({"7.2", {"Begrenzung der Spannungen"}, {}});
-        s.groups.push_back(
-            {"(102)", {"Faktor für zulässige"_cp, "Betondruckspannung"}, {k.Number("k", "1", &kk[0], "")}});
-        s.groups.push_back({"(3)",
-                            {"Faktor fü Betondruckspannung"_cp, "(lineares Kriechen)"},
-                            {k.Number("k", "2", &kk[1], "")}});
-        s.groups.push_back({"(5)", {"Faktor fü Stahlspannung"_cp}, {k.Number("k", "3", &kk[2], "")}});
-        s.groups.push_back({"(5)",
-                            {"Faktor fü Stahlspannung"_cp, "(infolge indirekter Einwirkung)"},
-                            {k.Number("k", "4", &kk[3], "")}});
-        s.groups.push_back({"(5)", {"Faktor fü Spannstahlspannung"_cp}, {k.Number("k", "5", &kk[4], "")}});
-    }
-    if (EC2_Row_Shown(ColumnMinimum)) {
-        s.groups.push_back({"9.5.2", {"Mindestbewehrung für Stützen [cm²]"_cp}, {}});
-        AnnexPageGroup g{"(2)", {}, {}};
-        Add_Choice(g.fields, {.symbol = "A",
-                              .index = "s,min",
-                              .method = &r->asMinColumnBridgeMethod,
-                              .value = &r->asMinColumnBridge,
-                              .factorFormat = "%5.3f",
-                              .shortText = true});
-        g.fields.push_back(k.Number("   min A", "s,min", &r->asMinColumnLowerBoundBridge, "", "%5.3f"));
-        g.fields.push_back(Same_Row(Fields::Text("A", "c")));
-        g.fields.push_back(Picture_File("NAD\\NAD_Func3a.bmp"));
-        s.groups.push_back(std::move(g));
-    }
-}
 
 } // namespace
 
@@ -1132,18 +759,21 @@ AnnexPageContent Build_EC2_Annex_Page_Content(AnnexRecordEC2 *record, int editab
     const EC2Page p{record, Fields{editable != 0 ? 1 : 0}, record->naDeSwitch != 0};
     AnnexPageSection &buildings =
         Add_Section(page, "EN 1992-1-1 (Eurocode 2, Hochbau)", AnnexBand::EC2Buildings);
-    if (Open(buildings)) p.Add_Buildings(buildings);
+    if (Open(buildings)) p.Add_Part(buildings, EC2Part::Buildings, kBuildingsClauses);
     if (EC2_Row_Shown(EC2Row::Fire)) {
         AnnexPageSection &fire = Add_Section(page, "EN 1992-1-2 (Eurocode 2, Brandfall)", AnnexBand::EC2Fire);
-        if (Open(fire)) p.Add_Fire(fire);
+        if (Open(fire)) p.Add_Part(fire, EC2Part::Fire, kFireClauses);
     }
     if (EC2_Row_Shown(EC2Row::Bridges)) {
         AnnexPageSection &bridges =
             Add_Section(page, "EN 1992-2 (Eurocode 2, Betonbrücken)"_cp, AnnexBand::EC2Bridges);
-        if (Open(bridges)) p.Add_Bridges(bridges);
+        if (Open(bridges)) p.Add_Part(bridges, EC2Part::Bridges, kBridgeClauses);
     }
     // DIN EN 1992-1-2/NA keeps the high-strength factors at 1.0 whatever the annex file holds.
-    if (record->naDeSwitch) record->kHscSection = record->kmHsc = 1.0;
+    if (record->naDeSwitch)
+        for (const EC2Parameter &row : kvo::nad::EC2_Parameters())
+            if (row.pageGerman == EC2PageGerman::Fixed)
+                std::copy(row.din.begin(), row.din.end(), row.doubles(*record).begin());
     return page;
 }
 

@@ -13,6 +13,7 @@
 #include "host/env.h"
 #include "host/pixels.h"
 #include "host/tools.h"
+#include "host/viewer/oli_graphic_records.h"
 #include "printlist/blocks.h"
 
 namespace {
@@ -60,7 +61,7 @@ int Write_Oli_Picture_Block_Head(std::FILE *stream, const PictureBlockHead *head
     }
     if (h.flags && std::fprintf(stream, "-999 %d ", h.flags) < 0) return -1;
     if (std::fprintf(stream, "%d\n", h.kind) < 0) return -1;
-    if ((h.flags & 0x10000) &&
+    if ((static_cast<unsigned>(h.flags) & kOliGraphicHeadExtraValues) &&
         std::fprintf(stream, "%.6g %.6g %.6g %.6g\n", h.extra[0], h.extra[1], h.extra[2], h.extra[3]) < 0)
         return -1;
     if (std::fprintf(stream, "%.6g %.6g %.6g %.6g\n", h.x1, h.x2, h.y1, h.y2) < 0) return -1;

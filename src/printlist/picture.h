@@ -18,7 +18,7 @@ struct PictureBlockHead {
     int kind;              // 1
     double x1, x2, y1, y2; // window 0, 10, 0, 5
     double kindValue;      // 50; written for kind 3
-    double extra[4];       // written when flags has 0x10000
+    double extra[4];       // written when flags has kOliGraphicHeadExtraValues
     void *userData;
 };
 

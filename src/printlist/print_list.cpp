@@ -144,7 +144,7 @@ std::FILE *Open_Print_List_Simple(const char *positionNumber, const char *title,
     if (!stream) return nullptr;
     if (firstPage == 0) Write_Oli_New_Page(stream);
     OLI_setFlags(stream, kOliFlagsText);
-    OLI_setLayout(stream, 0x1013);
+    OLI_setLayout(stream, kOliLayoutListHead);
     Write_Oli_Contents_Head(stream);
     std::fprintf(stream, " POS. %s: %s\n", positionNumber ? positionNumber : "", title ? title : "");
     return stream;

@@ -98,7 +98,7 @@ void Print_Remarks_With_Logo(std::FILE *stream, const char *text) {
     OLI_setMarginsCM(stream, 1, 1.4, 0);
     OLI_restoreYPosition(stream, 1);
     Write_Remarks_Text(stream, text, 600);
-    OLI_popMargins(stream, 0x100000);
+    OLI_popMargins(stream, kOliPopMarginsRemarks);
     OLI_setYPositionCM(stream, 4, 0);
     OLI_setFlags(stream, kOliFlagsAfterRemarks);
 }

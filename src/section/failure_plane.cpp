@@ -26,12 +26,16 @@ struct BracketSlot {
     double angle;
 };
 
+// The sign of a plane's load angle alone decides whether the walk crossed the load ray; the angle and the
+// load factor are taken, from the kept resultants, only where it may have.
+enum class AngleSign { kNegative, kZero, kPositive, kNotANumber };
+
 struct RecorderState {
     int firstCall;
-    double previousAngle;
+    double previousN, previousM; // resultants of the previous plane
+    AngleSign previousSign;
     double previousTop;
     double previousBottom;
-    double previousLambda;
 };
 
 // Geometry of the strain domains for one side (1 top compressed, 0 bottom).
@@ -73,8 +77,23 @@ int Extreme_Depth_Index(int n, const double *values, int largest) {
     return Find_Extreme_Index(n, values, largest);
 }
 
+double Angle_Y(double N, double M, double nR, double mR) { return N * mR - M * nR; }
+double Angle_X(double N, double M, double nR, double mR) { return N * nR + M * mR; }
+
 double Load_Angle(double N, double M, double nR, double mR) {
-    return std::atan2(N * mR - M * nR, N * nR + M * mR);
+    return std::atan2(Angle_Y(N, M, nR, mR), Angle_X(N, M, nR, mR));
+}
+
+// The sign of atan2(y, x) without it where it is plain: a finite y off zero
+// gives its sign unless x > 0 is so large that the quotient could underflow.
+AngleSign Sign_Of_Angle(double y, double x) {
+    if (std::isfinite(y) && std::isfinite(x) && y != 0.0 &&
+        (x <= 0.0 || std::fabs(y) > 1e-200 * std::fabs(x)))
+        return y < 0.0 ? AngleSign::kNegative : AngleSign::kPositive;
+    const double angle = std::atan2(y, x);
+    if (angle < 0.0) return AngleSign::kNegative;
+    if (angle > 0.0) return AngleSign::kPositive;
+    return angle == 0.0 ? AngleSign::kZero : AngleSign::kNotANumber;
 }
 
 double Load_Factor(double N, double M, double nR, double mR) { return (N * nR + M * mR) / (N * N + M * M); }
@@ -126,45 +145,47 @@ int Advance_Side(const CrossSection *section, const DomainGeometry &g, int side,
 }
 
 // Record_Failure_Bracket with the resultants nR, mR of the plane already known.
-double Record_Bracket_Forces(double N, double M, double nR, double mR, double epsTop, double epsBottom,
-                             double step) {
-    const double previous = recorder.firstCall ? 0.0 : recorder.previousAngle;
-    const double angle = Load_Angle(N, M, nR, mR);
-    recorder.previousAngle = angle;
-    if (std::fabs(angle) > 5e99) return angle;
-    const double lambda = Load_Factor(N, M, nR, mR);
-    if (recorder.firstCall) {
-        recorder.previousTop = epsTop;
-        recorder.previousBottom = epsBottom;
-        recorder.previousLambda = lambda;
-        recorder.firstCall = 0;
-        return angle;
+void Record_Bracket_Forces(double N, double M, double nR, double mR, double epsTop, double epsBottom,
+                           double step) {
+    const AngleSign previous = recorder.previousSign;
+    const AngleSign angle = Sign_Of_Angle(Angle_Y(N, M, nR, mR), Angle_X(N, M, nR, mR));
+    const bool previousNegative = previous == AngleSign::kNegative,
+               previousZero = previous == AngleSign::kZero;
+    const bool towardsNegative =
+        (previousZero || previous == AngleSign::kPositive) && angle == AngleSign::kNegative;
+    const bool fromNegative =
+        previousNegative && (angle == AngleSign::kPositive || angle == AngleSign::kZero);
+    if (!recorder.firstCall && (towardsNegative || fromNegative)) {
+        const double lambda = Load_Factor(N, M, nR, mR);
+        const double previousLambda = Load_Factor(N, M, recorder.previousN, recorder.previousM);
+        const bool crossed = (towardsNegative && !(previousZero && previousLambda == 0.0)) ||
+                             (previousNegative && angle == AngleSign::kPositive) ||
+                             (previousNegative && angle == AngleSign::kZero && lambda != 0.0);
+        // crossings of the opposite ray (negative factors) are ignored
+        if (crossed && lambda >= 0.0 && previousLambda >= 0.0) {
+            std::array<BracketSlot, 6> work;
+            std::copy(bracketTable.begin(), bracketTable.end(), work.begin());
+            work[5] = BracketSlot{step, previousLambda, recorder.previousBottom, recorder.previousTop,
+                                  Load_Angle(N, M, recorder.previousN, recorder.previousM)};
+            double magnitudes[6];
+            int order[6];
+            for (int i = 0; i < 6; ++i)
+                magnitudes[i] = std::fabs(work[i].angle);
+            Sort_Index_By_Value(magnitudes, order, 6);
+            std::array<BracketSlot, 6> sorted;
+            for (int i = 0; i < 6; ++i)
+                sorted[i] = work[order[i]];
+            work = sorted;
+            std::copy(work.begin(), work.begin() + 5, bracketTable.begin());
+            ++bracketCount;
+        }
     }
-    const bool crossed =
-        (previous >= 0.0 && angle < 0.0 && !(previous == 0.0 && recorder.previousLambda == 0.0)) ||
-        (previous < 0.0 && angle > 0.0) || (previous < 0.0 && angle == 0.0 && lambda != 0.0);
-    // crossings of the opposite ray (negative factors) are ignored
-    if (crossed && lambda >= 0.0 && recorder.previousLambda >= 0.0) {
-        std::array<BracketSlot, 6> work;
-        std::copy(bracketTable.begin(), bracketTable.end(), work.begin());
-        work[5] = BracketSlot{step, recorder.previousLambda, recorder.previousBottom, recorder.previousTop,
-                              previous};
-        double magnitudes[6];
-        int order[6];
-        for (int i = 0; i < 6; ++i)
-            magnitudes[i] = std::fabs(work[i].angle);
-        Sort_Index_By_Value(magnitudes, order, 6);
-        std::array<BracketSlot, 6> sorted;
-        for (int i = 0; i < 6; ++i)
-            sorted[i] = work[order[i]];
-        work = sorted;
-        std::copy(work.begin(), work.begin() + 5, bracketTable.begin());
-        ++bracketCount;
-    }
+    recorder.firstCall = 0;
+    recorder.previousN = nR;
+    recorder.previousM = mR;
+    recorder.previousSign = angle;
     recorder.previousTop = epsTop;
     recorder.previousBottom = epsBottom;
-    recorder.previousLambda = lambda;
-    return angle;
 }
 
 } // namespace
@@ -174,7 +195,8 @@ double Record_Failure_Bracket(const CrossSection *section, const double *areas, 
                               double step) {
     double nR, mR;
     Get_Section_Forces(section, areas, depths, count, epsTop, epsBottom, lawFlag, &nR, &mR);
-    return Record_Bracket_Forces(N, M, nR, mR, epsTop, epsBottom, step);
+    Record_Bracket_Forces(N, M, nR, mR, epsTop, epsBottom, step);
+    return Load_Angle(N, M, nR, mR);
 }
 
 double Failure_Plane_Angle(double t, void *context) {
@@ -227,12 +249,14 @@ bool Find_Start_Plane(const SearchInput &in, const DomainGeometry &g, int side, 
 // A walk visits the same planes whatever the bars' areas, and a search repeated with other areas (the
 // fatigue check raises them step by step) repeats its walks: the share of concrete and own layers and the
 // bars' stresses at each plane are kept per walk and reused while the section, the bars' depths and their
-// laws are bit for bit the same; only the areas' part is computed again, by the same operations. Each plane
-// is checked against the one kept, so a walk that goes elsewhere computes afresh.
+// laws are bit for bit the same; only the areas' part is computed again, by the same operations. The step
+// from one plane to the next reads only what the memo is kept for, so the planes and the steps' outcomes are
+// kept too.
 struct WalkMemo {
     struct Plane {
         double top, bottom;
-        UnbarredForces forces;
+        int advance;                  // what Advance_Side returned on the step to this plane
+        double nUnbarred, m0Unbarred; // the unbarred share summed as Add_Bar_Forces sums it
     };
     CrossSection section{};
     bool used = false;
@@ -298,29 +322,34 @@ WalkMemo &Walk_Memo_For(const SearchInput &in, int side, double step) {
     return m;
 }
 
-// Record_Failure_Bracket for the index-th plane of a walk, with what the memo kept of it.
-void Record_Walk_Plane(const SearchInput &in, WalkMemo &memo, std::size_t index, double top, double bottom,
-                       double step) {
-    const std::size_t n = static_cast<std::size_t>(in.count);
-    if (!(index < memo.planes.size() && Same_Bits(&memo.planes[index].top, &top, 1) &&
-          Same_Bits(&memo.planes[index].bottom, &bottom, 1))) {
-        memo.planes.resize(std::min(index, memo.planes.size()));
-        memo.stresses.resize(memo.planes.size() * n);
-        if (memo.planes.size() != index) {
-            Record_Failure_Bracket(in.section, in.areas, in.depths, in.count, in.N, in.M, in.lawFlag, top,
-                                   bottom, step);
-            return;
-        }
-        memo.planes.push_back(WalkMemo::Plane{top, bottom, Get_Unbarred_Forces(in.section, top, bottom)});
-        memo.stresses.resize(memo.planes.size() * n);
-        Get_Bar_Stresses(in.section, in.depths, in.count, top, bottom, in.lawFlag, &memo.stresses[index * n]);
-    } else {
+// The plane that follows the index-th of a walk, from the memo or by the step, which the memo then keeps
+// with the plane's share of concrete and own layers and its bars' stresses.
+int Next_Walk_Plane(const SearchInput &in, const DomainGeometry &g, WalkMemo &memo, std::size_t index,
+                    int side, double step, double *top, double *bottom) {
+    if (index < memo.planes.size()) {
+        const WalkMemo::Plane &kept = memo.planes[index];
+        *top = kept.top;
+        *bottom = kept.bottom;
         Count_Section_Evaluation();
+        return kept.advance;
     }
+    const int advance = index == 0 ? 0 : Advance_Side(in.section, g, side, top, bottom, step);
+    const std::size_t n = static_cast<std::size_t>(in.count);
+    const UnbarredForces u = Get_Unbarred_Forces(in.section, *top, *bottom);
+    memo.planes.push_back(WalkMemo::Plane{*top, *bottom, advance, u.nOwn + u.nc, u.m0Own + u.mc0});
+    memo.stresses.resize(memo.planes.size() * n);
+    Get_Bar_Stresses(in.section, in.depths, in.count, *top, *bottom, in.lawFlag, &memo.stresses[index * n]);
+    return advance;
+}
+
+// Record_Failure_Bracket for the index-th plane of a walk, with what the memo kept of it.
+void Record_Walk_Plane(const SearchInput &in, const WalkMemo &memo, std::size_t index, double step) {
+    const std::size_t n = static_cast<std::size_t>(in.count);
+    const WalkMemo::Plane &plane = memo.planes[index];
     double nR, mR;
-    Add_Bar_Forces(in.section, in.areas, in.depths, in.count, top, bottom, in.lawFlag,
-                   memo.planes[index].forces, n > 0 ? &memo.stresses[index * n] : nullptr, &nR, &mR);
-    Record_Bracket_Forces(in.N, in.M, nR, mR, top, bottom, step);
+    Add_Bar_Forces_To(plane.nUnbarred, plane.m0Unbarred, in.section->referenceDepth, in.areas, in.depths,
+                      &memo.stresses[index * n], in.count, &nR, &mR);
+    Record_Bracket_Forces(in.N, in.M, nR, mR, plane.top, plane.bottom, step);
 }
 
 // One walk of side s from uniform tension to uniform compression; false when
@@ -334,11 +363,10 @@ bool Walk_Side(const SearchInput &in, int side, double step) {
     if (in.count > 0) {
         // The walk starts at the same plane every time: its planes are the memo's.
         WalkMemo &memo = Walk_Memo_For(in, side, step);
-        Record_Walk_Plane(in, memo, 0, top, bottom, step);
-        for (std::size_t index = 1;; ++index) {
-            const int r = Advance_Side(in.section, g, side, &top, &bottom, step);
-            Record_Walk_Plane(in, memo, index, top, bottom, step);
-            if (r == -2 || r == 1) break;
+        for (std::size_t index = 0;; ++index) {
+            const int r = Next_Walk_Plane(in, g, memo, index, side, step, &top, &bottom);
+            Record_Walk_Plane(in, memo, index, step);
+            if (index > 0 && (r == -2 || r == 1)) break;
         }
         return true;
     }

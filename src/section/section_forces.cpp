@@ -95,14 +95,21 @@ void Add_Bar_Forces(const CrossSection *section, const double *area, const doubl
         Get_Bar_Stresses(section, depth, n, epsTop, epsBottom, lawFlag, own);
         stress = own;
     }
+    Add_Bar_Forces_To(unbarred.nOwn + unbarred.nc, unbarred.m0Own + unbarred.mc0, section->referenceDepth,
+                      area, depth, stress, n, N, M);
+}
+
+void Add_Bar_Forces_To(double nUnbarred, double m0Unbarred, double referenceDepth, const double *area,
+                       const double *depth, const double *stress, int n, double *N, double *M) {
     double nBar = 0.0, m0Bar = 0.0;
     for (int i = 0; i < n; ++i) {
         const double F = stress[i] * area[i];
         nBar += F;
         m0Bar += F * depth[i];
     }
-    *N = unbarred.nOwn + unbarred.nc + nBar;
-    *M = unbarred.m0Own + unbarred.mc0 + m0Bar - *N * section->referenceDepth;
+    const double sumN = nUnbarred + nBar;
+    *N = sumN;
+    *M = m0Unbarred + m0Bar - sumN * referenceDepth;
 }
 
 void Count_Section_Evaluation() { ++sectionEvaluations; }

@@ -40,6 +40,9 @@ void Get_Bar_Stresses(const CrossSection *section, const double *depth, int n, d
 void Add_Bar_Forces(const CrossSection *section, const double *area, const double *depth, int n,
                     double epsTop, double epsBottom, int lawFlag, const UnbarredForces &unbarred,
                     const double *stress, double *N, double *M);
+// Add_Bar_Forces with the unbarred share summed already: nUnbarred = nOwn + nc, m0Unbarred = m0Own + mc0.
+void Add_Bar_Forces_To(double nUnbarred, double m0Unbarred, double referenceDepth, const double *area,
+                       const double *depth, const double *stress, int n, double *N, double *M);
 // Counts an evaluation whose unbarred share was taken from an earlier one, so that evaluation budgets
 // run out as they would without it.
 void Count_Section_Evaluation();

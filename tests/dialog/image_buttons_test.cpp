@@ -84,7 +84,7 @@ TEST_F(ImageButtons, CaptionWidensTheClickRectangle) {
     const ViewItem *click = Get_View_Area(area)->last;
     ASSERT_EQ(click->type, kItemClickArea);
     EXPECT_EQ(click->x1 - click->x0, 13 + 60);
-    EXPECT_EQ(click->aux, 18);
+    EXPECT_EQ(click->click.cursor, 18);
     EXPECT_STREQ(click->text, "0123456789");
     Add_Action_Button(area, 100, 80, &second, "nur Tooltip", 1);
     click = Get_View_Area(area)->last;
@@ -92,7 +92,7 @@ TEST_F(ImageButtons, CaptionWidensTheClickRectangle) {
     EXPECT_STREQ(click->text, "nur Tooltip");
     int third = 0;
     Add_Click_Rectangle_Button(area, 0, 0, 10, 10, &third, "");
-    EXPECT_EQ(Get_View_Area(area)->last->aux, 0) << "no cursor without a tooltip";
+    EXPECT_EQ(Get_View_Area(area)->last->click.cursor, 0) << "no cursor without a tooltip";
 }
 
 TEST_F(ImageButtons, UpDownButtonReportsItsHalf) {

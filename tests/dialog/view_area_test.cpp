@@ -214,22 +214,22 @@ TEST_F(ViewAreas, SettersOnlyRefineTheirOwnKindOfItem) {
     Set_Field_Disabled_Text(area, "aus");
     const ViewItem *text = Get_View_Area(area)->last;
     EXPECT_EQ(text->checkNumber, nullptr);
-    EXPECT_EQ(text->aux, 0);
+    EXPECT_EQ(text->click.cursor, 0);
     EXPECT_EQ(text->extraText, nullptr);
 
     char buffer[21] = "12345678901234567890";
     Add_View_Text_Field(area, 10, 10, buffer, 0, 0, nullptr);
     Set_Text_Field_Visible_Width(area, 30);
-    EXPECT_EQ(Get_View_Area(area)->last->field.visibleCharacters, 20);
+    EXPECT_EQ(Get_View_Area(area)->last->textField.visibleCharacters, 20);
     Set_Text_Field_Visible_Width(area, 8);
-    EXPECT_EQ(Get_View_Area(area)->last->field.visibleCharacters, 8);
+    EXPECT_EQ(Get_View_Area(area)->last->textField.visibleCharacters, 8);
     Set_Field_Disabled_Text(area, "aus");
     EXPECT_STREQ(Get_View_Area(area)->last->extraText, "aus");
 
     Add_View_Click_Area(area, 0, 0, 5, 5, 1, nullptr);
     Set_Click_Area_Cursor(area, 18);
     Set_Click_Area_Tooltip(area, "Hilfe\nzweite Zeile", 0, 0, 0);
-    EXPECT_EQ(Get_View_Area(area)->last->aux, 18);
+    EXPECT_EQ(Get_View_Area(area)->last->click.cursor, 18);
     EXPECT_STREQ(Get_View_Area(area)->last->text, "Hilfe\nzweite Zeile");
 }
 

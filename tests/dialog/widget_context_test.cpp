@@ -44,9 +44,9 @@ TEST_F(WidgetTest, MarkupWidthMeasuresOnlyTheShownText) {
     // A label is its text in its font and 3 pixels; a style adds 2.
     const int abc = Get_Text_Width_In_Font("abc", kDialogFont);
     EXPECT_EQ(Get_Label_Width("abc", kDialogFont), abc + 3);
-    EXPECT_EQ(Get_Label_Width("abc", kDialogFont | kWidgetCaptionStyle), abc + 5);
+    EXPECT_EQ(Get_Label_Width("abc", kDialogFont | kFontLightShadow), abc + 5);
     EXPECT_EQ(Get_Label_Width("", kDialogFont), 0);
-    EXPECT_EQ(Get_Label_Width("", kDialogFont | kWidgetBold), 2);
+    EXPECT_EQ(Get_Label_Width("", kDialogFont | kFontBold), 2);
 }
 
 TEST_F(WidgetTest, IntShadowsRoundHalfAwayFromZeroOnWriteBack) {
@@ -204,7 +204,7 @@ TEST_F(WidgetTest, LabelsPlaceThemselvesByTheirWidth) {
     EXPECT_EQ(Last_Item()->x0, 10 + Get_Text_Width_In_Font("f", kDialogFont) + 1)
         << "the index follows the letter";
     EXPECT_EQ(Last_Item()->y0, 51);
-    widgetFontFlags |= kWidgetBold;
+    widgetFontFlags |= kFontBold;
     EXPECT_EQ(Add_Indexed_Label(0, 50, "ab", (M + "uX" + M + "r").c_str(), nullptr), two + 2 + 3)
         << "bold adds 2 to each part";
     widgetFontFlags = kDialogFont;
@@ -345,7 +345,7 @@ TEST_F(WidgetTest, PaddedTextFieldsCutOrPadTheBuffer) {
     char sized[16] = "abc";
     EXPECT_EQ(Add_Sized_Text_Field(0, 20, sized, 4, 8, &alwaysEnabledCell), 8 * 8 + 19);
     EXPECT_STREQ(sized, "abc     ");
-    EXPECT_EQ(Last_Item()->field.visibleCharacters, 8);
+    EXPECT_EQ(Last_Item()->textField.visibleCharacters, 8);
 }
 
 TEST_F(WidgetTest, RadioTextIsBoldOnlyWhileEnabledAndChosen) {

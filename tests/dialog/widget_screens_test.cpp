@@ -112,8 +112,8 @@ TEST_F(WidgetTest, ScreenshotOfTheOpenConcreteGradeList) {
     const ViewItem *field = Last_Item();
     ASSERT_EQ(field->type, kItemChoiceList);
     // The field at area (x, y) is at screen (x + 10, y + 20).
-    const PopupGeometry g = Choice_Popup_Geometry(field->x0 + 10, field->y0 + 20, field->aux + field->aux % 2,
-                                                  field->extra, index);
+    const PopupGeometry g = Choice_Popup_Geometry(
+        field->x0 + 10, field->y0 + 20, field->list.width + field->list.width % 2, field->list.count, index);
     Draw_Choice_Popup_List(g, field, field->x0 + 10);
     EXPECT_TRUE(Save_Screen_Png(std::string(dir) + "/grade_list.png"));
     Free_Grade_List(list);

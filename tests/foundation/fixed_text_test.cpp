@@ -168,6 +168,12 @@ TEST(PrintIfOpen, WritesWhatPrintfWrites) {
     Expect_Same_As_Printf("%.0lf|%.1f|%.2f|%.12lf|%f|%%|%.99f", 2.5, 0.25, 1.005, 1.0 / 3.0, 1e300, 0.1);
     Expect_Same_As_Printf("%7.2lf|%2d|%.6g|%02x|%.79s|%ld|%.100f", 3.14159, 5, 0.1, 10, "abc", 7L, 0.1);
     Expect_Same_As_Printf("%s%s%lf", std::string(700, 'x').c_str(), std::string(300, 'y').c_str(), -DBL_MAX);
+    // Integers at every change of digit count, both signs and both ends.
+    Expect_Same_As_Printf("%d %d %d %d %d %d %d %d %d %d %d %d", 0, -1, 9, 10, -99, 100, 999, 1000, 99999,
+                          1000000000, 2147483647, -2147483647 - 1);
+    // Lines longer than the writer's buffer, numbers at its end.
+    Expect_Same_As_Printf("%.99f %.99f %.99f|%s%d", -DBL_MAX, DBL_MAX, 0.1, std::string(1015, 'z').c_str(),
+                          -123456);
     // What glibc writes for a null text.
     int n = 0;
     const char *volatile none = nullptr;

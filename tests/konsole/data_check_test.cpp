@@ -323,6 +323,31 @@ TEST_F(DataCheckTest, FreeSituationKeepsTypedFactorsAndRefusesNoughts) {
     EXPECT_DOUBLE_EQ(model.safetyFactors.gammaC, 1.3); // Table 2.1DE accidental
 }
 
+TEST_F(DataCheckTest, FreeSituationTakesTheFactorsTheWindowTakes) {
+    // The window's %6.2f field takes 0.01 to 1000; a file holding one shown digit
+    // beyond either end gets the factor's error line.
+    struct Case {
+        double factor;
+        bool refused;
+    };
+    const Case cases[] = {{0.01, false}, {1000, false}, {0.009, true}, {1000.01, true}, {0, true}};
+    model.designSituation = 3;
+    for (double SafetyFactorSet::*factor : {&SafetyFactorSet::gammaC, &SafetyFactorSet::gammaS}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.factor);
+            model.safetyFactors.gammaC = 1.5;
+            model.safetyFactors.gammaS = 1.15;
+            model.safetyFactors.*factor = c.factor;
+            std::vector<std::string> errors;
+            Check(&errors);
+            const auto line = std::count_if(errors.begin(), errors.end(), [](const std::string &e) {
+                return e.find("Teilsicherheitsbeiwert") != std::string::npos;
+            });
+            EXPECT_EQ(line, c.refused ? 1 : 0) << ::testing::PrintToString(errors);
+        }
+    }
+}
+
 TEST_F(DataCheckTest, NegativeCoverOfTheChosenReinforcementIsRefused) {
     // A cover below nought would give the anchorage check of the chosen bars
     // 2 * 3 cm more room than the corbel has; unused covers stay unchecked.

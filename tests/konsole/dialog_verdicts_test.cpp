@@ -32,8 +32,8 @@ namespace {
 namespace host = kvo::host;
 using kvo::dialogtest::After_Build;
 using kvo::dialogtest::Builds;
-using kvo::dialogtest::Messages_Titled;
 using kvo::dialogtest::Field_Of;
+using kvo::dialogtest::Messages_Titled;
 
 std::vector<std::string> Hints_Of(DialogHintKind kind) {
     std::vector<std::string> found;
@@ -625,7 +625,7 @@ TEST_F(ForceTableNames, ANewRowsNameIsEmptyAndATypedNameIsStoredTrimmed) {
             Get_View_Area_Scroll_Position(area, &sx, &sy);
             for (const ViewItem *item = a ? a->first : nullptr; item; item = item->next)
                 if (item->type == kItemTextField && item->text == row->name) {
-                    fieldLength = item->aux;
+                    fieldLength = item->textField.maximumLength;
                     const int x = ox + item->x0 - sx + 4, y = oy + item->y0 - sy - 4;
                     host::Script_Mouse_Move(x, y);
                     host::Script_Click(x, y);

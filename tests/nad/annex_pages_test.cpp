@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "host/base/cp850.h"
-#include "support/nad/annex_tree.h"
 #include "nad/nad_active.h"
+#include "nad/nad_ec2_table.h"
 #include "nad/nad_pages.h"
 #include "nad/nad_relevance.h"
 #include "support/nad/annex_tree.h"
@@ -439,6 +441,83 @@ TEST_F(AnnexPages, EC2ReadOnlyPage) {
     EXPECT_EQ(cover->explanation.back(), "(vgl. Tabelle 4.4N)");
     ASSERT_NE(Group(page[0], "7.4.2", "(2)"), nullptr);
     EXPECT_EQ(Group(page[0], "7.4.2", "(2)")->explanation.back(), "(vgl. Tabelle 7.4N)");
+}
+
+// With every relevance row shown, each value of a page row of the EC2 table
+// is edited on the page in either form of its choice, and each choice of an
+// int row has its button: a row whose clause no list of the page names, or
+// whose form the page does not build, would be missing.
+TEST_F(AnnexPages, EC2PageEditsEveryPageRowOfTheTable) {
+    using kvo::nad::EC2PageForm;
+    Program_Masks(2, std::string(33, '1'));
+    Activate_Annex_By_Name("EC-Standardparameter");
+    AnnexRecordEC2 *r = Get_Active_EC2_Annex();
+    ASSERT_EQ(r->naDeSwitch, 0);
+    const std::vector<kvo::nad::EC2Parameter> &rows = kvo::nad::EC2_Parameters();
+    std::set<const double *> numbers;
+    std::set<std::pair<const int *, int>> buttons;
+    for (int method : {kEC2MethodValue, kEC2MethodFactor}) {
+        for (const kvo::nad::EC2Parameter &p : rows) {
+            if (p.method) r->*p.method = method;
+            for (const kvo::nad::EC2PageValue &v : p.pageValues)
+                if (v.method) r->*v.method = method;
+        }
+        for (AnnexBand band : {AnnexBand::EC2Buildings, AnnexBand::EC2Fire, AnnexBand::EC2Bridges})
+            *Annex_Band_Flag(band) = 1;
+        for (const AnnexPageSection &s : Build_EC2_Annex_Page_Content(r, 1))
+            for (const AnnexPageGroup &g : s.groups)
+                for (const AnnexPageField &f : g.fields) {
+                    if (f.kind == AnnexFieldKind::Number) numbers.insert(f.number);
+                    if (f.kind == AnnexFieldKind::Radio) buttons.insert({f.cell, f.ownValue});
+                }
+    }
+    int checked = 0;
+    for (const kvo::nad::EC2Parameter &p : rows) {
+        if (p.pageForm == EC2PageForm::None) continue;
+        ++checked;
+        if (p.pageForm == EC2PageForm::Radios) {
+            for (int v = p.low; v <= p.high; ++v)
+                EXPECT_EQ(buttons.count({p.integer(*r), v}), 1u) << p.member << " " << v;
+            continue;
+        }
+        const std::span<const double> values = kvo::nad::Values(p, *r);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            EXPECT_EQ(numbers.count(&values[i]), 1u) << p.member << "[" << i << "]";
+    }
+    EXPECT_GE(checked, 79); // the page rows of today
+}
+
+// The page data of the rows hold together: a Beside row follows the row
+// whose small table it joins and has as many values, a run's own entries
+// name each value, a radio row names each choice, and a page row's clause
+// has the paragraph its group stands under.
+TEST(EC2PageRows, PageDataOfTheRowsHoldTogether) {
+    using kvo::nad::EC2PageForm;
+    const std::vector<kvo::nad::EC2Parameter> &rows = kvo::nad::EC2_Parameters();
+    AnnexRecordEC2 r{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const kvo::nad::EC2Parameter &p = rows[i];
+        if (p.pageForm == EC2PageForm::None) continue;
+        EXPECT_NE(std::string(p.clause).find('('), std::string::npos) << p.member;
+        if (p.pageForm == EC2PageForm::Radios) {
+            ASSERT_NE(p.integer, nullptr) << p.member;
+            EXPECT_EQ(p.pageValues.size(), static_cast<std::size_t>(p.high - p.low + 1)) << p.member;
+            continue;
+        }
+        ASSERT_NE(p.doubles, nullptr) << p.member;
+        const std::size_t count = p.doubles(r).size();
+        if (!p.pageValues.empty()) {
+            EXPECT_EQ(p.pageValues.size(), count) << p.member;
+        }
+        if (p.pageForm == EC2PageForm::Beside) {
+            std::size_t lead = i;
+            while (lead > 0 && rows[lead].pageForm == EC2PageForm::Beside)
+                --lead;
+            EXPECT_EQ(rows[lead].pageForm, EC2PageForm::Columns) << p.member;
+            EXPECT_GE(count, rows[lead].doubles(r).size()) << p.member;
+            EXPECT_TRUE(p.pageRows == rows[lead].pageRows && p.row == rows[lead].row) << p.member;
+        }
+    }
 }
 
 TEST_F(AnnexPages, EC0PageLaysTheFactorsOverThePictures) {

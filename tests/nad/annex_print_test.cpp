@@ -105,19 +105,24 @@ TEST_F(AnnexTree, OnlyShearRowsForAProgramThatNeedsOnlyThem) {
 // The decimals of a table row are those the print shows: a value with more
 // decimals than its row prints appears cut to them, in the EN 1992-1-1 table
 // or in the fire and bridge tables. Checked for every row of the usual
-// columns and every factor whose range holds no more decimals than printed.
+// columns (and pairs of them) and every factor whose range holds no more
+// decimals than printed.
 TEST_F(AnnexTree, EveryRowPrintsItsValueWithTheDecimalsOfItsRow) {
     Activate_Annex_By_Name("EC-Standardparameter");
     for (const kvo::nad::EC2Parameter &p : kvo::nad::EC2_Parameters()) {
         const bool ranged =
             p.range != kvo::nad::EC2Range::None && kvo::nad::EC2_Range(p.range).printedDecimals;
-        if (p.print != kvo::nad::EC2Print::Line && !ranged) continue;
+        const bool columns = p.print == kvo::nad::EC2Print::Line || p.print == kvo::nad::EC2Print::Pair;
+        if (!columns && !ranged) continue;
         AnnexRecordEC2 *r = Get_Active_EC2_Annex();
         const AnnexRecordEC2 kept = *r;
-        // 1.23456 for a partial factor (1.0 to 3.0), 0.123456 for the others.
-        const double value = ranged ? 1.23456 : 0.123456;
+        // 1.23456 for a partial factor (1.0 to 3.0), 123.456 for a whole
+        // number, 0.123456 for the others; a factor form that prints its own
+        // decimals is shown as the value.
+        const double value = ranged ? 1.23456 : p.decimals == 0 ? 123.456 : 0.123456;
         for (double &v : p.doubles(*r))
             v = value;
+        if (p.method != nullptr && p.printFactorFormat != nullptr) r->*p.method = kEC2MethodValue;
         const std::string print = Text_Written_By([](std::FILE *f) { Print_EC2_Annex(f); });
         *r = kept;
         char shown[32], longer[32];
@@ -130,6 +135,35 @@ TEST_F(AnnexTree, EveryRowPrintsItsValueWithTheDecimalsOfItsRow) {
         EXPECT_FALSE(Has(print, longer))
             << p.member << " printed with more than " << p.decimals << " decimals";
     }
+}
+
+// A Pair prints the row after it beside its own, and the column minimum's
+// printer the lower bound after it: those rows print nothing themselves,
+// stand in the same part and hold a value for each of the first row's.
+TEST(EC2PrintRows, PartnersFollowTheRowsThatPrintThem) {
+    using kvo::nad::EC2Print;
+    const std::vector<kvo::nad::EC2Parameter> &rows = kvo::nad::EC2_Parameters();
+    AnnexRecordEC2 r{};
+    int partners = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const kvo::nad::EC2Parameter &p = rows[i];
+        const bool columnMinimum = p.printer == &kvo::nad::Print_EC2_Column_Minimum;
+        if (p.print != EC2Print::Pair && !columnMinimum) continue;
+        ++partners;
+        ASSERT_LT(i + 1, rows.size()) << p.member;
+        const kvo::nad::EC2Parameter &next = rows[i + 1];
+        EXPECT_EQ(next.print, EC2Print::None) << p.member;
+        EXPECT_EQ(kvo::nad::EC2_Part_Of(next), kvo::nad::EC2_Part_Of(p)) << p.member;
+        ASSERT_TRUE(p.doubles != nullptr && next.doubles != nullptr) << p.member;
+        EXPECT_EQ(next.doubles(r).size(), p.doubles(r).size()) << p.member;
+        if (!p.printMeanings.empty()) {
+            EXPECT_EQ(p.printMeanings.size(), p.doubles(r).size()) << p.member;
+        }
+        if (columnMinimum) {
+            EXPECT_NE(std::string(next.member).find("LowerBound"), std::string::npos) << p.member;
+        }
+    }
+    EXPECT_GE(partners, 7); // three pairs of partial factors, two of prestress, two column minima
 }
 
 TEST(NormTitles, FourFormsAndTheEditionSwitch) {

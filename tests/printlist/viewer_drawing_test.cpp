@@ -97,6 +97,35 @@ TEST_F(ViewerDrawing, TextAnglesColoursAndGroupsAsTheCorbelDrawingWritesThem) {
     EXPECT_GE(open, 4u);
 }
 
+TEST_F(ViewerDrawing, EveryColourAndPatternRecordTheWriterPutsOutIsKnownToTheViewer) {
+    // The writer and the viewer share these record numbers; one the viewer
+    // does not know would be named in its notes.
+    Begin_Oli_Graphic(list_, 0, 0, 100, 50, 0.1, 0.1, 0.0, nullptr);
+    Set_Graphic_Colour_Mode(1);
+    Begin_Graphic_Group();
+    Write_Graphic_Pattern_Block(3, 17);
+    Write_Graphic_Record_61();
+    Write_Graphic_Record_59();
+    Write_Graphic_Record_60();
+    Set_Graphic_Line_Colour(0, 0, 255);
+    Set_Graphic_Fill_Colour(255, 0, 0);
+    Set_Graphic_Fill_Pattern(64);
+    double x[3] = {10, 40, 40}, y[3] = {10, 10, 30};
+    Fill_Graphic_Polygon(3, x, y);
+    End_Graphic_Group();
+    std::fprintf(list_, " -1\n");
+    const OliViewDocument doc = Read_Back();
+    std::vector<int> codes;
+    for (const OliViewRecord &r : Items(doc, OliViewItem::Graphic).at(0)->graphic.records)
+        codes.push_back(r.code);
+    EXPECT_EQ(codes, (std::vector<int>{30, 52, 61, 62, 59, 20, 60, 61, 59, 60, 50, 51, 20, 18, 31, 53}));
+    std::vector<std::string> notes;
+    const std::string svg = Render_Oli_Graphic_Svg(Items(doc, OliViewItem::Graphic).at(0)->graphic, &notes);
+    EXPECT_TRUE(notes.empty()) << notes.front();
+    // The solid polygon takes the fill record's colour, not the line colour.
+    EXPECT_NE(svg.find("<polygon points=\"1,4 4,4 4,2\" fill=\"#ff0000\""), std::string::npos) << svg;
+}
+
 TEST_F(ViewerDrawing, PlotFileReadBackAndDrawn) {
     // Window 0..100 x 50..0 (y down) at plot scale 0.1: plot y = 50 - y.
     Begin_Oli_Graphic(list_, 0, 50, 100, 0, 0.1, 0.1, 0.0, nullptr);

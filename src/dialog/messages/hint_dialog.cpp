@@ -64,7 +64,7 @@ void Hint_Page_Line(const char *line) {
     while (p + 1 < s.size() && s[p] == '^') {
         const char c = s[p + 1];
         if (c == 'b')
-            font |= kWidgetBold;
+            font |= kFontBold;
         else if (c == 'p')
             font ^= kDialogFontFamily;
         else if (c == '2')

@@ -87,13 +87,13 @@ GradeList *Make_Concrete_Grade_List(int extended, int flags) {
     }
     if (!extended) return list;
     static const char *const normal[] = {"C12/15", "C16/20", "C20/25", "C25/30",  "C30/37",
-                                   "C35/45", "C40/50", "C45/55", "C50/60",  "C55/67",
-                                   "C60/75", "C70/85", "C80/95", "C90/105", "C100/115"};
+                                         "C35/45", "C40/50", "C45/55", "C50/60",  "C55/67",
+                                         "C60/75", "C70/85", "C80/95", "C90/105", "C100/115"};
     for (int i = 0; i < 15; ++i)
         Add_Entry(list, normal[i], 5 + i, 0, BLACK_CI);
     if (flags & 2) {
         static const char *const light[] = {"LC12/13", "LC16/18", "LC20/22", "LC25/28", "LC30/33", "LC35/38",
-                                      "LC40/44", "LC45/50", "LC50/55", "LC55/60", "LC60/66"};
+                                            "LC40/44", "LC45/50", "LC50/55", "LC55/60", "LC60/66"};
         Add_Entry(list, "-------", -1, kGradeSeparator, Orange());
         for (int i = 0; i < 11; ++i)
             Add_Entry(list, light[i], 5 + i, kGradeLightweight, Nearest_Color_Index(155, 126, 66));
@@ -190,7 +190,7 @@ namespace {
 int Grade_Row(int x, int y, const GradeList *list, int *index, const char *caption, int *cell) {
     widgetTextColour = BLACK_CI;
     if (currentWidgetArea < 0) return 0;
-    Add_View_Text(currentWidgetArea, x, y, caption, widgetFontFlags + kWidgetCaptionStyle,
+    Add_View_Text(currentWidgetArea, x, y, caption, widgetFontFlags + kFontLightShadow,
                   *cell ? widgetTextColour : Widget_Grey(), 0);
     Add_Grade_Field(x + 75, y, list, index, cell);
     return 0;
@@ -228,8 +228,8 @@ int Add_Steel_Grade_Row_with_Parameters(int area, int x, int y, SteelGradeRecord
 int Add_Concrete_Grade_Row_with_Parameters(int area, int x, int y, ConcreteGradeRecord *record,
                                            const GradeList *list, int *index) {
     if (currentWidgetArea >= 0)
-        Add_View_Text(currentWidgetArea, x, y, "Betongüte"_cp, widgetFontFlags + kWidgetCaptionStyle,
-                      BLACK_CI, 0);
+        Add_View_Text(currentWidgetArea, x, y, "Betongüte"_cp, widgetFontFlags + kFontLightShadow, BLACK_CI,
+                      0);
     return Add_Concrete_Grade_Parameters(area, x + 75, y, record, list, index);
 }
 

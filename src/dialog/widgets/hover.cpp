@@ -226,11 +226,11 @@ void Paint_Hover_and_Tooltips() {
         if (b.caption) {
             const int before = pxQFgc();
             const int font = Current_RFont();
-            pxSFnt(b.captionFont & ~kWidgetBold);
+            pxSFnt(b.captionFont & ~kFontBold);
             pxFgc(b.captionColour);
             const int n = static_cast<int>(std::strlen(b.caption));
             pxText(b.captionX + offX, b.captionY + offY, b.caption, n);
-            if (b.captionFont & kWidgetBold) pxText(b.captionX + offX + 1, b.captionY + offY, b.caption, n);
+            if (b.captionFont & kFontBold) pxText(b.captionX + offX + 1, b.captionY + offY, b.caption, n);
             pxSFnt(font);
             pxFgc(before);
         }
@@ -304,7 +304,7 @@ int Add_Text_Button_With(int area, int x, int y, int width, int vertical, int ho
     int hoverFont = 0;
     if (on) {
         Add_Click(area, x0, y0, x1, y1, value, target);
-        hoverFont = kWidgetBold;
+        hoverFont = kFontBold;
     } else {
         frameColour = Nearest_RGB_Color(196, 196, 196);
         textColour = Widget_Grey();

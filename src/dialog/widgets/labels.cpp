@@ -18,11 +18,11 @@ constexpr int kPaddedMax = 266;
 
 bool On(const int *enabled) { return !enabled || *enabled != 0; }
 int Colour_For(const int *enabled) { return On(enabled) ? widgetTextColour : Widget_Grey(); }
-int Style_Extra(int flags) { return (flags & kWidgetStyleBits) ? 2 : 0; }
+int Style_Extra(int flags) { return (flags & kFontStyleBits) ? 2 : 0; }
 
 // Raw mark-up width of a text in a font (style bits off for the measure).
 int Raw_Width(const char *text, int flags) {
-    Pop_RFont(flags & ~kWidgetStyleBits);
+    Pop_RFont(flags & ~kFontStyleBits);
     const int w = Get_Markup_Text_Width(text);
     Push_RFont();
     return w;
@@ -31,7 +31,7 @@ int Raw_Width(const char *text, int flags) {
 bool Has_Text(const char *text) { return text && *text; }
 
 int Indexed(int x, int y, const char *text, const char *index, const char *exponent, int *enabled) {
-    const int bold = widgetFontFlags & kWidgetBold;
+    const int bold = widgetFontFlags & kFontBold;
     const int s = bold ? 2 : 0;
     const int mainFont = kDialogFont | bold;
     const int indexFont = kDialogFontSmall | bold;
@@ -65,7 +65,7 @@ int Aligned_Y(int y, int vertical) {
 }
 
 int Caption(int x, int y, const char *text, int colour) {
-    Add_View_Text(currentWidgetArea, x, y, text, widgetFontFlags + kWidgetCaptionStyle, colour, 0);
+    Add_View_Text(currentWidgetArea, x, y, text, widgetFontFlags + kFontLightShadow, colour, 0);
     const int w = Raw_Width(text, widgetFontFlags);
     return w <= 0 ? 2 : w + 5;
 }
@@ -87,13 +87,13 @@ int Symbol_Index_Offset(const char *main, int mainFont) {
     // "k   vorgeben", "e  /L": the index goes into the blanks after the first letter.
     const bool room = n > 2 && main[0] != ' ' && main[1] == ' ' && main[2] == ' ';
     const std::string measured = room ? std::string(main, 1) : std::string(main);
-    return Measure_Text_In_Font(measured.c_str(), mainFont & ~kWidgetStyleBits) + 1;
+    return Measure_Text_In_Font(measured.c_str(), mainFont & ~kFontStyleBits) + 1;
 }
 
 int Measure_Symbol_Text(const char *main, const char *index, int mainFont, int indexFont) {
-    const int w = main ? Measure_Text_In_Font(main, mainFont & ~kWidgetStyleBits) : 0;
+    const int w = main ? Measure_Text_In_Font(main, mainFont & ~kFontStyleBits) : 0;
     if (!Has_Text(index)) return w;
-    const int i = Measure_Text_In_Font(index, indexFont & ~kWidgetStyleBits);
+    const int i = Measure_Text_In_Font(index, indexFont & ~kFontStyleBits);
     return std::max(w, Symbol_Index_Offset(main, mainFont) + i);
 }
 
@@ -168,7 +168,7 @@ int Add_Aligned_Label(int x, int y, const char *text, int vertical, int horizont
 
 int Put_Aligned_Indexed_Label(int x, int y, const char *text, const char *index, int vertical, int horizontal,
                               int *enabled) {
-    const int style = widgetFontFlags & kWidgetStyleBits;
+    const int style = widgetFontFlags & kFontStyleBits;
     const int mainFont = kDialogFont | style;
     const int indexFont = kDialogFontSmall | style;
     const int w = Raw_Width(text, mainFont);
@@ -204,7 +204,7 @@ int Add_Indexed_Label(int x, int y, const char *text, const char *index, int *en
 int Add_Bold_Indexed_Label(int x, int y, const char *text, const char *index, int *enabled) {
     if (currentWidgetArea < 0) return 0;
     const int flags = widgetFontFlags;
-    widgetFontFlags |= kWidgetBold;
+    widgetFontFlags |= kFontBold;
     const int width = Indexed(x, y, text, index, nullptr, enabled);
     widgetFontFlags = flags;
     return width;
@@ -240,7 +240,7 @@ int Add_Index_Font_Label(int x, int y, const char *text, int *enabled) {
 
 int Add_Bold_Index_Label(int x, int y, const char *text, int *enabled) {
     if (currentWidgetArea < 0) return 0;
-    const int flags = widgetFontFlags | kWidgetBold | 2;
+    const int flags = widgetFontFlags | kFontBold | 2;
     Add_View_Text(currentWidgetArea, x, y, text ? text : "", flags, Colour_For(enabled), 0);
     const int w = Raw_Width(text, flags);
     return w <= 0 ? 2 : w + 5;
@@ -266,7 +266,7 @@ int Add_Underlined_Label(int x, int y, const char *text, int *enabled) {
     Draw_World_Line(x - 2, y + 3, x + width + 2, y + 3);
     Put_Label(x, y, text, On(enabled));
     const int w = Raw_Width(text, widgetFontFlags);
-    return (w <= 0 ? 6 : w + 9) - ((widgetFontFlags & kWidgetStyleBits) ? 0 : 2);
+    return (w <= 0 ? 6 : w + 9) - ((widgetFontFlags & kFontStyleBits) ? 0 : 2);
 }
 
 int Add_Boxed_Label(int x, int y, const char *text, int *enabled) {
@@ -317,7 +317,7 @@ int Add_Sized_Text_Field(int x, int y, char *buffer, int length, int visible, in
 int Add_Radio_Text(int x, int y, const char *text, int ownValue, int *value, int *enabled) {
     if (currentWidgetArea < 0) return 0;
     int flags = widgetFontFlags;
-    if (value && ownValue == *value && On(enabled)) flags += kWidgetBold;
+    if (value && ownValue == *value && On(enabled)) flags += kFontBold;
     Add_View_Radio_Button(currentWidgetArea, x + 20, y, text ? text : "", flags, Colour_For(enabled),
                           ownValue, value, enabled);
     const int s = Style_Extra(widgetFontFlags);
@@ -341,14 +341,14 @@ int Add_State_Check_Box(int x, int y, const char *text, int *value, int *state) 
         widgetFillColour = fill;
     }
     int flags = widgetFontFlags;
-    if (value && *value && st) flags += kWidgetBold;
+    if (value && *value && st) flags += kFontBold;
     Add_View_Check_Box(currentWidgetArea, x + 20, y, text ? text : "", flags, colour, value,
                        State_Cell(state));
     if (st == -1) Add_View_Text(currentWidgetArea, x + 20, y, text ? text : "", flags, colour, 0);
     int result = 13;
     if (Has_Text(text)) {
         const int w = Raw_Width(text, widgetFontFlags);
-        result = (w <= 0 ? 22 : w + 25) - ((widgetFontFlags & kWidgetStyleBits) ? 0 : 2);
+        result = (w <= 0 ? 22 : w + 25) - ((widgetFontFlags & kFontStyleBits) ? 0 : 2);
     }
     Set_Last_Widget_Box(x, y - 13, x + result, y + 5, st);
     return result;

@@ -32,7 +32,7 @@ int Number_Item(int x, int y, double *value, int c, const char *format, int colo
     } else {
         colour = Widget_Grey();
     }
-    Add_View_Number_Field(currentWidgetArea, x + 7, y, value, format, widgetFontFlags & kWidgetStyleBits,
+    Add_View_Number_Field(currentWidgetArea, x + 7, y, value, format, widgetFontFlags & kFontStyleBits,
                           colour, cell);
     Set_Last_Widget_Box(x, y - 13, x + c * 8 + 15, y + 5, st);
     return c * 8 + 15;
@@ -55,7 +55,7 @@ int Add_Density_Field(int x, int y, double *value, int *enabled) {
     const Format f(8, 1);
     const int colour = (!enabled || *enabled) ? widgetTextColour : Widget_Grey();
     Add_Field_Limits(value, kDensityMin, kDensityMax);
-    Add_View_Number_Field(currentWidgetArea, x + 7, y, value, f.text, widgetFontFlags & kWidgetStyleBits,
+    Add_View_Number_Field(currentWidgetArea, x + 7, y, value, f.text, widgetFontFlags & kFontStyleBits,
                           colour, enabled);
     Set_Field_Check_Callback(currentWidgetArea, Clamp_to_Field_Limits);
     return 79;
@@ -105,10 +105,10 @@ int Add_Labelled_Number_Field(int x, int y, const char *label, double *value, in
         if (currentWidgetArea >= 0) {
             const int colour = (state && *state == 0) || !state ? Widget_Grey() : widgetTextColour;
             Add_View_Text(currentWidgetArea, x, y, label, widgetFontFlags, colour, 0);
-            Pop_RFont(widgetFontFlags & ~kWidgetStyleBits);
+            Pop_RFont(widgetFontFlags & ~kFontStyleBits);
             const int w = Get_Markup_Text_Width(label);
             Push_RFont();
-            fieldX = x + (w <= 0 ? 5 : w + 8) - ((widgetFontFlags & kWidgetStyleBits) ? 0 : 2);
+            fieldX = x + (w <= 0 ? 5 : w + 8) - ((widgetFontFlags & kFontStyleBits) ? 0 : 2);
         } else {
             fieldX = x + 3;
         }

@@ -170,10 +170,10 @@ int Get_Markup_Text_Width(const char *text) {
 }
 
 int Get_Label_Width(const char *text, int flags) {
-    Pop_RFont(flags & ~kWidgetStyleBits);
+    Pop_RFont(flags & ~kFontStyleBits);
     const int w = Get_Markup_Text_Width(text);
     Push_RFont();
-    const int s = (flags & kWidgetStyleBits) ? 2 : 0;
+    const int s = (flags & kFontStyleBits) ? 2 : 0;
     return w > 0 ? w + 3 + s : s;
 }
 

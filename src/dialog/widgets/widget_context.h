@@ -11,10 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 
-inline constexpr int kWidgetBold = 0x10000;
-inline constexpr int kWidgetCaptionStyle = 0x20000;
-inline constexpr int kWidgetStyleBits = 0x70000;
-
 inline constexpr int kWidgetAreaSlots = 20;
 inline constexpr int kValueTableSize = 99;
 inline constexpr int kDialogLevels = 6; // levels 0..5

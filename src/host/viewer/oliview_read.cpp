@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/base/cp850.h"
+#include "host/viewer/oli_graphic_records.h"
 #include "host/viewer/oli_keywords.h"
 #include "host/viewer/oliview.h"
 #include "host/viewer/oliview_internal.h"
@@ -496,7 +497,7 @@ class Reader {
         } else {
             Note(start, "Grafikkopf nicht lesbar");
         }
-        if ((flags & 0x10000) && at_ < lines_.size()) ++at_;
+        if ((flags & kOliGraphicHeadExtraValues) && at_ < lines_.size()) ++at_;
         if (at_ < lines_.size() && All_Numbers(lines_[at_], &v) && v.size() == 4) {
             g.x1 = v[0];
             g.x2 = v[1];

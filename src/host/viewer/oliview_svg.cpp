@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/base/cp850.h"
+#include "host/viewer/oli_graphic_records.h"
 #include "host/viewer/oliview.h"
 #include "host/viewer/oliview_internal.h"
 
@@ -81,8 +82,8 @@ double Pen_Width(int pen) {
 struct DrawState {
     std::string stroke = "#000000";
     std::string fill = "#000000";
-    bool fillFromRecord51 = false;
-    std::string fill51 = "#000000";
+    bool fillFromFillRecord = false;
+    std::string fillRecordColour = "#000000";
     double width = 0.018;
     std::string dash;
     int pattern = 64;
@@ -138,7 +139,7 @@ class GraphicSvg {
         if (!s_.dash.empty()) a += " stroke-dasharray=\"" + s_.dash + "\"";
         return a;
     }
-    std::string Fill_Colour() const { return s_.fillFromRecord51 ? s_.fill51 : s_.stroke; }
+    std::string Fill_Colour() const { return s_.fillFromFillRecord ? s_.fillRecordColour : s_.stroke; }
 
     // The print font's fill patterns: 0 white, 55 and 64 solid, the others
     // hatches, cross-hatches, dots and tints in eight densities, so that
@@ -371,16 +372,17 @@ class GraphicSvg {
             if (!positive) s_.dash.clear();
             break;
         }
-        case 50:
+        case kGraphicLineColourRecord:
             if (v.size() >= 3) {
                 s_.stroke = Rgb(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
-                s_.fillFromRecord51 = false;
+                s_.fillFromFillRecord = false;
             }
             break;
-        case 51:
+        case kGraphicFillColourRecord:
             if (v.size() >= 3) {
-                s_.fill51 = Rgb(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
-                s_.fillFromRecord51 = true;
+                s_.fillRecordColour =
+                    Rgb(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
+                s_.fillFromFillRecord = true;
             }
             break;
         case 75:
@@ -390,12 +392,12 @@ class GraphicSvg {
         case 8:  // text number style
         case 16: // symbol length
         case 23: // axis number switches
-        case 52: // colour group markers
-        case 53:
-        case 59: // pattern block markers
-        case 60:
-        case 61:
-        case 62:
+        case kGraphicColourGroupOpen:
+        case kGraphicColourGroupClose:
+        case kGraphicPatternBlockStart:
+        case kGraphicPatternBlockValue:
+        case kGraphicPatternOpen:
+        case kGraphicPatternClose:
             break;
         default:
             Unknown(r.code);

@@ -131,7 +131,7 @@ int Get_Oli_Format_Version() { return graphicState.oliFormatVersion; }
 void Begin_Graphic_Group() {
     GraphicState &s = graphicState;
     Print_If_Open(Out(), " 30\n");
-    if (s.colourRecordsOn) Print_If_Open(Out(), " 52\n");
+    if (s.colourRecordsOn) Print_If_Open(Out(), " %d\n", kGraphicColourGroupOpen);
     if (plotState.plotFile != nullptr) {
         s.groupSave.pen = plotState.pen;
         s.groupSave.filling = plotState.filling;
@@ -145,7 +145,7 @@ void Begin_Graphic_Group() {
 void End_Graphic_Group() {
     GraphicState &s = graphicState;
     Print_If_Open(Out(), " 31\n");
-    if (s.colourRecordsOn) Print_If_Open(Out(), " 53\n");
+    if (s.colourRecordsOn) Print_If_Open(Out(), " %d\n", kGraphicColourGroupClose);
     if (plotState.plotFile != nullptr) {
         plotState.pen = s.groupSave.pen;
         plotState.filling = s.groupSave.filling;
@@ -301,13 +301,13 @@ int Darken_Screen_Colour(int rgb, double percent) {
 }
 
 void Write_Graphic_Record_59() {
-    if (graphicState.colourRecordsOn) Print_If_Open(Out(), "59\n");
+    if (graphicState.colourRecordsOn) Print_If_Open(Out(), "%d\n", kGraphicPatternOpen);
 }
 void Write_Graphic_Record_60() {
-    if (graphicState.colourRecordsOn) Print_If_Open(Out(), "60\n");
+    if (graphicState.colourRecordsOn) Print_If_Open(Out(), "%d\n", kGraphicPatternClose);
 }
 void Write_Graphic_Record_61() {
-    if (graphicState.colourRecordsOn) Print_If_Open(Out(), "61\n");
+    if (graphicState.colourRecordsOn) Print_If_Open(Out(), "%d\n", kGraphicPatternBlockStart);
 }
 
 void Write_Graphic_Pattern_Block(int value, int pattern) {
@@ -317,11 +317,11 @@ void Write_Graphic_Pattern_Block(int value, int pattern) {
         Print_If_Open(Out(), "20 0\n");
         return;
     }
-    Print_If_Open(Out(), "61\n");
-    Print_If_Open(Out(), "62 %d\n", value);
-    Print_If_Open(Out(), "59\n");
+    Print_If_Open(Out(), "%d\n", kGraphicPatternBlockStart);
+    Print_If_Open(Out(), "%d %d\n", kGraphicPatternBlockValue, value);
+    Print_If_Open(Out(), "%d\n", kGraphicPatternOpen);
     Print_If_Open(Out(), " 20  %d\n", pattern);
-    Print_If_Open(Out(), "60\n");
+    Print_If_Open(Out(), "%d\n", kGraphicPatternClose);
 }
 
 void Redirect_Graphic_File(std::FILE *stream) {

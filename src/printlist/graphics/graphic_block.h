@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+#include "host/viewer/oli_graphic_records.h"
+
 struct GraphicColour {
     int r, g, b;
     double lightness; // change of the HSL lightness in percent
@@ -78,9 +80,7 @@ double Get_Graphic_Text_Angle();
 // Record 38: kinds 1 to 4 dashed, any other solid.
 void Set_Graphic_Dash_Pattern(unsigned kind);
 
-// Colour records 50 (line) and 51 (fill), each with its lightness change.
-inline constexpr int kGraphicLineColourRecord = 50;
-inline constexpr int kGraphicFillColourRecord = 51;
+// The colour records (kGraphicLineColourRecord, kGraphicFillColourRecord), each with its lightness change.
 void Set_Graphic_Line_Colour(int r, int g, int b);
 void Set_Graphic_Line_Colour_Packed(int rgb);
 void Set_Graphic_Line_Lightness(double percent);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "dialog/view_area.h"
 #include "foundation/files.h"
 #include "foundation/memhooks.h"
 #include "foundation/session.h"
@@ -305,7 +306,9 @@ int Show_Reduced_Preview(int resultMode, int detailSelector, bool forcesSwitch) 
     return result;
 }
 
-void Run_Model_Print_Control(PositionModel *model) { Run_Print_Control_Sheet(&model->printControl); }
+void Run_Model_Print_Control(PositionModel *model) {
+    Run_Print_Control_Sheet(&model->printControl, Take_Field_Range);
+}
 
 } // namespace
 
@@ -464,6 +467,9 @@ std::string Message_Text(const std::string &text) {
         case 0xBE:
             out += "eps";
             break;
+        case 0xC0:
+            out += "gamma";
+            break;
         case 0xCB:
             out += "rho";
             break;
@@ -517,6 +523,18 @@ void Add_Field_Range(double *value, const FieldRange &range, double *(*then)(dou
 }
 
 void Clear_Field_Ranges() { rangedFields.clear(); }
+
+void Take_Field_Range(int area, double *value, const FieldRange &range) {
+    // A sheet of its own builds its page again without the dialog's page: its
+    // field keeps one registration, with the value it shows now.
+    auto f = std::find_if(rangedFields.begin(), rangedFields.end(),
+                          [value](const RangedField &r) { return r.value == value; });
+    if (f == rangedFields.end())
+        Add_Field_Range(value, range, nullptr);
+    else if (value)
+        *f = {value, range, nullptr, *value};
+    Set_Field_Check_Callback(area, Check_Field_Range);
+}
 
 double *Check_Field_Range(double *value) {
     auto f = std::find_if(rangedFields.begin(), rangedFields.end(),

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kaldo_ec2/field_range.h"
 #include "kaldo_ec2/konsole/engine/model_127.h"
 
 // What the main dialog keeps between its passes: the sheet shown, whether
@@ -124,16 +125,6 @@ void Forget_Listed_Dialog_Hints();
 // A print-list text without its mark-up ("d╬\1k╬r" -> "d1k").
 std::string Plain_Text(const std::string &markedUp);
 
-// What a number field takes: a typed value outside it (or a text that is no
-// number) is refused where it is typed, named with its range in a message
-// and the hint line, and the field keeps its last good value.
-struct FieldRange {
-    const char *name; // CP850, the dialog font's symbols
-    double min, max;
-    const char *unit;
-    // Why the field's own rule changed an accepted value, named in the hint line.
-    const char *why = nullptr;
-};
 // The largest length (cm) any length field of the dialog takes.
 inline constexpr double kLengthFieldMax = 9999.9;
 // Registers a field of the page being built (then: its own rule, run on an
@@ -141,6 +132,9 @@ inline constexpr double kLengthFieldMax = 9999.9;
 // ranges go with the next build.
 void Add_Field_Range(double *value, const FieldRange &range, double *(*then)(double *));
 void Clear_Field_Ranges();
+// A field of a shared sheet (the safety factors, the print control) as the dialog
+// takes its own: registered with its range and checked where it is typed.
+void Take_Field_Range(int area, double *value, const FieldRange &range);
 // The check callback of a registered field.
 double *Check_Field_Range(double *value);
 

@@ -54,8 +54,6 @@ constexpr int kGap = 18;
 constexpr int kRowHeight = 22;
 // Lines of the report quoted on a sheet stand as close as the report's.
 constexpr int kReportLineStep = 18;
-// The largest force a table takes, in kN (the same quantity in newtons).
-constexpr double kForceFieldMaxKn = 9999.9;
 // Right end of the force unit choice and the table buttons above the force table.
 constexpr int kForceRowRight = 900;
 
@@ -285,7 +283,7 @@ int Add_Norm_Material_Section(PositionModel *m, int area, int x, int *y, int wid
     Text(area, x, *y, "Bemessungssituation");
     Choice(area, cx, *y, SheetList::DesignSituation, 22, &m->designSituation, on);
     *y += kStep;
-    Add_Safety_Factor_Rows(&m->safetyFactors, area, x, y, 1, 230, 15, kSafetyRowsCombined);
+    Add_Safety_Factor_Rows(&m->safetyFactors, area, x, y, 1, 230, 15, kSafetyRowsCombined, Take_Field_Range);
     *y += 20;
     Add_View_Check_Box(area, x, *y, "Expositionsklasse", fontBold, colourBlack, &m->exposureClassesOn, on);
     *y += kStep;
@@ -509,23 +507,16 @@ int Draw_Force_Table_Row(int, int area, int x, int y, void *record) {
     auto *row = static_cast<ForceTableRow *>(record);
     const ForceTableContext &c = forceContext[buildingList];
     const int yy = y + 10;
-    // One range of forces in either unit, as wide as the eight-digit column
-    // shows it: 9 999.9 kN, 9 999 900 N (in whole newtons, as the column holds them).
-    static const FieldRange forceRanges[2][2] = {
-        {{"H_Ed", -kForceFieldMaxKn, kForceFieldMaxKn, "kN"},
-         {"A_Ed", -kForceFieldMaxKn, kForceFieldMaxKn, "kN"}},
-        {{"H_Ed", -kForceFieldMaxKn * 1000, kForceFieldMaxKn * 1000, "N"},
-         {"A_Ed", -kForceFieldMaxKn * 1000, kForceFieldMaxKn * 1000, "N"}}};
     const bool newton = c.unit == ForceUnit::NewtonMetre;
-    const FieldRange *ranges = forceRanges[newton ? 1 : 0];
-    const char *format = newton ? "%8.0f" : "%8.1f";
-    Add_View_Number_Field(area, x + 47, yy, &row->forceH, format, fontNormal, colourBlue,
+    const FieldSpec &h = Field_Spec(newton ? TypedField::ForceHNewton : TypedField::ForceH);
+    const FieldSpec &a = Field_Spec(newton ? TypedField::ForceANewton : TypedField::ForceA);
+    Add_View_Number_Field(area, x + 47, yy, &row->forceH, h.format, fontNormal, colourBlue,
                           c.hColumnOff ? &activityCellNever : &activityCellAlways);
-    Add_Field_Range(&row->forceH, ranges[0], nullptr);
+    Add_Field_Range(&row->forceH, h.range, h.rule);
     Set_Field_Check_Callback(area, Check_Field_Range);
-    Add_View_Number_Field(area, x + 129, yy, &row->forceA, format, fontNormal, colourBlue,
+    Add_View_Number_Field(area, x + 129, yy, &row->forceA, a.format, fontNormal, colourBlue,
                           &activityCellAlways);
-    Add_Field_Range(&row->forceA, ranges[1], nullptr);
+    Add_Field_Range(&row->forceA, a.range, a.rule);
     Set_Field_Check_Callback(area, Check_Field_Range);
     Add_View_Text_Field(area, x + 211, yy, row->name, fontNormal, colourBlue, &activityCellAlways);
     Set_Text_Field_Length(area, kForceRowNameSize - 1);

@@ -15,6 +15,7 @@
 #include "host/glyphs.h"
 #include "kaldo_ec2/konsole/dialog/choice_sheet_127.h"
 #include "kaldo_ec2/konsole/dialog/dialog_127.h"
+#include "kaldo_ec2/konsole/dialog/field_specs_127.h"
 #include "kaldo_ec2/konsole/dialog/mirror_127.h"
 #include "kaldo_ec2/konsole/dialog/sections_127.h"
 #include "kaldo_ec2/konsole/dialog/sketch_127.h"
@@ -36,53 +37,6 @@ bool diameterListFilled = false;
 // Minimum spacings shown beside the chosen ones; the fields point here.
 double minLayerSpacing = 0, minSuspensionSpacing = 0;
 
-// Indices of the count mirrors (mirror_127's order).
-enum Mirror {
-    kMainTieLegs,
-    kSplitVertCount,
-    kSplitVertLegs,
-    kSplitHorCount,
-    kSplitHorLegs,
-    kSuspensionCount,
-    kSuspensionLegs,
-    kInclinedCount,
-    kInclinedLegs,
-    kAnchorVertCount,
-    kAnchorVertLegs,
-    kAnchorHorCount,
-    kAnchorHorLegs,
-    kLongTopCount,
-    kLongBottomCount,
-    kCorbelLongTopCount,
-    kCorbelLongBottomCount,
-    kMirrorEnd
-};
-static_assert(kMirrorEnd == kMirrorCountFields, "one index per count mirror");
-
-// The count and legs fields as the hint line and the refusals name them.
-const char *Count_Field_Name(int mirror) {
-    static const char *const names[kMirrorCountFields] = {
-        "Schnittigkeit (Hauptzugbewehrung)",
-        "Anzahl (Spaltzugbewehrung vertikal)",
-        "Schnittigkeit (Spaltzugbewehrung vertikal)",
-        "Anzahl (Spaltzugbewehrung horizontal)",
-        "Schnittigkeit (Spaltzugbewehrung horizontal)",
-        "Anzahl (Aufhängebewehrung)"_cp,
-        "Schnittigkeit (Aufhängebewehrung)"_cp,
-        "Anzahl (Schrägbewehrung)"_cp,
-        "Schnittigkeit (Schrägbewehrung)"_cp,
-        "Anzahl (Verankerung vertikal)",
-        "Schnittigkeit (Verankerung vertikal)",
-        "Anzahl (Verankerung horizontal)",
-        "Schnittigkeit (Verankerung horizontal)",
-        "Anzahl (Längsbewehrung oben)"_cp,
-        "Anzahl (Längsbewehrung unten)"_cp,
-        "Anzahl (Konsollängsbewehrung oben)"_cp,
-        "Anzahl (Konsollängsbewehrung unten)"_cp,
-    };
-    return mirror >= 0 && mirror < kMirrorCountFields ? names[mirror] : "Anzahl";
-}
-
 void Fill_Diameter_List() {
     if (diameterListFilled) return;
     static const char *const texts[kDiameterEntries] = {" 6", " 7", " 8", " 9", "10", "12", "14",
@@ -91,16 +45,6 @@ void Fill_Diameter_List() {
         diameterList[i] = {colourBlack, texts[i]};
     diameterListFilled = true;
 }
-
-// Legs typed into a field: 0.01 .. 2 becomes 2, and only whole legs count.
-double *Legs_Rule(double *value) { return Whole_Count(Raise_to_Two(value)); }
-
-// What a count or legs field of a bar group takes, named with its group.
-constexpr const char *kWholeBars = "es zählen nur ganze Stäbe"_cp;
-constexpr const char *kWholeLegs =
-    "Bügel und Schlaufen sind mindestens 2-schnittig, es zählen nur ganze Schenkel"_cp;
-FieldRange Count_Range(const char *name) { return {name, 0, kCountFieldMax, "", kWholeBars}; }
-FieldRange Legs_Range(const char *name) { return {name, 0, kCountFieldMax, "", kWholeLegs}; }
 
 struct Sheet {
     PositionModel *m;
@@ -127,75 +71,35 @@ void Symbol(const Sheet &s, int x, int y, const char *letter, const char *subscr
     Add_Symbol_Text(s.area, x, y, letter, subscript, fontNormal, fontSmall,
                     colour < 0 ? colourBlack : colour);
 }
-// What the typed lengths of the sheet take: up to what their six-digit field shows.
-struct ChoiceFieldRange {
-    double ReinforcementChoice::*field;
-    FieldRange range;
-};
-const ChoiceFieldRange kChoiceFieldRanges[] = {
-    {&ReinforcementChoice::coverVertical, {"c_v,v", 0, kLengthFieldMax, "cm"}},
-    {&ReinforcementChoice::coverHorizontal, {"c_v,h", 0, kLengthFieldMax, "cm"}},
-    {&ReinforcementChoice::mainTieSpacing, {"s_h", 0, kLengthFieldMax, "cm"}},
-    {&ReinforcementChoice::suspensionSpacing, {"s_v", 0, kLengthFieldMax, "cm"}},
-    {&ReinforcementChoice::layerSpacing, {"d_v", 0, kLengthFieldMax, "cm"}},
-    {&ReinforcementChoice::suspensionBarSpacing, {"d_h", 0, kLengthFieldMax, "cm"}},
-    {&ReinforcementChoice::chosenAnchorageMainTie, {"l_b (Hauptzugbewehrung)", 0, kLengthFieldMax, "cm"}},
-    {&ReinforcementChoice::chosenLapLength, {"l_b (Übergreifung)"_cp, 0, kLengthFieldMax, "cm"}},
-    {&ReinforcementChoice::chosenAnchorageSplitHor, {"l_b,h", 0, kLengthFieldMax, "cm"}},
-    {&ReinforcementChoice::chosenAnchorageInclined, {"l_b (Schrägbewehrung)"_cp, 0, kLengthFieldMax, "cm"}},
-    {&ReinforcementChoice::chosenRollerMainTieK, {"D_k (Hauptzugbewehrung)", 0, kLengthFieldMax, "cm"}},
-    {&ReinforcementChoice::chosenRollerMainTie, {"D (Hauptzugbewehrung)", 0, kLengthFieldMax, "cm"}},
-    {&ReinforcementChoice::chosenRollerInclinedK, {"D_k (Schrägbewehrung)"_cp, 0, kLengthFieldMax, "cm"}},
-    {&ReinforcementChoice::chosenRollerInclined, {"D (Schrägbewehrung)"_cp, 0, kLengthFieldMax, "cm"}},
-    {&ReinforcementChoice::chosenRollerSuspension, {"D (Aufhängebewehrung)"_cp, 0, kLengthFieldMax, "cm"}},
-};
-
-const FieldRange *Choice_Range_Of(const double *value) {
-    ReinforcementChoice &c = positionModel.reinforcement;
-    for (const ChoiceFieldRange &r : kChoiceFieldRanges)
-        if (&(c.*r.field) == value) return &r.range;
-    return nullptr;
-}
-
-void Field(const Sheet &s, int x, int y, double *value, const char *format, int colour, int *enabled,
-           ViewNumberCheck check = Clamp_Not_Negative) {
+// A field that only shows a value: no check.
+void Field(const Sheet &s, int x, int y, double *value, const char *format, int colour, int *enabled) {
     Add_View_Number_Field(s.area, x, y, value, format, fontNormal, colour, enabled);
-    if (!check || enabled == &activityCellNever || enabled == &viewShownCell) return;
-    // A typed length outside its field is refused and named, not clamped.
-    if (const FieldRange *range = check == Clamp_Not_Negative ? Choice_Range_Of(value) : nullptr) {
-        Add_Field_Range(value, *range, nullptr);
-        Set_Field_Check_Callback(s.area, Check_Field_Range);
-        return;
-    }
-    Set_Field_Check_Callback(s.area, check);
+}
+// A typed field placed from its FieldSpec: what lies outside its range is refused
+// and named, and its rule runs on what it takes.
+void Typed(const Sheet &s, TypedField which, int x, int y, int *enabled) {
+    const FieldSpec &spec = Field_Spec(which);
+    double *value = spec.value(*s.m);
+    Add_View_Number_Field(s.area, x, y, value, spec.format, fontNormal, colourBlue, enabled);
+    Add_Field_Range(value, spec.range, spec.rule);
+    Set_Field_Check_Callback(s.area, Check_Field_Range);
 }
 void Unit(const Sheet &s, int x, int y, const char *unit) { Text(s, x, y, unit, colourGrey160); }
-// ", s_h =" after a diameter choice (its drop arrow ends 65 px after the
-// diameter sign), measured so that it ends before the spacing field's frame.
-void Spacing_Symbol(const Sheet &s, int x, int y, const char *index) {
+// ", s_h = [field] cm" after a diameter choice (its drop arrow ends 65 px after the
+// diameter sign), the symbol measured so that it ends before the spacing field's frame.
+void Spacing(const Sheet &s, int x, int y, TypedField which) {
+    const FieldSpec &spec = Field_Spec(which);
     Text(s, x, y, ",");
-    const int w = Add_Symbol_Text(s.area, x + 8, y, "s", index, fontNormal, fontSmall, colourBlack);
+    const int w =
+        Add_Symbol_Text(s.area, x + 8, y, spec.letter, spec.subscript, fontNormal, fontSmall, colourBlack);
     Text(s, x + 8 + w + 4, y, "=");
+    Typed(s, which, x + 40, y, s.on);
+    Unit(s, x + 100, y, spec.range.unit);
 }
 void Diameter_Choice(const Sheet &s, int x, int y, int *index, int *enabled) {
     Text(s, x, y, KVO_GLYPH_DIAMETER);
     Add_View_Choice_List(s.area, x + 20, y, diameterList, fontNormal, 2, kDiametersOffered, index, enabled);
 }
-// A typed count outside its field is refused and named; a fraction is named when cut.
-void Ranged_Count(const Sheet &s, int x, int y, int mirror, const char *format, const FieldRange &range,
-                  double *(*rule)(double *)) {
-    double *value = &mirrorCounts[mirror];
-    Add_View_Number_Field(s.area, x, y, value, format, fontNormal, colourBlue, s.on);
-    Add_Field_Range(value, range, rule);
-    Set_Field_Check_Callback(s.area, Check_Field_Range);
-}
-void Count(const Sheet &s, int x, int y, int mirror, const char *name, const char *format = "%2.0f") {
-    Ranged_Count(s, x, y, mirror, format, Count_Range(name), Whole_Count);
-}
-void Legs(const Sheet &s, int x, int y, int mirror, const char *name) {
-    Ranged_Count(s, x, y, mirror, "%2.0f", Legs_Range(name), Legs_Rule);
-}
-
 using Q = Quantity;
 
 // Where the parts of a comparison row stand.
@@ -243,31 +147,36 @@ void Area_Row(const Sheet &s, int x, int y, const char *subscript, Quantity prov
 }
 
 // A chosen anchorage length or bending-roller diameter beside its required one.
-void Length_Row(const Sheet &s, int x, int y, const char *title, const char *letter, const char *subscript,
-                Quantity requiredQuantity, double *chosen, double *required, int fieldX = 0) {
+void Length_Row(const Sheet &s, int x, int y, const char *title, TypedField which, Quantity requiredQuantity,
+                double *required, int fieldX = 0) {
+    const FieldSpec &spec = Field_Spec(which);
     if (title) Text(s, x + 20, y, title);
     const int fx = fieldX ? fieldX : x + 250;
-    Symbol(s, fx - 35, y, letter, subscript);
-    Field(s, fx, y, chosen, "%6.1f", colourBlue, s.on);
-    Unit(s, fx + 60, y, "cm");
-    Required_Part(s, x, y, Compare_Required_Length(*chosen, *required, s.shown), required, letter, subscript,
-                  Field_Format(requiredQuantity, 6), Unit_Of(requiredQuantity));
+    Symbol(s, fx - 35, y, spec.letter, spec.subscript);
+    Typed(s, which, fx, y, s.on);
+    Unit(s, fx + 60, y, spec.range.unit);
+    Required_Part(s, x, y, Compare_Required_Length(*spec.value(*s.m), *required, s.shown), required,
+                  spec.letter, spec.subscript, Field_Format(requiredQuantity, 6), Unit_Of(requiredQuantity));
 }
 
-void Cover_Row(const Sheet &s, int x, int y, const char *subscript, double *chosen, double *required) {
-    Symbol(s, x + 190, y, "c", subscript);
-    Field(s, x + 230, y, chosen, "%6.1f", colourBlue, s.on);
-    Unit(s, x + 290, y, "cm");
-    Required_Part(s, x, y, Compare_Required_Cover(*chosen, *required), required, "c", subscript,
-                  Field_Format(Q::SheetRequiredCover, 4), Unit_Of(Q::SheetRequiredCover));
+void Cover_Row(const Sheet &s, int x, int y, TypedField which, double *required) {
+    const FieldSpec &spec = Field_Spec(which);
+    Symbol(s, x + 190, y, spec.letter, spec.subscript);
+    Typed(s, which, x + 230, y, s.on);
+    Unit(s, x + 290, y, spec.range.unit);
+    Required_Part(s, x, y, Compare_Required_Cover(*spec.value(*s.m), *required), required, spec.letter,
+                  spec.subscript, Field_Format(Q::SheetRequiredCover, 4), Unit_Of(Q::SheetRequiredCover));
 }
+
+// A count or legs field of a bar group.
+void Count(const Sheet &s, int x, int y, TypedField which) { Typed(s, which, x, y, s.on); }
 
 // "<count> Bügel <legs>-schnittig, î <diameter>" of one stirrup group.
-void Stirrup_Line(const Sheet &s, int x, int y, int countMirror, const char *kind, int legsMirror,
+void Stirrup_Line(const Sheet &s, int x, int y, TypedField count, const char *kind, TypedField legs,
                   int *diameter) {
-    if (countMirror >= 0) Count(s, x + 120, y, countMirror, Count_Field_Name(countMirror));
+    Count(s, x + 120, y, count);
     Text(s, x + 150, y, kind);
-    Legs(s, x + 215, y, legsMirror, Count_Field_Name(legsMirror));
+    Count(s, x + 215, y, legs);
     Text(s, x + 240, y, "-schnittig,");
     Diameter_Choice(s, x + 330, y, diameter, s.on);
 }
@@ -303,13 +212,11 @@ void Main_Tie_Group(const Sheet &s, int *y) {
             Field(s, x + 95, *y, &mirrorCounts[kMainTieLegs], "%2.0f", colourBlue, &activityCellNever);
         } else {
             Text(s, x + 20, *y, "Bügel"_cp);
-            Legs(s, x + 95, *y, kMainTieLegs, Count_Field_Name(kMainTieLegs));
+            Count(s, x + 95, *y, TypedField::MainTieLegs);
         }
         Text(s, x + 120, *y, "-schnittig,");
         Diameter_Choice(s, x + 190, *y, &c.mainTieDiameter[0], s.on);
-        Spacing_Symbol(s, x + 260, *y, "h");
-        Field(s, x + 300, *y, &c.mainTieSpacing, "%6.1f", colourBlue, s.on);
-        Unit(s, x + 360, *y, "cm");
+        Spacing(s, x + 260, *y, TypedField::MainTieSpacing);
         *y += s.step;
     } else {
         Add_View_Check_Box(s.area, x + 170, *y, "Schlaufen (2-schnittig)", fontNormal, colourBlack,
@@ -347,19 +254,22 @@ void Main_Tie_Group(const Sheet &s, int *y) {
     }
     if (std::abs(m->reqAnchorMainTie) > 0.01) {
         // A beam corbel's tie lies in its beam, whatever connection the data check filed.
-        Length_Row(s, x, *y, "Verankerungslänge"_cp, "l", atColumn && !Is_Beam_Corbel(*m) ? "b,s" : "b,t",
-                   Q::RequiredAnchorageLength, &c.chosenAnchorageMainTie, &m->reqAnchorMainTie);
+        Length_Row(s, x, *y, "Verankerungslänge"_cp,
+                   atColumn && !Is_Beam_Corbel(*m) ? TypedField::AnchorageMainTieColumn
+                                                   : TypedField::AnchorageMainTie,
+                   Q::RequiredAnchorageLength, &m->reqAnchorMainTie);
         *y += s.step;
     }
     const bool rollerK = std::abs(m->reqRollerMainTieCorbel) > 0.01;
     if (rollerK) {
-        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "k", Q::RequiredMandrelDiameter,
-                   &c.chosenRollerMainTieK, &m->reqRollerMainTieCorbel);
+        Length_Row(s, x, *y, "Biegerollendurchmesser", TypedField::RollerMainTieCorbel,
+                   Q::RequiredMandrelDiameter, &m->reqRollerMainTieCorbel);
         *y += s.step;
     }
     if (std::abs(m->reqRollerMainTie) > 0.01) {
-        Length_Row(s, x, *y, rollerK ? nullptr : "Biegerollendurchmesser", "D", atColumn ? "s" : "t",
-                   Q::RequiredMandrelDiameter, &c.chosenRollerMainTie, &m->reqRollerMainTie);
+        Length_Row(s, x, *y, rollerK ? nullptr : "Biegerollendurchmesser",
+                   atColumn ? TypedField::RollerMainTieColumn : TypedField::RollerMainTie,
+                   Q::RequiredMandrelDiameter, &m->reqRollerMainTie);
         *y += s.step;
     }
 }
@@ -374,7 +284,7 @@ void Inclined_Group(const Sheet &s, int *y) {
     Add_View_Check_Box(s.area, x + 170, *y, "Schlaufen (2-schnittig)", fontNormal, colourBlack,
                        &c.inclinedLoops, s.on);
     *y += s.step;
-    Count(s, x + 120, *y, kInclinedCount, Count_Field_Name(kInclinedCount), "%4.0f");
+    Count(s, x + 120, *y, TypedField::InclinedCount);
     Diameter_Choice(s, x + 170, *y, &c.inclinedDiameter, s.on);
     *y += s.step;
     Area_Row(s, x, *y, "s,s", Q::ProvidedInclinedArea, &c.providedInclined, &m->envInclined, "s,s",
@@ -385,20 +295,21 @@ void Inclined_Group(const Sheet &s, int *y) {
         *y += s.step;
     }
     if (std::abs(m->reqAnchorInclined) > 0.01) {
-        Length_Row(s, x, *y, "Verankerungslänge"_cp, "l", support || !atColumn ? "b,t" : "b,s",
-                   Q::RequiredAnchorageLength, &c.chosenAnchorageInclined, &m->reqAnchorInclined);
+        Length_Row(s, x, *y, "Verankerungslänge"_cp,
+                   support || !atColumn ? TypedField::AnchorageInclined : TypedField::AnchorageInclinedColumn,
+                   Q::RequiredAnchorageLength, &m->reqAnchorInclined);
         *y += s.step;
     }
     const bool rollerK = std::abs(m->reqRollerInclinedCorbel) > 0.01;
     if (rollerK) {
-        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "k", Q::RequiredMandrelDiameter,
-                   &c.chosenRollerInclinedK, &m->reqRollerInclinedCorbel);
+        Length_Row(s, x, *y, "Biegerollendurchmesser", TypedField::RollerInclinedCorbel,
+                   Q::RequiredMandrelDiameter, &m->reqRollerInclinedCorbel);
         *y += s.step;
     }
     if (std::abs(m->reqRollerInclined) > 0.01) {
-        Length_Row(s, x, *y, rollerK ? nullptr : "Biegerollendurchmesser", "D",
-                   support || !atColumn ? "t" : "s", Q::RequiredMandrelDiameter, &c.chosenRollerInclined,
-                   &m->reqRollerInclined);
+        Length_Row(s, x, *y, rollerK ? nullptr : "Biegerollendurchmesser",
+                   support || !atColumn ? TypedField::RollerInclined : TypedField::RollerInclinedColumn,
+                   Q::RequiredMandrelDiameter, &m->reqRollerInclined);
         *y += s.step;
     }
 }
@@ -412,23 +323,25 @@ void Splitting_Group(const Sheet &s, int *y) {
     Hint(s, x + 150, *y, "Anzahl oder Schnittigkeit = 0: keine Bewehrung");
     *y += s.step;
     Text(s, x + 20, *y, "vertikal");
-    Stirrup_Line(s, x, *y, kSplitVertCount, "Bügel"_cp, kSplitVertLegs, &c.splitVertDiameter);
+    Stirrup_Line(s, x, *y, TypedField::SplitVertCount, "Bügel"_cp, TypedField::SplitVertLegs,
+                 &c.splitVertDiameter);
     *y += 2 * s.step;
     Area_Row(s, x, *y, "sb,v", Q::ProvidedStirrupAreaVertical, &c.providedSplitVert, &m->finalStirrupsVert,
              "sb,v", Q::RequiredStirrupAreaVertical);
     *y += s.step;
     Text(s, x + 20, *y, "horizontal");
-    Stirrup_Line(s, x, *y, kSplitHorCount, loops ? "Schlaufen" : "Bügel"_cp, kSplitHorLegs,
-                 &c.splitHorDiameter);
+    Stirrup_Line(s, x, *y, TypedField::SplitHorCount, loops ? "Schlaufen" : "Bügel"_cp,
+                 TypedField::SplitHorLegs, &c.splitHorDiameter);
     *y += s.step;
     Area_Row(s, x, *y, "sb,h", Q::ProvidedStirrupAreaHorizontal, &c.providedSplitHor, &m->finalStirrupsHoriz,
              "sb,h", Q::RequiredStirrupAreaHorizontal);
     *y += s.step;
     if (std::abs(m->reqAnchorSplitHor) > 0.01) {
+        const FieldSpec &spec = Field_Spec(TypedField::AnchorageSplitHor);
         Text(s, x + 20, *y, "Verankerungslänge"_cp);
-        Symbol(s, x + 195, *y, "l", "b,h");
-        Field(s, x + 230, *y, &c.chosenAnchorageSplitHor, "%6.1f", colourBlue, s.on);
-        Unit(s, x + 290, *y, "cm");
+        Symbol(s, x + 195, *y, spec.letter, spec.subscript);
+        Typed(s, TypedField::AnchorageSplitHor, x + 230, *y, s.on);
+        Unit(s, x + 290, *y, spec.range.unit);
         Required_Part(s, x, *y,
                       Compare_Required_Length(c.chosenAnchorageSplitHor, m->reqAnchorSplitHor, s.shown),
                       &m->reqAnchorSplitHor, "l", "b,b", Field_Format(Q::RequiredAnchorageLength, 6),
@@ -449,34 +362,32 @@ void Suspension_Group(const Sheet &s, int *y) {
     *y += s.step;
     if (beam) {
         Text(s, x + 20, *y, "Bügel"_cp);
-        Legs(s, x + 95, *y, kSuspensionLegs, Count_Field_Name(kSuspensionLegs));
+        Count(s, x + 95, *y, TypedField::SuspensionLegs);
         Text(s, x + 120, *y, "-schnittig,");
         Diameter_Choice(s, x + 190, *y, &c.suspensionDiameter, s.on);
-        Spacing_Symbol(s, x + 260, *y, "v");
-        Field(s, x + 300, *y, &c.suspensionSpacing, "%6.1f", colourBlue, s.on);
-        Unit(s, x + 360, *y, "cm");
+        Spacing(s, x + 260, *y, TypedField::SuspensionSpacing);
     } else {
-        Stirrup_Line(s, x, *y, kSuspensionCount, "Bügel"_cp, kSuspensionLegs, &c.suspensionDiameter);
+        Stirrup_Line(s, x, *y, TypedField::SuspensionCount, "Bügel"_cp, TypedField::SuspensionLegs,
+                     &c.suspensionDiameter);
     }
     *y += s.step;
     Area_Row(s, x, *y, "s,v", Q::ProvidedSuspensionArea, &c.providedSuspension, &m->envSuspension, "s,v",
              Q::RequiredSuspensionArea);
     *y += s.step;
     if (std::abs(m->reqRollerSuspension) > 0.01) {
-        Length_Row(s, x, *y, "Biegerollendurchmesser", "D", "", Q::RequiredMandrelDiameter,
-                   &c.chosenRollerSuspension, &m->reqRollerSuspension);
+        Length_Row(s, x, *y, "Biegerollendurchmesser", TypedField::RollerSuspension,
+                   Q::RequiredMandrelDiameter, &m->reqRollerSuspension);
         *y += s.step;
     }
 }
 
 // The longitudinal bars of the right column; no required values.
 // The longitudinal rows are named by the title and the line they stand under.
-const char *Longitudinal_Count_Name(int mirror, bool beam, bool sides) {
-    const bool top = mirror == kLongTopCount;
-    if (mirror != kLongTopCount && mirror != kLongBottomCount) return Count_Field_Name(mirror);
-    if (beam) return top ? "Anzahl (Trägerlängsbewehrung oben)"_cp : "Anzahl (Trägerlängsbewehrung unten)"_cp;
-    if (sides) return top ? "Anzahl (Stützenbewehrung links)"_cp : "Anzahl (Stützenbewehrung rechts)"_cp;
-    return top ? "Anzahl (Feldbewehrung oben)" : "Anzahl (Feldbewehrung unten)";
+TypedField Longitudinal_Count(bool top, bool beam, bool sides) {
+    using F = TypedField;
+    if (beam) return top ? F::BeamLongTopCount : F::BeamLongBottomCount;
+    if (sides) return top ? F::ColumnLongLeftCount : F::ColumnLongRightCount;
+    return top ? F::FieldLongTopCount : F::FieldLongBottomCount;
 }
 
 void Longitudinal_Group(const Sheet &s, int width, int *y) {
@@ -488,10 +399,10 @@ void Longitudinal_Group(const Sheet &s, int width, int *y) {
     const int xr = width - 450;
     Sheet r = s;
     r.areaUnit = Area_Unit_Text(beam && m->atSlab);
-    const auto line = [&](const char *label, int countMirror, int *diameter, const char *subscript,
+    const auto line = [&](const char *label, TypedField count, int *diameter, const char *subscript,
                           double *provided) {
         Text(r, xr + 20, *y, label);
-        Count(r, width - 350, *y, countMirror, Longitudinal_Count_Name(countMirror, beam, sides));
+        Count(r, width - 350, *y, count);
         Diameter_Choice(r, width - 320, *y, diameter, r.on);
         Text(r, width - 225, *y, "vorh", colourBlue);
         Symbol(r, width - 190, *y, "A", subscript, colourBlue);
@@ -503,18 +414,19 @@ void Longitudinal_Group(const Sheet &s, int width, int *y) {
     Bold(r, xr, *y, beam ? "Trägerlängsbewehrung"_cp : atColumn ? "Stützenbewehrung"_cp : "Feldbewehrung");
     Hint(r, width - 300, *y, "Anzahl = 0: keine Bewehrung");
     *y += r.step;
-    line(sides ? "links" : "oben", kLongTopCount, &c.longTopDiameter, sides ? "sl" : "so",
-         &c.providedLongTop);
-    line(sides ? "rechts" : "unten", kLongBottomCount, &c.longBottomDiameter, sides ? "sr" : "su",
-         &c.providedLongBottom);
+    line(sides ? "links" : "oben", Longitudinal_Count(true, beam, sides), &c.longTopDiameter,
+         sides ? "sl" : "so", &c.providedLongTop);
+    line(sides ? "rechts" : "unten", Longitudinal_Count(false, beam, sides), &c.longBottomDiameter,
+         sides ? "sr" : "su", &c.providedLongBottom);
     if (beam) {
         r.areaUnit = Area_Unit_Text(false);
         *y += 8;
         Bold(r, xr, *y, "Konsollängsbewehrung"_cp);
         Hint(r, width - 300, *y, "Anzahl = 0: keine Bewehrung");
         *y += r.step;
-        line("oben", kCorbelLongTopCount, &c.corbelLongTopDiameter, "sk,o", &c.providedCorbelLongTop);
-        line("unten", kCorbelLongBottomCount, &c.corbelLongBottomDiameter, "sk,u",
+        line("oben", TypedField::CorbelLongTopCount, &c.corbelLongTopDiameter, "sk,o",
+             &c.providedCorbelLongTop);
+        line("unten", TypedField::CorbelLongBottomCount, &c.corbelLongBottomDiameter, "sk,u",
              &c.providedCorbelLongBottom);
     }
 }
@@ -531,7 +443,8 @@ void Anchorage_Group(const Sheet &s, int width, int *y) {
     Hint(r, width - 300, *y, "Anzahl oder Schnittigkeit = 0: keine Bewehrung");
     *y += r.step;
     Text(r, xr + 20, *y, "vertikal");
-    Stirrup_Line(r, xr - 20, *y, kAnchorVertCount, "Bügel"_cp, kAnchorVertLegs, &c.anchorVertDiameter);
+    Stirrup_Line(r, xr - 20, *y, TypedField::AnchorVertCount, "Bügel"_cp, TypedField::AnchorVertLegs,
+                 &c.anchorVertDiameter);
     *y += 2 * r.step;
     Area_Row(r, xr - 20, *y, "s,v1", Q::ProvidedTieAnchorageArea, &c.providedAnchorVert, &m->envTieAnchorage,
              "s,v1", Q::RequiredAnchorageArea);
@@ -545,7 +458,8 @@ void Anchorage_Group(const Sheet &s, int width, int *y) {
         *y += r.step;
     }
     Text(r, xr + 20, *y, "horizontal");
-    Stirrup_Line(r, xr - 20, *y, kAnchorHorCount, "Schlaufen", kAnchorHorLegs, &c.anchorHorDiameter);
+    Stirrup_Line(r, xr - 20, *y, TypedField::AnchorHorCount, "Schlaufen", TypedField::AnchorHorLegs,
+                 &c.anchorHorDiameter);
     *y += r.step;
     Area_Row(r, xr - 20, *y, "s,h1", Q::ProvidedFieldAnchorageArea, &c.providedAnchorHor,
              &m->envFieldAnchorage, "sb,h1", Q::RequiredFieldAnchorageArea);
@@ -555,8 +469,8 @@ void Anchorage_Group(const Sheet &s, int width, int *y) {
         *y += r.step;
     }
     if (std::abs(m->reqLapLength) > 0.01) {
-        Length_Row(r, xr - 20, *y, "Übergreifungslänge"_cp, "l", "b", Q::RequiredAnchorageLength,
-                   &c.chosenLapLength, &m->reqLapLength, width - 260);
+        Length_Row(r, xr - 20, *y, "Übergreifungslänge"_cp, TypedField::LapLength, Q::RequiredAnchorageLength,
+                   &m->reqLapLength, width - 260);
         *y += r.step;
     }
 }
@@ -564,8 +478,8 @@ void Anchorage_Group(const Sheet &s, int width, int *y) {
 // One line of the axis distances: the required one, the model's one and,
 // with more than one bar, the chosen spacing against its minimum.
 void Axis_Line(const Sheet &s, int y, const char *letter, const char *subscript, double *required,
-               double *modelValue, bool withSpacing, const char *spacingSubscript, double *spacing,
-               const char *zeroHint, double *minimum, int minimumMode) {
+               double *modelValue, bool withSpacing, TypedField spacingField, const char *zeroHint,
+               double *minimum, int minimumMode) {
     const int x = s.x + 20;
     Text(s, x, y, "erf", colourBrown);
     Symbol(s, x + 30, y, letter, subscript, colourBrown);
@@ -580,10 +494,12 @@ void Axis_Line(const Sheet &s, int y, const char *letter, const char *subscript,
           &viewShownCell);
     Unit(s, x + 255, y, Unit_Of(Q::ModelAxisDistance));
     if (!withSpacing) return;
+    const FieldSpec &spec = Field_Spec(spacingField);
+    double *spacing = spec.value(*s.m);
     Text(s, x + 300, y, "mit dem Stababstand");
-    Symbol(s, x + 430, y, "d", spacingSubscript);
-    Field(s, x + 460, y, spacing, "%6.1f", colourBlue, &activityCellAlways);
-    Unit(s, x + 520, y, "cm");
+    Symbol(s, x + 430, y, spec.letter, spec.subscript);
+    Typed(s, spacingField, x + 460, y, &activityCellAlways);
+    Unit(s, x + 520, y, spec.range.unit);
     if (*spacing < 0.01) {
         Hint(s, x + 555, y, zeroHint);
         return;
@@ -603,12 +519,12 @@ void Axis_Distances(const Sheet &s, bool afterAnchorage, int *y) {
     Bold(s, s.x, *y, afterAnchorage ? "erf. Achsabstände"_cp : "erf. Achsabstand");
     *y += s.step;
     Axis_Line(s, *y, "d", "1k", &c.axisDistanceMainTie, &c.modelAxisDistanceMainTie,
-              Layer_Spacing_Field_Shown(&c) != 0, "v", &c.layerSpacing,
+              Layer_Spacing_Field_Shown(&c) != 0, TypedField::LayerSpacing,
               "Stababstand = 0: Mindestabstand je Lage wird berechnet", &minLayerSpacing, 0);
     *y += s.step;
     if (Get_Choice_Sheet_Sections(m).suspensionDistance) {
         Axis_Line(s, *y, "e", "1", &c.axisDistanceSuspension, &c.modelAxisDistanceSuspension,
-                  c.suspensionCount > 1, "h", &c.suspensionBarSpacing,
+                  c.suspensionCount > 1, TypedField::SuspensionBarSpacing,
                   "Stababstand = 0: Mindestabstand wird berechnet", &minSuspensionSpacing, 1);
         *y += s.step;
     }
@@ -683,9 +599,9 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
     *y += gap;
     Bold(s, x, *y, "Betondeckung");
     *y += lineStep;
-    Cover_Row(s, x, *y, "v,v", &c.coverVertical, &c.requiredCoverVertical);
+    Cover_Row(s, x, *y, TypedField::CoverVertical, &c.requiredCoverVertical);
     *y += lineStep;
-    Cover_Row(s, x, *y, "v,h", &c.coverHorizontal, &c.requiredCoverHorizontal);
+    Cover_Row(s, x, *y, TypedField::CoverHorizontal, &c.requiredCoverHorizontal);
     *y += lineStep + gap;
 
     Main_Tie_Group(s, y);
@@ -718,11 +634,11 @@ int *Add_Reinforcement_Choice_Section(PositionModel *model, int area, int x, int
 int Draw_Bar_Table_Row(int, int area, int x, int y, void *record) {
     auto *row = static_cast<BarTableRow *>(record);
     const int yy = y + 10;
-    Add_View_Number_Field(area, x + 77, yy, &row->barCount, "%4.0f", fontNormal, colourBlue,
+    // A column of the table: the row holds the value.
+    const FieldSpec &bars = Field_Spec(TypedField::LayerBarCount);
+    Add_View_Number_Field(area, x + 77, yy, &row->barCount, bars.format, fontNormal, colourBlue,
                           &activityCellAlways);
-    static const FieldRange barCountRange = {"Anzahl der Stäbe einer Lage"_cp, 0, kBarCountMax, "",
-                                             kWholeBars};
-    Add_Field_Range(&row->barCount, barCountRange, Whole_Count);
+    Add_Field_Range(&row->barCount, bars.range, bars.rule);
     Set_Field_Check_Callback(area, Check_Field_Range);
     Add_View_Text(area, x + 122, yy, KVO_GLYPH_DIAMETER, fontNormal, colourBlack, 0);
     Add_View_Choice_List(area, x + 142, yy, diameterList, fontNormal, 2, kDiametersOffered,

@@ -12,6 +12,9 @@ namespace {
 
 template <auto member> double *At(PositionModel &m) { return &(m.*member); }
 template <auto array> double *First(PositionModel &m) { return &(m.*array)[0]; }
+template <auto member> double *Chosen(PositionModel &m) { return &(m.reinforcement.*member); }
+// The sheet edits the counts in the mirror, the model keeps them as ints.
+template <int index> double *Mirror(PositionModel &) { return &mirrorCounts[index]; }
 
 // The member's two sizes: which model field shows as h and b depends on the system.
 bool Member_Sizes_Turned(const PositionModel &m) {
@@ -25,11 +28,28 @@ double *Member_B(PositionModel &m) {
 double *Load_Share(PositionModel &) { return &loadSharePercent; }
 
 using F = TypedField;
+// The largest force a table takes, in kN (the same quantity in newtons).
+constexpr double kForceFieldMaxKn = 9999.9;
 constexpr const char *kStress = "N/mm²"_cp;
 constexpr const char *kDegree = "°"_cp;
 
 // Lengths up to what the six-digit field shows, sizes that carry the corbel above nought.
 constexpr FieldRange Length(const char *name, double min) { return {name, min, kLengthFieldMax, "cm"}; }
+
+// Legs typed into a field: 0.01 .. 2 becomes 2, and only whole legs count.
+double *Legs_Rule(double *value) { return Whole_Count(Raise_to_Two(value)); }
+constexpr const char *kWholeBars = "es zählen nur ganze Stäbe"_cp;
+constexpr const char *kWholeLegs =
+    "Bügel und Schlaufen sind mindestens 2-schnittig, es zählen nur ganze Schenkel"_cp;
+constexpr FieldRange Bars(const char *name) { return {name, 0, kCountFieldMax, "", kWholeBars}; }
+constexpr FieldRange Legs(const char *name) { return {name, 0, kCountFieldMax, "", kWholeLegs}; }
+
+// A chosen length of sheet 3: nought leaves it to the design.
+constexpr FieldSpec Choice_Length(TypedField field, double *(*value)(PositionModel &), const char *letter,
+                                  const char *subscript, const char *name) {
+    return {field, value, nullptr, letter, subscript, "%6.1f", Length(name, 0), nullptr};
+}
+using RC = ReinforcementChoice;
 
 constexpr FieldSpec kFieldSpecs[] = {
     {F::MemberHeight, Member_H, nullptr, "h", "", "%6.1f", Length("h", 0.1)},
@@ -119,14 +139,7 @@ constexpr FieldSpec kFieldSpecs[] = {
      "%10.1f",
      {"E_cm", 1, 9999999.9, kStress}},
     // The page labels the share by the load transfer; the field shows no symbol.
-    {F::LoadShare,
-     Load_Share,
-     nullptr,
-     "",
-     "",
-     "%5.1f",
-     {"Lastanteil", 0, 100, "%"},
-     Clamp_Percent},
+    {F::LoadShare, Load_Share, nullptr, "", "", "%5.1f", {"Lastanteil", 0, 100, "%"}, Clamp_Percent},
     {F::InclinedBarAngle,
      At<&PositionModel::inclinedBarAngle>,
      nullptr,
@@ -157,6 +170,116 @@ constexpr FieldSpec kFieldSpecs[] = {
      "",
      "%4.1f",
      {KVO_GLYPH_THETA, 0.1, 89.9, kDegree}},
+    // As wide as the eight-digit column shows a force: 9 999.9 kN, 9 999 900 N
+    // (in whole newtons, as the column holds them).
+    {F::ForceH,
+     nullptr,
+     nullptr,
+     "H",
+     "Ed",
+     "%8.1f",
+     {"H_Ed", -kForceFieldMaxKn, kForceFieldMaxKn, "kN"},
+     nullptr},
+    {F::ForceA,
+     nullptr,
+     nullptr,
+     "A",
+     "Ed",
+     "%8.1f",
+     {"A_Ed", -kForceFieldMaxKn, kForceFieldMaxKn, "kN"},
+     nullptr},
+    {F::ForceHNewton,
+     nullptr,
+     nullptr,
+     "H",
+     "Ed",
+     "%8.0f",
+     {"H_Ed", -kForceFieldMaxKn * 1000, kForceFieldMaxKn * 1000, "N"},
+     nullptr},
+    {F::ForceANewton,
+     nullptr,
+     nullptr,
+     "A",
+     "Ed",
+     "%8.0f",
+     {"A_Ed", -kForceFieldMaxKn * 1000, kForceFieldMaxKn * 1000, "N"},
+     nullptr},
+    Choice_Length(F::CoverVertical, Chosen<&RC::coverVertical>, "c", "v,v", "c_v,v"),
+    Choice_Length(F::CoverHorizontal, Chosen<&RC::coverHorizontal>, "c", "v,h", "c_v,h"),
+    Choice_Length(F::MainTieSpacing, Chosen<&RC::mainTieSpacing>, "s", "h", "s_h"),
+    Choice_Length(F::SuspensionSpacing, Chosen<&RC::suspensionSpacing>, "s", "v", "s_v"),
+    Choice_Length(F::LayerSpacing, Chosen<&RC::layerSpacing>, "d", "v", "d_v"),
+    Choice_Length(F::SuspensionBarSpacing, Chosen<&RC::suspensionBarSpacing>, "d", "h", "d_h"),
+    Choice_Length(F::AnchorageMainTie, Chosen<&RC::chosenAnchorageMainTie>, "l", "b,t",
+                  "l_b,t (Hauptzugbewehrung)"),
+    Choice_Length(F::AnchorageMainTieColumn, Chosen<&RC::chosenAnchorageMainTie>, "l", "b,s",
+                  "l_b,s (Hauptzugbewehrung)"),
+    Choice_Length(F::LapLength, Chosen<&RC::chosenLapLength>, "l", "b", "l_b (Übergreifung)"_cp),
+    Choice_Length(F::AnchorageSplitHor, Chosen<&RC::chosenAnchorageSplitHor>, "l", "b,h", "l_b,h"),
+    Choice_Length(F::AnchorageInclined, Chosen<&RC::chosenAnchorageInclined>, "l", "b,t",
+                  "l_b,t (Schrägbewehrung)"_cp),
+    Choice_Length(F::AnchorageInclinedColumn, Chosen<&RC::chosenAnchorageInclined>, "l", "b,s",
+                  "l_b,s (Schrägbewehrung)"_cp),
+    Choice_Length(F::RollerMainTieCorbel, Chosen<&RC::chosenRollerMainTieK>, "D", "k",
+                  "D_k (Hauptzugbewehrung)"),
+    Choice_Length(F::RollerMainTie, Chosen<&RC::chosenRollerMainTie>, "D", "t", "D_t (Hauptzugbewehrung)"),
+    Choice_Length(F::RollerMainTieColumn, Chosen<&RC::chosenRollerMainTie>, "D", "s",
+                  "D_s (Hauptzugbewehrung)"),
+    Choice_Length(F::RollerInclinedCorbel, Chosen<&RC::chosenRollerInclinedK>, "D", "k",
+                  "D_k (Schrägbewehrung)"_cp),
+    Choice_Length(F::RollerInclined, Chosen<&RC::chosenRollerInclined>, "D", "t", "D_t (Schrägbewehrung)"_cp),
+    Choice_Length(F::RollerInclinedColumn, Chosen<&RC::chosenRollerInclined>, "D", "s",
+                  "D_s (Schrägbewehrung)"_cp),
+    Choice_Length(F::RollerSuspension, Chosen<&RC::chosenRollerSuspension>, "D", "",
+                  "D (Aufhängebewehrung)"_cp),
+    {F::MainTieLegs, Mirror<kMainTieLegs>, nullptr, "", "", "%2.0f",
+     Legs("Schnittigkeit (Hauptzugbewehrung)"), Legs_Rule},
+    {F::SplitVertCount, Mirror<kSplitVertCount>, nullptr, "", "", "%2.0f",
+     Bars("Anzahl (Spaltzugbewehrung vertikal)"), Whole_Count},
+    {F::SplitVertLegs, Mirror<kSplitVertLegs>, nullptr, "", "", "%2.0f",
+     Legs("Schnittigkeit (Spaltzugbewehrung vertikal)"), Legs_Rule},
+    {F::SplitHorCount, Mirror<kSplitHorCount>, nullptr, "", "", "%2.0f",
+     Bars("Anzahl (Spaltzugbewehrung horizontal)"), Whole_Count},
+    {F::SplitHorLegs, Mirror<kSplitHorLegs>, nullptr, "", "", "%2.0f",
+     Legs("Schnittigkeit (Spaltzugbewehrung horizontal)"), Legs_Rule},
+    {F::SuspensionCount, Mirror<kSuspensionCount>, nullptr, "", "", "%2.0f",
+     Bars("Anzahl (Aufhängebewehrung)"_cp), Whole_Count},
+    {F::SuspensionLegs, Mirror<kSuspensionLegs>, nullptr, "", "", "%2.0f",
+     Legs("Schnittigkeit (Aufhängebewehrung)"_cp), Legs_Rule},
+    {F::InclinedCount, Mirror<kInclinedCount>, nullptr, "", "", "%4.0f", Bars("Anzahl (Schrägbewehrung)"_cp),
+     Whole_Count},
+    {F::AnchorVertCount, Mirror<kAnchorVertCount>, nullptr, "", "", "%2.0f",
+     Bars("Anzahl (Verankerung vertikal)"), Whole_Count},
+    {F::AnchorVertLegs, Mirror<kAnchorVertLegs>, nullptr, "", "", "%2.0f",
+     Legs("Schnittigkeit (Verankerung vertikal)"), Legs_Rule},
+    {F::AnchorHorCount, Mirror<kAnchorHorCount>, nullptr, "", "", "%2.0f",
+     Bars("Anzahl (Verankerung horizontal)"), Whole_Count},
+    {F::AnchorHorLegs, Mirror<kAnchorHorLegs>, nullptr, "", "", "%2.0f",
+     Legs("Schnittigkeit (Verankerung horizontal)"), Legs_Rule},
+    {F::BeamLongTopCount, Mirror<kLongTopCount>, nullptr, "", "", "%2.0f",
+     Bars("Anzahl (Trägerlängsbewehrung oben)"_cp), Whole_Count},
+    {F::BeamLongBottomCount, Mirror<kLongBottomCount>, nullptr, "", "", "%2.0f",
+     Bars("Anzahl (Trägerlängsbewehrung unten)"_cp), Whole_Count},
+    {F::ColumnLongLeftCount, Mirror<kLongTopCount>, nullptr, "", "", "%2.0f",
+     Bars("Anzahl (Stützenbewehrung links)"_cp), Whole_Count},
+    {F::ColumnLongRightCount, Mirror<kLongBottomCount>, nullptr, "", "", "%2.0f",
+     Bars("Anzahl (Stützenbewehrung rechts)"_cp), Whole_Count},
+    {F::FieldLongTopCount, Mirror<kLongTopCount>, nullptr, "", "", "%2.0f",
+     Bars("Anzahl (Feldbewehrung oben)"), Whole_Count},
+    {F::FieldLongBottomCount, Mirror<kLongBottomCount>, nullptr, "", "", "%2.0f",
+     Bars("Anzahl (Feldbewehrung unten)"), Whole_Count},
+    {F::CorbelLongTopCount, Mirror<kCorbelLongTopCount>, nullptr, "", "", "%2.0f",
+     Bars("Anzahl (Konsollängsbewehrung oben)"_cp), Whole_Count},
+    {F::CorbelLongBottomCount, Mirror<kCorbelLongBottomCount>, nullptr, "", "", "%2.0f",
+     Bars("Anzahl (Konsollängsbewehrung unten)"_cp), Whole_Count},
+    {F::LayerBarCount,
+     nullptr,
+     nullptr,
+     "",
+     "",
+     "%4.0f",
+     {"Anzahl der Stäbe einer Lage"_cp, 0, kBarCountMax, "", kWholeBars},
+     Whole_Count},
 };
 
 // The message of a refusal names the field by the symbol the sheet shows.
@@ -164,9 +287,13 @@ constexpr FieldSpec kFieldSpecs[] = {
 constexpr bool Names_Its_Symbol(const FieldSpec &s) {
     const std::string_view name = s.range.name, letter = s.letter, sub = s.subscript;
     if (letter.empty()) return !name.empty();
-    if (sub.empty()) return name == letter;
-    return name.size() == letter.size() + 1 + sub.size() && name.starts_with(letter) &&
-           name[letter.size()] == '_' && name.ends_with(sub);
+    const std::size_t symbol = sub.empty() ? letter.size() : letter.size() + 1 + sub.size();
+    if (name.size() < symbol || !name.starts_with(letter)) return false;
+    if (!sub.empty() && (name[letter.size()] != '_' || name.substr(letter.size() + 1, sub.size()) != sub))
+        return false;
+    // The group a symbol shown twice stands in.
+    const std::string_view group = name.substr(symbol);
+    return group.empty() || (group.starts_with(" (") && group.ends_with(")"));
 }
 // A FieldSpec left without its range has an empty one (and no name or unit to view).
 constexpr bool Has_Range(const FieldSpec &s) {

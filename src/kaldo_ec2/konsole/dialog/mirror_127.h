@@ -8,6 +8,28 @@
 #include "kaldo_ec2/konsole/engine/model_127.h"
 
 inline constexpr int kMirrorCountFields = 17;
+// Where each count stands in mirrorCounts (Mirror_Count_Field's order).
+enum MirrorCount : int {
+    kMainTieLegs,
+    kSplitVertCount,
+    kSplitVertLegs,
+    kSplitHorCount,
+    kSplitHorLegs,
+    kSuspensionCount,
+    kSuspensionLegs,
+    kInclinedCount,
+    kInclinedLegs,
+    kAnchorVertCount,
+    kAnchorVertLegs,
+    kAnchorHorCount,
+    kAnchorHorLegs,
+    kLongTopCount,
+    kLongBottomCount,
+    kCorbelLongTopCount,
+    kCorbelLongBottomCount,
+    kMirrorEnd
+};
+static_assert(kMirrorEnd == kMirrorCountFields, "one index per count mirror");
 // Bars and legs of a group, and main-tie layers, as the sheets let them be typed.
 inline constexpr double kCountFieldMax = 999.0;
 inline constexpr double kLayerCountMax = 10.0;

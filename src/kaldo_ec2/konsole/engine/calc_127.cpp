@@ -185,11 +185,13 @@ template <class Sink> bool Check_Values(const PositionModel &m, Sink &&error) {
     // The drawing's scale 1:n of the print control.
     check(m.printControl.drawingScale, kLengthMax, Bound::Any, "Fehler Maßstab"_cp);
     const SafetyFactorSet &sf = m.safetyFactors;
-    check(sf.gammaC, kFactorMax, Bound::Positive, "Fehler Teilsicherheitsbeiwert └╬\\c╬r"_cp);
-    check(sf.gammaS, kFactorMax, Bound::Positive, "Fehler Teilsicherheitsbeiwert └╬\\s╬r"_cp);
+    check(sf.gammaC, kSafetyFactorMax, Bound::Positive, "Fehler Teilsicherheitsbeiwert └╬\\c╬r"_cp);
+    check(sf.gammaS, kSafetyFactorMax, Bound::Positive, "Fehler Teilsicherheitsbeiwert └╬\\s╬r"_cp);
     if (m.fatigueCheck) {
-        check(sf.gammaCFat, kFactorMax, Bound::Positive, "Fehler Teilsicherheitsbeiwert └╬\\c,fat╬r"_cp);
-        check(sf.gammaSFat, kFactorMax, Bound::Positive, "Fehler Teilsicherheitsbeiwert └╬\\s,fat╬r"_cp);
+        check(sf.gammaCFat, kSafetyFactorMax, Bound::Positive,
+              "Fehler Teilsicherheitsbeiwert └╬\\c,fat╬r"_cp);
+        check(sf.gammaSFat, kSafetyFactorMax, Bound::Positive,
+              "Fehler Teilsicherheitsbeiwert └╬\\s,fat╬r"_cp);
     }
     if (!Check_Load_Rows(m.designLoads, m.designLoadCount, "Lk", error)) ok = false;
     if (!Check_Load_Rows(m.fatigueLoads, m.fatigueLoadCount, "Ermüdungs-Lk"_cp, error)) ok = false;
@@ -502,11 +504,12 @@ int Check_Position_Data(PositionModel *model, std::FILE *printList, int /*unused
     m.safetyFactors.useAnnexFactors = m.designSituation < 3 ? 1 : 0;
     m.safetyFactors.normCode = m.normCode;
     Set_Safety_Factors_from_Annex(&m.safetyFactors, m.designSituation > 0 ? m.designSituation + 1 : 0);
-    // Typed factors of nought would let the design run on other values than the report prints.
+    // Typed factors that print as nought would let the design run on other values than the
+    // report prints: below what the field shows, as the field refuses them.
     if (m.designSituation == 3) {
-        if (m.safetyFactors.gammaC > 0 && m.safetyFactors.gammaC <= 0.001)
+        if (m.safetyFactors.gammaC > 0 && m.safetyFactors.gammaC < kSafetyFactorMin)
             errors.Line("Fehler Teilsicherheitsbeiwert └╬\\c╬r"_cp);
-        if (m.safetyFactors.gammaS > 0 && m.safetyFactors.gammaS <= 0.001)
+        if (m.safetyFactors.gammaS > 0 && m.safetyFactors.gammaS < kSafetyFactorMin)
             errors.Line("Fehler Teilsicherheitsbeiwert └╬\\s╬r"_cp);
     }
 
