@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
 #include "dialog/view_events.h"
@@ -16,12 +17,10 @@ namespace {
 constexpr int kRow = 13;
 constexpr int kScrollColumn = 14; // the scroll bar takes the rightmost 14 px
 
-struct PopupColours {
-    int black = -1, background, highlight, track, white, red;
-};
+using toolkit::PopupColours;
 
 const PopupColours &Colours() {
-    static PopupColours c;
+    PopupColours &c = toolkit::state.colours.popup;
     if (c.black < 0) {
         c.black = Nearest_RGB_Color(0, 0, 0);
         c.background = Nearest_RGB_Color(235, 255, 255);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "dialog/screen_palette.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog/view_events.h"
 #include "host/applications.h"
@@ -36,20 +37,20 @@ const FinishVariant &Finish_Variant(int application) {
     return kFinishVariants[std::size(kFinishVariants) - 1];
 }
 
-struct Place {
-    bool set = false;
-    int cx = 0, cy = 0;
-    void Init() {
-        if (set) return;
-        set = true;
-        cx = NPIXEL_X / 2;
-        cy = NPIXEL_Y / 2;
-    }
-};
-Place finishPlace, questionPlace;
-int finishChoice = 1;
-int finishEnabled = 1;
-bool nextFinishWithoutChoice = false;
+toolkit::QuestionDialogs &questions = toolkit::state.questions;
+toolkit::SheetCentre &finishPlace = questions.finish;
+toolkit::SheetCentre &questionPlace = questions.question;
+int &finishChoice = questions.finishChoice;
+int &finishEnabled = questions.finishEnabled;
+bool &nextFinishWithoutChoice = questions.nextFinishWithoutChoice;
+
+// A sheet opens in the screen's middle until the user moved it.
+void Init_Place(toolkit::SheetCentre &place) {
+    if (place.set) return;
+    place.set = true;
+    place.x = NPIXEL_X / 2;
+    place.y = NPIXEL_Y / 2;
+}
 constexpr int kNoChoice = -1;
 
 struct Sheet {
@@ -78,9 +79,9 @@ Sheet Open_Sheet(const DialogGeometry &g, const char *title, bool withOk, const 
     return s;
 }
 
-void Close_Sheet(Sheet &s, Place &place) {
-    place.cx += s.dx;
-    place.cy += s.dy;
+void Close_Sheet(Sheet &s, toolkit::SheetCentre &place) {
+    place.x += s.dx;
+    place.y += s.dy;
     Close_View_Area(s.area);
     Undefine_Prop_Sheet();
 }
@@ -106,12 +107,7 @@ void Build_Finish_Items(int area) {
 
 } // namespace
 
-void Reset_Question_Dialogs() {
-    finishPlace = Place{};
-    questionPlace = Place{};
-    finishChoice = 1;
-    nextFinishWithoutChoice = false;
-}
+void Reset_Question_Dialogs() { questions = toolkit::QuestionDialogs{}; }
 
 void Open_Next_Finish_Without_Choice() { nextFinishWithoutChoice = true; }
 
@@ -161,12 +157,12 @@ DialogGeometry Question_Box_Geometry(int cx, int cy, int width, int height) {
 
 int Ask_Finish_Editing() {
     const int buffering = pxBuff(-1);
-    finishPlace.Init();
-    DialogGeometry g = Finish_Dialog_Geometry(finishPlace.cx, finishPlace.cy, CurOb_Application_Number());
+    Init_Place(finishPlace);
+    DialogGeometry g = Finish_Dialog_Geometry(finishPlace.x, finishPlace.y, CurOb_Application_Number());
     const int sheetWidth = g.x1 - g.x0 + 1;
     Check_Prop_Sheet_Frames(&g.x0, &g.y0, &g.x1, &g.y1);
-    finishPlace.cx = g.x0 + sheetWidth / 2;
-    finishPlace.cy = g.y0 - g.topOffset;
+    finishPlace.x = g.x0 + sheetWidth / 2;
+    finishPlace.y = g.y0 - g.topOffset;
     Sheet s = Open_Sheet(g, "BEARBEITUNG BEENDEN", true, nullptr, true);
     finishChoice = nextFinishWithoutChoice ? kNoChoice : 1;
     nextFinishWithoutChoice = false;
@@ -194,12 +190,12 @@ int Ask_Finish_Editing() {
 int Show_Question_Box(int mode, int width, int height, const char *helpKey, void *data,
                       QuestionContent content) {
     const int buffering = pxBuff(-1);
-    questionPlace.Init();
-    DialogGeometry g = Question_Box_Geometry(questionPlace.cx, questionPlace.cy, width, height);
+    Init_Place(questionPlace);
+    DialogGeometry g = Question_Box_Geometry(questionPlace.x, questionPlace.y, width, height);
     const int sheetWidth = g.x1 - g.x0 + 1, sheetHeight = g.y1 - g.y0 + 1;
     Check_Prop_Sheet_Frames(&g.x0, &g.y0, &g.x1, &g.y1);
-    questionPlace.cx = g.x0 + sheetWidth / 2;
-    questionPlace.cy = g.y0 + sheetHeight / 2;
+    questionPlace.x = g.x0 + sheetWidth / 2;
+    questionPlace.y = g.y0 + sheetHeight / 2;
     const bool withOk = mode == 0 || mode == 1;
     Sheet s = Open_Sheet(g, mode < 0 ? "Info" : "Nachfrage", withOk, helpKey, mode == 1);
     Activate_Prop_Sheet();

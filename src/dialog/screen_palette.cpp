@@ -1,5 +1,6 @@
 #include "dialog/screen_palette.h"
 
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "host/pixels.h"
 
@@ -50,10 +51,10 @@ const int &colourBlueGrey = palette.colourBlueGrey;
 const int &colourApricot = palette.colourApricot;
 const int &colourGrey160 = palette.colourGrey160;
 
-int activityCells[kActivityCells];
-int activityCellIndex = -1;
-int activityCellNever = 0;
-int activityCellAlways = 1;
+int (&activityCells)[kActivityCells] = toolkit::state.activity.cells;
+int &activityCellIndex = toolkit::state.activity.index;
+int &activityCellNever = toolkit::state.activity.never;
+int &activityCellAlways = toolkit::state.activity.always;
 
 void Init_Screen_Palette() {
     ScreenPalette p;

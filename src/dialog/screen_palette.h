@@ -91,11 +91,12 @@ void Init_Screen_Palette();
 void Set_Screen_Host_Colour(int colour);
 
 inline constexpr int kActivityCells = 1000;
-extern int activityCells[kActivityCells];
-extern int activityCellIndex;
+// The ring and the two constant cells are in the toolkit's record.
+extern int (&activityCells)[kActivityCells];
+extern int &activityCellIndex;
 // Constant cells of items that are never, or always, editable.
-extern int activityCellNever;
-extern int activityCellAlways;
+extern int &activityCellNever;
+extern int &activityCellAlways;
 
 void Reset_Activity_Cells();
 // Takes the next cell of the ring (999 wraps to 0), writes the value into it

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog/view_draw.h"
 #include "foundation/memhooks.h"
@@ -15,14 +16,10 @@
 
 namespace {
 
-TextBoxState *editing = nullptr; // the box being edited
+TextBoxState *&editing = toolkit::state.editedTextBox;
 
-struct BoxColours {
-    int caret = -1, selection = -1, lengthGauge = -1, lineGauge = -1;
-};
-
-BoxColours &Colours() {
-    static BoxColours c;
+toolkit::TextBoxColours &Colours() {
+    toolkit::TextBoxColours &c = toolkit::state.colours.textBox;
     if (c.caret < 0) {
         c.caret = Nearest_RGB_Color(0, 0, 255);
         c.selection = Nearest_RGB_Color(153, 180, 209);

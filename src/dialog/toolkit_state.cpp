@@ -5,8 +5,6 @@
 #include "dialog/canvas/progress_bars.h"
 #include "dialog/messages/hint_dialog.h"
 #include "dialog/messages/message_output.h"
-#include "dialog/question_dialogs.h"
-#include "dialog/screen_palette.h"
 #include "dialog/view_area.h"
 #include "dialog/widgets/hover.h"
 #include "foundation/quoted.h"
@@ -31,8 +29,6 @@ void Reset_Toolkit_State() {
     for (int i = 0; i < s.dialogs.levelCount; ++i)
         Free_Hover_Tables(s.dialogs.levels[i].hover);
     if (s.remarks.workingCopy) Free_Text(s.remarks.workingCopy);
+    Reset_Message_Library(); // frees the lists' lines, puts the foundation's hooks back
     s = toolkit::ToolkitState{};
-    Reset_Message_Library();
-    Reset_Question_Dialogs();
-    Reset_Activity_Cells();
 }

@@ -11,6 +11,7 @@
 // Single-threaded: used from the dialog thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "dialog/canvas/progress_bars.h"
 #include "dialog/image_buttons.h"
 #include "dialog/messages/hint_dialog.h"
+#include "dialog/messages/message_output.h"
+#include "dialog/screen_palette.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
 #include "dialog/widgets/grade_records.h"
@@ -26,8 +29,11 @@
 #include "dialog/widgets/register_dialog.h"
 #include "dialog/widgets/widget_context.h"
 #include "host/events.h"
+#include "host/messages.h"
 #include "host/pixels.h"
 #include "host/printlayout.h"
+
+struct TextBoxState;
 
 namespace toolkit {
 
@@ -328,6 +334,58 @@ struct PaletteMice {
     PaletteMouse row, column;
 };
 
+// The message library: where a message goes, the ten lists (their lines
+// are counted heap blocks, freed by the message reset) and the hint page.
+struct MessageOutput {
+    std::array<MessageList, kMessageListSlots> lists = Closed_Message_Lists();
+    int enabled = 1;
+    int outputMode = kMessageToHost;
+    const void *consoleFallback = nullptr;
+    int currentList = 0;
+    int hintPageX = kHintPageStartX, hintPageY = kHintPageStartY;
+    HintPageLineDrawer hintPageDrawer = nullptr;
+    MessageSymbolCall symbolCall = Set_Message_Symbol;
+};
+
+// The finish question and the question box: where the user left each, and
+// the finish dialog's choice.
+struct QuestionDialogs {
+    SheetCentre finish, question;
+    int finishChoice = 1;
+    int finishEnabled = 1;
+    bool nextFinishWithoutChoice = false;
+};
+
+// The ring of enable cells handed to items, and the two constant cells.
+struct ActivityCells {
+    int cells[kActivityCells] = {};
+    int index = -1;
+    int never = 0, always = 1;
+};
+
+// What other layers plug into the toolkit; back to the defaults at a reset,
+// as in a process that has not installed them yet.
+struct ToolkitHooks {
+    GradeRecordFunctions gradeRecords{};
+    ForceToolProbe forceToolProbe = nullptr; // nullptr: look for the force tool's program
+};
+
+// Colours asked of the host on first use (-1: not yet asked).
+struct PopupColours {
+    int black = -1, background = -1, highlight = -1, track = -1, white = -1, red = -1;
+};
+struct TextBoxColours {
+    int caret = -1, selection = -1, lengthGauge = -1, lineGauge = -1;
+};
+struct ViewItemColours {
+    int grey = -1, black = -1, white = -1;
+};
+struct ColourCaches {
+    PopupColours popup;
+    TextBoxColours textBox;
+    ViewItemColours viewItems;
+};
+
 struct ToolkitState {
     ViewAreaTable views;
     WidgetState widgets;
@@ -346,6 +404,12 @@ struct ToolkitState {
     int factorHeadCell = 1;
     MessageDisplays displays;
     ProgressBars progressBars;
+    MessageOutput messages;
+    QuestionDialogs questions;
+    ActivityCells activity;
+    ToolkitHooks hooks;
+    ColourCaches colours;
+    TextBoxState *editedTextBox = nullptr; // the text box being edited
 };
 
 extern ToolkitState state;
@@ -354,7 +418,6 @@ extern ToolkitState state;
 
 // The toolkit back at its start. What the record holds outside itself (view
 // items, table editors, screen blocks, the host's idle function, heap
-// copies) is given back first by the modules' own resets, then the record is
-// reset whole; the tables the system keeps in modules of their own (message
-// lists, question dialogs, activity cells) are reset with it.
+// copies, message lines) is given back first by the modules' own resets,
+// then the record is reset whole.
 void Reset_Toolkit_State();

@@ -35,12 +35,8 @@ const ViewGlyph kGlyphOpenMarker = {11, 11, {0x00, 0x00, 0x1f, 0x00, 0x3f, 0x80,
 
 namespace {
 
-struct Colours {
-    int grey = -1, black = -1, white = -1;
-};
-
-Colours &Fetched() {
-    static Colours c;
+toolkit::ViewItemColours &Fetched() {
+    toolkit::ViewItemColours &c = toolkit::state.colours.viewItems;
     if (c.grey < 0) {
         c.grey = Nearest_Color_Index(190, 190, 190);
         c.black = Nearest_Color_Index(0, 0, 0);
@@ -81,7 +77,7 @@ struct Screen {
 // the choice list's room for its arrow.
 void Draw_Field(const ViewItem *item, int x, int y, const char *shown, int n, int w, int extraRight,
                 bool enabled, bool disabledText, const Screen &s) {
-    const Colours &c = Fetched();
+    const toolkit::ViewItemColours &c = Fetched();
     if (enabled) {
         pxFgc(c.white);
         pxRect(x - 6, y - 13, x + w + 6 + extraRight, y + 5);

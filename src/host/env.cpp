@@ -27,11 +27,8 @@
 namespace {
 // getenv's storage changes with setenv; keep our own copy per key so a caller's
 // pointer stays valid until that key is set again.
-std::map<std::string, std::string> &Env_Cache() {
-    static std::map<std::string, std::string> cache;
-    return cache;
-}
-std::string privatePath;
+std::map<std::string, std::string> &Env_Cache() { return kvo::host::detail::State().kept.environment; }
+std::string &Private_Path() { return kvo::host::detail::State().kept.privatePath; }
 } // namespace
 
 void *const *KVO_STDIO_FCT = nullptr;
@@ -53,8 +50,8 @@ int KVOSetEnv(const char *key, const char *value, int overwrite) {
 const char *CurOb_Privat_Datapath() {
     const char *v = std::getenv("KVO_PRIVATE_DATAPATH");
     if (!v) return nullptr;
-    privatePath = v;
-    return privatePath.c_str();
+    Private_Path() = v;
+    return Private_Path().c_str();
 }
 
 int CurOb_Application_Number() {

@@ -24,29 +24,10 @@ namespace {
 using kvo::host::detail::EventKind;
 using kvo::host::detail::SheetEvent;
 
-struct Rect {
-    int x0, y0, x1, y1;
-};
+using Rect = kvo::host::detail::EventRect;
+using EventsState = kvo::host::detail::EventsState;
 
-struct EventsState {
-    std::deque<int> keys; // pending keys, oldest first
-    int keyMask = 0;
-    bool breakState = false; // getkeymask() 1 until the next event is taken
-    int cursor = 0;
-    bool timerOn = false;
-    KVOIdleFct idle = nullptr;
-    std::vector<std::pair<int, int>> savedMouse;
-    Rect moveBase{0, 0, 0, 0};
-    std::vector<Rect> moveRestrictions;
-    long idleReturns = 0; // returns in a row without taking an event
-    int wheelX = 0, wheelY = 0;
-    std::deque<std::string> trace;
-};
-
-EventsState &E() {
-    static EventsState state;
-    return state;
-}
+EventsState &E() { return kvo::host::detail::State().events; }
 
 // A wait loop that never takes an event is a fault of the caller's loop:
 // stop it loudly instead of hanging the test run.
@@ -112,18 +93,11 @@ std::string Hex(int v) {
 
 namespace kvo::host::detail {
 
-ScriptQueue &Queue() {
-    static ScriptQueue queue;
-    return queue;
-}
+ScriptQueue &Queue() { return State().queue; }
 
-namespace {
-Interactive *interactive = nullptr;
-} // namespace
-
-Interactive *Interactive_Host() { return interactive; }
-void Set_Interactive_Host(Interactive *host) { interactive = host; }
-bool Input_Active() { return State().scriptActive || interactive != nullptr; }
+Interactive *Interactive_Host() { return State().kept.interactive; }
+void Set_Interactive_Host(Interactive *host) { State().kept.interactive = host; }
+bool Input_Active() { return State().scriptActive || State().kept.interactive != nullptr; }
 
 const SheetEvent *Peek_Event() {
     auto &q = Queue();
@@ -133,6 +107,7 @@ const SheetEvent *Peek_Event() {
 
 const SheetEvent *Await_Event(int timeoutMs) {
     if (const SheetEvent *e = Peek_Event()) return e;
+    Interactive *interactive = Interactive_Host();
     if (!interactive) return nullptr;
     if (timeoutMs < 0) {
         while (!Peek_Event())

@@ -28,22 +28,17 @@ namespace {
 using kvo::host::detail::PixelBackend;
 using kvo::host::detail::PxPen;
 
-// Every primitive draws into the host screen, which the window shows.
-PixelBackend *backend = &kvo::host::detail::Screen();
-
-std::vector<int> fontStack;
-PxPen pen;
-kvo::host::detail::PxTextForm textForm;
-int bufferMode = 0;
-struct SavedRect {
-    int block;
-};
-std::map<int, SavedRect> savedRects;
-int nextSaved = 1;
+// Every primitive draws into the host screen, which the window shows, or
+// into what the window plugged in instead.
+PixelBackend &Backend() {
+    PixelBackend *plugged = kvo::host::detail::State().kept.backend;
+    return plugged ? *plugged : kvo::host::detail::Screen();
+}
+kvo::host::detail::PixelState &P() { return kvo::host::detail::State().pixels; }
 
 // The RFONT_ metrics are those of the selected font, as the host keeps them.
 void Select_Font(int font) {
-    pen.font = font;
+    P().pen.font = font;
     const kvo::host::HostFontFace &face = kvo::host::Font_Face(font);
     RFONT_HEIGHT = face.lineHeight;
     RFONT_WIDTH = face.digitWidth;
@@ -100,15 +95,12 @@ using kvo::host::detail::Pixel_Calls_Kept;
 
 namespace {
 
-bool recordDrawing = false;
-int recordOrder = 0;
-
 // The ink of a text in the pen's face, word group by word group (a run of
 // two or more blanks parts them: an index may stand in such a gap): from the
 // first to the last character that is not blank, the rows any of them inks.
 void Record_Text(int x, int y, const char *text, int length) {
-    if (!recordDrawing || !text || length <= 0) return;
-    const kvo::host::HostFontFace &face = kvo::host::Font_Face(pen.font);
+    if (!P().recordDrawing || !text || length <= 0) return;
+    const kvo::host::HostFontFace &face = kvo::host::Font_Face(P().pen.font);
     kvo::host::DrawnText t;
     int first = 99, last = -1, blanks = 0;
     bool any = false;
@@ -116,15 +108,15 @@ void Record_Text(int x, int y, const char *text, int length) {
         if (!any) return;
         t.y0 = y - face.ascent + first, t.y1 = y - face.ascent + last;
         // What the clip window lets through.
-        t.x0 = std::max(t.x0, pen.clip.x0), t.x1 = std::min(t.x1, pen.clip.x1);
-        t.y0 = std::max(t.y0, pen.clip.y0), t.y1 = std::min(t.y1, pen.clip.y1);
+        t.x0 = std::max(t.x0, P().pen.clip.x0), t.x1 = std::min(t.x1, P().pen.clip.x1);
+        t.y0 = std::max(t.y0, P().pen.clip.y0), t.y1 = std::min(t.y1, P().pen.clip.y1);
         if (t.x0 <= t.x1 && t.y0 <= t.y1) {
-            t.order = recordOrder++;
+            t.order = P().recordOrder++;
             kvo::host::Host_Log().drawnTexts.push_back(t);
         }
         any = false, first = 99, last = -1;
     };
-    t.x = x, t.y = y, t.font = pen.font, t.text.assign(text, static_cast<std::size_t>(length));
+    t.x = x, t.y = y, t.font = P().pen.font, t.text.assign(text, static_cast<std::size_t>(length));
     int along = 0;
     for (int i = 0; i < length; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -143,9 +135,9 @@ void Record_Text(int x, int y, const char *text, int length) {
 }
 
 void Record_Line(int x0, int y0, int x1, int y1, int width) {
-    if (!recordDrawing) return;
+    if (!P().recordDrawing) return;
     // What the clip window lets through of it.
-    const auto &c = pen.clip;
+    const auto &c = P().pen.clip;
     double t0 = 0, t1 = 1;
     const double dx = x1 - x0, dy = y1 - y0;
     if (!kvo::host::Clip_Segment(x0, y0, dx, dy, c.x0, c.y0, c.x1, c.y1, &t0, &t1)) return;
@@ -153,9 +145,9 @@ void Record_Line(int x0, int y0, int x1, int y1, int width) {
     x0 = static_cast<int>(std::lround(ax + t0 * dx)), y0 = static_cast<int>(std::lround(ay + t0 * dy));
     x1 = static_cast<int>(std::lround(ax + t1 * dx)), y1 = static_cast<int>(std::lround(ay + t1 * dy));
     int r = 0, g = 0, b = 0;
-    pxQCR(pen.colour, &r, &g, &b);
+    pxQCR(P().pen.colour, &r, &g, &b);
     kvo::host::Host_Log().drawnLines.push_back(
-        {recordOrder++, x0, y0, x1, y1, width,
+        {P().recordOrder++, x0, y0, x1, y1, width,
          static_cast<std::uint32_t>((r & 255) << 16 | (g & 255) << 8 | (b & 255))});
 }
 
@@ -163,9 +155,9 @@ void Record_Line(int x0, int y0, int x1, int y1, int width) {
 
 namespace kvo::host {
 void Record_Drawing(bool on) {
-    recordDrawing = on;
+    P().recordDrawing = on;
     if (!on) return;
-    recordOrder = 0;
+    P().recordOrder = 0;
     Host_Log().drawnTexts.clear();
     Host_Log().drawnLines.clear();
     Host_Log().drawnBoxes.clear();
@@ -174,7 +166,7 @@ void Record_Drawing(bool on) {
 
 namespace kvo::host::detail {
 void Record_Drawn_Box(int x0, int y0, int x1, int y1, const std::string &what) {
-    if (recordDrawing) Host_Log().drawnBoxes.push_back({recordOrder++, x0, y0, x1, y1, what});
+    if (P().recordDrawing) Host_Log().drawnBoxes.push_back({P().recordOrder++, x0, y0, x1, y1, what});
 }
 } // namespace kvo::host::detail
 
@@ -183,48 +175,51 @@ void Log_Pixel(const std::string &call) {
     if (State().pixelCallLog) Host_Log().pixelCalls.push_back(call);
     Trace(call);
 }
+void Release_Pixel_Blocks() {
+    for (auto &[handle, saved] : P().savedRects)
+        Backend().Drop_Block(saved.block);
+    P().savedRects.clear();
+}
 void Reset_Pixels() {
-    recordDrawing = false;
-    fontStack.clear();
-    pen = Initial_Pen();
-    textForm = {};
-    Select_Font(pen.font);
-    bufferMode = 0;
-    for (auto &[handle, saved] : savedRects)
-        backend->Drop_Block(saved.block);
-    savedRects.clear();
-    nextSaved = 1;
+    Release_Pixel_Blocks();
+    P().recordDrawing = false;
+    P().fontStack.clear();
+    P().pen = Initial_Pen();
+    P().textForm = {};
+    Select_Font(P().pen.font);
+    P().bufferMode = 0;
+    P().nextSaved = 1;
     Screen().Reset(NPIXEL_X, NPIXEL_Y);
 }
-PixelBackend &Pixel_Backend() { return *backend; }
-void Set_Pixel_Backend(PixelBackend *b) { backend = b ? b : &Screen(); }
-const PxPen &Current_Pen() { return pen; }
+PixelBackend &Pixel_Backend() { return Backend(); }
+void Set_Pixel_Backend(PixelBackend *b) { State().kept.backend = b; }
+const PxPen &Current_Pen() { return P().pen; }
 } // namespace kvo::host::detail
 
 void Init_Grafik_Mode() {
     if (Pixel_Calls_Kept()) Log_Pixel("Init_Grafik_Mode");
-    pen = Initial_Pen();
-    Select_Font(pen.font);
+    P().pen = Initial_Pen();
+    Select_Font(P().pen.font);
 }
 void Exit_Grafik_Mode() { Log_Pixel("Exit_Grafik_Mode"); }
 
 void Init_RFont() {
-    fontStack.clear();
+    P().fontStack.clear();
     Select_Font(0);
 }
 
 void Pop_RFont(int font) {
-    fontStack.push_back(pen.font);
+    P().fontStack.push_back(P().pen.font);
     Select_Font(font);
 }
 
 void Push_RFont() {
-    if (fontStack.empty()) return;
-    Select_Font(fontStack.back());
-    fontStack.pop_back();
+    if (P().fontStack.empty()) return;
+    Select_Font(P().fontStack.back());
+    P().fontStack.pop_back();
 }
 
-int Current_RFont() { return pen.font; }
+int Current_RFont() { return P().pen.font; }
 
 void Set_RFont(int font) { Select_Font(font); }
 void pxSFnt(int font) {
@@ -234,7 +229,7 @@ void pxSFnt(int font) {
 
 PxExtent pxQTxX(const char *text, int length) {
     if (length < 0 || !text) length = 0;
-    const kvo::host::HostFontFace &face = kvo::host::Font_Face(pen.font);
+    const kvo::host::HostFontFace &face = kvo::host::Font_Face(P().pen.font);
     return PxExtent{0, 0, kvo::host::Face_Text_Width(face, text, length), face.lineHeight};
 }
 
@@ -273,76 +268,76 @@ void pxQCR(int colour, int *red, int *green, int *blue) {
 }
 
 void pxFgc(int colour) {
-    pen.colour = colour;
+    P().pen.colour = colour;
     if (Pixel_Calls_Kept()) Log_Pixel("pxFgc " + std::to_string(colour));
 }
 
-int pxQFgc() { return pen.colour; }
+int pxQFgc() { return P().pen.colour; }
 
 int pxBuff(int mode) {
-    const int previous = bufferMode;
-    bufferMode = mode;
+    const int previous = P().bufferMode;
+    P().bufferMode = mode;
     if (Pixel_Calls_Kept()) Log_Pixel("pxBuff " + std::to_string(mode));
     return previous;
 }
 
 void pxFlsh() {
     if (Pixel_Calls_Kept()) Log_Pixel("pxFlsh");
-    backend->Flush();
+    Backend().Flush();
 }
 
 void pxView(int x0, int y0, int x1, int y1) {
-    pen.clip = {x0, y0, x1, y1};
+    P().pen.clip = {x0, y0, x1, y1};
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxView", {x0, y0, x1, y1}));
 }
 
 void pxQVwp(int *x0, int *y0, int *x1, int *y1) {
-    if (x0) *x0 = pen.clip.x0;
-    if (y0) *y0 = pen.clip.y0;
-    if (x1) *x1 = pen.clip.x1;
-    if (y1) *y1 = pen.clip.y1;
+    if (x0) *x0 = P().pen.clip.x0;
+    if (y0) *y0 = P().pen.clip.y0;
+    if (x1) *x1 = P().pen.clip.x1;
+    if (y1) *y1 = P().pen.clip.y1;
 }
 
 void pxSLn(int style) {
-    pen.lineStyle = style;
-    pen.userPattern = 0;
+    P().pen.lineStyle = style;
+    P().pen.userPattern = 0;
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxSLn", {style}));
 }
 
 void pxSULn(unsigned int pattern) {
-    pen.userPattern = pattern;
+    P().pen.userPattern = pattern;
     char line[48];
     std::snprintf(line, sizeof line, "pxSULn 0x%08x", pattern);
     if (Pixel_Calls_Kept()) Log_Pixel(line);
 }
 
 void pxSBop(int operation) {
-    pen.rasterOp = operation;
+    P().pen.rasterOp = operation;
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxSBop", {operation}));
 }
 
 void pxLine(int x1, int y1, int x2, int y2) {
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxLine", {x1, y1, x2, y2}));
     Record_Line(x1, y1, x2, y2, 1);
-    backend->Line(pen, x1, y1, x2, y2, 1);
+    Backend().Line(P().pen, x1, y1, x2, y2, 1);
 }
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxTkLn", {x1, y1, x2, y2, width}));
     Record_Line(x1, y1, x2, y2, width);
-    backend->Line(pen, x1, y1, x2, y2, width);
+    Backend().Line(P().pen, x1, y1, x2, y2, width);
 }
 
 void pxRect(int x1, int y1, int x2, int y2) {
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxRect", {x1, y1, x2, y2}));
     kvo::host::detail::Record_Drawn_Box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
                                         std::max(y1, y2), "fill");
-    backend->Fill_Rect(pen, x1, y1, x2, y2);
+    Backend().Fill_Rect(P().pen, x1, y1, x2, y2);
 }
 
 void pxFill(int x1, int y1, int x2, int y2) {
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxFill", {x1, y1, x2, y2}));
-    backend->Fill_Rect(pen, x1, y1, x2, y2);
+    Backend().Fill_Rect(P().pen, x1, y1, x2, y2);
 }
 
 void pxFill(int n, const int *xs, const int *ys) {
@@ -354,63 +349,63 @@ void pxFill(int n, const int *xs, const int *ys) {
             line += " " + std::to_string(xs[i]) + "," + std::to_string(ys[i]);
         Log_Pixel(line);
     }
-    if (n > 0) backend->Fill_Polygon(pen, n, xs, ys);
+    if (n > 0) Backend().Fill_Polygon(P().pen, n, xs, ys);
 }
 
 void pxTri(int x0, int y0, int x1, int y1, int x2, int y2) {
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxTri", {x0, y0, x1, y1, x2, y2}));
     const int xs[3] = {x0, x1, x2};
     const int ys[3] = {y0, y1, y2};
-    backend->Fill_Polygon(pen, 3, xs, ys);
+    Backend().Fill_Polygon(P().pen, 3, xs, ys);
 }
 
 void pxArc(int a, int b, int xc, int yc, int xs, int ys, int xe, int ye, int flag) {
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxArc", {a, b, xc, yc, xs, ys, xe, ye, flag}));
-    backend->Arc(pen, a, b, xc, yc, xs, ys, xe, ye, flag);
+    Backend().Arc(P().pen, a, b, xc, yc, xs, ys, xe, ye, flag);
 }
 
 void pxCrcl(int x, int y, int radius) {
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxCrcl", {x, y, radius}));
-    backend->Circle(pen, x, y, radius);
+    Backend().Circle(P().pen, x, y, radius);
 }
 
 void pxMask(int x0, int y0, int x1, int y1, const unsigned char *bits, int bytesPerRow) {
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxMask", {x0, y0, x1, y1, bytesPerRow}));
     kvo::host::detail::Record_Drawn_Box(x0, y0, x1, y1, "mask");
-    if (bits && bytesPerRow > 0) backend->Mask(pen, x0, y0, x1, y1, bits, bytesPerRow);
+    if (bits && bytesPerRow > 0) Backend().Mask(P().pen, x0, y0, x1, y1, bits, bytesPerRow);
 }
 
 void pxDot(int x, int y) {
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxDot", {x, y}));
-    backend->Dot(pen, x, y);
+    Backend().Dot(P().pen, x, y);
 }
 
 void pxText(int x, int y, const char *text, int length) {
     if (Pixel_Calls_Kept())
         Log_Pixel("pxText " + std::to_string(x) + " " + std::to_string(y) + " " + Text_Of(text, length));
     Record_Text(x, y, text, length);
-    if (text && length > 0) backend->Text(pen, x, y, text, length, 0);
+    if (text && length > 0) Backend().Text(P().pen, x, y, text, length, 0);
 }
 
 void pxBTxt(int x0, int y0, int x1, int y1, const char *text, int length, int code) {
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxBTxt", {x0, y0, x1, y1, code}) + " " + Text_Of(text, length));
-    if (text && length > 0) backend->Box_Text(pen, x0, y0, x1, y1, text, length, code);
+    if (text && length > 0) Backend().Box_Text(P().pen, x0, y0, x1, y1, text, length, code);
 }
 
 void pxSUFA(const unsigned short rows[16]) {
     std::string line = "pxSUFA";
     for (int i = 0; i < 16; ++i) {
-        pen.fillPattern[static_cast<std::size_t>(i)] = rows ? rows[i] : 0;
+        P().pen.fillPattern[static_cast<std::size_t>(i)] = rows ? rows[i] : 0;
         char word[8];
         std::snprintf(word, sizeof word, " %04x", rows ? rows[i] : 0);
         line += word;
     }
-    pen.patternedFill = rows != nullptr;
+    P().pen.patternedFill = rows != nullptr;
     if (Pixel_Calls_Kept()) Log_Pixel(line);
 }
 
 void pxSFA(int pattern) {
-    pen.patternedFill = false;
+    P().pen.patternedFill = false;
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("pxSFA", {pattern}));
 }
 
@@ -423,29 +418,29 @@ std::string Real(const char *name, double v) {
 } // namespace
 
 void pxChH(double height) {
-    textForm.height = height > 0 ? height : 0;
+    P().textForm.height = height > 0 ? height : 0;
     if (Pixel_Calls_Kept()) Log_Pixel(Real("pxChH", height));
 }
 void pxExpF(double expansion) {
-    textForm.expansion = expansion > 0 ? expansion : 1.0;
+    P().textForm.expansion = expansion > 0 ? expansion : 1.0;
     if (Pixel_Calls_Kept()) Log_Pixel(Real("pxExpF", expansion));
 }
 void pxSpac(double spacing) {
-    textForm.spacing = spacing;
+    P().textForm.spacing = spacing;
     if (Pixel_Calls_Kept()) Log_Pixel(Real("pxSpac", spacing));
 }
 void pxOrnt(double angle) {
-    textForm.orientation = angle;
+    P().textForm.orientation = angle;
     if (Pixel_Calls_Kept()) Log_Pixel(Real("pxOrnt", angle));
 }
 
 PxExtent pxQGTX(const char *text, int length) {
     if (length < 0 || !text) length = 0;
-    const kvo::host::HostFontFace &face = kvo::host::Font_Face(pen.font);
-    const double height = textForm.height > 0 ? textForm.height : face.lineHeight;
+    const kvo::host::HostFontFace &face = kvo::host::Font_Face(P().pen.font);
+    const double height = P().textForm.height > 0 ? P().textForm.height : face.lineHeight;
     const double scale = height / face.lineHeight;
-    double width = kvo::host::Face_Text_Width(face, text, length) * scale * textForm.expansion;
-    if (length > 1) width += (length - 1) * textForm.spacing * height;
+    double width = kvo::host::Face_Text_Width(face, text, length) * scale * P().textForm.expansion;
+    if (length > 1) width += (length - 1) * P().textForm.spacing * height;
     return PxExtent{0, 0, static_cast<int>(width + 0.5), static_cast<int>(height + 0.5)};
 }
 
@@ -456,15 +451,15 @@ void pxGBTt(int x0, int y0, int x1, int y1, const char *text, int length, int co
     if (code != 210) {
         // Centred on the box: back along the text by half its width.
         const double half = pxQGTX(text, length).right / 2.0;
-        x = (x0 + x1) / 2.0 + std::cos(textForm.orientation) * half;
-        y = (y0 + y1) / 2.0 - std::sin(textForm.orientation) * half;
+        x = (x0 + x1) / 2.0 + std::cos(P().textForm.orientation) * half;
+        y = (y0 + y1) / 2.0 - std::sin(P().textForm.orientation) * half;
     }
-    backend->Turned_Text(pen, x, y, text, length, textForm);
+    Backend().Turned_Text(P().pen, x, y, text, length, P().textForm);
 }
 
 int Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
-    const int handle = nextSaved++;
-    savedRects[handle] = SavedRect{backend->Save_Block(x0, y0, x1, y1)};
+    const int handle = P().nextSaved++;
+    P().savedRects[handle] = kvo::host::detail::SavedRect{Backend().Save_Block(x0, y0, x1, y1)};
     if (Pixel_Calls_Kept())
         Log_Pixel(Ints("Save_Screen_Rectangle", {x0, y0, x1, y1}) + " -> " + std::to_string(handle));
     return handle;
@@ -472,9 +467,9 @@ int Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
 
 void Restore_Screen_Rectangle(int handle) {
     if (Pixel_Calls_Kept()) Log_Pixel(Ints("Restore_Screen_Rectangle", {handle}));
-    auto it = savedRects.find(handle);
-    if (it == savedRects.end()) return;
-    backend->Restore_Block(it->second.block);
-    backend->Drop_Block(it->second.block);
-    savedRects.erase(it);
+    auto it = P().savedRects.find(handle);
+    if (it == P().savedRects.end()) return;
+    Backend().Restore_Block(it->second.block);
+    Backend().Drop_Block(it->second.block);
+    P().savedRects.erase(it);
 }

@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr int kHostTableColours[kOliTableColourCount] = {15, 15, 0, 7, 8, 0, 12, 9};
-int tableColours[kOliTableColourCount] = {15, 15, 0, 7, 8, 0, 12, 9};
-std::vector<kvo::host::OliTableSheet> tableSheets;
+kvo::host::detail::PrintLayoutState &Layout() { return kvo::host::detail::State().printLayout; }
 
 // One record line; the arguments are already formatted with their blanks.
 void Record(std::FILE *stream, const char *name, const std::string &arguments) {
@@ -122,7 +120,7 @@ int OLITablePropSheet(const char *title, int flags, const OliTable *table, const
     sheet.flags = flags;
     if (placement) sheet.placement.assign(placement, placement + 13);
     if (table) sheet.table = *table;
-    tableSheets.push_back(std::move(sheet));
+    Layout().tableSheets.push_back(std::move(sheet));
     return 0;
 }
 
@@ -130,12 +128,12 @@ void deleteOLITable(OliTable *table) { delete table; }
 
 int getOLITableColours(int *colours) {
     if (!colours) return 0;
-    std::memcpy(colours, tableColours, sizeof tableColours);
+    std::memcpy(colours, Layout().tableColours, sizeof Layout().tableColours);
     return 1;
 }
 
 void setOLITableColours(const int *colours) {
-    if (colours) std::memcpy(tableColours, colours, sizeof tableColours);
+    if (colours) std::memcpy(Layout().tableColours, colours, sizeof Layout().tableColours);
 }
 
 int MT_String_Length(const char *text) {
@@ -176,12 +174,9 @@ void Draw_TreeViewImage(const TreeViewImage *image, int centreX, int centreY, in
 
 namespace kvo::host {
 
-std::vector<OliTableSheet> &Oli_Table_Sheets() { return tableSheets; }
-int *Oli_Table_Colours() { return tableColours; }
+std::vector<OliTableSheet> &Oli_Table_Sheets() { return Layout().tableSheets; }
+int *Oli_Table_Colours() { return Layout().tableColours; }
 
-void Reset_Print_Layout() {
-    tableSheets.clear();
-    std::memcpy(tableColours, kHostTableColours, sizeof tableColours);
-}
+void Reset_Print_Layout() { Layout() = detail::PrintLayoutState{}; }
 
 } // namespace kvo::host

@@ -3,38 +3,22 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "host/events.h"
+#include "host/pixel_backend.h"
+#include "host/printlayout.h"
+#include "host/testing.h"
 
 namespace kvo::host::detail {
 
-struct HostState {
-    bool scriptActive = false;
-    std::vector<int> answers;
-    std::size_t nextAnswer = 0;
-    bool fixedClock = false;
-    std::int64_t fixedMs = 0;
-    int applicationNumber = 0; // 0: from the environment or 127
-    std::vector<std::string> windows;
-    bool messageEcho = true;
-    bool pixelCallLog = true;
-    bool recentCalls = true; // the last calls kept for failure texts
-    std::string clipboard;
-    int (*closeFct)() = nullptr;
-    int drawDepth = 0; // > 0 while a scrollable area's draw callback runs
-};
-
-HostState &State();
-void Log_Pixel(const std::string &call);
-// Whether a drawing call's line is kept at all (by the log or the last calls):
-// when neither keeps it, the line is not built.
-inline bool Pixel_Calls_Kept() { return State().pixelCallLog || State().recentCalls; }
-// The drawn boxes of the layout record (testing.h), when it is on.
-void Record_Drawn_Box(int x0, int y0, int x1, int y1, const std::string &what);
-void Reset_Pixels();
-// Forgets the box of Show_Message (the screen is cleared with it).
-void Reset_Message_Box();
+class Interactive;
 
 // One scripted user action. Sheet events are taken by Edit_Prop_Sheet, the
 // editors and the file dialog; input events (mouse, keys, timer, close) by
@@ -79,6 +63,139 @@ struct ScriptQueue {
     // Where the script last ran dry in a wait: reported once per position.
     std::size_t dryReportedAt = static_cast<std::size_t>(-1);
 };
+// The input state of the event calls: pending keys and mask, the break
+// state, the cursor, the timer, the program's idle function, the mouse
+// positions saved and its move restrictions, the wait loops' idle count,
+// the wheel's place and the last calls' trace.
+struct EventRect {
+    int x0, y0, x1, y1;
+};
+struct EventsState {
+    std::deque<int> keys; // pending keys, oldest first
+    int keyMask = 0;
+    bool breakState = false; // getkeymask() 1 until the next event is taken
+    int cursor = 0;
+    bool timerOn = false;
+    KVOIdleFct idle = nullptr;
+    std::vector<std::pair<int, int>> savedMouse;
+    EventRect moveBase{0, 0, 0, 0};
+    std::vector<EventRect> moveRestrictions;
+    long idleReturns = 0; // returns in a row without taking an event
+    int wheelX = 0, wheelY = 0;
+    std::deque<std::string> trace;
+};
+
+// The sheets' loop functions and the step key held down.
+struct SheetLoopState {
+    void (*sometimes)() = nullptr;
+    std::int64_t sometimesDue = 0;
+    void (*always)() = nullptr;
+    bool alwaysOn = false;
+    bool running = false; // a function runs: it does not run again inside itself
+    // The step key held down: its field and direction, the next repeat.
+    int heldField = 0;
+    int heldDirection = 0;
+    std::int64_t heldNext = 0;
+};
+
+// The open sheets, their elements by handle, the file dialog's settings and
+// the screen under each shown sheet.
+struct SheetLocation {
+    std::size_t sheet;
+    std::size_t item;
+};
+struct SheetsState {
+    std::vector<std::size_t> open; // indices into Host_Log().sheets, top last
+    std::unordered_map<int, SheetLocation> handles;
+    std::unordered_map<std::size_t, std::pair<int *, int *>> displacementTargets;
+    int nextHandle = 1;
+    bool noFrameNext = false;
+    int screenBase[4] = {0, 0, 0, 0};
+    int shortEditScrollLength = 0;
+    int fileDialogKind = 0;
+    std::string fileDialogTitle, fileDialogFolder, fileDialogFilter;
+    long unscriptedInARow = 0;
+    std::unordered_map<std::size_t, int> under; // the screen under each shown sheet (a block)
+};
+
+// The pixel calls' pen, font stack, text form and buffer mode, the screen
+// rectangles they saved, and the layout record's switch and count.
+struct SavedRect {
+    int block;
+};
+struct PixelState {
+    std::vector<int> fontStack;
+    PxPen pen; // the whole screen as its clip after a reset
+    PxTextForm textForm;
+    int bufferMode = 0;
+    std::map<int, SavedRect> savedRects;
+    int nextSaved = 1;
+    bool recordDrawing = false;
+    int recordOrder = 0;
+};
+
+// The message being filled and the screen block under Show_Message's box.
+struct MessageBoxState {
+    RecordedMessage pending;
+    int shownBlock = 0; // 0 while none shows
+};
+
+// The print list's table colours and the table sheets it holds.
+struct PrintLayoutState {
+    int tableColours[kOliTableColourCount] = {15, 15, 0, 7, 8, 0, 12, 9};
+    std::vector<OliTableSheet> tableSheets;
+};
+
+// What the host's reset keeps: the test runner's failure handler, what the
+// window plugs in for its lifetime (its screen and its person), and the
+// environment's copies, whose texts callers may hold across a reset.
+struct HostKept {
+    std::function<void(const std::string &)> failureHandler;
+    PixelBackend *backend = nullptr; // nullptr: the host screen
+    Interactive *interactive = nullptr;
+    std::map<std::string, std::string> environment; // KVOGetEnv's copy per key
+    std::string privatePath;
+};
+
+struct HostState {
+    bool scriptActive = false;
+    std::vector<int> answers;
+    std::size_t nextAnswer = 0;
+    bool fixedClock = false;
+    std::int64_t fixedMs = 0;
+    int applicationNumber = 0; // 0: from the environment or 127
+    std::vector<std::string> windows;
+    bool messageEcho = true;
+    bool pixelCallLog = true;
+    bool recentCalls = true; // the last calls kept for failure texts
+    std::string clipboard;
+    int (*closeFct)() = nullptr;
+    int drawDepth = 0; // > 0 while a scrollable area's draw callback runs
+    HostLog log;
+    PixelState pixels;
+    MessageBoxState messageBox;
+    PrintLayoutState printLayout;
+    std::string refusedFloatText; // the last float edit that was no number (the value stayed)
+    EventsState events;
+    ScriptQueue queue;
+    SheetsState sheets;
+    SheetLoopState sheetLoop;
+    HostKept kept;
+};
+
+HostState &State();
+void Log_Pixel(const std::string &call);
+// Whether a drawing call's line is kept at all (by the log or the last calls):
+// when neither keeps it, the line is not built.
+inline bool Pixel_Calls_Kept() { return State().pixelCallLog || State().recentCalls; }
+// The drawn boxes of the layout record (testing.h), when it is on.
+void Record_Drawn_Box(int x0, int y0, int x1, int y1, const std::string &what);
+void Reset_Pixels();
+// Gives the saved screen rectangles' blocks back to the screen.
+void Release_Pixel_Blocks();
+// Forgets the box of Show_Message (the screen is cleared with it).
+void Reset_Message_Box();
+
 ScriptQueue &Queue();
 // The event not yet taken, or null when the script holds none.
 const SheetEvent *Peek_Event();

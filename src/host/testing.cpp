@@ -1,5 +1,7 @@
 #include "host/testing.h"
 
+#include <utility>
+
 #include "host/printlayout.h"
 #include "host/state.h"
 #include "host/viewer/oliview.h"
@@ -19,16 +21,10 @@ HostState &State() {
 } // namespace detail
 
 namespace {
-std::function<void(const std::string &)> &Failure_Handler() {
-    static std::function<void(const std::string &)> handler;
-    return handler;
-}
+std::function<void(const std::string &)> &Failure_Handler() { return detail::State().kept.failureHandler; }
 } // namespace
 
-HostLog &Host_Log() {
-    static HostLog log;
-    return log;
-}
+HostLog &Host_Log() { return detail::State().log; }
 
 void Script_Begin() {
     auto &s = detail::State();
@@ -83,16 +79,17 @@ void Set_Pixel_Call_Log(bool on) { detail::State().pixelCallLog = on; }
 void Set_Recent_Host_Calls(bool on) { detail::State().recentCalls = on; }
 
 void Reset_Host() {
-    auto handler = Failure_Handler();
+    detail::Release_Pixel_Blocks(); // before the record forgets them
+    // Moved out and back: the environment's texts stay where callers hold them.
+    detail::HostKept kept = std::move(detail::State().kept);
     detail::State() = detail::HostState{};
-    Host_Log() = HostLog{};
+    detail::State().kept = std::move(kept);
     detail::Reset_Pixels();
     detail::Reset_Message_Box();
     Reset_Print_Layout();
     Set_Last_Oli_Page_Path("");
     detail::Reset_Sheets();
     detail::Reset_Events();
-    Failure_Handler() = handler;
 }
 
 } // namespace kvo::host

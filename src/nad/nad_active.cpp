@@ -6,6 +6,7 @@
 #include "foundation/memhooks.h"
 #include "foundation/session.h"
 #include "host/base/paths.h"
+#include "nad/annex_state.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_files.h"
 #include "nad/nad_list.h"
@@ -25,9 +26,8 @@ AnnexRecord activeAnnex = [] {
 char *activeAnnexName = nullptr;
 int activeListFlagIndex = 0;
 bool windSnowDefsPending = true;
-// "Never loaded" is a flag of its own: a flag index read from a file may be anything.
-bool activeAnnexEverLoaded = false;
-bool activeAnnexLoaded = false;
+bool &activeAnnexEverLoaded = annex::state.active.everLoaded;
+bool &activeAnnexLoaded = annex::state.active.loaded;
 
 void Set_Active_Name(const char *name) {
     // Copy first: the caller may pass the active name itself.
@@ -127,7 +127,7 @@ const char *Get_Active_Annex_Name() {
 }
 
 const char *Get_Active_Annex_Display_Name() {
-    static char display[64];
+    char(&display)[64] = annex::state.active.displayName;
     Ensure_Active_Annex();
     const char *name = activeAnnexName;
     if (std::strcmp(name, "Deutschland") == 0 || std::strcmp(name, "EC-Standardparameter") == 0)

@@ -10,6 +10,7 @@
 #include "host/env.h"
 #include "host/pixels.h"
 #include "host/sheets/sheets.h"
+#include "nad/annex_state.h"
 
 #include <cstdio>
 #include <cstring>
@@ -21,8 +22,8 @@ int ec2RowFlags[kEC2RowFlags];
 namespace {
 
 ApplicationEntry applicationTable[kApplicationCapacity];
-int applicationCount = 0;
-bool scanned = false;
+int &applicationCount = annex::state.applications.count;
+bool &scanned = annex::state.applications.scanned;
 int currentApplicationNumber = -1;
 int selectedApplication = 0;
 int optimiseForApplication = 0;
@@ -173,8 +174,8 @@ void Set_EC2_Row_Flags() {
 
 namespace {
 
-bool optionsCentreSet = false;
-int optionsCentreX = 0, optionsCentreY = 0;
+bool &optionsCentreSet = annex::state.options.set;
+int &optionsCentreX = annex::state.options.x, &optionsCentreY = annex::state.options.y;
 
 // Ids of the options sheet: the two rule choices, the program rows from
 // kProgramIdBase, the two buttons and the break key.

@@ -2,6 +2,7 @@
 // in two bands of their own look (buildings and bridges).
 #include "dialog/view_area.h"
 #include "host/pixels.h"
+#include "nad/annex_state.h"
 #include "nad/nad_page_frame.h"
 
 #include <cstdio>
@@ -30,7 +31,7 @@ AnnexPagePicture Picture_Of(const std::string &file) {
     return p;
 }
 
-int enabledCell = 1;
+int &enabledCell = annex::state.ec0EnabledCell;
 int editableCell = 0;
 int readOnlyCell = 0;
 

@@ -3,6 +3,7 @@
 #include "dialog/view_area.h"
 #include "host/bitmaps.h"
 #include "host/pixels.h"
+#include "nad/annex_state.h"
 #include "nad/nad_page_frame.h"
 
 #include <algorithm>
@@ -16,8 +17,7 @@ struct Cell {
 constexpr Cell kCells[9] = {{368, 130, 0},   {368, 95, 142},  {368, 60, 244},
                             {368, 105, 310}, {368, 123, 418}, {376, 157, 540},
                             {376, 129, 700}, {376, 112, 832}, {376, 109, 940}};
-// The cell numbers a draw item points to.
-int cellNumbers[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+int (&cellNumbers)[9] = annex::state.ec5CellNumbers;
 
 struct Place {
     int x, y; // from the band's check box

@@ -11,6 +11,7 @@
 #include "host/bitmaps.h"
 #include "host/env.h"
 #include "host/pixels.h"
+#include "nad/annex_state.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,20 +22,19 @@
 
 namespace {
 
-struct PageColours {
-    bool looked = false;
-    int row = 0, band = 0, grey = 0, black = 0, placeholder = 0;
-};
-PageColours colours;
+annex::PageFrame &frame = annex::state.frame;
+annex::PageColours &colours = frame.colours;
+int &editableOn = frame.editableOn;
+int &readOnlyCell = frame.readOnlyCell;
+int &bandEnabled = frame.bandEnabled;
+auto &pictures = frame.pictures;
 
-// Enable cells: every editable item points to one of these, so a page built
-// read-only draws its fields disabled. Bands are always enabled.
-int editableOn = 1;
-int readOnlyCell = 0;
-int bandEnabled = 1;
-
-// Picture descriptions live as long as the items that point to them.
-std::map<int, std::deque<AnnexPagePicture>> pictures;
+std::deque<AnnexPagePicture> &Pictures_Of(int area) {
+    for (annex::AreaPictures &p : pictures)
+        if (p.area == area) return *p.kept;
+    pictures.push_back({area, std::make_unique<std::deque<AnnexPagePicture>>()});
+    return *pictures.back().kept;
+}
 
 void Look_Up_Colours() {
     if (colours.looked) return;
@@ -48,11 +48,9 @@ void Look_Up_Colours() {
 
 int *Enable_Cell(int enabled) { return enabled ? &editableOn : &readOnlyCell; }
 
-// The toolkit's check callbacks carry no user data: each content callback
-// gets an adapter slot of its own.
-using ContentCheck = void (*)(int);
-constexpr int kCheckSlots = 4;
-ContentCheck checkSlots[kCheckSlots] = {};
+using annex::ContentCheck;
+using annex::kCheckSlots;
+ContentCheck (&checkSlots)[kCheckSlots] = frame.checkSlots;
 template <int N> int Run_Check_Slot(int value) {
     if (checkSlots[N]) checkSlots[N](value);
     return 0;
@@ -115,8 +113,7 @@ void Add_Marked_Text(int area, int x, int y, const std::string &text, int font) 
     }
 }
 
-// While a group is measured, nothing is added.
-bool placingDry = false;
+bool &placingDry = frame.placingDry;
 void Put_Text(int area, int x, int y, const char *text, int font, int colour, int alignment) {
     if (!placingDry) Add_View_Text(area, x, y, text, font, colour, alignment);
 }
@@ -480,7 +477,7 @@ int Place_Annex_Page_Content(int area, AnnexPageStyle style, const AnnexPageCont
 }
 
 void Add_Annex_Page_Picture(int area, int x0, int y0, const AnnexPagePicture &picture) {
-    std::deque<AnnexPagePicture> &kept = pictures[area];
+    std::deque<AnnexPagePicture> &kept = Pictures_Of(area);
     kept.push_back(picture);
     Add_View_Draw_Callback(area, x0, y0, x0 + picture.width, y0 + picture.height, &kept.back(),
                            Draw_Annex_Page_Picture);
@@ -520,12 +517,12 @@ void Draw_Annex_Picture_Placeholder(int x0, int y0, int x1, int y1, const char *
 void Begin_Annex_Page(int area) {
     Look_Up_Colours();
     Clear_View_Area(area);
-    pictures[area].clear();
+    Pictures_Of(area).clear();
 }
 
 void Reset_Annex_Page_Pictures() {
     pictures.clear();
-    colours = PageColours{};
+    colours = annex::PageColours{};
     for (ContentCheck &c : checkSlots)
         c = nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "host/base/cp850.h"
 #include "host/glyphs.h"
+#include "nad/annex_state.h"
 #include "nad/nad_apps.h"
 #include "nad/nad_ec2_table.h"
 #include "nad/nad_ec3_table.h"
@@ -19,10 +20,8 @@
 
 namespace {
 
-constexpr int kFirstBandFlags[kAnnexBandCount] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1,
-                                                  1, 1, 1, 1, 1, 1, 0, 1, 1, 1};
-int bandFlags[kAnnexBandCount] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1};
-AnnexRecordEC5 *ec5PageRecord = nullptr;
+auto &bandFlags = annex::state.bands.flags;
+AnnexRecordEC5 *&ec5PageRecord = annex::state.bands.ec5Record;
 int kcrNationalCell = 0;
 
 // Builds the fields of one page; `editable` is the page's enable cell.
@@ -269,11 +268,7 @@ void Add_Factor_Fields(std::vector<AnnexPageField> &out, const Fields &k,
 
 int *Annex_Band_Flag(AnnexBand band) { return &bandFlags[static_cast<int>(band)]; }
 
-void Reset_Annex_Page_Bands() {
-    for (int i = 0; i < kAnnexBandCount; ++i)
-        bandFlags[i] = kFirstBandFlags[i];
-    ec5PageRecord = nullptr;
-}
+void Reset_Annex_Page_Bands() { annex::state.bands = annex::PageBands{}; }
 
 AnnexPageContent Build_EC3_Annex_Page_Content(AnnexRecordEC3 *record, int editable) {
     AnnexPageContent page;

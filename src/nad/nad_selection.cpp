@@ -17,6 +17,7 @@
 #include "host/pixels.h"
 #include "host/sheets/sheets.h"
 #include "host/tools.h"
+#include "nad/annex_state.h"
 #include "nad/nad_active.h"
 #include "nad/nad_files.h"
 #include "nad/nad_list.h"
@@ -35,25 +36,8 @@ constexpr int kSheetHeight = 289;
 constexpr int kRowHeight = 25;
 constexpr int kNameWidthPx = 180;
 
-// Where a sheet was last moved to, for its next opening.
-struct SheetCentre {
-    bool set = false;
-    int x = 0, y = 0;
-};
-
-// The selection sheet's and the warning's state, in one record with one reset.
-struct SelectionState {
-    SheetCentre selection, warning;
-    bool coloursSet = false;
-    int activeRowColour = 0, builtInColour = 0, blackColour = 0;
-    // Entry number + 1 of the last click in the list, 0 when none is pending.
-    std::intptr_t clickedAnnexEntry = 0;
-    // The rows' flag indexes, where the flag callbacks read them.
-    int rowFlagIndexes[300] = {};
-    int alwaysEnabled = 1, neverEnabled = 0;
-    char shownName[52] = {}; // the display name handed out last
-};
-SelectionState sheet;
+using annex::SheetCentre;
+annex::SelectionSheet &sheet = annex::state.selection;
 
 void Show_Editor_Note(std::initializer_list<std::string> lines) {
     Init_Message();
@@ -305,4 +289,4 @@ int Show_Missing_Annex_Warning(const char *requested, const char *active) {
     return pick ? Run_Annex_Selection_Sheet() : 0;
 }
 
-void Reset_Annex_Selection_Sheet() { sheet = SelectionState{}; }
+void Reset_Annex_Selection_Sheet() { sheet = annex::SelectionSheet{}; }

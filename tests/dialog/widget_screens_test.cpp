@@ -27,6 +27,9 @@ double force = 125000, width = 40;
 ConcreteGradeRecord concrete{};
 FactorTable factors{};
 double gammaG = 1.35, gammaQ = 1.5, psi0 = 0.7;
+// The items keep pointers to these: they must outlive the page's build.
+int displayOnly = -1;
+int checked = 1;
 
 void Build_Shot_Page(int, int) {
     Add_Caption(20, 25, "Material", nullptr);
@@ -35,9 +38,7 @@ void Build_Shot_Page(int, int) {
     Add_Steel_Grade_Row(20, 85, steelList, &steelIndex);
     Add_Labelled_Number_Field(20, 120, "Breite", &width, 8, 1, "cm", &alwaysEnabledCell);
     Add_Indexed_Number_Field(20, 145, "F", "Ed", &force, 0.001, 8, 2, "kN", &alwaysEnabledCell);
-    int displayOnly = -1;
     Add_Number_Field(20, 170, &width, 8, 1, &displayOnly);
-    int checked = 1;
     Add_State_Check_Box(140, 170, "automatisch", &checked, &alwaysEnabledCell);
     Draw_Factor_Table_Head(20, 240, &factors);
     for (int i = 0; i < factors.count; ++i) {

@@ -33,6 +33,25 @@ TEST_F(Host, EnvironmentKeysComeFromTheProcess) {
     EXPECT_EQ(KVOSetEnv("A=B", "x", 1), 0);
 }
 
+// What the host's reset keeps: a text of the environment a caller holds (a
+// module reads its folder once), the failure handler the test runner set.
+TEST_F(Host, TheResetKeepsTheEnvironmentsTextsAndTheFailureHandler) {
+    setenv("KVO_TEST_KEY", "a folder name longer than a short string", 1);
+    setenv("KVO_PRIVATE_DATAPATH", "/tmp/x", 1);
+    const char *held = KVOGetEnv("KVO_TEST_KEY");
+    const char *path = CurOb_Privat_Datapath();
+    std::string reported;
+    kvo::host::Set_Script_Failure_Handler([&](const std::string &what) { reported = what; });
+    kvo::host::Reset_Host();
+    EXPECT_STREQ(held, "a folder name longer than a short string");
+    EXPECT_STREQ(path, "/tmp/x");
+    kvo::host::Report_Script_Failure("Fehler");
+    EXPECT_EQ(reported, "Fehler");
+    kvo::host::Set_Script_Failure_Handler(nullptr);
+    unsetenv("KVO_TEST_KEY");
+    unsetenv("KVO_PRIVATE_DATAPATH");
+}
+
 TEST_F(Host, CurrentObject) {
     unsetenv("KVO_APPLICATION_NUMBER");
     EXPECT_EQ(CurOb_Application_Number(), 127);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialog/table_editor.h"
+#include "dialog/toolkit_state.h"
 #include "dialog/view_area.h"
 #include "dialog_fixture.h"
 #include "host/base/cp850.h"
@@ -333,6 +334,32 @@ TEST_F(DialogBehaviour, ASecondStartListsItsHintsAgain) {
         ASSERT_EQ(listed.size(), static_cast<std::size_t>(start)) << "each start lists its own hints";
         EXPECT_EQ(listed.back()->lines.size(), 4u);
     }
+}
+
+// A start after the toolkit's reset (the monkey's program reset between two
+// inputs) shows the first page as the first start did: nothing the first
+// start left in the toolkit reaches the second one's screen.
+TEST_F(DialogBehaviour, ASecondStartAfterTheToolkitsResetShowsTheSamePage) {
+    static std::vector<std::uint32_t> screen;
+    After_Build() = [](int) {
+        if (Builds() != 1) return;
+        screen = host::Screen_Rectangle_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        End(false);
+    };
+    std::vector<std::vector<std::uint32_t>> screens;
+    for (int start = 1; start <= 2; ++start) {
+        Builds() = 0;
+        host::Script_Begin();
+        EXPECT_EQ(Run(), 0);
+        host::Script_End();
+        screens.push_back(screen);
+        const auto questions = dialogQuestions;
+        Reset_Toolkit_State();
+        Reset_Dialog_State();
+        dialogQuestions = questions;
+    }
+    ASSERT_FALSE(screens[0].empty());
+    EXPECT_TRUE(screens[0] == screens[1]) << "the second start's first page differs";
 }
 
 TEST_F(DialogBehaviour, AQuickClickOnTheToolBarCountsAfterTheLastCommand) {

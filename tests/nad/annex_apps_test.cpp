@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "host/testing.h"
+#include "nad/nad_active.h"
 #include "nad/nad_apps.h"
 #include "support/nad/annex_tree.h"
 #include "support/support.h"
@@ -127,6 +129,26 @@ TEST_F(ApplicationScan, OptionsSheetLabelsClearEachOtherAndTheButtons) {
     for (const std::string &f :
          kvo::layouttest::Host_Sheet_Faults(kvo::host::Host_Log().sheets.back(), "display options"))
         ADD_FAILURE() << f;
+}
+
+// The sheet reopens where the user moved it, and after the annex reset (a
+// new start in the same process) in the screen's middle again.
+TEST_F(ApplicationScan, OptionsSheetReopensWhereLeftUntilTheAnnexReset) {
+    Describe("KALD", 127, Masks("1"));
+    auto open_at = [this](int dx, int dy) {
+        Scan_Application_Annex_Masks();
+        kvo::host::Script_Begin();
+        if (dx || dy) kvo::host::Script_Sheet_Move(dx, dy);
+        kvo::host::Script_Sheet_Press(1);
+        Run_Annex_Display_Options_Sheet();
+        kvo::host::Script_End();
+        const kvo::host::SheetRecord &sheet = kvo::host::Host_Log().sheets.back();
+        return std::pair{sheet.x0, sheet.y0};
+    };
+    const auto first = open_at(30, 40);
+    EXPECT_EQ(open_at(0, 0), std::pair(first.first + 30, first.second + 40));
+    Reset_National_Annex_State();
+    EXPECT_EQ(open_at(0, 0), first);
 }
 
 TEST_F(ApplicationScan, OptionsSheetSwitchesBetweenAllRulesAndOneProgram) {

@@ -5,32 +5,21 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dialog/toolkit_state.h"
 #include "foundation/ovan.h"
 #include "host/base/cp850.h"
 #include "host/messages.h"
 
 namespace {
-constexpr MessageList kClosedList{1, 0, 0, nullptr, {}, -1};
+constexpr MessageList kClosedList = Closed_Message_Lists()[0];
 constexpr int kStoredLineMax = kMessageLineBytes - 2; // room for line feed and zero
-constexpr int kHintPageStartX = 15;
-constexpr int kHintPageStartY = 20;
 
-constexpr std::array<MessageList, kMessageListSlots> Closed_Lists() {
-    std::array<MessageList, kMessageListSlots> lists{};
-    for (auto &list : lists)
-        list = kClosedList;
-    return lists;
-}
-
-std::array<MessageList, kMessageListSlots> lists = Closed_Lists();
-int messagesEnabled = 1;
-int messageOutputMode = kMessageToHost;
-const void *messageConsoleFallback = nullptr;
-int currentMessageList = 0;
-int hintPageX = kHintPageStartX;
-int hintPageY = kHintPageStartY;
-HintPageLineDrawer hintPageDrawer = nullptr;
-MessageSymbolCall messageSymbolCall = Set_Message_Symbol;
+toolkit::MessageOutput &output = toolkit::state.messages;
+auto &lists = output.lists;
+int &messagesEnabled = output.enabled;
+int &messageOutputMode = output.outputMode;
+const void *&messageConsoleFallback = output.consoleFallback;
+int &currentMessageList = output.currentList;
 
 bool Valid_Index(int index) { return index >= 0 && index < kMessageListSlots; }
 
@@ -101,8 +90,8 @@ void Dispatch(const char *text, bool mayAllocate) {
     case kMessageDiscard:
         break;
     case kMessageToHintPage:
-        if (hintPageDrawer) {
-            hintPageDrawer(text);
+        if (output.hintPageDrawer) {
+            output.hintPageDrawer(text);
             break;
         }
         PrintMessage("%s", Skip_Message_Prefixes(text));
@@ -184,7 +173,7 @@ int Ask_List(int defaultAnswer) {
         line[std::strcspn(line, "\n")] = '\0';
         Fill_Message(line);
     }
-    if (messageSymbolCall) messageSymbolCall(0, 1, 0, 0);
+    if (output.symbolCall) output.symbolCall(0, 1, 0, 0);
     return Answer_is_Yes(defaultAnswer);
 }
 
@@ -302,18 +291,18 @@ const char *Skip_Message_Prefixes(const char *text) {
 }
 
 void Get_Hint_Page_Position(int *x, int *y) {
-    if (x) *x = hintPageX;
-    if (y) *y = hintPageY;
+    if (x) *x = output.hintPageX;
+    if (y) *y = output.hintPageY;
 }
 
 void Set_Hint_Page_Position(int x, int y) {
-    hintPageX = x;
-    hintPageY = y;
+    output.hintPageX = x;
+    output.hintPageY = y;
 }
 
-void Set_Hint_Page_Line_Drawer(HintPageLineDrawer drawer) { hintPageDrawer = drawer; }
+void Set_Hint_Page_Line_Drawer(HintPageLineDrawer drawer) { output.hintPageDrawer = drawer; }
 
-void Set_Message_Symbol_Call(MessageSymbolCall call) { messageSymbolCall = call; }
+void Set_Message_Symbol_Call(MessageSymbolCall call) { output.symbolCall = call; }
 
 void Install_Message_Hooks() {
     (void)hooksInstalled;

@@ -12,6 +12,8 @@
 // the hint page; the host message box and the console drop them.
 #pragma once
 
+#include <array>
+
 inline constexpr int kMessageToHost = 0;
 inline constexpr int kMessageToConsole = 1;
 inline constexpr int kMessageToList = 2;
@@ -31,6 +33,17 @@ struct MessageList {
     char title[kMessageTitleBytes];
     int symbol; // host message symbol, -1 when none
 };
+
+inline constexpr int kHintPageStartX = 15;
+inline constexpr int kHintPageStartY = 20;
+
+// Every list free, as at the start.
+constexpr std::array<MessageList, kMessageListSlots> Closed_Message_Lists() {
+    std::array<MessageList, kMessageListSlots> lists{};
+    for (auto &list : lists)
+        list = MessageList{1, 0, 0, nullptr, {}, -1};
+    return lists;
+}
 
 // ---- Output ----
 // 0 when messages are disabled or the format is empty, else 1.

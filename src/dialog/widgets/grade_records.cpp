@@ -1,9 +1,9 @@
 #include "dialog/widgets/grade_records.h"
 
-namespace {
-GradeRecordFunctions gradeRecordFunctions{};
+#include "dialog/toolkit_state.h"
+
+void Set_Grade_Record_Functions(const GradeRecordFunctions &functions) {
+    toolkit::state.hooks.gradeRecords = functions;
 }
 
-void Set_Grade_Record_Functions(const GradeRecordFunctions &functions) { gradeRecordFunctions = functions; }
-
-const GradeRecordFunctions &Get_Grade_Record_Functions() { return gradeRecordFunctions; }
+const GradeRecordFunctions &Get_Grade_Record_Functions() { return toolkit::state.hooks.gradeRecords; }

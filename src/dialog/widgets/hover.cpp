@@ -32,7 +32,10 @@ int Default_Force_Tool_Probe() {
     std::error_code ec;
     return std::filesystem::exists(Map_Host_Path((std::string(exec) + "/Kuvaro.exe").c_str()), ec) ? 1 : 0;
 }
-ForceToolProbe forceToolProbe = Default_Force_Tool_Probe;
+ForceToolProbe Force_Tool_Probe() {
+    return toolkit::state.hooks.forceToolProbe ? toolkit::state.hooks.forceToolProbe
+                                               : Default_Force_Tool_Probe;
+}
 
 void Idle_Painter() { Paint_Hover_and_Tooltips(); }
 
@@ -116,7 +119,7 @@ void Reset_Hover_Records() {
     if (painterActive) Switch_Painter(false);
     hoverState.painter = PainterState{};
     painterActive = 0;
-    forceToolProbe = Default_Force_Tool_Probe;
+    toolkit::state.hooks.forceToolProbe = nullptr;
 }
 
 // ---- Registry ----
@@ -425,7 +428,7 @@ int Add_Delete_All_Button(int x, int y, const char *tooltip, int value, int *tar
 }
 
 int Add_Component_Import_Button(int x, int y, const char *text, int value, int *target, int *enabled) {
-    hoverState.componentImportCell = (forceToolProbe && forceToolProbe() && enabled && *enabled) ? 1 : 0;
+    hoverState.componentImportCell = (Force_Tool_Probe()() && enabled && *enabled) ? 1 : 0;
     const char *tip = "Werte aus KVO-Bauteil\nimportieren";
     if (currentWidgetArea < 0) {
         Add_View_Picture_Button(currentWidgetArea, x + 24, y - 23, 51, 33, "VelGrImportButton.bmp", 0,
@@ -464,4 +467,4 @@ void Add_Explorer_Button(int x, int y, int value, int *target, int *enabled) {
                             target, enabled);
 }
 
-void Set_Force_Tool_Probe(ForceToolProbe probe) { forceToolProbe = probe ? probe : Default_Force_Tool_Probe; }
+void Set_Force_Tool_Probe(ForceToolProbe probe) { toolkit::state.hooks.forceToolProbe = probe; }

@@ -72,8 +72,7 @@ int Edit_Field(const SheetRecord &sheet, int handle) {
 } // namespace kvo::host::sheets
 
 namespace {
-// The text of the last float edit that was no number (the value stayed).
-std::string refusedFloatText;
+std::string &Refused_Float_Text() { return kvo::host::detail::State().refusedFloatText; }
 
 // The script's answer for a whole in-place edit when it is the next event
 // (it never waits: the window's person gets the editor at once); another
@@ -94,11 +93,11 @@ const SheetEvent *Scripted_Edit(EventKind kind, const char *call) {
 } // namespace
 
 const char *Short_Edit_Float_Refused_Text() {
-    return refusedFloatText.empty() ? nullptr : refusedFloatText.c_str();
+    return Refused_Float_Text().empty() ? nullptr : Refused_Float_Text().c_str();
 }
 
 int Short_Edit_Float(int x, int y, const char *format, double *value) {
-    refusedFloatText.clear();
+    Refused_Float_Text().clear();
     kvo::host::detail::Trace("Short_Edit_Float " + std::to_string(x) + " " + std::to_string(y));
     if (kvo::host::detail::Refuse_In_Draw_Callback("Short_Edit_Float"))
         return LAST_SHEET_EDIT_KEY = KVO_KEY_ESCAPE;
@@ -118,7 +117,7 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
         if (shown.size() > zero.size()) shown.resize(zero.size());
         key = kvo::host::detail::Run_Line_Editor_In(kvo::host::detail::Short_Editor_Box(x, y, shown), 7, text,
                                                     64);
-        if (key != KVO_KEY_ESCAPE && value && !Parse_Number(text, value)) refusedFloatText = text;
+        if (key != KVO_KEY_ESCAPE && value && !Parse_Number(text, value)) Refused_Float_Text() = text;
     }
     LAST_SHEET_EDIT_KEY = key;
     return key;

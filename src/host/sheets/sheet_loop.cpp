@@ -19,22 +19,9 @@ namespace {
 
 using namespace kvo::host::sheets;
 
-struct LoopState {
-    SheetLoopFunction sometimes = nullptr;
-    std::int64_t sometimesDue = 0;
-    SheetLoopFunction always = nullptr;
-    bool alwaysOn = false;
-    bool running = false; // a function runs: it does not run again inside itself
-    // The step key held down: its field and direction, the next repeat.
-    int heldField = 0;
-    int heldDirection = 0;
-    std::int64_t heldNext = 0;
-};
+using LoopState = kvo::host::detail::SheetLoopState;
 
-LoopState &L() {
-    static LoopState state;
-    return state;
-}
+LoopState &L() { return kvo::host::detail::State().sheetLoop; }
 
 SheetItem *Field_On_Top(int handle) {
     SheetRecord *sheet = kvo::host::Top_Sheet();

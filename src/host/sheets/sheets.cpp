@@ -27,10 +27,7 @@ namespace kvo::host::sheets {
 
 kvo::host::detail::ScriptQueue &Q() { return kvo::host::detail::Queue(); }
 
-SheetsState &S() {
-    static SheetsState state;
-    return state;
-}
+SheetsState &S() { return kvo::host::detail::State().sheets; }
 
 SheetRecord *Top() {
     auto &s = S();

@@ -26,24 +26,8 @@ using kvo::host::SheetRecord;
 using kvo::host::detail::EventKind;
 using kvo::host::detail::SheetEvent;
 
-struct Location {
-    std::size_t sheet;
-    std::size_t item;
-};
-
-struct SheetsState {
-    std::vector<std::size_t> open; // indices into Host_Log().sheets, top last
-    std::unordered_map<int, Location> handles;
-    std::unordered_map<std::size_t, std::pair<int *, int *>> displacementTargets;
-    int nextHandle = 1;
-    bool noFrameNext = false;
-    int screenBase[4] = {0, 0, 0, 0};
-    int shortEditScrollLength = 0;
-    int fileDialogKind = 0;
-    std::string fileDialogTitle, fileDialogFolder, fileDialogFilter;
-    long unscriptedInARow = 0;
-    std::unordered_map<std::size_t, int> under; // the screen under each shown sheet (a block)
-};
+using Location = kvo::host::detail::SheetLocation;
+using SheetsState = kvo::host::detail::SheetsState;
 
 SheetsState &S();
 kvo::host::detail::ScriptQueue &Q();
