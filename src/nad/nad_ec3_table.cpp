@@ -7,7 +7,6 @@
 #include "host/glyphs.h"
 #include "nad/nad_relevance.h"
 
-#include <cstdlib>
 #include <iterator>
 
 namespace kvo::nad {
@@ -71,12 +70,16 @@ static_assert(std::size(kRanges) == static_cast<std::size_t>(EC3Range::Count), "
 
 bool Factor_F_Given(const R &r) { return r.part1.factorFGiven != 0; }
 bool Kc_Given(const R &r) { return r.part1.kcFromTable == 0; }
+// A given f leaves k_c unused, whether from the table or given.
+bool Factor_F_Free(const R &r) { return r.part1.factorFGiven == 0; }
+bool Kc_Used(const R &r) { return r.part1.factorFGiven == 0 && r.part1.kcFromTable == 0; }
 
 // The position of the print and the page that shows gamma_M2.
 constexpr int kShowsGammaM2 = 1;
 
 std::vector<EC3Parameter> Build_Table() {
     using enum EC3Block;
+    using F = EC3Form;
     using G = EC3Range;
     return {
         // EN 1993-1-1
@@ -93,7 +96,22 @@ std::vector<EC3Parameter> Build_Table() {
          .decimals = 0,
          .version = 5,
          .slots = Places(301, 5),
-         .readUnchecked = true},
+         .readUnchecked = true,
+         .pageSymbol = "e  /L",
+         .pageIndex = "0",
+         .form = F::Table,
+         .printFormat = "1/%-3.0lf",
+         .printPadded = true,
+         .printTitleMeaning = "eingeprägte Vorkrümmung von Bauteilen"_cp,
+         .columnWidth = 14,
+         .printHeads = {"elastisch", "plastisch"},
+         .names = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c", "Knicklinie d"},
+         .pageHeading = {"Imperfektionen für die"_cp, "Tragwerksberechnung"},
+         .pageLines = {"eingeprägte Vorkrümmung von"_cp, "Bauteilen"},
+         .pageFormat = "1/%-3.0f",
+         .pageHeads = {{.symbol = " elastisch   plastisch"}},
+         .older = {.given = true,
+                   .pageLines = {"Äquivalente Vorkrümmung für die"_cp, "Tragwerks- und Bauteilberechnung"}}},
         {.member = "imperfectionPlastic",
          .doubles = [](R &r) { return Values_Of(r.part1.imperfectionPlastic); },
          .block = Bow,
@@ -107,7 +125,12 @@ std::vector<EC3Parameter> Build_Table() {
          .decimals = 0,
          .version = 5,
          .slots = Places(306, 5),
-         .readUnchecked = true},
+         .readUnchecked = true,
+         .pageSymbol = "e  /L",
+         .pageIndex = "0",
+         .form = F::Beside,
+         .printFormat = "1/%-3.0lf",
+         .pageFormat = "1/%-3.0f"},
         // 6.1(1): persistent and transient, then accidental; gamma_M2 where position 1 shows it.
         {.member = "gammaM[0][0]",
          .doubles = [](R &r) { return Values_Of(r.part1.gammaM[0][0]); },
@@ -197,7 +220,16 @@ std::vector<EC3Parameter> Build_Table() {
          .en = {0},
          .din = {1},
          .version = 2,
-         .slots = {108}},
+         .slots = {108},
+         .pageIndex = "LT",
+         .pageLabel = "Faktor f zur Modifizierung\nvon " KVO_GLYPH_CHI "      ansetzen",
+         .form = F::Switch,
+         .printMeaning = "Allgemeiner Fall",
+         .printTitle = "Faktor f zur Modifizierung",
+         .printTitleMeaning = "Biegedrillknicken",
+         .printTexts = {"von ╝╬\\LT╬r nicht ansetzen"_cp, "von ╝╬\\LT╬r ansetzen"_cp},
+         .pageHeading = {"Biegedrillknicken"},
+         .pageLines = {"Allgemeiner Fall"}},
         {.member = "lambdaLT0",
          .doubles = [](R &r) { return Values_Of(r.part1.lambdaLT0); },
          .block = Torsion,
@@ -208,7 +240,14 @@ std::vector<EC3Parameter> Build_Table() {
          .en = {0.4},
          .range = G::LambdaLT0,
          .version = 4,
-         .slots = {201}},
+         .slots = {201},
+         .pageSymbol = KVO_GLYPH_LAMBDA,
+         .pageIndex = "LT,0",
+         .form = F::Value,
+         .pageHeading = {"Biegedrillknicken gewalzter oder", "gleichartig geschweißter Querschnitte"_cp},
+         .older = {.given = true,
+                   .pageLabel = "bezogener Schlankheitsgrad",
+                   .printMeaning = "Biegedrillknicken, bezogener Schlankheitsgrad"}},
         {.member = "beta",
          .doubles = [](R &r) { return Values_Of(r.part1.beta); },
          .block = Torsion,
@@ -218,7 +257,9 @@ std::vector<EC3Parameter> Build_Table() {
          .en = {0.75},
          .range = G::Beta,
          .version = 4,
-         .slots = {202}},
+         .slots = {202},
+         .pageSymbol = KVO_GLYPH_BETA,
+         .form = F::Value},
         {.member = "factorFGiven",
          .integer = [](R &r) { return &r.part1.factorFGiven; },
          .block = Torsion,
@@ -226,7 +267,9 @@ std::vector<EC3Parameter> Build_Table() {
          .meaning = "Faktor f vorgeben",
          .en = {0},
          .version = 4,
-         .slots = {203}},
+         .slots = {203},
+         .form = F::Switch,
+         .pageLines = {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr"}},
         {.member = "factorF",
          .doubles = [](R &r) { return Values_Of(r.part1.factorF); },
          .block = Torsion,
@@ -237,7 +280,13 @@ std::vector<EC3Parameter> Build_Table() {
          .range = G::FactorF,
          .checkedWhen = Factor_F_Given,
          .version = 4,
-         .slots = {204}},
+         .slots = {204},
+         .pageSymbol = "f",
+         .pageLabel = "",
+         .form = F::Value,
+         .usedWhen = Factor_F_Given,
+         .printSymbol = "Faktor f",
+         .pageFormat = "%5.3f"},
         {.member = "kcFromTable",
          .integer = [](R &r) { return &r.part1.kcFromTable; },
          .block = Torsion,
@@ -245,7 +294,14 @@ std::vector<EC3Parameter> Build_Table() {
          .meaning = "Beiwert k╬\\c╬r aus Tabelle 6.6"_cp,
          .en = {1},
          .version = 4,
-         .slots = {205}},
+         .slots = {205},
+         .form = F::Switch,
+         .usedWhen = Factor_F_Free,
+         .printMeaning = "Berechnung des Abminderungsfaktors ╝╬\\LT╬r"_cp,
+         .printTexts = {"", "Beiwert k╬\\c╬r aus Tabelle 6.6"_cp},
+         .pageLines = {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr", "Korrekturbeiwert k\xCE\\c\xCEr"},
+         .pageButtons = {{.value = 1, .label = "aus Tabelle 6.6"},
+                         {.value = 0, .label = "k   vorgeben", .index = "c"}}},
         {.member = "kc",
          .doubles = [](R &r) { return Values_Of(r.part1.kc); },
          .block = Torsion,
@@ -257,7 +313,16 @@ std::vector<EC3Parameter> Build_Table() {
          .decimals = 3,
          .checkedWhen = Kc_Given,
          .version = 4,
-         .slots = {206}},
+         .slots = {206},
+         .pageSymbol = "k",
+         .pageIndex = "c",
+         .pageLabel = "",
+         .form = F::Value,
+         .usedWhen = Kc_Used,
+         .printSymbol = "Beiwert k╬\\c╬r"_cp,
+         // The print has always named it so.
+         .printMeaning = "Berechnung des Abminderungsfaktor ╝╬\\LT╬r"_cp,
+         .pageFormat = "%5.3f"},
         // EN 1993-1-2
         {.member = "gammaMfi",
          .doubles = [](R &r) { return Values_Of(r.part1.gammaMfi); },
@@ -272,7 +337,8 @@ std::vector<EC3Parameter> Build_Table() {
          .slots = {109},
          .pageSymbol = KVO_GLYPH_GAMMA,
          .pageIndex = "M,fi",
-         .pageLabel = "Materialsicherheit (Brandfall)"},
+         .pageLabel = "Materialsicherheit (Brandfall)",
+         .pageHeading = {"Mechanisches Verhalten"}},
         // EN 1993-1-8, 2.2(2): the print and the page list them in this order.
         {.member = "jointGammaM[0]",
          .part = EC3Part::Eight,
@@ -286,7 +352,9 @@ std::vector<EC3Parameter> Build_Table() {
          .range = G::GammaM3,
          .slots = {102},
          .pageSymbol = KVO_GLYPH_GAMMA,
-         .pageIndex = "M3"},
+         .pageIndex = "M3",
+         .pageHeading = {"Allgemeine Anforderungen"},
+         .pageLines = {"Teilsicherheitsbeiwerte für"_cp, "Anschlüsse"_cp}},
         {.member = "jointGammaM[5]",
          .part = EC3Part::Eight,
          .doubles = [](R &r) { return Values_Of(r.part8.jointGammaM[5]); },
@@ -377,7 +445,16 @@ std::vector<EC3Parameter> Build_Table() {
          .meaning = "zur Berücksichtigung der Schubverzerrungen"_cp,
          .en = {3},
          .version = 2,
-         .slots = {201}},
+         .slots = {201},
+         .form = F::Switch,
+         // The print names the note by 3.1(1), the page by its clause.
+         .printClause = "3.1(1)",
+         .printFormat = "Anmerkung %d",
+         .pageHeading = {"Schubverzerrungen"},
+         .pageLines = {"Anmerkungen"},
+         .pageHeads = {{.symbol = "Anmerk."}},
+         .pageButtons = {{.value = 2, .label = "2"}, {.value = 3, .label = "3"}},
+         .pageButtonsSameRow = true},
         {.member = "eta",
          .part = EC3Part::Eight,
          .doubles = [](R &r) { return Values_Of(r.part8.eta); },
@@ -389,7 +466,11 @@ std::vector<EC3Parameter> Build_Table() {
          .en = {1.2},
          .range = G::Eta,
          .version = 2,
-         .slots = {202}},
+         .slots = {202},
+         .pageSymbol = KVO_GLYPH_ETA,
+         .pageLabel = "Beiwert",
+         .form = F::Value,
+         .pageHeading = {"Schubbeulen"}},
         // EN 1993-1-9: damage tolerant, then fail-unsafe; low, then high consequence.
         {.member = "gammaMf",
          .part = EC3Part::Eight,
@@ -402,7 +483,19 @@ std::vector<EC3Parameter> Build_Table() {
          .en = {1.0, 1.15, 1.15, 1.35},
          .range = G::GammaMf,
          .version = 3,
-         .slots = Places(301, 4)},
+         .slots = Places(301, 4),
+         .pageSymbol = KVO_GLYPH_GAMMA,
+         .pageIndex = "Mf",
+         .form = F::Table,
+         .printTitle = "Schadensfolgen",
+         .printTitleMeaning = "Teilsicherheitsbeiwert für Ermüdung"_cp,
+         .columns = 2,
+         .columnWidth = 15,
+         .printHeads = {"niedrig", "hoch"},
+         .names = {"Schadenstoleranz", "Versagen ohne Vorankündigung"_cp},
+         .pageHeading = {"Bemessungskonzepte"},
+         .pageLines = {"Teilsicherheitsbeiwerte für"_cp, "die Ermüdungsfestigkeit"_cp},
+         .pageHeads = {{.symbol = "     Schadensfolgen       "}, {.symbol = "  niedrig             hoch"}}},
         // EN 1993-6
         {.member = "gammaMser",
          .part = EC3Part::Eight,
@@ -418,7 +511,8 @@ std::vector<EC3Parameter> Build_Table() {
          .slots = {401},
          .pageSymbol = KVO_GLYPH_GAMMA,
          .pageIndex = "M,ser",
-         .pageLabel = "Materialsicherheit (GZG)"},
+         .pageLabel = "Materialsicherheit (GZG)",
+         .pageHeading = {"Elastisches Verhalten"}},
     };
 }
 
@@ -429,12 +523,6 @@ const EC3RangeSpec &EC3_Range(EC3Range range) { return kRanges[static_cast<int>(
 const std::vector<EC3Parameter> &EC3_Parameters() {
     static const std::vector<EC3Parameter> rows = Build_Table();
     return rows;
-}
-
-const EC3Parameter &EC3_Row(std::string_view member) {
-    for (const EC3Parameter &p : EC3_Parameters())
-        if (p.member == member) return p;
-    std::abort(); // a name the table does not hold is a slip of the code that asks
 }
 
 const char *EC3_Clause(const EC3Parameter &p) { return ec3AnnexVersionOne != 0 ? p.clauseOne : p.clause; }
