@@ -48,10 +48,6 @@ void Print_Block_Head(std::FILE *f, unsigned normCode) {
 
 void Print_Block_End(std::FILE *f) { Write_Oli_End_Of_Text(f); }
 
-void Print_Gamma_Row(std::FILE *f, const char *symbol, double value, const char *label) {
-    Oli_Print(f, "              %-11.11s = %-5.2lf               %-40s\n", symbol, value, label);
-}
-
 using kvo::nad::EC3Block;
 using kvo::nad::EC3Parameter;
 
@@ -61,35 +57,8 @@ const EC3Parameter &First_Row_Of(EC3Block block) {
     return kvo::nad::EC3_Parameters().front();
 }
 
-// The clause a block's head or a field's line names, in the annex layout in force.
+// The clause of a block's head, in the annex layout in force.
 const char *Clause_Of(EC3Block block) { return kvo::nad::EC3_Clause(First_Row_Of(block)); }
-
-// The factors of a block, a row each, those its relevance position hides left out.
-void Print_Block_Rows(std::FILE *f, const AnnexRecordEC3 &r, EC3Block block) {
-    for (const EC3Parameter &p : kvo::nad::EC3_Parameters())
-        if (p.block == block && p.printed && (p.shownBy < 0 || F(p.shownBy)))
-            Print_Gamma_Row(f, p.symbol, Values(p, r)[0], p.meaning);
-}
-
-void Print_Partial_Factors(std::FILE *f, const AnnexRecordEC3 &r) {
-    Oli_Print(f, " %s", Clause_Of(EC3Block::Steel));
-    if (F(2))
-        Oli_Print(f, "%s", "                                     Teilsicherheitsbeiwerte für Baustahl\n"_cp);
-    else
-        Oli_Print(f, "%s", "       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"_cp);
-    Print_Block_Rows(f, r, EC3Block::Steel);
-    if (F(1) && F(2)) {
-        Oli_Print(f, "%s",
-                  "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
-        Oli_Print(f, "%s",
-                  "                                            Schweißnähten, Blechen auf Lochleibung\n"_cp);
-    }
-    if (F(4)) {
-        Oli_Print(f, "%s",
-                  "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n"_cp);
-        Print_Block_Rows(f, r, EC3Block::SteelAccidental);
-    }
-}
 
 // The columns a print line's text takes: the index mark-up shows nothing.
 int Shown_Width(std::string_view text) {
@@ -228,16 +197,39 @@ struct BlockPrint {
     }
 };
 
-// A walked block: its rows in table order, those the layout in force has no
-// clause for, their relevance position hides or the switches leave unused left out.
-void Print_Rows(std::FILE *f, const AnnexRecordEC3 &r, EC3Block block) {
-    BlockPrint print{f, r};
+// A block: its rows in table order, those the layout in force has no clause
+// for, their relevance position hides or the switches leave unused left out;
+// `headed` is the clause a head of its own has printed.
+void Print_Rows(std::FILE *f, const AnnexRecordEC3 &r, EC3Block block, const char *headed = "") {
+    BlockPrint print{f, r, headed};
     const std::vector<EC3Parameter> &rows = kvo::nad::EC3_Parameters();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const EC3Parameter &p = rows[i];
         if (p.block == block && p.printed && (p.shownBy < 0 || F(p.shownBy)) && kvo::nad::EC3_In_Layout(p) &&
             kvo::nad::EC3_Used(p, r))
             print.Row(rows, i);
+    }
+}
+
+// The steel head names the situation unless the joint factors follow, and
+// gamma_M2 then also stands for bolts, welds and plates in bearing.
+void Print_Partial_Factors(std::FILE *f, const AnnexRecordEC3 &r) {
+    Oli_Print(f, " %s", Clause_Of(EC3Block::Steel));
+    if (F(2))
+        Oli_Print(f, "%s", "                                     Teilsicherheitsbeiwerte für Baustahl\n"_cp);
+    else
+        Oli_Print(f, "%s", "       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"_cp);
+    Print_Rows(f, r, EC3Block::Steel, Clause_Of(EC3Block::Steel));
+    if (F(1) && F(2)) {
+        Oli_Print(f, "%s",
+                  "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
+        Oli_Print(f, "%s",
+                  "                                            Schweißnähten, Blechen auf Lochleibung\n"_cp);
+    }
+    if (F(4)) {
+        Oli_Print(f, "%s",
+                  "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n"_cp);
+        Print_Rows(f, r, EC3Block::SteelAccidental, Clause_Of(EC3Block::Steel));
     }
 }
 
@@ -255,9 +247,7 @@ void Print_EC3_1_Annex(std::FILE *f) {
     }
     if (F(9)) {
         Print_Block_Head(f, kNorm1_2);
-        Oli_Print(f, " %-12s Brandfall                     Teilsicherheitsbeiwert für\n"_cp,
-                  Clause_Of(EC3Block::Fire));
-        Print_Block_Rows(f, *r, EC3Block::Fire);
+        Print_Rows(f, *r, EC3Block::Fire);
         Print_Block_End(f);
     }
 }
@@ -266,9 +256,7 @@ void Print_EC3_8_Annex(std::FILE *f) {
     const AnnexRecordEC3 *r = Begin_Block(f);
     if (r == nullptr || !F(0) || !F(3)) return;
     Print_Block_Head(f, kNorm1_8);
-    Oli_Print(f, " %-6s", Clause_Of(EC3Block::Joints));
-    Oli_Print(f, "%s", "                                     Teilsicherheitsbeiwerte für Anschlüsse\n"_cp);
-    Print_Block_Rows(f, *r, EC3Block::Joints);
+    Print_Rows(f, *r, EC3Block::Joints);
     Print_Block_End(f);
 }
 
