@@ -82,39 +82,9 @@ bool V1() { return ec3AnnexVersionOne != 0; }
 using kvo::nad::EC3Block;
 using kvo::nad::EC3Parameter;
 
-// The steel clause ("6.1(1)") as the page shows it: the clause with its
-// lines, then the paragraph with its lines and fields.
-void Add_EC3_Clause(AnnexPageSection &s, EC3Block block, std::vector<std::string> clauseLines,
-                    std::vector<std::string> paragraphLines, std::vector<AnnexPageField> fields) {
-    std::string clause;
-    for (const EC3Parameter &p : kvo::nad::EC3_Parameters())
-        if (p.block == block && clause.empty()) clause = kvo::nad::EC3_Clause(p);
-    const std::size_t bracket = clause.find('(');
-    s.groups.push_back({clause.substr(0, bracket), std::move(clauseLines), {}});
-    s.groups.push_back({clause.substr(bracket), std::move(paragraphLines), std::move(fields)});
-}
-
-// The factor fields of a block, a row each; a row its relevance position hides is left out.
-void Add_EC3_Block_Fields(std::vector<AnnexPageField> &out, const Fields &k, AnnexRecordEC3 &r,
-                          EC3Block block) {
-    for (const EC3Parameter &p : kvo::nad::EC3_Parameters())
-        if (p.block == block && (p.shownBy < 0 || E3(p.shownBy)))
-            out.push_back(k.Number(p.pageSymbol, p.pageIndex, &Values(p, r)[0],
-                                   p.pageLabel != nullptr ? p.pageLabel : p.meaning));
-}
-
-void Add_Steel_Gammas(std::vector<AnnexPageField> &out, const Fields &k, AnnexRecordEC3 &r, EC3Block block,
-                      bool withBearing) {
-    Add_EC3_Block_Fields(out, k, r, block);
-    if (withBearing && E3(1)) {
-        out.push_back(Fields::Text("", "", "Beanspruchbarkeit von Schraube,"));
-        out.push_back(Fields::Text("", "", "Schweißnaht, Blech auf Lochleibung"_cp));
-    }
-}
-
-// A walked block on the page: a clause group where a row's clause starts
-// another, a paragraph where its paragraph does or the row brings lines of
-// its own, then the row's fields.
+// The blocks of a band on the page: a clause group where a row's clause
+// starts another, a paragraph where its paragraph does or the row brings
+// lines of its own, then the row's fields.
 struct EC3Page {
     AnnexPageSection &s;
     AnnexRecordEC3 &r;
@@ -146,6 +116,16 @@ struct EC3Page {
     const char *Label(const EC3Parameter &p) const {
         if (Older(p) && p.older.pageLabel != nullptr) return p.older.pageLabel;
         return p.pageLabel != nullptr ? p.pageLabel : p.meaning;
+    }
+
+    // The rows of a block the layout in force has a clause for and no
+    // relevance position of their own hides.
+    void Add_Block(EC3Block block) {
+        const std::vector<EC3Parameter> &rows = kvo::nad::EC3_Parameters();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].block == block && (rows[i].shownBy < 0 || E3(rows[i].shownBy)) &&
+                kvo::nad::EC3_In_Layout(rows[i]))
+                Add(rows, i);
     }
 
     static const char *Format(const EC3Parameter &p) {
@@ -203,31 +183,27 @@ struct EC3Page {
     }
 };
 
-// The rows of a walked block the layout in force has a clause for and no
-// relevance position of their own hides.
-void Add_EC3_Rows(AnnexPageSection &s, AnnexRecordEC3 &r, const Fields &k, EC3Block block) {
-    EC3Page page{s, r, k};
-    const std::vector<EC3Parameter> &rows = kvo::nad::EC3_Parameters();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].block == block && (rows[i].shownBy < 0 || E3(rows[i].shownBy)) &&
-            kvo::nad::EC3_In_Layout(rows[i]))
-            page.Add(rows, i);
+void Add_EC3_Block(AnnexPageSection &s, AnnexRecordEC3 &r, const Fields &k, EC3Block block) {
+    EC3Page{s, r, k}.Add_Block(block);
 }
 
 void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3 &r, const Fields &k) {
-    if (E3(10)) Add_EC3_Rows(s, r, k, EC3Block::Bow);
+    if (E3(10)) Add_EC3_Block(s, r, k, EC3Block::Bow);
     if (E3(0)) {
-        std::vector<AnnexPageField> fields;
-        Add_Steel_Gammas(fields, k, r, EC3Block::Steel, true);
-        if (E3(4)) {
-            fields.push_back(Fields::Text("außergewöhnliche"_cp));
-            fields.push_back(Fields::Text("Situation"));
-            Add_Steel_Gammas(fields, k, r, EC3Block::SteelAccidental, false);
+        // Position 1 shows gamma_M2, which then also stands for bolts, welds and plates in bearing.
+        EC3Page steel{s, r, k};
+        steel.Add_Block(EC3Block::Steel);
+        if (E3(1)) {
+            s.groups.back().fields.push_back(Fields::Text("", "", "Beanspruchbarkeit von Schraube,"));
+            s.groups.back().fields.push_back(Fields::Text("", "", "Schweißnaht, Blech auf Lochleibung"_cp));
         }
-        Add_EC3_Clause(s, EC3Block::Steel, {"Allgemeines"}, {"Teilsicherheitsbeiwerte für"_cp, "Baustahl"},
-                       std::move(fields));
+        if (E3(4)) {
+            s.groups.back().fields.push_back(Fields::Text("außergewöhnliche"_cp));
+            s.groups.back().fields.push_back(Fields::Text("Situation"));
+            steel.Add_Block(EC3Block::SteelAccidental);
+        }
     }
-    if (E3(5)) Add_EC3_Rows(s, r, k, EC3Block::Torsion);
+    if (E3(5)) Add_EC3_Block(s, r, k, EC3Block::Torsion);
 }
 
 void Add_EC3_1(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
@@ -235,28 +211,28 @@ void Add_EC3_1(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
     if (Open(basic)) Add_EC3_1_Basic(basic, r, k);
     if (!E3(9)) return;
     AnnexPageSection &fire = Add_Section(page, "EN 1993-1-2 (Eurocode 3, Brandfall)", AnnexBand::EC3Fire);
-    if (Open(fire)) Add_EC3_Rows(fire, r, k, EC3Block::Fire);
+    if (Open(fire)) Add_EC3_Block(fire, r, k, EC3Block::Fire);
 }
 
 void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
     if (E3(0) && E3(2) && E3(3)) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-8 (Eurocode 3, Anschlüsse)"_cp, AnnexBand::EC3Joints);
-        if (Open(s)) Add_EC3_Rows(s, r, k, EC3Block::Joints);
+        if (Open(s)) Add_EC3_Block(s, r, k, EC3Block::Joints);
     }
     if (E3(6)) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", AnnexBand::EC3Plates);
-        if (Open(s)) Add_EC3_Rows(s, r, k, EC3Block::Plates);
+        if (Open(s)) Add_EC3_Block(s, r, k, EC3Block::Plates);
     }
     if (E3(7)) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp, AnnexBand::EC3Fatigue);
-        if (Open(s)) Add_EC3_Rows(s, r, k, EC3Block::Fatigue);
+        if (Open(s)) Add_EC3_Block(s, r, k, EC3Block::Fatigue);
     }
     if (E3(8)) {
         AnnexPageSection &s = Add_Section(page, "EN 1993-6 (Eurocode 3, Kranbahnen)", AnnexBand::EC3Cranes);
-        if (Open(s)) Add_EC3_Rows(s, r, k, EC3Block::Cranes);
+        if (Open(s)) Add_EC3_Block(s, r, k, EC3Block::Cranes);
     }
 }
 

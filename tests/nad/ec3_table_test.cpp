@@ -342,11 +342,10 @@ TEST(EC3AnnexTable, EveryRowHasWhatItsFormNeeds) {
     }
 }
 
-// With every position shown and every band open, each value of the rows
-// of the walked blocks (bow, torsion, plates, fatigue, cranes) has its
-// field on the page and its text in the print; the switches offer each
-// of their values.
-TEST_F(EC3TableTree, EC3WalkedBlocksShowEveryValueOfTheirRows) {
+// With every position shown and every band open, each value of every row
+// has its field on the page and its text in the print (but gamma_Mu, kept
+// off the print); the switches offer each of their buttons.
+TEST_F(EC3TableTree, EC3PrintAndPageShowEveryValueOfEveryRow) {
     using kvo::nad::EC3Form;
     std::filesystem::create_directories(exec() + "/KALD");
     kvo::test::Write_File(exec() + "/KALD/APP0127.DEF", "#NADS -1\n0 0 0 11111111111 0 0 0 0 0 0\n");
@@ -379,13 +378,7 @@ TEST_F(EC3TableTree, EC3WalkedBlocksShowEveryValueOfTheirRows) {
                         found.push_back(f);
         return found;
     };
-    int walked = 0;
     for (const EC3Parameter &p : Rows()) {
-        const EC3Block block = p.block;
-        if (block != EC3Block::Bow && block != EC3Block::Torsion && block != EC3Block::Plates &&
-            block != EC3Block::Fatigue && block != EC3Block::Cranes)
-            continue;
-        ++walked;
         if (p.integer != nullptr) {
             const std::vector<AnnexPageField> fields = fields_of(p.integer(*r));
             EXPECT_EQ(fields.size(), std::max<std::size_t>(1, p.pageButtons.size())) << p.member;
@@ -393,7 +386,7 @@ TEST_F(EC3TableTree, EC3WalkedBlocksShowEveryValueOfTheirRows) {
         }
         for (double &v : p.doubles(*r)) {
             EXPECT_EQ(fields_of(&v).size(), 1u) << p.member;
-            if (p.member == std::string("factorF")) continue; // printed while f is given
+            if (!p.printed || p.member == std::string("factorF")) continue; // f: printed while given
             char text[32];
             std::snprintf(text, sizeof text,
                           p.decimals == 0   ? "1/%-3.0lf"
@@ -403,7 +396,6 @@ TEST_F(EC3TableTree, EC3WalkedBlocksShowEveryValueOfTheirRows) {
             EXPECT_NE(print.find(text), std::string::npos) << p.member << " " << text;
         }
     }
-    EXPECT_GE(walked, 13);
     Reset_Annex_Page_Bands();
     Reset_Annex_Row_Flags();
 }
