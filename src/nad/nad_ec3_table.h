@@ -73,10 +73,9 @@ enum class EC3Block {
     Cranes,
 };
 
-// How a row shows in the print and on the page. The factor blocks (steel,
-// fire, joints) print their rows under their own heads; the others are
-// walked whole from their rows, a line a row, its clause at the head of the
-// first line that names it.
+// How a row shows in the print and on the page; both walk every block from
+// its rows, a line a row, its clause at the head of the first line that
+// names it.
 enum class EC3Form {
     Factor, // symbol padded to the factor column = value, meaning; a field on the page
     Value,  // symbol = value as written, meaning; a field on the page
@@ -132,7 +131,7 @@ struct EC3Parameter {
     // Null: always; else the print shows the row and the page lets it be
     // edited only while the other switches use it.
     bool (*usedWhen)(const AnnexRecordEC3 &) = nullptr;
-    // In the print of a walked block:
+    // In the print:
     const char *printClause = nullptr;         // null: the clause (the current layout only)
     const char *printSymbol = nullptr;         // null: the symbol
     const char *printFormat = nullptr;         // the value's; null: "%-5.<decimals>lf"
@@ -147,8 +146,8 @@ struct EC3Parameter {
     int columnWidth = 0;
     std::vector<const char *> printHeads = {};
     std::vector<const char *> names = {};
-    // On the page of a walked block: the clause's lines on its first row; a
-    // paragraph's lines, which open a paragraph of their own.
+    // On the page: the clause's lines on its first row; a paragraph's lines,
+    // which open a paragraph of their own.
     std::vector<const char *> pageHeading = {};
     std::vector<const char *> pageLines = {};
     const char *pageFormat = nullptr;            // null: "%5.2f"
