@@ -13,6 +13,11 @@
 #include "nad/norm_titles.h"
 #include "printlist/paragraph.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 constexpr unsigned kNorm1_1 = 12, kNorm1_2 = 31, kNorm1_8 = 13, kNorm1_5 = 24, kNorm1_9 = 26, kNorm6 = 27;
@@ -43,10 +48,6 @@ void Print_Block_Head(std::FILE *f, unsigned normCode) {
 
 void Print_Block_End(std::FILE *f) { Write_Oli_End_Of_Text(f); }
 
-void Print_Gamma_Row(std::FILE *f, const char *symbol, double value, const char *label) {
-    Oli_Print(f, "              %-11.11s = %-5.2lf               %-40s\n", symbol, value, label);
-}
-
 using kvo::nad::EC3Block;
 using kvo::nad::EC3Parameter;
 
@@ -56,34 +57,169 @@ const EC3Parameter &First_Row_Of(EC3Block block) {
     return kvo::nad::EC3_Parameters().front();
 }
 
-// The clause a block's head or a field's line names, in the annex layout in force.
+// The clause of a block's head, in the annex layout in force.
 const char *Clause_Of(EC3Block block) { return kvo::nad::EC3_Clause(First_Row_Of(block)); }
-const char *Clause_Of(std::string_view member) { return kvo::nad::EC3_Clause(kvo::nad::EC3_Row(member)); }
 
-// The factors of a block, a row each, those its relevance position hides left out.
-void Print_Block_Rows(std::FILE *f, const AnnexRecordEC3 &r, EC3Block block) {
-    for (const EC3Parameter &p : kvo::nad::EC3_Parameters())
-        if (p.block == block && p.printed && (p.shownBy < 0 || F(p.shownBy)))
-            Print_Gamma_Row(f, p.symbol, Values(p, r)[0], p.meaning);
+// The columns a print line's text takes: the index mark-up shows nothing.
+int Shown_Width(std::string_view text) {
+    int width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) == 0xCE && i + 1 < text.size())
+            ++i;
+        else
+            ++width;
+    return width;
 }
 
-void Print_Imperfections(std::FILE *f, const AnnexRecordEC3_1 *p) {
-    static const char *const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c",
-                                           "Knicklinie d"};
-    Oli_Print(f, " %-10s", Clause_Of(EC3Block::Bow));
-    Oli_Print(f, "%s", "   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n"_cp);
-    for (int i = 0; i < 5; ++i)
-        Oli_Print(f, "              e╬\\0╬r/L = 1/%-3.0lf  e╬\\0╬r/L = 1/%-3.0lf    %-40s\n"_cp,
-                  p->imperfectionElastic[i], p->imperfectionPlastic[i], kCurves[i]);
+// A cell of `width` columns: its text, then the blanks it keeps after the
+// nominal text (a value of nought), so that a longer value pushes the rest
+// on as the fixed formats always did.
+std::string Cell(const std::string &text, const std::string &nominal, int width) {
+    return text + std::string(static_cast<std::size_t>(std::max(0, width - Shown_Width(nominal))), ' ');
 }
 
+constexpr int kValueColumn = 30; // from the value's column to the meaning's
+
+// A line of the usual columns: the clause (or blanks), the value column, the meaning.
+void Print_Line(std::FILE *f, const char *clause, const std::string &value, const char *meaning,
+                bool padded) {
+    char lead[64];
+    std::snprintf(lead, sizeof lead, clause != nullptr ? " %-12s " : "%14s", clause != nullptr ? clause : "");
+    Oli_Print(f, padded ? "%s%s%-40s\n" : "%s%s%s\n", lead, value.c_str(), meaning);
+}
+
+std::string Format(const char *format, double value) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string Format_Int(const char *format, int value) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string Value_Format(const EC3Parameter &p) {
+    if (p.printFormat != nullptr) return p.printFormat;
+    return "%-5." + std::to_string(p.decimals) + "lf";
+}
+
+// "symbol = value" of a row, padded to `width` columns; the factor form pads
+// the symbol to the factor column of the partial-factor tables.
+std::string Value_Cell(const EC3Parameter &p, double value, int width) {
+    const char *symbol = p.printSymbol != nullptr ? p.printSymbol : p.symbol;
+    char head[64];
+    std::snprintf(head, sizeof head, p.form == kvo::nad::EC3Form::Factor ? "%-11.11s = " : "%s = ", symbol);
+    const std::string format = head + Value_Format(p);
+    return Cell(Format(format.c_str(), value), Format(format.c_str(), 0.0), width);
+}
+
+// Texts in columns: each but the last `columnWidth` wide, the last up to the meaning.
+std::string Columns(const std::vector<std::string> &cells, const std::vector<std::string> &nominal,
+                    int width) {
+    std::string line;
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        line += Cell(cells[c], nominal[c],
+                     c + 1 < cells.size() ? width : kValueColumn - width * static_cast<int>(c));
+    return line;
+}
+
+struct BlockPrint {
+    std::FILE *f;
+    const AnnexRecordEC3 &r;
+    std::string lastClause = "";
+
+    // The clause once, at the head of the first line that names it.
+    const char *Lead(const EC3Parameter &p) {
+        const char *clause =
+            p.printClause != nullptr && !VersionOne() ? p.printClause : kvo::nad::EC3_Clause(p);
+        if (lastClause == clause) return nullptr;
+        lastClause = clause;
+        return clause;
+    }
+
+    const char *Meaning(const EC3Parameter &p) const {
+        if (VersionOne() && p.older.given && p.older.printMeaning != nullptr) return p.older.printMeaning;
+        return p.printMeaning != nullptr ? p.printMeaning : p.meaning;
+    }
+
+    void Table(const std::vector<EC3Parameter> &rows, std::size_t at) {
+        const EC3Parameter &p = rows[at];
+        std::size_t end = at + 1;
+        while (end < rows.size() && rows[end].form == kvo::nad::EC3Form::Beside)
+            ++end;
+        const std::vector<std::string> heads(p.printHeads.begin(), p.printHeads.end());
+        if (p.printTitle != nullptr) {
+            Print_Line(f, Lead(p), Cell(p.printTitle, p.printTitle, kValueColumn), p.printTitleMeaning,
+                       false);
+            Print_Line(f, Lead(p), Columns(heads, heads, p.columnWidth), "", false);
+        } else {
+            Print_Line(f, Lead(p), Columns(heads, heads, p.columnWidth), p.printTitleMeaning, false);
+        }
+        const std::size_t lines = Values(p, r).size() / static_cast<std::size_t>(p.columns);
+        for (std::size_t line = 0; line < lines; ++line) {
+            std::vector<std::string> cells, nominal;
+            for (std::size_t c = at; c < end; ++c)
+                for (int column = 0; column < rows[c].columns; ++column) {
+                    const double v = Values(rows[c], r)[line * static_cast<std::size_t>(rows[c].columns) +
+                                                        static_cast<std::size_t>(column)];
+                    cells.push_back(Value_Cell(rows[c], v, 0));
+                    nominal.push_back(Value_Cell(rows[c], 0.0, 0));
+                }
+            Print_Line(f, Lead(p), Columns(cells, nominal, p.columnWidth), p.names[line], p.printPadded);
+        }
+    }
+
+    void Row(const std::vector<EC3Parameter> &rows, std::size_t at) {
+        const EC3Parameter &p = rows[at];
+        if (p.form == kvo::nad::EC3Form::Table) return Table(rows, at);
+        if (p.form == kvo::nad::EC3Form::Beside) return;
+        std::string value;
+        if (p.form == kvo::nad::EC3Form::Switch) {
+            const int v = Int(p, r);
+            if (!p.printTexts.empty()) {
+                const std::string text = p.printTexts[v != 0 ? 1 : 0];
+                if (text.empty()) return;
+                value = Cell(text, text, kValueColumn);
+            } else if (p.printFormat != nullptr) {
+                value = Cell(Format_Int(p.printFormat, v), Format_Int(p.printFormat, 0), kValueColumn);
+            } else {
+                return; // a switch only others follow
+            }
+        } else {
+            value = Value_Cell(p, Values(p, r)[0], kValueColumn);
+        }
+        if (p.printTitle != nullptr)
+            Print_Line(f, Lead(p), Cell(p.printTitle, p.printTitle, kValueColumn), p.printTitleMeaning,
+                       false);
+        Print_Line(f, Lead(p), value, Meaning(p), p.printPadded);
+    }
+};
+
+// A block: its rows in table order, those the layout in force has no clause
+// for, their relevance position hides or the switches leave unused left out;
+// `headed` is the clause a head of its own has printed.
+void Print_Rows(std::FILE *f, const AnnexRecordEC3 &r, EC3Block block, const char *headed = "") {
+    BlockPrint print{f, r, headed};
+    const std::vector<EC3Parameter> &rows = kvo::nad::EC3_Parameters();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const EC3Parameter &p = rows[i];
+        if (p.block == block && p.printed && (p.shownBy < 0 || F(p.shownBy)) && kvo::nad::EC3_In_Layout(p) &&
+            kvo::nad::EC3_Used(p, r))
+            print.Row(rows, i);
+    }
+}
+
+// The steel head names the situation unless the joint factors follow, and
+// gamma_M2 then also stands for bolts, welds and plates in bearing.
 void Print_Partial_Factors(std::FILE *f, const AnnexRecordEC3 &r) {
     Oli_Print(f, " %s", Clause_Of(EC3Block::Steel));
     if (F(2))
         Oli_Print(f, "%s", "                                     Teilsicherheitsbeiwerte für Baustahl\n"_cp);
     else
         Oli_Print(f, "%s", "       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"_cp);
-    Print_Block_Rows(f, r, EC3Block::Steel);
+    Print_Rows(f, r, EC3Block::Steel, Clause_Of(EC3Block::Steel));
     if (F(1) && F(2)) {
         Oli_Print(f, "%s",
                   "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
@@ -93,38 +229,8 @@ void Print_Partial_Factors(std::FILE *f, const AnnexRecordEC3 &r) {
     if (F(4)) {
         Oli_Print(f, "%s",
                   "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n"_cp);
-        Print_Block_Rows(f, r, EC3Block::SteelAccidental);
+        Print_Rows(f, r, EC3Block::SteelAccidental, Clause_Of(EC3Block::Steel));
     }
-}
-
-void Print_Lateral_Torsional(std::FILE *f, const AnnexRecordEC3_1 *p) {
-    if (VersionOne()) {
-        Oli_Print(
-            f,
-            " %-12s ┼╬\\LT,0╬r = %-5.2lf                 Biegedrillknicken, bezogener Schlankheitsgrad\n"_cp,
-            Clause_Of("lambdaLT0"), p->lambdaLT0);
-        return;
-    }
-    Oli_Print(f, " %-12s Faktor f zur Modifizierung    Biegedrillknicken\n", Clause_Of("applyFactorF"));
-    if (p->applyFactorF)
-        Oli_Print(f, "%s", "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n"_cp);
-    else
-        Oli_Print(f, "%s", "              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n"_cp);
-    Oli_Print(f, " %-12s ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n"_cp,
-              Clause_Of("lambdaLT0"), p->lambdaLT0);
-    Oli_Print(f, "              ╗ = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n"_cp, p->beta);
-    if (p->factorFGiven)
-        Oli_Print(f,
-                  " %-12s Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp,
-                  Clause_Of("factorF"), p->factorF);
-    else if (p->kcFromTable)
-        Oli_Print(
-            f, " %-12s Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp,
-            Clause_Of("kcFromTable"));
-    else
-        Oli_Print(
-            f, " %-12s Beiwert k╬\\c╬r = %-5.3lf            Berechnung des Abminderungsfaktor ╝╬\\LT╬r\n"_cp,
-            Clause_Of("kc"), p->kc);
 }
 
 } // namespace
@@ -132,19 +238,16 @@ void Print_Lateral_Torsional(std::FILE *f, const AnnexRecordEC3_1 *p) {
 void Print_EC3_1_Annex(std::FILE *f) {
     const AnnexRecordEC3 *r = Begin_Block(f);
     if (r == nullptr) return;
-    const AnnexRecordEC3_1 *p = &r->part1;
     if (F(10) || F(0) || F(5)) {
         Print_Block_Head(f, kNorm1_1);
-        if (F(10)) Print_Imperfections(f, p);
+        if (F(10)) Print_Rows(f, *r, EC3Block::Bow);
         if (F(0)) Print_Partial_Factors(f, *r);
-        if (F(5)) Print_Lateral_Torsional(f, p);
+        if (F(5)) Print_Rows(f, *r, EC3Block::Torsion);
         Print_Block_End(f);
     }
     if (F(9)) {
         Print_Block_Head(f, kNorm1_2);
-        Oli_Print(f, " %-12s Brandfall                     Teilsicherheitsbeiwert für\n"_cp,
-                  Clause_Of(EC3Block::Fire));
-        Print_Block_Rows(f, *r, EC3Block::Fire);
+        Print_Rows(f, *r, EC3Block::Fire);
         Print_Block_End(f);
     }
 }
@@ -153,9 +256,7 @@ void Print_EC3_8_Annex(std::FILE *f) {
     const AnnexRecordEC3 *r = Begin_Block(f);
     if (r == nullptr || !F(0) || !F(3)) return;
     Print_Block_Head(f, kNorm1_8);
-    Oli_Print(f, " %-6s", Clause_Of(EC3Block::Joints));
-    Oli_Print(f, "%s", "                                     Teilsicherheitsbeiwerte für Anschlüsse\n"_cp);
-    Print_Block_Rows(f, *r, EC3Block::Joints);
+    Print_Rows(f, *r, EC3Block::Joints);
     Print_Block_End(f);
 }
 
@@ -163,29 +264,15 @@ void Print_EC3_1_5_Annex(std::FILE *f) {
     const AnnexRecordEC3 *r = Begin_Block(f);
     if (r == nullptr || !F(6)) return;
     Print_Block_Head(f, kNorm1_5);
-    // The print names the note by 3.1(1), the page by its clause 3.3(1).
-    Oli_Print(f, "%s", VersionOne() ? " 5.1(1)" : " 3.1(1)");
-    Oli_Print(f, "       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n"_cp,
-              r->part8.shearLagNote);
-    Oli_Print(f, " %-6s", Clause_Of("eta"));
-    Oli_Print(f, "       ┴ = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n"_cp,
-              r->part8.eta);
+    Print_Rows(f, *r, EC3Block::Plates);
     Print_Block_End(f);
 }
 
 void Print_EC3_1_9_Annex(std::FILE *f) {
     const AnnexRecordEC3 *r = Begin_Block(f);
     if (r == nullptr || !F(7)) return;
-    const double(*g)[2] = r->part8.gammaMf; // per row: low, high consequence
     Print_Block_Head(f, kNorm1_9);
-    Oli_Print(f, " %-12s Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_cp,
-              Clause_Of("gammaMf"));
-    Oli_Print(f, "%s", "              niedrig        hoch           \n");
-    Oli_Print(f, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n"_cp, g[0][0],
-              g[0][1]);
-    Oli_Print(f,
-              "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Versagen ohne Vorankündigung\n"_cp,
-              g[1][0], g[1][1]);
+    Print_Rows(f, *r, EC3Block::Fatigue);
     Print_Block_End(f);
 }
 
@@ -193,9 +280,7 @@ void Print_EC3_6_Annex(std::FILE *f) {
     const AnnexRecordEC3 *r = Begin_Block(f);
     if (r == nullptr || !F(8)) return;
     Print_Block_Head(f, kNorm6);
-    const EC3Parameter &p = First_Row_Of(EC3Block::Cranes);
-    Oli_Print(f, " %-12s %s  = %-5.2lf               %s\n", Clause_Of(EC3Block::Cranes), p.symbol,
-              Values(p, *r)[0], p.meaning);
+    Print_Rows(f, *r, EC3Block::Cranes);
     Print_Block_End(f);
 }
 

@@ -3,16 +3,14 @@
 // layouts, symbol, meaning, EN and DIN values, plausible range, printed
 // decimals, the part's file version that brought it and its places there).
 // The defaults, the compare, the plausibility check, both part sections of
-// the file and the rows of the print and the page that show a factor on its
-// own walk these rows; a new parameter is its field, one row here and the
-// formula that uses it.
+// the file, the print and the page walk these rows; a new parameter is its
+// field, one row here and the formula that uses it.
 #pragma once
 
 #include "nad/nad_ec3.h"
 
 #include <cstddef>
 #include <span>
-#include <string_view>
 #include <vector>
 
 namespace kvo::nad {
@@ -75,6 +73,36 @@ enum class EC3Block {
     Cranes,
 };
 
+// How a row shows in the print and on the page; both walk every block from
+// its rows, a line a row, its clause at the head of the first line that
+// names it.
+enum class EC3Form {
+    Factor, // symbol padded to the factor column = value, meaning; a field on the page
+    Value,  // symbol = value as written, meaning; a field on the page
+    Switch, // an int: in the print the text for off or on (or the value in printFormat), a box or buttons
+    Table,  // values in columns and a line a name; the Beside rows after it add their columns
+    Beside,
+};
+
+// A text of the page: a column head, a caption before the fields.
+struct EC3PageText {
+    const char *symbol = "", *index = "", *label = "";
+};
+
+// A button of a switch on the page.
+struct EC3PageButton {
+    int value = 0;
+    const char *label = "", *index = "";
+};
+
+// Where the older annex layout words a row otherwise (given set).
+struct EC3OlderWords {
+    bool given = false;
+    std::vector<const char *> pageHeading = {}, pageLines = {};
+    const char *pageLabel = nullptr;    // null: the row's
+    const char *printMeaning = nullptr; // null: the row's
+};
+
 struct EC3Parameter {
     const char *member = "";                                   // the field, as written in the record
     EC3Part part = EC3Part::One;                               // the record and section that hold it
@@ -99,6 +127,34 @@ struct EC3Parameter {
     const char *pageSymbol = "";
     const char *pageIndex = "";
     const char *pageLabel = nullptr; // null: the meaning
+    EC3Form form = EC3Form::Factor;
+    // Null: always; else the print shows the row and the page lets it be
+    // edited only while the other switches use it.
+    bool (*usedWhen)(const AnnexRecordEC3 &) = nullptr;
+    // In the print:
+    const char *printClause = nullptr;         // null: the clause (the current layout only)
+    const char *printSymbol = nullptr;         // null: the symbol
+    const char *printFormat = nullptr;         // the value's; null: "%-5.<decimals>lf"
+    const char *printMeaning = nullptr;        // null: the meaning
+    bool printPadded = false;                  // the meaning (a Table's names) padded to 40 columns
+    const char *printTitle = nullptr;          // a line before the row: this in the value column,
+    const char *printTitleMeaning = "";        // and this as its meaning
+    std::vector<const char *> printTexts = {}; // a Switch: the text when off, when on; "": no line
+    // A Table: values a line, the width of a column but the last, the heads
+    // (on the title's line, or the clause's without a title) and a name a line.
+    int columns = 1;
+    int columnWidth = 0;
+    std::vector<const char *> printHeads = {};
+    std::vector<const char *> names = {};
+    // On the page: the clause's lines on its first row; a paragraph's lines,
+    // which open a paragraph of their own.
+    std::vector<const char *> pageHeading = {};
+    std::vector<const char *> pageLines = {};
+    const char *pageFormat = nullptr;            // null: "%5.2f"
+    std::vector<EC3PageText> pageHeads = {};     // texts before the fields, a line each
+    std::vector<EC3PageButton> pageButtons = {}; // a Switch's buttons; empty: a check box
+    bool pageButtonsSameRow = false;             // the buttons follow the last head on its line
+    EC3OlderWords older = {};
 };
 
 // Part 1 first, then part 8; within a block in the order of the print.
@@ -119,12 +175,15 @@ inline int Int(const EC3Parameter &p, const AnnexRecordEC3 &r) {
     return *p.integer(const_cast<AnnexRecordEC3 &>(r));
 }
 
-// The row of a field by its name in `member`; the printers and page builders
-// that show a field by hand take its clause from there.
-const EC3Parameter &EC3_Row(std::string_view member);
-
 // The clause of the annex layout in force (the older one while
-// ec3AnnexVersionOne is set).
+// ec3AnnexVersionOne is set); "" where that layout has no such clause.
 const char *EC3_Clause(const EC3Parameter &p);
+
+// Whether the row is in the annex layout in force.
+inline bool EC3_In_Layout(const EC3Parameter &p) { return *EC3_Clause(p) != '\0'; }
+// Whether the other switches use the row.
+inline bool EC3_Used(const EC3Parameter &p, const AnnexRecordEC3 &r) {
+    return p.usedWhen == nullptr || p.usedWhen(r);
+}
 
 } // namespace kvo::nad

@@ -81,118 +81,128 @@ bool V1() { return ec3AnnexVersionOne != 0; }
 using kvo::nad::EC3Block;
 using kvo::nad::EC3Parameter;
 
-const char *EC3_Block_Clause(EC3Block block) {
-    for (const EC3Parameter &p : kvo::nad::EC3_Parameters())
-        if (p.block == block) return kvo::nad::EC3_Clause(p);
-    return "";
-}
+// The blocks of a band on the page: a clause group where a row's clause
+// starts another, a paragraph where its paragraph does or the row brings
+// lines of its own, then the row's fields.
+struct EC3Page {
+    AnnexPageSection &s;
+    AnnexRecordEC3 &r;
+    const Fields &k;
+    std::string lastClause = "", lastHead = "";
 
-const char *EC3_Row_Clause(std::string_view member) {
-    return kvo::nad::EC3_Clause(kvo::nad::EC3_Row(member));
-}
+    bool Older(const EC3Parameter &p) const { return V1() && p.older.given; }
 
-// A clause of the EC3 table ("6.1(1)") as the page shows it: the clause with
-// its lines, then the paragraph with its lines and fields; a clause without
-// a paragraph takes the paragraph's lines and fields itself.
-void Add_EC3_Clause(AnnexPageSection &s, const std::string &clause, std::vector<std::string> clauseLines,
-                    std::vector<std::string> paragraphLines, std::vector<AnnexPageField> fields) {
-    const std::size_t bracket = clause.find('(');
-    if (bracket == std::string::npos) {
-        s.groups.push_back({clause, std::move(paragraphLines), std::move(fields)});
-        return;
+    void Open_Groups(const EC3Parameter &p) {
+        const std::string clause = kvo::nad::EC3_Clause(p);
+        const std::vector<const char *> &lines = Older(p) ? p.older.pageLines : p.pageLines;
+        if (clause == lastClause && lines.empty()) return;
+        lastClause = clause;
+        const std::size_t bracket = clause.find('(');
+        if (bracket == std::string::npos) {
+            s.groups.push_back({clause, {lines.begin(), lines.end()}, {}});
+            lastHead = clause;
+            return;
+        }
+        const std::string head = clause.substr(0, bracket);
+        if (head != lastHead) {
+            const std::vector<const char *> &heading = Older(p) ? p.older.pageHeading : p.pageHeading;
+            s.groups.push_back({head, {heading.begin(), heading.end()}, {}});
+            lastHead = head;
+        }
+        s.groups.push_back({clause.substr(bracket), {lines.begin(), lines.end()}, {}});
     }
-    s.groups.push_back({clause.substr(0, bracket), std::move(clauseLines), {}});
-    s.groups.push_back({clause.substr(bracket), std::move(paragraphLines), std::move(fields)});
-}
 
-void Add_EC3_Clause(AnnexPageSection &s, EC3Block block, std::vector<std::string> clauseLines,
-                    std::vector<std::string> paragraphLines, std::vector<AnnexPageField> fields) {
-    Add_EC3_Clause(s, EC3_Block_Clause(block), std::move(clauseLines), std::move(paragraphLines),
-                   std::move(fields));
-}
-
-// A further paragraph of a field's clause ("(2)" of "6.3.2.3(2)").
-void Add_EC3_Paragraph(AnnexPageSection &s, std::string_view member, std::vector<std::string> lines,
-                       std::vector<AnnexPageField> fields) {
-    const std::string clause = EC3_Row_Clause(member);
-    s.groups.push_back({clause.substr(clause.find('(')), std::move(lines), std::move(fields)});
-}
-
-// The factor fields of a block, a row each; a row its relevance position hides is left out.
-void Add_EC3_Block_Fields(std::vector<AnnexPageField> &out, const Fields &k, AnnexRecordEC3 &r,
-                          EC3Block block) {
-    for (const EC3Parameter &p : kvo::nad::EC3_Parameters())
-        if (p.block == block && (p.shownBy < 0 || E3(p.shownBy)))
-            out.push_back(k.Number(p.pageSymbol, p.pageIndex, &Values(p, r)[0],
-                                   p.pageLabel != nullptr ? p.pageLabel : p.meaning));
-}
-
-void Add_Steel_Gammas(std::vector<AnnexPageField> &out, const Fields &k, AnnexRecordEC3 &r, EC3Block block,
-                      bool withBearing) {
-    Add_EC3_Block_Fields(out, k, r, block);
-    if (withBearing && E3(1)) {
-        out.push_back(Fields::Text("", "", "Beanspruchbarkeit von Schraube,"));
-        out.push_back(Fields::Text("", "", "Schweißnaht, Blech auf Lochleibung"_cp));
+    const char *Label(const EC3Parameter &p) const {
+        if (Older(p) && p.older.pageLabel != nullptr) return p.older.pageLabel;
+        return p.pageLabel != nullptr ? p.pageLabel : p.meaning;
     }
+
+    // The rows of a block the layout in force has a clause for and no
+    // relevance position of their own hides.
+    void Add_Block(EC3Block block) {
+        const std::vector<EC3Parameter> &rows = kvo::nad::EC3_Parameters();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].block == block && (rows[i].shownBy < 0 || E3(rows[i].shownBy)) &&
+                kvo::nad::EC3_In_Layout(rows[i]))
+                Add(rows, i);
+    }
+
+    static const char *Format(const EC3Parameter &p) {
+        return p.pageFormat != nullptr ? p.pageFormat : "%5.2f";
+    }
+
+    void Add(const std::vector<EC3Parameter> &rows, std::size_t at) {
+        const EC3Parameter &p = rows[at];
+        if (p.form == kvo::nad::EC3Form::Beside) return;
+        Open_Groups(p);
+        std::vector<AnnexPageField> &out = s.groups.back().fields;
+        for (const kvo::nad::EC3PageText &head : p.pageHeads)
+            out.push_back(Fields::Text(head.symbol, head.index, head.label));
+        const int enabled = k.editable && kvo::nad::EC3_Used(p, r) ? 1 : 0;
+        if (p.form == kvo::nad::EC3Form::Table) {
+            Add_Table(out, rows, at);
+        } else if (p.form == kvo::nad::EC3Form::Switch && p.pageButtons.empty()) {
+            AnnexPageField box = k.Check(p.integer(r), Label(p), p.pageIndex);
+            box.enabled = enabled;
+            out.push_back(box);
+        } else if (p.form == kvo::nad::EC3Form::Switch) {
+            for (const kvo::nad::EC3PageButton &b : p.pageButtons) {
+                AnnexPageField button = k.Radio(p.integer(r), b.value, b.label, b.index);
+                button.enabled = enabled;
+                out.push_back(p.pageButtonsSameRow ? Same_Row(button) : button);
+            }
+        } else {
+            AnnexPageField f = k.Number(p.pageSymbol, p.pageIndex, &Values(p, r)[0], Label(p), Format(p));
+            f.enabled = enabled;
+            out.push_back(f);
+        }
+    }
+
+    // A symbol a column row, then a line a name: the values of the row and
+    // of the Beside rows after it.
+    void Add_Table(std::vector<AnnexPageField> &out, const std::vector<EC3Parameter> &rows, std::size_t at) {
+        const EC3Parameter &p = rows[at];
+        std::size_t end = at + 1;
+        while (end < rows.size() && rows[end].form == kvo::nad::EC3Form::Beside)
+            ++end;
+        for (std::size_t c = at; c < end; ++c) {
+            AnnexPageField symbol = Fields::Text(rows[c].pageSymbol, rows[c].pageIndex);
+            out.push_back(c == at ? symbol : Same_Row(symbol));
+        }
+        const std::size_t lines = Values(p, r).size() / static_cast<std::size_t>(p.columns);
+        for (std::size_t line = 0; line < lines; ++line)
+            for (std::size_t c = at; c < end; ++c)
+                for (int column = 0; column < rows[c].columns; ++column) {
+                    const bool first = c == at && column == 0;
+                    double *value = &Values(rows[c], r)[line * static_cast<std::size_t>(rows[c].columns) +
+                                                        static_cast<std::size_t>(column)];
+                    AnnexPageField f = k.Number("", "", value, first ? p.names[line] : "", Format(rows[c]));
+                    out.push_back(first ? f : Same_Row(f));
+                }
+    }
+};
+
+void Add_EC3_Block(AnnexPageSection &s, AnnexRecordEC3 &r, const Fields &k, EC3Block block) {
+    EC3Page{s, r, k}.Add_Block(block);
 }
 
 void Add_EC3_1_Basic(AnnexPageSection &s, AnnexRecordEC3 &r, const Fields &k) {
-    AnnexRecordEC3_1 *p = &r.part1;
-    if (E3(10)) {
-        static const char *const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b",
-                                               "Knicklinie c", "Knicklinie d"};
-        std::vector<AnnexPageField> rows;
-        rows.push_back(Fields::Text(" elastisch   plastisch"));
-        rows.push_back(Fields::Text("e  /L", "0"));
-        rows.push_back(Same_Row(Fields::Text("e  /L", "0")));
-        for (int i = 0; i < 5; ++i) {
-            rows.push_back(k.Number("", "", &p->imperfectionElastic[i], kCurves[i], "1/%-3.0f"));
-            rows.push_back(Same_Row(k.Number("", "", &p->imperfectionPlastic[i], "", "1/%-3.0f")));
-        }
-        // The older layout's clause holds the rows itself, explained in its own words.
-        Add_EC3_Clause(s, EC3Block::Bow, {"Imperfektionen für die"_cp, "Tragwerksberechnung"},
-                       V1() ? std::vector<std::string>{"Äquivalente Vorkrümmung für die"_cp,
-                                                       "Tragwerks- und Bauteilberechnung"}
-                            : std::vector<std::string>{"eingeprägte Vorkrümmung von"_cp, "Bauteilen"},
-                       std::move(rows));
-    }
+    if (E3(10)) Add_EC3_Block(s, r, k, EC3Block::Bow);
     if (E3(0)) {
-        std::vector<AnnexPageField> fields;
-        Add_Steel_Gammas(fields, k, r, EC3Block::Steel, true);
-        if (E3(4)) {
-            fields.push_back(Fields::Text("außergewöhnliche"_cp));
-            fields.push_back(Fields::Text("Situation"));
-            Add_Steel_Gammas(fields, k, r, EC3Block::SteelAccidental, false);
+        // Position 1 shows gamma_M2, which then also stands for bolts, welds and plates in bearing.
+        EC3Page steel{s, r, k};
+        steel.Add_Block(EC3Block::Steel);
+        if (E3(1)) {
+            s.groups.back().fields.push_back(Fields::Text("", "", "Beanspruchbarkeit von Schraube,"));
+            s.groups.back().fields.push_back(Fields::Text("", "", "Schweißnaht, Blech auf Lochleibung"_cp));
         }
-        Add_EC3_Clause(s, EC3Block::Steel, {"Allgemeines"}, {"Teilsicherheitsbeiwerte für"_cp, "Baustahl"},
-                       std::move(fields));
+        if (E3(4)) {
+            s.groups.back().fields.push_back(Fields::Text("außergewöhnliche"_cp));
+            s.groups.back().fields.push_back(Fields::Text("Situation"));
+            steel.Add_Block(EC3Block::SteelAccidental);
+        }
     }
-    if (!E3(5)) return;
-    if (V1()) {
-        Add_EC3_Clause(s, EC3_Row_Clause("lambdaLT0"), {}, {},
-                       {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "bezogener Schlankheitsgrad")});
-        return;
-    }
-    Add_EC3_Clause(
-        s, EC3_Row_Clause("applyFactorF"), {"Biegedrillknicken"}, {"Allgemeiner Fall"},
-        {k.Check(&p->applyFactorF, "Faktor f zur Modifizierung\nvon " KVO_GLYPH_CHI "      ansetzen", "LT")});
-    Add_EC3_Clause(s, EC3_Row_Clause("lambdaLT0"),
-                   {"Biegedrillknicken gewalzter oder", "gleichartig geschweißter Querschnitte"_cp}, {},
-                   {k.Number(KVO_GLYPH_LAMBDA, "LT,0", &p->lambdaLT0, "Schlankheitsgrad Gl. (6.57)"),
-                    k.Number(KVO_GLYPH_BETA, "", &p->beta, "Korrekturfaktor Gl. (6.57)")});
-    // f is given or k_c chosen: the given factor greys the k_c choice.
-    AnnexPageField f = k.Number("f", "", &p->factorF, "", "%5.3f");
-    f.enabled = k.editable && p->factorFGiven ? 1 : 0;
-    Add_EC3_Paragraph(s, "factorF", {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr"},
-                      {k.Check(&p->factorFGiven, "Faktor f vorgeben"), f});
-    AnnexPageField fromTable = k.Radio(&p->kcFromTable, 1, "aus Tabelle 6.6");
-    AnnexPageField given = k.Radio(&p->kcFromTable, 0, "k   vorgeben", "c");
-    fromTable.enabled = given.enabled = k.editable && !p->factorFGiven ? 1 : 0;
-    AnnexPageField kc = k.Number("k", "c", &p->kc, "", "%5.3f");
-    kc.enabled = k.editable && !p->factorFGiven && !p->kcFromTable ? 1 : 0;
-    Add_EC3_Paragraph(s, "kc",
-                      {"Abminderungsfaktor " KVO_GLYPH_CHI "\xCE\\LT\xCEr", "Korrekturbeiwert k\xCE\\c\xCEr"},
-                      {fromTable, given, kc});
+    if (E3(5)) Add_EC3_Block(s, r, k, EC3Block::Torsion);
 }
 
 void Add_EC3_1(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
@@ -200,56 +210,28 @@ void Add_EC3_1(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
     if (Open(basic)) Add_EC3_1_Basic(basic, r, k);
     if (!E3(9)) return;
     AnnexPageSection &fire = Add_Section(page, "EN 1993-1-2 (Eurocode 3, Brandfall)", AnnexBand::EC3Fire);
-    if (!Open(fire)) return;
-    std::vector<AnnexPageField> fields;
-    Add_EC3_Block_Fields(fields, k, r, EC3Block::Fire);
-    Add_EC3_Clause(fire, EC3Block::Fire, {"Mechanisches Verhalten"}, {}, std::move(fields));
+    if (Open(fire)) Add_EC3_Block(fire, r, k, EC3Block::Fire);
 }
 
 void Add_EC3_8(AnnexPageContent &page, AnnexRecordEC3 &r, const Fields &k) {
-    AnnexRecordEC3_8 *p = &r.part8;
     if (E3(0) && E3(2) && E3(3)) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-8 (Eurocode 3, Anschlüsse)"_cp, AnnexBand::EC3Joints);
-        if (Open(s)) {
-            std::vector<AnnexPageField> rows;
-            Add_EC3_Block_Fields(rows, k, r, EC3Block::Joints);
-            Add_EC3_Clause(s, EC3Block::Joints, {"Allgemeine Anforderungen"},
-                           {"Teilsicherheitsbeiwerte für"_cp, "Anschlüsse"_cp}, std::move(rows));
-        }
+        if (Open(s)) Add_EC3_Block(s, r, k, EC3Block::Joints);
     }
     if (E3(6)) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", AnnexBand::EC3Plates);
-        if (Open(s)) {
-            Add_EC3_Clause(s, EC3_Row_Clause("shearLagNote"), {"Schubverzerrungen"}, {"Anmerkungen"},
-                           {Fields::Text("Anmerk."), Same_Row(k.Radio(&p->shearLagNote, 2, "2")),
-                            Same_Row(k.Radio(&p->shearLagNote, 3, "3"))});
-            Add_EC3_Clause(s, EC3_Row_Clause("eta"), {"Schubbeulen"}, {},
-                           {k.Number(KVO_GLYPH_ETA, "", &p->eta, "Beiwert")});
-        }
+        if (Open(s)) Add_EC3_Block(s, r, k, EC3Block::Plates);
     }
     if (E3(7)) {
         AnnexPageSection &s =
             Add_Section(page, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp, AnnexBand::EC3Fatigue);
-        if (Open(s)) {
-            Add_EC3_Clause(s, EC3_Block_Clause(EC3Block::Fatigue), {"Bemessungskonzepte"},
-                           {"Teilsicherheitsbeiwerte für"_cp, "die Ermüdungsfestigkeit"_cp},
-                           {Fields::Text("     Schadensfolgen       "),
-                            Fields::Text("  niedrig             hoch"), Fields::Text(KVO_GLYPH_GAMMA, "Mf"),
-                            k.Number("", "", &p->gammaMf[0][0], "Schadenstoleranz"),
-                            Same_Row(k.Number("", "", &p->gammaMf[0][1], "")),
-                            k.Number("", "", &p->gammaMf[1][0], "Versagen ohne Vorankündigung"_cp),
-                            Same_Row(k.Number("", "", &p->gammaMf[1][1], ""))});
-        }
+        if (Open(s)) Add_EC3_Block(s, r, k, EC3Block::Fatigue);
     }
     if (E3(8)) {
         AnnexPageSection &s = Add_Section(page, "EN 1993-6 (Eurocode 3, Kranbahnen)", AnnexBand::EC3Cranes);
-        if (Open(s)) {
-            std::vector<AnnexPageField> fields;
-            Add_EC3_Block_Fields(fields, k, r, EC3Block::Cranes);
-            Add_EC3_Clause(s, EC3Block::Cranes, {"Elastisches Verhalten"}, {}, std::move(fields));
-        }
+        if (Open(s)) Add_EC3_Block(s, r, k, EC3Block::Cranes);
     }
 }
 

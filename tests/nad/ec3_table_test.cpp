@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <span>
@@ -294,3 +295,109 @@ TEST_F(EC3TableTree, EC3PrintAndPageShowEveryFactorRowOfTheirBlocks) {
     Reset_Annex_Page_Bands();
     Reset_Annex_Row_Flags();
 }
+
+namespace {
+
+// What a walked block needs of its rows: a Table names each line and heads
+// each column, Beside rows follow a Table with as many lines, a Switch is an
+// int with its print form, a value row one double.
+TEST(EC3AnnexTable, EveryRowHasWhatItsFormNeeds) {
+    using kvo::nad::EC3Form;
+    const std::vector<EC3Parameter> &rows = Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const EC3Parameter &p = rows[i];
+        switch (p.form) {
+        case EC3Form::Table: {
+            ASSERT_NE(p.doubles, nullptr) << p.member;
+            ASSERT_GT(p.columns, 0) << p.member;
+            const std::size_t lines = Count_Of(p) / static_cast<std::size_t>(p.columns);
+            EXPECT_EQ(Count_Of(p) % static_cast<std::size_t>(p.columns), 0u) << p.member;
+            EXPECT_EQ(p.names.size(), lines) << p.member;
+            std::size_t columns = static_cast<std::size_t>(p.columns), j = i + 1;
+            for (; j < rows.size() && rows[j].form == EC3Form::Beside; ++j) {
+                EXPECT_EQ(Count_Of(rows[j]), lines * static_cast<std::size_t>(rows[j].columns))
+                    << rows[j].member;
+                EXPECT_EQ(rows[j].block, p.block) << rows[j].member;
+                columns += static_cast<std::size_t>(rows[j].columns);
+            }
+            EXPECT_EQ(p.printHeads.size(), columns) << p.member;
+            EXPECT_GT(p.columnWidth, 0) << p.member;
+            break;
+        }
+        case EC3Form::Beside:
+            ASSERT_GT(i, 0u);
+            EXPECT_TRUE(rows[i - 1].form == EC3Form::Table || rows[i - 1].form == EC3Form::Beside)
+                << p.member;
+            break;
+        case EC3Form::Switch:
+            EXPECT_NE(p.integer, nullptr) << p.member;
+            EXPECT_TRUE(p.printTexts.empty() || p.printTexts.size() == 2u) << p.member;
+            break;
+        case EC3Form::Factor:
+        case EC3Form::Value:
+            ASSERT_NE(p.doubles, nullptr) << p.member;
+            EXPECT_EQ(Count_Of(p), 1u) << p.member;
+            break;
+        }
+    }
+}
+
+// With every position shown and every band open, each value of every row
+// has its field on the page and its text in the print (but gamma_Mu, kept
+// off the print); the switches offer each of their buttons.
+TEST_F(EC3TableTree, EC3PrintAndPageShowEveryValueOfEveryRow) {
+    using kvo::nad::EC3Form;
+    std::filesystem::create_directories(exec() + "/KALD");
+    kvo::test::Write_File(exec() + "/KALD/APP0127.DEF", "#NADS -1\n0 0 0 11111111111 0 0 0 0 0 0\n");
+    Reset_National_Annex_State();
+    Activate_Annex_By_Name("EC-Standardparameter");
+    Reset_Annex_Row_Flags();
+    Reset_Annex_Page_Bands();
+    Reset_Oli_Paragraph_Layer();
+    for (int b = 0; b < kAnnexBandCount; ++b)
+        *Annex_Band_Flag(static_cast<AnnexBand>(b)) = 1;
+    AnnexRecordEC3 *r = Get_Active_EC3_Annex();
+    ASSERT_NE(r, nullptr);
+    // Each value its own text at its printed decimals; the bow's 1/101 and on.
+    int n = 0;
+    for (const EC3Parameter &p : Rows())
+        if (p.doubles != nullptr)
+            for (double &v : p.doubles(*r))
+                v = p.decimals == 0 ? 100 + ++n : 1.0 + 0.01 * ++n;
+    // The switches as the standard annex has them: f applied, k_c given, note 3.
+    r->part1.applyFactorF = 1, r->part1.factorFGiven = 0, r->part1.kcFromTable = 0, r->part8.shearLagNote = 3;
+    const std::string print = Text_Written_By([](std::FILE *f) { Print_EC3_Annex(f); });
+    const AnnexPageContent page = Build_EC3_Annex_Page_Content(r, 1);
+    const auto fields_of = [&](const void *value) {
+        std::vector<AnnexPageField> found;
+        for (const AnnexPageSection &s : page)
+            for (const AnnexPageGroup &g : s.groups)
+                for (const AnnexPageField &f : g.fields)
+                    if (static_cast<const void *>(f.number) == value ||
+                        static_cast<const void *>(f.cell) == value)
+                        found.push_back(f);
+        return found;
+    };
+    for (const EC3Parameter &p : Rows()) {
+        if (p.integer != nullptr) {
+            const std::vector<AnnexPageField> fields = fields_of(p.integer(*r));
+            EXPECT_EQ(fields.size(), std::max<std::size_t>(1, p.pageButtons.size())) << p.member;
+            continue;
+        }
+        for (double &v : p.doubles(*r)) {
+            EXPECT_EQ(fields_of(&v).size(), 1u) << p.member;
+            if (!p.printed || p.member == std::string("factorF")) continue; // f: printed while given
+            char text[32];
+            std::snprintf(text, sizeof text,
+                          p.decimals == 0   ? "1/%-3.0lf"
+                          : p.decimals == 3 ? "%.3lf"
+                                            : "%.2lf",
+                          v);
+            EXPECT_NE(print.find(text), std::string::npos) << p.member << " " << text;
+        }
+    }
+    Reset_Annex_Page_Bands();
+    Reset_Annex_Row_Flags();
+}
+
+} // namespace
