@@ -7,6 +7,7 @@
 #include "host/base/cp850.h"
 #include "host/base/paths.h"
 #include "host/env.h"
+#include "nad/nad_ec0_table.h"
 #include "nad/nad_ec2_file.h"
 #include "nad/nad_ec2_table.h"
 #include "nad/nad_ec3_table.h"
@@ -107,82 +108,67 @@ std::string Find_Implausible_EC2_Value(const AnnexRecordEC2 &r) {
     return {};
 }
 
-// EN 1990: partial factors of actions and combination factors. The section
-// writes two decimals, and the print shows them.
+// EN 1990: partial factors of actions and combination factors, the groups
+// of the table's rows by column: the factors by situation, the combination
+// factors by rank and column, then the marked cells. The section writes two
+// decimals, and the print shows them.
 std::string Find_Implausible_EC0_Value(const AnnexRecordEC0 &r) {
-    // gamma_F,sup: 0 where the kind does not act in the situation, else 1.0 to 3.0; below 1.0 the
-    // unfavourable design action would be smaller than the characteristic one.
-    const char *const supReason =
-        "0 (fehlt in dieser Situation) oder 1,0 bis 3,0, zwei Nachkommastellen: unter 1,0 läge die "_cp
-        "ungünstige Einwirkung unter der charakteristischen"_cp;
-    // gamma_F,inf: 0 to 1.0; above 1.0 a favourable action would be enlarged.
-    const char *const infReason =
-        "0 bis 1,0, zwei Nachkommastellen: über 1,0 würde eine günstige Einwirkung "_cp
-        "vergrößert"_cp;
-    // psi: 0 to 1.0; above 1.0 an accompanying action would count more than its characteristic value.
-    const char *const psiReason =
-        "0 bis 1,0, zwei Nachkommastellen: über 1,0 ginge eine Begleiteinwirkung mit mehr als ihrem "_cp
-        "charakteristischen Wert ein"_cp;
-    const char *const situations[4] = {"ständig/vorübergehend"_cp, "außergewöhnlich"_cp, "Erdbeben",
-                                       "GZG/Ermüdung"_cp};
+    using kvo::nad::EC0_Parameters;
+    using kvo::nad::EC0Parameter;
+    const auto group = [&](const EC0Parameter &p, int c, std::string name, std::vector<double> values) {
+        const kvo::nad::EC0RangeSpec &spec = kvo::nad::EC0_Range(p.ranges[c]);
+        return FactorRange{std::move(name), std::move(values), spec.low,    spec.high,
+                           false,           p.decimals,        spec.reason, spec.orNought};
+    };
+    // A column's cells but the marked ones.
+    const auto column = [&](const EC0Parameter &p, int s, int c) {
+        std::vector<double> values;
+        for (int i = 0; i < p.rows; ++i)
+            if (Mark_At(p, i, c) == nullptr) values.push_back(Cell(p, r, s, i, c));
+        return values;
+    };
     std::vector<FactorRange> ranges;
     for (int s = 0; s < 4; ++s)
-        for (int bridge = 0; bridge < 2; ++bridge) {
-            const double *first = bridge ? &r.bridgeFactors[s][0][0] : &r.buildingFactors[s][0][0];
-            const std::size_t kinds = bridge ? 15 : 7;
+        for (const EC0Parameter &p : EC0_Parameters()) {
+            if (p.slices == 1) continue;
             const std::string where =
-                std::string(bridge ? " (Brücken, "_cp : " (Hochbau, ") + situations[s] + ")";
-            ranges.push_back(
-                {"gamma_F,sup" + where, Cells(first, kinds, 2), 1.0, 3.0, false, 2, supReason, true});
-            ranges.push_back(
-                {"gamma_F,inf" + where, Cells(first + 1, kinds, 2), 0.0, 1.0, false, 2, infReason});
+                std::string(" (") + p.family + ", " + kvo::nad::EC0_Situation_Name(s) + ")";
+            for (int c = 0; c < p.columns; ++c)
+                ranges.push_back(group(p, c, p.rangeNames[c] + where, column(p, s, c)));
         }
-    const char *const psiNames[4] = {"psi_0", "psi_1", "psi_2", "psi_2,E"};
-    for (int k = 0; k < 4; ++k)
-        ranges.push_back({std::string(psiNames[k]) + " (Hochbau)", Cells(&r.buildingPsi[0][k], 12, 4), 0.0,
-                          1.0, false, 2, psiReason});
-    for (int k = 0; k < 3; ++k) {
-        ranges.push_back({std::string(psiNames[k]) + " (Straßenbrücken)"_cp,
-                          Cells(&r.roadBridgePsi[0][k], 14, 3), 0.0, 1.0, false, 2, psiReason});
-        ranges.push_back({std::string(psiNames[k]) + " (Fußgängerbrücken)"_cp,
-                          Cells(&r.footBridgePsi[0][k], 7, 3), 0.0, 1.0, false, 2, psiReason});
-        std::vector<double> rail;
-        for (int row = 0; row < 31; ++row)
-            if (k != 1 || (row != 0 && row != 1 && row != 8)) rail.push_back(r.railBridgePsi[row][k]);
-        ranges.push_back(
-            {std::string(psiNames[k]) + " (Eisenbahnbrücken)"_cp, rail, 0.0, 1.0, false, 2, psiReason});
-    }
-    ranges.push_back({"psi_1 nach Zahl der Gleise (Eisenbahnbrücken)"_cp, Cells(r.railPsi1ByTracks, 3), 0.0,
-                      1.0, false, 2, psiReason});
-    // These cells print as "a" and stand for psi_1 by the number of tracks: they keep their marks.
-    ranges.push_back({"psi_1 (Eisenbahnbrücken, LM 71 und SW/0)"_cp,
-                      {r.railBridgePsi[0][1], r.railBridgePsi[1][1]},
-                      -0.1,
-                      -0.1,
-                      false,
-                      2,
-                      "die Zelle steht für psi_1 nach der Zahl der Gleise (a) und hält die Marke -0,1"_cp});
-    ranges.push_back({"psi_1 (Eisenbahnbrücken, Erddruck aus Verkehr)"_cp,
-                      {r.railBridgePsi[8][1]},
-                      -0.2,
-                      -0.2,
-                      false,
-                      2,
-                      "die Zelle steht für psi_1 nach der Zahl der Gleise (a) und hält die Marke -0,2"_cp});
+    for (int rank = 0; rank <= 2; ++rank)
+        for (int matrixColumn = 0; matrixColumn < 4; ++matrixColumn)
+            for (const EC0Parameter &p : EC0_Parameters()) {
+                const int c = matrixColumn - p.firstColumn;
+                if (p.slices != 1 || p.checkRank != rank || c < 0 || c >= p.columns) continue;
+                ranges.push_back(group(p, c, p.rangeNames[c], column(p, 0, c)));
+            }
+    // The marked cells print as "a" and stand for psi_1 by the number of tracks: they keep their marks.
+    for (const EC0Parameter &p : EC0_Parameters())
+        for (int m = 0; m < p.markCount; ++m) {
+            const kvo::nad::EC0Mark &mark = p.marks[m];
+            ranges.push_back({mark.name,
+                              {Cell(p, r, 0, mark.row, mark.column)},
+                              mark.mark,
+                              mark.mark,
+                              false,
+                              p.decimals,
+                              mark.reason});
+        }
     if (std::string text = First_Implausible_Value("EC0", ranges); !text.empty()) return text;
     // A favourable factor above the unfavourable one of its kind turns the two cases round.
     for (int s = 0; s < 4; ++s)
-        for (int bridge = 0; bridge < 2; ++bridge)
-            for (int kind = 0; kind < (bridge ? 15 : 7); ++kind) {
-                const double *pair = bridge ? r.bridgeFactors[s][kind] : r.buildingFactors[s][kind];
-                if (pair[1] <= pair[0]) continue;
+        for (const EC0Parameter &p : EC0_Parameters())
+            for (int kind = 0; kind < p.rows && p.slices > 1; ++kind) {
+                const double sup = Cell(p, r, s, kind, 0), inf = Cell(p, r, s, kind, 1);
+                if (inf <= sup) continue;
                 char text[400];
                 std::snprintf(
                     text, sizeof text,
                     "unzulässige Teilsicherheitsbeiwerte gamma_F,sup = %.10g, gamma_F,inf = %.10g (%s, "_cp
                     "%s, Einwirkung %d) im Abschnitt #EC0 (der günstige Wert liegt über dem "_cp
                     "ungünstigen)"_cp,
-                    pair[0], pair[1], bridge ? "Brücken"_cp : "Hochbau", situations[s], kind + 1);
+                    sup, inf, p.family, kvo::nad::EC0_Situation_Name(s), kind + 1);
                 return text;
             }
     return {};

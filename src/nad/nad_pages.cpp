@@ -6,6 +6,7 @@
 #include "host/base/cp850.h"
 #include "host/glyphs.h"
 #include "nad/nad_apps.h"
+#include "nad/nad_ec0_table.h"
 #include "nad/nad_ec2_table.h"
 #include "nad/nad_ec3_table.h"
 #include "nad/nad_ec5_print.h"
@@ -820,7 +821,7 @@ void Add_Pairs(AnnexPageGroup &g, const Fields &k, double (*pairs)[2], int from,
 
 void Add_Psi(AnnexPageGroup &g, const Fields &k, double *psi, int count, int y, bool withPsi1 = true) {
     for (int i = 0; i < count; ++i) {
-        if (i == 1 && !withPsi1) continue; // the track-dependent value of LM 71 and its kin
+        if (i == 1 && !withPsi1) continue; // a marked cell: psi_1 by the number of tracks
         AnnexPageField f = Placed(k.Number("", "", &psi[i], "", "%4.2f"), kPsiX[i], y);
         f.sameRow = i > 0;
         g.fields.push_back(f);
@@ -862,9 +863,10 @@ void Add_EC0_Bridges(AnnexPageSection &s, AnnexRecordEC0 *r, const Fields &k) {
     for (int row = 0; row < 7; ++row)
         Add_Psi(foot, k, r->footBridgePsi[row], 3, 75 + row * kRowStep);
     AnnexPageGroup &rail = Add_Picture(s, {"NAD\\NAD_bridge_bahn_psi.bmp", 2225});
+    const kvo::nad::EC0Parameter &railRow = kvo::nad::EC0_Row(kvo::nad::EC0Matrix::RailBridgePsi);
     for (int row = 0; row < 31; ++row) {
         const int y = row < 9 ? 75 + row * kRowStep : 291 + (row - 9) * kRowStep;
-        Add_Psi(rail, k, r->railBridgePsi[row], 3, y, row != 0 && row != 1 && row != 8);
+        Add_Psi(rail, k, r->railBridgePsi[row], 3, y, Mark_At(railRow, row, 1) == nullptr);
     }
     for (int tracks = 0; tracks < 3; ++tracks)
         rail.fields.push_back(Placed(k.Number("", "", &r->railPsi1ByTracks[tracks], "", "%4.2f"), kPsiX[1],
