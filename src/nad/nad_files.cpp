@@ -11,6 +11,7 @@
 #include "nad/nad_ec2_file.h"
 #include "nad/nad_ec2_table.h"
 #include "nad/nad_ec3_table.h"
+#include "nad/nad_ec5_table.h"
 #include "nad/nad_ec6_ec9_table.h"
 
 #include <algorithm>
@@ -72,18 +73,14 @@ std::string First_Implausible_Value(const char *section, const std::vector<Facto
     return {};
 }
 
+// A partial factor of a material: 1.0 to 3.0 with two decimals. Below 1.0 the
+// design strength would exceed the characteristic one; above 3.0 is a slip
+// of the keyboard (15 for 1.5); the report prints two decimals.
 const char *const kPartialFactorReason =
     "1,0 bis 3,0, zwei Nachkommastellen wie im Bericht: unter 1,0 läge der Bemessungswert über dem "_cp
     "charakteristischen"_cp;
 const char *const kReductionReason =
     "der Beiwert mindert eine Festigkeit und liegt in (0; 1]: über 1 läge der Bemessungswert über f_ck/gamma_c"_cp;
-
-// A partial factor of a material: 1.0 to 3.0 with two decimals. Below 1.0 the
-// design strength would exceed the characteristic one; above 3.0 is a slip
-// of the keyboard (15 for 1.5); the report prints two decimals.
-FactorRange Partial(std::string name, std::vector<double> values) {
-    return {std::move(name), std::move(values), 1.0, 3.0, false, 2, kPartialFactorReason};
-}
 
 // The first value of the EC2 section outside its plausible range. A design
 // on such a value would divide by nought, design a resistance far too large
@@ -193,56 +190,19 @@ std::string Find_Implausible_EC3_Value(const AnnexRecordEC3 &r) {
     return First_Implausible_Value("EC3", ranges);
 }
 
-// EN 1995: timber. The section writes and the print shows two decimals, the
-// deflection limits as whole denominators.
+// EN 1995: timber. The table's factors in its order, a group each; the
+// section writes and the print shows two decimals, the deflection limits as
+// whole denominators.
 std::string Find_Implausible_EC5_Value(const AnnexRecordEC5 &r) {
-    const char *const kcrReason = "k_cr mindert die wirksame Breite: (0; 1,0], zwei Nachkommastellen";
-    const std::vector<FactorRange> ranges = {
-        // Partial factors of timber, panels, connections, accidental and fire: 1.0 to 3.0.
-        Partial("gamma_M (Vollholz)", {r.gammaMSolid}),
-        Partial("gamma_M (Brettschichtholz)", {r.gammaMGlulam}),
-        Partial("gamma_M (Brettsperrholz)", {r.gammaMClt}),
-        Partial("gamma_M (Holzwerkstoffe und Verbindungen)", Cells(r.gammaMPanels, 10)),
-        Partial("gamma_M (außergewöhnlich)"_cp, {r.gammaMAccidental}),
-        Partial("gamma_M (Brandfall)", {r.gammaMFire}),
-        // k_mod: 1.1 for instantaneous loads is the largest of the standard.
-        {"k_mod", Cells(&r.kmod[0][0], 15), 0.0, 1.1, true, 2,
-         "(0; 1,1], zwei Nachkommastellen: 1,1 gilt für sehr kurze Lasteinwirkung"_cp},
-        // k_def: 0 would leave out creep; 3.0 is the largest of the standard.
-        {"k_def", Cells(r.kdef, 3), 0.0, 3.0, true, 2,
-         "(0; 3,0], zwei Nachkommastellen: 0 ließe das Kriechen weg, 3,0 ist der größte Wert der Norm"_cp},
-        // Deflection limits l/n: 0 divides by nought; the standard recommends l/75 to l/500.
-        {"l/n (Verformungsgrenzwert)", Cells(&r.deflectionLimits[0][0], 6), 50.0, 1000.0, false, 0,
-         "n von l/n ist ganz, 50 bis 1000: 0 teilte durch null, die Norm empfiehlt l/75 bis l/500"},
-        // k_cr reduces the width in shear: never above 1.
-        {"k_cr (Voll- und Brettschichtholz)", {r.kcrSolidGlulam}, 0.0, 1.0, true, 2, kcrReason},
-        {"k_cr (sonst)", {r.kcrOther}, 0.0, 1.0, true, 2, kcrReason},
-        // k_shape = 1 + c h/b <= max: c 0.15 (EN) or 0.05 (NA-DE), max 2.0 (EN) or 1.3 (NA-DE); more would
-        // raise the torsional strength above the standard's.
-        {"c von k_shape",
-         {r.kShapeCoefficient},
-         0.0,
-         0.15,
-         false,
-         2,
-         "0 bis 0,15: 0,15 nach EN 1995-1-1, 0,05 nach NA-DE; mehr höbe die Torsionsfestigkeit über die "_cp
-         "der Norm"_cp},
-        {"Höchstwert von k_shape"_cp,
-         {r.kShapeMaximum},
-         1.0,
-         2.0,
-         false,
-         2,
-         "1,0 bis 2,0, zwei Nachkommastellen: 2,0 nach EN 1995-1-1, 1,3 nach NA-DE"},
-        // The glulam factor on the relative slenderness: 1.0 leaves it unchanged, 0 divides by nought.
-        {"Faktor der Kippschlankheit (Brettschichtholz)",
-         {r.ltbFactorGlulam},
-         0.0,
-         2.0,
-         true,
-         2,
-         "(0; 2,0], zwei Nachkommastellen: 1,0 lässt die Kippschlankheit unverändert"_cp},
-    };
+    std::vector<FactorRange> ranges;
+    for (const kvo::nad::EC5Parameter &p : kvo::nad::EC5_Parameters()) {
+        if (p.range == kvo::nad::EC5Range::None) continue;
+        const kvo::nad::EC5RangeSpec &spec = kvo::nad::EC5_Range(p.range);
+        const double *first = p.doubles(const_cast<AnnexRecordEC5 &>(r));
+        ranges.push_back({p.rangeName, Cells(first, static_cast<std::size_t>(p.count)), spec.low, spec.high,
+                          spec.lowOpen, p.decimals,
+                          spec.reason != nullptr ? spec.reason : kPartialFactorReason});
+    }
     return First_Implausible_Value("EC5", ranges);
 }
 
