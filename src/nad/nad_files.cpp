@@ -133,8 +133,11 @@ std::string Find_Implausible_EC0_Value(const AnnexRecordEC0 &r) {
             for (int c = 0; c < p.columns; ++c)
                 ranges.push_back(group(p, c, p.rangeNames[c] + where, column(p, s, c)));
         }
-    for (int rank = 0; rank <= 2; ++rank)
-        for (int matrixColumn = 0; matrixColumn < 4; ++matrixColumn)
+    int lastRank = 0, widest = 0;
+    for (const EC0Parameter &p : EC0_Parameters())
+        lastRank = std::max(lastRank, p.checkRank), widest = std::max(widest, p.firstColumn + p.columns);
+    for (int rank = 0; rank <= lastRank; ++rank)
+        for (int matrixColumn = 0; matrixColumn < widest; ++matrixColumn)
             for (const EC0Parameter &p : EC0_Parameters()) {
                 const int c = matrixColumn - p.firstColumn;
                 if (p.slices != 1 || p.checkRank != rank || c < 0 || c >= p.columns) continue;

@@ -142,9 +142,9 @@ TEST(EC0AnnexTable, WrittenRecordReadsBackWhole) {
                 << p.member << " " << s << " " << i << " " << c;
         });
     // An older file without psi2,E keeps the values the record held.
-    const std::string version4 = text.substr(0, text.rfind('\n') + 1);
-    std::string older = version4;
-    older.replace(older.find("\n 5\n"), 4, "\n 4\n");
+    std::string older = text;
+    const std::string version = "\n " + std::to_string(kvo::nad::kEC0SectionVersion) + "\n";
+    older.replace(older.find(version), version.size(), "\n 4\n");
     const AnnexRecordEC0 o = Read_Section(older);
     const EC0Parameter &psi2E = kvo::nad::EC0_Row(kvo::nad::EC0Matrix::BuildingPsi2E);
     AnnexRecordEC0 defaults;
