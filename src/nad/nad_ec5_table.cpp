@@ -15,6 +15,12 @@ namespace {
 
 using R = AnnexRecordEC5;
 
+// The last two only with the German annex.
+const char *const kPanels[10] = {
+    "LVL, Sperrholz, OSB",   "Spanplatten",         "Harte Faserplatten", "Mittelharte Faserplatten",
+    "MDF-Faserplatten",      "Weiche Faserplatten", "Verbindungen",       "Nagelplatten",
+    "Stahl in Verbindungen", "Gipskarton, etc."};
+
 std::vector<EC5Parameter> Build_EC5() {
     return {
         // The switches, in the order of the record.
@@ -165,15 +171,13 @@ std::vector<EC5Parameter> Build_EC5() {
          .rangeName = "gamma_M (Brettsperrholz)",
          .version = 17,
          .places = {2801}},
-        // LVL, plywood, OSB; particle boards; hard, medium and soft fibre
-        // boards, MDF; connections; punched metal plates; steel in
-        // connections; gypsum boards (the last two of the German annex).
         {.member = "gammaMPanels",
          .doubles = [](R &r) { return &r.gammaMPanels[0]; },
          .count = 10,
          .clause = "2.4.1, Tab. 2.3",
          .symbol = "└╬\\M╬r"_cp,
          .meaning = "Holzwerkstoffe und Verbindungen",
+         .labels = kPanels,
          .en = {1.2, 1.3, 1.3, 1.3, 1.3, 1.3, 1.3, 1.25, 1.3, 1.3},
          .range = EC5Range::PartialFactor,
          .rangeName = "gamma_M (Holzwerkstoffe und Verbindungen)",

@@ -43,7 +43,8 @@ struct EC5Parameter {
     const char *clause = "";                        // of EN 1995-1-1, or of the German annex
     const char *symbol = "";                        // CP850 with the print-list mark-up
     const char *meaning = "";                       // CP850
-    std::vector<double> en = {};                    // count values
+    const char *const *labels = nullptr; // of a run of values, one each (the print's and the page's)
+    std::vector<double> en = {};         // count values
     // Empty: older files keep the EN value; else what they take under the German switch.
     std::vector<double> din = {};
     EC5Range range = EC5Range::None;

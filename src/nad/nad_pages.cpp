@@ -10,6 +10,7 @@
 #include "nad/nad_ec2_table.h"
 #include "nad/nad_ec3_table.h"
 #include "nad/nad_ec5_print.h"
+#include "nad/nad_ec5_table.h"
 #include "nad/nad_ec6_ec9_table.h"
 #include "nad/nad_relevance.h"
 
@@ -436,21 +437,19 @@ void Add_EC5_Clause_Table(AnnexPageSection &s, AnnexRecordEC5 *r, const Fields &
         {"2.3.1.2", {"Zuordnung von Einwirkungen zu", "Klassen der Lasteinwirkungsdauer"}, {}});
     s.groups.push_back({"(2)P", {}, {k.Check(&r->useTableNA1, "Tabelle NA.1 anwenden")}});
     s.groups.push_back({"2.4.1", {"Teilsicherheitsbeiwerte"}, {}});
-    static const char *const kPanels[10] = {
-        "LVL, Sperrholz, OSB",   "Spanplatten",         "Harte Faserplatten", "Mittelharte Faserplatten",
-        "MDF-Faserplatten",      "Weiche Faserplatten", "Verbindungen",       "Nagelplatten",
-        "Stahl in Verbindungen", "Gipskarton, etc."};
-    AnnexPageGroup table{"Tab. 2.3",
-                         {},
-                         {k.Gamma("M", &r->gammaMSolid, "Vollholz"),
-                          k.Gamma("M", &r->gammaMGlulam, "Brettschichtholz"),
-                          k.Gamma("M", &r->gammaMClt, "Brettsperrholz")}};
-    for (int i = 0; i < 8; ++i)
-        table.fields.push_back(k.Gamma("M", &r->gammaMPanels[i], kPanels[i]));
+    using kvo::nad::EC5_Row;
+    AnnexPageGroup table{"Tab. 2.3", {}, {}};
+    for (const char *member : {"gammaMSolid", "gammaMGlulam", "gammaMClt"})
+        table.fields.push_back(k.Gamma("M", EC5_Row(member).doubles(*r), EC5_Row(member).meaning));
+    // Steel in connections and gypsum boards, the German annex's, after the accidental factor.
+    constexpr int kFirstGermanPanel = 8;
+    const kvo::nad::EC5Parameter &panels = EC5_Row("gammaMPanels");
+    for (int i = 0; i < kFirstGermanPanel; ++i)
+        table.fields.push_back(k.Gamma("M", &panels.doubles(*r)[i], panels.labels[i]));
     table.fields.push_back(k.Gamma("M", &r->gammaMAccidental, "Außergewöhnliche Kombinationen"_cp));
     if (national)
-        for (int i = 8; i < 10; ++i)
-            table.fields.push_back(k.Gamma("M", &r->gammaMPanels[i], kPanels[i]));
+        for (int i = kFirstGermanPanel; i < panels.count; ++i)
+            table.fields.push_back(k.Gamma("M", &panels.doubles(*r)[i], panels.labels[i]));
     s.groups.push_back(std::move(table));
     if (!national) {
         s.groups.push_back({"8.3.1.2", {"Holz-Holz-Nagelverbindungen"}, {}});
