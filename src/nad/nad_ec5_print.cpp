@@ -7,10 +7,17 @@
 #include "host/printlayout.h"
 #include "host/printlayout_flags.h"
 #include "nad/nad_active.h"
+#include "nad/nad_ec5_table.h"
 #include "nad/nad_relevance.h"
 #include "printlist/paragraph.h"
 
 namespace {
+
+using kvo::nad::EC5_Row;
+using kvo::nad::EC5Parameter;
+
+// Steel in connections and gypsum boards only with the German annex.
+constexpr int kFirstGermanPanel = 8;
 
 bool F(int position) { return ec5RowFlags[position] != 0; }
 
@@ -111,29 +118,6 @@ void Print_Buckling_Factor(std::FILE *f, const AnnexRecordEC5 *r) {
     Oli_Print(f, "%s", "0 0 0 0 0\n");
 }
 
-// The timber kinds of table 2.3 after "Vollholz", in the page's order;
-// the last two only with the German annex.
-struct GammaRow {
-    const char *label;
-    double AnnexRecordEC5::*value;
-    int panel; // index into gammaMPanels when value is null
-};
-
-const GammaRow kGammaRows[] = {
-    {"Brettschichtholz", &AnnexRecordEC5::gammaMGlulam, -1},
-    {"Brettsperrholz", &AnnexRecordEC5::gammaMClt, -1},
-    {"LVL, Sperrholz, OSB", nullptr, 0},
-    {"Spanplatten", nullptr, 1},
-    {"Harte Faserplatten", nullptr, 2},
-    {"Mittelharte Faserplatten", nullptr, 3},
-    {"MDF-Faserplatten", nullptr, 4},
-    {"Weiche Faserplatten", nullptr, 5},
-    {"Verbindungen", nullptr, 6},
-    {"Nagelplatten", nullptr, 7},
-    {"Stahl in Verbindungen", nullptr, 8},
-    {"Gipskarton, etc.", nullptr, 9},
-};
-
 void Print_Switch_Line(std::FILE *f, const char *format, int value, const char *on, const char *off) {
     Oli_Print(f, format, value ? on : off);
     Oli_Print(f, "%s", "\n");
@@ -179,12 +163,18 @@ void Print_Clause_Table(std::FILE *f, const AnnexRecordEC5 *r) {
               r->useTableNA1 ? "Tabelle NA.1 anwenden        " : "Tabelle NA.1 nicht anwenden  ");
     Oli_Print(f, "%s", "\n");
     Oli_Print(f, "%s", " 2.4.1                                      Teilsicherheitsbeiwerte\n");
-    Oli_Print(f, " Tab. 2.3     └╬\\M╬r = %.2lf                     Vollholz\n"_cp, r->gammaMSolid);
-    for (const GammaRow &row : kGammaRows) {
-        if (row.panel >= 8 && !national) continue;
-        const double value = row.value ? r->*row.value : r->gammaMPanels[row.panel];
-        Oli_Print(f, "              └╬\\M╬r = %.2lf                     %s\n"_cp, value, row.label);
-    }
+    // The timber kinds of table 2.3 after "Vollholz", in the page's order.
+    Oli_Print(f, " Tab. 2.3     └╬\\M╬r = %.2lf                     %s\n"_cp, r->gammaMSolid,
+              EC5_Row("gammaMSolid").meaning);
+    AnnexRecordEC5 &values = const_cast<AnnexRecordEC5 &>(*r);
+    const auto line = [&](double value, const char *label) {
+        Oli_Print(f, "              └╬\\M╬r = %.2lf                     %s\n"_cp, value, label);
+    };
+    for (const char *member : {"gammaMGlulam", "gammaMClt"})
+        line(*EC5_Row(member).doubles(values), EC5_Row(member).meaning);
+    const EC5Parameter &panels = EC5_Row("gammaMPanels");
+    for (int i = 0; i < panels.count; ++i)
+        if (i < kFirstGermanPanel || national) line(panels.doubles(values)[i], panels.labels[i]);
     if (national) {
         Print_National_Lines(f, r);
         Oli_Print(f, "%s", "\n");

@@ -7,9 +7,11 @@
 #include "host/base/cp850.h"
 #include "host/base/paths.h"
 #include "host/env.h"
+#include "nad/nad_ec0_table.h"
 #include "nad/nad_ec2_file.h"
 #include "nad/nad_ec2_table.h"
 #include "nad/nad_ec3_table.h"
+#include "nad/nad_ec5_table.h"
 #include "nad/nad_ec6_ec9_table.h"
 
 #include <algorithm>
@@ -71,18 +73,14 @@ std::string First_Implausible_Value(const char *section, const std::vector<Facto
     return {};
 }
 
+// A partial factor of a material: 1.0 to 3.0 with two decimals. Below 1.0 the
+// design strength would exceed the characteristic one; above 3.0 is a slip
+// of the keyboard (15 for 1.5); the report prints two decimals.
 const char *const kPartialFactorReason =
     "1,0 bis 3,0, zwei Nachkommastellen wie im Bericht: unter 1,0 läge der Bemessungswert über dem "_cp
     "charakteristischen"_cp;
 const char *const kReductionReason =
     "der Beiwert mindert eine Festigkeit und liegt in (0; 1]: über 1 läge der Bemessungswert über f_ck/gamma_c"_cp;
-
-// A partial factor of a material: 1.0 to 3.0 with two decimals. Below 1.0 the
-// design strength would exceed the characteristic one; above 3.0 is a slip
-// of the keyboard (15 for 1.5); the report prints two decimals.
-FactorRange Partial(std::string name, std::vector<double> values) {
-    return {std::move(name), std::move(values), 1.0, 3.0, false, 2, kPartialFactorReason};
-}
 
 // The first value of the EC2 section outside its plausible range. A design
 // on such a value would divide by nought, design a resistance far too large
@@ -107,82 +105,70 @@ std::string Find_Implausible_EC2_Value(const AnnexRecordEC2 &r) {
     return {};
 }
 
-// EN 1990: partial factors of actions and combination factors. The section
-// writes two decimals, and the print shows them.
+// EN 1990: partial factors of actions and combination factors, the groups
+// of the table's rows by column: the factors by situation, the combination
+// factors by rank and column, then the marked cells. The section writes two
+// decimals, and the print shows them.
 std::string Find_Implausible_EC0_Value(const AnnexRecordEC0 &r) {
-    // gamma_F,sup: 0 where the kind does not act in the situation, else 1.0 to 3.0; below 1.0 the
-    // unfavourable design action would be smaller than the characteristic one.
-    const char *const supReason =
-        "0 (fehlt in dieser Situation) oder 1,0 bis 3,0, zwei Nachkommastellen: unter 1,0 läge die "_cp
-        "ungünstige Einwirkung unter der charakteristischen"_cp;
-    // gamma_F,inf: 0 to 1.0; above 1.0 a favourable action would be enlarged.
-    const char *const infReason =
-        "0 bis 1,0, zwei Nachkommastellen: über 1,0 würde eine günstige Einwirkung "_cp
-        "vergrößert"_cp;
-    // psi: 0 to 1.0; above 1.0 an accompanying action would count more than its characteristic value.
-    const char *const psiReason =
-        "0 bis 1,0, zwei Nachkommastellen: über 1,0 ginge eine Begleiteinwirkung mit mehr als ihrem "_cp
-        "charakteristischen Wert ein"_cp;
-    const char *const situations[4] = {"ständig/vorübergehend"_cp, "außergewöhnlich"_cp, "Erdbeben",
-                                       "GZG/Ermüdung"_cp};
+    using kvo::nad::EC0_Parameters;
+    using kvo::nad::EC0Parameter;
+    const auto group = [&](const EC0Parameter &p, int c, std::string name, std::vector<double> values) {
+        const kvo::nad::EC0RangeSpec &spec = kvo::nad::EC0_Range(p.ranges[c]);
+        return FactorRange{std::move(name), std::move(values), spec.low,    spec.high,
+                           false,           p.decimals,        spec.reason, spec.orNought};
+    };
+    // A column's cells but the marked ones.
+    const auto column = [&](const EC0Parameter &p, int s, int c) {
+        std::vector<double> values;
+        for (int i = 0; i < p.rows; ++i)
+            if (Mark_At(p, i, c) == nullptr) values.push_back(Cell(p, r, s, i, c));
+        return values;
+    };
     std::vector<FactorRange> ranges;
     for (int s = 0; s < 4; ++s)
-        for (int bridge = 0; bridge < 2; ++bridge) {
-            const double *first = bridge ? &r.bridgeFactors[s][0][0] : &r.buildingFactors[s][0][0];
-            const std::size_t kinds = bridge ? 15 : 7;
+        for (const EC0Parameter &p : EC0_Parameters()) {
+            if (p.slices == 1) continue;
             const std::string where =
-                std::string(bridge ? " (Brücken, "_cp : " (Hochbau, ") + situations[s] + ")";
-            ranges.push_back(
-                {"gamma_F,sup" + where, Cells(first, kinds, 2), 1.0, 3.0, false, 2, supReason, true});
-            ranges.push_back(
-                {"gamma_F,inf" + where, Cells(first + 1, kinds, 2), 0.0, 1.0, false, 2, infReason});
+                std::string(" (") + p.family + ", " + kvo::nad::EC0_Situation_Name(s) + ")";
+            for (int c = 0; c < p.columns; ++c)
+                ranges.push_back(group(p, c, p.rangeNames[c] + where, column(p, s, c)));
         }
-    const char *const psiNames[4] = {"psi_0", "psi_1", "psi_2", "psi_2,E"};
-    for (int k = 0; k < 4; ++k)
-        ranges.push_back({std::string(psiNames[k]) + " (Hochbau)", Cells(&r.buildingPsi[0][k], 12, 4), 0.0,
-                          1.0, false, 2, psiReason});
-    for (int k = 0; k < 3; ++k) {
-        ranges.push_back({std::string(psiNames[k]) + " (Straßenbrücken)"_cp,
-                          Cells(&r.roadBridgePsi[0][k], 14, 3), 0.0, 1.0, false, 2, psiReason});
-        ranges.push_back({std::string(psiNames[k]) + " (Fußgängerbrücken)"_cp,
-                          Cells(&r.footBridgePsi[0][k], 7, 3), 0.0, 1.0, false, 2, psiReason});
-        std::vector<double> rail;
-        for (int row = 0; row < 31; ++row)
-            if (k != 1 || (row != 0 && row != 1 && row != 8)) rail.push_back(r.railBridgePsi[row][k]);
-        ranges.push_back(
-            {std::string(psiNames[k]) + " (Eisenbahnbrücken)"_cp, rail, 0.0, 1.0, false, 2, psiReason});
-    }
-    ranges.push_back({"psi_1 nach Zahl der Gleise (Eisenbahnbrücken)"_cp, Cells(r.railPsi1ByTracks, 3), 0.0,
-                      1.0, false, 2, psiReason});
-    // These cells print as "a" and stand for psi_1 by the number of tracks: they keep their marks.
-    ranges.push_back({"psi_1 (Eisenbahnbrücken, LM 71 und SW/0)"_cp,
-                      {r.railBridgePsi[0][1], r.railBridgePsi[1][1]},
-                      -0.1,
-                      -0.1,
-                      false,
-                      2,
-                      "die Zelle steht für psi_1 nach der Zahl der Gleise (a) und hält die Marke -0,1"_cp});
-    ranges.push_back({"psi_1 (Eisenbahnbrücken, Erddruck aus Verkehr)"_cp,
-                      {r.railBridgePsi[8][1]},
-                      -0.2,
-                      -0.2,
-                      false,
-                      2,
-                      "die Zelle steht für psi_1 nach der Zahl der Gleise (a) und hält die Marke -0,2"_cp});
+    int lastRank = 0, widest = 0;
+    for (const EC0Parameter &p : EC0_Parameters())
+        lastRank = std::max(lastRank, p.checkRank), widest = std::max(widest, p.firstColumn + p.columns);
+    for (int rank = 0; rank <= lastRank; ++rank)
+        for (int matrixColumn = 0; matrixColumn < widest; ++matrixColumn)
+            for (const EC0Parameter &p : EC0_Parameters()) {
+                const int c = matrixColumn - p.firstColumn;
+                if (p.slices != 1 || p.checkRank != rank || c < 0 || c >= p.columns) continue;
+                ranges.push_back(group(p, c, p.rangeNames[c], column(p, 0, c)));
+            }
+    // The marked cells print as "a" and stand for psi_1 by the number of tracks: they keep their marks.
+    for (const EC0Parameter &p : EC0_Parameters())
+        for (int m = 0; m < p.markCount; ++m) {
+            const kvo::nad::EC0Mark &mark = p.marks[m];
+            ranges.push_back({mark.name,
+                              {Cell(p, r, 0, mark.row, mark.column)},
+                              mark.mark,
+                              mark.mark,
+                              false,
+                              p.decimals,
+                              mark.reason});
+        }
     if (std::string text = First_Implausible_Value("EC0", ranges); !text.empty()) return text;
     // A favourable factor above the unfavourable one of its kind turns the two cases round.
     for (int s = 0; s < 4; ++s)
-        for (int bridge = 0; bridge < 2; ++bridge)
-            for (int kind = 0; kind < (bridge ? 15 : 7); ++kind) {
-                const double *pair = bridge ? r.bridgeFactors[s][kind] : r.buildingFactors[s][kind];
-                if (pair[1] <= pair[0]) continue;
+        for (const EC0Parameter &p : EC0_Parameters())
+            for (int kind = 0; kind < p.rows && p.slices > 1; ++kind) {
+                const double sup = Cell(p, r, s, kind, 0), inf = Cell(p, r, s, kind, 1);
+                if (inf <= sup) continue;
                 char text[400];
                 std::snprintf(
                     text, sizeof text,
                     "unzulässige Teilsicherheitsbeiwerte gamma_F,sup = %.10g, gamma_F,inf = %.10g (%s, "_cp
                     "%s, Einwirkung %d) im Abschnitt #EC0 (der günstige Wert liegt über dem "_cp
                     "ungünstigen)"_cp,
-                    pair[0], pair[1], bridge ? "Brücken"_cp : "Hochbau", situations[s], kind + 1);
+                    sup, inf, p.family, kvo::nad::EC0_Situation_Name(s), kind + 1);
                 return text;
             }
     return {};
@@ -207,56 +193,19 @@ std::string Find_Implausible_EC3_Value(const AnnexRecordEC3 &r) {
     return First_Implausible_Value("EC3", ranges);
 }
 
-// EN 1995: timber. The section writes and the print shows two decimals, the
-// deflection limits as whole denominators.
+// EN 1995: timber. The table's factors in its order, a group each; the
+// section writes and the print shows two decimals, the deflection limits as
+// whole denominators.
 std::string Find_Implausible_EC5_Value(const AnnexRecordEC5 &r) {
-    const char *const kcrReason = "k_cr mindert die wirksame Breite: (0; 1,0], zwei Nachkommastellen";
-    const std::vector<FactorRange> ranges = {
-        // Partial factors of timber, panels, connections, accidental and fire: 1.0 to 3.0.
-        Partial("gamma_M (Vollholz)", {r.gammaMSolid}),
-        Partial("gamma_M (Brettschichtholz)", {r.gammaMGlulam}),
-        Partial("gamma_M (Brettsperrholz)", {r.gammaMClt}),
-        Partial("gamma_M (Holzwerkstoffe und Verbindungen)", Cells(r.gammaMPanels, 10)),
-        Partial("gamma_M (außergewöhnlich)"_cp, {r.gammaMAccidental}),
-        Partial("gamma_M (Brandfall)", {r.gammaMFire}),
-        // k_mod: 1.1 for instantaneous loads is the largest of the standard.
-        {"k_mod", Cells(&r.kmod[0][0], 15), 0.0, 1.1, true, 2,
-         "(0; 1,1], zwei Nachkommastellen: 1,1 gilt für sehr kurze Lasteinwirkung"_cp},
-        // k_def: 0 would leave out creep; 3.0 is the largest of the standard.
-        {"k_def", Cells(r.kdef, 3), 0.0, 3.0, true, 2,
-         "(0; 3,0], zwei Nachkommastellen: 0 ließe das Kriechen weg, 3,0 ist der größte Wert der Norm"_cp},
-        // Deflection limits l/n: 0 divides by nought; the standard recommends l/75 to l/500.
-        {"l/n (Verformungsgrenzwert)", Cells(&r.deflectionLimits[0][0], 6), 50.0, 1000.0, false, 0,
-         "n von l/n ist ganz, 50 bis 1000: 0 teilte durch null, die Norm empfiehlt l/75 bis l/500"},
-        // k_cr reduces the width in shear: never above 1.
-        {"k_cr (Voll- und Brettschichtholz)", {r.kcrSolidGlulam}, 0.0, 1.0, true, 2, kcrReason},
-        {"k_cr (sonst)", {r.kcrOther}, 0.0, 1.0, true, 2, kcrReason},
-        // k_shape = 1 + c h/b <= max: c 0.15 (EN) or 0.05 (NA-DE), max 2.0 (EN) or 1.3 (NA-DE); more would
-        // raise the torsional strength above the standard's.
-        {"c von k_shape",
-         {r.kShapeCoefficient},
-         0.0,
-         0.15,
-         false,
-         2,
-         "0 bis 0,15: 0,15 nach EN 1995-1-1, 0,05 nach NA-DE; mehr höbe die Torsionsfestigkeit über die "_cp
-         "der Norm"_cp},
-        {"Höchstwert von k_shape"_cp,
-         {r.kShapeMaximum},
-         1.0,
-         2.0,
-         false,
-         2,
-         "1,0 bis 2,0, zwei Nachkommastellen: 2,0 nach EN 1995-1-1, 1,3 nach NA-DE"},
-        // The glulam factor on the relative slenderness: 1.0 leaves it unchanged, 0 divides by nought.
-        {"Faktor der Kippschlankheit (Brettschichtholz)",
-         {r.ltbFactorGlulam},
-         0.0,
-         2.0,
-         true,
-         2,
-         "(0; 2,0], zwei Nachkommastellen: 1,0 lässt die Kippschlankheit unverändert"_cp},
-    };
+    std::vector<FactorRange> ranges;
+    for (const kvo::nad::EC5Parameter &p : kvo::nad::EC5_Parameters()) {
+        if (p.range == kvo::nad::EC5Range::None) continue;
+        const kvo::nad::EC5RangeSpec &spec = kvo::nad::EC5_Range(p.range);
+        const double *first = p.doubles(const_cast<AnnexRecordEC5 &>(r));
+        ranges.push_back({p.rangeName, Cells(first, static_cast<std::size_t>(p.count)), spec.low, spec.high,
+                          spec.lowOpen, p.decimals,
+                          spec.reason != nullptr ? spec.reason : kPartialFactorReason});
+    }
     return First_Implausible_Value("EC5", ranges);
 }
 

@@ -7,9 +7,11 @@
 #include "host/glyphs.h"
 #include "nad/annex_state.h"
 #include "nad/nad_apps.h"
+#include "nad/nad_ec0_table.h"
 #include "nad/nad_ec2_table.h"
 #include "nad/nad_ec3_table.h"
 #include "nad/nad_ec5_print.h"
+#include "nad/nad_ec5_table.h"
 #include "nad/nad_ec6_ec9_table.h"
 #include "nad/nad_relevance.h"
 
@@ -412,21 +414,19 @@ void Add_EC5_Clause_Table(AnnexPageSection &s, AnnexRecordEC5 *r, const Fields &
         {"2.3.1.2", {"Zuordnung von Einwirkungen zu", "Klassen der Lasteinwirkungsdauer"}, {}});
     s.groups.push_back({"(2)P", {}, {k.Check(&r->useTableNA1, "Tabelle NA.1 anwenden")}});
     s.groups.push_back({"2.4.1", {"Teilsicherheitsbeiwerte"}, {}});
-    static const char *const kPanels[10] = {
-        "LVL, Sperrholz, OSB",   "Spanplatten",         "Harte Faserplatten", "Mittelharte Faserplatten",
-        "MDF-Faserplatten",      "Weiche Faserplatten", "Verbindungen",       "Nagelplatten",
-        "Stahl in Verbindungen", "Gipskarton, etc."};
-    AnnexPageGroup table{"Tab. 2.3",
-                         {},
-                         {k.Gamma("M", &r->gammaMSolid, "Vollholz"),
-                          k.Gamma("M", &r->gammaMGlulam, "Brettschichtholz"),
-                          k.Gamma("M", &r->gammaMClt, "Brettsperrholz")}};
-    for (int i = 0; i < 8; ++i)
-        table.fields.push_back(k.Gamma("M", &r->gammaMPanels[i], kPanels[i]));
+    using kvo::nad::EC5_Row;
+    AnnexPageGroup table{"Tab. 2.3", {}, {}};
+    for (const char *member : {"gammaMSolid", "gammaMGlulam", "gammaMClt"})
+        table.fields.push_back(k.Gamma("M", EC5_Row(member).doubles(*r), EC5_Row(member).meaning));
+    // Steel in connections and gypsum boards, the German annex's, after the accidental factor.
+    constexpr int kFirstGermanPanel = 8;
+    const kvo::nad::EC5Parameter &panels = EC5_Row("gammaMPanels");
+    for (int i = 0; i < kFirstGermanPanel; ++i)
+        table.fields.push_back(k.Gamma("M", &panels.doubles(*r)[i], panels.labels[i]));
     table.fields.push_back(k.Gamma("M", &r->gammaMAccidental, "Außergewöhnliche Kombinationen"_cp));
     if (national)
-        for (int i = 8; i < 10; ++i)
-            table.fields.push_back(k.Gamma("M", &r->gammaMPanels[i], kPanels[i]));
+        for (int i = kFirstGermanPanel; i < panels.count; ++i)
+            table.fields.push_back(k.Gamma("M", &panels.doubles(*r)[i], panels.labels[i]));
     s.groups.push_back(std::move(table));
     if (!national) {
         s.groups.push_back({"8.3.1.2", {"Holz-Holz-Nagelverbindungen"}, {}});
@@ -797,7 +797,7 @@ void Add_Pairs(AnnexPageGroup &g, const Fields &k, double (*pairs)[2], int from,
 
 void Add_Psi(AnnexPageGroup &g, const Fields &k, double *psi, int count, int y, bool withPsi1 = true) {
     for (int i = 0; i < count; ++i) {
-        if (i == 1 && !withPsi1) continue; // the track-dependent value of LM 71 and its kin
+        if (i == 1 && !withPsi1) continue; // a marked cell: psi_1 by the number of tracks
         AnnexPageField f = Placed(k.Number("", "", &psi[i], "", "%4.2f"), kPsiX[i], y);
         f.sameRow = i > 0;
         g.fields.push_back(f);
@@ -839,9 +839,10 @@ void Add_EC0_Bridges(AnnexPageSection &s, AnnexRecordEC0 *r, const Fields &k) {
     for (int row = 0; row < 7; ++row)
         Add_Psi(foot, k, r->footBridgePsi[row], 3, 75 + row * kRowStep);
     AnnexPageGroup &rail = Add_Picture(s, {"NAD\\NAD_bridge_bahn_psi.bmp", 2225});
+    const kvo::nad::EC0Parameter &railRow = kvo::nad::EC0_Row(kvo::nad::EC0Matrix::RailBridgePsi);
     for (int row = 0; row < 31; ++row) {
         const int y = row < 9 ? 75 + row * kRowStep : 291 + (row - 9) * kRowStep;
-        Add_Psi(rail, k, r->railBridgePsi[row], 3, y, row != 0 && row != 1 && row != 8);
+        Add_Psi(rail, k, r->railBridgePsi[row], 3, y, Mark_At(railRow, row, 1) == nullptr);
     }
     for (int tracks = 0; tracks < 3; ++tracks)
         rail.fields.push_back(Placed(k.Number("", "", &r->railPsi1ByTracks[tracks], "", "%4.2f"), kPsiX[1],
