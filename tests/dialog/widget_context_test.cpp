@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -53,14 +54,30 @@ TEST_F(WidgetTest, IntShadowsRoundHalfAwayFromZeroOnWriteBack) {
     struct Case {
         double shadow;
         int expected;
-    } cases[] = {{2.5, 3}, {-2.5, -3}, {4.4, 4}, {-4.5, -5}, {0.49, 0}};
+        int start = 0;
+    } cases[] = {{2.5, 3},
+                 {-2.5, -3},
+                 {4.4, 4},
+                 {-4.5, -5},
+                 {0.49, 0},
+                 // Typed text that is no number leaves the int; one beyond its range stops at the end.
+                 {std::nan(""), 6, 6},
+                 {1e12, INT_MAX},
+                 {-1e12, INT_MIN},
+                 {HUGE_VAL, INT_MAX}};
     for (const Case &c : cases) {
-        int target = 0;
+        int target = c.start;
         *Get_Int_Shadow(&target) = c.shadow;
         Write_Back_Level_Values(0);
         EXPECT_EQ(target, c.expected) << c.shadow;
         EXPECT_EQ(Get_Int_Shadow_Value(&target), kUnregisteredShadow) << "released after the write-back";
     }
+    // A page rebuilt over a shadow that is no number keeps the int and shows it again.
+    int rebuilt = 4;
+    *Get_Int_Shadow(&rebuilt) = std::nan("");
+    EXPECT_EQ(*Get_Int_Shadow(&rebuilt), 4.0);
+    EXPECT_EQ(rebuilt, 4);
+    Write_Back_Level_Values(0);
     int kept = 7;
     Get_Int_Shadow(&kept);
     Set_Int_Shadow_Value(&kept, 9);

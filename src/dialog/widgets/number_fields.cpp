@@ -16,8 +16,6 @@ namespace {
 
 constexpr double kDensityMin = 500, kDensityMax = 2200;
 
-int Round_Half_Away(double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); }
-
 // The common rule of the state-following fields; 0 when nothing was added.
 int Number_Item(int x, int y, double *value, int c, const char *format, int colour, int *state) {
     if (currentWidgetArea < 0 || c <= 0 || !value) return 0;
@@ -84,7 +82,7 @@ int Add_Int_Field(int x, int y, int *value, int c, int *state) {
     char format[32];
     std::snprintf(format, sizeof format, "%%%d.0f", c);
     double *shadow = Get_Int_Shadow(value);
-    *value = Round_Half_Away(*shadow);
+    *value = Written_Back_Int(*shadow, *value);
     return Number_Item(x, y, shadow, c, format, widgetTextColour, state);
 }
 

@@ -55,10 +55,15 @@ void Count_Entry(LevelCounts &counts) {
 
 int Measure(const std::string &text) { return Get_Text_Width_Px(text.c_str()); }
 
-// Half away from zero, as every written-back int.
-int Round_Half_Away(double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); }
-
 } // namespace
+
+int Written_Back_Int(double shadow, int unchanged) {
+    if (std::isnan(shadow)) return unchanged;
+    const double rounded = shadow < 0 ? shadow - 0.5 : shadow + 0.5;
+    if (rounded >= 2147483647.0) return 2147483647;
+    if (rounded <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(rounded);
+}
 
 std::intptr_t *Click_Cell_For(int *target) {
     for (int i = 0; i < ctx.clickCellCount; ++i)
@@ -202,8 +207,10 @@ void Add_Field_Limits(double *value, double minimum, double maximum) {
 double *Get_Int_Shadow(int *target) {
     for (int i = Level_Start(ctx.shadowCounts); i < ctx.shadowCounts.total; ++i) {
         if (intShadows[i].target != target) continue;
-        *target = Round_Half_Away(intShadows[i].shadow);
-        return &intShadows[i].shadow;
+        double &shadow = intShadows[i].shadow;
+        *target = Written_Back_Int(shadow, *target);
+        if (std::isnan(shadow)) shadow = *target;
+        return &shadow;
     }
     if (ctx.shadowCounts.total >= kValueTableSize) {
         // No room: the field edits a spare that never reaches the int.
@@ -251,7 +258,7 @@ void Write_Back_Level_Values(int level) {
 
     const int shadows = ctx.shadowCounts.count[level];
     for (int i = ctx.shadowCounts.total - shadows; i < ctx.shadowCounts.total; ++i)
-        *intShadows[i].target = Round_Half_Away(intShadows[i].shadow);
+        *intShadows[i].target = Written_Back_Int(intShadows[i].shadow, *intShadows[i].target);
     if (intShadowRelease == 1) {
         ctx.shadowCounts.total -= shadows;
         ctx.shadowCounts.count[level] = 0;

@@ -110,6 +110,9 @@ double *Clamp_to_Field_Limits(double *value);
 void Add_Field_Limits(double *value, double minimum, double maximum);
 // The shadow the field edits; never null (a full table hands out a spare
 // shadow that is not written back).
+// An int field's edited double as the int it writes back: half away from zero, stopped at the
+// int's range; one that is no number leaves the int unchanged.
+int Written_Back_Int(double shadow, int unchanged);
 double *Get_Int_Shadow(int *target);
 void Set_Int_Shadow_Value(int *target, int value);
 int Get_Int_Shadow_Value(int *target);
