@@ -11,6 +11,9 @@
 #include "nad/nad_relevance.h"
 #include "printlist/paragraph.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using kvo::nad::EC5_Row;
@@ -118,50 +121,35 @@ void Print_Buckling_Factor(std::FILE *f, const AnnexRecordEC5 *r) {
     Oli_Print(f, "%s", "0 0 0 0 0\n");
 }
 
-void Print_Switch_Line(std::FILE *f, const char *format, int value, const char *on, const char *off) {
-    Oli_Print(f, format, value ? on : off);
-    Oli_Print(f, "%s", "\n");
+// The switch's text after its clause, then its meaning or on the next line its note.
+void Print_Switch_Line(std::FILE *f, const EC5Parameter &p, const AnnexRecordEC5 *r) {
+    const int value = *p.integer(const_cast<AnnexRecordEC5 &>(*r));
+    Oli_Print(f, " %-12s %s", p.printClause != nullptr ? p.printClause : p.clause,
+              p.printTexts[value ? 1 : 0]);
+    if (p.printMeaning != nullptr) {
+        Oli_Print(f, " %s\n", p.printMeaning);
+        Oli_Print(f, "%s", "\n");
+    } else {
+        Oli_Print(f, "%s", "\n");
+        Oli_Print(f, " %s  \n", p.printNote);
+    }
 }
 
 void Print_National_Lines(std::FILE *f, const AnnexRecordEC5 *r) {
-    Print_Switch_Line(f, " 3.1.3        %s Modifikationsbeiwerte\n", r->useTableNA4,
-                      "Tabelle NA.4 anwenden        ", "Tabelle NA.4 nicht anwenden  ");
-    Print_Switch_Line(f, " 8.3.2        %s f╬\\ax╬r, f╬\\head╬r für profilierte Nägel\n"_cp, r->useTableNA15,
-                      "Tabelle NA.15 anwenden       ", "Tabelle NA.15 nicht anwenden ");
-    Print_Switch_Line(f, " 8.3.1.2      %s Einschlagtiefen > 4 d\n", r->useNA11,
-                      "NA.11 anwenden               ", "NA.11 nicht anwenden         ");
-    Print_Switch_Line(f, " 8.5.3 (2)    %s Gewindestangen zulassen\n", r->threadedRods,
-                      "Gewindestangen nach NAD      ", "keine Gewindestangen         ");
-    Print_Switch_Line(f, " 6.3.3 (7)    %s Biegedrillknicknachweis\n", r->ltbNational,
-                      "Biegedrillknicken nach NAD   ", "Biegedrillknicken nach EC 5  ");
-    Print_Switch_Line(f, " 8.2.4 (1)    %s Verbindungsmittel\n", r->fastenersSimplified,
-                      "vereinfachtes Verf. nach NAD ", "Verfahren nach EC 5          ");
-    Oli_Print(f, " 9.2.4.2      %s\n",
-              r->wallReduction ? "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"_cp
-                               : "Keine Abminderung der Tragf.");
-    Oli_Print(f, "%s", " (NA.20)  \n");
-    Oli_Print(f, " 9.2.4.2      %s\n",
-              r->sillPressureIncrease ? "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%"_cp
-                                      : "Keine Erhöhung der char. Tragf."_cp);
-    Oli_Print(f, "%s", " (NA.21)  \n");
-    Oli_Print(f, " 6.1          %s\n",
-              r->tensionReduction
-                  ? "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."_cp
-                  : "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen."_cp);
-    Oli_Print(f, "%s", " (NA.8.1.6)  \n");
-    Oli_Print(f, " 8.6          %s\n",
-              r->boreHoleIncrease ? "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen"_cp
-                                  : "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen"_cp);
-    Oli_Print(f, "%s", " (NA.7)  \n");
+    std::vector<const EC5Parameter *> lines;
+    for (const EC5Parameter &p : kvo::nad::EC5_Parameters())
+        if (p.printLine > 0) lines.push_back(&p);
+    std::sort(lines.begin(), lines.end(),
+              [](const EC5Parameter *a, const EC5Parameter *b) { return a->printLine < b->printLine; });
+    for (const EC5Parameter *p : lines)
+        Print_Switch_Line(f, *p, r);
 }
 
 void Print_Clause_Table(std::FILE *f, const AnnexRecordEC5 *r) {
     const bool national = r->naDeSwitch != 0;
     Write_Oli_Table_Head(f, "0 0 0\n1 0 -1 -1 2\n 12 42\n");
     Oli_Print(f, "%s", " Kapitel      Wert                          Bedeutung\n");
-    Oli_Print(f, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n",
-              r->useTableNA1 ? "Tabelle NA.1 anwenden        " : "Tabelle NA.1 nicht anwenden  ");
-    Oli_Print(f, "%s", "\n");
+    Print_Switch_Line(f, EC5_Row("useTableNA1"), r);
     Oli_Print(f, "%s", " 2.4.1                                      Teilsicherheitsbeiwerte\n");
     // The timber kinds of table 2.3 after "Vollholz", in the page's order.
     Oli_Print(f, " Tab. 2.3     └╬\\M╬r = %.2lf                     %s\n"_cp, r->gammaMSolid,

@@ -54,6 +54,13 @@ struct EC5Parameter {
     int version = 1;              // 0: read in every version but 0
     std::vector<int> places = {}; // count places, in record order
     std::vector<int> copies = {}; // the older layout's places of the same value, written and skipped
+    // A switch's line in the print's clause table: " clause  text meaning" and an
+    // empty line, or without a meaning " clause  text" and " note  ".
+    std::vector<const char *> printTexts = {}; // off, on (CP850); empty: not a switch line
+    int printLine = 0;                         // place among the German annex's lines from 1; 0: its own
+    const char *printClause = nullptr;         // null: the clause
+    const char *printMeaning = nullptr;        // null: none, the note follows
+    const char *printNote = "";
 };
 
 const std::vector<EC5Parameter> &EC5_Parameters();
