@@ -24,12 +24,34 @@ constexpr int kFirstGermanPanel = 8;
 
 bool F(int position) { return ec5RowFlags[position] != 0; }
 
-void Print_Class_Head(std::FILE *f, const char *title) {
+// The value lines of a block: a line a head of each row in the block.
+void Print_Values(std::FILE *f, kvo::nad::EC5PrintBlock block, const AnnexRecordEC5 *r) {
+    AnnexRecordEC5 &values = const_cast<AnnexRecordEC5 &>(*r);
+    for (const EC5Parameter &p : kvo::nad::EC5_Parameters()) {
+        if (p.printBlock != block) continue;
+        const int columns = p.count / static_cast<int>(p.printHeads.size());
+        const double *v = p.doubles(values);
+        for (const char *head : p.printHeads) {
+            Oli_Print(f, " %s", head);
+            for (int c = 0; c < columns; ++c, ++v) {
+                if (c > 0) Oli_Print(f, "%s", p.printSeparator);
+                Oli_Print(f, p.printFormat, *v);
+            }
+            Oli_Print(f, "%s", "\n");
+        }
+    }
+}
+
+// kmod and kdef by load-duration class (a line each) and service class.
+void Print_Class_Block(std::FILE *f, const char *member, kvo::nad::EC5PrintBlock block,
+                       const AnnexRecordEC5 *r) {
     Write_Oli_Table_Head(f, "0 1 0\n");
-    Oli_Print(f, "%s", title);
+    Oli_Print(f, " %s\n", EC5_Row(member).meaning);
     Oli_Print(f, "%s", "2 0 -1 -1 1\n 10\n");
     Oli_Print(f, "%s", "            Nutzungsklasse\n");
     Oli_Print(f, "%s", " KLED        1     2     3\n");
+    Print_Values(f, block, r);
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_Material_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
@@ -37,39 +59,17 @@ void Print_Material_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
     Oli_Print(f, "%s", " Materialsicherheitsbeiwerte\n");
     Oli_Print(f, "%s", "1 0 -1 -1 2\n 27 45\n");
     Oli_Print(f, "%s", " Bemessungssituation         Holzart            Wert\n");
-    Oli_Print(f, " ständig und vorübergehend   Vollholz           %.2f\n"_cp, r->gammaMSolid);
-    Oli_Print(f, "                             Brettschichtholz   %.2f\n", r->gammaMGlulam);
-    Oli_Print(f, " außergewöhnlich             alle Arten         %.2f\n"_cp, r->gammaMAccidental);
-    Oli_Print(f, " Brandschutz                 alle Arten         %.2f\n", r->gammaMFire);
-    Write_Oli_End_Of_Text(f);
-}
-
-void Print_Modification_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
-    static const char *const kRows[5] = {" ständig    %.2f  %.2f  %.2f\n"_cp,
-                                         " lange      %.2f  %.2f  %.2f\n", " mittel     %.2f  %.2f  %.2f\n",
-                                         " kurz       %.2f  %.2f  %.2f\n", " sehr kurz  %.2f  %.2f  %.2f\n"};
-    Print_Class_Head(f, " Modifikationsbeiwerte\n");
-    for (int i = 0; i < 5; ++i)
-        Oli_Print(f, kRows[i], r->kmod[i][0], r->kmod[i][1], r->kmod[i][2]);
-    Write_Oli_End_Of_Text(f);
-}
-
-void Print_Deformation_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
-    Print_Class_Head(f, " Verformungsbeiwerte\n");
-    Oli_Print(f, " k╬\\def╬r =     %.2f  %.2f  %.2f\n"_cp, r->kdef[0], r->kdef[1], r->kdef[2]);
+    Print_Values(f, kvo::nad::EC5PrintBlock::Material, r);
     Write_Oli_End_Of_Text(f);
 }
 
 void Print_Deflection_Limits(std::FILE *f, const AnnexRecordEC5 *r) {
-    const double(*d)[2] = r->deflectionLimits;
     Write_Oli_Table_Head(f, "0 1 1\n");
-    Oli_Print(f, "%s", " Verformungsgrenzwerte\n");
+    Oli_Print(f, " %s\n", EC5_Row("deflectionLimits").meaning);
     Oli_Print(f, "%s", " gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n"_cp);
     Oli_Print(f, "%s", "1 0 -1 -1 1\n 10\n");
     Oli_Print(f, "%s", " Nachweis     normal    Kragarm\n");
-    Oli_Print(f, " w╬\\inst╬r         l/%3.0f    l/%3.0f\n"_cp, d[0][0], d[0][1]);
-    Oli_Print(f, " w╬\\fin╬r          l/%3.0f    l/%3.0f\n"_cp, d[1][0], d[1][1]);
-    Oli_Print(f, " w╬\\net,fin╬r      l/%3.0f    l/%3.0f\n"_cp, d[2][0], d[2][1]);
+    Print_Values(f, kvo::nad::EC5PrintBlock::Deflection, r);
 }
 
 void Print_Crack_Factor(std::FILE *f, bool ecRule) {
@@ -117,7 +117,7 @@ void Print_Buckling_Factor(std::FILE *f, const AnnexRecordEC5 *r) {
     Oli_Print(
         f, "%s",
         " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für Brettschichtholz):\n"_cp);
-    Oli_Print(f, " Faktor gemäß NCI Zu 6.3.3(2) = %.2f\n"_cp, r->ltbFactorGlulam);
+    Print_Values(f, kvo::nad::EC5PrintBlock::Buckling, r);
     Oli_Print(f, "%s", "0 0 0 0 0\n");
 }
 
@@ -206,8 +206,8 @@ void Print_EC5_Annex(std::FILE *f) {
         OLI_restoreYPosition(f, 4);
         OLI_setMarginsCM(f, 1, 11.0, 0);
     }
-    if (F(2)) Print_Modification_Factors(f, r);
-    if (F(3)) Print_Deformation_Factors(f, r);
+    if (F(2)) Print_Class_Block(f, "kmod", kvo::nad::EC5PrintBlock::Modification, r);
+    if (F(3)) Print_Class_Block(f, "kdef", kvo::nad::EC5PrintBlock::Deformation, r);
     if (F(4)) Print_Deflection_Limits(f, r);
     if (F(0)) {
         OLI_setMarginsCM(f, 1, 0, 0);

@@ -33,6 +33,9 @@ struct EC5RangeSpec {
 };
 const EC5RangeSpec &EC5_Range(EC5Range range);
 
+// The print's blocks whose value lines walk their rows, in table order.
+enum class EC5PrintBlock { None, Material, Modification, Deformation, Deflection, Buckling };
+
 // A place of the section: its line (1 the version, 2 the switch) × 100 + its
 // position on the line from 1.
 struct EC5Parameter {
@@ -61,6 +64,14 @@ struct EC5Parameter {
     const char *printClause = nullptr;         // null: the clause
     const char *printMeaning = nullptr;        // null: none, the note follows
     const char *printNote = "";
+    // A value line of a print block: " head", then the line's values in
+    // printFormat with printSeparator between; a head a line, the values in
+    // record order (a matrix's columns are the service classes or spans).
+    EC5PrintBlock printBlock = EC5PrintBlock::None;
+    std::vector<const char *> printHeads = {}; // CP850
+    const char *printFormat = "%.2f";
+    const char *printSeparator = "  ";
+    const char *pageFormat = "%4.2f"; // of its fields on the page
 };
 
 const std::vector<EC5Parameter> &EC5_Parameters();

@@ -228,3 +228,17 @@ TEST(EC5AnnexTable, SwitchLinesOfThePrintAreWholeAndInOrder) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i], static_cast<int>(i) + 1);
 }
+
+// A value line of the print takes count / heads values: a head too many or
+// too few would shift every later value into the wrong line.
+TEST(EC5AnnexTable, PrintHeadsSplitTheirValuesEvenly) {
+    for (const EC5Parameter &p : EC5_Parameters()) {
+        if (p.printBlock == kvo::nad::EC5PrintBlock::None) {
+            EXPECT_TRUE(p.printHeads.empty()) << p.member;
+            continue;
+        }
+        ASSERT_NE(p.doubles, nullptr) << p.member;
+        ASSERT_FALSE(p.printHeads.empty()) << p.member;
+        EXPECT_EQ(p.count % static_cast<int>(p.printHeads.size()), 0) << p.member;
+    }
+}
