@@ -72,6 +72,15 @@ struct EC5Parameter {
     const char *printFormat = "%.2f";
     const char *printSeparator = "  ";
     const char *pageFormat = "%4.2f"; // of its fields on the page
+    // A switch's check box in the page's clause table: its clause, paragraph
+    // (null: none), heading (empty: the box joins the clause before), the
+    // box's text and a caption beside it (null: none).
+    int pageLine = 0; // place among the German annex's boxes from 1; 0: its own
+    const char *pageClause = "";
+    const char *pageParagraph = nullptr;
+    std::vector<const char *> pageHeading = {};
+    const char *pageLabel = "";
+    const char *pageCaption = nullptr;
 };
 
 const std::vector<EC5Parameter> &EC5_Parameters();

@@ -412,13 +412,40 @@ void Add_EC5_Picture_Sections(AnnexPageContent &page, AnnexRecordEC5 *r, const F
     }
 }
 
+// A switch's clause on the page: its heading and box, or its box joined to
+// the clause before. The crack factor's box stands for the rule's two values
+// and edits them through a cell of its own.
+void Add_EC5_Switch(AnnexPageSection &s, const kvo::nad::EC5Parameter &p, AnnexRecordEC5 *r,
+                    const Fields &k) {
+    std::vector<AnnexPageField> fields;
+    if (std::strcmp(p.member, "kcrEcRule") == 0) {
+        kcrNationalCell = EC5_Kcr_National_Checked(r);
+        fields.push_back(k.Check(&kcrNationalCell, p.pageLabel));
+        fields.back().symbol = "k";
+        fields.back().onCheck = On_EC5_Kcr_Check;
+    } else {
+        fields.push_back(k.Check(p.integer(*r), p.pageLabel));
+    }
+    if (p.pageCaption != nullptr) fields.push_back(Same_Row(Caption(p.pageCaption)));
+    if (p.pageHeading.empty()) {
+        for (AnnexPageField &f : fields)
+            s.groups.back().fields.push_back(f);
+        return;
+    }
+    std::vector<std::string> heading(p.pageHeading.begin(), p.pageHeading.end());
+    if (p.pageParagraph == nullptr) {
+        s.groups.push_back({p.pageClause, std::move(heading), std::move(fields)});
+        return;
+    }
+    s.groups.push_back({p.pageClause, std::move(heading), {}});
+    s.groups.push_back({p.pageParagraph, {}, std::move(fields)});
+}
+
 void Add_EC5_Clause_Table(AnnexPageSection &s, AnnexRecordEC5 *r, const Fields &k) {
-    const bool national = r->naDeSwitch != 0;
-    s.groups.push_back(
-        {"2.3.1.2", {"Zuordnung von Einwirkungen zu", "Klassen der Lasteinwirkungsdauer"}, {}});
-    s.groups.push_back({"(2)P", {}, {k.Check(&r->useTableNA1, "Tabelle NA.1 anwenden")}});
-    s.groups.push_back({"2.4.1", {"Teilsicherheitsbeiwerte"}, {}});
     using kvo::nad::EC5_Row;
+    const bool national = r->naDeSwitch != 0;
+    Add_EC5_Switch(s, EC5_Row("useTableNA1"), r, k);
+    s.groups.push_back({"2.4.1", {"Teilsicherheitsbeiwerte"}, {}});
     AnnexPageGroup table{"Tab. 2.3", {}, {}};
     for (const char *member : {"gammaMSolid", "gammaMGlulam", "gammaMClt"})
         table.fields.push_back(k.Gamma("M", EC5_Row(member).doubles(*r), EC5_Row(member).meaning));
@@ -440,38 +467,13 @@ void Add_EC5_Clause_Table(AnnexPageSection &s, AnnexRecordEC5 *r, const Fields &
                              k.Number("k", "cr", &r->kcrOther, "Andere")}});
         return;
     }
-    auto clause = [&](const char *number, const char *paragraph, const char *title,
-                      std::vector<AnnexPageField> fields) {
-        if (paragraph == nullptr) {
-            s.groups.push_back({number, {title}, std::move(fields)});
-            return;
-        }
-        s.groups.push_back({number, {title}, {}});
-        s.groups.push_back({paragraph, {}, std::move(fields)});
-    };
-    clause("3.1.3", nullptr, "Modifikationsbeiwerte", {k.Check(&r->useTableNA4, "Tabelle NA.4 anwenden")});
-    clause("8.3.2", nullptr, "fax, fhead für profilierte Nägel"_cp,
-           {k.Check(&r->useTableNA15, "Tabelle NA.15 anwenden")});
-    clause("8.3.1.2", "(2)P", "Holz-Holz-Nagelverbindungen",
-           {k.Check(&r->useNA11, "NA.11 anwenden"), Same_Row(Caption("Einschlagtiefen > 4 d"))});
-    kcrNationalCell = EC5_Kcr_National_Checked(r);
-    AnnexPageField kcr = k.Check(&kcrNationalCell, "   cr nach NA-DE anwenden");
-    kcr.symbol = "k";
-    kcr.onCheck = On_EC5_Kcr_Check;
-    clause("6.1.7", "(2)", "GZT: Schub", {kcr});
-    clause("8.5.3", "(2)", "Gewindestangen zulassen",
-           {k.Check(&r->threadedRods, "Gewindestangen nach NA-DE")});
-    clause("6.3.3", "(7)", "Biegedrillknicknachweis",
-           {k.Check(&r->ltbNational, "Biegedrillknicken nach NA-DE")});
-    clause("8.2.4", "(1)", "Verbindungsmittel",
-           {k.Check(&r->fastenersSimplified, "Vereinfachtes Verfahren nach NA-DE")});
-    clause(
-        "9.2.4.2", nullptr, "Wandscheiben Verfahren A",
-        {k.Check(&r->wallReduction, "NA.20 anwenden"), Same_Row(Caption("Abminderung d. Tragfähigkeit"_cp)),
-         k.Check(&r->sillPressureIncrease, "NA.21 anwenden"),
-         Same_Row(Caption("Erhöhung d. Tragfähigkeit"_cp)),
-         k.Check(&r->tensionReduction, "NA.8.1.6 anwenden"), Same_Row(Caption("Zugverbindungen")),
-         k.Check(&r->boreHoleIncrease, "NA.8.6 (NA.7) anwenden"), Same_Row(Caption("Bohrloch Stahlteil"))});
+    std::vector<const kvo::nad::EC5Parameter *> switches;
+    for (const kvo::nad::EC5Parameter &p : kvo::nad::EC5_Parameters())
+        if (p.pageLine > 0) switches.push_back(&p);
+    std::sort(switches.begin(), switches.end(),
+              [](const auto *a, const auto *b) { return a->pageLine < b->pageLine; });
+    for (const kvo::nad::EC5Parameter *p : switches)
+        Add_EC5_Switch(s, *p, r, k);
 }
 
 } // namespace
