@@ -152,9 +152,9 @@ void Print_Clause_Table(std::FILE *f, const AnnexRecordEC5 *r) {
     Print_Switch_Line(f, EC5_Row("useTableNA1"), r);
     Oli_Print(f, "%s", " 2.4.1                                      Teilsicherheitsbeiwerte\n");
     // The timber kinds of table 2.3 after "Vollholz", in the page's order.
-    Oli_Print(f, " Tab. 2.3     └╬\\M╬r = %.2lf                     %s\n"_cp, r->gammaMSolid,
-              EC5_Row("gammaMSolid").meaning);
     AnnexRecordEC5 &values = const_cast<AnnexRecordEC5 &>(*r);
+    Oli_Print(f, " Tab. 2.3     └╬\\M╬r = %.2lf                     %s\n"_cp,
+              *EC5_Row("gammaMSolid").doubles(values), EC5_Row("gammaMSolid").meaning);
     const auto line = [&](double value, const char *label) {
         Oli_Print(f, "              └╬\\M╬r = %.2lf                     %s\n"_cp, value, label);
     };
