@@ -24,13 +24,16 @@ constexpr int kFirstGermanPanel = 8;
 
 bool F(int position) { return ec5RowFlags[position] != 0; }
 
-// The value lines of a block: a line a head of each row in the block.
+// The value lines of a block: a line a head of each row in the block, after
+// the lines that name a matrix's columns.
 void Print_Values(std::FILE *f, kvo::nad::EC5PrintBlock block, const AnnexRecordEC5 *r) {
     AnnexRecordEC5 &values = const_cast<AnnexRecordEC5 &>(*r);
     for (const EC5Parameter &p : kvo::nad::EC5_Parameters()) {
         if (p.printBlock != block) continue;
         const int columns = p.count / static_cast<int>(p.printHeads.size());
         const double *v = p.doubles(values);
+        for (const char *column : p.printColumns)
+            Oli_Print(f, "%s\n", column);
         for (const char *head : p.printHeads) {
             Oli_Print(f, " %s", head);
             for (int c = 0; c < columns; ++c, ++v) {
@@ -42,14 +45,11 @@ void Print_Values(std::FILE *f, kvo::nad::EC5PrintBlock block, const AnnexRecord
     }
 }
 
-// kmod and kdef by load-duration class (a line each) and service class.
 void Print_Class_Block(std::FILE *f, const char *member, kvo::nad::EC5PrintBlock block,
                        const AnnexRecordEC5 *r) {
     Write_Oli_Table_Head(f, "0 1 0\n");
     Oli_Print(f, " %s\n", EC5_Row(member).meaning);
     Oli_Print(f, "%s", "2 0 -1 -1 1\n 10\n");
-    Oli_Print(f, "%s", "            Nutzungsklasse\n");
-    Oli_Print(f, "%s", " KLED        1     2     3\n");
     Print_Values(f, block, r);
     Write_Oli_End_Of_Text(f);
 }
@@ -68,7 +68,6 @@ void Print_Deflection_Limits(std::FILE *f, const AnnexRecordEC5 *r) {
     Oli_Print(f, " %s\n", EC5_Row("deflectionLimits").meaning);
     Oli_Print(f, "%s", " gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n"_cp);
     Oli_Print(f, "%s", "1 0 -1 -1 1\n 10\n");
-    Oli_Print(f, "%s", " Nachweis     normal    Kragarm\n");
     Print_Values(f, kvo::nad::EC5PrintBlock::Deflection, r);
 }
 

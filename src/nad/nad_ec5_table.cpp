@@ -15,6 +15,9 @@ namespace {
 
 using R = AnnexRecordEC5;
 
+// The service classes over the columns of kmod and kdef.
+const char *const kServiceClasses[2] = {"            Nutzungsklasse", " KLED        1     2     3"};
+
 // The last two only with the German annex.
 const char *const kPanels[10] = {
     "LVL, Sperrholz, OSB",   "Spanplatten",         "Harte Faserplatten", "Mittelharte Faserplatten",
@@ -320,7 +323,8 @@ std::vector<EC5Parameter> Build_EC5() {
          .version = 7,
          .places = {1401, 1501, 1601, 1402, 1502, 1602, 1403, 1503, 1603, 1404, 1504, 1604, 1405, 1505, 1605},
          .printBlock = EC5PrintBlock::Modification,
-         .printHeads = {"ständig    "_cp, "lange      ", "mittel     ", "kurz       ", "sehr kurz  "}},
+         .printHeads = {"ständig    "_cp, "lange      ", "mittel     ", "kurz       ", "sehr kurz  "},
+         .printColumns = {kServiceClasses[0], kServiceClasses[1]}},
         {.member = "kdef",
          .doubles = [](R &r) { return &r.kdef[0]; },
          .count = 3,
@@ -333,7 +337,8 @@ std::vector<EC5Parameter> Build_EC5() {
          .version = 7,
          .places = {1701, 1702, 1703},
          .printBlock = EC5PrintBlock::Deformation,
-         .printHeads = {"k╬\\def╬r =     "_cp}},
+         .printHeads = {"k╬\\def╬r =     "_cp},
+         .printColumns = {kServiceClasses[0], kServiceClasses[1]}},
         // w_inst, w_fin, w_net,fin by normal span and cantilever; the file
         // holds a kind of span a line.
         {.member = "deflectionLimits",
@@ -350,6 +355,7 @@ std::vector<EC5Parameter> Build_EC5() {
          .places = {1801, 1901, 1802, 1902, 1803, 1903},
          .printBlock = EC5PrintBlock::Deflection,
          .printHeads = {"w╬\\inst╬r         "_cp, "w╬\\fin╬r          "_cp, "w╬\\net,fin╬r      "_cp},
+         .printColumns = {" Nachweis     normal    Kragarm"},
          .printFormat = "l/%3.0f",
          .printSeparator = "    ",
          .pageFormat = "%3.0f"},

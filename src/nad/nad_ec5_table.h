@@ -68,7 +68,8 @@ struct EC5Parameter {
     // printFormat with printSeparator between; a head a line, the values in
     // record order (a matrix's columns are the service classes or spans).
     EC5PrintBlock printBlock = EC5PrintBlock::None;
-    std::vector<const char *> printHeads = {}; // CP850
+    std::vector<const char *> printHeads = {};   // CP850
+    std::vector<const char *> printColumns = {}; // lines before the values that name a matrix's columns
     const char *printFormat = "%.2f";
     const char *printSeparator = "  ";
     const char *pageFormat = "%4.2f"; // of its fields on the page
