@@ -11,6 +11,9 @@
 #include "nad/nad_relevance.h"
 #include "printlist/paragraph.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using kvo::nad::EC5_Row;
@@ -21,12 +24,34 @@ constexpr int kFirstGermanPanel = 8;
 
 bool F(int position) { return ec5RowFlags[position] != 0; }
 
-void Print_Class_Head(std::FILE *f, const char *title) {
+// The value lines of a block: a line a head of each row in the block, after
+// the lines that name a matrix's columns.
+void Print_Values(std::FILE *f, kvo::nad::EC5PrintBlock block, const AnnexRecordEC5 *r) {
+    AnnexRecordEC5 &values = const_cast<AnnexRecordEC5 &>(*r);
+    for (const EC5Parameter &p : kvo::nad::EC5_Parameters()) {
+        if (p.printBlock != block) continue;
+        const int columns = p.count / static_cast<int>(p.printHeads.size());
+        const double *v = p.doubles(values);
+        for (const char *column : p.printColumns)
+            Oli_Print(f, "%s\n", column);
+        for (const char *head : p.printHeads) {
+            Oli_Print(f, " %s", head);
+            for (int c = 0; c < columns; ++c, ++v) {
+                if (c > 0) Oli_Print(f, "%s", p.printSeparator);
+                Oli_Print(f, p.printFormat, *v);
+            }
+            Oli_Print(f, "%s", "\n");
+        }
+    }
+}
+
+void Print_Class_Block(std::FILE *f, const char *member, kvo::nad::EC5PrintBlock block,
+                       const AnnexRecordEC5 *r) {
     Write_Oli_Table_Head(f, "0 1 0\n");
-    Oli_Print(f, "%s", title);
+    Oli_Print(f, " %s\n", EC5_Row(member).meaning);
     Oli_Print(f, "%s", "2 0 -1 -1 1\n 10\n");
-    Oli_Print(f, "%s", "            Nutzungsklasse\n");
-    Oli_Print(f, "%s", " KLED        1     2     3\n");
+    Print_Values(f, block, r);
+    Write_Oli_End_Of_Text(f);
 }
 
 void Print_Material_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
@@ -34,39 +59,16 @@ void Print_Material_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
     Oli_Print(f, "%s", " Materialsicherheitsbeiwerte\n");
     Oli_Print(f, "%s", "1 0 -1 -1 2\n 27 45\n");
     Oli_Print(f, "%s", " Bemessungssituation         Holzart            Wert\n");
-    Oli_Print(f, " ständig und vorübergehend   Vollholz           %.2f\n"_cp, r->gammaMSolid);
-    Oli_Print(f, "                             Brettschichtholz   %.2f\n", r->gammaMGlulam);
-    Oli_Print(f, " außergewöhnlich             alle Arten         %.2f\n"_cp, r->gammaMAccidental);
-    Oli_Print(f, " Brandschutz                 alle Arten         %.2f\n", r->gammaMFire);
-    Write_Oli_End_Of_Text(f);
-}
-
-void Print_Modification_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
-    static const char *const kRows[5] = {" ständig    %.2f  %.2f  %.2f\n"_cp,
-                                         " lange      %.2f  %.2f  %.2f\n", " mittel     %.2f  %.2f  %.2f\n",
-                                         " kurz       %.2f  %.2f  %.2f\n", " sehr kurz  %.2f  %.2f  %.2f\n"};
-    Print_Class_Head(f, " Modifikationsbeiwerte\n");
-    for (int i = 0; i < 5; ++i)
-        Oli_Print(f, kRows[i], r->kmod[i][0], r->kmod[i][1], r->kmod[i][2]);
-    Write_Oli_End_Of_Text(f);
-}
-
-void Print_Deformation_Factors(std::FILE *f, const AnnexRecordEC5 *r) {
-    Print_Class_Head(f, " Verformungsbeiwerte\n");
-    Oli_Print(f, " k╬\\def╬r =     %.2f  %.2f  %.2f\n"_cp, r->kdef[0], r->kdef[1], r->kdef[2]);
+    Print_Values(f, kvo::nad::EC5PrintBlock::Material, r);
     Write_Oli_End_Of_Text(f);
 }
 
 void Print_Deflection_Limits(std::FILE *f, const AnnexRecordEC5 *r) {
-    const double(*d)[2] = r->deflectionLimits;
     Write_Oli_Table_Head(f, "0 1 1\n");
-    Oli_Print(f, "%s", " Verformungsgrenzwerte\n");
+    Oli_Print(f, " %s\n", EC5_Row("deflectionLimits").meaning);
     Oli_Print(f, "%s", " gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n"_cp);
     Oli_Print(f, "%s", "1 0 -1 -1 1\n 10\n");
-    Oli_Print(f, "%s", " Nachweis     normal    Kragarm\n");
-    Oli_Print(f, " w╬\\inst╬r         l/%3.0f    l/%3.0f\n"_cp, d[0][0], d[0][1]);
-    Oli_Print(f, " w╬\\fin╬r          l/%3.0f    l/%3.0f\n"_cp, d[1][0], d[1][1]);
-    Oli_Print(f, " w╬\\net,fin╬r      l/%3.0f    l/%3.0f\n"_cp, d[2][0], d[2][1]);
+    Print_Values(f, kvo::nad::EC5PrintBlock::Deflection, r);
 }
 
 void Print_Crack_Factor(std::FILE *f, bool ecRule) {
@@ -114,59 +116,44 @@ void Print_Buckling_Factor(std::FILE *f, const AnnexRecordEC5 *r) {
     Oli_Print(
         f, "%s",
         " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für Brettschichtholz):\n"_cp);
-    Oli_Print(f, " Faktor gemäß NCI Zu 6.3.3(2) = %.2f\n"_cp, r->ltbFactorGlulam);
+    Print_Values(f, kvo::nad::EC5PrintBlock::Buckling, r);
     Oli_Print(f, "%s", "0 0 0 0 0\n");
 }
 
-void Print_Switch_Line(std::FILE *f, const char *format, int value, const char *on, const char *off) {
-    Oli_Print(f, format, value ? on : off);
-    Oli_Print(f, "%s", "\n");
+// The switch's text after its clause, then its meaning or on the next line its note.
+void Print_Switch_Line(std::FILE *f, const EC5Parameter &p, const AnnexRecordEC5 *r) {
+    const int value = *p.integer(const_cast<AnnexRecordEC5 &>(*r));
+    Oli_Print(f, " %-12s %s", p.printClause != nullptr ? p.printClause : p.clause,
+              p.printTexts[value ? 1 : 0]);
+    if (p.printMeaning != nullptr) {
+        Oli_Print(f, " %s\n", p.printMeaning);
+        Oli_Print(f, "%s", "\n");
+    } else {
+        Oli_Print(f, "%s", "\n");
+        Oli_Print(f, " %s  \n", p.printNote);
+    }
 }
 
 void Print_National_Lines(std::FILE *f, const AnnexRecordEC5 *r) {
-    Print_Switch_Line(f, " 3.1.3        %s Modifikationsbeiwerte\n", r->useTableNA4,
-                      "Tabelle NA.4 anwenden        ", "Tabelle NA.4 nicht anwenden  ");
-    Print_Switch_Line(f, " 8.3.2        %s f╬\\ax╬r, f╬\\head╬r für profilierte Nägel\n"_cp, r->useTableNA15,
-                      "Tabelle NA.15 anwenden       ", "Tabelle NA.15 nicht anwenden ");
-    Print_Switch_Line(f, " 8.3.1.2      %s Einschlagtiefen > 4 d\n", r->useNA11,
-                      "NA.11 anwenden               ", "NA.11 nicht anwenden         ");
-    Print_Switch_Line(f, " 8.5.3 (2)    %s Gewindestangen zulassen\n", r->threadedRods,
-                      "Gewindestangen nach NAD      ", "keine Gewindestangen         ");
-    Print_Switch_Line(f, " 6.3.3 (7)    %s Biegedrillknicknachweis\n", r->ltbNational,
-                      "Biegedrillknicken nach NAD   ", "Biegedrillknicken nach EC 5  ");
-    Print_Switch_Line(f, " 8.2.4 (1)    %s Verbindungsmittel\n", r->fastenersSimplified,
-                      "vereinfachtes Verf. nach NAD ", "Verfahren nach EC 5          ");
-    Oli_Print(f, " 9.2.4.2      %s\n",
-              r->wallReduction ? "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"_cp
-                               : "Keine Abminderung der Tragf.");
-    Oli_Print(f, "%s", " (NA.20)  \n");
-    Oli_Print(f, " 9.2.4.2      %s\n",
-              r->sillPressureIncrease ? "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%"_cp
-                                      : "Keine Erhöhung der char. Tragf."_cp);
-    Oli_Print(f, "%s", " (NA.21)  \n");
-    Oli_Print(f, " 6.1          %s\n",
-              r->tensionReduction
-                  ? "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."_cp
-                  : "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen."_cp);
-    Oli_Print(f, "%s", " (NA.8.1.6)  \n");
-    Oli_Print(f, " 8.6          %s\n",
-              r->boreHoleIncrease ? "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen"_cp
-                                  : "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen"_cp);
-    Oli_Print(f, "%s", " (NA.7)  \n");
+    std::vector<const EC5Parameter *> lines;
+    for (const EC5Parameter &p : kvo::nad::EC5_Parameters())
+        if (p.printLine > 0) lines.push_back(&p);
+    std::sort(lines.begin(), lines.end(),
+              [](const EC5Parameter *a, const EC5Parameter *b) { return a->printLine < b->printLine; });
+    for (const EC5Parameter *p : lines)
+        Print_Switch_Line(f, *p, r);
 }
 
 void Print_Clause_Table(std::FILE *f, const AnnexRecordEC5 *r) {
     const bool national = r->naDeSwitch != 0;
     Write_Oli_Table_Head(f, "0 0 0\n1 0 -1 -1 2\n 12 42\n");
     Oli_Print(f, "%s", " Kapitel      Wert                          Bedeutung\n");
-    Oli_Print(f, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n",
-              r->useTableNA1 ? "Tabelle NA.1 anwenden        " : "Tabelle NA.1 nicht anwenden  ");
-    Oli_Print(f, "%s", "\n");
+    Print_Switch_Line(f, EC5_Row("useTableNA1"), r);
     Oli_Print(f, "%s", " 2.4.1                                      Teilsicherheitsbeiwerte\n");
     // The timber kinds of table 2.3 after "Vollholz", in the page's order.
-    Oli_Print(f, " Tab. 2.3     └╬\\M╬r = %.2lf                     %s\n"_cp, r->gammaMSolid,
-              EC5_Row("gammaMSolid").meaning);
     AnnexRecordEC5 &values = const_cast<AnnexRecordEC5 &>(*r);
+    Oli_Print(f, " Tab. 2.3     └╬\\M╬r = %.2lf                     %s\n"_cp,
+              *EC5_Row("gammaMSolid").doubles(values), EC5_Row("gammaMSolid").meaning);
     const auto line = [&](double value, const char *label) {
         Oli_Print(f, "              └╬\\M╬r = %.2lf                     %s\n"_cp, value, label);
     };
@@ -218,8 +205,8 @@ void Print_EC5_Annex(std::FILE *f) {
         OLI_restoreYPosition(f, 4);
         OLI_setMarginsCM(f, 1, 11.0, 0);
     }
-    if (F(2)) Print_Modification_Factors(f, r);
-    if (F(3)) Print_Deformation_Factors(f, r);
+    if (F(2)) Print_Class_Block(f, "kmod", kvo::nad::EC5PrintBlock::Modification, r);
+    if (F(3)) Print_Class_Block(f, "kdef", kvo::nad::EC5PrintBlock::Deformation, r);
     if (F(4)) Print_Deflection_Limits(f, r);
     if (F(0)) {
         OLI_setMarginsCM(f, 1, 0, 0);

@@ -33,6 +33,9 @@ struct EC5RangeSpec {
 };
 const EC5RangeSpec &EC5_Range(EC5Range range);
 
+// The print's blocks whose value lines walk their rows, in table order.
+enum class EC5PrintBlock { None, Material, Modification, Deformation, Deflection, Buckling };
+
 // A place of the section: its line (1 the version, 2 the switch) × 100 + its
 // position on the line from 1.
 struct EC5Parameter {
@@ -54,6 +57,31 @@ struct EC5Parameter {
     int version = 1;              // 0: read in every version but 0
     std::vector<int> places = {}; // count places, in record order
     std::vector<int> copies = {}; // the older layout's places of the same value, written and skipped
+    // A switch's line in the print's clause table: " clause  text meaning" and an
+    // empty line, or without a meaning " clause  text" and " note  ".
+    std::vector<const char *> printTexts = {}; // off, on (CP850); empty: not a switch line
+    int printLine = 0;                         // place among the German annex's lines from 1; 0: its own
+    const char *printClause = nullptr;         // null: the clause
+    const char *printMeaning = nullptr;        // null: none, the note follows
+    const char *printNote = "";
+    // A value line of a print block: " head", then the line's values in
+    // printFormat with printSeparator between; a head a line, the values in
+    // record order (a matrix's columns are the service classes or spans).
+    EC5PrintBlock printBlock = EC5PrintBlock::None;
+    std::vector<const char *> printHeads = {};   // CP850
+    std::vector<const char *> printColumns = {}; // lines before the values that name a matrix's columns
+    const char *printFormat = "%.2f";
+    const char *printSeparator = "  ";
+    const char *pageFormat = "%4.2f"; // of its fields on the page
+    // A switch's check box in the page's clause table: its clause, paragraph
+    // (null: none), heading (empty: the box joins the clause before), the
+    // box's text and a caption beside it (null: none).
+    int pageLine = 0; // place among the German annex's boxes from 1; 0: its own
+    const char *pageClause = "";
+    const char *pageParagraph = nullptr;
+    std::vector<const char *> pageHeading = {};
+    const char *pageLabel = "";
+    const char *pageCaption = nullptr;
 };
 
 const std::vector<EC5Parameter> &EC5_Parameters();

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -339,82 +340,112 @@ AnnexPageField Picture_Cell(int cell) {
 
 AnnexPageField Caption(const char *text) { return Fields::Text("", "", text); }
 
+// A row's values as fields in its page format, a matrix's columns on one line.
+std::vector<AnnexPageField> EC5_Fields(const Fields &k, AnnexRecordEC5 *r, const char *member) {
+    const kvo::nad::EC5Parameter &p = kvo::nad::EC5_Row(member);
+    const int columns = p.printHeads.empty() ? 1 : p.count / static_cast<int>(p.printHeads.size());
+    std::vector<AnnexPageField> fields;
+    for (int i = 0; i < p.count; ++i) {
+        fields.push_back(k.Number("", "", p.doubles(*r) + i, "", p.pageFormat));
+        fields.back().sameRow = i % columns > 0;
+    }
+    return fields;
+}
+
 void Add_EC5_Picture_Sections(AnnexPageContent &page, AnnexRecordEC5 *r, const Fields &k) {
-    const char *const f42 = "%4.2f";
-    auto section = [&](int position, const char *title, AnnexBand band) -> AnnexPageSection * {
+    auto section = [&](int position, const char *title, AnnexBand band) -> std::vector<AnnexPageField> * {
         if (!E5(position)) return nullptr;
         AnnexPageSection &s = Add_Section(page, title, band);
         if (!Open(s)) return nullptr;
         s.groups.push_back({});
-        return &s;
+        return &s.groups[0].fields;
     };
-    if (AnnexPageSection *s = section(1, "Materialsicherheitsbeiwerte", AnnexBand::EC5Material))
-        s->groups[0].fields = {Picture_Cell(5),
-                               k.Number("", "", &r->gammaMSolid, "", f42),
-                               k.Number("", "", &r->gammaMGlulam, "", f42),
-                               k.Number("", "", &r->gammaMAccidental, "", f42),
-                               Picture_Cell(8),
-                               k.Number("", "", &r->gammaMFire, "", f42)};
-    if (AnnexPageSection *s = section(2, "Modifikationsbeiwerte", AnnexBand::EC5Modification)) {
-        std::vector<AnnexPageField> &f = s->groups[0].fields;
-        f = {Caption("nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):"), Picture_Cell(1)};
-        for (int row = 0; row < 5; ++row)
-            for (int sc = 0; sc < 3; ++sc) {
-                AnnexPageField v = k.Number("", "", &r->kmod[row][sc], "", f42);
-                v.sameRow = sc > 0;
-                f.push_back(v);
-            }
-        f.push_back(Caption("nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):"));
-        f.push_back(Picture_Cell(2));
-        f.push_back(k.Check(&r->kmodTableNA1b, std::string(35, ' ')));
+    // The fields of the named rows after what stands before them.
+    auto add = [&](std::vector<AnnexPageField> &f, std::initializer_list<const char *> members) {
+        for (const char *member : members)
+            for (AnnexPageField &field : EC5_Fields(k, r, member))
+                f.push_back(field);
+    };
+    if (std::vector<AnnexPageField> *f = section(1, "Materialsicherheitsbeiwerte", AnnexBand::EC5Material)) {
+        *f = {Picture_Cell(5)};
+        add(*f, {"gammaMSolid", "gammaMGlulam", "gammaMAccidental"});
+        f->push_back(Picture_Cell(8));
+        add(*f, {"gammaMFire"});
     }
-    if (AnnexPageSection *s = section(3, "Verformungsbeiwerte", AnnexBand::EC5Deformation)) {
-        std::vector<AnnexPageField> &f = s->groups[0].fields;
-        f = {Caption("nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):"), Picture_Cell(3)};
-        for (int sc = 0; sc < 3; ++sc) {
-            AnnexPageField v = k.Number("", "", &r->kdef[sc], "", f42);
-            v.sameRow = sc > 0;
-            f.push_back(v);
-        }
+    if (std::vector<AnnexPageField> *f = section(2, "Modifikationsbeiwerte", AnnexBand::EC5Modification)) {
+        *f = {Caption("nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):"), Picture_Cell(1)};
+        add(*f, {"kmod"});
+        f->push_back(Caption("nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):"));
+        f->push_back(Picture_Cell(2));
+        f->push_back(k.Check(&r->kmodTableNA1b, std::string(35, ' ')));
     }
-    if (AnnexPageSection *s = section(4, "Verformungsgrenzwerte", AnnexBand::EC5Deflection)) {
-        std::vector<AnnexPageField> &f = s->groups[0].fields;
-        f = {Caption("gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:"_cp), Picture_Cell(4)};
-        for (int row = 0; row < 3; ++row) {
-            f.push_back(k.Number("", "", &r->deflectionLimits[row][0], "", "%3.0f"));
-            f.push_back(Same_Row(k.Number("", "", &r->deflectionLimits[row][1], "", "%3.0f")));
-        }
+    if (std::vector<AnnexPageField> *f = section(3, "Verformungsbeiwerte", AnnexBand::EC5Deformation)) {
+        *f = {Caption("nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):"), Picture_Cell(3)};
+        add(*f, {"kdef"});
     }
-    if (AnnexPageSection *s = section(5, "Tragfähigkeit: Rissfaktor"_cp, AnnexBand::EC5Crack)) {
+    if (std::vector<AnnexPageField> *f = section(4, "Verformungsgrenzwerte", AnnexBand::EC5Deflection)) {
+        *f = {Caption("gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:"_cp), Picture_Cell(4)};
+        add(*f, {"deflectionLimits"});
+    }
+    if (std::vector<AnnexPageField> *f = section(5, "Tragfähigkeit: Rissfaktor"_cp, AnnexBand::EC5Crack)) {
         // The two EN values are edited only while the EN rule is chosen.
-        AnnexPageField solid = k.Number("", "", &r->kcrSolidGlulam, "", f42);
-        AnnexPageField other = k.Number("", "", &r->kcrOther, "", f42);
-        solid.enabled = other.enabled = EC5_Kcr_Values_Enabled(k.editable, r);
-        s->groups[0].fields = {Picture_Cell(6), k.Radio(&r->kcrEcRule, 1, std::string(8, ' ')), solid, other,
-                               k.Radio(&r->kcrEcRule, 2, std::string(8, ' '))};
+        *f = {Picture_Cell(6), k.Radio(&r->kcrEcRule, 1, std::string(8, ' '))};
+        add(*f, {"kcrSolidGlulam", "kcrOther"});
+        (*f)[2].enabled = (*f)[3].enabled = EC5_Kcr_Values_Enabled(k.editable, r);
+        f->push_back(k.Radio(&r->kcrEcRule, 2, std::string(8, ' ')));
     }
-    if (AnnexPageSection *s =
-            section(8, "Tragfähigkeit: Nachweis der Torsionsspannungen"_cp, AnnexBand::EC5Torsion))
-        s->groups[0].fields = {Picture_Cell(9), k.Number("", "", &r->kShapeCoefficient, "", f42),
-                               k.Number("", "", &r->kShapeMaximum, "", f42)};
-    if (AnnexPageSection *s =
+    if (std::vector<AnnexPageField> *f =
+            section(8, "Tragfähigkeit: Nachweis der Torsionsspannungen"_cp, AnnexBand::EC5Torsion)) {
+        *f = {Picture_Cell(9)};
+        add(*f, {"kShapeCoefficient", "kShapeMaximum"});
+    }
+    if (std::vector<AnnexPageField> *f =
             section(6, "Gebrauchstauglichkeit: 3. Teilnachweis"_cp, AnnexBand::EC5Serviceability))
-        s->groups[0].fields = {Picture_Cell(7), k.Radio(&r->wNetFinCharacteristic, 1, std::string(18, ' ')),
-                               k.Radio(&r->wNetFinCharacteristic, 2, std::string(18, ' '))};
-    if (AnnexPageSection *s =
-            section(0, "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit", AnnexBand::EC5Buckling))
-        s->groups[0].fields = {Caption("DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)"_cp),
-                               Caption("Faktor                   (nur für Brettschichtholz)"_cp),
-                               Same_Row(k.Number("", "", &r->ltbFactorGlulam, "", f42))};
+        *f = {Picture_Cell(7), k.Radio(&r->wNetFinCharacteristic, 1, std::string(18, ' ')),
+              k.Radio(&r->wNetFinCharacteristic, 2, std::string(18, ' '))};
+    if (std::vector<AnnexPageField> *f = section(
+            0, "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit", AnnexBand::EC5Buckling)) {
+        *f = {Caption("DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)"_cp),
+              Caption("Faktor                   (nur für Brettschichtholz)"_cp)};
+        add(*f, {"ltbFactorGlulam"});
+        f->back().sameRow = true;
+    }
+}
+
+// A switch's clause on the page: its heading and box, or its box joined to
+// the clause before. The crack factor's box stands for the rule's two values
+// and edits them through a cell of its own.
+void Add_EC5_Switch(AnnexPageSection &s, const kvo::nad::EC5Parameter &p, AnnexRecordEC5 *r,
+                    const Fields &k) {
+    std::vector<AnnexPageField> fields;
+    if (std::strcmp(p.member, "kcrEcRule") == 0) {
+        kcrNationalCell = EC5_Kcr_National_Checked(r);
+        fields.push_back(k.Check(&kcrNationalCell, p.pageLabel));
+        fields.back().symbol = "k";
+        fields.back().onCheck = On_EC5_Kcr_Check;
+    } else {
+        fields.push_back(k.Check(p.integer(*r), p.pageLabel));
+    }
+    if (p.pageCaption != nullptr) fields.push_back(Same_Row(Caption(p.pageCaption)));
+    if (p.pageHeading.empty()) {
+        for (AnnexPageField &f : fields)
+            s.groups.back().fields.push_back(f);
+        return;
+    }
+    std::vector<std::string> heading(p.pageHeading.begin(), p.pageHeading.end());
+    if (p.pageParagraph == nullptr) {
+        s.groups.push_back({p.pageClause, std::move(heading), std::move(fields)});
+        return;
+    }
+    s.groups.push_back({p.pageClause, std::move(heading), {}});
+    s.groups.push_back({p.pageParagraph, {}, std::move(fields)});
 }
 
 void Add_EC5_Clause_Table(AnnexPageSection &s, AnnexRecordEC5 *r, const Fields &k) {
-    const bool national = r->naDeSwitch != 0;
-    s.groups.push_back(
-        {"2.3.1.2", {"Zuordnung von Einwirkungen zu", "Klassen der Lasteinwirkungsdauer"}, {}});
-    s.groups.push_back({"(2)P", {}, {k.Check(&r->useTableNA1, "Tabelle NA.1 anwenden")}});
-    s.groups.push_back({"2.4.1", {"Teilsicherheitsbeiwerte"}, {}});
     using kvo::nad::EC5_Row;
+    const bool national = r->naDeSwitch != 0;
+    Add_EC5_Switch(s, EC5_Row("useTableNA1"), r, k);
+    s.groups.push_back({"2.4.1", {"Teilsicherheitsbeiwerte"}, {}});
     AnnexPageGroup table{"Tab. 2.3", {}, {}};
     for (const char *member : {"gammaMSolid", "gammaMGlulam", "gammaMClt"})
         table.fields.push_back(k.Gamma("M", EC5_Row(member).doubles(*r), EC5_Row(member).meaning));
@@ -436,38 +467,13 @@ void Add_EC5_Clause_Table(AnnexPageSection &s, AnnexRecordEC5 *r, const Fields &
                              k.Number("k", "cr", &r->kcrOther, "Andere")}});
         return;
     }
-    auto clause = [&](const char *number, const char *paragraph, const char *title,
-                      std::vector<AnnexPageField> fields) {
-        if (paragraph == nullptr) {
-            s.groups.push_back({number, {title}, std::move(fields)});
-            return;
-        }
-        s.groups.push_back({number, {title}, {}});
-        s.groups.push_back({paragraph, {}, std::move(fields)});
-    };
-    clause("3.1.3", nullptr, "Modifikationsbeiwerte", {k.Check(&r->useTableNA4, "Tabelle NA.4 anwenden")});
-    clause("8.3.2", nullptr, "fax, fhead für profilierte Nägel"_cp,
-           {k.Check(&r->useTableNA15, "Tabelle NA.15 anwenden")});
-    clause("8.3.1.2", "(2)P", "Holz-Holz-Nagelverbindungen",
-           {k.Check(&r->useNA11, "NA.11 anwenden"), Same_Row(Caption("Einschlagtiefen > 4 d"))});
-    kcrNationalCell = EC5_Kcr_National_Checked(r);
-    AnnexPageField kcr = k.Check(&kcrNationalCell, "   cr nach NA-DE anwenden");
-    kcr.symbol = "k";
-    kcr.onCheck = On_EC5_Kcr_Check;
-    clause("6.1.7", "(2)", "GZT: Schub", {kcr});
-    clause("8.5.3", "(2)", "Gewindestangen zulassen",
-           {k.Check(&r->threadedRods, "Gewindestangen nach NA-DE")});
-    clause("6.3.3", "(7)", "Biegedrillknicknachweis",
-           {k.Check(&r->ltbNational, "Biegedrillknicken nach NA-DE")});
-    clause("8.2.4", "(1)", "Verbindungsmittel",
-           {k.Check(&r->fastenersSimplified, "Vereinfachtes Verfahren nach NA-DE")});
-    clause(
-        "9.2.4.2", nullptr, "Wandscheiben Verfahren A",
-        {k.Check(&r->wallReduction, "NA.20 anwenden"), Same_Row(Caption("Abminderung d. Tragfähigkeit"_cp)),
-         k.Check(&r->sillPressureIncrease, "NA.21 anwenden"),
-         Same_Row(Caption("Erhöhung d. Tragfähigkeit"_cp)),
-         k.Check(&r->tensionReduction, "NA.8.1.6 anwenden"), Same_Row(Caption("Zugverbindungen")),
-         k.Check(&r->boreHoleIncrease, "NA.8.6 (NA.7) anwenden"), Same_Row(Caption("Bohrloch Stahlteil"))});
+    std::vector<const kvo::nad::EC5Parameter *> switches;
+    for (const kvo::nad::EC5Parameter &p : kvo::nad::EC5_Parameters())
+        if (p.pageLine > 0) switches.push_back(&p);
+    std::sort(switches.begin(), switches.end(),
+              [](const auto *a, const auto *b) { return a->pageLine < b->pageLine; });
+    for (const kvo::nad::EC5Parameter *p : switches)
+        Add_EC5_Switch(s, *p, r, k);
 }
 
 } // namespace

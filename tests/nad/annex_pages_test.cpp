@@ -14,6 +14,7 @@
 #include "host/base/cp850.h"
 #include "nad/nad_active.h"
 #include "nad/nad_ec2_table.h"
+#include "nad/nad_ec5_table.h"
 #include "nad/nad_pages.h"
 #include "nad/nad_relevance.h"
 #include "support/nad/annex_tree.h"
@@ -570,3 +571,21 @@ TEST_F(AnnexPages, EC0PageLaysTheFactorsOverThePictures) {
 }
 
 } // namespace
+
+// Each switch's box on the German annex's page edits that switch: a box
+// bound to its neighbour's field would save the wrong clause.
+TEST_F(AnnexPages, EC5SwitchBoxesEditTheirOwnSwitch) {
+    AnnexRecordEC5 *r = Get_Active_EC5_Annex(); // "Deutschland"
+    const AnnexPageContent page = Build_EC5_Annex_Page_Content(r, 1);
+    std::size_t boxes = 0;
+    for (const kvo::nad::EC5Parameter &p : kvo::nad::EC5_Parameters()) {
+        if (*p.pageLabel == '\0' || std::string(p.member) == "kcrEcRule") continue;
+        ++boxes;
+        int found = 0;
+        for (const AnnexPageGroup &g : page.back().groups)
+            for (const AnnexPageField &f : g.fields)
+                if (f.label == p.pageLabel) found += f.cell == p.integer(*r);
+        EXPECT_EQ(found, 1) << p.member;
+    }
+    EXPECT_EQ(boxes, 11u);
+}

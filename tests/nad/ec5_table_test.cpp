@@ -4,6 +4,7 @@
 // reaching every compared row, and each factor's group named when refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -205,5 +206,39 @@ TEST(EC5AnnexTable, EachFactorIsNamedWhenItsValueIsRefused) {
                 std::string::npos)
                 << p.member << " " << i;
         }
+    }
+}
+
+// The print walks the switch lines by their place: a place twice or a gap
+// would drop or swap a line, and a line needs both texts of its switch.
+TEST(EC5AnnexTable, SwitchLinesOfThePrintAreWholeAndInOrder) {
+    std::vector<int> lines;
+    for (const EC5Parameter &p : EC5_Parameters()) {
+        if (p.printTexts.empty()) {
+            EXPECT_EQ(p.printLine, 0) << p.member;
+            continue;
+        }
+        EXPECT_NE(p.integer, nullptr) << p.member;
+        ASSERT_EQ(p.printTexts.size(), 2u) << p.member;
+        EXPECT_STRNE(p.printTexts[0], p.printTexts[1]) << p.member;
+        EXPECT_NE(p.printMeaning == nullptr, std::string(p.printNote).empty()) << p.member;
+        if (p.printLine > 0) lines.push_back(p.printLine);
+    }
+    std::sort(lines.begin(), lines.end());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], static_cast<int>(i) + 1);
+}
+
+// A value line of the print takes count / heads values: a head too many or
+// too few would shift every later value into the wrong line.
+TEST(EC5AnnexTable, PrintHeadsSplitTheirValuesEvenly) {
+    for (const EC5Parameter &p : EC5_Parameters()) {
+        if (p.printBlock == kvo::nad::EC5PrintBlock::None) {
+            EXPECT_TRUE(p.printHeads.empty()) << p.member;
+            continue;
+        }
+        ASSERT_NE(p.doubles, nullptr) << p.member;
+        ASSERT_FALSE(p.printHeads.empty()) << p.member;
+        EXPECT_EQ(p.count % static_cast<int>(p.printHeads.size()), 0) << p.member;
     }
 }
