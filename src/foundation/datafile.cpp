@@ -109,12 +109,6 @@ void Store_Text(const std::string &text, void *destination, std::size_t size) {
     out[n] = '\0';
 }
 
-int Round_Half_Away(double v) {
-    if (!(v > -2147483648.0)) return -2147483647 - 1;
-    if (!(v < 2147483647.0)) return 2147483647;
-    return static_cast<int>(std::lround(v));
-}
-
 bool Read_Stored_Version(double *version) {
     std::FILE *in = S().readStream;
     if (!in || Skip_To_Token(in) == EOF) return false;
@@ -190,7 +184,7 @@ int Read_Versioned_Field(void *destination, int type, double sinceVersion, doubl
             *static_cast<double *>(destination) = defaultValue;
             return 0;
         case 'i':
-            *static_cast<int *>(destination) = Round_Half_Away(defaultValue);
+            *static_cast<int *>(destination) = Round_Half_Away_To_Int(defaultValue);
             return 0;
         case 's':
         case 't':
@@ -282,7 +276,7 @@ int Read_Int_If_Current() {
 }
 
 int Read_Int_Since(double sinceVersion, double defaultValue) {
-    if (sinceVersion > Get_Current_Data_Version()) return Round_Half_Away(defaultValue);
+    if (sinceVersion > Get_Current_Data_Version()) return Round_Half_Away_To_Int(defaultValue);
     return Read_Int_If_Current();
 }
 

@@ -11,6 +11,7 @@
 #include "dialog/toolkit_state.h"
 #include "dialog/widgets/hover.h"
 #include "dialog/widgets/markup.h"
+#include "foundation/geometry/rounding.h"
 #include "foundation/text.h"
 #include "host/pixels.h"
 
@@ -58,11 +59,7 @@ int Measure(const std::string &text) { return Get_Text_Width_Px(text.c_str()); }
 } // namespace
 
 int Written_Back_Int(double shadow, int unchanged) {
-    if (std::isnan(shadow)) return unchanged;
-    const double rounded = shadow < 0 ? shadow - 0.5 : shadow + 0.5;
-    if (rounded >= 2147483647.0) return 2147483647;
-    if (rounded <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(rounded);
+    return std::isnan(shadow) ? unchanged : Round_Half_Away_To_Int(shadow);
 }
 
 std::intptr_t *Click_Cell_For(int *target) {

@@ -173,3 +173,9 @@ double Find_Root_Bisection(double (*f)(double), double a, double b, double toler
     }
     return (a + b) / 2;
 }
+
+int Round_Half_Away_To_Int(double x) {
+    if (!(x > -2147483648.0)) return -2147483647 - 1;
+    if (!(x < 2147483647.0)) return 2147483647;
+    return static_cast<int>(std::lround(x));
+}

@@ -12,6 +12,8 @@ inline constexpr double kNegativeInfinite = -1e100;
 double Round_to_Decimals(double x, int n);
 // sign * trunc(|x| + 5/9): fractions from 4/9 on round away from zero.
 int Round_Coordinate(double x);
+// Half away from zero as an int, stopped at the int's range; not a number gives the lowest int.
+int Round_Half_Away_To_Int(double x);
 // Exactly 0, 1 or -1 within 0.001 of them, else x.
 double Snap_to_Unit(double x);
 double Raise_Power_Safe(double base, double exponent);
