@@ -13,24 +13,11 @@ namespace {
 using kvo::test::ToolkitTest;
 using namespace kvo::host;
 
-class QuestionDialogs : public ToolkitTest {
+class QuestionDialogs : public kvo::test::OnScreen1024<ToolkitTest> {
   protected:
-    void SetUp() override {
-        ToolkitTest::SetUp();
-        savedX = NPIXEL_X;
-        savedY = NPIXEL_Y;
-        NPIXEL_X = 1024;
-        NPIXEL_Y = 768;
-    }
-    void TearDown() override {
-        NPIXEL_X = savedX;
-        NPIXEL_Y = savedY;
-        ToolkitTest::TearDown();
-    }
     static bool Has_Button(const SheetRecord &sheet, int id) {
         return Find_Sheet_Item(sheet, id, SheetItemKind::Button) != nullptr;
     }
-    int savedX = 0, savedY = 0;
 };
 
 TEST_F(QuestionDialogs, FinishDialogOnATypicalScreen) {

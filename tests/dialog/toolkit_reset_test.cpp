@@ -22,22 +22,7 @@ void Draw_Line(const char *line) { drawn.emplace_back(line); }
 int symbolCalls = 0;
 void Count_Symbol(int, int, int, int) { ++symbolCalls; }
 
-class ToolkitReset : public kvo::test::WidgetTest {
-  protected:
-    void SetUp() override {
-        WidgetTest::SetUp();
-        savedX = NPIXEL_X;
-        savedY = NPIXEL_Y;
-        NPIXEL_X = 1024;
-        NPIXEL_Y = 768;
-    }
-    void TearDown() override {
-        NPIXEL_X = savedX;
-        NPIXEL_Y = savedY;
-        WidgetTest::TearDown();
-    }
-    int savedX = 0, savedY = 0;
-};
+class ToolkitReset : public kvo::test::OnScreen1024<kvo::test::WidgetTest> {};
 
 TEST_F(ToolkitReset, TheNextStartBeginsAsTheFirst) {
     // What one start leaves: the end question moved and armed without a

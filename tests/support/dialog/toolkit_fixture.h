@@ -58,4 +58,25 @@ class ToolkitTest : public HostTest {
     }
 };
 
+// A toolkit fixture on a 1024 x 768 screen, set after the fixture's start (its
+// sheet keeps the host's size); the size before is given back at the end.
+template <class Base> class OnScreen1024 : public Base {
+  protected:
+    void SetUp() override {
+        Base::SetUp();
+        savedX = NPIXEL_X;
+        savedY = NPIXEL_Y;
+        NPIXEL_X = 1024;
+        NPIXEL_Y = 768;
+    }
+    void TearDown() override {
+        NPIXEL_X = savedX;
+        NPIXEL_Y = savedY;
+        Base::TearDown();
+    }
+
+  private:
+    int savedX = 0, savedY = 0;
+};
+
 } // namespace kvo::test
